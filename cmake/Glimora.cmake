@@ -1,0 +1,40 @@
+# Shared build rules: warnings, sanitizers, linker and source globbing.
+include_guard(GLOBAL)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+set(GLIMORA_SANITIZE "" CACHE STRING "Sanitizers to build with: address, thread or empty")
+
+add_library(glimora_options INTERFACE)
+target_compile_options(glimora_options INTERFACE -Wall -Wextra -Werror -Wno-unused-parameter)
+if(GLIMORA_SANITIZE STREQUAL "address")
+    target_compile_options(glimora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                     -fno-sanitize-recover=undefined)
+    target_link_options(glimora_options INTERFACE -fsanitize=address,undefined)
+elseif(GLIMORA_SANITIZE STREQUAL "thread")
+    target_compile_options(glimora_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(glimora_options INTERFACE -fsanitize=thread)
+endif()
+
+find_program(GLIMORA_MOLD mold)
+if(GLIMORA_MOLD)
+    target_link_options(glimora_options INTERFACE -fuse-ld=mold)
+endif()
+
+# Every .cpp below DIR, so that adding a file edits no list.
+function(glimora_sources out dir)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# A GoogleTest program made of every .cpp below DIR; each test runs in its own process.
+function(glimora_test name dir)
+    glimora_sources(test_sources ${dir})
+    if(NOT test_sources)
+        return()
+    endif()
+    add_executable(${name} ${test_sources})
+    target_link_libraries(${name} PRIVATE glimora_options GTest::gtest GTest::gtest_main GTest::gmock ${ARGN})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name}"
+                         ENVIRONMENT "GLIMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};GLIMORA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

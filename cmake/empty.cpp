@@ -1,0 +1,1 @@
+// A translation unit for targets made only of libraries.
