@@ -28,13 +28,21 @@ function(glimora_sources out dir)
 endfunction()
 
 # A GoogleTest program made of every .cpp below DIR; each test runs in its own process.
+#   glimora_test(NAME DIR [THREADS] LIBRARIES...)
+# THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too.
 function(glimora_test name dir)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "" "")
     glimora_sources(test_sources ${dir})
     if(NOT test_sources)
         return()
     endif()
     add_executable(${name} ${test_sources})
-    target_link_libraries(${name} PRIVATE glimora_options GTest::gtest GTest::gtest_main GTest::gmock ${ARGN})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${name}"
+    target_link_libraries(${name} PRIVATE glimora_options GTest::gtest GTest::gtest_main GTest::gmock
+                                          ${arg_UNPARSED_ARGUMENTS})
+    set(labels ${name})
+    if(arg_THREADS)
+        list(APPEND labels threads)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
                          ENVIRONMENT "GLIMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};GLIMORA_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
