@@ -3,6 +3,12 @@ include_guard(GLOBAL)
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
+# Only jni.h and its machine part are needed: the library calls Java through the JNI function table it is given.
+file(GLOB glimora_jdk_roots /usr/lib/jvm/*)
+find_path(GLIMORA_JNI_INCLUDE jni.h PATHS ${glimora_jdk_roots} PATH_SUFFIXES include REQUIRED)
+find_path(GLIMORA_JNI_MD_INCLUDE jni_md.h PATHS ${GLIMORA_JNI_INCLUDE}/linux REQUIRED)
+set(GLIMORA_JNI_INCLUDE_DIRS ${GLIMORA_JNI_INCLUDE} ${GLIMORA_JNI_MD_INCLUDE})
+
 set(GLIMORA_SANITIZE "" CACHE STRING "Sanitizers to build with: address, thread or empty")
 
 add_library(glimora_options INTERFACE)
