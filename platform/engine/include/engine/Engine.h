@@ -1,0 +1,23 @@
+// Everything the game uses of the engine.
+#pragma once
+
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Clock.h"
+#include "engine/Containers.h"
+#include "engine/Director.h"
+#include "engine/Draw.h"
+#include "engine/Effects.h"
+#include "engine/Geometry.h"
+#include "engine/JniHelper.h"
+#include "engine/Label.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+include "engine/Object.h"
+#include "engine/PropertyList.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/Storage.h"
+#include "engine/Texture.h"
+#include "engine/Touch.h"

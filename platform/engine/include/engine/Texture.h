@@ -1,0 +1,101 @@
+// Textures, raw images and the texture cache. Textures are GL textures with a pixel size; their content size in
+// points is the pixel size divided by the content-scale factor. The cache is keyed by the resolved path; a texture
+// removed from the cache lives on while a sprite uses it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+// RGBA pixels in memory, 8 bits a channel, rows from the top.
+class Image : public Object {
+public:
+    enum class Format { Png, Jpeg };
+
+    static RefPtr<Image> create(int width, int height, Color4B fill = {0, 0, 0, 0});
+    // PNG or JPEG from a file (relative names resolve like every resource); null on failure.
+    static RefPtr<Image> createWithFile(const std::string& path);
+    static RefPtr<Image> createWithData(const std::vector<std::uint8_t>& encoded);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool hasAlpha() const { return true; }
+    std::uint8_t* data() { return m_pixels.data(); }
+    const std::uint8_t* data() const { return m_pixels.data(); }
+    // (x, y) from the top-left; out of range reads transparent black and writes nothing.
+    Color4B pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B color);
+    // Writes PNG or JPEG (quality 90) by the extension or the given format; false on failure.
+    bool saveToFile(const std::string& path, bool jpeg) const;
+
+    Image(int width, int height, std::vector<std::uint8_t> rgba);
+
+private:
+    int m_width = 0, m_height = 0;
+    std::vector<std::uint8_t> m_pixels;
+};
+
+class Texture2D : public Object {
+public:
+    static RefPtr<Texture2D> createWithImage(const Image& image);
+    ~Texture2D() override;
+
+    unsigned glName() const { return m_name; }
+    int pixelsWide() const { return m_pixelsWide; }
+    int pixelsHigh() const { return m_pixelsHigh; }
+    // In points.
+    Size getContentSize() const;
+    Size getContentSizeInPixels() const { return Size{float(m_pixelsWide), float(m_pixelsHigh)}; }
+    bool hasPremultipliedAlpha() const { return m_premultiplied; }
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+    // The key it was cached under ("" when not from a file).
+    const std::string& path() const { return m_path; }
+
+    // Re-uploads from the file or the stored image after the GL context was lost.
+    bool reload();
+
+private:
+    friend class TextureCache;
+    Texture2D() = default;
+    unsigned m_name = 0;
+    int m_pixelsWide = 0, m_pixelsHigh = 0;
+    bool m_premultiplied = true;
+    std::string m_path;
+    RefPtr<Image> m_keptImage;  // for textures made from memory, so that they can be reloaded
+};
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+    // Loads on first use; null when the file cannot be read or decoded.
+    Texture2D* addImage(const std::string& path);
+    // Decodes on a worker; `done` runs on the main thread with the texture (or null), unless `owner` is gone.
+    void addImageAsync(const std::string& path, WeakPtr<Object> owner, std::function<void(Texture2D*)> done);
+    Texture2D* addUIImage(const Image& image, const std::string& key);
+    Texture2D* textureForKey(const std::string& path) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& path);
+    void removeAllTextures();
+    // Drops every texture that only the cache holds.
+    void removeUnusedTextures();
+    // Re-uploads every cached texture (after the GL context is re-created).
+    void reloadAllTextures();
+    std::size_t count() const;
+    // Runs finished asynchronous loads' callbacks; called by the director once a frame.
+    void pollAsync();
+
+private:
+    TextureCache();
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace engine
