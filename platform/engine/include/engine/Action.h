@@ -439,6 +439,11 @@ public:
 // Runs the actions of every node. Held by the director; ticked once a frame after the timers.
 class ActionManager {
 public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
@@ -447,11 +452,14 @@ public:
     unsigned numberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    void removeAllActions();
     void tick(float dt);
 
 private:
     struct Entry;
+    void compact();
     std::vector<Entry> m_entries;
+    bool m_ticking = false;
 };
 
 }  // namespace engine
