@@ -29,7 +29,8 @@ public:
     // "data/" folder.
     const std::string& getWritablePath() const { return m_writablePath; }
     void setWritablePath(std::string path);
-    // The folder relative resource names are looked up in first, ending in "/".
+    // The folder relative resource names are looked up in first, ending in "/". An empty path makes it follow the
+    // writable folder again.
     const std::string& getResourceRoot() const { return m_resourceRoot; }
     void setResourceRoot(std::string path);
     // The installed package file (a zip); its entries live under "assets/".

@@ -55,23 +55,24 @@ struct Audio::Device {
         for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
     }
 
-    // The music of `file` loaded and ready, reusing what is loaded already; null when it cannot be decoded.
+    // The music of `file` loaded and ready, reusing what is loaded already; null when it cannot be decoded. The
+    // music held before stays until the new one has decoded.
     Music* loadMusic(const std::string& file) {
         const std::string path = FileUtils::shared().fullPathForFilename(file);
         if (music && music->path == path) return music.get();
         auto bytes = FileUtils::shared().getFileData(file);
         if (!bytes) return nullptr;
-        Mix_HaltMusic();
-        music = std::make_unique<Music>();
-        music->path = path;
-        music->bytes = std::move(*bytes);
-        SDL_RWops* source = SDL_RWFromConstMem(music->bytes.data(), int(music->bytes.size()));
-        music->music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
-        if (!music->music) {
+        auto loaded = std::make_unique<Music>();
+        loaded->path = path;
+        loaded->bytes = std::move(*bytes);
+        SDL_RWops* source = SDL_RWFromConstMem(loaded->bytes.data(), int(loaded->bytes.size()));
+        loaded->music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+        if (!loaded->music) {
             log("Audio: cannot decode the music %s: %s", file.c_str(), Mix_GetError());
-            music.reset();
             return nullptr;
         }
+        Mix_HaltMusic();
+        music = std::move(loaded);
         return music.get();
     }
 

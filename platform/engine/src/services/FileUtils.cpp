@@ -93,8 +93,9 @@ void FileUtils::setWritablePath(std::string path) {
 }
 
 void FileUtils::setResourceRoot(std::string path) {
-    m_resourceRoot = withTrailingSlash(std::move(path));
-    m_resourceRootSet = true;
+    m_resourceRootSet = !path.empty();
+    m_resourceRoot = m_resourceRootSet ? withTrailingSlash(std::move(path)) : std::string();
+    if (!m_resourceRootSet) setWritablePath(m_writablePath);
 }
 
 void FileUtils::setPackagePath(std::string path) {
