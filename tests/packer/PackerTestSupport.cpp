@@ -34,7 +34,7 @@ std::vector<Record> readPropertyList(const std::string& xml) {
         for (pugi::xml_node key = dict.first_child(); key; key = key.next_sibling().next_sibling()) {
             const pugi::xml_node value = key.next_sibling();
             std::string text = value.text().get();
-            if (text.empty()) text = std::string_view(value.name()) == "true" ? "1" : "0";
+            if (text.empty()) text.push_back(std::string_view(value.name()) == "true" ? '1' : '0');
             record.emplace(key.text().get(), text);
             if (!value) break;
         }

@@ -66,12 +66,19 @@ std::string takeMessage(GError* error) {
 
 }  // namespace
 
-// The font library keeps its configuration for the life of the process on purpose; the leak checker of sanitised
-// builds is told so, instead of every program that draws a caption failing at exit.
+// The font libraries behind the SVG renderer keep their configuration for the life of the process on purpose,
+// and set it up on a thread of their own, guarded by locks of libraries the sanitisers cannot see into. Sanitised
+// builds are told so, instead of every program that draws a caption failing.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libfontconfig.so\nrace:libpangoft2-1.0.so\nrace:libglib-2.0.so\n";
+}
+extern "C" const char* __tsan_default_options() {
     return "print_suppressions=0";
 }
 
