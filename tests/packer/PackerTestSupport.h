@@ -1,4 +1,4 @@
-// Helpers of the packer's tests: a fresh folder per test, and readers that look at the packer's outputs the way
+// Support code of the packer's tests: a fresh folder per test, and readers that look at the packer's outputs the way
 // the game does (property lists by the table loader's rules, PNG sizes, CRC-32 computed bit by bit).
 #pragma once
 

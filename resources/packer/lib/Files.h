@@ -1,4 +1,4 @@
-// File helpers of the packer: whole-file reads, writes that leave an unchanged file alone (so that its time stamp
+// File utilities of the packer: whole-file reads, writes that leave an unchanged file alone (so that its time stamp
 // and the build's dependency checks stay quiet), sorted folder walks, and the checksums used for output names.
 #pragma once
 

@@ -82,11 +82,11 @@ extern "C" const char* __tsan_default_options() {
     return "print_suppressions=0";
 }
 
-std::vector<PictureSpec> PicturePacker::readManifest(const Tsv& manifest) {
-    std::vector<PictureSpec> pictures;
+std::vector<PictureRow> PicturePacker::readManifest(const Tsv& manifest) {
+    std::vector<PictureRow> pictures;
     std::set<std::string> names;
     for (const auto& row : manifest.rows) {
-        PictureSpec picture;
+        PictureRow picture;
         picture.where = manifest.source + ":" + std::to_string(row.line);
         picture.name = manifest.cell(row, "name");
         checkResourcePath(picture.path(), picture.where);
@@ -120,7 +120,7 @@ std::map<std::string, std::string, std::less<>> PicturePacker::readPalette(const
     return colours;
 }
 
-std::string PicturePacker::svgFor(const PictureSpec& picture, const std::string& templateText,
+std::string PicturePacker::svgFor(const PictureRow& picture, const std::string& templateText,
                                   const std::map<std::string, std::string, std::less<>>& palette) {
     TemplateValues values;
     values.width = picture.width;

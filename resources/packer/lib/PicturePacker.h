@@ -24,7 +24,7 @@ namespace glimora::packer {
 
 constexpr int kContentScale = 2;
 
-struct PictureSpec {
+struct PictureRow {
     std::string name;  // without ".png"
     int width = 0;     // points
     int height = 0;    // points
@@ -40,13 +40,13 @@ struct PictureSpec {
 class PicturePacker {
 public:
     // Reads the manifest rows; throws PackError on a malformed row or a name given twice.
-    static std::vector<PictureSpec> readManifest(const Tsv& manifest);
+    static std::vector<PictureRow> readManifest(const Tsv& manifest);
 
     // Reads a palette table (columns "name" and "colour").
     static std::map<std::string, std::string, std::less<>> readPalette(const Tsv& palette);
 
     // The filled-in SVG of one picture.
-    static std::string svgFor(const PictureSpec& picture, const std::string& templateText,
+    static std::string svgFor(const PictureRow& picture, const std::string& templateText,
                               const std::map<std::string, std::string, std::less<>>& palette);
 
     // Renders an SVG document into a PNG of the given size in pixels.
