@@ -1,7 +1,6 @@
 // glimora-packer: turns the resource sources into the app package and the content server's folder.
 //   glimora-packer --source DIR --output DIR --font FILE [--client-version X.Y.Z] [--verbose]
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "Files.h"
