@@ -14,6 +14,12 @@ void translate(float x, float y, float z = 0);
 void rotate(float degrees);
 void scale(float x, float y, float z = 1);
 void multiply(const AffineTransform& transform);
+// Back to the identity with an empty stack (the director does it at the start of each frame).
+void loadIdentity();
+// The model-view matrix in force, kept on the CPU: 16 floats, column-major, pixels.
+const float* currentMatrix();
+// Its 2D part.
+AffineTransform currentTransform();
 
 void setDrawColor(Color4B color);
 void setLineWidth(float pixels);
