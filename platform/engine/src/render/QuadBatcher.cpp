@@ -66,12 +66,8 @@ void QuadBatcher::add(GLuint texture, Blend blend, const Quad& quad) {
     armFrameEnd();
     const ScissorState scissor = currentScissor();
     if (!m_vertices.empty()) {
-        if (scissor != m_scissor) {
-            // The scissor moved since these quads were drawn: they go out under the one they were drawn with.
-            applyScissor(m_scissor);
-            flush();
-            applyScissor(scissor);
-        } else if (texture != m_texture || blend != m_blend || m_vertices.size() / 4 >= kMaxQuadsPerCall) {
+        if (scissor != m_scissor || texture != m_texture || blend != m_blend ||
+            m_vertices.size() / 4 >= kMaxQuadsPerCall) {
             flush();
         }
     }
@@ -108,6 +104,9 @@ void bindForDrawing(GLuint texture, Blend blend) {
 
 void QuadBatcher::flush() {
     if (m_vertices.empty()) return;
+    // The scissor may have moved since these quads were drawn: they go out under the one they were drawn with.
+    const ScissorState scissor = currentScissor();
+    if (scissor != m_scissor) applyScissor(m_scissor);
     bindForDrawing(m_texture, m_blend);
     constexpr GLsizei kStride = sizeof(Vertex);
     glVertexPointer(2, GL_FLOAT, kStride, &m_vertices[0].x);
@@ -121,6 +120,7 @@ void QuadBatcher::flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
     glPopMatrix();
     ++m_callsThisFrame;
+    if (scissor != m_scissor) applyScissor(scissor);
 
     m_vertices.clear();
     m_indices.clear();
