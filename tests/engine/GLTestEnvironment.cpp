@@ -31,6 +31,9 @@ GLTestEnvironment& GLTestEnvironment::shared() {
 
 void GLTestEnvironment::SetUp() {
     if (m_context) return;
+    // The software rasteriser draws on the calling thread: no driver threads come and go under the sanitizers,
+    // and small test pictures draw no slower.
+    ::setenv("LP_NUM_THREADS", "0", 0);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ADD_FAILURE() << "no video: " << SDL_GetError();

@@ -143,9 +143,11 @@ TEST_F(Textures, BackgroundLoadsAnswerOnTheFrameLoopAndNeverAGoneRequester) {
     auto kept = make<Requester>();
     auto gone = make<Requester>();
     std::vector<std::string> answers;
-    TextureCache::shared().addImageAsync("a.png", kept.get(), [&](Texture2D* t) { answers.push_back(t ? "a" : "null"); });
+    TextureCache::shared().addImageAsync("a.png", kept.get(),
+                                         [&](Texture2D* t) { answers.push_back(t ? "a" : "null"); });
     TextureCache::shared().addImageAsync("a.png", gone.get(), [&](Texture2D*) { answers.push_back("gone"); });
-    TextureCache::shared().addImageAsync("none.png", nullptr, [&](Texture2D* t) { answers.push_back(t ? "?" : "none"); });
+    TextureCache::shared().addImageAsync("none.png", nullptr,
+                                         [&](Texture2D* t) { answers.push_back(t ? "?" : "none"); });
     EXPECT_TRUE(answers.empty());  // never from inside the request
     gone = nullptr;
 
@@ -155,7 +157,8 @@ TEST_F(Textures, BackgroundLoadsAnswerOnTheFrameLoopAndNeverAGoneRequester) {
 
     // An already cached file is answered by the next frame too.
     answers.clear();
-    TextureCache::shared().addImageAsync("a.png", kept.get(), [&](Texture2D* t) { answers.push_back(t ? "a" : "null"); });
+    TextureCache::shared().addImageAsync("a.png", kept.get(),
+                                         [&](Texture2D* t) { answers.push_back(t ? "a" : "null"); });
     Director::shared().mainLoop();
     EXPECT_EQ(answers, std::vector<std::string>{"a"});
     Clock::useRealClock();
