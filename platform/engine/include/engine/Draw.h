@@ -44,6 +44,11 @@ private:
     Rect m_previous;
 };
 
+// Quads are batched across nodes. `flush` sends out what waits: call it before reading pixels back or changing
+// GL state by hand. `endFrame` flushes and closes the frame's count of draw calls; the end-of-frame pool does it
+// after every frame that drew something, so the director need not.
+void flush();
+void endFrame();
 // How many draw calls went out in the last frame (consecutive quads of one texture make one).
 unsigned drawCallsLastFrame();
 
