@@ -18,6 +18,15 @@ constexpr auto kStartPoll = std::chrono::milliseconds(1);
 
 }  // namespace
 
+#if defined(__SANITIZE_THREAD__)
+// The HTTP library comes prebuilt, without the thread sanitizer's instrumentation: its own synchronisation (such
+// as the guard of a function's static table) is invisible to the sanitizer, which would report the library's
+// reads of that table as races. Accesses made from inside the library are left out; our code stays checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
+
 std::string errorPage(int status) {
     const std::string code = std::to_string(status);
     return "<html><head><title>" + code + "</title></head><body><h1>" + code + "</h1></body></html>\n";
