@@ -86,6 +86,12 @@ HttpService::HttpService(std::string name, std::size_t workers)
     m_server->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     m_server->set_payload_max_length(kMaxBodyBytes);
     m_server->set_keep_alive_timeout(kKeepAliveSeconds);
+    // Reusing the address lets a port be taken again at once after a stop; sharing a port with a second server
+    // (which the library's own default allows) would split the requests between the two, so that is not done.
+    m_server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 }
 
 HttpService::~HttpService() {

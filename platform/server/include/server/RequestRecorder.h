@@ -30,7 +30,7 @@ struct RecordedRequest {
     std::string outcome{};  // game: the "return" word; platform: the code; content: the HTTP status
 };
 
-// Keeps the latest kKeptRequests requests, so that a long session of play does not grow it without end.
+// Keeps the latest kKeptRequests requests, so that hours of play do not grow it without end.
 class RequestRecorder {
 public:
     using Listener = std::function<void(const RecordedRequest&)>;
