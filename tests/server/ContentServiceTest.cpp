@@ -76,6 +76,8 @@ TEST_F(ContentServer, NothingOutsideTheFolderIsServed) {
     std::ofstream(outside) << "secret";
     writeContent("patch/ok.txt", "ok");
     std::filesystem::create_symlink(outside, contentFolder() / "patch" / "link.txt");
+    std::string absolute = "/";
+    absolute += outside.string();
 
     for (const std::string& path : {
              std::string("/../secret.txt"),
@@ -87,7 +89,7 @@ TEST_F(ContentServer, NothingOutsideTheFolderIsServed) {
              std::string("/patch/ok.txt%00.png"),
              std::string("/patch/./ok.txt"),
              below("patch/link.txt"),
-             "/" + outside.string(),
+             absolute,
          }) {
         const auto result = getContent(path, true);
         EXPECT_NE(result.status, 200) << path;

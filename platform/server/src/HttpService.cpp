@@ -27,6 +27,13 @@ extern "C" const char* __tsan_default_suppressions() {
 }
 #endif
 
+std::string pagePattern(std::string_view name) {
+    std::string pattern = "/";
+    pattern += name;
+    pattern += "\\.php";
+    return pattern;
+}
+
 std::string errorPage(int status) {
     const std::string code = std::to_string(status);
     return "<html><head><title>" + code + "</title></head><body><h1>" + code + "</h1></body></html>\n";
