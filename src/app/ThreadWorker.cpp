@@ -23,14 +23,24 @@ bool ThreadWorker::start() {
 void ThreadWorker::threadWorkerUpdate(ThreadWorker* worker) {
     worker->run();
     // Once ended, the main thread may delete the worker at any moment: nothing below may touch it.
-    worker->ended();
+    if (!worker->finish()) delete worker;
     engine::WorkTracker::shared().jobFinished();
 }
 
+bool ThreadWorker::finish() {
+    int expected = Running;
+    return m_state.compare_exchange_strong(expected, Ended, std::memory_order_acq_rel);
+}
+
+bool ThreadWorker::abandon() {
+    int expected = Running;
+    return m_state.compare_exchange_strong(expected, kAbandoned, std::memory_order_acq_rel);
+}
+
 ThreadWorkerManager::~ThreadWorkerManager() {
-    // A running worker's thread still uses the worker, and nothing waits for it: such a worker is left behind.
+    // Nothing waits for a worker's thread: a worker still running is left to its thread, which deletes it.
     for (auto& worker : m_workers) {
-        if (worker->isRun()) static_cast<void>(worker.release());
+        if (worker->abandon()) static_cast<void>(worker.release());
     }
 }
 
