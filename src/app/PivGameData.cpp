@@ -43,7 +43,7 @@ void PivGameData::removesharedData() {
     auto& record = instance();
     if (!record) return;
     PivGameData& r = *record;
-    r.m_currentFriendSocialID = "0";
+    r.setCurrentFriendSocialID(std::string(1, '0'));
     r.m_catalogueText.reset();
     r.m_sYYMMDD.reset();
     clearList(r.m_orderListR);

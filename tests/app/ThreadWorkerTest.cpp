@@ -13,6 +13,19 @@
 
 namespace {
 
+// Every test waits for the threads it started to be done with the job bookkeeping, so that none is still
+// finishing when the program exits.
+class ThreadWorkers : public ::testing::Test {
+protected:
+    void TearDown() override {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::WorkTracker::shared().pendingJobs() > 0 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(engine::WorkTracker::shared().pendingJobs(), 0);
+    }
+};
+
 // A worker that fills a result on its thread and records its completion on the main thread.
 class RecordingWorker : public ThreadWorker {
 public:
@@ -68,7 +81,7 @@ RecordingWorker* addWorker(ThreadWorkerManager& manager, std::string name, std::
     return raw;
 }
 
-TEST(ThreadWorkers, EndedWorkersCompleteOnThePollInListOrder) {
+TEST_F(ThreadWorkers, EndedWorkersCompleteOnThePollInListOrder) {
     std::vector<std::string> journal;
     RecordingManager manager(journal);
     std::atomic<bool> gate{false};
@@ -91,7 +104,7 @@ TEST(ThreadWorkers, EndedWorkersCompleteOnThePollInListOrder) {
     EXPECT_EQ(manager.workerCount(), 0u);
 }
 
-TEST(ThreadWorkers, AWorkerNeverStartedStaysListed) {
+TEST_F(ThreadWorkers, AWorkerNeverStartedStaysListed) {
     std::vector<std::string> journal;
     RecordingManager manager(journal);
     RecordingWorker* idle = addWorker(manager, "idle", journal);
@@ -101,7 +114,7 @@ TEST(ThreadWorkers, AWorkerNeverStartedStaysListed) {
     EXPECT_TRUE(journal.empty());
 }
 
-TEST(ThreadWorkers, AWorkerAddedByTheHookIsPolledByTheNextFrameAtLatest) {
+TEST_F(ThreadWorkers, AWorkerAddedByTheHookIsPolledByTheNextFrameAtLatest) {
     std::vector<std::string> journal;
     RecordingManager manager(journal);
     int retries = 0;
@@ -118,7 +131,7 @@ TEST(ThreadWorkers, AWorkerAddedByTheHookIsPolledByTheNextFrameAtLatest) {
     EXPECT_EQ(journal, expected);
 }
 
-TEST(ThreadWorkers, WorkersLeftOutOfTheCountStillComplete) {
+TEST_F(ThreadWorkers, WorkersLeftOutOfTheCountStillComplete) {
     std::vector<std::string> journal;
     RecordingManager manager(journal);
     std::atomic<bool> gate{false};
@@ -136,7 +149,7 @@ TEST(ThreadWorkers, WorkersLeftOutOfTheCountStillComplete) {
     EXPECT_EQ(manager.workerCount(), 1u);  // the idle one
 }
 
-TEST(ThreadWorkers, AManagerGoneBeforeItsRunningWorkerLeavesItToItsThread) {
+TEST_F(ThreadWorkers, AManagerGoneBeforeItsRunningWorkerLeavesItToItsThread) {
     std::vector<std::string> journal;
     std::atomic<bool> gate{false}, runningGone{false}, idleGone{false};
     {
@@ -162,7 +175,7 @@ public:
     int completed = 0;
 };
 
-TEST(ThreadWorkers, TheSchedulerPollsTheManagerEveryFrame) {
+TEST_F(ThreadWorkers, TheSchedulerPollsTheManagerEveryFrame) {
     engine::Director::shared().reset();
     std::vector<std::string> journal;
     auto manager = engine::make<FrameManager>();
