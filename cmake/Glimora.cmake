@@ -33,6 +33,9 @@ function(glimora_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Builds every test program marked THREADS (the thread-sanitizer run needs only these).
+add_custom_target(glimora_thread_tests)
+
 # A GoogleTest program made of every .cpp below DIR; each test runs in its own process.
 #   glimora_test(NAME DIR [THREADS] LIBRARIES...)
 # THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too.
@@ -48,6 +51,7 @@ function(glimora_test name dir)
     set(labels ${name})
     if(arg_THREADS)
         list(APPEND labels threads)
+        add_dependencies(glimora_thread_tests ${name})
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
                          ENVIRONMENT "GLIMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};GLIMORA_BUILD_DIR=${CMAKE_BINARY_DIR}")

@@ -203,18 +203,22 @@ protected:
     std::uint8_t m_to, m_from = 255;
 };
 
+// Fades from transparent to opaque, whatever the opacity at the start.
 class FadeIn : public FadeTo {
 public:
     static RefPtr<FadeIn> create(float duration);
     explicit FadeIn(float duration);
+    void startWithTarget(Node* target) override;
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
 };
 
+// Fades from opaque to transparent, whatever the opacity at the start.
 class FadeOut : public FadeTo {
 public:
     static RefPtr<FadeOut> create(float duration);
     explicit FadeOut(float duration);
+    void startWithTarget(Node* target) override;
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
 };
@@ -320,8 +324,7 @@ public:
 
 private:
     RefPtr<FiniteTimeAction> m_inner;
-    unsigned m_times, m_total = 0;
-    float m_nextDt = 0;
+    unsigned m_times, m_total = 0;  // m_total: rounds finished
 };
 
 class RepeatForever : public ActionInterval {

@@ -51,6 +51,9 @@ RefPtr<Image> Image::create(int width, int height, Color4B fill) {
 }
 
 RefPtr<Image> Image::createWithData(const std::vector<std::uint8_t>& encoded) {
+    // The decoders are loaded once, before any two threads could race to load them.
+    static const bool codecsReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    (void)codecsReady;
     if (encoded.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     render::SurfacePtr surface = render::toRgba(render::SurfacePtr(IMG_Load_RW(rw, 1)));
@@ -92,15 +95,14 @@ void Image::setPixel(int x, int y, Color4B color) {
 
 bool Image::saveToFile(const std::string& path, bool jpeg) const {
     if (m_width == 0 || m_height == 0) return false;
-    const bool asJpeg =
-        jpeg || endsWithIgnoringCase(path, ".jpg") || endsWithIgnoringCase(path, ".jpeg");
+    const bool asJpeg = jpeg || endsWithIgnoringCase(path, ".jpg") || endsWithIgnoringCase(path, ".jpeg");
     // SDL only reads the pixels here; the surface does not outlive this call.
-    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()),
-                                                                  m_width, m_height, 32, m_width * kBytesPerPixel,
+    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width,
+                                                                  m_height, 32, m_width * kBytesPerPixel,
                                                                   SDL_PIXELFORMAT_RGBA32));
     if (!surface) return false;
-    const int result = asJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
-                              : IMG_SavePNG(surface.get(), path.c_str());
+    const int result =
+        asJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str());
     if (result != 0) log("Image: cannot save %s: %s", path.c_str(), SDL_GetError());
     return result == 0;
 }
