@@ -47,6 +47,7 @@ private:
 class ThreadWorkerManager {
 public:
     ThreadWorkerManager() = default;
+    // Deletes the listed workers, except those still running: their threads own them until the process ends.
     virtual ~ThreadWorkerManager();
     ThreadWorkerManager(const ThreadWorkerManager&) = delete;
     ThreadWorkerManager& operator=(const ThreadWorkerManager&) = delete;
