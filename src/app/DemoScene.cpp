@@ -7,10 +7,11 @@ namespace {
 constexpr const char* kFont = "meiryob_0.ttf";
 constexpr engine::Color3B kDarkBrown{74, 44, 30};
 constexpr engine::Color3B kPlum{92, 36, 78};
+constexpr engine::Color3B kCream{255, 246, 228};
 constexpr int kRowCount = 12;
 constexpr float kRowHeight = 22;
-constexpr engine::Rect kListWindow{{300, 60}, {150, 176}};
-constexpr float kListPadding = 12;
+constexpr engine::Rect kListWindow{{372, 96}, {96, 154}};
+constexpr float kListPadding = 6;
 
 // Draws its children only inside a window given in points.
 class ClippingNode : public engine::Node {
@@ -52,20 +53,20 @@ DemoScene::DemoScene() : m_listWindow(kListWindow) {
         addChild(back.get(), -1);
     }
     if (auto logo = engine::Sprite::create("Intro/phone/intro_ci.png")) {
-        logo->setPosition(140, 170);
-        logo->setScale(0.45f);
+        logo->setPosition(240, 178);
+        logo->setScale(0.42f);
         addChild(logo.get());
     }
-    addLabel(*this, "Butik Glimora", 22, {140, 286}, kPlum);
+    addLabel(*this, "Butik Glimora", 22, {240, 292}, kPlum);
 
     m_button = engine::Sprite::create("Image_UI/phone/btn_pink.png");
     if (m_button) {
-        m_button->setPosition(140, 52);
+        m_button->setPosition(240, 52);
         addChild(m_button.get());
         addLabel(*m_button, "Mulai", 14, {m_button->getContentSize().width / 2, m_button->getContentSize().height / 2},
                  kDarkBrown);
     }
-    m_counter = addLabel(*this, "Ketukan: 0", 12, {140, 24}, kDarkBrown);
+    m_counter = addLabel(*this, "Ketukan: 0", 12, {240, 20}, kCream);
 
     if (auto panel = engine::Sprite::create("Image_UI/phone/panel_cream.png")) {
         panel->setPosition(m_listWindow.origin.x + m_listWindow.size.width / 2,

@@ -176,8 +176,7 @@ jboolean JNICALL isInstanceOf(JNIEnv* env, jobject object, jclass javaClass) {
 jmethodID lookUpMethod(JNIEnv* env, jclass javaClass, const char* name, const char* signature, bool isStatic) {
     JavaMachine& machine = machineOf(env);
     const auto* owner = machine.heap().findAs<JavaClass>(javaClass);
-    const JavaMethod* method =
-        owner && name && signature ? owner->findMethod(name, signature, isStatic) : nullptr;
+    const JavaMethod* method = owner && name && signature ? owner->findMethod(name, signature, isStatic) : nullptr;
     if (!method) {
         machine.raise("java/lang/NoSuchMethodError", std::string(owner ? owner->name() : "(no class)") + "." +
                                                          (name ? name : "(null)") + (signature ? signature : ""));
@@ -196,7 +195,8 @@ jmethodID JNICALL getStaticMethodID(JNIEnv* env, jclass javaClass, const char* n
 
 jfieldID JNICALL getFieldID(JNIEnv* env, jclass javaClass, const char* name, const char* signature) {
     // The stand-in's classes have no fields.
-    machineOf(env).raise("java/lang/NoSuchFieldError", std::string(name ? name : "") + " " + (signature ? signature : ""));
+    machineOf(env).raise("java/lang/NoSuchFieldError",
+                         std::string(name ? name : "") + " " + (signature ? signature : ""));
     return nullptr;
 }
 
@@ -691,15 +691,15 @@ JNINativeInterface_ makeNativeInterface() {
     t.GetStaticFieldID = getFieldID;
     t.GetJavaVM = getJavaVM;
 
-#define GLIMORA_CALLS(Type, type)                                                  \
-    t.Call##Type##Method = callMethod<type>;                                       \
-    t.Call##Type##MethodV = callMethodV<type>;                                     \
-    t.Call##Type##MethodA = callMethodA<type>;                                     \
-    t.CallNonvirtual##Type##Method = callNonvirtualMethod<type>;                   \
-    t.CallNonvirtual##Type##MethodV = callNonvirtualMethodV<type>;                 \
-    t.CallNonvirtual##Type##MethodA = callNonvirtualMethodA<type>;                 \
-    t.CallStatic##Type##Method = callStaticMethod<type>;                           \
-    t.CallStatic##Type##MethodV = callStaticMethodV<type>;                         \
+#define GLIMORA_CALLS(Type, type)                                  \
+    t.Call##Type##Method = callMethod<type>;                       \
+    t.Call##Type##MethodV = callMethodV<type>;                     \
+    t.Call##Type##MethodA = callMethodA<type>;                     \
+    t.CallNonvirtual##Type##Method = callNonvirtualMethod<type>;   \
+    t.CallNonvirtual##Type##MethodV = callNonvirtualMethodV<type>; \
+    t.CallNonvirtual##Type##MethodA = callNonvirtualMethodA<type>; \
+    t.CallStatic##Type##Method = callStaticMethod<type>;           \
+    t.CallStatic##Type##MethodV = callStaticMethodV<type>;         \
     t.CallStatic##Type##MethodA = callStaticMethodA<type>;
     GLIMORA_CALLS(Object, jobject)
     GLIMORA_CALLS(Boolean, jboolean)

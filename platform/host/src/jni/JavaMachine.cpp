@@ -16,8 +16,12 @@ constexpr const char* kStringClass = "java/lang/String";
 constexpr const char* kListClass = "java/util/ArrayList";
 constexpr const char* kThrowableClass = "java/lang/Throwable";
 constexpr const char* kThrowables[] = {
-    "java/lang/Error",          "java/lang/LinkageError",       "java/lang/NoClassDefFoundError",
-    "java/lang/NoSuchMethodError", "java/lang/NoSuchFieldError", "java/lang/Exception",
+    "java/lang/Error",
+    "java/lang/LinkageError",
+    "java/lang/NoClassDefFoundError",
+    "java/lang/NoSuchMethodError",
+    "java/lang/NoSuchFieldError",
+    "java/lang/Exception",
     "java/lang/RuntimeException",
 };
 

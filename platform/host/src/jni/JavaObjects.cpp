@@ -64,8 +64,7 @@ JavaMethod& JavaClass::addMethod(const std::string& name, const std::string& sig
     return add(name, signature, false, std::move(handler));
 }
 
-JavaMethod& JavaClass::addStaticMethod(const std::string& name, const std::string& signature,
-                                       MethodHandler handler) {
+JavaMethod& JavaClass::addStaticMethod(const std::string& name, const std::string& signature, MethodHandler handler) {
     return add(name, signature, true, std::move(handler));
 }
 

@@ -111,12 +111,10 @@ bool Display::makeSurface(std::string& error) {
     return true;
 }
 
+// The context and the window end with the process. Tearing them down would unload the GL driver, whose few
+// lasting allocations the leak check could then no longer tell from the game's.
 Display::~Display() {
-    if (m_framebuffer) framebuffers().remove(1, &m_framebuffer);
-    if (m_texture) glDeleteTextures(1, &m_texture);
-    if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
-    if (m_window) SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (m_window) SDL_HideWindow(m_window);
 }
 
 void Display::beginFrame() {

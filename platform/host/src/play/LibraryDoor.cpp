@@ -30,7 +30,12 @@ void* LibraryDoor::find(const std::string& name) const {
 }
 
 bool LibraryDoor::hasGame() const {
-    return dlsym(RTLD_DEFAULT, "JNI_OnLoad") && dlsym(RTLD_DEFAULT, "Java_org_glimora_engine_GameRenderer_nativeInit");
+    for (const char* name :
+         {"JNI_OnLoad", "Java_org_glimora_engine_GameRenderer_nativeInit",
+          "Java_org_glimora_engine_GameRenderer_nativeRender", "glimoraEngineNow", "glimoraEngineAdvanceTime"}) {
+        if (!dlsym(RTLD_DEFAULT, name)) return false;
+    }
+    return true;
 }
 
 void LibraryDoor::load() {

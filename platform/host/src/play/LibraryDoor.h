@@ -26,7 +26,7 @@ public:
     // `helper` the engine's helper class and `social` the messenger class; all belong to `machine`.
     LibraryDoor(jni::JavaMachine& machine, jobject activity, jobject renderer, jclass helper, jobject social);
 
-    // True when the library has its load hook and its native-init hook.
+    // True when the library has its load hook, its renderer's hooks and its clock.
     bool hasGame() const;
 
     // --- start and frames ---

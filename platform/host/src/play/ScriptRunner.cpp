@@ -125,6 +125,8 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
         case Verb::List: m_out << m_session.screenListing(); return std::nullopt;
         case Verb::Screenshot:
             if (!m_session.screenshot(command.text)) return "cannot write the screenshot " + command.text;
+            // The frame after it releases what the drawing made.
+            m_session.frame();
             return std::nullopt;
     }
     return "unknown command";
