@@ -3,6 +3,7 @@
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
 #include "net/PivSendDataSocial.h"
+#include "net/WZSocialMain.h"
 
 void PivSendData::callConfirmLevelUp() {
     NOT_BUILT();
@@ -20,6 +21,9 @@ void PivSendData::callSaveActivityHeart(int, unsigned, int, unsigned, engine::Ar
     NOT_BUILT();
 }
 void PivSendData::callMaterialFree(engine::Array*, int) {
+    NOT_BUILT();
+}
+void PivSendData::callAppEnterForeground() {
     NOT_BUILT();
 }
 
@@ -40,4 +44,12 @@ void PMPManagerAndroid::fiveRocksLevel(int) {
 bool PMPManagerAndroid::fivePlacementContent() {
     NOT_BUILT();
     return false;
+}
+
+WZSocialMain* WZSocialMain::sharedWZSocialMain() {
+    static WZSocialMain instance;
+    return &instance;
+}
+void WZSocialMain::socialLikesChk() {
+    NOT_BUILT();
 }

@@ -18,4 +18,6 @@ public:
                                       int popPoint);
     // "mfree": materials taken free, as ["code", "1"] pairs.
     static void callMaterialFree(engine::Array* materials, int type);
+    // "appenterforeground": the app came back to the foreground in the player's own shop.
+    static void callAppEnterForeground();
 };
