@@ -48,11 +48,13 @@ function(glimora_test name dir)
     add_executable(${name} ${test_sources})
     target_link_libraries(${name} PRIVATE glimora_options GTest::gtest GTest::gtest_main GTest::gmock
                                           ${arg_UNPARSED_ARGUMENTS})
-    set(labels ${name})
+    # A test carries one label (a discovered test cannot take a list): its program's name, or "threads" for the
+    # programs that the thread sanitizer runs too.
+    set(label ${name})
     if(arg_THREADS)
-        list(APPEND labels threads)
+        set(label threads)
         add_dependencies(glimora_thread_tests ${name})
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
-                         ENVIRONMENT "GLIMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};GLIMORA_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label}
+                         ENVIRONMENT "GLIMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
