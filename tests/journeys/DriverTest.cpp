@@ -1,5 +1,6 @@
 // The journey driver against a stand-in program (fakes/fake-play) that speaks the game's script language, so that
 // the driver's own faults (lost output, hanging waits, stray processes, missing error text) show without the game.
+#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Picture.h"
 #include "support/Player.h"
@@ -16,6 +17,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -61,6 +63,22 @@ class Driver : public ::testing::Test {
 protected:
     GameServer server;
 };
+
+TEST_F(Driver, ServerStateIsReadAndItsClockMovesOnCommand) {
+    EXPECT_GT(server.queryInteger("SELECT count(*) FROM sqlite_master WHERE type = 'table'").value_or(0), 0);
+    EXPECT_EQ(server.queryText("SELECT 'x' WHERE 0"), std::nullopt);
+    EXPECT_THROW(server.queryInteger("SELECT FROM"), server::DatabaseError);
+
+    const auto before = server.clock().now();
+    server.advanceClock(86'400);
+    const auto after = server.clock().now();
+    EXPECT_GE(after, before + 86'400);
+    EXPECT_LE(after, before + 86'401);
+    std::this_thread::sleep_for(std::chrono::milliseconds{1100});
+    EXPECT_EQ(server.clock().now(), after) << "the clock goes on by itself";
+
+    EXPECT_EQ(server.waitForRequest("makeloginkey", std::chrono::milliseconds{50}), std::nullopt);
+}
 
 TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
     auto options = fakeOptions();

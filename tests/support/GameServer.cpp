@@ -40,6 +40,10 @@ server::ServerClock& GameServer::clock() {
     return m_server->clock();
 }
 
+void GameServer::advanceClock(std::int64_t seconds) {
+    clock().setTime(clock().now() + seconds);
+}
+
 std::vector<Setting> GameServer::settings() const {
     return {
         {"GLIMORA_GAME_URL", m_server->gameBaseUrl()},

@@ -51,6 +51,10 @@ public:
     server::ReplyFaults& faults();
     server::ServerClock& clock();
 
+    // Stands the servers' clock still at its present second moved on by `seconds`: a day passes for the server in a
+    // moment. The game keeps a clock of its own.
+    void advanceClock(std::int64_t seconds);
+
     const std::string& requestKey() const { return m_requestKey; }
     const std::filesystem::path& contentFolder() const { return m_contentFolder; }
     const std::filesystem::path& databaseFile() const { return m_databaseFile; }
