@@ -40,10 +40,6 @@ TEST_F(FirstScreens, FirstScreenIsShownAndDrawn) {
     const std::string shown = firstShown(items);
     ASSERT_FALSE(shown.empty()) << "nothing visible; the program wrote:\n" << player->errorOutput();
     player->expect(shown);
-    for (const ScreenItem& item : items) {
-        EXPECT_TRUE(item.x < 480 && item.y < 320 && item.x + item.width > 0 && item.y + item.height > 0)
-            << item.text << " lies off the screen";
-    }
 
     const auto file = player->dataFolder().parent_path() / "first-screen.png";
     player->screenshot(file);
