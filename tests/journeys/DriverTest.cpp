@@ -90,14 +90,15 @@ TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
     player.expect("Image_UI/title/back.png");
     player.drag(10, 20.5, 300, -4);
     player.pinch(1.25);
-    player.type("Toko Ani");
+    player.type(R"(Toko "Ani" \o/)");
     player.wait(2.5);
     player.foreground();
     player.finish();
 
-    EXPECT_THAT(linesOf(player.dataFolder() / "commands"),
-                ElementsAre("tap 240 160", "tap \"Masuk sekarang\"", "expect \"Image_UI/title/back.png\"",
-                            "drag 10 20.5 300 -4", "pinch 1.25", "type \"Toko Ani\"", "wait 2.5", "foreground"));
+    EXPECT_THAT(
+        linesOf(player.dataFolder() / "commands"),
+        ElementsAre("tap 240 160", "tap \"Masuk sekarang\"", "expect \"Image_UI/title/back.png\"",
+                    "drag 10 20.5 300 -4", "pinch 1.25", R"(type "Toko \"Ani\" \\o/")", "wait 2.5", "foreground"));
     const auto launches = linesOf(player.dataFolder() / "launches");
     ASSERT_EQ(launches.size(), 1u);
     const std::string& launch = launches[0];
@@ -117,12 +118,18 @@ TEST_F(Driver, ListingAndScreenshotShowWhatTheProgramShows) {
     Player player(server, fakeOptions());
     const auto items = player.list();
     ASSERT_EQ(items.size(), 2u) << "log lines and short lines are no items";
-    EXPECT_EQ(items[1].kind, "LabelTTF");
+    EXPECT_EQ(items[1].kind, "Label");
     EXPECT_EQ(items[1].text, "Masuk sekarang");
     EXPECT_FLOAT_EQ(items[1].centreX(), 240);
     EXPECT_FLOAT_EQ(items[1].centreY(), 112);
     EXPECT_TRUE(player.sees("Masuk sekarang"));
-    EXPECT_FALSE(player.sees("Masuk"));
+    EXPECT_FALSE(player.sees("Masuk")) << "a label is named by its whole text";
+    for (const char* name : {"Image_UI/title/back.png", "back.png", "back"}) {
+        const auto found = player.find(name);
+        ASSERT_TRUE(found) << name;
+        EXPECT_EQ(found->width, 480) << name;
+    }
+    EXPECT_FALSE(player.sees("title/back"));
 
     const auto file = player.dataFolder() / "screen.png";
     player.screenshot(file);

@@ -53,11 +53,17 @@ std::string number(double value) {
     return out == "-0" ? "0" : out;
 }
 
+// A script text in double quotes, with \" and \\ for a quote and a backslash. A line break cannot be written.
 std::string quoted(std::string_view text) {
-    if (text.find_first_of("\"\r\n") != std::string_view::npos) {
-        throw std::invalid_argument("a script text holds no double quote or line break: " + std::string(text));
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        throw std::invalid_argument("a script text holds no line break: " + std::string(text));
     }
-    return "\"" + std::string(text) + "\"";
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
 }
 
 std::string_view shopName(Shop shop) {
@@ -198,11 +204,23 @@ void Player::screenshot(const std::filesystem::path& file) {
     waitForPicture(path, line);
 }
 
-bool Player::sees(std::string_view text) {
-    for (const auto& item : list()) {
-        if (item.text == text) return true;
+bool ScreenItem::isNamed(std::string_view wanted) const {
+    if (text == wanted) return true;
+    if (kind == kLabelKind) return false;
+    const std::filesystem::path file(text);
+    return file.filename() == wanted || file.stem() == wanted;
+}
+
+std::optional<ScreenItem> Player::find(std::string_view text) {
+    const auto items = list();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->isNamed(text)) return *item;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool Player::sees(std::string_view text) {
+    return find(text).has_value();
 }
 
 void Player::finish() {

@@ -38,7 +38,14 @@ struct ScreenItem {
 
     float centreX() const { return x + width / 2; }
     float centreY() const { return y + height / 2; }
+
+    // As the script's TEXT names an item: by its whole text, or a picture also by its file name with or without
+    // the folders and the extension ("Image_UI/phone/btn_x.png", "btn_x.png", "btn_x").
+    bool isNamed(std::string_view wanted) const;
 };
+
+// The kind of a label in a listing; every other kind with a text is a picture.
+inline constexpr std::string_view kLabelKind = "Label";
 
 // The lines of a listing: "kind\ttext\tx\ty\twidth\theight"; other lines (log lines) are left out.
 std::vector<ScreenItem> parseListing(std::string_view output);
@@ -72,7 +79,7 @@ public:
     ~Player();
 
     // The script's verbs. Coordinates in points, 480 x 320, origin lower left; text is a visible label's text or
-    // a picture's file name, and may hold neither a double quote nor a line break.
+    // a picture's file name, and holds no line break.
     void wait(double seconds);
     void tap(float x, float y);
     void tap(std::string_view text);
@@ -86,7 +93,8 @@ public:
     // Writes a PNG of the screen; returns once the file is whole.
     void screenshot(const std::filesystem::path& file);
 
-    // Whether the text is on the screen now, without waiting for it.
+    // The item on top that the text names, now, without waiting for it.
+    std::optional<ScreenItem> find(std::string_view text);
     bool sees(std::string_view text);
 
     // Ends the script: the program must end by itself with code 0.
