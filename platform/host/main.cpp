@@ -1,0 +1,15 @@
+// glimora-play: the game on a desktop. See ./play --help.
+#include <string>
+#include <vector>
+
+#include "play/Program.h"
+
+// The GL driver and SDL keep a few allocations until the process ends; they are not the game's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa\nleak:libEGL_mesa\nleak:libgallium\nleak:libLLVM\nleak:libSDL2\nleak:libglapi\n"
+           "leak:libdrm\nleak:dri\nleak:libfontconfig\nleak:libfreetype\n";
+}
+
+int main(int argc, char** argv) {
+    return host::runProgram(std::vector<std::string>(argv + 1, argv + argc));
+}

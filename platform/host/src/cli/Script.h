@@ -1,0 +1,32 @@
+// The script language of glimora-play: one command a line, coordinates in points (origin lower left).
+//   wait SECONDS | tap X Y | tap "TEXT" | expect "TEXT" | drag X1 Y1 X2 Y2 | pinch FACTOR | type "TEXT"
+//   background | foreground | list | screenshot FILE
+// Blank lines and lines starting with '#' are skipped. In a quoted TEXT, \" and \\ stand for " and \.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace host {
+
+enum class Verb { Wait, TapAt, TapText, Expect, Drag, Pinch, Type, Background, Foreground, List, Screenshot };
+
+struct Command {
+    Verb verb;
+    std::vector<float> numbers;  // SECONDS; X Y; X1 Y1 X2 Y2; FACTOR
+    std::string text;            // TEXT or FILE
+    bool operator==(const Command&) const = default;
+};
+
+struct ScriptError {
+    std::string message;
+};
+
+// Nullopt for a line with nothing to do (blank or a comment).
+using ParsedLine = std::variant<std::optional<Command>, ScriptError>;
+ParsedLine parseScriptLine(std::string_view line);
+
+}  // namespace host

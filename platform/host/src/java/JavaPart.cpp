@@ -1,0 +1,240 @@
+#include "java/JavaPart.h"
+
+#include <utility>
+
+#include "play/LibraryDoor.h"
+
+namespace host {
+
+namespace {
+
+jvalue none() {
+    jvalue value{};
+    return value;
+}
+
+jvalue boolean(bool on) {
+    jvalue value{};
+    value.z = on ? JNI_TRUE : JNI_FALSE;
+    return value;
+}
+
+struct MessengerFriend {
+    const char* memberNumber;
+    const char* nickname;
+    const char* picture;
+    bool playsTheGame;
+};
+
+// The messenger account of the desktop, and the friends it knows.
+constexpr MessengerFriend kLocalUser{"8100000000", "Pemain Desktop", "", true};
+constexpr MessengerFriend kMessengerFriends[] = {
+    {"8100000001", "Rina", "", true},
+    {"8100000002", "Dewi", "", true},
+    {"8100000003", "Sari", "", false},
+};
+
+// Keyboards: the Java method that opens one, the entry line's title and the export that takes the text.
+struct KeyboardKind {
+    const char* method;
+    const char* title;
+    const char* exportSuffix;
+};
+constexpr KeyboardKind kKeyboards[] = {
+    {"CallOpenKeyBoardNickName", "Nama panggilan", "JNI_1retNickName"},
+    {"OpenKeyBoardFindFriend", "Cari teman", "JNI_1searchNickName"},
+    {"OpenKeyBoardCoupon", "Nomor kupon", "JNI_1retCouponNum"},
+};
+
+// Methods whose only effect on a phone is outside the game: here each is a log line.
+constexpr const char* kQuietMethods[] = {
+    "SendSearchNickname", "SetNicknameWithCheck", "fivePlacementContent", "AppDriverStart", "appDriverPointSpend",
+    "linkOfferWall",      "chirpaSetNickName",    "SendCouponNumJNI",     "aPromotionLink",
+};
+
+}  // namespace
+
+JavaPart::JavaPart(jni::JavaMachine& machine, DeviceFacts facts, std::function<void(const std::string&)> log)
+    : m_machine(machine), m_facts(std::move(facts)), m_log(std::move(log)) {
+    defineGateway();
+    defineSocial();
+    m_renderer = m_machine.newPinnedInstance(m_machine.defineClass(kRendererClass));
+    m_helperClass = static_cast<jclass>(m_machine.defineClass(kHelperClass).handle());
+}
+
+void JavaPart::defineGateway() {
+    jni::JavaClass& gateway = m_machine.defineClass(kGatewayClass);
+    auto text = [this](std::string value) {
+        return [this, value = std::move(value)](jni::MethodCall&) {
+            jvalue result{};
+            result.l = m_machine.newString(value);
+            return result;
+        };
+    };
+    auto yes = [](jni::MethodCall&) { return boolean(true); };
+
+    gateway.addMethod("initRsp", "()Z", yes);
+    gateway.addMethod("inGameOK", "()Z", yes);
+    gateway.addMethod("isWifiConnect", "()Z", yes);
+    gateway.addMethod("getDeviceID", "()Ljava/lang/String;", text(m_facts.deviceId));
+    gateway.addMethod("getClientVersion", "()Ljava/lang/String;", text(m_facts.clientVersion));
+    gateway.addMethod("getStoreVersion", "()Ljava/lang/String;", text(m_facts.clientVersion));
+    gateway.addMethod("getAndroidVersion", "()Ljava/lang/String;", text("4.4.2"));
+    gateway.addMethod("getGCMRegistrationId", "()Ljava/lang/String;", text("desktop-" + m_facts.deviceId));
+
+    gateway.addMethod("openUrl", "(Ljava/lang/String;)Z", [this](jni::MethodCall& call) {
+        m_log("link: " + call.stringArgument(0));
+        return boolean(true);
+    });
+    gateway.addMethod("openEventUrl", "(Ljava/lang/String;Z)Z", [this](jni::MethodCall& call) {
+        m_log("event link: " + call.stringArgument(0) + (call.boolArgument(1) ? " (flag on)" : ""));
+        return boolean(true);
+    });
+    gateway.addMethod("fiveRocksLevel", "(I)V", [this](jni::MethodCall& call) {
+        m_log("analytics: level " + std::to_string(call.intArgument(0)));
+        return none();
+    });
+    gateway.addMethod("fiveRocksFcount", "(I)V", [this](jni::MethodCall& call) {
+        m_log("analytics: friends " + std::to_string(call.intArgument(0)));
+        return none();
+    });
+    gateway.addMethod("fiveRocksEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                      [this](jni::MethodCall& call) {
+                          m_log("analytics: event " + call.stringArgument(0) + " / " + call.stringArgument(1) + " / " +
+                                call.stringArgument(2) + " = " + std::to_string(call.intArgument(3)));
+                          return none();
+                      });
+    gateway.addMethod("cohortVariable", "(Ljava/lang/String;I)V", [this](jni::MethodCall& call) {
+        m_log("analytics: cohort " + std::to_string(call.intArgument(1)) + " = " + call.stringArgument(0));
+        return none();
+    });
+    for (const char* name : kQuietMethods) {
+        gateway.addMethod(name, "()Z", [this, name](jni::MethodCall&) {
+            m_log(std::string("java: ") + name);
+            return boolean(true);
+        });
+    }
+
+    for (const KeyboardKind& kind : kKeyboards) {
+        gateway.addMethod(kind.method, "()Z", [this, kind](jni::MethodCall&) {
+            openKeyboard(kind.title, kind.exportSuffix, "");
+            return boolean(true);
+        });
+    }
+    gateway.addMethod("OpenKeyBoardMyDiary", "(Ljava/lang/String;)Z", [this](jni::MethodCall& call) {
+        openKeyboard("Catatan harian", "JNI_1retMyDiaryMent", call.stringArgument(0));
+        return boolean(true);
+    });
+    gateway.addMethod("CloseKeyBoard", "()Z", [this](jni::MethodCall&) {
+        m_keyboard.reset();
+        return boolean(true);
+    });
+    gateway.addMethod("OpenPhotoAlbumJNI", "()Z", [this](jni::MethodCall&) {
+        m_photoAlbumOpen = true;
+        m_log("photo album: drop a picture file on the window");
+        return boolean(true);
+    });
+    gateway.addMethod("closeApplication", "()Z", [this](jni::MethodCall&) {
+        m_log("the game closes the app");
+        m_closeRequested = true;
+        return boolean(true);
+    });
+    m_gateway = m_machine.newPinnedInstance(gateway);
+}
+
+void JavaPart::defineSocial() {
+    jni::JavaClass& social = m_machine.defineClass(kSocialClass);
+    auto queue = [this](std::function<void(LibraryDoor&)> reply) {
+        std::lock_guard lock(m_repliesMutex);
+        m_replies.push_back(std::move(reply));
+    };
+    auto sendFriends = [queue] {
+        for (const MessengerFriend& person : kMessengerFriends) {
+            queue([person](LibraryDoor& door) {
+                door.socialFriend(person.memberNumber, person.nickname, person.picture, person.playsTheGame);
+            });
+        }
+        queue([](LibraryDoor& door) { door.socialFriendListComplete(); });
+    };
+    auto sendLocalUser = [queue] {
+        queue([](LibraryDoor& door) {
+            door.socialLocalUser(kLocalUser.nickname, kLocalUser.memberNumber, kLocalUser.picture);
+        });
+    };
+
+    social.addStaticMethod("CPP_SocialLogInChk", "()Z", [](jni::MethodCall&) { return boolean(true); });
+    social.addStaticMethod("CPP_SocialLogIn", "()V", [this, sendLocalUser, sendFriends](jni::MethodCall&) {
+        m_log("messenger: signed in as " + std::string(kLocalUser.nickname));
+        sendLocalUser();
+        sendFriends();
+        return none();
+    });
+    social.addStaticMethod("CPP_SocialLogOut", "()V", [this](jni::MethodCall&) {
+        m_log("messenger: signed out");
+        return none();
+    });
+    social.addStaticMethod("CPP_SocialGetLocalUser", "()V", [sendLocalUser](jni::MethodCall&) {
+        sendLocalUser();
+        return none();
+    });
+    social.addStaticMethod("CPP_SocialGetFrienList", "()V", [sendFriends](jni::MethodCall&) {
+        sendFriends();
+        return none();
+    });
+    social.addStaticMethod("CPP_SocialSendMessage", "(Ljava/lang/String;Ljava/lang/String;)V",
+                           [this, queue](jni::MethodCall& call) {
+                               const std::string receiver = call.stringArgument(0);
+                               m_log("messenger: to " + receiver + ": " + call.stringArgument(1));
+                               queue([receiver](LibraryDoor& door) { door.socialMessageSent(receiver, true); });
+                               return none();
+                           });
+    social.addStaticMethod("CPP_SocialSendInviteMessage", "(Ljava/lang/String;)V",
+                           [this, queue](jni::MethodCall& call) {
+                               const std::string receiver = call.stringArgument(0);
+                               m_log("messenger: invitation to " + receiver);
+                               queue([receiver](LibraryDoor& door) { door.socialMessageSent(receiver, true); });
+                               return none();
+                           });
+    social.addStaticMethod("CPP_SocialSendPost", "()V", [this](jni::MethodCall&) {
+        m_log("messenger: story post");
+        return none();
+    });
+    social.addStaticMethod("CPP_SocialLikesChk", "()V", [queue](jni::MethodCall&) {
+        queue([](LibraryDoor& door) { door.socialLikeChecked(); });
+        return none();
+    });
+    m_socialClass = social.handle();
+}
+
+void JavaPart::openKeyboard(const char* title, const char* exportSuffix, std::string text) {
+    m_keyboard = Keyboard{title, exportSuffix, std::move(text)};
+    m_log(std::string("keyboard: ") + title);
+}
+
+void JavaPart::editKeyboard(const std::string& text) {
+    if (m_keyboard) m_keyboard->text = text;
+}
+
+bool JavaPart::submitKeyboard(const std::string& text) {
+    if (!m_keyboard) return false;
+    const std::string suffix = m_keyboard->exportSuffix;
+    m_keyboard.reset();
+    std::lock_guard lock(m_repliesMutex);
+    m_replies.push_back([suffix, text](LibraryDoor& door) { door.gatewayText(suffix.c_str(), text); });
+    return true;
+}
+
+void JavaPart::choosePhoto(const std::string& path) {
+    if (!m_photoAlbumOpen) return;
+    m_photoAlbumOpen = false;
+    m_log("photo album: " + path);
+    std::lock_guard lock(m_repliesMutex);
+    m_replies.push_back([path](LibraryDoor& door) { door.gatewayText("JNI_1retSavePhoto", path); });
+}
+
+std::deque<std::function<void(LibraryDoor&)>> JavaPart::takeReplies() {
+    std::lock_guard lock(m_repliesMutex);
+    return std::exchange(m_replies, {});
+}
+
+}  // namespace host

@@ -1,0 +1,135 @@
+#include "play/ScriptRunner.h"
+
+#include <istream>
+#include <ostream>
+
+#include "play/Session.h"
+
+namespace host {
+
+namespace {
+// A drag or a pinch is cut into this many moves, one frame each.
+constexpr int kGestureSteps = 10;
+constexpr float kPinchCentreX = 240, kPinchCentreY = 160;
+constexpr float kPinchSpread = 100;  // points between the fingers at the start
+
+const char* verbName(Verb verb) {
+    switch (verb) {
+        case Verb::Wait: return "wait";
+        case Verb::TapAt:
+        case Verb::TapText: return "tap";
+        case Verb::Expect: return "expect";
+        case Verb::Drag: return "drag";
+        case Verb::Pinch: return "pinch";
+        case Verb::Type: return "type";
+        case Verb::Background: return "background";
+        case Verb::Foreground: return "foreground";
+        case Verb::List: return "list";
+        case Verb::Screenshot: return "screenshot";
+    }
+    return "?";
+}
+
+float between(float from, float to, int step) {
+    return from + (to - from) * float(step) / float(kGestureSteps);
+}
+}  // namespace
+
+ScriptRunner::ScriptRunner(Session& session, std::ostream& out, std::ostream& errors)
+    : m_session(session), m_out(out), m_errors(errors) {}
+
+int ScriptRunner::run(std::istream& script, const std::string& name) {
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const ParsedLine parsed = parseScriptLine(line);
+        if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+            m_errors << name << ":" << number << ": " << error->message << "\n  " << line << std::endl;
+            return 1;
+        }
+        const auto& command = std::get<std::optional<Command>>(parsed);
+        if (!command) continue;
+        if (!m_session.isRunning()) break;
+        if (const auto failure = execute(*command)) {
+            m_errors << name << ":" << number << ": " << *failure << "\n  " << line << std::endl;
+            return 1;
+        }
+        m_out << "ok " << verbName(command->verb) << std::endl;
+    }
+    if (!m_session.isRunning()) m_out << "closed" << std::endl;
+    return 0;
+}
+
+std::optional<std::pair<float, float>> ScriptRunner::waitForText(const std::string& text) {
+    const double start = m_session.now();
+    while (true) {
+        if (const auto item = findOnScreen(m_session.screen(), text)) {
+            return std::pair{item->centreX(), item->centreY()};
+        }
+        if (m_session.now() - start >= kTextWaitSeconds || !m_session.frame()) return std::nullopt;
+    }
+}
+
+std::optional<std::string> ScriptRunner::execute(const Command& command) {
+    const auto& n = command.numbers;
+    switch (command.verb) {
+        case Verb::Wait: m_session.runFor(n[0]); return std::nullopt;
+        case Verb::TapAt:
+            m_session.touchDown(0, n[0], n[1]);
+            m_session.touchUp(0, n[0], n[1]);
+            return std::nullopt;
+        case Verb::TapText: {
+            const auto at = waitForText(command.text);
+            if (!at) return "nothing shows \"" + command.text + "\" after 60 game seconds";
+            m_session.touchDown(0, at->first, at->second);
+            m_session.touchUp(0, at->first, at->second);
+            return std::nullopt;
+        }
+        case Verb::Expect:
+            if (!waitForText(command.text)) return "expected \"" + command.text + "\" within 60 game seconds";
+            return std::nullopt;
+        case Verb::Drag:
+            m_session.touchDown(0, n[0], n[1]);
+            for (int step = 1; step <= kGestureSteps; ++step) {
+                m_session.touchMove({{0, between(n[0], n[2], step), between(n[1], n[3], step)}});
+            }
+            m_session.touchUp(0, n[2], n[3]);
+            return std::nullopt;
+        case Verb::Pinch: {
+            const float from = kPinchSpread / 2, to = from * n[0];
+            m_session.touchDown(0, kPinchCentreX - from, kPinchCentreY);
+            m_session.touchDown(1, kPinchCentreX + from, kPinchCentreY);
+            for (int step = 1; step <= kGestureSteps; ++step) {
+                const float half = between(from, to, step);
+                m_session.touchMove(
+                    {{0, kPinchCentreX - half, kPinchCentreY}, {1, kPinchCentreX + half, kPinchCentreY}});
+            }
+            m_session.touchUp(0, kPinchCentreX - to, kPinchCentreY);
+            m_session.touchUp(1, kPinchCentreX + to, kPinchCentreY);
+            return std::nullopt;
+        }
+        case Verb::Type:
+            if (!m_session.java().submitKeyboard(command.text)) return "type: the game has no keyboard open";
+            m_session.frame();
+            return std::nullopt;
+        case Verb::Background:
+            m_session.goToBackground();
+            m_session.frame();
+            return std::nullopt;
+        case Verb::Foreground:
+            m_session.comeToForeground();
+            m_session.frame();
+            return std::nullopt;
+        case Verb::List: m_out << m_session.screenListing(); return std::nullopt;
+        case Verb::Screenshot:
+            if (!m_session.screenshot(command.text)) return "cannot write the screenshot " + command.text;
+            // The frame after it releases what the drawing made.
+            m_session.frame();
+            return std::nullopt;
+    }
+    return "unknown command";
+}
+
+}  // namespace host

@@ -1,0 +1,37 @@
+// Runs a script against a running game. After each command it prints "ok VERB" on its output (after the items of
+// a `list`), so that a driver on the other end of a pipe knows when the command is done. A bad line or an unmet
+// `expect` ends the run with a message naming the line.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "cli/Script.h"
+
+namespace host {
+
+class Session;
+
+class ScriptRunner {
+public:
+    // How long `tap "TEXT"` and `expect "TEXT"` wait for their text, in game seconds.
+    static constexpr double kTextWaitSeconds = 60;
+
+    ScriptRunner(Session& session, std::ostream& out, std::ostream& errors);
+
+    // 0 when every command ran; 1 at the first failure. `name` names the script in messages.
+    int run(std::istream& script, const std::string& name);
+
+private:
+    // The failure's message, or nullopt when the command did its work.
+    std::optional<std::string> execute(const Command& command);
+    // Waits for the text to be shown; the item's centre when it is.
+    std::optional<std::pair<float, float>> waitForText(const std::string& text);
+
+    Session& m_session;
+    std::ostream& m_out;
+    std::ostream& m_errors;
+};
+
+}  // namespace host
