@@ -144,10 +144,14 @@ TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     player.tap("Masuk sekarang");
     const std::string message = failureOf([&] { player.expect("Keluar"); });
     EXPECT_THAT(message, HasSubstr("`expect \"Keluar\"`"));
-    EXPECT_THAT(message, HasSubstr("exited with code 3"));
-    EXPECT_THAT(message, HasSubstr("expect: \"Keluar\" not seen within 60 s"));
+    EXPECT_THAT(message, HasSubstr("exited with code 1"));
+    EXPECT_THAT(message, HasSubstr("\"Keluar\" not shown within 60 game seconds"));
     EXPECT_FALSE(player.isRunning());
     EXPECT_THAT(failureOf([&] { player.tap(1, 1); }), HasSubstr("not running"));
+
+    Player closing(server, fakeOptions());
+    closing.type("tutup");
+    EXPECT_THAT(failureOf([&] { closing.tap(1, 1); }), HasSubstr("`tap 1 1`: the game closed itself"));
 }
 
 TEST_F(Driver, RestartStartsTheProgramAgainOnTheSameDataFolder) {

@@ -21,20 +21,7 @@ namespace {
 constexpr std::chrono::milliseconds kPollInterval{5};
 // How much of the error output a failure message carries: its end, where the reason is.
 constexpr std::size_t kErrorTail = 6'000;
-
-// A PNG is whole once its last chunk, IEND, has been written: an empty chunk with its fixed CRC.
-constexpr std::array<unsigned char, 12> kPngEnd{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-
-bool isWholePng(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size < 8 + kPngEnd.size()) return false;
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(size - kPngEnd.size()));
-    std::array<unsigned char, kPngEnd.size()> end{};
-    in.read(reinterpret_cast<char*>(end.data()), end.size());
-    return in && end == kPngEnd;
-}
+constexpr std::string_view kClosed = "closed";
 
 std::string readFile(const std::filesystem::path& file, std::uintmax_t offset = 0) {
     std::ifstream in(file, std::ios::binary);
@@ -142,7 +129,7 @@ void Player::launch() {
         .arguments = {"--headless", "--data-dir", m_dataFolder.string(), "--shop",
                       std::string(shopName(m_options.shop)), "--seed", std::to_string(m_options.seed), "--script", "-"},
         .environment = {},
-        .standardOutput = m_folder.path() / ("output-" + std::to_string(m_launches) + ".txt"),
+        .standardOutput = outputFile(),
         .standardError = m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt"),
     };
     // The settings of the test's own environment would point the program elsewhere; it gets only ours.
@@ -154,7 +141,8 @@ void Player::launch() {
     }
     for (const auto& [name, value] : m_options.settings) spec.environment.push_back(name + "=" + value);
 
-    std::filesystem::create_directories(m_folder.path() / "barriers");
+    m_outputRead = 0;
+    m_unread.clear();
     try {
         m_child = std::make_unique<ChildProcess>(spec);
     } catch (const std::runtime_error& error) {
@@ -163,25 +151,25 @@ void Player::launch() {
 }
 
 void Player::wait(double seconds) {
-    run("wait " + number(seconds));
+    run("wait", number(seconds));
 }
 void Player::tap(float x, float y) {
-    run("tap " + number(x) + " " + number(y));
+    run("tap", number(x) + " " + number(y));
 }
 void Player::tap(std::string_view text) {
-    run("tap " + quoted(text));
+    run("tap", quoted(text));
 }
 void Player::expect(std::string_view text) {
-    run("expect " + quoted(text));
+    run("expect", quoted(text));
 }
 void Player::drag(float x1, float y1, float x2, float y2) {
-    run("drag " + number(x1) + " " + number(y1) + " " + number(x2) + " " + number(y2));
+    run("drag", number(x1) + " " + number(y1) + " " + number(x2) + " " + number(y2));
 }
 void Player::pinch(double factor) {
-    run("pinch " + number(factor));
+    run("pinch", number(factor));
 }
 void Player::type(std::string_view text) {
-    run("type " + quoted(text));
+    run("type", quoted(text));
 }
 void Player::background() {
     run("background");
@@ -191,17 +179,11 @@ void Player::foreground() {
 }
 
 std::vector<ScreenItem> Player::list() {
-    const auto offset = outputSize();
-    run("list");
-    return parseListing(outputSince(offset));
+    return parseListing(run("list"));
 }
 
 void Player::screenshot(const std::filesystem::path& file) {
-    const auto path = std::filesystem::absolute(file);
-    std::filesystem::remove(path);
-    const std::string line = "screenshot " + path.string();
-    send(line);
-    waitForPicture(path, line);
+    run("screenshot", std::filesystem::absolute(file).string());
 }
 
 bool ScreenItem::isNamed(std::string_view wanted) const {
@@ -246,35 +228,47 @@ std::string Player::errorOutput() const {
     return readFile(m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt"));
 }
 
-void Player::run(const std::string& line) {
-    send(line);
-    finishCommand(line);
-}
-
-void Player::send(const std::string& line) {
+std::string Player::run(std::string_view verb, const std::string& arguments) {
+    const std::string line = arguments.empty() ? std::string(verb) : std::string(verb) + " " + arguments;
     if (!m_child) throw PlayerError("`" + line + "`: the game program is not running");
     if (!m_child->write(line + "\n")) fail(line, "the program no longer reads its script");
+    return awaitAcknowledgement(line, "ok " + std::string(verb));
 }
 
-// The program carries out its script in order and answers no command by itself, so a screenshot sent after a
-// command is a barrier: once its file is whole, the command before it is done and its output written.
-void Player::finishCommand(const std::string& line) {
-    const auto barrier = m_folder.path() / "barriers" / (std::to_string(++m_barriers) + ".png");
-    send("screenshot " + barrier.string());
-    waitForPicture(barrier, line);
-    std::filesystem::remove(barrier);
-}
-
-void Player::waitForPicture(const std::filesystem::path& file, const std::string& line) {
+// The program answers each command with the line "ok VERB" once it has carried it out, after whatever the command
+// printed; a game that closed itself ends the script with "closed".
+std::string Player::awaitAcknowledgement(const std::string& line, const std::string& acknowledgement) {
     const auto deadline = std::chrono::steady_clock::now() + m_options.commandTimeout;
+    std::string printed;
     for (;;) {
-        if (isWholePng(file)) return;
-        if (m_child->poll()) fail(line, "the program ended before carrying it out");
+        while (auto answer = nextOutputLine()) {
+            if (*answer == acknowledgement) return printed;
+            if (*answer == kClosed) fail(line, "the game closed itself");
+            printed += *answer + "\n";
+        }
+        if (m_child->poll()) {
+            if (auto answer = nextOutputLine(); answer && *answer == acknowledgement) return printed;
+            fail(line, "the program ended before carrying it out");
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
             fail(line, "no answer within " + seconds(m_options.commandTimeout));
         }
         std::this_thread::sleep_for(kPollInterval);
     }
+}
+
+std::optional<std::string> Player::nextOutputLine() {
+    const auto newline = m_unread.find('\n');
+    if (newline == std::string::npos) {
+        const std::string more = readFile(outputFile(), m_outputRead);
+        m_outputRead += more.size();
+        m_unread += more;
+        if (m_unread.find('\n') == std::string::npos) return std::nullopt;
+        return nextOutputLine();
+    }
+    std::string answer = m_unread.substr(0, newline);
+    m_unread.erase(0, newline + 1);
+    return answer;
 }
 
 void Player::fail(const std::string& line, const std::string& what) {
@@ -287,15 +281,8 @@ void Player::fail(const std::string& line, const std::string& what) {
                       errors);
 }
 
-std::uintmax_t Player::outputSize() const {
-    std::error_code error;
-    const auto size =
-        std::filesystem::file_size(m_folder.path() / ("output-" + std::to_string(m_launches) + ".txt"), error);
-    return error ? 0 : size;
-}
-
-std::string Player::outputSince(std::uintmax_t offset) const {
-    return readFile(m_folder.path() / ("output-" + std::to_string(m_launches) + ".txt"), offset);
+std::filesystem::path Player::outputFile() const {
+    return m_folder.path() / ("output-" + std::to_string(m_launches) + ".txt");
 }
 
 }  // namespace journey

@@ -90,7 +90,7 @@ public:
     void background();
     void foreground();
     std::vector<ScreenItem> list();
-    // Writes a PNG of the screen; returns once the file is whole.
+    // Writes a PNG of the screen.
     void screenshot(const std::filesystem::path& file);
 
     // The item on top that the text names, now, without waiting for it.
@@ -112,13 +112,12 @@ public:
 
 private:
     void launch();
-    void run(const std::string& line);
-    void send(const std::string& line);
-    void waitForPicture(const std::filesystem::path& file, const std::string& line);
-    void finishCommand(const std::string& line);
+    // Sends one command and returns what the program printed for it, once it has carried it out.
+    std::string run(std::string_view verb, const std::string& arguments = {});
+    std::string awaitAcknowledgement(const std::string& line, const std::string& acknowledgement);
+    std::optional<std::string> nextOutputLine();
     [[noreturn]] void fail(const std::string& line, const std::string& what);
-    std::string outputSince(std::uintmax_t offset) const;
-    std::uintmax_t outputSize() const;
+    std::filesystem::path outputFile() const;
 
     GameServer* m_server;
     PlayerOptions m_options;
@@ -126,7 +125,8 @@ private:
     std::filesystem::path m_dataFolder;
     std::unique_ptr<ChildProcess> m_child;
     int m_launches = 0;
-    int m_barriers = 0;
+    std::uintmax_t m_outputRead = 0;  // how far the program's output has been read
+    std::string m_unread;             // read, but not yet a whole line
 };
 
 }  // namespace journey
