@@ -1,0 +1,200 @@
+// The journey driver against a stand-in program (fakes/fake-play) that speaks the game's script language, so that
+// the driver's own faults (lost output, hanging waits, stray processes, missing error text) show without the game.
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Picture.h"
+#include "support/Player.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+using journey::PlayerError;
+using journey::PlayerOptions;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+std::filesystem::path fakeProgram() {
+    const char* source = std::getenv("GLIMORA_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "tests/journeys/fakes/fake-play";
+}
+
+PlayerOptions fakeOptions(PlayerOptions options = {}) {
+    options.program = fakeProgram();
+    return options;
+}
+
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The message of the PlayerError that the call throws, or a failure when it throws none.
+template <typename Call>
+std::string failureOf(Call call) {
+    try {
+        call();
+    } catch (const PlayerError& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "no PlayerError";
+    return {};
+}
+
+class Driver : public ::testing::Test {
+protected:
+    GameServer server;
+};
+
+TEST_F(Driver, ServerStateIsReadAndItsClockMovesOnCommand) {
+    EXPECT_GT(server.queryInteger("SELECT count(*) FROM sqlite_master WHERE type = 'table'").value_or(0), 0);
+    EXPECT_EQ(server.queryText("SELECT 'x' WHERE 0"), std::nullopt);
+    EXPECT_THROW(server.queryInteger("SELECT FROM"), server::DatabaseError);
+
+    const auto before = server.clock().now();
+    server.advanceClock(86'400);
+    const auto after = server.clock().now();
+    EXPECT_GE(after, before + 86'400);
+    EXPECT_LE(after, before + 86'401);
+    std::this_thread::sleep_for(std::chrono::milliseconds{1100});
+    EXPECT_EQ(server.clock().now(), after) << "the clock goes on by itself";
+
+    EXPECT_EQ(server.waitForRequest("makeloginkey", std::chrono::milliseconds{50}), std::nullopt);
+}
+
+TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
+    auto options = fakeOptions();
+    options.shop = journey::Shop::Established;
+    options.seed = 7;
+    Player player(server, options);
+    player.tap(240, 160);
+    player.tap("Masuk sekarang");
+    player.expect("Image_UI/title/back.png");
+    player.drag(10, 20.5, 300, -4);
+    player.pinch(1.25);
+    player.type(R"(Toko "Ani" \o/)");
+    player.wait(2.5);
+    player.foreground();
+    player.finish();
+
+    EXPECT_THAT(
+        linesOf(player.dataFolder() / "commands"),
+        ElementsAre("tap 240 160", "tap \"Masuk sekarang\"", "expect \"Image_UI/title/back.png\"",
+                    "drag 10 20.5 300 -4", "pinch 1.25", R"(type "Toko \"Ani\" \\o/")", "wait 2.5", "foreground"));
+    const auto launches = linesOf(player.dataFolder() / "launches");
+    ASSERT_EQ(launches.size(), 1u);
+    const std::string& launch = launches[0];
+    EXPECT_THAT(launch, HasSubstr("--headless"));
+    EXPECT_THAT(launch, HasSubstr("--data-dir " + player.dataFolder().string()));
+    EXPECT_THAT(launch, HasSubstr("--shop established"));
+    EXPECT_THAT(launch, HasSubstr("--seed 7"));
+    EXPECT_THAT(launch, HasSubstr("--script -"));
+    EXPECT_THAT(launch, HasSubstr("game=" + server.local().gameBaseUrl() + " "));
+    EXPECT_THAT(launch, HasSubstr("platform=" + server.local().platformBaseUrl() + " "));
+    EXPECT_THAT(launch, HasSubstr("content=" + server.local().contentBaseUrl() + " "));
+    EXPECT_THAT(launch, HasSubstr("key=" + server.requestKey() + " "));
+    EXPECT_THAT(launch, EndsWith(" source=")) << "the test's own settings leak into the program";
+}
+
+TEST_F(Driver, ListingAndScreenshotShowWhatTheProgramShows) {
+    Player player(server, fakeOptions());
+    const auto items = player.list();
+    ASSERT_EQ(items.size(), 2u) << "log lines and short lines are no items";
+    EXPECT_EQ(items[1].kind, "Label");
+    EXPECT_EQ(items[1].text, "Masuk sekarang");
+    EXPECT_FLOAT_EQ(items[1].centreX(), 240);
+    EXPECT_FLOAT_EQ(items[1].centreY(), 112);
+    EXPECT_TRUE(player.sees("Masuk sekarang"));
+    EXPECT_FALSE(player.sees("Masuk")) << "a label is named by its whole text";
+    for (const char* name : {"Image_UI/title/back.png", "back.png", "back"}) {
+        const auto found = player.find(name);
+        ASSERT_TRUE(found) << name;
+        EXPECT_EQ(found->width, 480) << name;
+    }
+    EXPECT_FALSE(player.sees("title/back"));
+
+    const auto file = player.dataFolder() / "screen.png";
+    player.screenshot(file);
+    const auto picture = journey::Picture::read(file);
+    EXPECT_EQ(picture.width(), 4);
+    EXPECT_EQ(picture.colourCount(), 2u);
+    EXPECT_EQ(picture.pixel(1, 0), (journey::Colour{0xff, 0xe8, 0xd0, 0xff}));
+}
+
+TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
+    Player player(server, fakeOptions());
+    player.tap("Masuk sekarang");
+    const std::string message = failureOf([&] { player.expect("Keluar"); });
+    EXPECT_THAT(message, HasSubstr("`expect \"Keluar\"`"));
+    EXPECT_THAT(message, HasSubstr("exited with code 1"));
+    EXPECT_THAT(message, HasSubstr("\"Keluar\" not shown within 60 game seconds"));
+    EXPECT_FALSE(player.isRunning());
+    EXPECT_THAT(failureOf([&] { player.tap(1, 1); }), HasSubstr("not running"));
+
+    Player closing(server, fakeOptions());
+    closing.type("tutup");
+    EXPECT_THAT(failureOf([&] { closing.tap(1, 1); }), HasSubstr("`tap 1 1`: the game closed itself"));
+}
+
+TEST_F(Driver, RestartStartsTheProgramAgainOnTheSameDataFolder) {
+    Player player(server, fakeOptions());
+    player.tap("Masuk sekarang");
+    player.restartGame();
+    player.expect("Masuk sekarang");
+    EXPECT_EQ(player.launches(), 2);
+    const auto launches = linesOf(player.dataFolder() / "launches");
+    ASSERT_EQ(launches.size(), 2u);
+    const std::regex pid("pid=[0-9]+ ");
+    EXPECT_EQ(std::regex_replace(launches[0], pid, ""), std::regex_replace(launches[1], pid, ""));
+    EXPECT_THAT(linesOf(player.dataFolder() / "commands"),
+                ElementsAre("tap \"Masuk sekarang\"", "expect \"Masuk sekarang\""));
+}
+
+TEST_F(Driver, HangingProgramIsStoppedWithinTheBounds) {
+    auto options = fakeOptions();
+    options.commandTimeout = std::chrono::milliseconds{300};
+    options.exitTimeout = std::chrono::milliseconds{300};
+
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Player player(server, options);
+        EXPECT_THAT(failureOf([&] { player.wait(999); }), HasSubstr("no answer within 0.3 s"));
+        EXPECT_FALSE(player.isRunning());
+    }
+    pid_t ignoringTheEnd = 0;
+    {
+        Player player(server, options);
+        player.background();  // the stand-in now stays when its script ends
+        std::istringstream launch(linesOf(player.dataFolder() / "launches").at(0));
+        launch.ignore(4) >> ignoringTheEnd;
+        EXPECT_THAT(failureOf([&] { player.finish(); }), HasSubstr("did not end within 0.3 s"));
+    }
+    {
+        Player player(server, options);
+        player.background();
+    }  // the destructor does not wait for ever either
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds{20});
+    ASSERT_GT(ignoringTheEnd, 0);
+    EXPECT_EQ(::kill(ignoringTheEnd, 0), -1) << "the program is still there";
+    EXPECT_EQ(errno, ESRCH);
+}
+
+}  // namespace

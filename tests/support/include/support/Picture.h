@@ -1,0 +1,33 @@
+// A picture file read back into pixels, so that a test can say what a screenshot shows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace journey {
+
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+
+class Picture {
+public:
+    // PNG or JPEG. Throws std::runtime_error when the file cannot be read as a picture.
+    static Picture read(const std::filesystem::path& file);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // (x, y) from the top left, as the file holds the rows.
+    Colour pixel(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_width + x]; }
+    // How many different colours the picture holds: 1 for a blank screen.
+    std::size_t colourCount() const;
+
+private:
+    int m_width = 0, m_height = 0;
+    std::vector<Colour> m_pixels;
+};
+
+}  // namespace journey

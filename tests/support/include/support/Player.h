@@ -1,0 +1,132 @@
+// The game program played by a test, as a player would: it runs headless as a child process with its own data
+// folder and seed, reads its script from us one command at a time, and is pointed at a GameServer (or serves
+// itself). Each verb returns once the program has carried it out; a verb the program refuses, or cannot carry out
+// (an unmet expect), ends the program and throws PlayerError with what the program wrote on its error output.
+// Every wait is bounded, and the program is killed when the Player goes.
+#pragma once
+
+#include "support/GameServer.h"
+#include "support/TempFolder.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace journey {
+
+class ChildProcess;
+
+// The game program of this build; nothing when the build has none.
+std::optional<std::filesystem::path> playProgram();
+
+class PlayerError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One visible label or picture, as the program lists it: rectangles in points, origin lower left.
+struct ScreenItem {
+    std::string kind;  // the engine's name of the node's class
+    std::string text;  // a label's text or a picture's file name
+    float x = 0, y = 0, width = 0, height = 0;
+
+    float centreX() const { return x + width / 2; }
+    float centreY() const { return y + height / 2; }
+
+    // As the script's TEXT names an item: by its whole text, or a picture also by its file name with or without
+    // the folders and the extension ("Image_UI/phone/btn_x.png", "btn_x.png", "btn_x").
+    bool isNamed(std::string_view wanted) const;
+};
+
+// The kind of a label in a listing; every other kind with a text is a picture.
+inline constexpr std::string_view kLabelKind = "Label";
+
+// The lines of a listing: "kind\ttext\tx\ty\twidth\theight"; other lines (log lines) are left out.
+std::vector<ScreenItem> parseListing(std::string_view output);
+
+// How the new account of a fresh data folder starts.
+enum class Shop { New, Established, Largest };
+
+struct PlayerOptions {
+    Shop shop = Shop::New;
+    std::uint64_t seed = 1;
+    // Empty: playProgram().
+    std::filesystem::path program{};
+    // More settings for the program's environment, after those of the GameServer.
+    std::vector<Setting> settings{};
+    // The longest a verb may take in real time; tap and expect wait up to 60 game seconds, and a sanitised build
+    // plays slower than the clock.
+    std::chrono::milliseconds commandTimeout{180'000};
+    // The longest the program may take to end once its script has ended: at finish(), and when the Player goes
+    // (after that it is killed).
+    std::chrono::milliseconds exitTimeout{60'000};
+};
+
+class Player {
+public:
+    // Starts the program against the given servers; it must outlive the Player.
+    explicit Player(GameServer& server, PlayerOptions options = {});
+    // Starts the program with servers of its own, in its process.
+    explicit Player(PlayerOptions options = {});
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+    ~Player();
+
+    // The script's verbs. Coordinates in points, 480 x 320, origin lower left; text is a visible label's text or
+    // a picture's file name, and holds no line break.
+    void wait(double seconds);
+    void tap(float x, float y);
+    void tap(std::string_view text);
+    void expect(std::string_view text);
+    void drag(float x1, float y1, float x2, float y2);
+    void pinch(double factor);
+    void type(std::string_view text);
+    void background();
+    void foreground();
+    std::vector<ScreenItem> list();
+    // Writes a PNG of the screen.
+    void screenshot(const std::filesystem::path& file);
+
+    // The item on top that the text names, now, without waiting for it.
+    std::optional<ScreenItem> find(std::string_view text);
+    bool sees(std::string_view text);
+
+    // Ends the script: the program must end by itself with code 0.
+    void finish();
+    // Ends the program as above and starts it again on the same data folder, as a player who closes the game and
+    // opens it again.
+    void restartGame();
+
+    bool isRunning();
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    // What the running (or last) program wrote on its error output.
+    std::string errorOutput() const;
+    // How many times the program has been started.
+    int launches() const { return m_launches; }
+
+private:
+    void launch();
+    // Sends one command and returns what the program printed for it, once it has carried it out.
+    std::string run(std::string_view verb, const std::string& arguments = {});
+    std::string awaitAcknowledgement(const std::string& line, const std::string& acknowledgement);
+    std::optional<std::string> nextOutputLine();
+    [[noreturn]] void fail(const std::string& line, const std::string& what);
+    std::filesystem::path outputFile() const;
+
+    GameServer* m_server;
+    PlayerOptions m_options;
+    TempFolder m_folder{"glimora-player"};
+    std::filesystem::path m_dataFolder;
+    std::unique_ptr<ChildProcess> m_child;
+    int m_launches = 0;
+    std::uintmax_t m_outputRead = 0;  // how far the program's output has been read
+    std::string m_unread;             // read, but not yet a whole line
+};
+
+}  // namespace journey
