@@ -30,7 +30,9 @@ Color4B premultiplied(Color3B color, std::uint8_t opacity) {
     return {scaleChannel(color.r, opacity), scaleChannel(color.g, opacity), scaleChannel(color.b, opacity), opacity};
 }
 
-Color4B premultiplied(Color4B color) { return premultiplied(Color3B{color.r, color.g, color.b}, color.a); }
+Color4B premultiplied(Color4B color) {
+    return premultiplied(Color3B{color.r, color.g, color.b}, color.a);
+}
 
 QuadBatcher& QuadBatcher::shared() {
     // Never destroyed: the end-of-frame pool may still reach it while the program exits.
@@ -77,8 +79,7 @@ void QuadBatcher::add(GLuint texture, Blend blend, const Quad& quad) {
     m_blend = blend;
     m_scissor = scissor;
 
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    const float* m = gl::currentMatrix();  // column-major, pixels
     const auto base = static_cast<GLushort>(m_vertices.size());
     for (Vertex v : quad) {
         const float x = v.x, y = v.y;
@@ -142,10 +143,16 @@ void QuadBatcher::endFrame(unsigned frame) {
 
 namespace engine::gl {
 
-void flush() { render::QuadBatcher::shared().flush(); }
+void flush() {
+    render::QuadBatcher::shared().flush();
+}
 
-void endFrame() { render::QuadBatcher::shared().endFrame(); }
+void endFrame() {
+    render::QuadBatcher::shared().endFrame();
+}
 
-unsigned drawCallsLastFrame() { return render::QuadBatcher::shared().drawCallsLastFrame(); }
+unsigned drawCallsLastFrame() {
+    return render::QuadBatcher::shared().drawCallsLastFrame();
+}
 
 }  // namespace engine::gl

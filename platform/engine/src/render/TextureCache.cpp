@@ -1,6 +1,6 @@
 // The texture cache and its background loader. Files are read and decoded on one worker thread; the upload and
 // the callbacks happen on the main thread in `pollAsync`, which runs once a frame through the director's
-// scheduler while loads are pending. A callback whose owner has gone is dropped.
+// frame loop. A callback whose owner has gone is dropped.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -28,15 +28,11 @@ struct Decoded {
     RefPtr<Image> image;  // null when the file could not be read or decoded
 };
 
-// Stands in for the cache in the scheduler, which wants an engine object as its target.
-class PollTarget : public Object {};
-
 }  // namespace
 
 struct TextureCache::Impl {
     std::unordered_map<std::string, RefPtr<Texture2D>> textures;
     std::unordered_map<std::string, std::vector<Waiter>> waiting;  // by key, main thread only
-    RefPtr<PollTarget> pollTarget = make<PollTarget>();
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -80,7 +76,14 @@ struct TextureCache::Impl {
     }
 };
 
-TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {}
+TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {
+    // Finished loads are answered once a frame; a director reset forgets every texture and pending answer.
+    Director::shared().addService([this] { pollAsync(); },
+                                  [this] {
+                                      m_impl->waiting.clear();
+                                      removeAllTextures();
+                                  });
+}
 
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
@@ -114,9 +117,7 @@ void TextureCache::addImageAsync(const std::string& path, WeakPtr<Object> owner,
     const bool alreadyQueued = !waiters.empty();
     waiters.push_back(Waiter{std::move(owner), hasOwner, std::move(done)});
 
-    // Answered in the next poll, not from inside this call, so that callers see one order of events.
-    Scheduler& scheduler = Director::shared().getScheduler();
-    scheduler.scheduleUpdate(m_impl->pollTarget.get(), [this](float) { pollAsync(); }, 0);
+    // Answered in a later poll, never from inside this call, so that callers see one order of events.
     if (alreadyQueued) return;
     if (m_impl->textures.count(key) || !FileUtils::shared().isFileExist(key)) {
         if (!m_impl->textures.count(key)) FileUtils::shared().reportMissing(path);
@@ -156,12 +157,6 @@ void TextureCache::pollAsync() {
             if (waiter.done) waiter.done(texture.get());
         }
     }
-    bool idle;
-    {
-        std::lock_guard lock(m_impl->mutex);
-        idle = m_impl->jobs.empty() && m_impl->finished.empty() && m_impl->waiting.empty();
-    }
-    if (idle) Director::shared().getScheduler().unscheduleUpdate(m_impl->pollTarget.get());
 }
 
 Texture2D* TextureCache::addUIImage(const Image& image, const std::string& key) {
@@ -196,7 +191,9 @@ void TextureCache::removeTextureForKey(const std::string& path) {
     if (m_impl->textures.erase(path) == 0) m_impl->textures.erase(FileUtils::shared().fullPathForFilename(path));
 }
 
-void TextureCache::removeAllTextures() { m_impl->textures.clear(); }
+void TextureCache::removeAllTextures() {
+    m_impl->textures.clear();
+}
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(m_impl->textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
@@ -208,6 +205,8 @@ void TextureCache::reloadAllTextures() {
     }
 }
 
-std::size_t TextureCache::count() const { return m_impl->textures.size(); }
+std::size_t TextureCache::count() const {
+    return m_impl->textures.size();
+}
 
 }  // namespace engine
