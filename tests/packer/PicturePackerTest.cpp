@@ -1,0 +1,100 @@
+// Pictures: manifest rows and templates become PNG files of twice their size in points.
+#include <gtest/gtest.h>
+
+#include "Files.h"
+#include "PackerTestSupport.h"
+#include "PicturePacker.h"
+#include "SvgTemplate.h"
+
+namespace glimora::packer {
+namespace {
+
+TEST(SvgTemplate, ExpressionsComputeFromThePictureSize) {
+    struct Case {
+        const char* expression;
+        double value;
+    };
+    const Case cases[] = {
+        {"W", 480},
+        {"H/2", 160},
+        {"W - 2*H", -160},
+        {"(W + H) / 4", 200},
+        {"-H + 1", -319},
+        {"min(W, H)", 320},
+        {"max(12, min(W, H)/4) - 4", 76},
+        {" 1.5 * 2 ", 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(evaluateExpression(c.expression, 480, 320, "test"), c.value) << c.expression;
+    }
+    for (const char* bad : {"W +", "X", "min(W)", "1 / 0", "(W", "W H", "1..2"}) {
+        EXPECT_THROW(evaluateExpression(bad, 480, 320, "test"), PackError) << bad;
+    }
+}
+
+TEST(SvgTemplate, SlotsTakeTheCaptionTheChosenColoursAndNumbers) {
+    TemplateValues values;
+    values.width = 90;
+    values.height = 30;
+    values.caption = "Beli & Pakai";
+    values.colours = {{"base", "teal"}, {"edge", "#123456"}};
+    values.palette = {{"teal", "#239C97"}, {"rose", "#E0607E"}};
+    const std::string svg = fillTemplate(
+        "<rect width=\"{{W-2}}\" height=\"{{H/4}}\" fill=\"{{base|rose}}\" stroke=\"{{edge}}\" "
+        "color=\"{{ink|rose}}\"/><text>{{caption}}</text>",
+        values, "test");
+    EXPECT_EQ(svg,
+              "<rect width=\"88\" height=\"7.5\" fill=\"#239C97\" stroke=\"#123456\" color=\"#E0607E\"/>"
+              "<text>Beli &amp; Pakai</text>");
+
+    EXPECT_THROW(fillTemplate("{{shade}}", values, "test"), PackError);      // neither given nor defaulted
+    EXPECT_THROW(fillTemplate("{{ink|mauve}}", values, "test"), PackError);  // not in the palette
+    EXPECT_THROW(fillTemplate("{{W", values, "test"), PackError);
+}
+
+TEST(PicturePacker, APictureOfWByHPointsIsAPngOf2WBy2HPixels) {
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"12\" viewBox=\"0 0 30 12\">"
+        "<rect width=\"30\" height=\"12\" fill=\"#FFF6E6\"/>"
+        "<text x=\"15\" y=\"9\" text-anchor=\"middle\" font-family=\"'M PLUS 1', sans-serif\" font-size=\"8\">"
+        "Toko</text></svg>";
+    const std::string png = PicturePacker::renderPng(svg, 30 * kContentScale, 12 * kContentScale, "test");
+    const auto size = testing::pngSize(png);
+    EXPECT_EQ(size.width, 60U);
+    EXPECT_EQ(size.height, 24U);
+    // Drawn twice, the same picture gives the same bytes, so its CRC in the download list stays put.
+    EXPECT_EQ(PicturePacker::renderPng(svg, 60, 24, "test"), png);
+    EXPECT_THROW(PicturePacker::renderPng("<svg", 60, 24, "test"), PackError);
+}
+
+TEST(PicturePacker, ReadsManifestRowsAndRefusesBadOnes) {
+    const auto manifest = parseTsv(
+        "name\tsize\ttemplate\tcolours\tcaption\tship\tnote\n"
+        "Image_UI/phone/btn_pink\t110x34\tbutton\tbase=rose_light;edge=rose\tBeli\tpackage\ta note\n"
+        "Mysteryshop/BoxIcon\t60x60\tgiftbox\t\t\tcontent\t\n",
+        "manifest.tsv");
+    const auto pictures = PicturePacker::readManifest(manifest);
+    ASSERT_EQ(pictures.size(), 2U);
+    EXPECT_EQ(pictures[0].path(), "Image_UI/phone/btn_pink.png");
+    EXPECT_EQ(pictures[0].width, 110);
+    EXPECT_EQ(pictures[0].height, 34);
+    EXPECT_EQ(pictures[0].colours,
+              (std::map<std::string, std::string, std::less<>>{{"base", "rose_light"}, {"edge", "rose"}}));
+    EXPECT_EQ(pictures[0].caption, "Beli");
+    EXPECT_EQ(pictures[1].ship, Ship::Content);
+
+    const std::string header = "name\tsize\ttemplate\tcolours\tcaption\tship\n";
+    for (const char* row : {
+             "a/b\t0x10\tpanel\t\t\tpackage\n",                                   // no width
+             "a/b\t10\tpanel\t\t\tpackage\n",                                     // no height
+             "a/b\t10x10\tpanel\tbase\t\tpackage\n",                              // a colour without a slot
+             "a/b\t10x10\tpanel\t\t\teverywhere\n",                               // an unknown destination
+             "../b\t10x10\tpanel\t\t\tpackage\n",                                 // outside the resource root
+             "a/b\t10x10\tpanel\t\t\tpackage\na/b\t20x20\tpanel\t\t\tpackage\n",  // drawn twice
+         }) {
+        EXPECT_THROW(PicturePacker::readManifest(parseTsv(header + row, "manifest.tsv")), PackError) << row;
+    }
+}
+
+}  // namespace
+}  // namespace glimora::packer
