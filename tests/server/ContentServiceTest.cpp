@@ -3,7 +3,6 @@
 #include "ServerTest.h"
 #include "server/RequestRecorder.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -77,6 +76,8 @@ TEST_F(ContentServer, NothingOutsideTheFolderIsServed) {
     std::ofstream(outside) << "secret";
     writeContent("patch/ok.txt", "ok");
     std::filesystem::create_symlink(outside, contentFolder() / "patch" / "link.txt");
+    std::string absolute = "/";
+    absolute += outside.string();
 
     for (const std::string& path : {
              std::string("/../secret.txt"),
@@ -88,7 +89,7 @@ TEST_F(ContentServer, NothingOutsideTheFolderIsServed) {
              std::string("/patch/ok.txt%00.png"),
              std::string("/patch/./ok.txt"),
              below("patch/link.txt"),
-             "/" + outside.string(),
+             absolute,
          }) {
         const auto result = getContent(path, true);
         EXPECT_NE(result.status, 200) << path;
@@ -111,14 +112,17 @@ TEST_F(ContentServer, ThirtyDownloadsAtOnce) {
 
     // Every download is held back until all thirty are in the server's hands at the same time.
     std::mutex mutex;
-    std::condition_variable arrived;
+    std::condition_variable changed;
     int inFlight = 0;
-    std::atomic<bool> allTogether = true;
+    int handedBack = 0;
+    bool allTogether = true;
     server().recorder().setListener([&](const server::RecordedRequest&) {
         std::unique_lock lock(mutex);
         ++inFlight;
-        arrived.notify_all();
-        if (!arrived.wait_for(lock, kPatience, [&] { return inFlight >= kDownloads; })) allTogether = false;
+        changed.notify_all();
+        if (!changed.wait_for(lock, kPatience, [&] { return inFlight >= kDownloads; })) allTogether = false;
+        ++handedBack;
+        changed.notify_all();
     });
 
     std::vector<http::Result> results(kDownloads);
@@ -128,6 +132,11 @@ TEST_F(ContentServer, ThirtyDownloadsAtOnce) {
             [&, i] { results[i] = getContent(below("patch_new/Icon/" + std::to_string(i) + ".png")); });
     }
     for (auto& client : clients) client.join();
+    {
+        // The replies came back through sockets; this makes sure no listener is still busy with our locals.
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, kPatience, [&] { return handedBack == kDownloads; });
+    }
     server().recorder().setListener(nullptr);
 
     EXPECT_TRUE(allTogether);

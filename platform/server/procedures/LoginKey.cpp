@@ -2,26 +2,16 @@
 // out a fresh login key, and starts a new run of the sender's "seq" numbering (duplicate detection restarts).
 #include "server/Database.h"
 #include "server/ProcedureTable.h"
-
-#include <random>
+#include "server/RandomKey.h"
 
 namespace {
 
-constexpr int kLoginKeyLength = 32;  // hexadecimal digits
-
-std::string newLoginKey() {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device random;
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string key(kLoginKeyLength, '0');
-    for (char& c : key) c = kDigits[digit(random)];
-    return key;
-}
+constexpr std::size_t kLoginKeyLength = 32;  // hexadecimal digits
 
 server::GameReply makeLoginKey(const server::GameRequest& request, server::ProcedureContext& context) {
     const std::string& socialId = request.require("site_id");
     if (socialId.empty()) throw server::ProcedureError("MISSING_SITE_ID");
-    const std::string loginKey = newLoginKey();
+    const std::string loginKey = server::newRandomKey(kLoginKeyLength);
     context.database.execute(R"sql(
         INSERT INTO accounts (social_id, login_key, created_at, last_login_at) VALUES (?1, ?2, ?3, ?3)
         ON CONFLICT (social_id) DO UPDATE SET login_key = excluded.login_key, last_login_at = excluded.last_login_at

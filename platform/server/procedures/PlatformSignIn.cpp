@@ -3,8 +3,8 @@
 // key it gave each. Friends arrive with the social features: until then the list is empty.
 #include "server/Database.h"
 #include "server/ProcedureTable.h"
+#include "server/RandomKey.h"
 
-#include <random>
 #include <string>
 
 namespace {
@@ -13,33 +13,23 @@ namespace {
 constexpr int kLaunchingOpen = 0;
 constexpr const char* kServerInformation = "local";
 // Shorter than the client's 32-byte field, so that the key stays a terminated text there.
-constexpr int kNextKeyLength = 24;
+constexpr std::size_t kNextKeyLength = 24;
 // The member flag of a signed-in device.
 constexpr int kMember = 1;
 
 // Where the device id stands in the data of the login and friend-list requests.
 constexpr Json::ArrayIndex kDeviceIdAt = 1;
 
-std::string newNextKey() {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::random_device random;
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string key(kNextKeyLength, '0');
-    for (char& c : key) c = kDigits[digit(random)];
-    return key;
-}
-
 // Registers the device when it is new and gives it a new next key; returns its member number and the key.
 std::pair<std::int64_t, std::string> issueNextKey(server::ProcedureContext& context, const std::string& deviceId) {
     if (deviceId.empty()) throw server::ProcedureError("NO_DEVICE_ID");
-    const std::string key = newNextKey();
-    context.database.execute(R"sql(
+    const std::string key = server::newRandomKey(kNextKeyLength);
+    auto member = context.database.prepare(R"sql(
         INSERT INTO platform_members (device_id, next_key, created_at, last_login_at) VALUES (?1, ?2, ?3, ?3)
         ON CONFLICT (device_id) DO UPDATE SET next_key = excluded.next_key, last_login_at = excluded.last_login_at
-    )sql",
-                             deviceId, key, context.now);
-    auto member = context.database.prepare("SELECT member_no FROM platform_members WHERE device_id = ?1");
-    member.bind(1, deviceId).step();
+        RETURNING member_no
+    )sql");
+    member.bindAll(deviceId, key, context.now).step();
     return {member.integer(0), key};
 }
 

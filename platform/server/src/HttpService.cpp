@@ -18,6 +18,22 @@ constexpr auto kStartPoll = std::chrono::milliseconds(1);
 
 }  // namespace
 
+#if defined(__SANITIZE_THREAD__)
+// The HTTP library comes prebuilt, without the thread sanitizer's instrumentation: its own synchronisation (such
+// as the guard of a function's static table) is invisible to the sanitizer, which would report the library's
+// reads of that table as races. Accesses made from inside the library are left out; our code stays checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
+
+std::string pagePattern(std::string_view name) {
+    std::string pattern = "/";
+    pattern += name;
+    pattern += "\\.php";
+    return pattern;
+}
+
 std::string errorPage(int status) {
     const std::string code = std::to_string(status);
     return "<html><head><title>" + code + "</title></head><body><h1>" + code + "</h1></body></html>\n";
@@ -77,6 +93,12 @@ HttpService::HttpService(std::string name, std::size_t workers)
     m_server->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     m_server->set_payload_max_length(kMaxBodyBytes);
     m_server->set_keep_alive_timeout(kKeepAliveSeconds);
+    // Reusing the address lets a port be taken again at once after a stop; sharing a port with a second server
+    // (which the library's own default allows) would split the requests between the two, so that is not done.
+    m_server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 }
 
 HttpService::~HttpService() {

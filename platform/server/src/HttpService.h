@@ -44,6 +44,9 @@ struct HttpReply {
     static constexpr int kOkStatus = 200;
 };
 
+// The route of a page "name": "/name.php", as a pattern.
+std::string pagePattern(std::string_view name);
+
 // The small HTML page a web server sends with an error status.
 std::string errorPage(int status);
 

@@ -54,13 +54,12 @@ std::string RequestCipher::decrypt(std::string_view cipherText) const {
                               std::all_of(plain.end() - padding, plain.end(),
                                           [padding](char c) { return static_cast<unsigned char>(c) == padding; });
     if (!paddingValid) throw RequestError(Reason::BadPadding, "bad PKCS #7 padding (wrong key?)");
-    plain.resize(plain.size() - padding);
 
-    if (plain.empty() || plain.back() != '\0') {
+    const std::size_t textEnd = plain.size() - padding;  // the text's terminating zero stands just before
+    if (textEnd == 0 || plain[textEnd - 1] != '\0') {
         throw RequestError(Reason::MissingTerminator, "the decrypted text does not end in a zero byte");
     }
-    plain.pop_back();
-    return plain;
+    return std::string(plain.data(), textEnd - 1);
 }
 
 }  // namespace server

@@ -184,17 +184,17 @@ GameRequest RequestDecoder::decodeGame(const GamePage& page, std::string_view bo
     request.form = page.form;
 
     if (page.form == BodyForm::KeyValue) {
+        // The escaped cipher text holds no "&", so the first one ends it.
         const std::size_t socialAt = body.find('&');
-        if (socialAt == std::string_view::npos ||
-            body.substr(socialAt).substr(0, kSocialNoField.size()) != kSocialNoField) {
+        if (socialAt == std::string_view::npos || !body.substr(socialAt).starts_with(kSocialNoField)) {
             throw RequestError(Reason::BadForm, "no &sNo= after the data");
         }
         const std::size_t authAt = body.find('&', socialAt + 1);
-        if (authAt == std::string_view::npos ||
-            body.substr(authAt).substr(0, kAuthDataField.size()) != kAuthDataField) {
+        if (authAt == std::string_view::npos || !body.substr(authAt).starts_with(kAuthDataField)) {
             throw RequestError(Reason::BadForm, "no &authData= after the social id");
         }
-        request.socialNo = body.substr(socialAt + kSocialNoField.size(), authAt - socialAt - kSocialNoField.size());
+        const std::size_t socialFrom = socialAt + kSocialNoField.size();
+        request.socialNo = body.substr(socialFrom, authAt - socialFrom);
         request.authData = body.substr(authAt + kAuthDataField.size());
         request.text = decryptPayload(body.substr(kDataField.size(), socialAt - kDataField.size()));
         request.pairs = splitPairs(request.text);

@@ -10,6 +10,8 @@ void RequestRecorder::record(RecordedRequest request) {
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(request);
+        if (m_requests.size() > kKeptRequests) m_requests.pop_front();
+        ++m_recordedSinceClear;
         listener = m_listener;
     }
     m_recorded.notify_all();
@@ -23,7 +25,7 @@ void RequestRecorder::setListener(Listener listener) {
 
 std::vector<RecordedRequest> RequestRecorder::requests() const {
     std::lock_guard lock(m_mutex);
-    return m_requests;
+    return {m_requests.begin(), m_requests.end()};
 }
 
 std::vector<RecordedRequest> RequestRecorder::requests(Service service) const {
@@ -37,11 +39,12 @@ std::vector<RecordedRequest> RequestRecorder::requests(Service service) const {
 void RequestRecorder::clear() {
     std::lock_guard lock(m_mutex);
     m_requests.clear();
+    m_recordedSinceClear = 0;
 }
 
 bool RequestRecorder::waitForCount(std::size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(m_mutex);
-    return m_recorded.wait_for(lock, timeout, [&] { return m_requests.size() >= count; });
+    return m_recorded.wait_for(lock, timeout, [&] { return m_recordedSinceClear >= count; });
 }
 
 }  // namespace server

@@ -66,12 +66,8 @@ void QuadBatcher::add(GLuint texture, Blend blend, const Quad& quad) {
     armFrameEnd();
     const ScissorState scissor = currentScissor();
     if (!m_vertices.empty()) {
-        if (scissor != m_scissor) {
-            // The scissor moved since these quads were drawn: they go out under the one they were drawn with.
-            applyScissor(m_scissor);
-            flush();
-            applyScissor(scissor);
-        } else if (texture != m_texture || blend != m_blend || m_vertices.size() / 4 >= kMaxQuadsPerCall) {
+        if (scissor != m_scissor || texture != m_texture || blend != m_blend ||
+            m_vertices.size() / 4 >= kMaxQuadsPerCall) {
             flush();
         }
     }
@@ -108,19 +104,23 @@ void bindForDrawing(GLuint texture, Blend blend) {
 
 void QuadBatcher::flush() {
     if (m_vertices.empty()) return;
+    // The scissor may have moved since these quads were drawn: they go out under the one they were drawn with.
+    const ScissorState scissor = currentScissor();
+    if (scissor != m_scissor) applyScissor(m_scissor);
     bindForDrawing(m_texture, m_blend);
     constexpr GLsizei kStride = sizeof(Vertex);
     glVertexPointer(2, GL_FLOAT, kStride, &m_vertices[0].x);
     glColorPointer(4, GL_UNSIGNED_BYTE, kStride, &m_vertices[0].r);
     if (m_texture) glTexCoordPointer(2, GL_FLOAT, kStride, &m_vertices[0].u);
 
-    // The vertices are in window pixels already.
+    // The vertices are in window pixels already. The matrix is put back from the engine's own copy rather than
+    // GL's stack, which may be nearly full in a deep tree.
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
     glLoadIdentity();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
-    glPopMatrix();
+    glLoadMatrixf(gl::currentMatrix());
     ++m_callsThisFrame;
+    if (scissor != m_scissor) applyScissor(scissor);
 
     m_vertices.clear();
     m_indices.clear();

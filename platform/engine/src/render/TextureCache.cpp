@@ -25,7 +25,8 @@ struct Waiter {
 struct Decoded {
     std::string key;
     std::string name;
-    RefPtr<Image> image;  // null when the file could not be read or decoded
+    bool missing = false;  // known before the worker gets it: nothing to read
+    RefPtr<Image> image;   // null when the file could not be read or decoded
 };
 
 }  // namespace
@@ -58,7 +59,7 @@ struct TextureCache::Impl {
             Decoded job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            job.image = Image::createWithFile(job.key);
+            if (!job.missing) job.image = Image::createWithFile(job.key);
             lock.lock();
             finished.push_back(std::move(job));
             WorkTracker::shared().jobFinished();
@@ -66,6 +67,7 @@ struct TextureCache::Impl {
     }
 
     void enqueue(Decoded job) {
+        if (!worker.joinable()) Image::createWithData({});  // readies the decoders on this thread first
         WorkTracker::shared().jobStarted();
         {
             std::lock_guard lock(mutex);
@@ -94,7 +96,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     const std::string key = FileUtils::shared().fullPathForFilename(path);
     if (auto found = m_impl->textures.find(key); found != m_impl->textures.end()) return found->second.get();
-    auto image = Image::createWithFile(key);
+    auto image = Image::createWithFile(path);
     if (!image) {
         log("TextureCache: cannot load %s", path.c_str());
         return nullptr;
@@ -119,13 +121,12 @@ void TextureCache::addImageAsync(const std::string& path, WeakPtr<Object> owner,
 
     // Answered in a later poll, never from inside this call, so that callers see one order of events.
     if (alreadyQueued) return;
-    if (m_impl->textures.count(key) || !FileUtils::shared().isFileExist(key)) {
-        if (!m_impl->textures.count(key)) FileUtils::shared().reportMissing(path);
-        std::lock_guard lock(m_impl->mutex);
-        m_impl->finished.push_back(Decoded{key, path, nullptr});
-        return;
-    }
-    m_impl->enqueue(Decoded{key, path, nullptr});
+    // Everything goes through the worker's queue, so that answers come in the order of the requests. Whether
+    // the file is there is found out here, so that the missing-resource handler hears of it on this thread.
+    const bool cached = m_impl->textures.count(key) > 0;
+    const bool missing = !cached && !FileUtils::shared().isFileExist(key);
+    if (missing) FileUtils::shared().reportMissing(path);
+    m_impl->enqueue(Decoded{key, path, cached || missing, nullptr});
 }
 
 void TextureCache::pollAsync() {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -29,9 +30,12 @@ struct RecordedRequest {
     std::string outcome{};  // game: the "return" word; platform: the code; content: the HTTP status
 };
 
+// Keeps the latest kKeptRequests requests, so that hours of play do not grow it without end.
 class RequestRecorder {
 public:
     using Listener = std::function<void(const RecordedRequest&)>;
+
+    static constexpr std::size_t kKeptRequests = 10'000;
 
     void record(RecordedRequest request);
 
@@ -42,13 +46,15 @@ public:
     std::vector<RecordedRequest> requests(Service service) const;
     void clear();
 
-    // Waits until at least count requests have been recorded since the last clear; false on time-out.
+    // Waits until at least count requests have been recorded since the last clear (kept or not); false on
+    // time-out.
     bool waitForCount(std::size_t count, std::chrono::milliseconds timeout) const;
 
 private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_recorded;
-    std::vector<RecordedRequest> m_requests;
+    std::deque<RecordedRequest> m_requests;
+    std::size_t m_recordedSinceClear = 0;
     Listener m_listener;
 };
 
