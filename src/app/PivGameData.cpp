@@ -23,7 +23,7 @@ void storeText(engine::RefPtr<engine::String>& field, std::string text) {
     }
 }
 
-void release(engine::RefPtr<engine::Array>& list) {
+void clearList(engine::RefPtr<engine::Array>& list) {
     if (list) list->removeAllObjects();
     list.reset();
 }
@@ -46,15 +46,15 @@ void PivGameData::removesharedData() {
     r.m_currentFriendSocialID = "0";
     r.m_catalogueText.reset();
     r.m_sYYMMDD.reset();
-    release(r.m_orderListR);
-    release(r.m_orderListO);
-    release(r.m_isSaveActivityStack);
+    clearList(r.m_orderListR);
+    clearList(r.m_orderListO);
+    clearList(r.m_isSaveActivityStack);
     if (r.m_myFriends) r.m_myFriends->removeAllObjects();
     r.m_myFriends.reset();
-    release(r.m_inboxList);
-    release(r.m_arrProbabilityA);
-    release(r.m_arrProbabilityB);
-    release(r.m_mtrlPurchaseList);
+    clearList(r.m_inboxList);
+    clearList(r.m_arrProbabilityA);
+    clearList(r.m_arrProbabilityB);
+    clearList(r.m_mtrlPurchaseList);
     record.reset();
 }
 
