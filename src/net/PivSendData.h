@@ -88,6 +88,8 @@ public:
                                       int popPoint);
     // "mfree": materials taken free, as ["code", "1"] pairs.
     static void callMaterialFree(engine::Array* materials, int type);
+    // "setusernm": the nickname changed through the platform.
+    static void callChangeNickName(const std::string& nickname);
 
 private:
     static void ensureState();

@@ -7,11 +7,11 @@
 #include "app/PivNumber.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
 #include "net/RequestEncoding.h"
 #include "net/RequestHTTP.h"
 #include "net/platform/MobilePivImpl.h"
-#include "net/platform/PMPManager.h"
 #include "shopscene/GameScene.h"
 
 namespace {
