@@ -1,9 +1,6 @@
 // The transport's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
-#include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
-#include "net/PivSendDataSocial.h"
-#include "net/WZSocialMain.h"
 
 void PivSendData::callConfirmLevelUp() {
     NOT_BUILT();
@@ -23,33 +20,6 @@ void PivSendData::callSaveActivityHeart(int, unsigned, int, unsigned, engine::Ar
 void PivSendData::callMaterialFree(engine::Array*, int) {
     NOT_BUILT();
 }
-void PivSendData::callAppEnterForeground() {
-    NOT_BUILT();
-}
-
-void PivSendDataSocial::callSaveUserPhoto(std::string, int) {
-    NOT_BUILT();
-}
-
-PMPManagerAndroid* PMPManagerAndroid::getInstance() {
-    NOT_BUILT();
-    return nullptr;
-}
-void PMPManagerAndroid::cohortVariable(int, const std::string&) {
-    NOT_BUILT();
-}
-void PMPManagerAndroid::fiveRocksLevel(int) {
-    NOT_BUILT();
-}
-bool PMPManagerAndroid::fivePlacementContent() {
-    NOT_BUILT();
-    return false;
-}
-
-WZSocialMain* WZSocialMain::sharedWZSocialMain() {
-    static WZSocialMain instance;
-    return &instance;
-}
-void WZSocialMain::socialLikesChk() {
+void PivSendData::callChangeNickName(const std::string&) {
     NOT_BUILT();
 }

@@ -1,6 +1,7 @@
 // Social play's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "app/PivUtility.h"
+#include "social/UIFriendProfile.h"
 #include "social/cFriendManager.h"
 
 cFriendManager* cFriendManager::sharedFriendManager() {
@@ -17,5 +18,21 @@ bool friendRankingCompareIsascending(const tFriendInfo*, const tFriendInfo*) {
     return false;
 }
 void PivUtility::friendRankingSorting(std::vector<tFriendInfo*>*) {
+    NOT_BUILT();
+}
+
+void UIFriendProfile::SetDiaryMent(const std::string&) {
+    NOT_BUILT();
+}
+void UIFriendProfile::resetMyProfilePic(engine::Texture2D*) {
+    NOT_BUILT();
+}
+void cFriendManager::AddSocialAppFriendList(const std::string&, const std::string&, const std::string&) {
+    NOT_BUILT();
+}
+void cFriendManager::AddSocialNotAppFriendList(const std::string&, const std::string&, const std::string&) {
+    NOT_BUILT();
+}
+void cFriendManager::Init() {
     NOT_BUILT();
 }

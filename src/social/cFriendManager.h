@@ -6,6 +6,12 @@
 class cFriendManager {
 public:
     static cFriendManager* sharedFriendManager();
+    // Empties the lists (the platform session closed).
+    void Init();
     // Records a member's picture path so that the photo cache can fetch the picture.
     void addPhotoList(const std::string& socialId, const std::string& picturePath);
+    // A messenger friend who plays the game, and one who does not.
+    void AddSocialAppFriendList(const std::string& socialId, const std::string& nickname, const std::string& picture);
+    void AddSocialNotAppFriendList(const std::string& socialId, const std::string& nickname,
+                                   const std::string& picture);
 };

@@ -86,11 +86,11 @@ TEST_F(PlatformSignIn, LoginGivesEachDeviceAMemberNumberAndAFreshNextKey) {
     EXPECT_THAT(recorded[0].text, ::testing::HasSubstr(kSignature));
 }
 
-TEST_F(PlatformSignIn, FriendListCarriesOnlyTheNextKeyForNow) {
+TEST_F(PlatformSignIn, FriendListCarriesTheNextKeyAndAnEmptyList) {
     const ClientView view =
         readAsTheClient(postPlatform(R"({"mode":"cfriends","data":["sig","DEV1","G001","5550001"]})").body);
     EXPECT_EQ(view.code, 0);
-    EXPECT_TRUE(std::regex_match(view.data, std::regex(R"re(:\["[0-9A-F]{24}"\])re"))) << view.data;
+    EXPECT_TRUE(std::regex_match(view.data, std::regex(R"re(:\["[0-9A-F]{24}",\[\]\])re"))) << view.data;
 }
 
 TEST_F(PlatformSignIn, GuestChecksSucceed) {

@@ -49,11 +49,11 @@ server::PlatformReply checkGuest(const server::PlatformRequest&, server::Procedu
     return {};
 }
 
-// data: signature, device id, game id, social id. Answer: the next key, then member number, nickname and a
-// third text for each friend.
+// data: signature, device id, game id, social id. Answer: the next key, then the friends' list (member number,
+// nickname and picture for each); the social features fill it, until then it is empty.
 server::PlatformReply friends(const server::PlatformRequest& request, server::ProcedureContext& context) {
     const std::string key = issueNextKey(context, request.dataText(kDeviceIdAt)).second;
-    return {.data = "[\"" + key + "\"]"};
+    return {.data = "[\"" + key + "\",[]]"};
 }
 
 const server::PlatformProcedureRegistration kCheckService{"cchkservice", {.handler = checkService}};

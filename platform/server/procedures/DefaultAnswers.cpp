@@ -1,0 +1,95 @@
+// Every word the client sends gets an answer: only a reply releases the client's network lock. The words that
+// have no procedure of their own yet answer here with the smallest well-formed success: key/value words "return"
+// = "OK", JSON words "retCode" = "0" with their "rdata" and "rdata2" echoed. A "CallType" comes back as
+// "Calltype", which the client reads to route shared words.
+//
+// "getnewsid" hands out guest ids, always negative: the client plays a negative id as a guest and takes one
+// above 0 as linked to the messenger.
+#include "server/Database.h"
+#include "server/ProcedureTable.h"
+#include "server/Schema.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Key/value words (page "qx_call").
+constexpr std::array kKeyValueWords = {
+    "init", "uinfo", "reinit", "chktime", "getsystemalert", "addaccount", "dmapinfo", "dtileinfo", "setusernm",
+    "infodevicetoken", "addpushoption", "updatetstep", "confirmlevelup", "dailycnt", "rewarddaily", "setusercash",
+    "saveviewerdata", "saveap", "saveactivity", "savenoexp", "purchasefitem", "addmagicbox", "savegoldkey",
+    "savepopdesigner", "addexpdp", "addpopdeco", "updatesimul", "purchasecity", "addlicense", "licenselist",
+    "mlevelup", "mmylist", "mfree", "mpurchase", "product", "getpreseelic", "addpreseelic", "getpreseelicreward",
+    "preseelicreward", "hangerlist", "stafflist", "savestaff", "kickstaff", "hirestaff", "myclotheslist",
+    "batchclothesset", "inslicsale", "savedp", "orderlist", "receiveorder", "refuseorder", "saveorder",
+    "orderablelicenses", "confirmcomplete", "myitemlist", "getfslot", "savefslot", "batchshopdpset", "expandmap",
+    "gbsave", "gbbatch", "visitterm", "vset", "getrating", "checkpromotion", "gblist", "insappushdata",
+    "changepush"};
+
+// JSON words (pages "platform" and "platformh").
+constexpr std::array kJsonWords = {
+    "getcarereward", "setcare", "getcare", "qupdatem", "qupdate", "qstatus", "getuserprofile", "saveuserprofile",
+    "friends", "addfriend", "delfriend", "getaddedfriends", "setfavoritefriend", "findnickname", "saveuserphoto",
+    "chkdupnick", "searchlastplay", "linkplatform", "delguestplay", "addplatformfriends", "reqinvite",
+    "invitesuccesslist", "rewardinvite", "rewardstackinvite", "fvisit", "reward5rocks", "rewardofferwall",
+    "rewardfriendhave", "savepushtoken", "setpushoption", "getpushoption", "geteventrewardlist", "geteventreward",
+    "delfavoritefriend", "exitgame", "rejoingame"};
+
+constexpr const char* kJsonSuccess = "0";
+
+server::Value textOf(const Json::Value& value) {
+    if (value.isString()) return value.asString();
+    if (value.isInt64()) return value.asInt64();
+    if (value.isArray()) {
+        server::ValueList list;
+        for (const auto& element : value) list.push_back(textOf(element));
+        return list;
+    }
+    return nullptr;
+}
+
+server::GameReply keyValueAnswer(const server::GameRequest& request, server::ProcedureContext&) {
+    server::GameReply reply = server::GameReply::ok(server::ValueMap{});
+    if (const std::string* callType = request.find("CallType")) reply.with("Calltype", *callType);
+    return reply;
+}
+
+server::GameReply jsonAnswer(const server::GameRequest& request, server::ProcedureContext&) {
+    server::GameReply reply{{{"retCode", kJsonSuccess}, {"data", server::ValueList{}}}};
+    for (const char* echoed : {"rdata", "rdata2"}) {
+        if (request.json.isMember(echoed)) reply.with(echoed, textOf(request.json[echoed]));
+    }
+    return reply;
+}
+
+// A new guest: the next id below every one handed out so far.
+server::GameReply newGuestId(const server::GameRequest&, server::ProcedureContext& context) {
+    context.database.execute("INSERT INTO guest_ids DEFAULT VALUES");
+    auto last = context.database.prepare("SELECT max(id) FROM guest_ids");
+    last.step();
+    const std::int64_t guest = -last.integer(0);
+    return server::GameReply{{{"retCode", kJsonSuccess}, {"data", server::ValueList{std::to_string(guest)}}}};
+}
+
+struct Registrations {
+    Registrations() {
+        auto& table = server::registeredGameProcedures();
+        for (const char* word : kKeyValueWords) {
+            if (!table.find(word)) table.add(word, {.handler = keyValueAnswer});
+        }
+        for (const char* word : kJsonWords) {
+            if (!table.find(word)) table.add(word, {.handler = jsonAnswer});
+        }
+    }
+};
+
+const server::SchemaRegistration kGuestIds{server::kFeatureStage, "guest ids", R"sql(
+    CREATE TABLE guest_ids (id INTEGER PRIMARY KEY AUTOINCREMENT);
+)sql"};
+const server::GameProcedureRegistration kNewGuestId{"getnewsid", {.handler = newGuestId}};
+// A word that gets a procedure of its own leaves these lists in the same change: the defaults skip the words
+// registered before them, but one registered after them would clash.
+const Registrations kDefaults;
+
+}  // namespace

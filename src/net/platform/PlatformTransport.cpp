@@ -1,0 +1,357 @@
+#include "net/platform/PlatformTransport.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "net/PMPManagerAndroid.h"
+#include "net/ServerSettings.h"
+#include "net/pivSaveData.h"
+#include "net/platform/MobilePivCallBack.h"
+
+namespace PMP {
+
+namespace {
+
+constexpr std::array<const char*, 3> kPages = {"pvlive", "clerk", "phpTest2"};
+constexpr std::size_t kReplyLimit = 102'400;
+constexpr std::size_t kQuotedLimit = 255;
+constexpr std::size_t kNextKeyLimit = 63;
+constexpr long kAttemptLimitSeconds = 120;
+
+struct ModeWord {
+    std::string_view word;
+    int mode;
+};
+constexpr std::array<ModeWord, 6> kModes = {{
+    {"cchkservice", pivSsl::kCheckService},
+    {"cchklogin", pivSsl::kCheckLogin},
+    {"cprofile", pivSsl::kGetProfile},
+    {"cfriends", pivSsl::kGetFriends},
+    {"glogin", pivSsl::kGetLogin},
+    {"chkplaytype", pivSsl::kCheckPlayType},
+}};
+
+std::size_t writeData(char* chunk, std::size_t size, std::size_t count, void* target) {
+    auto& buffer = *static_cast<std::string*>(target);
+    buffer.append(chunk, std::min(size * count, kReplyLimit - buffer.size()));
+    return count;
+}
+
+// The texts between pairs of double quotes from `at` on, up to `stop` or the end; each keeps 255 bytes.
+std::string nextQuoted(const std::string& text, std::size_t& at) {
+    const std::size_t open = text.find('"', at);
+    if (open == std::string::npos) {
+        at = text.size();
+        return {};
+    }
+    const std::size_t close = text.find('"', open + 1);
+    const std::size_t end = close == std::string::npos ? text.size() : close;
+    at = close == std::string::npos ? text.size() : close + 1;
+    return text.substr(open + 1, std::min(end - open - 1, kQuotedLimit));
+}
+
+MobilePivCallBack* callBack() {
+    return PMPManagerAndroid::getInstance()->callBack();
+}
+
+void appendUtf8(std::string& out, unsigned unit) {
+    if (unit < 0x80) {
+        out.push_back(static_cast<char>(unit));
+    } else if (unit < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (unit >> 6)));
+        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+    }
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+pivCurl* pivCurl::sharedPVCurl() {
+    static pivCurl worker;
+    static std::once_flag started;
+    std::call_once(started, [] {
+        curl_global_init(CURL_GLOBAL_ALL);
+        worker.start();
+    });
+    return &worker;
+}
+
+pivCurl::~pivCurl() {
+    kill();
+}
+
+void pivCurl::start() {
+    std::lock_guard lock(m_lock);
+    if (m_running) return;
+    m_running = true;
+    m_thread = std::thread([this] { runThread(); });
+}
+
+void pivCurl::kill() {
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_running) return;
+        m_running = false;
+        m_ring.clear();
+    }
+    m_signal.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+void pivCurl::runThread() {
+    for (;;) {
+        Record record;
+        {
+            std::unique_lock lock(m_lock);
+            m_signal.wait(lock, [this] { return m_signals > 0 || !m_running; });
+            if (!m_running) return;
+            --m_signals;
+            if (!m_ring.pop(record)) continue;
+        }
+        engine::TrackedJob job;
+        requestToSever(record.procedureIndex, record.json, record.requester);
+    }
+}
+
+int pivCurl::requestToSeverAsync(int procedureIndex, const std::string& json, const void* requester) {
+    Record record{procedureIndex, json.size() < kBodyLimit ? json : std::string(), requester};
+    int result = 1;
+    for (;;) {
+        std::unique_lock lock(m_lock);
+        if (m_ring.push(record)) {
+            ++m_signals;
+            lock.unlock();
+            m_signal.notify_one();
+            return result;
+        }
+        Record oldest;
+        m_ring.pop(oldest);
+        lock.unlock();
+        requestToSever(oldest.procedureIndex, oldest.json, oldest.requester);
+        result = 0;
+    }
+}
+
+int pivCurl::requestToSever(int procedureIndex, const std::string& json, const void*) {
+    const char* page = pivSsl::getProcedureName(procedureIndex);
+    const std::string reply =
+        postDataToUrl(ServerSettings::platformBaseUrl() + "/" + (page ? page : "") + ".php", json);
+    return pivSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, reply);
+}
+
+std::string pivCurl::postDataToUrl(const std::string& url, const std::string& json) {
+    std::string reply;
+    CURL* curl = curl_easy_init();
+    if (!curl) return reply;
+    std::string form;
+    if (!json.empty()) {
+        char* escaped = curl_easy_escape(curl, json.c_str(), static_cast<int>(json.size()));
+        form = std::string("req=") + (escaped ? escaped : "");
+        curl_free(escaped);
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    if (!json.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kAttemptLimitSeconds);
+    curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return reply;
+}
+
+pivSsl* pivSsl::sharedPVSsl() {
+    static pivSsl queue;
+    return &queue;
+}
+
+int pivSsl::insertMsgQueue(int, std::string_view data) {
+    std::unique_lock lock(m_lock);
+    m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
+    m_ring.push(Reply{std::string(data)});
+    return 1;
+}
+
+void pivSsl::pooling() {
+    Reply reply;
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_ring.pop(reply)) return;
+    }
+    m_slotFreed.notify_one();
+    executeMsg(reply.data);
+}
+
+void pivSsl::executeMsg(const std::string& reply) {
+    int code = -1;
+    int mode = 0;
+    int field = 0;
+    std::string collected;
+    bool codeRead = false, modeRead = false;
+    std::string data;
+    for (char c : reply) {
+        if (c == ':' && field < 3) {
+            ++field;
+            collected.clear();
+            if (field < 3) continue;
+        }
+        if (field == 1 && !codeRead) {
+            if (c == ',') {
+                code = std::atoi(collected.c_str());
+                codeRead = true;
+            } else if (c != '"') {
+                collected.push_back(c);
+            }
+        } else if (field == 2 && !modeRead) {
+            if (c == ',') {
+                mode = getMode(collected);
+                modeRead = true;
+            } else if (c != '"') {
+                collected.push_back(c);
+            }
+        } else if (field == 3) {
+            if (c == '}') break;
+            data.push_back(c);
+        }
+    }
+    const std::string text = getUnEscapeChar(data);
+    switch (mode) {
+        case kCheckService: recvCheckService(text, code); break;
+        case kCheckLogin: recvCheckLogin(text, code); break;
+        case kGetProfile: recvGetProfile(text, code); break;
+        case kGetFriends: recvGetFriends(text, code); break;
+        case kGetLogin: recvGetLogin(text, code); break;
+        case kCheckPlayType: recvCheckPlayType(text, code); break;
+        default: break;
+    }
+    // Only a code that the server sent clears the key; a failed transfer (no reply at all) is dropped.
+    if (codeRead && code != 0) pivSaveData::sharedPivSaveData()->removeKeyAndCloseWeb();
+}
+
+const char* pivSsl::getProcedureName(int procedureIndex) {
+    const auto index = static_cast<unsigned>(procedureIndex);
+    return index < kPages.size() ? kPages[index] : nullptr;
+}
+
+int pivSsl::getMode(std::string_view word) {
+    for (const ModeWord& entry : kModes) {
+        if (word.substr(0, entry.word.size()) == entry.word) return entry.mode;
+    }
+    return kNone;
+}
+
+std::string pivSsl::getUnEscapeChar(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '/')) continue;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::string pivSsl::changeUtf(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 5 < text.size() + 0 && text[i + 1] == 'u') {
+            int value = 0;
+            bool hex = true;
+            for (std::size_t k = 2; k < 6; ++k) {
+                const int digit = hexDigit(text[i + k]);
+                hex = hex && digit >= 0;
+                value = value * 16 + (digit < 0 ? 0 : digit);
+            }
+            if (hex) {
+                appendUtf8(out, static_cast<unsigned>(value));
+                i += 5;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+void pivSsl::recvCheckService(const std::string& data, int code) {
+    if (code != 0 || data.size() < 2) return;
+    const std::size_t comma = data.find(',', 1);
+    const int state = comma == std::string::npos ? 0 : std::atoi(data.substr(1, comma - 1).c_str());
+    std::string information;
+    if (comma != std::string::npos) {
+        std::size_t at = comma + 1;
+        information = nextQuoted(data, at);
+    }
+    PMPManagerAndroid* facade = PMPManagerAndroid::getInstance();
+    facade->setLaunchingServerInfo(information.c_str());
+    facade->setLaunchingState(state);
+    if (MobilePivCallBack* receiver = callBack()) receiver->initializeRes(nullptr, 0);
+}
+
+void pivSsl::recvCheckLogin(const std::string& data, int code) {
+    if (code != 0) return;
+    if (data.size() > 3) {
+        const std::size_t quote = data.find('"', 3);
+        const std::string key = data.substr(3, std::min(quote, data.size()) - 3).substr(0, kNextKeyLimit);
+        pivSaveData::sharedPivSaveData()->setNextKey(key.c_str());
+        if (quote != std::string::npos) {
+            const std::string rest = data.substr(quote + 1, data.find(']', quote) - quote - 1);
+            const std::size_t first = rest.find(',', rest.find_first_not_of(','));
+            const std::size_t second = rest.find(',', first + 1);
+            if (first != std::string::npos && second != std::string::npos) {
+                pivSaveData::sharedPivSaveData()->setMemberValue(std::atoi(rest.c_str() + second + 1));
+            }
+        }
+    }
+    if (MobilePivCallBack* receiver = callBack()) receiver->onLogin(nullptr, 0);
+}
+
+void pivSsl::recvGetProfile(const std::string& data, int code) {
+    if (code != 0) return;
+    zib::UserProfile profile;
+    const std::size_t end = std::min(data.find(']'), data.size());
+    const std::string list = data.substr(0, end);
+    std::size_t at = std::min<std::size_t>(2, list.size());
+    for (int index = 0; index < 5 && at < list.size(); ++index) {
+        const std::string text = nextQuoted(list, at);
+        if (index == 0) pivSaveData::sharedPivSaveData()->setNextKey(text.c_str());
+        if (index == 1) profile.nickname = changeUtf(text);
+    }
+    if (MobilePivCallBack* receiver = callBack()) receiver->getUserProfileRes(nullptr, profile);
+}
+
+void pivSsl::recvGetFriends(const std::string& data, int code) {
+    if (code != 0 || data.size() < 4) return;
+    zib::UserList list;
+    const std::size_t quote = std::min(data.find('"', 3), data.size());
+    pivSaveData::sharedPivSaveData()->setNextKey(data.substr(3, quote - 3).c_str());
+    const std::size_t end = std::min(data.find("]]]", quote), data.size());
+    const std::string rest = data.substr(std::min(quote + 1, data.size()), end - std::min(quote + 1, end));
+    std::size_t at = 0;
+    for (;;) {
+        std::string texts[3];
+        int found = 0;
+        for (; found < 3 && rest.find('"', at) != std::string::npos; ++found) texts[found] = nextQuoted(rest, at);
+        if (found < 3) break;
+        zib::UserInfo friendInfo;
+        friendInfo.memberNumber = std::strtoll(texts[0].c_str(), nullptr, 10);
+        friendInfo.nickname = changeUtf(texts[1]);
+        friendInfo.pictureUrl = texts[2].substr(0, zib::UserInfo::kPictureBytes - 1);
+        list.users.push_back(std::move(friendInfo));
+    }
+    if (MobilePivCallBack* receiver = callBack()) receiver->getRelationsRes(nullptr, list);
+}
+
+}  // namespace PMP

@@ -1,0 +1,116 @@
+// Shared set-up of the transport tests: a local server on free loopback ports with its own folder, the client's
+// settings pointed at it, a fresh player state, and the log lines of the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/PivGameData.h"
+#include "engine/Engine.h"
+#include "net/ServerSettings.h"
+#include "server/LocalServer.h"
+#include "server/RequestRecorder.h"
+
+namespace nettest {
+
+inline constexpr const char* kTestKey = "UnitTestKey0015";
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "glimora-net-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+        m_path = pattern + "/";
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Every log line of the test, for the lines a path leaves behind.
+class LogLines {
+public:
+    LogLines() {
+        engine::setLogToConsole(false);
+        engine::setLogSink([this](const char*, const char* text) {
+            std::lock_guard lock(m_mutex);
+            m_lines.emplace_back(text);
+        });
+    }
+    ~LogLines() {
+        engine::setLogSink(nullptr);
+        engine::setLogToConsole(true);
+    }
+    bool contains(const std::string& part) const {
+        std::lock_guard lock(m_mutex);
+        for (const auto& line : m_lines) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+// Waits (real time) until the condition holds; false after the limit.
+template <class Condition>
+bool eventually(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::shared().setWritablePath(m_folder.path());
+        server::LocalServerOptions options;
+        options.databaseFile = m_folder.path() + "server.db";
+        options.contentFolder = m_folder.path() + "content";
+        std::filesystem::create_directories(options.contentFolder);
+        options.requestKey = kTestKey;
+        m_server = std::make_unique<server::LocalServer>(options);
+        m_server->start();
+        ServerSettings::setGameBaseUrl(m_server->gameBaseUrl());
+        ServerSettings::setPlatformBaseUrl(m_server->platformBaseUrl());
+        ServerSettings::setContentBaseUrl(m_server->contentBaseUrl());
+        ServerSettings::setRequestKey(kTestKey);
+    }
+    void TearDown() override { m_server->stop(); }
+
+    server::LocalServer& server() { return *m_server; }
+    std::vector<server::RecordedRequest> requests() { return m_server->recorder().requests(server::Service::Game); }
+    bool waitForRequests(std::size_t count) {
+        return m_server->recorder().waitForCount(count, std::chrono::seconds(20));
+    }
+
+    TempFolder m_folder;
+    LogLines m_log;
+    std::unique_ptr<server::LocalServer> m_server;
+};
+
+}  // namespace nettest

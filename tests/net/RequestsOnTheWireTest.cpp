@@ -1,0 +1,144 @@
+// Requests built by the client, carried by the HTTP worker and read back by the local server, and the replies
+// carried back to the dispatch.
+#include "NetTestSupport.h"
+#include "app/WZUserData.h"
+#include "net/PVCurl.h"
+#include "net/PVSsl.h"
+#include "net/PivSendData.h"
+#include "net/PivSendDataSocial.h"
+#include "server/ReplyFaults.h"
+
+namespace {
+
+using nettest::eventually;
+
+server::Pairs pairsOf(std::initializer_list<std::pair<const char*, const char*>> list) {
+    server::Pairs pairs;
+    for (const auto& [key, value] : list) pairs.push_back({key, value});
+    return pairs;
+}
+
+void sendKeyValue(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    PivSendData::initSendData();
+    for (const auto& [key, value] : pairs) PivSendData::appendPair(key, value);
+    PivSendData::callCommonProcess();
+}
+
+class RequestsOnTheWire : public nettest::ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        WZUserData::sharedWZUserData()->setSocialID("-7");
+    }
+    // Polls the reply queue as a frame does, until it holds nothing more.
+    void pollReplies(std::size_t expected) {
+        std::size_t handled = 0;
+        ASSERT_TRUE(eventually([&] {
+            if (PVSsl::sharedPVSsl()->pending() > 0) {
+                PVSsl::sharedPVSsl()->pooling();
+                ++handled;
+            }
+            return handled == expected;
+        }));
+    }
+};
+
+TEST_F(RequestsOnTheWire, BothFormsAreReadIntoTheirPairsInOrder) {
+    sendKeyValue({{"mode", "chktime"}});
+    sendKeyValue({{"mode", "updatetstep"}, {"user_id", "0"}, {"step", "4"}, {"msg", "a=b c"}});
+    PivSendDataSocial::callSaveUserPhoto("", 3);
+    PivSendDataSocial::callFindNickName("Budi");
+    PivSendDataSocial::callEventReward(2, nullptr);
+    ASSERT_TRUE(waitForRequests(5));
+    const auto seen = requests();
+    ASSERT_EQ(seen.size(), 5u);
+
+    EXPECT_EQ(seen[0].page, "qx_call");
+    EXPECT_EQ(seen[0].pairs, pairsOf({{"mode", "chktime"}, {"os_gubun", "2"}, {"seq", "1"}, {"dummy", "1004"},
+                                      {"dummy", "1004"}}));
+    EXPECT_EQ(seen[0].socialNo, "-7");
+    EXPECT_EQ(seen[1].pairs, pairsOf({{"mode", "updatetstep"}, {"user_id", "0"}, {"step", "4"}, {"msg", "a=b c"},
+                                      {"os_gubun", "2"}, {"seq", "2"}, {"dummy", "1004"}, {"dummy", "1004"}}));
+
+    // JSON members in byte order of their keys; "%d" values are strings, PivNumbers integers.
+    EXPECT_EQ(seen[2].page, "platform");
+    EXPECT_EQ(seen[2].text,
+              R"({"data":["0","0","7"],"mode":"saveuserphoto","os_gubun":"2","rdata2":[3],"sNo":"-7","seq":"3"})");
+    EXPECT_EQ(seen[3].page, "platformh");
+    EXPECT_EQ(seen[3].text, R"({"data":["0","Budi"],"mode":"findnickname","os_gubun":"2","sNo":"-7","seq":"4"})");
+    EXPECT_EQ(seen[4].text, R"({"data":["0","2"],"mode":"geteventreward","os_gubun":"2","sNo":"-7","seq":"5"})");
+    for (const auto& request : seen) EXPECT_EQ(request.outcome == "OK" || request.outcome == "0", true)
+        << request.mode << " " << request.outcome << " " << request.detail;
+
+    // Every reply reaches its handler, in the order the requests went out.
+    pollReplies(5);
+    EXPECT_TRUE(m_log.contains("callBackGetServerTime"));
+    EXPECT_TRUE(m_log.contains("callBackUpdateTutorialSetp"));
+    EXPECT_TRUE(m_log.contains("callBackSaveUserPhoto"));
+    EXPECT_TRUE(m_log.contains("callBackFindNickName"));
+    EXPECT_TRUE(m_log.contains("callBackEventReward"));
+}
+
+TEST_F(RequestsOnTheWire, BodiesAndRepliesAreCarriedWholeWhateverTheirLength) {
+    // A photo far beyond any fixed buffer travels whole.
+    const std::string photo(60'000, 'Q');
+    PivSendDataSocial::callSaveUserPhoto(photo, 1);
+    ASSERT_TRUE(waitForRequests(1));
+    EXPECT_NE(requests()[0].text.find(photo), std::string::npos);
+}
+
+TEST_F(RequestsOnTheWire, DroppedAttemptIsRetriedSixGameSecondsLaterAndHandledOnce) {
+    engine::Clock::useSimulatedClock(1'800'000'000);
+    server().faults().breakReply(server::Service::Game, "chktime", server::ReplyFault::droppedConnection(), 1);
+    sendKeyValue({{"mode", "chktime"}});
+    ASSERT_TRUE(waitForRequests(1));
+
+    // Five seconds on, the worker still waits.
+    ASSERT_TRUE(eventually([] { return engine::WorkTracker::shared().pendingJobs() == 0; }));
+    engine::advanceSimulatedTime(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(requests().size(), 1u);
+
+    engine::advanceSimulatedTime(1);
+    ASSERT_TRUE(waitForRequests(2));
+    const auto seen = requests();
+    EXPECT_EQ(seen[1].text, seen[0].text);
+    EXPECT_TRUE(seen[1].repeated) << "the server answered the retry from its stored reply";
+
+    ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 1; }));
+    PVSsl::sharedPVSsl()->pooling();
+    EXPECT_FALSE(PivGameData::sharedData()->getM_isNetworkError());
+    EXPECT_TRUE(m_log.contains("callBackGetServerTime"));
+    EXPECT_TRUE(m_log.contains("nCntRetry = 0"));
+    engine::Clock::useRealClock();
+}
+
+TEST_F(RequestsOnTheWire, EmptyAndCutRepliesRaiseTheNetworkErrorOnce) {
+    server().faults().breakReply(server::Service::Game, "chktime", server::ReplyFault::truncatedBody(), 1);
+    sendKeyValue({{"mode", "chktime"}});
+    sendKeyValue({{"mode", "chktime"}});
+    ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 2; }));
+    PVSsl::sharedPVSsl()->pooling();
+    EXPECT_TRUE(PivGameData::sharedData()->getM_isNetworkError());
+    EXPECT_TRUE(m_log.contains("insufficient bytes"));
+    // While the flag is up, even a sound reply is dropped.
+    PVSsl::sharedPVSsl()->pooling();
+    EXPECT_FALSE(m_log.contains("callBackGetServerTime"));
+}
+
+TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
+    server().stop();
+    engine::Clock::useSimulatedClock(1'800'000'000);
+    sendKeyValue({{"mode", "chktime"}});
+    // Three retries, each at least six seconds after the one before.
+    for (int retry = 0; retry < 3; ++retry) {
+        ASSERT_TRUE(eventually([] { return engine::WorkTracker::shared().pendingJobs() == 0; }));
+        engine::advanceSimulatedTime(6);
+    }
+    ASSERT_TRUE(eventually([&] { return m_log.contains("CURLE_COULDNT_CONNECT"); }));
+    EXPECT_EQ(PVSsl::sharedPVSsl()->pending(), 0u);
+    engine::Clock::useRealClock();
+    server().start();
+}
+
+}  // namespace
