@@ -203,18 +203,22 @@ protected:
     std::uint8_t m_to, m_from = 255;
 };
 
+// Fades from transparent to opaque, whatever the opacity at the start.
 class FadeIn : public FadeTo {
 public:
     static RefPtr<FadeIn> create(float duration);
     explicit FadeIn(float duration);
+    void startWithTarget(Node* target) override;
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
 };
 
+// Fades from opaque to transparent, whatever the opacity at the start.
 class FadeOut : public FadeTo {
 public:
     static RefPtr<FadeOut> create(float duration);
     explicit FadeOut(float duration);
+    void startWithTarget(Node* target) override;
     RefPtr<Action> clone() const override;
     RefPtr<FiniteTimeAction> reverse() const override;
 };
@@ -320,8 +324,7 @@ public:
 
 private:
     RefPtr<FiniteTimeAction> m_inner;
-    unsigned m_times, m_total = 0;
-    float m_nextDt = 0;
+    unsigned m_times, m_total = 0;  // m_total: rounds finished
 };
 
 class RepeatForever : public ActionInterval {
@@ -439,6 +442,11 @@ public:
 // Runs the actions of every node. Held by the director; ticked once a frame after the timers.
 class ActionManager {
 public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
@@ -447,11 +455,14 @@ public:
     unsigned numberOfRunningActionsInTarget(const Node* target) const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    void removeAllActions();
     void tick(float dt);
 
 private:
     struct Entry;
+    void compact();
     std::vector<Entry> m_entries;
+    bool m_ticking = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <random>
 
 namespace engine {
@@ -51,6 +52,7 @@ public:
     int pendingJobs() const;
 
 private:
+    friend struct WorkTrackerClockAccess;
     WorkTracker() = default;
     struct Impl;
     Impl& impl() const;
@@ -77,6 +79,7 @@ public:
     int nextRaw();
 
 private:
+    std::mutex m_mutex;  // workers may draw too
     std::mt19937_64 m_engine{1};
 };
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Action.h"
 #include "engine/Geometry.h"
@@ -91,8 +92,17 @@ public:
     // Called once a frame before the timers and drawing (the game's reply polling uses it).
     void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
 
+    // Main-thread work of other engine parts that the director does not know by name: `perFrame` runs once a
+    // frame before the frame hook (finished background texture loads), `onReset` in reset() (dropping caches).
+    void addService(std::function<void()> perFrame, std::function<void()> onReset);
+
     // One frame: waits for pending worker jobs on a simulated clock, runs the frame hook, timers and actions
     // (unless paused), draws the scene, drains the pool and applies a pending scene change.
+    //
+    // Time: on the real clock dt is the time since the previous frame. On a simulated clock the frame itself
+    // moves time on by the animation interval (after the worker jobs finished, unless stalled), and dt is that
+    // interval. The first frame, and the first after resume or startAnimation, has dt 0. While the animation
+    // is stopped a frame does nothing at all.
     void mainLoop();
     // The dt handed to timers in the last frame, seconds.
     float getDeltaTime() const { return m_deltaTime; }
@@ -105,6 +115,12 @@ private:
     Director() = default;
     void drawScene();
     void applyNextScene();
+
+    struct Service {
+        std::function<void()> perFrame;
+        std::function<void()> onReset;
+    };
+    std::vector<Service> m_services;
 
     GLView* m_view = nullptr;
     RefPtr<Scene> m_running;

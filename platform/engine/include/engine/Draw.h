@@ -14,6 +14,12 @@ void translate(float x, float y, float z = 0);
 void rotate(float degrees);
 void scale(float x, float y, float z = 1);
 void multiply(const AffineTransform& transform);
+// Back to the identity with an empty stack (the director does it at the start of each frame).
+void loadIdentity();
+// The model-view matrix in force, kept on the CPU: 16 floats, column-major, pixels.
+const float* currentMatrix();
+// Its 2D part.
+AffineTransform currentTransform();
 
 void setDrawColor(Color4B color);
 void setLineWidth(float pixels);
@@ -38,6 +44,11 @@ private:
     Rect m_previous;
 };
 
+// Quads are batched across nodes. `flush` sends out what waits: call it before reading pixels back or changing
+// GL state by hand. `endFrame` flushes and closes the frame's count of draw calls; the end-of-frame pool does it
+// after every frame that drew something, so the director need not.
+void flush();
+void endFrame();
 // How many draw calls went out in the last frame (consecutive quads of one texture make one).
 unsigned drawCallsLastFrame();
 

@@ -14,7 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-include "engine/Object.h"
+#include "engine/Object.h"
 #include "engine/PropertyList.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The full path of a font file in the system's font folders, or "" (the fallback fonts are found this way).
+std::string findSystemFontFile(const std::string& fileName);
+
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 

@@ -70,7 +70,7 @@ public:
     Point getAnchorPointInPoints() const;
     virtual void setContentSize(Size size);
     const Size& getContentSize() const { return m_contentSize; }
-    // When false (layers and scenes), the node is placed by its lower-left corner: the anchor only moves the
+    // When true (layers and scenes), the node is placed by its lower-left corner: the anchor only moves the
     // centre of scaling and rotation.
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchorForPosition; }

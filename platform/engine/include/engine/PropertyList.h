@@ -9,12 +9,14 @@
 
 namespace engine {
 
-// The top-level object of the file (a Dictionary or an Array), or null when the file is missing or malformed.
+// The top-level object of the file (a Dictionary or an Array), or null when the file is missing or malformed. Names
+// resolve like every resource. A key given twice in one dictionary keeps its first value.
 RefPtr<Object> readPropertyList(const std::string& name);
 RefPtr<Object> parsePropertyList(const std::string& xml);
 RefPtr<Dictionary> readPropertyListDictionary(const std::string& name);
 RefPtr<Array> readPropertyListArray(const std::string& name);
-// Writes a Dictionary, Array or String tree; false on failure.
+// Writes a Dictionary, Array or String tree (no null entries), replacing the file by rename; a relative path is below
+// the writable folder. False on failure.
 bool writePropertyList(const Object& root, const std::string& path);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,19 @@ struct TimerKey {
 
 class Scheduler {
 public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     // Calls `callback(elapsed)` every `interval` seconds (0: each frame), `repeat` more times after the first
     // (kRepeatForever: endless), the first time after `delay`. Scheduling an existing key only changes its interval.
     void schedule(Object* target, TimerKey key, std::function<void(float)> callback, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
     void unschedule(Object* target, const TimerKey& key);
     void unscheduleAllForTarget(Object* target);
+    // Every timer and update of every target.
+    void unscheduleAll();
     bool isScheduled(const Object* target, const TimerKey& key) const;
 
     // Per-frame updates, lower priority numbers first; at most one per target.
@@ -60,11 +68,17 @@ public:
 private:
     struct Timer;
     struct Update;
-    std::vector<Timer> m_timers;
-    std::vector<Update> m_updates;
+    Timer* findTimer(const Object* target, const TimerKey& key) const;
+    void insertUpdate(std::unique_ptr<Update> entry);
+    void setPaused(const Object* target, bool paused);
+    void compact();
+
+    // Targets are not held while scheduled: an entry whose target is gone is dropped at its next turn.
+    std::vector<std::unique_ptr<Timer>> m_timers;         // in order of scheduling
+    std::vector<std::unique_ptr<Update>> m_updates;       // by priority, then order of scheduling
+    std::vector<std::unique_ptr<Update>> m_addedUpdates;  // scheduled during a tick
     float m_timeScale = 1;
     bool m_ticking = false;
-    void compact();
 };
 
 }  // namespace engine

@@ -58,17 +58,25 @@ public:
     void setAliasTexParameters();
     // The key it was cached under ("" when not from a file).
     const std::string& path() const { return m_path; }
+    // The file name it was first asked for, as given ("" when not from a file).
+    const std::string& sourceName() const { return m_sourceName; }
 
     // Re-uploads from the file or the stored image after the GL context was lost.
     bool reload();
 
+    // Every texture alive, for reloading after the GL context was lost.
+    static std::vector<Texture2D*> liveTextures();
+
 private:
     friend class TextureCache;
-    Texture2D() = default;
+    friend class RenderTexture;
+    Texture2D();
+    bool upload(const Image& image);
     unsigned m_name = 0;
     int m_pixelsWide = 0, m_pixelsHigh = 0;
     bool m_premultiplied = true;
     std::string m_path;
+    std::string m_sourceName;
     RefPtr<Image> m_keptImage;  // for textures made from memory, so that they can be reloaded
 };
 

@@ -57,6 +57,11 @@ public:
 
 class TouchDispatcher {
 public:
+    TouchDispatcher();
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+
     // The delegate must also be an engine Object; the dispatcher holds it while registered.
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallows);
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
@@ -81,11 +86,18 @@ public:
 private:
     struct Targeted;
     struct Standard;
-    std::vector<Targeted> m_targeted;
+    enum class Phase : int;
+    void dispatch(const TouchList& touches, Phase phase);
+    // Drops removed handlers and adds those registered during a dispatch, once no dispatch runs.
+    void applyChanges();
+
+    std::vector<Targeted> m_targeted;  // by priority, then order of adding
     std::vector<Standard> m_standard;
+    std::vector<Targeted> m_addedTargeted;  // registered during a dispatch
+    std::vector<Standard> m_addedStandard;
     bool m_dispatchEvents = true;
-    bool m_dispatching = false;
-    std::vector<std::function<void()>> m_pendingChanges;
+    bool m_needsSort = false;
+    int m_dispatching = 0;  // depth: a handler may feed touches in again
 };
 
 }  // namespace engine

@@ -1,0 +1,225 @@
+// The director: the frame loop, scene changes, pause and animation states, and the 2D projection.
+#include "engine/Director.h"
+
+#include <GLES/gl.h>
+
+#include "engine/Clock.h"
+#include "engine/Draw.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+namespace {
+// How long a simulated frame waits for worker jobs before it goes on without them (real seconds).
+constexpr double kWorkerWaitLimit = 10.0;
+// The depth range of the 2D projection, in pixels either side of the screen plane.
+constexpr float kDepthRange = 1024;
+}  // namespace
+
+Director& Director::shared() {
+    // Never destroyed: nodes still alive at exit unschedule themselves from it.
+    static Director* director = new Director();
+    return *director;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    m_view = view;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (m_running) {
+        replaceScene(scene);
+        return;
+    }
+    m_ended = false;
+    m_running = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!m_running) {
+        runWithScene(scene);
+        return;
+    }
+    m_next = scene;
+}
+
+void Director::end() {
+    m_ended = true;
+}
+
+void Director::pause() {
+    m_paused = true;
+}
+
+void Director::resume() {
+    if (!m_paused) return;
+    m_paused = false;
+    // The time spent paused is not handed to timers.
+    m_lastFrameTime = -1;
+}
+
+void Director::stopAnimation() {
+    m_animationStopped = true;
+}
+
+void Director::startAnimation() {
+    if (!m_animationStopped) return;
+    m_animationStopped = false;
+    m_lastFrameTime = -1;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) m_interval = seconds;
+}
+
+void Director::setContentScaleFactor(float scale) {
+    if (scale > 0) m_contentScale = scale;
+}
+
+bool Director::enableRetinaDisplay(bool enabled) {
+    m_retina = enabled;
+    return true;
+}
+
+void Director::setDepthTest(bool on) {
+    m_depthTest = on;
+    if (!m_view) return;
+    if (on) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+}
+
+void Director::setProjection2D() {
+    if (!m_view) return;
+    const Size frame = m_view->getFrameSize();
+    const Size pixels = getWinSizeInPixels();
+    glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // The design width fills the window; the height follows the window's shape (the game squeezes its
+    // layers by GLView::getScaleY when the window is relatively lower than the design).
+    const float visibleHeight = frame.width > 0 ? pixels.width * frame.height / frame.width : pixels.height;
+    glOrthof(0, pixels.width, 0, visibleHeight, -kDepthRange, kDepthRange);
+    glMatrixMode(GL_MODELVIEW);
+    gl::loadIdentity();
+}
+
+void Director::setGLDefaultValues() {
+    if (!m_view) return;
+    glClearColor(0, 0, 0, 1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DITHER);
+    setDepthTest(m_depthTest);
+    setProjection2D();
+}
+
+Size Director::getWinSize() const {
+    return m_view ? m_view->getDesignResolutionSize() : Size{480, 320};
+}
+
+Size Director::getWinSizeInPixels() const {
+    return getWinSize() * m_contentScale;
+}
+
+Point Director::convertToGL(Point uiPoint) const {
+    return {uiPoint.x, getWinSize().height - uiPoint.y};
+}
+
+Point Director::convertToUI(Point glPoint) const {
+    return {glPoint.x, getWinSize().height - glPoint.y};
+}
+
+void Director::addService(std::function<void()> perFrame, std::function<void()> onReset) {
+    m_services.push_back(Service{std::move(perFrame), std::move(onReset)});
+}
+
+void Director::mainLoop() {
+    if (m_animationStopped) return;
+
+    Clock& clock = Clock::get();
+    if (clock.isSimulated()) {
+        // Worker jobs already under way finish before the frame, so that a seeded run replays exactly.
+        if (!WorkTracker::shared().isStalled()) WorkTracker::shared().waitUntilIdle(kWorkerWaitLimit);
+        advanceSimulatedTime(m_interval);
+    }
+    const double now = clock.now();
+    double dt = m_lastFrameTime < 0 ? 0 : now - m_lastFrameTime;
+    if (clock.isSimulated() && m_lastFrameTime >= 0) dt = m_interval;
+    m_lastFrameTime = now;
+    m_deltaTime = float(dt < 0 ? 0 : dt);
+
+    for (const Service& service : m_services) {
+        if (service.perFrame) service.perFrame();
+    }
+    if (m_frameHook) m_frameHook();
+    if (!m_paused) {
+        m_scheduler.tick(m_deltaTime);
+        m_actionManager.tick(m_deltaTime);
+    }
+    drawScene();
+    AutoreleasePool::shared().drain();
+    applyNextScene();
+    ++m_totalFrames;
+}
+
+void Director::drawScene() {
+    if (!m_view || !m_view->isReady()) return;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl::loadIdentity();
+    if (m_running && !m_ended) m_running->visit();
+}
+
+void Director::applyNextScene() {
+    if (m_ended) {
+        m_next = nullptr;
+        if (m_running) {
+            RefPtr<Scene> old = std::move(m_running);
+            old->onExit();
+            old->cleanup();
+        }
+        return;
+    }
+    if (!m_next) return;
+    RefPtr<Scene> old = std::move(m_running);
+    m_running = std::move(m_next);
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    m_running->onEnter();
+    m_running->onEnterTransitionDidFinish();
+}
+
+void Director::reset() {
+    m_next = nullptr;
+    if (RefPtr<Scene> old = std::move(m_running)) {
+        old->onExit();
+        old->cleanup();
+    }
+    m_scheduler.unscheduleAll();
+    m_actionManager.removeAllActions();
+    m_touchDispatcher.removeAllDelegates();
+    m_frameHook = nullptr;
+    for (const Service& service : m_services) {
+        if (service.onReset) service.onReset();
+    }
+    AutoreleasePool::shared().drain();
+    m_paused = false;
+    m_animationStopped = false;
+    m_ended = false;
+    m_lastFrameTime = -1;
+    m_deltaTime = 0;
+    m_totalFrames = 0;
+}
+
+}  // namespace engine

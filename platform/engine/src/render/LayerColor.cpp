@@ -1,0 +1,20 @@
+#include "QuadBatcher.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+
+namespace engine {
+
+// One plain quad over the content size; the layer's opacity is its colour's alpha.
+void LayerColor::draw() {
+    if (m_opacity == 0 || m_contentSize.width <= 0 || m_contentSize.height <= 0) return;
+    const float scale = Director::shared().getContentScaleFactor();
+    const float w = m_contentSize.width * scale, h = m_contentSize.height * scale;
+    const Color4B c = render::premultiplied(m_color, m_opacity);
+    render::Quad quad{{{0, 0, 0, 0, c.r, c.g, c.b, c.a},
+                       {w, 0, 0, 0, c.r, c.g, c.b, c.a},
+                       {0, h, 0, 0, c.r, c.g, c.b, c.a},
+                       {w, h, 0, 0, c.r, c.g, c.b, c.a}}};
+    render::QuadBatcher::shared().add(0, render::Blend::Premultiplied, quad);
+}
+
+}  // namespace engine

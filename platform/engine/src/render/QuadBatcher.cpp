@@ -1,0 +1,151 @@
+#include "QuadBatcher.h"
+
+#include "engine/Draw.h"
+#include "engine/Object.h"
+
+namespace engine::render {
+namespace {
+
+// Indices are 16 bits wide: a run holds at most this many quads before it goes out.
+constexpr std::size_t kMaxQuadsPerCall = 65536 / 4;
+
+// Put in the end-of-frame pool by the first quad of a frame. The pool drains right after the scene is drawn, so
+// its destruction sends out the frame's last quads and closes the frame's count of draw calls.
+class FrameEnd : public Object {
+public:
+    explicit FrameEnd(unsigned frame) : m_frame(frame) {}
+    ~FrameEnd() override { QuadBatcher::shared().endFrame(m_frame); }
+
+private:
+    unsigned m_frame;
+};
+
+std::uint8_t scaleChannel(std::uint8_t channel, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((unsigned(channel) * alpha + 127) / 255);
+}
+
+}  // namespace
+
+Color4B premultiplied(Color3B color, std::uint8_t opacity) {
+    return {scaleChannel(color.r, opacity), scaleChannel(color.g, opacity), scaleChannel(color.b, opacity), opacity};
+}
+
+Color4B premultiplied(Color4B color) { return premultiplied(Color3B{color.r, color.g, color.b}, color.a); }
+
+QuadBatcher& QuadBatcher::shared() {
+    // Never destroyed: the end-of-frame pool may still reach it while the program exits.
+    static auto* batcher = new QuadBatcher;
+    return *batcher;
+}
+
+QuadBatcher::ScissorState QuadBatcher::currentScissor() {
+    ScissorState state;
+    state.enabled = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    if (state.enabled) glGetIntegerv(GL_SCISSOR_BOX, state.box.data());
+    return state;
+}
+
+void QuadBatcher::applyScissor(const ScissorState& state) {
+    if (state.enabled) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(state.box[0], state.box[1], state.box[2], state.box[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void QuadBatcher::armFrameEnd() {
+    if (m_frameEndArmed) return;
+    m_frameEndArmed = true;
+    (new FrameEnd(m_frame))->autorelease();
+}
+
+void QuadBatcher::add(GLuint texture, Blend blend, const Quad& quad) {
+    armFrameEnd();
+    const ScissorState scissor = currentScissor();
+    if (!m_vertices.empty()) {
+        if (scissor != m_scissor) {
+            // The scissor moved since these quads were drawn: they go out under the one they were drawn with.
+            applyScissor(m_scissor);
+            flush();
+            applyScissor(scissor);
+        } else if (texture != m_texture || blend != m_blend || m_vertices.size() / 4 >= kMaxQuadsPerCall) {
+            flush();
+        }
+    }
+    m_texture = texture;
+    m_blend = blend;
+    m_scissor = scissor;
+
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    const auto base = static_cast<GLushort>(m_vertices.size());
+    for (Vertex v : quad) {
+        const float x = v.x, y = v.y;
+        v.x = m[0] * x + m[4] * y + m[12];
+        v.y = m[1] * x + m[5] * y + m[13];
+        m_vertices.push_back(v);
+    }
+    for (GLushort i : {0, 1, 2, 2, 1, 3}) m_indices.push_back(static_cast<GLushort>(base + i));
+}
+
+void bindForDrawing(GLuint texture, Blend blend) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    if (texture) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    }
+}
+
+void QuadBatcher::flush() {
+    if (m_vertices.empty()) return;
+    bindForDrawing(m_texture, m_blend);
+    constexpr GLsizei kStride = sizeof(Vertex);
+    glVertexPointer(2, GL_FLOAT, kStride, &m_vertices[0].x);
+    glColorPointer(4, GL_UNSIGNED_BYTE, kStride, &m_vertices[0].r);
+    if (m_texture) glTexCoordPointer(2, GL_FLOAT, kStride, &m_vertices[0].u);
+
+    // The vertices are in window pixels already.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
+    glPopMatrix();
+    ++m_callsThisFrame;
+
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void QuadBatcher::endFrame() {
+    flush();
+    m_callsLastFrame = m_callsThisFrame;
+    m_callsThisFrame = 0;
+    m_frameEndArmed = false;
+    ++m_frame;
+}
+
+void QuadBatcher::endFrame(unsigned frame) {
+    // A frame already ended by hand leaves its pool entry with nothing to do.
+    if (frame == m_frame) endFrame();
+}
+
+}  // namespace engine::render
+
+namespace engine::gl {
+
+void flush() { render::QuadBatcher::shared().flush(); }
+
+void endFrame() { render::QuadBatcher::shared().endFrame(); }
+
+unsigned drawCallsLastFrame() { return render::QuadBatcher::shared().drawCallsLastFrame(); }
+
+}  // namespace engine::gl

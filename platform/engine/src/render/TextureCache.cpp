@@ -1,0 +1,213 @@
+// The texture cache and its background loader. Files are read and decoded on one worker thread; the upload and
+// the callbacks happen on the main thread in `pollAsync`, which runs once a frame through the director's
+// scheduler while loads are pending. A callback whose owner has gone is dropped.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
+#include "engine/Texture.h"
+
+namespace engine {
+namespace {
+
+struct Waiter {
+    WeakPtr<Object> owner;
+    bool hasOwner = false;  // a request without an owner is always answered
+    std::function<void(Texture2D*)> done;
+};
+
+struct Decoded {
+    std::string key;
+    std::string name;
+    RefPtr<Image> image;  // null when the file could not be read or decoded
+};
+
+// Stands in for the cache in the scheduler, which wants an engine object as its target.
+class PollTarget : public Object {};
+
+}  // namespace
+
+struct TextureCache::Impl {
+    std::unordered_map<std::string, RefPtr<Texture2D>> textures;
+    std::unordered_map<std::string, std::vector<Waiter>> waiting;  // by key, main thread only
+    RefPtr<PollTarget> pollTarget = make<PollTarget>();
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Decoded> jobs;      // image still null
+    std::deque<Decoded> finished;  // decoded or failed
+    bool stopping = false;
+    std::thread worker;
+
+    ~Impl() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        if (worker.joinable()) worker.join();
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (stopping) return;
+            Decoded job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            job.image = Image::createWithFile(job.key);
+            lock.lock();
+            finished.push_back(std::move(job));
+            WorkTracker::shared().jobFinished();
+        }
+    }
+
+    void enqueue(Decoded job) {
+        WorkTracker::shared().jobStarted();
+        {
+            std::lock_guard lock(mutex);
+            if (!worker.joinable()) worker = std::thread([this] { run(); });
+            jobs.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+};
+
+TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {}
+
+TextureCache& TextureCache::shared() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    const std::string key = FileUtils::shared().fullPathForFilename(path);
+    if (auto found = m_impl->textures.find(key); found != m_impl->textures.end()) return found->second.get();
+    auto image = Image::createWithFile(key);
+    if (!image) {
+        log("TextureCache: cannot load %s", path.c_str());
+        return nullptr;
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithImage(*image);
+    if (!texture) return nullptr;
+    // File textures reload from their file, so the decoded pixels need not stay in memory.
+    texture->m_keptImage = nullptr;
+    texture->m_path = key;
+    texture->m_sourceName = path;
+    Texture2D* raw = texture.get();
+    m_impl->textures[key] = std::move(texture);
+    return raw;
+}
+
+void TextureCache::addImageAsync(const std::string& path, WeakPtr<Object> owner, std::function<void(Texture2D*)> done) {
+    const std::string key = FileUtils::shared().fullPathForFilename(path);
+    const bool hasOwner = owner.get() != nullptr;
+    auto& waiters = m_impl->waiting[key];
+    const bool alreadyQueued = !waiters.empty();
+    waiters.push_back(Waiter{std::move(owner), hasOwner, std::move(done)});
+
+    // Answered in the next poll, not from inside this call, so that callers see one order of events.
+    Scheduler& scheduler = Director::shared().getScheduler();
+    scheduler.scheduleUpdate(m_impl->pollTarget.get(), [this](float) { pollAsync(); }, 0);
+    if (alreadyQueued) return;
+    if (m_impl->textures.count(key) || !FileUtils::shared().isFileExist(key)) {
+        if (!m_impl->textures.count(key)) FileUtils::shared().reportMissing(path);
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->finished.push_back(Decoded{key, path, nullptr});
+        return;
+    }
+    m_impl->enqueue(Decoded{key, path, nullptr});
+}
+
+void TextureCache::pollAsync() {
+    std::deque<Decoded> finished;
+    {
+        std::lock_guard lock(m_impl->mutex);
+        finished.swap(m_impl->finished);
+    }
+    for (Decoded& result : finished) {
+        RefPtr<Texture2D> texture;
+        if (auto found = m_impl->textures.find(result.key); found != m_impl->textures.end()) {
+            texture = found->second;
+        } else if (result.image) {
+            texture = Texture2D::createWithImage(*result.image);
+            if (texture) {
+                texture->m_keptImage = nullptr;
+                texture->m_path = result.key;
+                texture->m_sourceName = result.name;
+                m_impl->textures[result.key] = texture;
+            }
+        }
+        if (!texture) log("TextureCache: cannot load %s", result.name.c_str());
+        auto node = m_impl->waiting.extract(result.key);
+        if (node.empty()) continue;
+        for (Waiter& waiter : node.mapped()) {
+            // Held for the call, so that the callback may let go of its owner.
+            RefPtr<Object> holder = waiter.owner.lock();
+            if (waiter.hasOwner && !holder) continue;
+            if (waiter.done) waiter.done(texture.get());
+        }
+    }
+    bool idle;
+    {
+        std::lock_guard lock(m_impl->mutex);
+        idle = m_impl->jobs.empty() && m_impl->finished.empty() && m_impl->waiting.empty();
+    }
+    if (idle) Director::shared().getScheduler().unscheduleUpdate(m_impl->pollTarget.get());
+}
+
+Texture2D* TextureCache::addUIImage(const Image& image, const std::string& key) {
+    if (!key.empty()) {
+        if (auto found = m_impl->textures.find(key); found != m_impl->textures.end()) return found->second.get();
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithImage(image);
+    if (!texture) return nullptr;
+    Texture2D* raw = texture.get();
+    if (key.empty()) {
+        // Not cached: hand the only reference to the end-of-frame pool, the caller's sprite takes its own.
+        texture.detach()->autorelease();
+        return raw;
+    }
+    texture->m_path = key;
+    m_impl->textures[key] = std::move(texture);
+    return raw;
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& path) const {
+    auto found = m_impl->textures.find(path);
+    if (found == m_impl->textures.end()) found = m_impl->textures.find(FileUtils::shared().fullPathForFilename(path));
+    return found == m_impl->textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    if (!texture) return;
+    std::erase_if(m_impl->textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) {
+    if (m_impl->textures.erase(path) == 0) m_impl->textures.erase(FileUtils::shared().fullPathForFilename(path));
+}
+
+void TextureCache::removeAllTextures() { m_impl->textures.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(m_impl->textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::reloadAllTextures() {
+    for (Texture2D* texture : Texture2D::liveTextures()) {
+        if (!texture->reload()) log("TextureCache: cannot reload %s", texture->path().c_str());
+    }
+}
+
+std::size_t TextureCache::count() const { return m_impl->textures.size(); }
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+// The shop map's operations that are still to come; each logs its name once and does nothing.
+#include "app/NotBuilt.h"
+#include "characters/GCharacterManager.h"
+#include "map/CIsometricMap.h"
+#include "map/IntPoint.h"
+
+CIsometricMap* CIsometricMap::sInstance = nullptr;
+
+CIsometricMap::CIsometricMap() {
+    NOT_BUILT();
+}
+CIsometricMap::~CIsometricMap() {
+    NOT_BUILT();
+}
+bool CIsometricMap::init(GameScene* scene, int columns, int rows, float tileWidth, float tileHeight) {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::SetScreenPosWithPosX(float x, float y) {
+    NOT_BUILT();
+}
+void CIsometricMap::setCharacterManager(GCharacterManager* manager) {
+    NOT_BUILT();
+}
+bool CIsometricMap::isWalkable(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+bool CIsometricMap::isFurnitureEmptyArea(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+bool CIsometricMap::isWallTile(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+bool CIsometricMap::isShopArea(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+bool CIsometricMap::isRealShopTile(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+bool CIsometricMap::isRealShopWall(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+bool CIsometricMap::isRealShopTile2(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+int CIsometricMap::getAllShopTileNum() {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::initBasicUsershop() {
+    NOT_BUILT();
+}
+void CIsometricMap::initDataStruct() {
+    NOT_BUILT();
+}
+bool CIsometricMap::checkAccessableTile(int startX, int startY, int goalX, int goalY) {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::initAccessableTile() {
+    NOT_BUILT();
+}
+void CIsometricMap::checkAccessDenyHanger(bool useStart, engine::Point start) {
+    NOT_BUILT();
+}
+engine::RefPtr<IntPoint> CIsometricMap::getNextMapPosFromTilePos(IntPoint* cell) {
+    NOT_BUILT();
+    return {};
+}
+engine::Point CIsometricMap::GetRealPositionWithMapObject(engine::Node* sprite) {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::setMouseTilePos(int x, int y) {
+    NOT_BUILT();
+}
+bool CIsometricMap::isChangeMousePos(int x, int y) {
+    NOT_BUILT();
+    return {};
+}
+bool CIsometricMap::isFurnitureMoved() {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::setPreBindTile(int objectId) {
+    NOT_BUILT();
+}
+void CIsometricMap::setSelectedFurnitureOpacity(unsigned char opacity) {
+    NOT_BUILT();
+}
+void CIsometricMap::SerchAllShopTile(engine::Array* out) {
+    NOT_BUILT();
+}
+void CIsometricMap::SearchAllShopFurniture(engine::Array* out) {
+    NOT_BUILT();
+}
+void CIsometricMap::patchShopTile() {
+    NOT_BUILT();
+}
+void CIsometricMap::PatchShopFurniture() {
+    NOT_BUILT();
+}
+engine::RefPtr<engine::Array> CIsometricMap::searchAllShopDecoFurniture() {
+    NOT_BUILT();
+    return {};
+}
+engine::RefPtr<engine::Array> CIsometricMap::searchAllShopDecoFurnitureObjectNum() {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::checkCityType(unsigned unused) {
+    NOT_BUILT();
+}
+void CIsometricMap::checkShopLevel(int x, int y) {
+    NOT_BUILT();
+}
+void CIsometricMap::MultiplexBuildingSetting() {
+    NOT_BUILT();
+}
+void CIsometricMap::LuxurymallBuildingSetting() {
+    NOT_BUILT();
+}
+void CIsometricMap::MilanoBuildingSetting() {
+    NOT_BUILT();
+}
+void CIsometricMap::NewYorkBuildingSetting() {
+    NOT_BUILT();
+}
+void CIsometricMap::setCheckTile(unsigned level) {
+    NOT_BUILT();
+}
+void CIsometricMap::ShopEdgeWithLevle(unsigned level) {
+    NOT_BUILT();
+}
+void CIsometricMap::ShopEdgeRemove(unsigned level) {
+    NOT_BUILT();
+}
+bool CIsometricMap::ShopExtendWithLevel(unsigned level) {
+    NOT_BUILT();
+    return {};
+}
+unsigned CIsometricMap::ExtendMapSizeX(unsigned level) {
+    NOT_BUILT();
+    return {};
+}
+unsigned CIsometricMap::ExtendMapSizeY(unsigned level) {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::setTileAll(unsigned itemCode) {
+    NOT_BUILT();
+}
+void CIsometricMap::setWallAll(unsigned itemCode) {
+    NOT_BUILT();
+}
+engine::RefPtr<engine::Array> CIsometricMap::getDoorsObjectID() {
+    NOT_BUILT();
+    return {};
+}
+void CIsometricMap::makeDoorWall(int index) {
+    NOT_BUILT();
+}
+void CIsometricMap::DrawAllTile() {
+    NOT_BUILT();
+}
+void CIsometricMap::drawAllFurniture() {
+    NOT_BUILT();
+}
+void CIsometricMap::RemoveSpriteAllTileFurniture(bool all) {
+    NOT_BUILT();
+}
+void CIsometricMap::SetIsometricMapVisiblility() {
+    NOT_BUILT();
+}
+void CIsometricMap::getAllHangerType(engine::Array* out) {
+    NOT_BUILT();
+}
+void CIsometricMap::getAllSewingMachine(engine::Array* out) {
+    NOT_BUILT();
+}
+int CIsometricMap::getFurnitureType(unsigned objectNumber) {
+    NOT_BUILT();
+    return {};
+}
+CMannequin* CIsometricMap::getMannequin(unsigned objectId) {
+    NOT_BUILT();
+    return {};
+}
