@@ -103,6 +103,8 @@ public:
     // The value as text when it is a String, else "".
     const std::string& valueForKey(std::string_view key) const;
     void setObject(RefPtr<Object> value, std::string key);
+    // Adds the pair unless the key is there already (then the old value stays); true when it was added.
+    bool insertObject(RefPtr<Object> value, std::string key);
     void setString(std::string value, std::string key);
     void removeObjectForKey(std::string_view key);
     void removeAllObjects();

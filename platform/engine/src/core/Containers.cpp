@@ -160,6 +160,14 @@ void Dictionary::setObject(RefPtr<Object> value, std::string key) {
     m_entries.push_back(Entry{std::move(key), std::move(value)});
 }
 
+bool Dictionary::insertObject(RefPtr<Object> value, std::string key) {
+    for (const Entry& entry : m_entries) {
+        if (entry.key == key) return false;
+    }
+    m_entries.push_back(Entry{std::move(key), std::move(value)});
+    return true;
+}
+
 void Dictionary::setString(std::string value, std::string key) {
     setObject(String::create(std::move(value)), key);
 }

@@ -19,11 +19,6 @@ Scheduler& scheduler() {
 ActionManager& actions() {
     return Director::shared().getActionManager();
 }
-
-bool drawsBefore(const RefPtr<Node>& a, const RefPtr<Node>& b, unsigned arrivalA, unsigned arrivalB) {
-    if (a->getZOrder() != b->getZOrder()) return a->getZOrder() < b->getZOrder();
-    return arrivalA < arrivalB;
-}
 }  // namespace
 
 RefPtr<Node> Node::create() {
@@ -67,9 +62,10 @@ void Node::addChild(Node* child, int zOrder, int tag) {
 void Node::insertChild(Node* child, int zOrder) {
     child->m_zOrder = zOrder;
     child->m_orderOfArrival = ++g_nextArrival;
-    // After every child of the same or a lower z: equal z keeps the order of adding.
-    auto at = std::upper_bound(m_children.begin(), m_children.end(), zOrder,
-                               [](int z, const RefPtr<Node>& other) { return z < other->m_zOrder; });
+    // After the last child of the same or a lower z: equal z keeps the order of adding. Searched from the end,
+    // where most children go, and without assuming z order, since sortChildren may have set another one.
+    auto at = m_children.end();
+    while (at != m_children.begin() && (*(at - 1))->m_zOrder > zOrder) --at;
     m_children.insert(at, RefPtr<Node>(child));
 }
 
@@ -123,14 +119,22 @@ void Node::reorderChild(Node* child, int zOrder) {
 }
 
 void Node::sortAllChildren() {
-    std::stable_sort(m_children.begin(), m_children.end(), [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
-        return drawsBefore(a, b, a->m_orderOfArrival, b->m_orderOfArrival);
+    sortChildren([](const Node* a, const Node* b) {
+        if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
+        return a->m_orderOfArrival < b->m_orderOfArrival;
     });
 }
 
 void Node::sortChildren(const std::function<bool(const Node*, const Node*)>& less) {
-    std::stable_sort(m_children.begin(), m_children.end(),
-                     [&less](const RefPtr<Node>& a, const RefPtr<Node>& b) { return less(a.get(), b.get()); });
+    // Insertion sort: stable, allocates nothing, and close to linear on the nearly sorted lists that are sorted
+    // again every frame.
+    for (std::size_t i = 1; i < m_children.size(); ++i) {
+        if (!less(m_children[i].get(), m_children[i - 1].get())) continue;
+        RefPtr<Node> moving = std::move(m_children[i]);
+        std::size_t j = i;
+        for (; j > 0 && less(moving.get(), m_children[j - 1].get()); --j) m_children[j] = std::move(m_children[j - 1]);
+        m_children[j] = std::move(moving);
+    }
 }
 
 // --- geometry ---
