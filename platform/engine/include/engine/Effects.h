@@ -71,6 +71,8 @@ class RenderTexture : public Node {
 public:
     // Size in points; the texture has points x content scale pixels. Null when framebuffers are unavailable.
     static RefPtr<RenderTexture> create(int width, int height);
+    // A target as large as the window in pixels that sees what the window shows (screenshots).
+    static RefPtr<RenderTexture> createForScreen();
     ~RenderTexture() override;
 
     // Between begin and end, drawing goes into the texture.
@@ -88,10 +90,16 @@ public:
     RenderTexture();
 
 private:
+    bool setUp(int pixelsWide, int pixelsHigh, Size viewPixels);
+
     RefPtr<Sprite> m_sprite;
     RefPtr<Texture2D> m_texture;
     unsigned m_framebuffer = 0;
     int m_oldFramebuffer = 0;
+    Size m_viewPixels;  // the part of the node's pixel space that the texture covers
+    int m_oldViewport[4] = {};
+    bool m_oldScissor = false;
+    bool m_drawing = false;
 };
 
 }  // namespace engine

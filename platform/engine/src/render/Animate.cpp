@@ -54,6 +54,8 @@ void Animate::update(float t) {
     m_nextFrame = frame + 1;
 }
 
-RefPtr<Action> Animate::clone() const { return create(m_animation); }
+RefPtr<Action> Animate::clone() const {
+    return create(m_animation);
+}
 
 }  // namespace engine

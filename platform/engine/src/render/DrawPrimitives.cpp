@@ -21,7 +21,9 @@ LineState& lineState() {
     return state;
 }
 
-float pointsToPixels() { return Director::shared().getContentScaleFactor(); }
+float pointsToPixels() {
+    return Director::shared().getContentScaleFactor();
+}
 
 // Draws a strip of points (node space) with the current line colour, straight away.
 void drawLines(GLenum mode, const Point* points, int count) {
@@ -45,9 +47,13 @@ void drawLines(GLenum mode, const Point* points, int count) {
 
 }  // namespace
 
-void setDrawColor(Color4B color) { lineState().color = color; }
+void setDrawColor(Color4B color) {
+    lineState().color = color;
+}
 
-void setLineWidth(float pixels) { lineState().widthPixels = pixels; }
+void setLineWidth(float pixels) {
+    lineState().widthPixels = pixels;
+}
 
 void drawLine(Point from, Point to) {
     const Point points[] = {from, to};
@@ -61,7 +67,8 @@ void drawRect(Point origin, Point destination) {
 
 void drawSolidRect(Point origin, Point destination, Color4F color) {
     const auto channel = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
-    const Color4B c = render::premultiplied(Color4B{channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
+    const Color4B c =
+        render::premultiplied(Color4B{channel(color.r), channel(color.g), channel(color.b), channel(color.a)});
     const float s = pointsToPixels();
     const float x0 = origin.x * s, y0 = origin.y * s, x1 = destination.x * s, y1 = destination.y * s;
     render::Quad quad{{{x0, y0, 0, 0, c.r, c.g, c.b, c.a},

@@ -92,15 +92,14 @@ void Image::setPixel(int x, int y, Color4B color) {
 
 bool Image::saveToFile(const std::string& path, bool jpeg) const {
     if (m_width == 0 || m_height == 0) return false;
-    const bool asJpeg =
-        jpeg || endsWithIgnoringCase(path, ".jpg") || endsWithIgnoringCase(path, ".jpeg");
+    const bool asJpeg = jpeg || endsWithIgnoringCase(path, ".jpg") || endsWithIgnoringCase(path, ".jpeg");
     // SDL only reads the pixels here; the surface does not outlive this call.
-    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()),
-                                                                  m_width, m_height, 32, m_width * kBytesPerPixel,
+    render::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width,
+                                                                  m_height, 32, m_width * kBytesPerPixel,
                                                                   SDL_PIXELFORMAT_RGBA32));
     if (!surface) return false;
-    const int result = asJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality)
-                              : IMG_SavePNG(surface.get(), path.c_str());
+    const int result =
+        asJpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str());
     if (result != 0) log("Image: cannot save %s: %s", path.c_str(), SDL_GetError());
     return result == 0;
 }

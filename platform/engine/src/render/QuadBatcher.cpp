@@ -30,7 +30,9 @@ Color4B premultiplied(Color3B color, std::uint8_t opacity) {
     return {scaleChannel(color.r, opacity), scaleChannel(color.g, opacity), scaleChannel(color.b, opacity), opacity};
 }
 
-Color4B premultiplied(Color4B color) { return premultiplied(Color3B{color.r, color.g, color.b}, color.a); }
+Color4B premultiplied(Color4B color) {
+    return premultiplied(Color3B{color.r, color.g, color.b}, color.a);
+}
 
 QuadBatcher& QuadBatcher::shared() {
     // Never destroyed: the end-of-frame pool may still reach it while the program exits.
@@ -64,12 +66,8 @@ void QuadBatcher::add(GLuint texture, Blend blend, const Quad& quad) {
     armFrameEnd();
     const ScissorState scissor = currentScissor();
     if (!m_vertices.empty()) {
-        if (scissor != m_scissor) {
-            // The scissor moved since these quads were drawn: they go out under the one they were drawn with.
-            applyScissor(m_scissor);
-            flush();
-            applyScissor(scissor);
-        } else if (texture != m_texture || blend != m_blend || m_vertices.size() / 4 >= kMaxQuadsPerCall) {
+        if (scissor != m_scissor || texture != m_texture || blend != m_blend ||
+            m_vertices.size() / 4 >= kMaxQuadsPerCall) {
             flush();
         }
     }
@@ -77,8 +75,7 @@ void QuadBatcher::add(GLuint texture, Blend blend, const Quad& quad) {
     m_blend = blend;
     m_scissor = scissor;
 
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    const float* m = gl::currentMatrix();  // column-major, pixels
     const auto base = static_cast<GLushort>(m_vertices.size());
     for (Vertex v : quad) {
         const float x = v.x, y = v.y;
@@ -107,6 +104,9 @@ void bindForDrawing(GLuint texture, Blend blend) {
 
 void QuadBatcher::flush() {
     if (m_vertices.empty()) return;
+    // The scissor may have moved since these quads were drawn: they go out under the one they were drawn with.
+    const ScissorState scissor = currentScissor();
+    if (scissor != m_scissor) applyScissor(m_scissor);
     bindForDrawing(m_texture, m_blend);
     constexpr GLsizei kStride = sizeof(Vertex);
     glVertexPointer(2, GL_FLOAT, kStride, &m_vertices[0].x);
@@ -120,6 +120,7 @@ void QuadBatcher::flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
     glPopMatrix();
     ++m_callsThisFrame;
+    if (scissor != m_scissor) applyScissor(scissor);
 
     m_vertices.clear();
     m_indices.clear();
@@ -142,10 +143,16 @@ void QuadBatcher::endFrame(unsigned frame) {
 
 namespace engine::gl {
 
-void flush() { render::QuadBatcher::shared().flush(); }
+void flush() {
+    render::QuadBatcher::shared().flush();
+}
 
-void endFrame() { render::QuadBatcher::shared().endFrame(); }
+void endFrame() {
+    render::QuadBatcher::shared().endFrame();
+}
 
-unsigned drawCallsLastFrame() { return render::QuadBatcher::shared().drawCallsLastFrame(); }
+unsigned drawCallsLastFrame() {
+    return render::QuadBatcher::shared().drawCallsLastFrame();
+}
 
 }  // namespace engine::gl

@@ -10,11 +10,15 @@ namespace {
 
 constexpr Point kCentre{0.5f, 0.5f};
 
-float contentScale() { return Director::shared().getContentScaleFactor(); }
+float contentScale() {
+    return Director::shared().getContentScaleFactor();
+}
 
 }  // namespace
 
-Sprite::Sprite() { setAnchorPoint(kCentre); }
+Sprite::Sprite() {
+    setAnchorPoint(kCentre);
+}
 
 Sprite::~Sprite() = default;
 
@@ -109,7 +113,9 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture && !hadTexture && m_rect.size == Size{}) setTextureRect(Rect{Point{}, texture->getContentSize()});
 }
 
-void Sprite::setTextureRect(Rect rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(Rect rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize) {
     rect.size.width = std::max(rect.size.width, 0.0f);
@@ -136,9 +142,13 @@ RefPtr<SpriteFrame> Sprite::displayFrame() const {
     return SpriteFrame::create(m_texture.get(), m_rect, m_rectRotated, m_frameOffset, m_untrimmedSize);
 }
 
-void Sprite::setFlipX(bool flip) { m_flipX = flip; }
+void Sprite::setFlipX(bool flip) {
+    m_flipX = flip;
+}
 
-void Sprite::setFlipY(bool flip) { m_flipY = flip; }
+void Sprite::setFlipY(bool flip) {
+    m_flipY = flip;
+}
 
 const std::string& Sprite::sourceName() const {
     static const std::string kNone;
@@ -184,9 +194,8 @@ void Sprite::draw() {
         quad[2].u = u1, quad[2].v = v0;
         quad[3].u = u1, quad[3].v = v1;
     }
-    render::QuadBatcher::shared().add(m_texture->glName(), m_additive ? render::Blend::Additive
-                                                                      : render::Blend::Premultiplied,
-                                      quad);
+    render::QuadBatcher::shared().add(m_texture->glName(),
+                                      m_additive ? render::Blend::Additive : render::Blend::Premultiplied, quad);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
 }
 
 // The children's quads share the texture, so the quad batcher already sends them out as one draw call.
-void SpriteBatchNode::visit() { Node::visit(); }
+void SpriteBatchNode::visit() {
+    Node::visit();
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-float contentScale() { return Director::shared().getContentScaleFactor(); }
+float contentScale() {
+    return Director::shared().getContentScaleFactor();
+}
 
 // "{x,y}" and "{{x,y},{w,h}}" as written in frame lists; missing numbers read 0.
 Point parsePoint(const std::string& text) {
@@ -92,10 +94,18 @@ RefPtr<SpriteFrame> SpriteFrame::create(Texture2D* texture, Rect rectInPoints, b
 
 SpriteFrameCache& SpriteFrameCache::shared() {
     static SpriteFrameCache cache;
+    // A director reset forgets the frames along with the textures.
+    static const bool registered = [] {
+        Director::shared().addService(nullptr, [] { cache.removeAll(); });
+        return true;
+    }();
+    (void)registered;
     return cache;
 }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { addSpriteFramesWithFile(plist, nullptr); }
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    addSpriteFramesWithFile(plist, nullptr);
+}
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
     RefPtr<Dictionary> root = readPropertyListDictionary(plist);
@@ -143,7 +153,9 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return found == m_frames.end() ? nullptr : found->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { m_frames.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    m_frames.erase(name);
+}
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto found = m_framesOfFile.find(plist);

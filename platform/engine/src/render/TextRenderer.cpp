@@ -18,7 +18,9 @@ struct Glyph {
 };
 using GlyphRun = std::vector<Glyph>;
 
-bool isSpace(char32_t c) { return c == ' ' || c == 0x3000; }
+bool isSpace(char32_t c) {
+    return c == ' ' || c == 0x3000;
+}
 
 // Scripts written without spaces may break between any two characters.
 bool breaksAnywhere(char32_t c) {
@@ -181,7 +183,8 @@ RefPtr<Image> renderText(const std::string& utf8, const TextStyle& style) {
         if (style.hAlignment == TextHAlignment::Right) x = width - widths[i];
         layout.forEachFontRun(lines[i], [&](int font, const std::string& text) {
             TTF_Font* f = chain.font(font);
-            SurfacePtr glyphs = toRgba(SurfacePtr(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})));
+            SurfacePtr glyphs =
+                toRgba(SurfacePtr(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})));
             // Fonts of the chain share the first font's baseline.
             if (glyphs) composite(*image, glyphs.get(), x, top + baseline - TTF_FontAscent(f));
             x += layout.textWidth(font, text);

@@ -27,7 +27,9 @@ void setFilter(unsigned name, GLint filter) {
 
 }  // namespace
 
-Texture2D::Texture2D() { registry().insert(this); }
+Texture2D::Texture2D() {
+    registry().insert(this);
+}
 
 Texture2D::~Texture2D() {
     registry().erase(this);
@@ -37,7 +39,9 @@ Texture2D::~Texture2D() {
     }
 }
 
-std::vector<Texture2D*> Texture2D::liveTextures() { return {registry().begin(), registry().end()}; }
+std::vector<Texture2D*> Texture2D::liveTextures() {
+    return {registry().begin(), registry().end()};
+}
 
 RefPtr<Texture2D> Texture2D::createWithImage(const Image& image) {
     RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D);
@@ -70,8 +74,7 @@ bool Texture2D::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (m_name) {
         const GLuint old = m_name;
         glDeleteTextures(1, &old);
@@ -88,9 +91,13 @@ Size Texture2D::getContentSize() const {
     return Size{float(m_pixelsWide) / scale, float(m_pixelsHigh) / scale};
 }
 
-void Texture2D::setAntiAliasTexParameters() { setFilter(m_name, GL_LINEAR); }
+void Texture2D::setAntiAliasTexParameters() {
+    setFilter(m_name, GL_LINEAR);
+}
 
-void Texture2D::setAliasTexParameters() { setFilter(m_name, GL_NEAREST); }
+void Texture2D::setAliasTexParameters() {
+    setFilter(m_name, GL_NEAREST);
+}
 
 bool Texture2D::reload() {
     // After a context loss the old name means nothing any more; a fresh one is made.

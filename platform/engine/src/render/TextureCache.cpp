@@ -1,6 +1,6 @@
 // The texture cache and its background loader. Files are read and decoded on one worker thread; the upload and
 // the callbacks happen on the main thread in `pollAsync`, which runs once a frame through the director's
-// scheduler while loads are pending. A callback whose owner has gone is dropped.
+// frame loop. A callback whose owner has gone is dropped.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -25,18 +25,15 @@ struct Waiter {
 struct Decoded {
     std::string key;
     std::string name;
-    RefPtr<Image> image;  // null when the file could not be read or decoded
+    bool missing = false;  // known before the worker gets it: nothing to read
+    RefPtr<Image> image;   // null when the file could not be read or decoded
 };
-
-// Stands in for the cache in the scheduler, which wants an engine object as its target.
-class PollTarget : public Object {};
 
 }  // namespace
 
 struct TextureCache::Impl {
     std::unordered_map<std::string, RefPtr<Texture2D>> textures;
     std::unordered_map<std::string, std::vector<Waiter>> waiting;  // by key, main thread only
-    RefPtr<PollTarget> pollTarget = make<PollTarget>();
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -62,7 +59,7 @@ struct TextureCache::Impl {
             Decoded job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            job.image = Image::createWithFile(job.key);
+            if (!job.missing) job.image = Image::createWithFile(job.key);
             lock.lock();
             finished.push_back(std::move(job));
             WorkTracker::shared().jobFinished();
@@ -80,7 +77,14 @@ struct TextureCache::Impl {
     }
 };
 
-TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {}
+TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {
+    // Finished loads are answered once a frame; a director reset forgets every texture and pending answer.
+    Director::shared().addService([this] { pollAsync(); },
+                                  [this] {
+                                      m_impl->waiting.clear();
+                                      removeAllTextures();
+                                  });
+}
 
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
@@ -91,7 +95,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     const std::string key = FileUtils::shared().fullPathForFilename(path);
     if (auto found = m_impl->textures.find(key); found != m_impl->textures.end()) return found->second.get();
-    auto image = Image::createWithFile(key);
+    auto image = Image::createWithFile(path);
     if (!image) {
         log("TextureCache: cannot load %s", path.c_str());
         return nullptr;
@@ -114,17 +118,14 @@ void TextureCache::addImageAsync(const std::string& path, WeakPtr<Object> owner,
     const bool alreadyQueued = !waiters.empty();
     waiters.push_back(Waiter{std::move(owner), hasOwner, std::move(done)});
 
-    // Answered in the next poll, not from inside this call, so that callers see one order of events.
-    Scheduler& scheduler = Director::shared().getScheduler();
-    scheduler.scheduleUpdate(m_impl->pollTarget.get(), [this](float) { pollAsync(); }, 0);
+    // Answered in a later poll, never from inside this call, so that callers see one order of events.
     if (alreadyQueued) return;
-    if (m_impl->textures.count(key) || !FileUtils::shared().isFileExist(key)) {
-        if (!m_impl->textures.count(key)) FileUtils::shared().reportMissing(path);
-        std::lock_guard lock(m_impl->mutex);
-        m_impl->finished.push_back(Decoded{key, path, nullptr});
-        return;
-    }
-    m_impl->enqueue(Decoded{key, path, nullptr});
+    // Everything goes through the worker's queue, so that answers come in the order of the requests. Whether
+    // the file is there is found out here, so that the missing-resource handler hears of it on this thread.
+    const bool cached = m_impl->textures.count(key) > 0;
+    const bool missing = !cached && !FileUtils::shared().isFileExist(key);
+    if (missing) FileUtils::shared().reportMissing(path);
+    m_impl->enqueue(Decoded{key, path, cached || missing, nullptr});
 }
 
 void TextureCache::pollAsync() {
@@ -156,12 +157,6 @@ void TextureCache::pollAsync() {
             if (waiter.done) waiter.done(texture.get());
         }
     }
-    bool idle;
-    {
-        std::lock_guard lock(m_impl->mutex);
-        idle = m_impl->jobs.empty() && m_impl->finished.empty() && m_impl->waiting.empty();
-    }
-    if (idle) Director::shared().getScheduler().unscheduleUpdate(m_impl->pollTarget.get());
 }
 
 Texture2D* TextureCache::addUIImage(const Image& image, const std::string& key) {
@@ -196,7 +191,9 @@ void TextureCache::removeTextureForKey(const std::string& path) {
     if (m_impl->textures.erase(path) == 0) m_impl->textures.erase(FileUtils::shared().fullPathForFilename(path));
 }
 
-void TextureCache::removeAllTextures() { m_impl->textures.clear(); }
+void TextureCache::removeAllTextures() {
+    m_impl->textures.clear();
+}
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(m_impl->textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
@@ -208,6 +205,8 @@ void TextureCache::reloadAllTextures() {
     }
 }
 
-std::size_t TextureCache::count() const { return m_impl->textures.size(); }
+std::size_t TextureCache::count() const {
+    return m_impl->textures.size();
+}
 
 }  // namespace engine

@@ -1,0 +1,168 @@
+// Images, textures and the texture cache: pixels in and out, sharing by path, lifetime of removed textures,
+// dropping unused ones, reloading, and background loads that never answer a requester that is gone.
+#include <filesystem>
+
+#include "GLTestEnvironment.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/Storage.h"
+
+namespace engine::testing {
+namespace {
+
+using Textures = DrawingTest;
+
+TEST(ImagePixels, ReadAndChangeFromTheTopLeftIgnoringOutOfRange) {
+    auto image = Image::create(3, 2, Color4B{1, 2, 3, 4});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixel(2, 1), (Color4B{1, 2, 3, 4}));
+    image->setPixel(2, 0, Color4B{9, 8, 7, 6});
+    EXPECT_EQ(image->pixel(2, 0), (Color4B{9, 8, 7, 6}));
+    // Row 0, column 2: bytes 8 to 11.
+    EXPECT_EQ(image->data()[8], 9);
+    EXPECT_EQ(image->data()[11], 6);
+    for (auto [x, y] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 2}}) {
+        image->setPixel(x, y, Color4B{255, 255, 255, 255});
+        EXPECT_EQ(image->pixel(x, y), (Color4B{0, 0, 0, 0}));
+    }
+    EXPECT_EQ(image->pixel(0, 0), (Color4B{1, 2, 3, 4}));
+}
+
+TEST_F(Textures, PngKeepsEveryPixelAndJpegKeepsTheColours) {
+    auto image = Image::create(8, 4, Color4B{0, 0, 0, 0});
+    image->setPixel(0, 0, Color4B{255, 0, 0, 255});
+    image->setPixel(7, 3, Color4B{10, 20, 30, 128});
+    ASSERT_TRUE(image->saveToFile(m_resources + "a.png", false));
+    auto png = Image::createWithFile("a.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 8);
+    EXPECT_EQ(png->height(), 4);
+    EXPECT_EQ(png->pixel(0, 0), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(png->pixel(7, 3), (Color4B{10, 20, 30, 128}));
+    EXPECT_EQ(png->pixel(3, 2).a, 0);
+
+    auto blue = Image::create(16, 16, Color4B{0, 0, 255, 255});
+    ASSERT_TRUE(blue->saveToFile(m_resources + "b.jpg", false));  // by extension
+    ASSERT_TRUE(blue->saveToFile(m_resources + "b.bin", true));
+    for (const char* name : {"b.jpg", "b.bin"}) {
+        auto jpeg = Image::createWithFile(name);
+        ASSERT_TRUE(jpeg) << name;
+        EXPECT_TRUE(colorNear(jpeg->pixel(8, 8), kBlue)) << name;
+        EXPECT_EQ(jpeg->pixel(8, 8).a, 255) << name;
+    }
+    EXPECT_FALSE(Image::createWithFile("missing.png"));
+    EXPECT_FALSE(image->saveToFile(m_resources + "no/such/folder/a.png", false));
+}
+
+TEST_F(Textures, OnePathGivesOneTextureSizedInPoints) {
+    writePicture("Image_UI/btn.png", 64, 32, kRed);
+    Texture2D* texture = TextureCache::shared().addImage("Image_UI/btn.png");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixelsWide(), 64);
+    EXPECT_EQ(texture->getContentSize(), (Size{32, 16}));
+    EXPECT_EQ(texture->sourceName(), "Image_UI/btn.png");
+    EXPECT_EQ(TextureCache::shared().addImage("Image_UI/btn.png"), texture);
+    // The same file by its full path is the same texture.
+    EXPECT_EQ(TextureCache::shared().addImage(m_resources + "Image_UI/btn.png"), texture);
+    EXPECT_EQ(TextureCache::shared().textureForKey("Image_UI/btn.png"), texture);
+    EXPECT_EQ(TextureCache::shared().count(), 1u);
+    EXPECT_FALSE(TextureCache::shared().addImage("Image_UI/none.png"));
+    EXPECT_EQ(TextureCache::shared().count(), 1u);
+}
+
+TEST_F(Textures, MissingPicturesReachTheMissingResourceHandler) {
+    std::vector<std::string> missing;
+    FileUtils::shared().setMissingResourceHandler([&](const std::string& name) { missing.push_back(name); });
+    EXPECT_FALSE(TextureCache::shared().addImage("Image_UI/none.png"));
+    EXPECT_EQ(missing, std::vector<std::string>{"Image_UI/none.png"});
+}
+
+TEST_F(Textures, ARemovedTextureLivesOnInTheSpriteThatUsesIt) {
+    writePicture("red.png", 40, 40, kRed);
+    auto sprite = Sprite::create("red.png");
+    WeakPtr<Texture2D> texture = sprite->getTexture();
+    TextureCache::shared().removeTextureForKey("red.png");
+    EXPECT_EQ(TextureCache::shared().count(), 0u);
+    ASSERT_TRUE(texture);
+    auto root = Scene::create();
+    sprite->setPosition(100, 100);
+    root->addChild(sprite);
+    render(*root);
+    EXPECT_TRUE(colorNear(pixelAt(200, 200), kRed));
+
+    // Asking again loads a new one; the old one goes with its last sprite.
+    Texture2D* fresh = TextureCache::shared().addImage("red.png");
+    EXPECT_NE(fresh, texture.get());
+    root->removeAllChildrenWithCleanup(true);
+    sprite = nullptr;
+    EXPECT_FALSE(texture);
+}
+
+TEST_F(Textures, DroppingUnusedKeepsTexturesThatSpritesHold) {
+    writePicture("used.png", 4, 4, kRed);
+    writePicture("unused.png", 4, 4, kBlue);
+    auto sprite = Sprite::create("used.png");
+    WeakPtr<Texture2D> unused = TextureCache::shared().addImage("unused.png");
+    TextureCache::shared().removeUnusedTextures();
+    EXPECT_FALSE(unused);
+    EXPECT_EQ(TextureCache::shared().count(), 1u);
+    EXPECT_EQ(TextureCache::shared().textureForKey("used.png"), sprite->getTexture());
+
+    TextureCache::shared().removeTexture(sprite->getTexture());
+    EXPECT_EQ(TextureCache::shared().count(), 0u);
+    TextureCache::shared().removeTexture(nullptr);
+}
+
+TEST_F(Textures, ReloadingMakesEveryTextureDrawableAgain) {
+    writePicture("red.png", 40, 40, kRed);
+    auto fromFile = Sprite::create("red.png");
+    auto green = Image::create(40, 40, kGreen);
+    auto fromMemory = Sprite::createWithTexture(TextureCache::shared().addUIImage(*green, "generated-green"));
+    ASSERT_TRUE(fromMemory);
+    const unsigned oldName = fromFile->getTexture()->glName();
+    TextureCache::shared().reloadAllTextures();
+    EXPECT_NE(fromFile->getTexture()->glName(), 0u);
+    EXPECT_NE(fromFile->getTexture()->glName(), oldName);
+
+    auto root = Scene::create();
+    fromFile->setPosition(100, 100);
+    fromMemory->setPosition(200, 100);
+    root->addChild(fromFile);
+    root->addChild(fromMemory);
+    render(*root);
+    EXPECT_TRUE(colorNear(pixelAt(200, 200), kRed));
+    EXPECT_TRUE(colorNear(pixelAt(400, 200), kGreen));
+}
+
+class Requester : public Object {};
+
+TEST_F(Textures, BackgroundLoadsAnswerOnTheFrameLoopAndNeverAGoneRequester) {
+    writePicture("a.png", 8, 8, kRed);
+    Clock::useSimulatedClock(1'700'000'000);
+    auto kept = make<Requester>();
+    auto gone = make<Requester>();
+    std::vector<std::string> answers;
+    TextureCache::shared().addImageAsync("a.png", kept.get(),
+                                         [&](Texture2D* t) { answers.push_back(t ? "a" : "null"); });
+    TextureCache::shared().addImageAsync("a.png", gone.get(), [&](Texture2D*) { answers.push_back("gone"); });
+    TextureCache::shared().addImageAsync("none.png", nullptr,
+                                         [&](Texture2D* t) { answers.push_back(t ? "?" : "none"); });
+    EXPECT_TRUE(answers.empty());  // never from inside the request
+    gone = nullptr;
+
+    Director::shared().mainLoop();  // a simulated frame waits for the worker, then answers
+    EXPECT_EQ(answers, (std::vector<std::string>{"a", "none"}));
+    EXPECT_TRUE(TextureCache::shared().textureForKey("a.png"));
+
+    // An already cached file is answered by the next frame too.
+    answers.clear();
+    TextureCache::shared().addImageAsync("a.png", kept.get(),
+                                         [&](Texture2D* t) { answers.push_back(t ? "a" : "null"); });
+    Director::shared().mainLoop();
+    EXPECT_EQ(answers, std::vector<std::string>{"a"});
+    Clock::useRealClock();
+}
+
+}  // namespace
+}  // namespace engine::testing
