@@ -20,12 +20,24 @@ std::string repeated(const std::string& piece, int times) {
     return out;
 }
 
+// Bytes that do not compress, from a fixed linear congruential sequence.
+std::string noise(std::size_t length) {
+    std::string out(length, '\0');
+    std::uint32_t state = 12345;
+    for (auto& c : out) {
+        state = state * 1103515245u + 12345u;
+        c = char(state >> 24);
+    }
+    return out;
+}
+
 const std::vector<ZipEntry>& sampleEntries() {
     static const std::vector<ZipEntry> entries = {
         {"META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n"},
         {"assets/Resources/Plist/table.plist", repeated("<dict><key>Level</key><string>3</string></dict>", 400)},
         {"assets/Resources/empty.txt", ""},
         {"assets/Resources/Intro/phone/intro_ci.png", repeated(std::string("\x89PNG\0\xff", 6), 100), true},
+        {"assets/Resources/Sound/bg.mp3", noise(700'000)},  // read in several pieces
     };
     return entries;
 }

@@ -71,24 +71,26 @@ std::optional<std::vector<std::uint8_t>> ZipReader::readCurrentEntry() {
     auto info = readEntryInfo(handle(m_zip));
     if (!info || unzOpenCurrentFile(handle(m_zip)) != UNZ_OK) return std::nullopt;
 
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(std::size_t(std::min(info->uncompressedSize, kMaxUpfrontReserve)));
+    // Reads exactly the declared size, growing the buffer as data really arrives, then checks that nothing follows.
+    const std::uint64_t declared = info->uncompressedSize;
+    std::vector<std::uint8_t> bytes(std::size_t(std::min(declared, kMaxUpfrontReserve)));
+    std::size_t used = 0;
     bool failed = false;
-    for (;;) {
-        const std::size_t used = bytes.size();
-        bytes.resize(used + kReadChunk);
-        const int got = unzReadCurrentFile(handle(m_zip), bytes.data() + used, unsigned(kReadChunk));
-        if (got < 0) failed = true;
-        bytes.resize(used + std::size_t(std::max(got, 0)));
-        if (got <= 0) break;
-        if (bytes.size() > info->uncompressedSize) {
-            failed = true;  // more data than the directory promised
+    while (used < declared) {
+        if (used == bytes.size()) bytes.resize(std::size_t(std::min<std::uint64_t>(declared, used * 2)));
+        const std::size_t wanted = std::min(bytes.size() - used, kReadChunk);
+        const int got = unzReadCurrentFile(handle(m_zip), bytes.data() + used, unsigned(wanted));
+        if (got <= 0) {
+            failed = true;  // an error, or less data than the directory promised
             break;
         }
+        used += std::size_t(got);
     }
+    std::uint8_t extra;
+    if (!failed && unzReadCurrentFile(handle(m_zip), &extra, 1) != 0) failed = true;  // more than promised
     // Closing checks the CRC once the whole entry has been read.
     const int closed = unzCloseCurrentFile(handle(m_zip));
-    if (failed || closed != UNZ_OK || bytes.size() != info->uncompressedSize) return std::nullopt;
+    if (failed || closed != UNZ_OK) return std::nullopt;
     return bytes;
 }
 
