@@ -51,6 +51,9 @@ RefPtr<Image> Image::create(int width, int height, Color4B fill) {
 }
 
 RefPtr<Image> Image::createWithData(const std::vector<std::uint8_t>& encoded) {
+    // The decoders are loaded once, before any two threads could race to load them.
+    static const bool codecsReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    (void)codecsReady;
     if (encoded.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     render::SurfacePtr surface = render::toRgba(render::SurfacePtr(IMG_Load_RW(rw, 1)));

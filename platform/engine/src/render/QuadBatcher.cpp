@@ -113,12 +113,12 @@ void QuadBatcher::flush() {
     glColorPointer(4, GL_UNSIGNED_BYTE, kStride, &m_vertices[0].r);
     if (m_texture) glTexCoordPointer(2, GL_FLOAT, kStride, &m_vertices[0].u);
 
-    // The vertices are in window pixels already.
+    // The vertices are in window pixels already. The matrix is put back from the engine's own copy rather than
+    // GL's stack, which may be nearly full in a deep tree.
     glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
     glLoadIdentity();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
-    glPopMatrix();
+    glLoadMatrixf(gl::currentMatrix());
     ++m_callsThisFrame;
     if (scissor != m_scissor) applyScissor(scissor);
 

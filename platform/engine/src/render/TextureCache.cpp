@@ -67,6 +67,7 @@ struct TextureCache::Impl {
     }
 
     void enqueue(Decoded job) {
+        if (!worker.joinable()) Image::createWithData({});  // readies the decoders on this thread first
         WorkTracker::shared().jobStarted();
         {
             std::lock_guard lock(mutex);

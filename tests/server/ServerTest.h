@@ -1,0 +1,67 @@
+// The fixture of the server tests: a local server on free loopback ports with its database and content folder
+// in a fresh temporary folder, and the client's ways of talking to it.
+#pragma once
+
+#include "ClientEncoder.h"
+#include "HttpClient.h"
+#include "server/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Not the build's default key, so that a test never passes by accident of the environment.
+inline constexpr std::string_view kTestKey = "UnitTestKey0015";
+inline constexpr std::string_view kSocialNo = "7001";
+
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        createServer();
+        start();
+    }
+
+    void createServer();
+    void start() { m_server->start(); }
+
+    server::LocalServer& server() { return *m_server; }
+    const std::filesystem::path& contentFolder() const { return m_content; }
+    const std::filesystem::path& databaseFile() const { return m_database; }
+
+    // A key/value request as the client sends it, with the fixed pairs after the procedure's own.
+    http::Result postGame(std::string_view mode, const server::Pairs& own, int seq,
+                          std::string_view socialNo = kSocialNo);
+    http::Result postGameBody(std::string_view body, std::string_view page = "qx_call");
+    // A JSON request to "platform" (encrypted) or "platformh" (plain).
+    http::Result postJson(std::string_view page, std::string_view json, bool encrypted);
+    http::Result postPlatform(std::string_view json, std::string_view page = "pvlive");
+    http::Result getContent(std::string_view path, bool pathAsIs = false);
+
+    void writeContent(const std::filesystem::path& relative, std::string_view bytes);
+
+    // The single integer an SQL query answers.
+    std::int64_t queryInteger(const std::string& sql);
+
+private:
+    TempFolder m_folder;
+    std::filesystem::path m_content;
+    std::filesystem::path m_database;
+    std::unique_ptr<server::LocalServer> m_server;
+};

@@ -1,0 +1,144 @@
+// The test hook: every request is recorded decoded, and any reply can be broken on its way back.
+#include "CounterProcedures.h"
+#include "ReplyReader.h"
+#include "ServerTest.h"
+#include "server/ReplyFaults.h"
+#include "server/RequestRecorder.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace {
+
+using server::ReplyFault;
+using server::Service;
+using namespace std::chrono_literals;
+
+class TestHook : public ServerTest {
+protected:
+    void SetUp() override {
+        createServer();
+        addCounterProcedures(server().gameProcedures());
+        start();
+    }
+    http::Result addGold(int seq) { return postGame("addgold", {{"amount", "10"}}, seq); }
+    std::int64_t gold() { return queryInteger(counterQuery(std::string(kSocialNo))); }
+};
+
+TEST_F(TestHook, RecordsEveryRequestDecoded) {
+    addGold(4);
+    postPlatform(R"({"mode":"cchkservice","data":["DEV1","G001","1.0.0"]})");
+    getContent("/patch/patchversion.txt");
+
+    const auto recorded = server().recorder().requests();
+    ASSERT_EQ(recorded.size(), 3u);
+    const auto& game = recorded[0];
+    EXPECT_EQ(game.service, Service::Game);
+    EXPECT_EQ(game.page, "qx_call");
+    EXPECT_EQ(game.mode, "addgold");
+    EXPECT_EQ(game.socialNo, kSocialNo);
+    EXPECT_EQ(game.seq, 4);
+    EXPECT_EQ(game.pairs, client::requestPairs("addgold", {{"amount", "10"}}, 4));
+    EXPECT_EQ(game.outcome, "OK");
+    EXPECT_EQ(recorded[1].service, Service::Platform);
+    EXPECT_EQ(recorded[1].mode, "cchkservice");
+    EXPECT_EQ(recorded[1].outcome, "0");
+    EXPECT_EQ(recorded[2].service, Service::Content);
+    EXPECT_EQ(recorded[2].page, "patch/patchversion.txt");
+    EXPECT_EQ(recorded[2].outcome, "404");
+
+    EXPECT_EQ(server().recorder().requests(Service::Platform).size(), 1u);
+    server().recorder().clear();
+    EXPECT_TRUE(server().recorder().requests().empty());
+}
+
+TEST_F(TestHook, BreaksTheReplyButStillAppliesTheRequest) {
+    struct Case {
+        const char* name;
+        ReplyFault fault;
+    };
+    const Case cases[] = {
+        {"EmptyBody", ReplyFault::emptyBody()},
+        {"TruncatedBody", ReplyFault::truncatedBody()},
+        {"HttpStatus", ReplyFault::httpStatus(503)},
+        {"DroppedConnection", ReplyFault::droppedConnection()},
+    };
+    int seq = 1;
+    for (const auto& [name, fault] : cases) {
+        SCOPED_TRACE(name);
+        server().faults().breakReply(Service::Game, "addgold", fault, 1);
+        const auto broken = addGold(seq);
+        const auto retry = addGold(seq++);  // the fault was for one reply only: the retry gets the stored answer
+
+        EXPECT_EQ(GameReplyReader(retry.body).text("return"), "OK");
+        switch (fault.kind) {
+            case ReplyFault::Kind::EmptyBody:
+                EXPECT_EQ(broken.status, 200);
+                EXPECT_TRUE(broken.body.empty());
+                break;
+            case ReplyFault::Kind::TruncatedBody:
+                EXPECT_EQ(broken.status, 200);
+                EXPECT_EQ(broken.body, retry.body.substr(0, retry.body.size() / 2));
+                EXPECT_THROW(GameReplyReader{broken.body}, std::runtime_error);
+                break;
+            case ReplyFault::Kind::HttpStatus:
+                EXPECT_EQ(broken.status, 503);
+                EXPECT_EQ(broken.contentType, "text/html");
+                EXPECT_THAT(broken.body, ::testing::HasSubstr("503"));
+                break;
+            default:
+                EXPECT_NE(broken.code, CURLE_OK);
+                EXPECT_TRUE(broken.body.empty());
+                break;
+        }
+    }
+    EXPECT_EQ(gold(), 40);
+}
+
+TEST_F(TestHook, BreaksOnlyTheGivenModeAndCountOfReplies) {
+    server().faults().breakReply(Service::Game, "addgold", ReplyFault::emptyBody(), 2);
+    EXPECT_EQ(postGame("makeloginkey", {{"site_id", "1"}}, 1).body.empty(), false);
+    EXPECT_TRUE(addGold(2).body.empty());
+    EXPECT_TRUE(addGold(3).body.empty());
+    EXPECT_FALSE(addGold(4).body.empty());
+
+    server().faults().breakReply(Service::Game, "addgold", ReplyFault::emptyBody());
+    for (int seq = 5; seq < 8; ++seq) EXPECT_TRUE(addGold(seq).body.empty());
+    server().faults().clear();
+    EXPECT_FALSE(addGold(8).body.empty());
+}
+
+TEST_F(TestHook, DelaysAReply) {
+    server().faults().breakReply(Service::Game, "addgold", ReplyFault::delayed(300ms), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const auto result = addGold(1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+    EXPECT_EQ(GameReplyReader(result.body).text("return"), "OK");
+}
+
+TEST_F(TestHook, BreaksPlatformAndContentRepliesToo) {
+    writeContent("patch/patchversion.txt", "3\n");
+    server().faults().breakReply(Service::Content, "patch/patchversion.txt", ReplyFault::httpStatus(500));
+    server().faults().breakReply(Service::Platform, "cchkservice", ReplyFault::truncatedBody());
+
+    const auto file = getContent(std::string(server::kContentPath) + "/patch/patchversion.txt");
+    EXPECT_EQ(file.status, 500);
+    EXPECT_NE(file.body, "3\n");
+    const auto signIn = postPlatform(R"({"mode":"cchkservice","data":["DEV1","G001","1.0.0"]})");
+    EXPECT_EQ(signIn.body, std::string(R"({"code":0,"mode":"cchkservice","data":0,"local"})").substr(0, 24));
+}
+
+TEST_F(TestHook, StopDoesNotWaitForADelayedReply) {
+    server().faults().breakReply(Service::Game, "addgold", ReplyFault::delayed(30s));
+    std::thread client([this] { addGold(1); });
+    ASSERT_TRUE(server().recorder().waitForCount(1, 10s));
+
+    const auto start = std::chrono::steady_clock::now();
+    server().stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    client.join();
+    EXPECT_EQ(gold(), 10);
+}
+
+}  // namespace
