@@ -4,6 +4,7 @@
 #include "characters/GCharacterManager.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
 GameScene* GameScene::sInstance = nullptr;
@@ -433,3 +434,11 @@ void GameSceneUI::hideLoadingUI(int) {
 void GameSceneUI::setM_loadingIcon(cPivIcon*) {
     NOT_BUILT();
 }
+
+EffectManager* EffectManager::sharedMng() {
+    NOT_BUILT();
+    return nullptr;
+}
+void EffectManager::releaseSharedMng() { NOT_BUILT(); }
+void EffectManager::addEffectActionSocialPoint(GameScene*, float, engine::Point) { NOT_BUILT(); }
+void EffectManager::addEffectActionMoveMtrl(GameScene*, int, engine::Point) { NOT_BUILT(); }

@@ -1,0 +1,26 @@
+// The shop's decoration popularity: its points, the display of the points and the popularity bonus.
+#pragma once
+
+#include "engine/Engine.h"
+
+class DecoPopPoint;
+
+class DecoPop : public engine::Node {
+public:
+    DecoPop();
+    ~DecoPop() override;
+
+    int getCurrentPopPoint();
+    int getPopPointMax();
+    float getPopPointPercent();
+    DecoPopPoint* getM_decoPopPoint();
+};
+
+class DecoPopPoint : public engine::Node {
+public:
+    DecoPopPoint();
+    ~DecoPopPoint() override;
+
+    int getMaxPopularPoint();
+    void hideUI();
+};

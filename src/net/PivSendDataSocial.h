@@ -1,0 +1,10 @@
+// The social procedures' request builders.
+#pragma once
+
+#include <string>
+
+class PivSendDataSocial {
+public:
+    // "saveuserphoto": the photo as Base64 text.
+    static void callSaveUserPhoto(std::string photo, int n);
+};

@@ -1,0 +1,13 @@
+// The quests' operations that are still to come; each logs its name once and does nothing.
+#include "app/NotBuilt.h"
+#include "quests/QuestManager.h"
+
+QuestManager* QuestManager::sharedQuestManager() {
+    NOT_BUILT();
+    return nullptr;
+}
+bool QuestManager::IsLiveQuestKind(QUEST_KIND) {
+    NOT_BUILT();
+    return false;
+}
+void QuestManager::Change_Quest_Value(QUEST_KIND, int, int) { NOT_BUILT(); }

@@ -1,0 +1,15 @@
+// The reward effects over the shop: coins, hearts and materials flying to the HUD.
+#pragma once
+
+#include "engine/Engine.h"
+
+class GameScene;
+
+class EffectManager {
+public:
+    static EffectManager* sharedMng();
+    static void releaseSharedMng();
+
+    void addEffectActionSocialPoint(GameScene* scene, float amount, engine::Point point);
+    void addEffectActionMoveMtrl(GameScene* scene, int materialCode, engine::Point point);
+};

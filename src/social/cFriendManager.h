@@ -1,0 +1,11 @@
+// The friend model: the game friends, friend requests, messenger friends and the members' picture paths.
+#pragma once
+
+#include <string>
+
+class cFriendManager {
+public:
+    static cFriendManager* sharedFriendManager();
+    // Records a member's picture path so that the photo cache can fetch the picture.
+    void addPhotoList(const std::string& socialId, const std::string& picturePath);
+};
