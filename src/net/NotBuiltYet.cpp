@@ -41,3 +41,12 @@ bool PMPManagerAndroid::fivePlacementContent() {
     NOT_BUILT();
     return false;
 }
+void PivSendData::callSaveVisitBonus(int, int) {
+    NOT_BUILT();
+}
+void PivSendData::callHangerStackLoad() {
+    NOT_BUILT();
+}
+void PivSendData::callGetFSlot() {
+    NOT_BUILT();
+}
