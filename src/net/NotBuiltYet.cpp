@@ -23,3 +23,13 @@ void PivSendData::callMaterialFree(engine::Array*, int) {
 void PivSendData::callChangeNickName(const std::string&) {
     NOT_BUILT();
 }
+
+void PivSendData::callSaveVisitBonus(int, int) {
+    NOT_BUILT();
+}
+void PivSendData::callHangerStackLoad() {
+    NOT_BUILT();
+}
+void PivSendData::callGetFSlot() {
+    NOT_BUILT();
+}

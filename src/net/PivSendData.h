@@ -90,6 +90,12 @@ public:
     static void callMaterialFree(engine::Array* materials, int type);
     // "setusernm": the nickname changed through the platform.
     static void callChangeNickName(const std::string& nickname);
+    // "savevisitbonus": the AP and EXP of a visit bonus.
+    static void callSaveVisitBonus(int ap, int exp);
+    // "hangerstackload": the clothes on the hangers.
+    static void callHangerStackLoad();
+    // "getfslot": the shop's item slots.
+    static void callGetFSlot();
 
 private:
     static void ensureState();

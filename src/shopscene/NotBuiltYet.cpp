@@ -137,8 +137,17 @@ UIFriendShop* GameScene::getFriendShopUI() {
 void GameScene::setFriendShopUI(UIFriendShop*) {
     NOT_BUILT();
 }
-void GameScene::setGamePopupState(unsigned, bool, bool) {
-    NOT_BUILT();
+void GameScene::setGamePopupState(unsigned state, bool updateHud, bool showHud) {
+    if (state != m_gamePopupState) m_gameOldPopupState = m_gamePopupState;
+    m_gamePopupState = state;
+    if (!updateHud || !showHud || !m_gameUI) return;
+    if ((state == PopupState::Playing || state == PopupState::Tutorial) && !m_isInteriorMode) {
+        m_gameUI->hideSubUI();
+        m_gameUI->showTopUI();
+    } else if (state != PopupState::Screenshot && state != PopupState::OneButtonPopup &&
+               state != PopupState::TwoButtonPopup) {
+        m_gameUI->setVisibleAllUI(false);
+    }
 }
 bool GameScene::isEndPopup() {
     NOT_BUILT();

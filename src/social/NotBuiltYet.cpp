@@ -36,3 +36,7 @@ void cFriendManager::AddSocialNotAppFriendList(const std::string&, const std::st
 void cFriendManager::Init() {
     NOT_BUILT();
 }
+tFriendInfo* cFriendManager::GetFriendInfoByMemberNo(const std::string&) {
+    NOT_BUILT();
+    return nullptr;
+}

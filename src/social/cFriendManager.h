@@ -3,8 +3,12 @@
 
 #include <string>
 
+struct tFriendInfo;
+
 class cFriendManager {
 public:
+    // The friend whose member number is the text, or null.
+    tFriendInfo* GetFriendInfoByMemberNo(const std::string& memberNumber);
     static cFriendManager* sharedFriendManager();
     // Empties the lists (the platform session closed).
     void Init();

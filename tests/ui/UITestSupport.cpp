@@ -1,0 +1,168 @@
+#include "UITestSupport.h"
+
+#include <GLES/gl.h>
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ResourcePaths.h"
+#include "app/PivGameData.h"
+#include "app/WZUserData.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "ui/popups/PopupManager.h"
+
+// The GL driver and SDL keep a few allocations until the process ends; they are not the game's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libGLX_mesa\nleak:libEGL_mesa\nleak:libgallium\nleak:libLLVM\nleak:libSDL2\nleak:libglapi\n"
+           "leak:libdrm\nleak:dri\nleak:libfontconfig\nleak:libfreetype\n";
+}
+
+namespace uitest {
+namespace {
+constexpr int kWidthPixels = 960, kHeightPixels = 640;
+constexpr double kWallStart = 1'772'366'400;  // 1 March 2026, 12:00 UTC
+
+bool openWindow() {
+    static const bool ready = [] {
+        ::setenv("LP_NUM_THREADS", "0", 0);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_Window* window = SDL_CreateWindow("ui tests", 0, 0, kWidthPixels, kHeightPixels, SDL_WINDOW_OPENGL);
+        return window && SDL_GL_CreateContext(window);
+    }();
+    return ready;
+}
+}  // namespace
+
+void UiTest::SetUp() {
+    ASSERT_TRUE(openWindow()) << SDL_GetError();
+    engine::Clock::useSimulatedClock(kWallStart);
+    auto& director = engine::Director::shared();
+    director.reset();
+    auto& view = engine::GLView::shared();
+    view.setFrameSize(kWidthPixels, kHeightPixels);
+    view.setDesignResolutionSize(480, 320);
+    view.setReady(true);
+    director.setOpenGLView(&view);
+    director.setContentScaleFactor(2);
+    director.enableRetinaDisplay(true);
+    director.setGLDefaultValues();
+    director.setAnimationInterval(1.0 / 30);
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimora-ui-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_resources = pattern + "/";
+    auto& files = engine::FileUtils::shared();
+    files.setWritablePath(m_resources);
+    files.setResourceRoot(m_resources);
+    files.setPackagePath("");
+    files.setMissingResourceHandler([this](const std::string& name) { m_missing.push_back(name); });
+
+    PivGameData::removesharedData();
+    WZUserData::sharedWZUserData()->setServerLevel(1);
+    PopupManager::sharedManager()->removeAllPopupWindow();
+
+    m_scene = engine::Scene::create();
+    director.runWithScene(m_scene.get());
+    m_touch = engine::make<engine::Touch>(0, engine::Point{});
+}
+
+void UiTest::TearDown() {
+    PopupManager::sharedManager()->removeAllPopupWindow();
+    m_scene.reset();
+    m_touch.reset();
+    engine::Director::shared().reset();
+    engine::TextureCache::shared().removeAllTextures();
+    engine::FileUtils::shared().setMissingResourceHandler(nullptr);
+    PivGameData::removesharedData();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_resources, ignored);
+}
+
+void PackagedUiTest::SetUp() {
+    UiTest::SetUp();
+    engine::FileUtils::shared().setResourceRoot(std::string(GLIMORA_PACKAGE_RESOURCES) + "/");
+}
+
+void UiTest::writePicture(const std::string& name, int widthPoints, int heightPoints, engine::Color4B colour) {
+    const std::filesystem::path path = m_resources + name;
+    std::filesystem::create_directories(path.parent_path());
+    auto image = engine::Image::create(widthPoints * 2, heightPoints * 2, colour);
+    ASSERT_TRUE(image->saveToFile(path.string(), false)) << name;
+}
+
+void UiTest::writeText(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = m_resources + name;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+GameScene* UiTest::addShopScene() {
+    auto shop = engine::make<GameScene>();
+    m_scene->addChild(shop.get(), 0, SceneTag::ShopScene);
+    return shop.get();
+}
+
+void UiTest::press(engine::Point at) {
+    m_touch = engine::make<engine::Touch>(0, at);
+    engine::Director::shared().getTouchDispatcher().touchesBegan({m_touch.get()});
+}
+
+void UiTest::move(engine::Point to) {
+    m_touch->moveTo(to);
+    engine::Director::shared().getTouchDispatcher().touchesMoved({m_touch.get()});
+}
+
+void UiTest::lift(engine::Point at) {
+    m_touch->moveTo(at);
+    engine::Director::shared().getTouchDispatcher().touchesEnded({m_touch.get()});
+}
+
+void UiTest::tap(engine::Point at) {
+    press(at);
+    lift(at);
+}
+
+void UiTest::frame(int count) {
+    for (int i = 0; i < count; ++i) engine::Director::shared().mainLoop();
+}
+
+void UiTest::drawScene() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    engine::gl::loadIdentity();
+    if (auto* running = engine::Director::shared().getRunningScene()) running->visit();
+    engine::gl::endFrame();
+}
+
+engine::Color4B UiTest::pixelAt(int x, int y) const {
+    engine::gl::flush();
+    std::uint8_t p[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::string UiTest::screenshot(const std::string& name) {
+    drawScene();
+    engine::gl::flush();
+    std::vector<std::uint8_t> pixels(std::size_t(kWidthPixels) * kHeightPixels * 4);
+    glReadPixels(0, 0, kWidthPixels, kHeightPixels, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    auto image = engine::Image::create(kWidthPixels, kHeightPixels);
+    for (int y = 0; y < kHeightPixels; ++y)  // GL rows start at the bottom, the image's at the top
+        std::copy_n(pixels.data() + std::size_t(kHeightPixels - 1 - y) * kWidthPixels * 4, kWidthPixels * 4,
+                    image->data() + std::size_t(y) * kWidthPixels * 4);
+    const char* build = std::getenv("GLIMORA_BUILD_DIR");
+    const std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "ui-screenshots";
+    std::filesystem::create_directories(folder);
+    const auto path = (folder / (name + ".png")).string();
+    image->saveToFile(path, false);
+    return path;
+}
+
+}  // namespace uitest
