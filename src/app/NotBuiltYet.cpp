@@ -6,8 +6,12 @@ cPatchManager* cPatchManager::GetInstance() {
     NOT_BUILT();
     return nullptr;
 }
-void cPatchManager::getClientInfoFileDown() { NOT_BUILT(); }
-void cPatchManager::preparePatch() { NOT_BUILT(); }
+void cPatchManager::getClientInfoFileDown() {
+    NOT_BUILT();
+}
+void cPatchManager::preparePatch() {
+    NOT_BUILT();
+}
 bool cPatchManager::checkFirstLaunch() {
     NOT_BUILT();
     return false;
@@ -24,8 +28,18 @@ bool cPatchManager::isExistDownloadList(const std::string&) {
     NOT_BUILT();
     return false;
 }
-void cPatchManager::removeReserveDownload(engine::Object*) { NOT_BUILT(); }
-void cPatchManager::removeAllReserveDownload() { NOT_BUILT(); }
-void cPatchManager::resetDownloadCountCheck() { NOT_BUILT(); }
-void cPatchManager::changeState(int) { NOT_BUILT(); }
-void cPatchManager::releasePatch() { NOT_BUILT(); }
+void cPatchManager::removeReserveDownload(engine::Object*) {
+    NOT_BUILT();
+}
+void cPatchManager::removeAllReserveDownload() {
+    NOT_BUILT();
+}
+void cPatchManager::resetDownloadCountCheck() {
+    NOT_BUILT();
+}
+void cPatchManager::changeState(int) {
+    NOT_BUILT();
+}
+void cPatchManager::releasePatch() {
+    NOT_BUILT();
+}

@@ -23,7 +23,7 @@ void storeText(engine::RefPtr<engine::String>& field, std::string text) {
     }
 }
 
-void release(engine::RefPtr<engine::Array>& list) {
+void clearList(engine::RefPtr<engine::Array>& list) {
     if (list) list->removeAllObjects();
     list.reset();
 }
@@ -46,15 +46,15 @@ void PivGameData::removesharedData() {
     r.m_currentFriendSocialID = "0";
     r.m_catalogueText.reset();
     r.m_sYYMMDD.reset();
-    release(r.m_orderListR);
-    release(r.m_orderListO);
-    release(r.m_isSaveActivityStack);
+    clearList(r.m_orderListR);
+    clearList(r.m_orderListO);
+    clearList(r.m_isSaveActivityStack);
     if (r.m_myFriends) r.m_myFriends->removeAllObjects();
     r.m_myFriends.reset();
-    release(r.m_inboxList);
-    release(r.m_arrProbabilityA);
-    release(r.m_arrProbabilityB);
-    release(r.m_mtrlPurchaseList);
+    clearList(r.m_inboxList);
+    clearList(r.m_arrProbabilityA);
+    clearList(r.m_arrProbabilityB);
+    clearList(r.m_mtrlPurchaseList);
     record.reset();
 }
 
@@ -88,13 +88,17 @@ void PivGameData::SetCurrentFriendSocialLongLongID(std::int64_t id) {
     setCurrentFriendSocialID(MakeStr("%" PRId64, id));
 }
 
-void PivGameData::setTodayDate(engine::String* date) { m_todayDate = date; }
+void PivGameData::setTodayDate(engine::String* date) {
+    m_todayDate = date;
+}
 
 void PivGameData::setLoginKey(engine::String* key) {
     if (key) storeText(m_loginKey, key->text());
 }
 
-void PivGameData::getM_strConfigData(std::string text) { storeText(m_strConfigData, std::move(text)); }
+void PivGameData::getM_strConfigData(std::string text) {
+    storeText(m_strConfigData, std::move(text));
+}
 
 void PivGameData::setM_getFreeItemString(engine::String* text) {
     if (text) storeText(m_getFreeItemString, text->text());
@@ -108,7 +112,9 @@ engine::RefPtr<engine::String> PivGameData::getM_strLastVisitDate() {
     return engine::String::create(m_strLastVisitDate ? m_strLastVisitDate->text() : "");
 }
 
-void PivGameData::setM_strLastVisitDate(engine::String* date) { m_strLastVisitDate = date; }
+void PivGameData::setM_strLastVisitDate(engine::String* date) {
+    m_strLastVisitDate = date;
+}
 
 void PivGameData::setSlots(int sewing, int hanger, int dressRoom, int mannequin) {
     m_slotSewing = sewing;
@@ -130,13 +136,17 @@ void PivGameData::setBoxReward(int kind, int value, int sub) {
     m_boxRewardSub = sub;
 }
 
-void PivGameData::setMapExtendTable() { m_mapExtendTable = cPivPlistManager::GetInstance().getMapExtendTable(); }
+void PivGameData::setMapExtendTable() {
+    m_mapExtendTable = cPivPlistManager::GetInstance().getMapExtendTable();
+}
 
 void PivGameData::setShopExtendTable() {
     m_shopExtendTable = cPivPlistManager::GetInstance().getShopExtendTable();
 }
 
-void PivGameData::setMBoxListTable() { m_boxListTable = cPivPlistManager::GetInstance().getBoxList(); }
+void PivGameData::setMBoxListTable() {
+    m_boxListTable = cPivPlistManager::GetInstance().getBoxList();
+}
 
 void PivGameData::reportAP() {
     if (auto* platform = PMPManagerAndroid::getInstance()) {

@@ -34,16 +34,22 @@ void reportCohort(int variable, const std::optional<std::string>& bucket) {
     if (auto* platform = PMPManagerAndroid::getInstance()) platform->cohortVariable(variable, *bucket);
 }
 
-int playerLevel() { return WZUserData::sharedWZUserData()->getServerLevel(); }
+int playerLevel() {
+    return WZUserData::sharedWZUserData()->getServerLevel();
+}
 
-GameScene* shopScene() { return PivUtility::getGameScenePtr(); }
+GameScene* shopScene() {
+    return PivUtility::getGameScenePtr();
+}
 
 GameSceneUI* hud() {
     GameScene* scene = shopScene();
     return scene ? scene->getGameUI() : nullptr;
 }
 
-bool isPlaying() { return PivUtility::getGamePopupState() == int(PopupState::Playing); }
+bool isPlaying() {
+    return PivUtility::getGamePopupState() == int(PopupState::Playing);
+}
 
 }  // namespace
 
@@ -326,7 +332,9 @@ int PivGameData::getM_amount() {
     return amount;
 }
 
-int PivGameData::getTimeForClothSoldOut() { return int((2 * m_createClientTime * getM_amount()) / 60.0); }
+int PivGameData::getTimeForClothSoldOut() {
+    return int((2 * m_createClientTime * getM_amount()) / 60.0);
+}
 
 int PivGameData::getMaxPopularity() {
     GameScene* scene = shopScene();

@@ -22,11 +22,11 @@ constexpr LevelTable byLevel(std::initializer_list<std::pair<int, int>> steps) {
 }
 
 // Milliseconds of the regeneration period per action point gained.
-constexpr LevelTable kAddAPinterval = {
-    0,    14421, 11539, 10285, 9261, 7786, 7081, 6553, 6039, 5598, 5214, 4847, 4553, 4269, 4018, 3793,
-    3715, 3524,  3339,  3162,  3012, 2962, 2824, 2697, 2656, 2539, 2428, 2394, 2296, 2202, 2174, 2088,
-    2062, 1983,  1907,  1884,  1815, 1794, 1730, 1710, 1650, 1632, 1576, 1559, 1507, 1490, 1442, 1426,
-    1381, 1367,  1324,  1310,  1270, 1257, 1219, 1207, 1195, 1160, 1148, 1115, 1104};
+constexpr LevelTable kAddAPinterval = {0,    14421, 11539, 10285, 9261, 7786, 7081, 6553, 6039, 5598, 5214, 4847, 4553,
+                                       4269, 4018,  3793,  3715,  3524, 3339, 3162, 3012, 2962, 2824, 2697, 2656, 2539,
+                                       2428, 2394,  2296,  2202,  2174, 2088, 2062, 1983, 1907, 1884, 1815, 1794, 1730,
+                                       1710, 1650,  1632,  1576,  1559, 1507, 1490, 1442, 1426, 1381, 1367, 1324, 1310,
+                                       1270, 1257,  1219,  1207,  1195, 1160, 1148, 1115, 1104};
 
 // Milliseconds of one regeneration period.
 constexpr LevelTable kAddAPWaitTime =
@@ -67,11 +67,10 @@ constexpr LevelTable kDressRoomLimit = byLevel({{0, 0}, {1, 1}, {3, 2}, {9, 3}, 
 constexpr LevelTable kHangerLimit = byLevel({{0, 0}, {1, 1}, {2, 2}, {5, 3}, {10, 4}, {15, 5}, {30, 6}, {50, 7}});
 
 // Bits for the level-up window: 1 plain level-up, else 2 new things, else 4 shop extension; bits 3-7 which things.
-constexpr LevelTable kLevelUpPopupState = byLevel({{0, 0},  {2, 202}, {3, 50},  {4, 1},  {5, 202},  {6, 1},
-                                                   {7, 18}, {8, 74},  {9, 34},  {10, 138}, {11, 1},  {13, 18},
-                                                   {14, 1}, {15, 202}, {16, 1}, {24, 34}, {25, 18},  {26, 1},
-                                                   {30, 202}, {31, 1}, {37, 18}, {38, 1}, {39, 34},  {40, 1},
-                                                   {42, 10}, {43, 1}, {48, 18}, {49, 1}, {50, 202}, {51, 1}});
+constexpr LevelTable kLevelUpPopupState =
+    byLevel({{0, 0},   {2, 202}, {3, 50},  {4, 1},    {5, 202}, {6, 1},   {7, 18},  {8, 74}, {9, 34},   {10, 138},
+             {11, 1},  {13, 18}, {14, 1},  {15, 202}, {16, 1},  {24, 34}, {25, 18}, {26, 1}, {30, 202}, {31, 1},
+             {37, 18}, {38, 1},  {39, 34}, {40, 1},   {42, 10}, {43, 1},  {48, 18}, {49, 1}, {50, 202}, {51, 1}});
 
 // The lowest level at which a limit reaches n + 1 (clerks: n).
 constexpr int kLevelMachine[] = {1, 2, 5, 8, 15, 30, 50};
@@ -107,29 +106,81 @@ int at(const Table& table, int index) {
 
 }  // namespace
 
-unsigned PivGameData::getAddAPinterval(int level) { return unsigned(at(kAddAPinterval, level)); }
-unsigned PivGameData::getAddAPWaitTime(int level) { return unsigned(at(kAddAPWaitTime, level)); }
-int PivGameData::getExpList(int level) { return at(kExpList, level); }
-int PivGameData::getAPLimit(int level) { return at(kAPLimit, level); }
-int PivGameData::getTotalAPLimitWithLevel(int level) { return at(kTotalAPLimit, level); }
-int PivGameData::getExchangeRate(int level) { return at(kExchangeRate, level); }
-int PivGameData::getMachineLimit(int level) { return at(kMachineLimit, level); }
-int PivGameData::getMannequinLimit(int level) { return at(kMannequinLimit, level); }
-int PivGameData::getClerkLimit(int level) { return at(kClerkLimit, level); }
-int PivGameData::getDressRoomLimit(int level) { return at(kDressRoomLimit, level); }
-int PivGameData::getHangerLimit(int level) { return at(kHangerLimit, level); }
-int PivGameData::getLevelUpPopupState(int level) { return at(kLevelUpPopupState, level); }
-int PivGameData::getLevelMachine(int n) { return at(kLevelMachine, n); }
-int PivGameData::getLevelMannequin(int n) { return at(kLevelMannequin, n); }
-int PivGameData::getLevelHanger(int n) { return at(kLevelHanger, n); }
-int PivGameData::getLevelDressRoom(int n) { return at(kLevelDressRoom, n); }
-int PivGameData::getLevelClerk(int n) { return at(kLevelClerk, n); }
-int PivGameData::shopExtendMapSIze(int index) { return at(kShopExtendMapSize, index); }
-int PivGameData::getFitemPrice(int index) { return at(kFitemPrice, index); }
-int PivGameData::getDPGameLevelExpTable(int level) { return at(kDPGameLevelExp, level); }
-int PivGameData::getDPGameRewardExp(int level) { return at(kDPGameRewardExp, level); }
-int PivGameData::getDPGameRewardGold(int level) { return at(kDPGameRewardGold, level); }
-int PivGameData::getOrderManageTime(int type) { return type >= 0 && type <= 2 ? kOrderManageHours[type] : 0; }
-int PivGameData::getOrderManageViral(int, int index) { return at(kOrderManageViral, index); }
-int PivGameData::getOrderManageCashViral(int, int index) { return at(kOrderManageCashViral, index); }
-int PivGameData::getAllCleanReward(int level) { return level <= kMaxLevel ? kAllCleanReward : 0; }
+unsigned PivGameData::getAddAPinterval(int level) {
+    return unsigned(at(kAddAPinterval, level));
+}
+unsigned PivGameData::getAddAPWaitTime(int level) {
+    return unsigned(at(kAddAPWaitTime, level));
+}
+int PivGameData::getExpList(int level) {
+    return at(kExpList, level);
+}
+int PivGameData::getAPLimit(int level) {
+    return at(kAPLimit, level);
+}
+int PivGameData::getTotalAPLimitWithLevel(int level) {
+    return at(kTotalAPLimit, level);
+}
+int PivGameData::getExchangeRate(int level) {
+    return at(kExchangeRate, level);
+}
+int PivGameData::getMachineLimit(int level) {
+    return at(kMachineLimit, level);
+}
+int PivGameData::getMannequinLimit(int level) {
+    return at(kMannequinLimit, level);
+}
+int PivGameData::getClerkLimit(int level) {
+    return at(kClerkLimit, level);
+}
+int PivGameData::getDressRoomLimit(int level) {
+    return at(kDressRoomLimit, level);
+}
+int PivGameData::getHangerLimit(int level) {
+    return at(kHangerLimit, level);
+}
+int PivGameData::getLevelUpPopupState(int level) {
+    return at(kLevelUpPopupState, level);
+}
+int PivGameData::getLevelMachine(int n) {
+    return at(kLevelMachine, n);
+}
+int PivGameData::getLevelMannequin(int n) {
+    return at(kLevelMannequin, n);
+}
+int PivGameData::getLevelHanger(int n) {
+    return at(kLevelHanger, n);
+}
+int PivGameData::getLevelDressRoom(int n) {
+    return at(kLevelDressRoom, n);
+}
+int PivGameData::getLevelClerk(int n) {
+    return at(kLevelClerk, n);
+}
+int PivGameData::shopExtendMapSIze(int index) {
+    return at(kShopExtendMapSize, index);
+}
+int PivGameData::getFitemPrice(int index) {
+    return at(kFitemPrice, index);
+}
+int PivGameData::getDPGameLevelExpTable(int level) {
+    return at(kDPGameLevelExp, level);
+}
+int PivGameData::getDPGameRewardExp(int level) {
+    return at(kDPGameRewardExp, level);
+}
+int PivGameData::getDPGameRewardGold(int level) {
+    return at(kDPGameRewardGold, level);
+}
+int PivGameData::getOrderManageTime(int type) {
+    return type >= 0 && type <= 2 ? kOrderManageHours[type] : 0;
+}
+int PivGameData::getOrderManageViral(int, int index) {
+    return at(kOrderManageViral, index);
+}
+int PivGameData::getOrderManageCashViral(int, int index) {
+    return at(kOrderManageCashViral, index);
+}
+int PivGameData::getAllCleanReward(int level) {
+    return level <= kMaxLevel ? kAllCleanReward : 0;
+}

@@ -15,7 +15,9 @@ int field(const std::string& text, std::size_t offset) {
     return offset < text.size() ? std::atoi(text.substr(offset, 2).c_str()) : 0;
 }
 
-bool isDateTime(const engine::String* text) { return text && text->length() >= kShortestDateTime; }
+bool isDateTime(const engine::String* text) {
+    return text && text->length() >= kShortestDateTime;
+}
 
 std::int64_t secondsOf(const std::string& text) {
     std::tm local{};
@@ -35,7 +37,9 @@ std::int64_t PivUtility::getCurrentTime() {
     return std::int64_t(std::floor(engine::Clock::get().wallTime() * 1000.0));
 }
 
-std::int64_t PivUtility::getCurrentTimeSecond() { return std::int64_t(std::floor(engine::Clock::get().wallTime())); }
+std::int64_t PivUtility::getCurrentTimeSecond() {
+    return std::int64_t(std::floor(engine::Clock::get().wallTime()));
+}
 
 std::int64_t PivUtility::calcTotalSec(const engine::String* dateTime) {
     return isDateTime(dateTime) ? secondsOf(dateTime->text()) : 0;

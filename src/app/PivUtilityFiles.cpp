@@ -151,8 +151,8 @@ engine::RefPtr<engine::Array> PivUtility::getListFromXml(const engine::String* p
 
 void PivUtility::userPhotoSendSocial(const char* name, int kind) {
     if (!name) return;
-    const std::string file = kind != 0 ? std::string(name)
-                                       : engine::FileUtils::shared().getCachePath() + kUserPhotoFolder + name;
+    const std::string file =
+        kind != 0 ? std::string(name) : engine::FileUtils::shared().getCachePath() + kUserPhotoFolder + name;
     auto bytes = engine::FileUtils::shared().getFileData(engine::FileUtils::shared().fullPathForFilename(file));
     if (!bytes) {
         engine::log(">> userPhotoSendSocial: cannot read %s", file.c_str());

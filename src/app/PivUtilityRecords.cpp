@@ -11,7 +11,9 @@ const engine::Dictionary* asRecord(const engine::Object* object) {
     return dynamic_cast<const engine::Dictionary*>(object);
 }
 
-int intOf(const engine::Object* record, const char* key) { return PivUtility::valueForKeyInt(key, asRecord(record)); }
+int intOf(const engine::Object* record, const char* key) {
+    return PivUtility::valueForKeyInt(key, asRecord(record));
+}
 
 // Copies out, sorts (unstable, like the introsort it replaces), empties and refills the array, then logs each
 // record's value under the key (the key chooses nothing: the order is fixed per sort).
@@ -86,13 +88,17 @@ bool FilterLicenseCompare(const engine::Object* a, const engine::Object* b) {
     return intOf(a, "Level") < intOf(b, "Level");
 }
 
-bool coodigameCompare(const engine::Object* a, const engine::Object* b) { return intOf(a, "Kind") < intOf(b, "Kind"); }
+bool coodigameCompare(const engine::Object* a, const engine::Object* b) {
+    return intOf(a, "Kind") < intOf(b, "Kind");
+}
 
 bool mannequinCompare(const engine::Object* a, const engine::Object* b) {
     return intOf(a, "score") < intOf(b, "score");
 }
 
-bool drop7compare(const engine::Object* a, const engine::Object* b) { return intOf(a, "Level") > intOf(b, "Level"); }
+bool drop7compare(const engine::Object* a, const engine::Object* b) {
+    return intOf(a, "Level") > intOf(b, "Level");
+}
 
 void PivUtility::orderSorting(engine::Array* records, const char* key) {
     sortRecords(records, orderLevelSortingCompare, "PivUtility::orderSorting -> %s : %d", key);

@@ -12,7 +12,9 @@ constexpr const char* kSocialIdDefault = "client_user_social_id";
 constexpr std::size_t kLabelBuffer = 256;  // the longest text a label is cut from, terminating zero included
 constexpr int kDots = 3;
 
-bool isLeadByte(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+bool isLeadByte(unsigned char byte) {
+    return (byte & 0xC0) != 0x80;
+}
 
 }  // namespace
 

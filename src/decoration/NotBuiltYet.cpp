@@ -3,8 +3,12 @@
 #include "decoration/CPannelDP.h"
 #include "decoration/DecoPop.h"
 
-CPannelDP::CPannelDP() { NOT_BUILT(); }
-CPannelDP::~CPannelDP() { NOT_BUILT(); }
+CPannelDP::CPannelDP() {
+    NOT_BUILT();
+}
+CPannelDP::~CPannelDP() {
+    NOT_BUILT();
+}
 bool CPannelDP::initWithLevel(int, int, const std::string&, int, int, int, unsigned) {
     NOT_BUILT();
     return false;
@@ -18,8 +22,12 @@ int CPannelDP::getAddedAPWithSMs(engine::Array*) {
     return 0;
 }
 
-DecoPop::DecoPop() { NOT_BUILT(); }
-DecoPop::~DecoPop() { NOT_BUILT(); }
+DecoPop::DecoPop() {
+    NOT_BUILT();
+}
+DecoPop::~DecoPop() {
+    NOT_BUILT();
+}
 int DecoPop::getCurrentPopPoint() {
     NOT_BUILT();
     return 0;
@@ -37,10 +45,16 @@ DecoPopPoint* DecoPop::getM_decoPopPoint() {
     return nullptr;
 }
 
-DecoPopPoint::DecoPopPoint() { NOT_BUILT(); }
-DecoPopPoint::~DecoPopPoint() { NOT_BUILT(); }
+DecoPopPoint::DecoPopPoint() {
+    NOT_BUILT();
+}
+DecoPopPoint::~DecoPopPoint() {
+    NOT_BUILT();
+}
 int DecoPopPoint::getMaxPopularPoint() {
     NOT_BUILT();
     return 0;
 }
-void DecoPopPoint::hideUI() { NOT_BUILT(); }
+void DecoPopPoint::hideUI() {
+    NOT_BUILT();
+}

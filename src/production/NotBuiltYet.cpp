@@ -6,7 +6,9 @@ CMtrlDropTable* CMtrlDropTable::sharedData() {
     NOT_BUILT();
     return nullptr;
 }
-void CMtrlDropTable::shakeMtrlRandom() { NOT_BUILT(); }
+void CMtrlDropTable::shakeMtrlRandom() {
+    NOT_BUILT();
+}
 int CMtrlDropTable::getRandomMtrlCD() {
     NOT_BUILT();
     return 0;

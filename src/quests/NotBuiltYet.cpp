@@ -10,4 +10,6 @@ bool QuestManager::IsLiveQuestKind(QUEST_KIND) {
     NOT_BUILT();
     return false;
 }
-void QuestManager::Change_Quest_Value(QUEST_KIND, int, int) { NOT_BUILT(); }
+void QuestManager::Change_Quest_Value(QUEST_KIND, int, int) {
+    NOT_BUILT();
+}

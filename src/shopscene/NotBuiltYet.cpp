@@ -439,6 +439,12 @@ EffectManager* EffectManager::sharedMng() {
     NOT_BUILT();
     return nullptr;
 }
-void EffectManager::releaseSharedMng() { NOT_BUILT(); }
-void EffectManager::addEffectActionSocialPoint(GameScene*, float, engine::Point) { NOT_BUILT(); }
-void EffectManager::addEffectActionMoveMtrl(GameScene*, int, engine::Point) { NOT_BUILT(); }
+void EffectManager::releaseSharedMng() {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionSocialPoint(GameScene*, float, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionMoveMtrl(GameScene*, int, engine::Point) {
+    NOT_BUILT();
+}

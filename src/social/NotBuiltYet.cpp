@@ -7,11 +7,15 @@ cFriendManager* cFriendManager::sharedFriendManager() {
     NOT_BUILT();
     return nullptr;
 }
-void cFriendManager::addPhotoList(const std::string&, const std::string&) { NOT_BUILT(); }
+void cFriendManager::addPhotoList(const std::string&, const std::string&) {
+    NOT_BUILT();
+}
 
 // The ranking order reads the friend record, which comes with the friend model.
 bool friendRankingCompareIsascending(const tFriendInfo*, const tFriendInfo*) {
     NOT_BUILT();
     return false;
 }
-void PivUtility::friendRankingSorting(std::vector<tFriendInfo*>*) { NOT_BUILT(); }
+void PivUtility::friendRankingSorting(std::vector<tFriendInfo*>*) {
+    NOT_BUILT();
+}
