@@ -2,7 +2,9 @@
 #include "app/NotBuilt.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
+#include "net/PVSsl.h"
 #include "net/PivSendDataSocial.h"
+#include "net/WZSocialMain.h"
 
 void PivSendData::callConfirmLevelUp() {
     NOT_BUILT();
@@ -40,4 +42,22 @@ void PMPManagerAndroid::fiveRocksLevel(int) {
 bool PMPManagerAndroid::fivePlacementContent() {
     NOT_BUILT();
     return false;
+}
+
+void PivSendDataSocial::callNewSocialID() {
+    NOT_BUILT();
+}
+PVSsl* PVSsl::sharedPVSsl() {
+    NOT_BUILT();
+    return nullptr;
+}
+void PVSsl::pooling() {
+    NOT_BUILT();
+}
+bool WZSocialMain::socialLogInChk() {
+    NOT_BUILT();
+    return false;
+}
+void WZSocialMain::socialLogIn() {
+    NOT_BUILT();
 }

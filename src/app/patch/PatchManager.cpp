@@ -46,14 +46,6 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
-// Today as YYMMDD in local time.
-int todayYYMMDD() {
-    const std::time_t now = PivUtility::getCurrentTimeSecond();
-    std::tm local{};
-    localtime_r(&now, &local);
-    return (local.tm_year % 100) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-}
-
 }  // namespace
 
 cPatchManager* cPatchManager::GetInstance() {
@@ -260,11 +252,7 @@ void cPatchManager::applyPatch() {
     std::remove((m_root + "/patch/flash_info.txt").c_str());
     std::remove((m_root + "/patch/patchversion.txt").c_str());
 
-    const int today = todayYYMMDD();
-    NoticeDataManager& notices = NoticeDataManager::shared();
-    for (int id = 1; id <= notices.count(); ++id) {
-        const NoticeData* notice = notices.getItemByID(id);
-        if (!notice || !notice->isCurrent(today)) continue;
+    for (const NoticeData* notice : NoticeDataManager::shared().currentNotices(NoticeDataManager::today())) {
         if (PivUtility::isExistResourceDeleteFile("/Notice", notice->img)) {
             addDownloadFile("/Notice", notice->img, true, nullptr, nullptr);
         }

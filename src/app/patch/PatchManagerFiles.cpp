@@ -9,7 +9,7 @@
 #include "app/patch/PatchManager.h"
 #include "app/patch/SafeResourcePath.h"
 #include "app/title/MenuScene.h"
-#include "net/PMPManagerAndroid.h"
+#include "net/platform/PMPManager.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ void cPatchManager::readClientInfo() {
         return;
     }
     // "1.2.3" reads as 123.
-    std::string version = PMPManagerAndroid::getInstance()->getClientVersion();
+    PMPManagerAndroid* platform = PMPManagerAndroid::getInstance();
+    std::string version = platform ? platform->getClientVersion() : "";
     std::erase(version, '.');
     const int minimum = std::atoi(line(kMinimumVersionLine).c_str());
     showTitleState(std::atoi(version.c_str()) < minimum ? MenuScene::eMENU_POPUP_NEW_VERSION

@@ -12,4 +12,8 @@ public:
     virtual bool getTicket(char* buffer, int size);
 };
 
-class MobilePivImplAndroid : public MobilePivImplCommon {};
+class MobilePivImplAndroid : public MobilePivImplCommon {
+public:
+    // Starts the offer-wall service of the Java part.
+    void AppDriverStart();
+};

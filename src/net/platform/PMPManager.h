@@ -8,6 +8,7 @@
 
 class MobilePivImplAndroid;
 class MobilePivCallBack;
+class MenuScene;
 
 class PMPManager {
 public:
@@ -22,6 +23,12 @@ public:
     virtual void setLaunchingState(zib::LaunchingState state);
     // The device's identifier from the Java part; empty when none.
     virtual std::string getDeviceID();
+
+    // Sets the facade up for the title scene, which receives the sign-in results.
+    virtual void init(MenuScene* titleScene);
+    virtual MenuScene* getMenuScene();
+    virtual void setMenuScene(MenuScene* titleScene);
+    virtual void openUrl(const std::string& url);
 };
 
 class PMPManagerAndroid : public PMPManager {
@@ -29,4 +36,6 @@ public:
     static PMPManagerAndroid* getInstance();
     // Ends the app through the Java part.
     void processKill();
+    // The app's version text, such as "1.0.0".
+    std::string getClientVersion();
 };
