@@ -2,7 +2,9 @@
 
 namespace {
 
-const char* folderOf(IntroFolder kind) { return kind == IntroFolder::Ui ? "Image_UI/phone/" : "Intro/phone/"; }
+const char* folderOf(IntroFolder kind) {
+    return kind == IntroFolder::Ui ? "Image_UI/phone/" : "Intro/phone/";
+}
 
 }  // namespace
 

@@ -48,7 +48,9 @@ void UnzipApkScene::onEnter() {
     schedule(&UnzipApkScene::updateProgress, kPollSeconds);
 }
 
-void UnzipApkScene::update(float dt) { updateProgress(dt); }
+void UnzipApkScene::update(float dt) {
+    updateProgress(dt);
+}
 
 void UnzipApkScene::buildScreen() {
     m_back = engine::Sprite::create("Intro/phone/intro_back.png");

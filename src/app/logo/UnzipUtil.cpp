@@ -13,7 +13,7 @@ const engine::TimerKey kUpdateStep = engine::TimerKey::named("UnzipUtil::updateU
 
 // Makes every missing folder of `folder`, shortest first, with mode 0755.
 bool makeFolders(std::string folder) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return true;
     if (folder.empty() || folder.back() != '/') folder += '/';
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
@@ -186,4 +186,6 @@ void UnzipUtil::resultError() {
     if (target && m_error) m_error(this);
 }
 
-void UnzipUtil::unscheduleUpdateStep() { engine::Director::shared().getScheduler().unschedule(this, kUpdateStep); }
+void UnzipUtil::unscheduleUpdateStep() {
+    engine::Director::shared().getScheduler().unschedule(this, kUpdateStep);
+}

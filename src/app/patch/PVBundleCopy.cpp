@@ -17,7 +17,7 @@ int PVBundleCopy::deleteDirectoryAllFiles(const std::string& folder) {
         if (name == "." || name == "..") continue;
         std::string path = folder + "/" + name;
         if (path.size() > kMaxEntryPath) path.resize(kMaxEntryPath);
-        struct stat info{};
+        struct stat info {};
         if (::lstat(path.c_str(), &info) != 0) {
             result = CannotStat;
             break;

@@ -90,7 +90,8 @@ bool patch::unzipIntoFolder(const std::string& archive, const std::string& folde
                     complete = false;
                     break;
                 }
-                const bool written = bytes->empty() || std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
+                const bool written =
+                    bytes->empty() || std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
                 if (std::fclose(out) != 0 || !written) {
                     complete = false;
                     break;

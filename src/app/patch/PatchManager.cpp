@@ -23,10 +23,26 @@ constexpr int kMaxKeyLength = 199;
 
 // Made below the root when a patch run starts.
 constexpr const char* kResourceFolders[] = {
-    "story_image", "Icon",   "Icon/MannequinItem", "Icon/CharacItem", "Furniture",
-    "Tile",        "Manequin", "Manequin/body",    "Manequin/body/female", "Manequin/body/male",
-    "Manequin/Cloth", "Images", "Pivdata",         "Notice",          "Themebanner",
-    "Plist",       "EventNotice", "userPhoto",     "VRM",             "Mysteryshop",
+    "story_image",
+    "Icon",
+    "Icon/MannequinItem",
+    "Icon/CharacItem",
+    "Furniture",
+    "Tile",
+    "Manequin",
+    "Manequin/body",
+    "Manequin/body/female",
+    "Manequin/body/male",
+    "Manequin/Cloth",
+    "Images",
+    "Pivdata",
+    "Notice",
+    "Themebanner",
+    "Plist",
+    "EventNotice",
+    "userPhoto",
+    "VRM",
+    "Mysteryshop",
 };
 
 // Fetched on every patch run, whatever their local state.
@@ -42,7 +58,7 @@ constexpr CoreFile kCoreFiles[] = {
 };
 
 bool fileExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
 
@@ -297,8 +313,8 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
     }
     GameScene* shop = PivUtility::getGameScenePtr();
     if (worker->retry() <= kShopRetries || (!shop && worker->retry() <= kTitleRetries)) {
-        auto retry = std::make_unique<cPatchDownloadWorker>(m_root, worker->address(), worker->key(),
-                                                            worker->retry() + 1);
+        auto retry =
+            std::make_unique<cPatchDownloadWorker>(m_root, worker->address(), worker->key(), worker->retry() + 1);
         retry->setCheckDownvar(worker->getCheckDownVar());
         if (retry->start()) thredWorkerAdd(std::move(retry));
     } else if (shop) {

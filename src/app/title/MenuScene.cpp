@@ -75,7 +75,8 @@ void MenuScene::registerWithTouchDispatcher() {
 
 void MenuScene::onExit() {
     unscheduleUpdate();
-    for (engine::Sprite* sprite : {m_back.get(), m_bubble.get(), m_gaugeBack.get(), m_gaugeBar.get(), m_message.get()}) {
+    for (engine::Sprite* sprite :
+         {m_back.get(), m_bubble.get(), m_gaugeBack.get(), m_gaugeBar.get(), m_message.get()}) {
         if (!sprite) continue;
         sprite->removeFromParentAndCleanup(true);
         if (auto* texture = sprite->getTexture()) engine::TextureCache::shared().removeTexture(texture);
@@ -125,8 +126,7 @@ void MenuScene::buildScreen() {
 
     std::string version;
     if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) version = platform->getClientVersion();
-    const std::string versionText =
-        (PivUtility::getServerKind() == 2 ? "Versi " : "Debug ver ") + version;
+    const std::string versionText = (PivUtility::getServerKind() == 2 ? "Versi " : "Debug ver ") + version;
     m_versionLabel = engine::LabelTTF::create(versionText, "meiryob_0.ttf", 9);
     m_versionLabel->setColor({254, 254, 255});
     m_versionLabel->setAnchorPoint({1, 0});

@@ -70,7 +70,9 @@ void MenuScene::removePopup() {
     if (m_board) m_board->removeFromParentAndCleanup(true);
 }
 
-bool MenuScene::isPopupShown() const { return m_board && m_board->getParent() && m_board->isVisible(); }
+bool MenuScene::isPopupShown() const {
+    return m_board && m_board->getParent() && m_board->isVisible();
+}
 
 bool MenuScene::touchedButton(engine::Sprite* button, engine::Point point) const {
     if (!button || !button->isVisible() || !button->getParent() || !isPopupShown()) return false;
@@ -123,7 +125,9 @@ bool MenuScene::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
 }
 
 // What a closed popup retries: the whole start-up, from the social id on.
-void MenuScene::scheduleRetry(float interval) { schedule(&MenuScene::retryStep, interval); }
+void MenuScene::scheduleRetry(float interval) {
+    schedule(&MenuScene::retryStep, interval);
+}
 
 void MenuScene::retryStep(float) {
     unschedule(&MenuScene::retryStep);

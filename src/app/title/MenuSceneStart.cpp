@@ -49,7 +49,9 @@ bool noticeAllowedToday() {
 
 bool MenuScene::s_startInProgress = false;
 
-void MenuScene::scheduleGameStart() { schedule(&MenuScene::onGameStart, kStartDelay); }
+void MenuScene::scheduleGameStart() {
+    schedule(&MenuScene::onGameStart, kStartDelay);
+}
 
 void MenuScene::onGameStart(float) {
     unschedule(&MenuScene::onGameStart);

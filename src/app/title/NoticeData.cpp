@@ -54,4 +54,6 @@ std::vector<const NoticeData*> NoticeDataManager::currentNotices(int today) cons
     return current;
 }
 
-bool NoticeDataManager::hasCurrentNotice(int today) const { return !currentNotices(today).empty(); }
+bool NoticeDataManager::hasCurrentNotice(int today) const {
+    return !currentNotices(today).empty();
+}

@@ -6,11 +6,11 @@
 #include <vector>
 
 struct NoticeData {
-    int index = -1;       // position in the table, from 0
-    int noticeId = -1;    // "notice"
-    int startDate = -1;   // "start", YYMMDD
-    int endDate = -1;     // "end", YYMMDD
-    std::string img;      // "img", a file of the resource root's "Notice" folder
+    int index = -1;      // position in the table, from 0
+    int noticeId = -1;   // "notice"
+    int startDate = -1;  // "start", YYMMDD
+    int endDate = -1;    // "end", YYMMDD
+    std::string img;     // "img", a file of the resource root's "Notice" folder
     std::string url = "none";
 
     bool isCurrent(int today) const { return startDate <= today && today <= endDate; }
