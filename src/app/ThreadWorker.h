@@ -39,7 +39,15 @@ protected:
     void ended() { m_state.store(Ended, std::memory_order_release); }
 
 private:
+    friend class ThreadWorkerManager;
+    // A running worker whose manager is gone: its thread deletes it once `run` returns.
+    static constexpr int kAbandoned = 4;
+
     static void threadWorkerUpdate(ThreadWorker* worker);
+    // Running -> Ended; false when the worker was abandoned meanwhile.
+    bool finish();
+    // Running -> abandoned; false when the worker has ended already.
+    bool abandon();
     std::atomic<int> m_state{Idle};
     bool m_countTowardProgress = true;  // main thread only
 };
@@ -47,6 +55,7 @@ private:
 class ThreadWorkerManager {
 public:
     ThreadWorkerManager() = default;
+    // Deletes the listed workers; one still running is handed to its own thread, which deletes it when done.
     virtual ~ThreadWorkerManager();
     ThreadWorkerManager(const ThreadWorkerManager&) = delete;
     ThreadWorkerManager& operator=(const ThreadWorkerManager&) = delete;

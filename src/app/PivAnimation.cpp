@@ -1,0 +1,5 @@
+#include "app/PivAnimation.h"
+
+void PivAnimation::stopAnimation() {
+    if (m_sprite) m_sprite->stopAllActions();
+}

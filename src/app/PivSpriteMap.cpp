@@ -1,0 +1,3 @@
+#include "app/PivSpriteMap.h"
+
+PivSpriteMap::PivSpriteMap(GameObject* object) : GameIsoSprite(object) {}

@@ -1,0 +1,176 @@
+// Small shared services: random ranges and angle tables, numbers as texts, the sound options, CRC-32 of files,
+// hit rectangles and the pop-in animation.
+#include "AppTestSupport.h"
+#include "app/PivMath.h"
+#include "app/PivNumber.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+
+namespace {
+
+using apptest::FrameTest;
+
+TEST(SharedMath, RangesAndTables) {
+    PivMath* math = PivMath::sharedMath();
+    engine::Random::shared().seed(7);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(math->randomWithMinMax(5, 6), 5);
+        const int roll = math->randomWithMinMax(0, 100);
+        ASSERT_GE(roll, 0);
+        ASSERT_LE(roll, 99);
+        sawLow |= roll == 0;
+        sawHigh |= roll == 99;
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(math->randomWithMinMax(4, 4), 4);  // an empty range gives its start
+
+    EXPECT_DOUBLE_EQ(math->getSin(0), 0.0);
+    EXPECT_DOUBLE_EQ(math->getCos(0), 1.0);
+    EXPECT_NEAR(math->getSin(90), 1.0, 1e-9);
+    EXPECT_NEAR(math->getCos(180), -1.0, 1e-9);
+    EXPECT_NEAR(math->getSin(360), 0.0, 1e-7);
+    EXPECT_DOUBLE_EQ(math->getSin(400), math->getSin(360));
+    EXPECT_FLOAT_EQ(PivMath::getDistance({1, 1}, {4, 5}), 5.f);
+}
+
+TEST(SharedNumbers, TextOfTheValue) {
+    EXPECT_EQ(PivNumber::numberWithInt(-5)->text(), "-5");
+    EXPECT_EQ(PivNumber::numberWithLongLong(9'000'000'000)->text(), "9000000000");
+}
+
+class Sounds : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        for (const char* name : {PivSoundManager::kClick, PivSoundManager::kBackgroundMusic}) {
+            apptest::writeFile(resourceRoot() + name, "sound");
+        }
+    }
+};
+
+TEST_F(Sounds, EffectsFollowTheOptionThatAFreshInstallationSwitchesOn) {
+    auto& audio = engine::Audio::shared();
+    auto& defaults = engine::UserDefault::shared();
+    audio.resetEffectsPlayedCount();
+    PivSoundManager sounds;
+
+    ASSERT_EQ(defaults.getStringForKey(PivSoundManager::kEffectOption, ""), "");
+    sounds.PlaySoundEffec(PivSoundManager::kClick);
+    EXPECT_TRUE(defaults.getBoolForKey(PivSoundManager::kEffectOption, false));
+    EXPECT_EQ(audio.effectsPlayedCount(), 1u);
+    EXPECT_EQ(audio.lastEffect(), resourceRoot() + PivSoundManager::kClick);
+
+    defaults.setBoolForKey(PivSoundManager::kEffectOption, false);
+    sounds.PlaySoundEffec(PivSoundManager::kClick);
+    EXPECT_EQ(audio.effectsPlayedCount(), 1u);
+
+    defaults.setBoolForKey(PivSoundManager::kEffectOption, true);
+    sounds.setEffectsOn(false);
+    sounds.PlaySoundEffec(PivSoundManager::kClick);
+    EXPECT_EQ(audio.effectsPlayedCount(), 1u);
+}
+
+TEST_F(Sounds, StoppingTheMusicPausesIt) {
+    auto& audio = engine::Audio::shared();
+    PivSoundManager sounds;
+    sounds.PlaySoundBGM(PivSoundManager::kBackgroundMusic, true);
+    EXPECT_EQ(audio.currentMusic(), resourceRoot() + PivSoundManager::kBackgroundMusic);
+    sounds.StopSoundBGM();
+    EXPECT_TRUE(audio.isMusicPaused());
+    EXPECT_EQ(audio.currentMusic(), resourceRoot() + PivSoundManager::kBackgroundMusic);
+    audio.stopBackgroundMusic();
+
+    sounds.setMusicOn(false);
+    sounds.PlaySoundBGM(PivSoundManager::kBackgroundMusic, true);
+    EXPECT_EQ(audio.currentMusic(), "");
+}
+
+using Files = FrameTest;
+
+TEST_F(Files, Crc32OfFiles) {
+    apptest::writeFile(m_folder / "check.txt", "123456789");
+    EXPECT_EQ(PivUtility::getCRC32((m_folder / "check.txt").c_str()), 0xCBF43926u);
+    // Fed in pieces, the checksum continues.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>("123456789");
+    EXPECT_EQ(PivUtility::calcCRC(bytes + 4, 5, PivUtility::calcCRC(bytes, 4, 0)), 0xCBF43926u);
+    // Larger than one read of 32768 bytes.
+    const std::string big(70'000, 'g');
+    apptest::writeFile(m_folder / "big.bin", big);
+    EXPECT_EQ(PivUtility::getCRC32((m_folder / "big.bin").c_str()),
+              PivUtility::calcCRC(reinterpret_cast<const std::uint8_t*>(big.data()), big.size(), 0));
+    EXPECT_EQ(PivUtility::getCRC32((m_folder / "missing").c_str()), 0u);
+}
+
+TEST_F(Files, ResourcePathsAndExistence) {
+    EXPECT_EQ(PivUtility::getResourceFilePath("/Images", "a.png"), resourceRoot() + "Images/a.png");
+    EXPECT_FALSE(PivUtility::isExistFile("/Images", "a.png"));
+    apptest::writeFile(resourceRoot() + "Images/a.png", "x");
+    EXPECT_TRUE(PivUtility::isExistFile("/Images", "a.png"));
+    EXPECT_TRUE(PivUtility::isExistFileDelete("/Images", "a.png"));
+    EXPECT_FALSE(PivUtility::isExistFile("/Images", "a.png"));
+    EXPECT_FALSE(PivUtility::isExistFileDelete("/Images", "a.png"));
+    EXPECT_EQ(PivUtility::getPlistFileFullPath("Plist/notice"), resourceRoot() + "Plist/notice.plist");
+    EXPECT_EQ(PivUtility::getImageFileFullPath("Image_UI/btn"), "Image_UI/btn.png");
+    EXPECT_EQ(PivUtility::getImageFileFullPath("Image_UI/btn.png"), "Image_UI/btn.png");
+    EXPECT_EQ(PivUtility::getImageFileFullPathJpg("Notice/n1"), "Notice/n1.jpg");
+}
+
+engine::RefPtr<engine::Node> box(float width, float height, engine::Point position, engine::Point anchor) {
+    auto node = engine::Node::create();
+    node->setContentSize({width, height});
+    node->setAnchorPoint(anchor);
+    node->setPosition(position);
+    return node;
+}
+
+using HitTests = FrameTest;
+
+TEST_F(HitTests, ButtonsHaveAFivePointMargin) {
+    auto button = box(100, 40, {200, 100}, {0, 0});
+    struct Case {
+        engine::Point touch;
+        bool hit;
+    };
+    const Case cases[] = {
+        {{196, 120}, true}, {{194, 120}, false},  // 4 and 6 points left of the left edge
+        {{305, 120}, true}, {{306, 120}, false},  // right edge
+        {{250, 95}, true},  {{250, 94}, false},   // bottom edge
+        {{250, 145}, true}, {{250, 146}, false},  // top edge
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PivUtility::PtInRectToSpace(button, c.touch), c.hit) << c.touch.x << "," << c.touch.y;
+    }
+    button->setVisible(false);
+    EXPECT_FALSE(PivUtility::PtInRectToSpace(button, {250, 120}));
+    EXPECT_FALSE(PivUtility::PtInRect(button, {250, 120}));
+    EXPECT_FALSE(PivUtility::PtInRectToSpace(nullptr, {0, 0}));
+}
+
+TEST_F(HitTests, Rectangles) {
+    auto sprite = box(40, 40, {100, 100}, {0.5f, 0.5f});
+    EXPECT_EQ(PivUtility::getRect(sprite), engine::Rect(80, 80, 40, 40));
+    EXPECT_EQ(PivUtility::getRect(sprite, 60), engine::Rect(70, 70, 60, 60));
+    EXPECT_EQ(PivUtility::getRect(sprite, 30), engine::Rect(80, 80, 40, 40));
+    sprite->setScale(2);
+    EXPECT_EQ(PivUtility::getRect(sprite), engine::Rect(60, 60, 80, 80));
+    EXPECT_TRUE(PivUtility::PtInRect(sprite, {139, 139}));
+    for (const engine::Rect& empty : {PivUtility::getRect(nullptr), PivUtility::getRectInMap(nullptr),
+                                      PivUtility::getRectInMap(nullptr, 20), PivUtility::getRectInScale(nullptr)}) {
+        EXPECT_EQ(empty, engine::Rect());
+    }
+}
+
+TEST_F(HitTests, PopupsGrowToAlmostFullSize) {
+    auto scene = engine::Scene::create();
+    engine::Director::shared().runWithScene(scene);
+    auto popup = box(200, 100, {0, 0}, {0, 0});
+    scene->addChild(popup);
+    PivUtility::setPopupAnimation(popup, {0, 0});
+    EXPECT_FLOAT_EQ(popup->getScale(), 0.4f);
+    auto& actions = engine::Director::shared().getActionManager();
+    for (int frame = 0; frame < 30; ++frame) actions.tick(1.f / 60);
+    EXPECT_NEAR(popup->getScale(), 1.008f, 1e-4);
+}
+
+}  // namespace
