@@ -2,7 +2,6 @@
 #include "app/NotBuilt.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
-#include "net/PVSsl.h"
 #include "net/PivSendDataSocial.h"
 #include "net/WZSocialMain.h"
 
@@ -45,13 +44,6 @@ bool PMPManagerAndroid::fivePlacementContent() {
 }
 
 void PivSendDataSocial::callNewSocialID() {
-    NOT_BUILT();
-}
-PVSsl* PVSsl::sharedPVSsl() {
-    NOT_BUILT();
-    return nullptr;
-}
-void PVSsl::pooling() {
     NOT_BUILT();
 }
 bool WZSocialMain::socialLogInChk() {

@@ -1,9 +1,65 @@
-// The reply queue: replies of the HTTP worker wait here until the main thread's poll hands them to their handlers.
+// The reply queue: carries game-server replies from the HTTP worker's thread to the main thread. The worker
+// inserts each reply; the title scene and the shop scene call pooling once a frame, which takes at most one reply,
+// reads it as MessagePack and hands the map to the reply dispatch.
+//
+// An empty, truncated or unreadable reply raises the player state's network-error flag and shows popup 19 (on
+// the title scene, which has no shop to go back to, its UI state 22); while the flag is up every reply is dropped.
+// A connection that the worker could not make is only recorded there; the next poll on the main thread reports it.
 #pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "net/Ring.h"
 
 class PVSsl {
 public:
+    static constexpr std::size_t kSlots = 15;
+    static constexpr std::size_t kReplyLimit = 102'400;
+    static constexpr unsigned kServiceUnstablePopup = 19;
+    static constexpr int kTitleDisconnectState = 22;
+
+    struct Reply {
+        int procedureIndex = 0;
+        std::string data;
+        const void* requester = nullptr;
+    };
+
     static PVSsl* sharedPVSsl();
-    // Hands at most one waiting reply to its handler; main thread, once a frame.
+
+    PVSsl();
+    virtual ~PVSsl() = default;
+
+    // Copies the reply into the next slot (at most kReplyLimit bytes); waits while all slots hold unread replies.
+    // Called on the worker's thread.
+    int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester);
+    // Takes and handles at most one reply; main thread only.
     void pooling();
+    // Checks, reads and dispatches one reply; main thread only.
+    void executeMsg(const Reply& reply);
+
+    // The worker could make no connection for its last attempt.
+    void reportConnectionLost() { m_connectionLost.store(true); }
+
+    // The page name of a procedure index, or null.
+    static const char* getProcedureName(int procedureIndex);
+    // 0, 1, ..., 99997, then 0 again.
+    std::uint32_t getPacketCount();
+
+    // Pending replies (tests and the worker's back-pressure).
+    std::size_t pending();
+
+private:
+    void reportBrokenReply();
+
+    std::mutex m_lock;
+    std::condition_variable m_slotFreed;
+    Ring<Reply, kSlots> m_ring;
+    Reply m_handling;  // the reply the main thread is handling
+    std::atomic<bool> m_connectionLost{false};
+    std::uint32_t m_packetCount = 0;
 };

@@ -19,10 +19,8 @@ bool isUnescaped(unsigned char c) {
         case '(':
         case ')':
         case '*':
-        case '~':
-            return true;
-        default:
-            return false;
+        case '~': return true;
+        default: return false;
     }
 }
 

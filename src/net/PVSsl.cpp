@@ -1,0 +1,137 @@
+#include "net/PVSsl.h"
+
+#include <msgpack.hpp>
+
+#include <array>
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/title/MenuScene.h"
+#include "replies/PivCallBack.h"
+#include "replies/ReplyValues.h"
+#include "shopscene/GameScene.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> kProcedurePages = {"qx_call", "platform", "platformh", "enctest"};
+constexpr std::uint32_t kPacketCountLimit = 99'998;
+
+MenuScene* titleScene() {
+    return dynamic_cast<MenuScene*>(PivUtility::getMenuScene());
+}
+
+}  // namespace
+
+PVSsl* PVSsl::sharedPVSsl() {
+    static PVSsl queue;
+    return &queue;
+}
+
+PVSsl::PVSsl() {
+    // Every slot keeps its buffer, so that taking turns allocates nothing once the queue runs.
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        m_ring.pushWith([](Reply& slot) { slot.data.reserve(kReplyLimit); });
+    }
+    m_ring.clear();
+    m_handling.data.reserve(kReplyLimit);
+}
+
+int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void* requester) {
+    if (data.size() > kReplyLimit) data = data.substr(0, kReplyLimit);
+    std::unique_lock lock(m_lock);
+    // No reply may be handled on the worker's thread: it waits for the main thread to take one.
+    m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
+    m_ring.pushWith([&](Reply& slot) {
+        slot.procedureIndex = procedureIndex;
+        slot.data.assign(data);
+        slot.requester = requester;
+    });
+    return 1;
+}
+
+std::size_t PVSsl::pending() {
+    std::lock_guard lock(m_lock);
+    return m_ring.size();
+}
+
+void PVSsl::pooling() {
+    if (m_connectionLost.exchange(false)) {
+        if (GameScene* scene = PivUtility::getGameScenePtr()) {
+            scene->setM_isNetworkOK(false);
+        } else if (MenuScene* title = titleScene()) {
+            title->showUiforRSP(kTitleDisconnectState);
+        }
+    }
+    bool taken = false;
+    {
+        std::lock_guard lock(m_lock);
+        taken = m_ring.popWith([this](Reply& slot) {
+            m_handling.procedureIndex = slot.procedureIndex;
+            m_handling.data.assign(slot.data);
+            m_handling.requester = slot.requester;
+        });
+    }
+    if (!taken) return;
+    m_slotFreed.notify_one();
+    executeMsg(m_handling);
+}
+
+void PVSsl::reportBrokenReply() {
+    PivGameData* data = PivGameData::sharedData();
+    if (data->getM_isNetworkError()) return;
+    data->setM_isNetworkError(true);
+    if (PivUtility::getGameScenePtr()) {
+        PopupManager::sharedManager()->pushPopupOneButton(kServiceUnstablePopup, nullptr);
+    } else if (MenuScene* title = titleScene()) {
+        // Popup 19 leads back through the shop scene, which the title scene does not have.
+        title->showUiforRSP(kTitleDisconnectState);
+    }
+}
+
+void PVSsl::executeMsg(const Reply& reply) {
+    if (PivGameData::sharedData()->getM_isNetworkError()) return;
+    if (reply.data.empty()) {
+        reportBrokenReply();
+        return;
+    }
+    if (!reply.requester) return;
+
+    // Replies can carry the player's keys: only their length goes to the log.
+    msgpack::object_handle handle;
+    try {
+        std::size_t offset = 0;
+        handle = msgpack::unpack(reply.data.data(), reply.data.size(), offset);  // bytes behind it are ignored
+    } catch (const msgpack::insufficient_bytes&) {
+        engine::log(">> void unpack() -> insufficient bytes");
+        reportBrokenReply();
+        return;
+    } catch (const std::exception&) {
+        engine::log(">> void unpack() -> malformed reply of %zu bytes", reply.data.size());
+        reportBrokenReply();
+        return;
+    }
+    if (handle.get().type != msgpack::type::MAP) {
+        // An error page or anything else that is no reply map: as broken as a cut one.
+        engine::log(">> void unpack() -> reply of %zu bytes is no map", reply.data.size());
+        reportBrokenReply();
+        return;
+    }
+    ReplyMap map(handle.get());
+    PivCallBack::sharedCallBack()->processWithRecivedData(&map);
+}
+
+const char* PVSsl::getProcedureName(int procedureIndex) {
+    const auto index = static_cast<unsigned>(procedureIndex);
+    return index < kProcedurePages.size() ? kProcedurePages[index] : nullptr;
+}
+
+std::uint32_t PVSsl::getPacketCount() {
+    const std::uint32_t count = m_packetCount;
+    if (count + 1 > kPacketCountLimit) {
+        m_packetCount = 1;
+        return 0;
+    }
+    m_packetCount = count + 1;
+    return count;
+}

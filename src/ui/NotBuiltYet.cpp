@@ -1,0 +1,11 @@
+// The toolkit's operations that are still to come; each logs its name once and does nothing.
+#include "app/NotBuilt.h"
+#include "ui/popups/PopupManager.h"
+
+PopupManager* PopupManager::sharedManager() {
+    static PopupManager manager;
+    return &manager;
+}
+void PopupManager::pushPopupOneButton(unsigned, engine::String*) {
+    NOT_BUILT();
+}
