@@ -2,6 +2,7 @@
 #include "app/NotBuilt.h"
 #include "decoration/CPannelDP.h"
 #include "decoration/DecoPop.h"
+#include "decoration/GameSceneDeco.h"
 
 CPannelDP::CPannelDP() {
     NOT_BUILT();
@@ -56,5 +57,38 @@ int DecoPopPoint::getMaxPopularPoint() {
     return 0;
 }
 void DecoPopPoint::hideUI() {
+    NOT_BUILT();
+}
+void GameSceneDeco::setM_mode(int) {
+    NOT_BUILT();
+}
+int GameSceneDeco::getM_popupCategoryLocation() {
+    NOT_BUILT();
+    return 0;
+}
+int GameSceneDeco::getM_pendingPopup() {
+    NOT_BUILT();
+    return 0;
+}
+void GameSceneDeco::setM_pendingPopup(int) {
+    NOT_BUILT();
+}
+int GameSceneDeco::getM_selectedCategory() {
+    NOT_BUILT();
+    return 0;
+}
+int GameSceneDeco::getM_selectedItemCode() {
+    NOT_BUILT();
+    return 0;
+}
+int GameSceneDeco::getM_selectedFurnitureType() {
+    NOT_BUILT();
+    return 0;
+}
+GameSceneDecoPopup* GameSceneDeco::getM_itemWindow() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneDeco::exitDecoMode() {
     NOT_BUILT();
 }

@@ -53,3 +53,12 @@ bool WZSocialMain::socialLogInChk() {
 void WZSocialMain::socialLogIn() {
     NOT_BUILT();
 }
+void PivSendData::callSaveVisitBonus(int, int) {
+    NOT_BUILT();
+}
+void PivSendData::callHangerStackLoad() {
+    NOT_BUILT();
+}
+void PivSendData::callGetFSlot() {
+    NOT_BUILT();
+}

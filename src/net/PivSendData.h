@@ -88,6 +88,12 @@ public:
                                       int popPoint);
     // "mfree": materials taken free, as ["code", "1"] pairs.
     static void callMaterialFree(engine::Array* materials, int type);
+    // "savevisitbonus": the AP and EXP of a visit bonus.
+    static void callSaveVisitBonus(int ap, int exp);
+    // "hangerstackload": the clothes on the hangers.
+    static void callHangerStackLoad();
+    // "getfslot": the shop's item slots.
+    static void callGetFSlot();
 
 private:
     static void ensureState();

@@ -1,6 +1,13 @@
 // Production's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "production/CMtrlDropTable.h"
+#include "production/CPannelCollection.h"
+#include "production/CPannelCollectionList.h"
+#include "production/ClicenseData.h"
+#include "production/CmtrlItem.h"
+#include "production/CmyMtrlInven.h"
+#include "production/GameSceneLicenses.h"
+#include "production/GameSceneMTRL.h"
 
 CMtrlDropTable* CMtrlDropTable::sharedData() {
     NOT_BUILT();
@@ -10,6 +17,93 @@ void CMtrlDropTable::shakeMtrlRandom() {
     NOT_BUILT();
 }
 int CMtrlDropTable::getRandomMtrlCD() {
+    NOT_BUILT();
+    return 0;
+}
+engine::Array* ClicenseData::getLicensePtr() {
+    NOT_BUILT();
+    return nullptr;
+}
+engine::String* CmtrlItem::getName(int) {
+    NOT_BUILT();
+    return nullptr;
+}
+engine::String* CmtrlItem::getImageName(int) {
+    NOT_BUILT();
+    return nullptr;
+}
+engine::String* CmtrlItem::getUrl(int) {
+    NOT_BUILT();
+    return nullptr;
+}
+void CmyMtrlInven::addMtrl(SmyMtrl*) {
+    NOT_BUILT();
+}
+void CmyMtrlInven::oneTimeInitWithData(engine::Array*) {
+    NOT_BUILT();
+}
+engine::Array* GameSceneLicenses::getAllLicense() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneLicenses::acquireLicenseWithNum(int, int) {
+    NOT_BUILT();
+}
+std::string GameSceneLicenses::GetLearnLicenseName() {
+    NOT_BUILT();
+    return {};
+}
+void GameSceneLicenses::resetAddLicense() {
+    NOT_BUILT();
+}
+cUICustomScroll* GameSceneLicenses::getM_Scroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneLicenses::setM_Popup_State(int) {
+    NOT_BUILT();
+}
+int GameSceneLicenses::getLearnLicenseNum() {
+    NOT_BUILT();
+    return -1;
+}
+bool GameSceneLicenses::getLearnLicenseFree() {
+    NOT_BUILT();
+    return false;
+}
+void GameSceneLicenses::setPopupOpen(bool) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::setLearnInProgress(bool) {
+    NOT_BUILT();
+}
+void GameSceneMTRL::sendBuyBucketList() {
+    NOT_BUILT();
+}
+void GameSceneMTRL::removeBuyBucketList() {
+    NOT_BUILT();
+}
+cUICustomScroll* GameSceneMTRL::getScroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneMTRL::setPopupOpen(int) {
+    NOT_BUILT();
+}
+void CPannelCollectionList::setTouchEnable(bool) {
+    NOT_BUILT();
+}
+void CPannelCollection::setTouchLock(bool) {
+    NOT_BUILT();
+}
+void CPannelCollection::clearPending() {
+    NOT_BUILT();
+}
+int CPannelCollection::getCollectionNumber() {
+    NOT_BUILT();
+    return 0;
+}
+int CPannelCollection::getLicenseCode() {
     NOT_BUILT();
     return 0;
 }

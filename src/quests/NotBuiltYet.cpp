@@ -1,5 +1,6 @@
 // The quests' operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
+#include "quests/CPannelTutorial.h"
 #include "quests/QuestManager.h"
 
 QuestManager* QuestManager::sharedQuestManager() {
@@ -11,5 +12,24 @@ bool QuestManager::IsLiveQuestKind(QUEST_KIND) {
     return false;
 }
 void QuestManager::Change_Quest_Value(QUEST_KIND, int, int) {
+    NOT_BUILT();
+}
+int CPannelTutorial::getM_isTutorialStep() {
+    NOT_BUILT();
+    return 0;
+}
+void CPannelTutorial::setM_isTutorialStep(int) {
+    NOT_BUILT();
+}
+void CPannelTutorial::TutorialSprites() {
+    NOT_BUILT();
+}
+void CPannelTutorial::RemoveSpritesFromMain() {
+    NOT_BUILT();
+}
+void CPannelTutorial::setM_isFurnitureType(int) {
+    NOT_BUILT();
+}
+void CPannelTutorial::BackToGamePlay() {
     NOT_BUILT();
 }

@@ -300,6 +300,8 @@ public:
     bool getM_isEventAlert() const { return m_isEventAlert; }
     void setM_isEventAlert(bool on) { m_isEventAlert = on; }
     int getM_eventAlertKind() const { return m_eventAlertKind; }
+    engine::String* getM_eventAlertTitle() const { return m_eventAlertTitle.get(); }
+    engine::String* getM_eventAlertText() const { return m_eventAlertText.get(); }
     // Starts true; set whenever the owned licences change so that the lists built from them are rebuilt.
     bool getM_isOwnLicenseChanged() const { return m_isOwnLicenseChanged; }
     void setM_isOwnLicenseChanged(bool on) { m_isOwnLicenseChanged = on; }

@@ -19,3 +19,7 @@ bool friendRankingCompareIsascending(const tFriendInfo*, const tFriendInfo*) {
 void PivUtility::friendRankingSorting(std::vector<tFriendInfo*>*) {
     NOT_BUILT();
 }
+tFriendInfo* cFriendManager::GetFriendInfoByMemberNo(const std::string&) {
+    NOT_BUILT();
+    return nullptr;
+}

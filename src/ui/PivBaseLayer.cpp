@@ -30,4 +30,6 @@ void PivBaseLayer::notDrawCharacterAndMapProc(bool charactersVisible, bool mapVi
     scene->notDrawCharacterAndMap(charactersVisible, mapVisible);
 }
 
-void PivBaseLayer::finishActionMove(engine::Node*) { notDrawCharacterAndMapProc(false, false); }
+void PivBaseLayer::finishActionMove(engine::Node*) {
+    notDrawCharacterAndMapProc(false, false);
+}

@@ -45,7 +45,9 @@ void PivSpriteTouch::setCallback(engine::Object* target, Callback callback) {
     m_callback = std::move(callback);
 }
 
-void PivSpriteTouch::clearCallback() { setCallback(nullptr, nullptr); }
+void PivSpriteTouch::clearCallback() {
+    setCallback(nullptr, nullptr);
+}
 
 void PivSpriteTouch::onCallFn() {
     // Both stay alive until the call has returned, even when the callback removes them.

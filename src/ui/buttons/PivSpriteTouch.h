@@ -93,11 +93,11 @@ private:
 class PivSpriteTouchCallback : public PivSpriteTouch {
 public:
     static engine::RefPtr<PivSpriteTouchCallback> pivSpriteTouchWithTextureCallback(engine::Texture2D* texture,
-                                                                                   engine::Object* target,
-                                                                                   Callback callback);
+                                                                                    engine::Object* target,
+                                                                                    Callback callback);
     // The file is loaded as given (no extension added).
     static engine::RefPtr<PivSpriteTouchCallback> pivSpriteTouchWithfileCallback(const char* file,
-                                                                                engine::Object* target,
-                                                                                Callback callback);
+                                                                                 engine::Object* target,
+                                                                                 Callback callback);
     void onTouchEnded(engine::Touch* touch) override;
 };

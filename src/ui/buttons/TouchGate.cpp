@@ -8,7 +8,9 @@
 
 namespace ui {
 
-bool shopSceneRuns() { return PivUtility::getGameScene() != nullptr; }
+bool shopSceneRuns() {
+    return PivUtility::getGameScene() != nullptr;
+}
 
 bool networkLocked() {
     auto* scene = PivUtility::getGameScene();

@@ -16,10 +16,10 @@ class cUICustomScroll : public engine::Layer {
 public:
     enum AccelState : int { kAccelNone = 0, kAccelFling = 1, kAccelBounceStart = 2, kAccelBounceEnd = 3 };
     static constexpr float kTickSeconds = 1.0f / 30;
-    static constexpr float kMinMove = 4;     // points from where the touch began before a move counts
-    static constexpr float kMaxJump = 100;   // a larger jump between two moves is ignored
+    static constexpr float kMinMove = 4;    // points from where the touch began before a move counts
+    static constexpr float kMaxJump = 100;  // a larger jump between two moves is ignored
     static constexpr float kFriction = 0.9f;
-    static constexpr float kMinSpeed = 3;    // points a tick
+    static constexpr float kMinSpeed = 3;  // points a tick
 
     cUICustomScroll(int width, int height, int unused = 0);
     ~cUICustomScroll() override;

@@ -15,10 +15,10 @@ cUISCroll::~cUISCroll() = default;
 
 void cUISCroll::initScroll(engine::Size listSize, int maxRange, bool wide) {
     const int state = PivUtility::getGamePopupState();
-    const char* back = wide                                       ? "scroll_back"
-                       : state == int(PopupState::MagicBox)      ? "scroll_back_m"
-                       : state == int(PopupState::MagicBoxItem)  ? "scroll_back_ss"
-                                                                  : "scroll_back_s";
+    const char* back = wide                                     ? "scroll_back"
+                       : state == int(PopupState::MagicBox)     ? "scroll_back_m"
+                       : state == int(PopupState::MagicBoxItem) ? "scroll_back_ss"
+                                                                : "scroll_back_s";
     const char* knob = state == int(PopupState::MagicBox) ? "scroll_m" : "scroll";
     m_backSprite = PivUtility::initSprite(back, kFolder);
     m_barSprite = PivUtility::initSprite(knob, kFolder);

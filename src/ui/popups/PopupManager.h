@@ -1,11 +1,49 @@
 // The popup stack: the one way any part of the game shows a numbered one-button message.
+//
+// A push saves who had the screen (the popup state, when the stack was empty), switches the shop to popup state
+// 200 and puts the message of that kind on top of the running scene. Its OK pops it; the pop that empties the
+// stack hands the screen back by restoring the saved state. A few kinds open a full panel instead, kept on the
+// same stack so that the same rule covers them. The running shop scene is looked up at each use, never kept.
 #pragma once
+
+#include <vector>
 
 #include "engine/Engine.h"
 
+class PopupOneButton;
+
 class PopupManager : public engine::Object {
 public:
+    static constexpr int kNoKind = -1;
+    static constexpr int kPopupZOrder = 99;  // on the running scene
+
     static PopupManager* sharedManager();
-    // Shows the one-button popup of the kind (0 to 93), with an optional text.
-    void pushPopupOneButton(unsigned kind, engine::String* text);
+    bool init();
+
+    // A null text is usual; the popup keeps a copy that no kind shows.
+    void pushPopupOneButton(unsigned kind, engine::String* text = nullptr);
+    void pushPopupOneButtonEtc(unsigned kind);
+    static bool isEtcPopup(unsigned kind);
+    void popPopup();
+    engine::Node* getCurrentPopupLayer() const;
+    int getCurrentPopupKind() const;
+    PopupOneButton* getOneButtonType(unsigned kind) const;
+    // Buttons over the stack may react during a request or the loading screen: always for the connection-error
+    // kinds, otherwise while the HUD shows no loading screen.
+    bool isEnableTouch() const;
+    static bool isShowBackgroundSalePopop();
+    // Forgets the stack without detaching its popups: the scene change that follows discards them.
+    void removeAllPopupWindow();
+    void processTouchEnded(engine::Point) {}
+
+    std::size_t stackSize() const { return m_stack.size(); }
+    int getSavedPopupState() const { return m_savedPopupState; }
+    unsigned getLastKind() const { return m_lastKind; }
+
+private:
+    bool m_rearm = true;
+    bool m_hasStack = false;
+    int m_savedPopupState = 0;
+    std::vector<engine::RefPtr<engine::Node>> m_stack;  // oldest first
+    unsigned m_lastKind = 0;
 };

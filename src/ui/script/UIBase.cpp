@@ -104,8 +104,8 @@ static engine::RefPtr<engine::LabelTTF> boxLabel(const char* text, engine::Size 
                                                  engine::Point at, int fontSize, engine::Color3B colour) {
     auto label = engine::LabelTTF::create("", ui::kFont, float(fontSize), box, alignment);
     label->setColor(colour);
-    const float x = alignment == engine::TextHAlignment::Right ? at.x * 0.5f - box.width * 0.5f
-                                                               : at.x * 0.5f + box.width * 0.5f;
+    const float x =
+        alignment == engine::TextHAlignment::Right ? at.x * 0.5f - box.width * 0.5f : at.x * 0.5f + box.width * 0.5f;
     label->setPosition(x, (at.y + float(fontSize)) * 0.5f);
     label->setString(text ? text : "");
     return label;
@@ -141,7 +141,9 @@ engine::LabelTTF* UIBase::createSpriteChildTTF(engine::Node* parent, const char*
     return label.get();
 }
 
-engine::Point UIBase::getPositionControl(const std::string& id) const { return uiutil::getPositionByIdName(idMap(), id); }
+engine::Point UIBase::getPositionControl(const std::string& id) const {
+    return uiutil::getPositionByIdName(idMap(), id);
+}
 
 void UIBase::setPositionCenter() {
     const auto window = engine::Director::shared().getWinSize();

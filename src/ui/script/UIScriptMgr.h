@@ -43,7 +43,7 @@ struct SpriteResource : UIResource {
 // One parsed script.
 struct UIContiner {
     using IdMap = std::unordered_map<std::string, UIResource*>;
-    IdMap m_idMap;                        // the first entry of each id
+    IdMap m_idMap;  // the first entry of each id
     std::vector<UIResource*> m_nonameList;
     std::vector<UIResource*> m_resourceList;  // every entry in document order
     engine::Size m_size;                      // points

@@ -80,7 +80,8 @@ engine::RefPtr<cUIButtonTab> CreateSpriteTabButton(const Map* map, const std::st
     return tab;
 }
 
-engine::RefPtr<cUIButtonTab> CreateSpriteTabButton(const Map* map, const std::string& iconId, const std::string& tabId) {
+engine::RefPtr<cUIButtonTab> CreateSpriteTabButton(const Map* map, const std::string& iconId,
+                                                   const std::string& tabId) {
     auto* icon = findSprite(map, iconId);
     auto* tab = findSprite(map, tabId);
     if (!icon || !tab) return nullptr;

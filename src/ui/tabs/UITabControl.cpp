@@ -1,6 +1,8 @@
 #include "ui/tabs/UITabControl.h"
 
-UITabControl::~UITabControl() { removeAllTab(); }
+UITabControl::~UITabControl() {
+    removeAllTab();
+}
 
 int UITabControl::addTab(cUIButtonTab* button, engine::Object* target, Callback callback) {
     if (!button) return -1;

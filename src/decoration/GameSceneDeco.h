@@ -1,0 +1,23 @@
+// The decoration-mode controller.
+#pragma once
+
+#include "engine/Engine.h"
+
+class GameSceneDecoPopup;
+
+class GameSceneDeco : public engine::Object {
+public:
+    // 0 idle; other values while a slot or placement step runs.
+    void setM_mode(int mode);
+    // 0 when the decoration list is the way back, other values in interior mode on the map.
+    int getM_popupCategoryLocation();
+    // What the open question is for: 0 none, 6 a slot bought on the shop-extension board.
+    int getM_pendingPopup();
+    void setM_pendingPopup(int code);
+    // The selected category (0 floor, 2 wall), item code and furniture type.
+    int getM_selectedCategory();
+    int getM_selectedItemCode();
+    int getM_selectedFurnitureType();
+    GameSceneDecoPopup* getM_itemWindow();
+    void exitDecoMode();
+};

@@ -1,0 +1,16 @@
+// The materials panel (child 5 of the shop scene).
+#pragma once
+
+#include "ui/PivBaseLayer.h"
+
+class cUICustomScroll;
+
+class GameSceneMTRL : public PivBaseLayer {
+public:
+    // Sends the purchase of the basket; `removeBuyBucketList` empties it.
+    void sendBuyBucketList();
+    void removeBuyBucketList();
+    cUICustomScroll* getScroller();
+    // 2 while a two-button question asks, 0 after the answer.
+    void setPopupOpen(int value);
+};

@@ -1,0 +1,15 @@
+// The step-by-step tutorial panel.
+#pragma once
+
+#include "ui/PivBaseLayer.h"
+
+class CPannelTutorial : public PivBaseLayer {
+public:
+    int getM_isTutorialStep();
+    void setM_isTutorialStep(int step);
+    // Builds the current step's sprites after the step's delay.
+    void TutorialSprites();
+    void RemoveSpritesFromMain();
+    void setM_isFurnitureType(int type);
+    void BackToGamePlay() override;
+};

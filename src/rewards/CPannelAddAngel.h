@@ -1,0 +1,12 @@
+// The wings shop (child 26 of the shop scene).
+#pragma once
+
+#include "ui/PivBaseLayer.h"
+
+class CPannelAddAngel : public PivBaseLayer {
+public:
+    // With true buys wings for cash; either way takes the panel's question down.
+    void buyWing(bool confirm);
+    // The panel ignores touches while its question is open.
+    void setTouchLock(bool locked);
+};

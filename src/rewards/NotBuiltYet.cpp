@@ -1,0 +1,89 @@
+// The reward, currency and option panels' operations that are still to come; each logs its name once and does
+// nothing.
+#include "app/NotBuilt.h"
+#include "rewards/CPannelAddAP.h"
+#include "rewards/CPannelAddAngel.h"
+#include "rewards/CPannelAddCashGold.h"
+#include "rewards/CPannelDaily.h"
+#include "rewards/CPannelEventNotice.h"
+#include "rewards/CPannelLevelUp.h"
+#include "rewards/CPannelMagicBox.h"
+#include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/GameSceneOptionNewAccount.h"
+#include "rewards/GameSceneOptionNewCoupon.h"
+#include "rewards/GameSceneOptionNewCouponSub.h"
+
+int CPannelAddCashGold::WingClickCount = 0;
+
+engine::Array* CPannelMagicBoxItem::getItemList() {
+    NOT_BUILT();
+    return nullptr;
+}
+void CPannelMagicBoxItem::ScrollEnable(bool) {
+    NOT_BUILT();
+}
+int CPannelMagicBoxItem::getM_moneyType() {
+    NOT_BUILT();
+    return 0;
+}
+void CPannelMagicBoxItem::BackToGamePlay() {
+    NOT_BUILT();
+}
+void CPannelMagicBox::ShowMagicBox() {
+    NOT_BUILT();
+}
+void CPannelMagicBox::ScrollEnable(bool) {
+    NOT_BUILT();
+}
+void CPannelAddAngel::buyWing(bool) {
+    NOT_BUILT();
+}
+void CPannelAddAngel::setTouchLock(bool) {
+    NOT_BUILT();
+}
+void CPannelAddAP::buyAP(bool) {
+    NOT_BUILT();
+}
+void CPannelAddAP::setTouchLock(bool) {
+    NOT_BUILT();
+}
+int CPannelAddCashGold::getChargeCash() {
+    NOT_BUILT();
+    return 0;
+}
+void CPannelAddCashGold::chargeCahsGold(bool) {
+    NOT_BUILT();
+}
+void CPannelAddCashGold::setTouchLock(bool) {
+    NOT_BUILT();
+}
+void CPannelAddCashGold::setListEnable(bool) {
+    NOT_BUILT();
+}
+void CPannelDaily::initWithScene() {
+    NOT_BUILT();
+}
+void CPannelDaily::showDaily() {
+    NOT_BUILT();
+}
+void CPannelEventNotice::initWithScene() {
+    NOT_BUILT();
+}
+void CPannelEventNotice::showEventNotice() {
+    NOT_BUILT();
+}
+void CPannelLevelUp::init(GameScene*) {
+    NOT_BUILT();
+}
+void CPannelLevelUp::showLevelUp(int) {
+    NOT_BUILT();
+}
+GameSceneOptionNewCoupon::GameSceneOptionNewCoupon() {
+    NOT_BUILT();
+}
+GameSceneOptionNewCouponSub::GameSceneOptionNewCouponSub() {
+    NOT_BUILT();
+}
+GameSceneOptionNewAccount::GameSceneOptionNewAccount() {
+    NOT_BUILT();
+}

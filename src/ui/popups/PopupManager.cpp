@@ -1,0 +1,177 @@
+#include "ui/popups/PopupManager.h"
+
+#include <algorithm>
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "rewards/CPannelDaily.h"
+#include "rewards/CPannelEventNotice.h"
+#include "rewards/CPannelLevelUp.h"
+#include "rewards/GameSceneOptionNewAccount.h"
+#include "rewards/GameSceneOptionNewCoupon.h"
+#include "rewards/GameSceneOptionNewCouponSub.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PopupOneButton.h"
+
+namespace {
+constexpr int kPanelZOrder = ShopZOrder::Popup;
+constexpr int kCouponTag = int(PopupState::CouponEntry);
+constexpr int kCouponRewardTag = int(PopupState::CouponReward);
+constexpr int kAccountTag = int(PopupState::Account);
+}  // namespace
+
+PopupManager* PopupManager::sharedManager() {
+    // Lives for the whole process, like the engine it stands on.
+    static PopupManager* const instance = new PopupManager();
+    if (instance->m_rearm) {
+        instance->init();
+        instance->m_rearm = false;
+    }
+    return instance;
+}
+
+bool PopupManager::init() {
+    m_stack.clear();
+    m_hasStack = true;
+    return true;
+}
+
+bool PopupManager::isEtcPopup(unsigned kind) {
+    using namespace OneButton;
+    return kind == DailyBonus || kind == Coupon || kind == CouponResult || kind == Account || kind == LevelUp ||
+           kind == EventNotice;
+}
+
+void PopupManager::pushPopupOneButton(unsigned kind, engine::String* text) {
+    engine::log("PopupManager::pushPopupOneButton() start");
+    engine::RefPtr<PopupManager> self(this);
+    m_lastKind = kind;
+    if (m_stack.empty()) m_savedPopupState = PivUtility::getGamePopupState();
+    PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
+    if (isEtcPopup(kind)) {
+        pushPopupOneButtonEtc(kind);
+    } else {
+        auto popup = engine::make<PopupOneButton>(text);
+        if (!popup->init(int(kind))) return;
+        if (auto* running = engine::Director::shared().getRunningScene()) running->addChild(popup.get(), kPopupZOrder);
+        m_stack.emplace_back(popup.get());
+    }
+    engine::log("PopupManager::pushPopupOneButton() end");
+}
+
+void PopupManager::pushPopupOneButtonEtc(unsigned kind) {
+    auto* scene = PivUtility::getGameScene();
+    if (!scene) return;
+    switch (kind) {
+        case OneButton::DailyBonus: {
+            engine::log("pushPopupOneButtonEtc(POPUP_ONE_BUTTON_TYPE_E_DAILY_BONUS) start");
+            auto panel = engine::make<CPannelDaily>();
+            panel->initWithScene();
+            scene->addChild(panel.get(), kPanelZOrder);
+            panel->showDaily();
+            if (auto* hud = scene->getGameUI()) {
+                hud->showTopUI();
+                hud->showMainUI();
+            }
+            m_stack.emplace_back(panel.get());
+            engine::log("pushPopupOneButtonEtc(POPUP_ONE_BUTTON_TYPE_E_DAILY_BONUS) end");
+            break;
+        }
+        case OneButton::Coupon: {
+            auto panel = engine::make<GameSceneOptionNewCoupon>();
+            scene->addChild(panel.get(), kPanelZOrder, kCouponTag);
+            m_stack.emplace_back(panel.get());
+            break;
+        }
+        case OneButton::CouponResult: {
+            auto panel = engine::make<GameSceneOptionNewCouponSub>();
+            scene->addChild(panel.get(), kPanelZOrder, kCouponRewardTag);
+            m_stack.emplace_back(panel.get());
+            break;
+        }
+        case OneButton::Account: {
+            auto panel = engine::make<GameSceneOptionNewAccount>();
+            scene->addChild(panel.get(), kPanelZOrder, kAccountTag);
+            m_stack.emplace_back(panel.get());
+            break;
+        }
+        case OneButton::LevelUp: {
+            if (scene->getM_isVisiting()) break;
+            if (auto* hud = scene->getGameUI(); hud && hud->getM_isFriendListOpened()) hud->BackToFriendList();
+            auto panel = engine::make<CPannelLevelUp>();
+            panel->init(scene);
+            scene->addChild(panel.get(), panel->getZOrder());
+            panel->showLevelUp(PivGameData::getLevelUpPopupState(WZUserData::sharedWZUserData()->getServerLevel()));
+            m_stack.emplace_back(panel.get());
+            break;
+        }
+        case OneButton::EventNotice: {
+            auto panel = engine::make<CPannelEventNotice>();
+            panel->initWithScene();
+            panel->showEventNotice();
+            m_stack.emplace_back(panel.get());
+            break;
+        }
+        default: break;
+    }
+}
+
+void PopupManager::popPopup() {
+    engine::RefPtr<PopupManager> self(this);
+    if (!m_stack.empty()) {
+        engine::RefPtr<engine::Node> top = m_stack.back();
+        if (dynamic_cast<PopupOneButton*>(top.get())) {
+            if (auto* running = engine::Director::shared().getRunningScene()) running->removeChild(top.get(), true);
+        }
+        m_stack.pop_back();
+    }
+    if (m_stack.empty()) {
+        using namespace OneButton;
+        const bool updateHud = !(m_lastKind == Screenshot || m_lastKind == Furniture || m_lastKind == Downloading);
+        PivUtility::setGamePopupState(m_savedPopupState, updateHud, true);
+    }
+}
+
+engine::Node* PopupManager::getCurrentPopupLayer() const {
+    return m_stack.empty() ? nullptr : m_stack.back().get();
+}
+
+int PopupManager::getCurrentPopupKind() const {
+    if (m_stack.empty()) return kNoKind;
+    auto* popup = dynamic_cast<PopupOneButton*>(m_stack.back().get());
+    return popup ? popup->getM_nPopupType() : kNoKind;
+}
+
+PopupOneButton* PopupManager::getOneButtonType(unsigned kind) const {
+    if (!m_hasStack) return nullptr;
+    for (const auto& entry : m_stack) {
+        if (!entry) break;
+        auto* popup = dynamic_cast<PopupOneButton*>(entry.get());
+        if (popup && popup->getM_nPopupType() == int(kind)) return popup;
+    }
+    return nullptr;
+}
+
+bool PopupManager::isEnableTouch() const {
+    using namespace OneButton;
+    const int top = getCurrentPopupKind();
+    if (top == NetworkFailure || top == ServiceUnstable || top == ConnectionLost) return true;
+    auto* scene = PivUtility::getGameScene();
+    auto* hud = scene ? scene->getGameUI() : nullptr;
+    return !(hud && hud->getM_isLoadingShown());
+}
+
+bool PopupManager::isShowBackgroundSalePopop() {
+    return !(PivUtility::getGamePopupState() == int(PopupState::OneButtonPopup) &&
+             sharedManager()->getCurrentPopupKind() == int(OneButton::EventNotice));
+}
+
+void PopupManager::removeAllPopupWindow() {
+    m_stack.clear();
+    m_hasStack = false;
+    m_rearm = true;
+}
