@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/PatchManager.h"
+#include "app/patch/PatchManager.h"
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
 #include "net/PivSendDataSocial.h"

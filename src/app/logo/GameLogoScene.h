@@ -1,10 +1,20 @@
-// The first scene of the game: the intro picture, then the first-run unpacking.
+// The first scene: the shop's logo for 2.5 s, then the unpacking scene.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/Engine.h"
 
 class GameLogoScene : public engine::Layer {
 public:
-    // A scene holding the logo layer.
+    static constexpr int kLayerTag = 110;
+    static constexpr float kShowSeconds = 2.5f;
+
     static engine::RefPtr<engine::Scene> scene();
+    bool init();
+
+private:
+    void showIntro();
+    void onIntroDone(float dt);
+
+    engine::Size m_winSize;
+    engine::RefPtr<engine::Sprite> m_intro;
 };

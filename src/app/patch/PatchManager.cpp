@@ -1,0 +1,380 @@
+// The patch manager's states, its download queue and the callbacks of the requesters.
+#include "app/patch/PatchManager.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "app/PivGameData.h"
+#include "app/PivPlistManager.h"
+#include "app/PivUtility.h"
+#include "app/patch/PVBundleCopy.h"
+#include "app/patch/PatchDownloadWorker.h"
+#include "app/title/MenuScene.h"
+#include "app/title/NoticeData.h"
+#include "net/ServerSettings.h"
+#include "shopscene/GameScene.h"
+
+namespace {
+
+constexpr const char* kContentPath = "/ZQ_IN_REAL/ANDROID_CDN";
+constexpr const char* kPatchFilesPath = "/patch_new";
+constexpr int kMaxKeyLength = 199;
+
+// Made below the root when a patch run starts.
+constexpr const char* kResourceFolders[] = {
+    "story_image",
+    "Icon",
+    "Icon/MannequinItem",
+    "Icon/CharacItem",
+    "Furniture",
+    "Tile",
+    "Manequin",
+    "Manequin/body",
+    "Manequin/body/female",
+    "Manequin/body/male",
+    "Manequin/Cloth",
+    "Images",
+    "Pivdata",
+    "Notice",
+    "Themebanner",
+    "Plist",
+    "EventNotice",
+    "userPhoto",
+    "VRM",
+    "Mysteryshop",
+};
+
+// Fetched on every patch run, whatever their local state.
+struct CoreFile {
+    const char* directory;
+    const char* name;
+};
+constexpr CoreFile kCoreFiles[] = {
+    {"/Plist", "plist.zip"},
+    {"/EventNotice", "EventNotice_AD.png"},
+    {"/Mysteryshop", "BoxIcon.png"},
+    {"/Pivdata", "Pivdata.zip"},
+};
+
+bool fileExists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+cPatchManager* cPatchManager::GetInstance() {
+    // Never destroyed: downloads may still report while the process ends.
+    static cPatchManager* instance = new cPatchManager();
+    return instance;
+}
+
+cPatchManager::cPatchManager()
+    : m_root(PivUtility::resourceRootNoSlash()), m_contentBase(ServerSettings::contentBaseUrl() + kContentPath) {}
+
+void cPatchManager::getClientInfoFileDown() {
+    ::mkdir((m_root + "/patch").c_str(), 0755);
+    changeState(ePatchState_Download_ClientInfo);
+}
+
+void cPatchManager::preparePatch() {
+    releasePatch();
+    makeFolders();
+    PVBundleCopy::deleteDirectoryAllFiles(m_root + "/userPhoto");
+    checkFirstLaunch();
+    changeState(ePatchState_VersionCheck);
+}
+
+void cPatchManager::makeFolders() {
+    for (const char* folder : kResourceFolders) ::mkdir((m_root + "/" + folder).c_str(), 0755);
+}
+
+bool cPatchManager::checkFirstLaunch() {
+    auto& defaults = engine::UserDefault::shared();
+    if (!defaults.getBoolForKey("FirstLaunch", false)) return true;
+    m_localPatchVersion = defaults.getIntegerForKey("PatchVersion", 0);
+    return false;
+}
+
+void cPatchManager::releasePatch() {
+    m_reserves.clear();
+    m_queue.clear();
+    m_downloadList.clear();
+    m_isNewVersion = false;
+    m_localPatchVersion = 0;
+    m_pending = 0;
+}
+
+std::uint32_t cPatchManager::getCRC(const std::string& directory, const std::string& name) {
+    const auto found = m_downloadList.find(directory + "/" + name);
+    return found == m_downloadList.end() ? 0 : found->second.crc;
+}
+
+bool cPatchManager::isExistDownloadList(const std::string& key) {
+    for (const auto& record : m_reserves) {
+        if (record.key == key) return true;
+    }
+    return false;
+}
+
+void cPatchManager::addDownloadFile(const std::string& directory, const std::string& name, bool deferred,
+                                    engine::Object* requester, std::function<void()> callback) {
+    std::string key = directory + "/" + name;
+    if (key.size() > kMaxKeyLength) key.resize(kMaxKeyLength);
+    const auto listed = m_downloadList.find(key);
+    if (listed == m_downloadList.end()) {
+        engine::log("download list not is match filse %s", key.c_str());
+        return;
+    }
+    tReserveDownRes record{.requester = requester,
+                           .hasRequester = requester != nullptr,
+                           .callback = std::move(callback),
+                           .directory = listed->second.directory,
+                           .name = listed->second.name,
+                           .key = key};
+    if (!isExistDownloadList(key)) {
+        m_queue.push_back(key);
+        if (!deferred && m_isPlayReady) changeState(ePatchState_Download_InGame);
+    }
+    // A stored call cannot be compared, so with a callback the same requester asking for the same key counts as
+    // the same request.
+    for (const auto& existing : m_reserves) {
+        if (existing.key != key) continue;
+        if (!record.callback) return;
+        if (existing.callback && existing.hasRequester == record.hasRequester &&
+            existing.requester.get() == requester) {
+            return;
+        }
+    }
+    m_reserves.push_back(std::move(record));
+}
+
+void cPatchManager::removeReserveDownload(engine::Object* requester) {
+    if (!requester) return;
+    for (auto& record : m_reserves) {
+        if (record.hasRequester && record.requester.get() == requester) {
+            record.requester.reset();
+            record.hasRequester = false;
+            record.callback = nullptr;
+        }
+    }
+}
+
+void cPatchManager::removeAllReserveDownload() {
+    m_reserves.clear();
+    m_isPlayReady = false;
+    m_state = ePatchState_None;
+}
+
+void cPatchManager::resetDownloadCountCheck() {
+    m_queue.clear();
+    ThreadWorkerManager::resetDownloadCountCheck();
+}
+
+void cPatchManager::removeReserveDownloadList(const std::string& key) {
+    for (auto it = m_reserves.begin(); it != m_reserves.end();) {
+        if (it->key != key) {
+            ++it;
+            continue;
+        }
+        engine::log("removeReserveDownloadList %s", key.c_str());
+        // Taken off the list before the call: the callback may add or remove records.
+        tReserveDownRes record = std::move(*it);
+        it = m_reserves.erase(it);
+        if (record.hasRequester && record.callback) {
+            // The requester is held while it is called; one that has gone is never called.
+            if (engine::RefPtr<engine::Object> requester = record.requester.lock()) record.callback();
+        }
+        it = std::find_if(m_reserves.begin(), m_reserves.end(), [&](const auto& r) { return r.key == key; });
+    }
+}
+
+void cPatchManager::showTitleState(int uiState) {
+    if (auto* title = dynamic_cast<MenuScene*>(PivUtility::getMenuScene())) {
+        engine::RefPtr<MenuScene> held(title);
+        held->showUiforRSP(uiState);
+    }
+}
+
+void cPatchManager::loadShopResources(bool newPlayer) {
+    GameScene* shop = PivUtility::getGameScenePtr();
+    if (newPlayer) {
+        if (!shop) return;
+        shop->downloadCompleteLoadResourceNewUser();
+        m_isPlayReady = true;
+        return;
+    }
+    if (shop) {
+        shop->downloadCompleteLoadResource();
+        shop->initAfterDBLoad();
+    }
+    m_isPlayReady = true;
+}
+
+void cPatchManager::changeState(int state) {
+    m_requestedState = state;
+    if (state == ePatchState_None) return;
+    m_state = state;
+    switch (state) {
+        case ePatchState_Download_ClientInfo: directDownload("/clientinfo.txt", "/patch/clientinfo.txt"); break;
+        case ePatchState_VersionCheck: directDownload("/patch/patchversion.txt", "/patch/patchversion.txt"); break;
+        case ePatchState_Download_FileList:
+            // The screen moves on first, so that a failure the list step shows at once is not covered.
+            showTitleState(MenuScene::eMENU_UI_DOWNLOAD);
+            if (fileExists(m_root + "/patch/downloadlist.txt")) {
+                updateProc(nullptr);
+            } else {
+                directDownload("/patch/downloadlist.zip", "/patch/downloadlist.zip");
+            }
+            break;
+        case ePatchState_Download_PatchFiles:
+            setStepCount();
+            serveQueue();
+            break;
+        case ePatchState_Download_UserResource:
+        case ePatchState_Download_NewUserResource:
+            setStepCount();
+            if (m_pending > 0) {
+                serveQueue();
+            } else {
+                loadShopResources(state == ePatchState_Download_NewUserResource);
+                changeState(ePatchState_Download_Complete);
+            }
+            break;
+        case ePatchState_Download_InGame: serveQueue(); break;
+        case ePatchState_Patch_Complete:
+            m_maxParallel = kMaxParallelDownloads;
+            m_isNewVersion = false;
+            m_pending = 0;
+            showTitleState(MenuScene::eMENU_UI_PATCH_COMPLETE);
+            break;
+        case ePatchState_Patch_Failed: showTitleState(MenuScene::eMENU_POPUP_UPDATE_FAILED); break;
+        case ePatchState_Apply: applyPatch(); break;
+        default: break;
+    }
+}
+
+void cPatchManager::applyPatch() {
+    cPivPlistManager::GetInstance().loadAllPlistFiles();
+    PivGameData::sharedData()->setMapExtendTable();
+    PivGameData::sharedData()->setShopExtendTable();
+
+    auto& defaults = engine::UserDefault::shared();
+    defaults.setIntegerForKey("PatchVersion", m_localPatchVersion);
+    defaults.setBoolForKey("FirstLaunch", true);
+    defaults.flush();
+
+    std::remove((m_root + "/patch/flash_info.txt").c_str());
+    std::remove((m_root + "/patch/patchversion.txt").c_str());
+
+    for (const NoticeData* notice : NoticeDataManager::shared().currentNotices(NoticeDataManager::today())) {
+        if (PivUtility::isExistResourceDeleteFile("/Notice", notice->img)) {
+            addDownloadFile("/Notice", notice->img, true, nullptr, nullptr);
+        }
+    }
+
+    setStepCount();
+    serveQueue();
+    if (m_pending <= 0) changeState(ePatchState_Patch_Complete);
+}
+
+void cPatchManager::directDownload(const std::string& serverPath, const std::string& localKey) {
+    startWorker(m_contentBase + serverPath, localKey, true, 0);
+}
+
+void cPatchManager::startWorker(const std::string& address, const std::string& key, bool counts, int retry) {
+    auto worker = std::make_unique<cPatchDownloadWorker>(m_root, address, key, retry);
+    worker->setCheckDownvar(counts);
+    if (worker->start()) thredWorkerAdd(std::move(worker));
+}
+
+void cPatchManager::serveQueue() {
+    if (m_queue.empty()) return;
+    int running = static_cast<int>(workerCount());
+    while (running < m_maxParallel && !m_queue.empty()) {
+        const std::string key = m_queue.front();
+        m_queue.pop_front();
+        startWorker(m_contentBase + kPatchFilesPath + key, key, true, 0);
+        ++running;
+    }
+}
+
+void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
+    auto* worker = dynamic_cast<cPatchDownloadWorker*>(ended);
+    if (!worker) return;
+    if (worker->succeeded()) {
+        if (worker->getCheckDownVar()) {
+            --m_pending;
+            updateProc(worker);
+        }
+        if (!m_queue.empty()) serveQueue();
+        return;
+    }
+    GameScene* shop = PivUtility::getGameScenePtr();
+    if (worker->retry() <= kShopRetries || (!shop && worker->retry() <= kTitleRetries)) {
+        auto retry =
+            std::make_unique<cPatchDownloadWorker>(m_root, worker->address(), worker->key(), worker->retry() + 1);
+        retry->setCheckDownvar(worker->getCheckDownVar());
+        if (retry->start()) thredWorkerAdd(std::move(retry));
+    } else if (shop) {
+        shop->setM_isNetworkOK(false);
+    } else {
+        showTitleState(MenuScene::eMENU_POPUP_SERVER_DISCONNECT);
+    }
+}
+
+void cPatchManager::updateProc(ThreadWorker* ended) {
+    auto* worker = dynamic_cast<cPatchDownloadWorker*>(ended);
+    switch (m_state) {
+        case ePatchState_Download_ClientInfo: readClientInfo(); break;
+        case ePatchState_VersionCheck: {
+            std::FILE* file = std::fopen((m_root + "/patch/patchversion.txt").c_str(), "r");
+            if (!file) {
+                changeState(ePatchState_Patch_Failed);
+                break;
+            }
+            char line[128] = {};
+            const bool read = std::fgets(line, sizeof line, file) != nullptr;
+            std::fclose(file);
+            const int serverVersion = read ? std::atoi(line) : 0;
+            if (serverVersion > m_localPatchVersion) {
+                m_isNewVersion = true;
+                m_localPatchVersion = serverVersion;
+                std::remove((m_root + "/patch/downloadlist.txt").c_str());
+            }
+            changeState(ePatchState_Download_FileList);
+            break;
+        }
+        case ePatchState_Download_FileList:
+            if (!readDownloadList()) {
+                changeState(ePatchState_Patch_Failed);
+                break;
+            }
+            for (const auto& core : kCoreFiles) addDownloadFile(core.directory, core.name, true, nullptr, nullptr);
+            changeState(m_reserves.empty() ? ePatchState_Apply : ePatchState_Download_PatchFiles);
+            break;
+        case ePatchState_Download_PatchFiles:
+            if (worker) removeReserveDownloadList(worker->key());
+            if (m_pending <= 0) changeState(ePatchState_Apply);
+            break;
+        case ePatchState_Download_UserResource:
+        case ePatchState_Download_NewUserResource:
+            if (worker) removeReserveDownloadList(worker->key());
+            if (m_pending <= 0) {
+                loadShopResources(m_state == ePatchState_Download_NewUserResource);
+                m_pending = 0;
+                changeState(ePatchState_Download_Complete);
+            }
+            break;
+        case ePatchState_Download_InGame:
+            if (worker) removeReserveDownloadList(worker->key());
+            break;
+        case ePatchState_Download_Complete: engine::log("patch: download after the shop was loaded"); break;
+        case ePatchState_Apply:
+            if (worker) removeReserveDownloadList(worker->key());
+            if (m_pending <= 0) changeState(ePatchState_Patch_Complete);
+            break;
+        default: break;
+    }
+}

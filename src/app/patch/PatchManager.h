@@ -1,0 +1,120 @@
+// The resource patch system: compares the content server's download list with the files under the resource
+// root, downloads what is missing or stale on worker threads, and calls back the requesters on the main thread.
+//
+// One process-wide instance. On the title scene it runs the patch: client information (maintenance, minimum
+// version), patch version, download list, the four core files, then the tables are reloaded and the pictures of
+// current notices fetched. During play it fetches single files on demand. At most 30 downloads run at a time.
+// Everything here runs on the main thread; the download workers touch only their own file.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+
+#include "app/ScheduleThreadWorkerManager.h"
+
+class MenuScene;
+
+enum ePatch_State : int {
+    ePatchState_None = 0,
+    ePatchState_Download_ClientInfo = 2,
+    ePatchState_VersionCheck = 3,
+    ePatchState_Download_FileList = 4,
+    ePatchState_Download_PatchFiles = 5,
+    ePatchState_Download_UserResource = 6,
+    ePatchState_Download_InGame = 7,
+    ePatchState_Download_NewUserResource = 8,
+    ePatchState_Download_Complete = 10,
+    ePatchState_Patch_Complete = 11,
+    ePatchState_Patch_Failed = 12,
+    ePatchState_Apply = 13,
+};
+
+// One line of the download list.
+struct tResouceFileInfo {
+    std::string name;
+    std::string directory;
+    std::uint32_t crc = 0;
+};
+
+// A requester waiting for a file; without requester the record only marks the file as requested.
+struct tReserveDownRes {
+    engine::WeakPtr<engine::Object> requester;
+    bool hasRequester = false;
+    std::function<void()> callback;
+    std::string directory;
+    std::string name;
+    std::string key;
+};
+
+class cPatchManager : public ScheduleThreadWorkerManager {
+public:
+    static constexpr int kMaxParallelDownloads = 30;
+    // Failed attempts tried again: while the shop runs, and on the title scene.
+    static constexpr int kShopRetries = 10;
+    static constexpr int kTitleRetries = 1000;
+
+    static cPatchManager* GetInstance();
+
+    void getClientInfoFileDown();
+    void preparePatch();
+    bool checkFirstLaunch();
+    // Asks for a file; the callback runs on the main thread when it has arrived, never once the requester is gone.
+    void addDownloadFile(const std::string& directory, const std::string& name, bool deferred,
+                         engine::Object* requester, std::function<void()> callback);
+    // The download list's CRC-32 of directory + "/" + name, 0 when not listed.
+    std::uint32_t getCRC(const std::string& directory, const std::string& name);
+    bool isExistDownloadList(const std::string& key);
+    void removeReserveDownload(engine::Object* requester);
+    void removeAllReserveDownload();
+    void resetDownloadCountCheck();
+    void changeState(int state);
+    void releasePatch();
+
+    void thredWorkerEnd(ThreadWorker* worker) override;
+
+    // Where the files go, and where they come from ("<content server>/ZQ_IN_REAL/ANDROID_CDN").
+    const std::string& resourceRoot() const { return m_root; }
+    const std::string& contentBase() const { return m_contentBase; }
+    int getState() const { return m_state; }
+    bool isNewVersion() const { return m_isNewVersion; }
+    bool isPlayReady() const { return m_isPlayReady; }
+    int getPendingCount() const { return m_pending; }
+    std::size_t downloadListSize() const { return m_downloadList.size(); }
+    std::size_t queuedCount() const { return m_queue.size(); }
+    std::size_t reserveCount() const { return m_reserves.size(); }
+
+private:
+    cPatchManager();
+
+    void directDownload(const std::string& serverPath, const std::string& localKey);
+    void startWorker(const std::string& address, const std::string& key, bool counts, int retry);
+    void serveQueue();
+    void setStepCount() { m_pending = static_cast<int>(m_queue.size()); }
+    void updateProc(ThreadWorker* worker);
+    void removeReserveDownloadList(const std::string& key);
+    void applyPatch();
+    void makeFolders();
+    void showTitleState(int uiState);
+    void loadShopResources(bool newPlayer);
+
+    // The protocol files (below the root's "patch" folder).
+    void readClientInfo();
+    bool readDownloadList();
+
+    bool m_isNewVersion = false;
+    bool m_isPlayReady = false;
+    int m_localPatchVersion = 0;
+    int m_pending = 0;
+    int m_maxParallel = kMaxParallelDownloads;
+    int m_state = ePatchState_None;
+    int m_requestedState = ePatchState_None;
+    std::list<tReserveDownRes> m_reserves;
+    std::deque<std::string> m_queue;
+    std::map<std::string, tResouceFileInfo> m_downloadList;
+    std::string m_root;
+    std::string m_contentBase;
+};
