@@ -34,7 +34,7 @@ engine::RefPtr<engine::Scene> firstScene() {
 }
 
 bool GameApplication::onInitInstance() {
-    PivCallBack::sharedCallBack()->setM_isFirstLoad(false);
+    PivCallBack::sharedCallBack()->m_bReentry = false;
     return true;
 }
 

@@ -68,7 +68,12 @@ engine::Point convertFromRetinaDisplay(float x, float y) {
 }
 
 float diffWindowScale() {
-    static const float scale = engine::Director::shared().getWinSize().width / kDesignWidth;
+    static float scale = 0;
+    if (scale == 0) {
+        const float width = engine::Director::shared().getWinSize().width;
+        if (width <= 0) return 1;  // asked before the window exists: not kept
+        scale = width / kDesignWidth;
+    }
     return scale;
 }
 

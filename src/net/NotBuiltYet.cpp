@@ -33,3 +33,7 @@ void PivSendData::callHangerStackLoad() {
 void PivSendData::callGetFSlot() {
     NOT_BUILT();
 }
+
+void PivSendData::callAppEnterForeground() {
+    NOT_BUILT();
+}

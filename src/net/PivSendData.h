@@ -88,6 +88,8 @@ public:
                                       int popPoint);
     // "mfree": materials taken free, as ["code", "1"] pairs.
     static void callMaterialFree(engine::Array* materials, int type);
+    // "reinit": the app came back to the foreground in the player's own shop.
+    static void callAppEnterForeground();
     // "setusernm": the nickname changed through the platform.
     static void callChangeNickName(const std::string& nickname);
     // "savevisitbonus": the AP and EXP of a visit bonus.

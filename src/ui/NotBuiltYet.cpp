@@ -2,10 +2,3 @@
 #include "app/NotBuilt.h"
 #include "ui/popups/PopupManager.h"
 
-PopupManager* PopupManager::sharedManager() {
-    static PopupManager manager;
-    return &manager;
-}
-void PopupManager::pushPopupOneButton(unsigned, engine::String*) {
-    NOT_BUILT();
-}

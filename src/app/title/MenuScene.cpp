@@ -240,9 +240,7 @@ void MenuScene::settleSocialId() {
 
 void MenuScene::choosePlay() {
     m_isPatchPrepared = false;
-    if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) {
-        if (MobilePivImplAndroid* signIn = platform->orvana()) signIn->AppDriverStart();
-    }
+    if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->AppDriverStart();
     WZUserData* profile = WZUserData::sharedWZUserData();
     const std::int64_t id = std::strtoll(profile->getSocialID().c_str(), nullptr, 10);
     if (id >= 0 && WZSocialMain::sharedWZSocialMain()->socialLogInChk()) {

@@ -219,7 +219,7 @@ void MenuSceneNotice::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
         updatePageLabel();
     }
     if (m_link.size() >= kMinLinkLength) {
-        if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->openUrl(m_link);
+        if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->openUrl(m_link.c_str());
     }
 }
 

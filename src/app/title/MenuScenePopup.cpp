@@ -99,7 +99,7 @@ bool MenuScene::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
         case eMENU_POPUP_NEW_VERSION_2:
             if (!touchedButton(m_download.get(), point)) return false;
             if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) {
-                platform->openUrl(PivGameData::sharedData()->getClientInfo(kStoreLinkLine));
+                platform->openUrl(PivGameData::sharedData()->getClientInfo(kStoreLinkLine).c_str());
             }
             closeApplication();
             return true;
