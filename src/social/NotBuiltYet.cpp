@@ -1,6 +1,5 @@
 // Social play's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
-#include "app/PivUtility.h"
 #include "social/UIFriendProfile.h"
 #include "social/cFriendManager.h"
 
@@ -9,15 +8,6 @@ cFriendManager* cFriendManager::sharedFriendManager() {
     return nullptr;
 }
 void cFriendManager::addPhotoList(const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-
-// The ranking order reads the friend record, which comes with the friend model.
-bool friendRankingCompareIsascending(const tFriendInfo*, const tFriendInfo*) {
-    NOT_BUILT();
-    return false;
-}
-void PivUtility::friendRankingSorting(std::vector<tFriendInfo*>*) {
     NOT_BUILT();
 }
 
