@@ -138,7 +138,7 @@ void GameScene::setFriendShopUI(UIFriendShop*) {
     NOT_BUILT();
 }
 void GameScene::setGamePopupState(unsigned state, bool updateHud, bool showHud) {
-    if (state != m_gamePopupState) m_gameOldPopupState = m_gamePopupState;
+    m_gameOldPopupState = m_gamePopupState;  // always, also when the state does not change
     m_gamePopupState = state;
     if (!updateHud || !showHud || !m_gameUI) return;
     if ((state == PopupState::Playing || state == PopupState::Tutorial) && !m_isInteriorMode) {
