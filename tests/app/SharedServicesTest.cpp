@@ -253,4 +253,51 @@ TEST_F(Animations, ADropFallsThreeRoundsOfItsHeightWithABounceEach) {
     EXPECT_EQ(screen->numberOfRunningActions(), 0u);
 }
 
+// A window of the given pixels showing the 480 x 320 design (or another design) at content scale 2.
+class ScreenScale : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
+        engine::Director::shared().setContentScaleFactor(2);
+    }
+    void TearDown() override {
+        auto& director = engine::Director::shared();
+        director.setOpenGLView(nullptr);
+        director.setContentScaleFactor(1);
+        director.enableRetinaDisplay(false);
+        FrameTest::TearDown();
+    }
+    static void window(float width, float height, engine::Size design = {480, 320}) {
+        engine::GLView::shared().setFrameSize(width, height);
+        engine::GLView::shared().setDesignResolutionSize(design.width, design.height);
+    }
+};
+
+TEST_F(ScreenScale, ScriptCoordinatesAreHalvedExceptOnA1024PixelWindow) {
+    window(960, 640);
+    EXPECT_EQ(util::convertFromRetinaDisplay(100, 50), engine::Point(50, 25));
+    window(1024, 768, {512, 384});
+    EXPECT_EQ(util::convertFromRetinaDisplay(100, 50), engine::Point(100, 50));
+
+    engine::Director::shared().enableRetinaDisplay(false);
+    EXPECT_EQ(util::replacePath("Image\\btn-hd.png"), "Image/btn.png");
+    engine::Director::shared().enableRetinaDisplay(true);
+    EXPECT_EQ(util::replacePath("Image\\btn-hd.png"), "Image/btn-hd.png");
+}
+
+TEST_F(ScreenScale, ALowScreenMovesTouchAreasTowardsItsMiddle) {
+    auto low = box(40, 20, {100, 100}, {0, 0});
+    auto high = box(40, 20, {100, 200}, {0, 0});
+    window(960, 640);  // the design's own shape: nothing moves
+    EXPECT_EQ(PivUtility::getRectInScale(low), PivUtility::getRect(low));
+    EXPECT_EQ(PivUtility::getRectInScale(high, 60), PivUtility::getRect(high, 60));
+
+    // 960 x 540 shows the design at a vertical factor of 0.84375: 320 x (1 - f) / 2 = 25 points.
+    window(960, 540);
+    EXPECT_EQ(PivUtility::getRectInScale(low), engine::Rect(100, 125, 40, 20));
+    EXPECT_EQ(PivUtility::getRectInScale(high), engine::Rect(100, 175, 40, 20));
+    EXPECT_EQ(PivUtility::getRectInScale(high, 60), engine::Rect(90, 155, 60, 60));
+}
+
 }  // namespace
