@@ -30,15 +30,15 @@ JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retMyDiaryMent(J
     g_exported.push_back("retMyDiaryMent " + text(env, ment));
 }
 JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialGetLocalUserComplete(JNIEnv* env, jobject,
-                                                                                          jstring nickname,
-                                                                                          jstring socialId,
-                                                                                          jstring picture) {
+                                                                                            jstring nickname,
+                                                                                            jstring socialId,
+                                                                                            jstring picture) {
     g_exported.push_back("localUser " + text(env, nickname) + "|" + text(env, socialId) + "|" + text(env, picture));
 }
 JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialAddGameFriendList(JNIEnv* env, jobject,
-                                                                                       jstring member,
-                                                                                       jstring nickname,
-                                                                                       jstring picture, jint isApp) {
+                                                                                         jstring member,
+                                                                                         jstring nickname,
+                                                                                         jstring picture, jint isApp) {
     g_exported.push_back("friend " + text(env, member) + "|" + text(env, nickname) + "|" + text(env, picture) + "|" +
                          std::to_string(isApp));
 }
@@ -52,8 +52,7 @@ namespace {
 class JavaPartTest : public ::testing::Test {
 protected:
     JavaPartTest()
-        : java(machine, DeviceFacts{"0123abcd", "1.0.0"}, [this](const std::string& line) { log.push_back(line); }) {
-    }
+        : java(machine, DeviceFacts{"0123abcd", "1.0.0"}, [this](const std::string& line) { log.push_back(line); }) {}
 
     JNIEnv* env() { return machine.env(); }
     // Hands the queued replies to the exports above; what they were given, in order.

@@ -91,8 +91,7 @@ TEST(Script, BadLinesAreRefusedWithAReason) {
         const auto parsed = parseScriptLine(bad.line);
         const auto* error = std::get_if<ScriptError>(&parsed);
         ASSERT_NE(error, nullptr) << bad.line << " was taken";
-        EXPECT_NE(error->message.find(bad.messagePart), std::string::npos)
-            << bad.line << " gave: " << error->message;
+        EXPECT_NE(error->message.find(bad.messagePart), std::string::npos) << bad.line << " gave: " << error->message;
     }
 }
 
