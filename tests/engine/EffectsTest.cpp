@@ -204,11 +204,14 @@ TEST_F(Effects, ScreenListingShowsOnlyWhatTheScissorLetsThrough) {
     m_root->addChild(after, 1);
     Director::shared().runWithScene(m_root);
 
+    // A listing is drawn between frames and leaves nothing for the end-of-frame pool.
+    const std::size_t pending = AutoreleasePool::shared().pendingCount();
     EXPECT_EQ(screenListing(), (std::vector<std::string>{
                                    "Sprite\tred.png\t100.0\t100.0\t20.0\t20.0",
                                    "Sprite\twhite.png\t117.0\t108.0\t3.0\t4.0",
                                    "Sprite\twhite.png\t8.0\t8.0\t4.0\t4.0",
                                }));
+    EXPECT_EQ(AutoreleasePool::shared().pendingCount(), pending);
 }
 
 constexpr const char* kSparkle = R"(<?xml version="1.0" encoding="UTF-8"?>

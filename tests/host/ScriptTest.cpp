@@ -95,4 +95,12 @@ TEST(Script, BadLinesAreRefusedWithAReason) {
     }
 }
 
+TEST(Script, AWholeScriptNamesItsFirstBadLine) {
+    EXPECT_EQ(host::firstBadLine("wait 1\r\n# a note\n\nexpect \"Mulai\"\n", "s.script"), std::nullopt);
+    EXPECT_EQ(host::firstBadLine("", "s.script"), std::nullopt);
+    EXPECT_EQ(host::firstBadLine("wait 1\n\ntap 1\nwait x\n", "s.script"),
+              "s.script:3: expected: tap X Y or tap \"TEXT\"\n  tap 1");
+    EXPECT_EQ(host::firstBadLine("list\njump", "s.script"), "s.script:2: unknown command 'jump'\n  jump");
+}
+
 }  // namespace

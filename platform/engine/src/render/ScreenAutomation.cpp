@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../core/DrawnNodes.h"
+#include "QuadBatcher.h"
 #include "engine/Director.h"
 #include "engine/Draw.h"
 #include "engine/Effects.h"
@@ -63,6 +64,7 @@ void noteDrawn(const Node& node) {
 // Draws the scene once, off the screen, and lists what drew itself, in drawing order.
 std::string describe(Scene& scene) {
     std::string listing;
+    render::QuadBatcher::OutOfFrame between;
     auto target = RenderTexture::createForScreen();
     if (target) target->beginWithClear(Color4F{0, 0, 0, 1});
     g_listing = &listing;
@@ -95,6 +97,7 @@ JNIEXPORT std::size_t glimoraEngineDescribeScreen(char* buffer, std::size_t capa
 JNIEXPORT bool glimoraEngineSaveScreenshot(const char* path) {
     engine::Scene* scene = engine::Director::shared().getRunningScene();
     if (!path || !scene) return false;
+    engine::render::QuadBatcher::OutOfFrame between;
     auto target = engine::RenderTexture::createForScreen();
     if (!target) return false;
     target->beginWithClear(engine::Color4F{0, 0, 0, 1});
