@@ -51,8 +51,10 @@ WorkTracker& WorkTracker::shared() {
     return tracker;
 }
 
+// Never destroyed: a worker that outlives main (a detached download thread) may still finish its job while the
+// process exits.
 WorkTracker::Impl& WorkTracker::impl() const {
-    static Impl impl;
+    static Impl& impl = *new Impl;
     return impl;
 }
 

@@ -181,6 +181,12 @@ void Session::comeToForeground() {
     m_door->resume();
 }
 
+bool Session::screenshot(const std::string& path) const {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return !error && m_door->saveScreenshot(full.string());
+}
+
 std::vector<ScreenItem> Session::screen() const {
     return parseScreenListing(m_door->describeScreen());
 }

@@ -55,7 +55,8 @@ public:
     void comeToForeground();
     std::vector<ScreenItem> screen() const;
     std::string screenListing() const { return m_door->describeScreen(); }
-    bool screenshot(const std::string& path) const { return m_door->saveScreenshot(path); }
+    // A PNG of the screen; a relative path is taken from the working folder.
+    bool screenshot(const std::string& path) const;
     JavaPart& java() { return *m_java; }
     bool isRunning() const { return m_running; }
 
