@@ -9,9 +9,9 @@ namespace {
 
 engine::RefPtr<engine::Array> questArray(const QuestData& quest) {
     return array({integer(quest.s_quest_type), integer(quest.s_episode_num), integer(quest.s_quest_no),
-                  integer(quest.s_quest_read), integer(quest.story_quest_count[0]),
-                  integer(quest.story_quest_count[1]), integer(quest.s_reward_type), integer(quest.s_reward_value),
-                  integer(quest.quest_reward_state), integer(quest.quest_use_cash)});
+                  integer(quest.s_quest_read), integer(quest.story_quest_count[0]), integer(quest.story_quest_count[1]),
+                  integer(quest.s_reward_type), integer(quest.s_reward_value), integer(quest.quest_reward_state),
+                  integer(quest.quest_use_cash)});
 }
 
 }  // namespace

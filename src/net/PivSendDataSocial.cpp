@@ -6,8 +6,8 @@
 
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
-#include "net/PMPManagerAndroid.h"
 #include "net/JsonRequests.h"
+#include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
 
 using namespace jsonrequest;

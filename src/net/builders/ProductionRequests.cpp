@@ -18,8 +18,8 @@ void sendOwn(const char* word, std::initializer_list<std::pair<const char*, long
 
 // Every material of the list counts towards a running material quest: one per entry, by its code.
 void reportMaterials(const engine::Array* materials) {
-    if (!materials) return;
     QuestManager* quests = QuestManager::sharedQuestManager();
+    if (!materials || !quests) return;
     for (const auto& element : *materials) {
         auto* entry = dynamic_cast<const engine::Array*>(element.get());
         auto* code = entry ? entry->at<engine::String>(0) : nullptr;

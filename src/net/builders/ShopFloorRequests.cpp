@@ -138,7 +138,7 @@ void PivSendData::saveMannequinDP(unsigned mannequinId, bool set, bool current) 
     Outfit setOutfit, currentOutfit;
     QuestManager* quests = QuestManager::sharedQuestManager();
     fillOutfit(setOutfit, setItems.get(), [quests](int licence) {
-        if (quests->IsLiveQuestKind(QUEST_KIND_MANNEQUIN_OUTFIT)) {
+        if (quests && quests->IsLiveQuestKind(QUEST_KIND_MANNEQUIN_OUTFIT)) {
             quests->Change_Quest_Value(QUEST_KIND_MANNEQUIN_OUTFIT, licence, 1);
         }
     });
