@@ -2,6 +2,7 @@
 #include "app/NotBuilt.h"
 #include "app/PivUtility.h"
 #include "social/UIFriendProfile.h"
+#include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 
 cFriendManager* cFriendManager::sharedFriendManager() {
@@ -39,4 +40,16 @@ void cFriendManager::Init() {
 tFriendInfo* cFriendManager::GetFriendInfoByMemberNo(const std::string&) {
     NOT_BUILT();
     return nullptr;
+}
+
+std::string cFriendManager::GetSocialFriendStringList() {
+    NOT_BUILT();
+    return {};
+}
+UserPhotoManager* UserPhotoManager::sharedUserPhotoManager() {
+    NOT_BUILT();
+    return nullptr;
+}
+void UserPhotoManager::removeCache(std::int64_t) {
+    NOT_BUILT();
 }
