@@ -2,6 +2,7 @@
 #include "app/NotBuilt.h"
 #include "characters/GCharacterManager.h"
 #include "map/CIsometricMap.h"
+#include "map/CMannequin.h"
 #include "map/IntPoint.h"
 
 CIsometricMap* CIsometricMap::sInstance = nullptr;
@@ -192,4 +193,20 @@ int CIsometricMap::getFurnitureType(unsigned objectNumber) {
 CMannequin* CIsometricMap::getMannequin(unsigned objectId) {
     NOT_BUILT();
     return {};
+}
+
+engine::Array* CMannequin::getSettedList() {
+    NOT_BUILT();
+    return nullptr;
+}
+engine::RefPtr<engine::Array> CMannequin::getCurrentList() {
+    NOT_BUILT();
+    return nullptr;
+}
+int CMannequin::getDisplayId() {
+    NOT_BUILT();
+    return 0;
+}
+void CMannequin::setDisplayId(int) {
+    NOT_BUILT();
 }

@@ -94,6 +94,10 @@ void PMPManager::release() {
     m_callBack.reset();
 }
 
+void PMPManager::showMyInfoPage() {
+    if (m_signIn) m_signIn->launchMyInfoPage();
+}
+
 void PMPManager::login() {
     if (!m_signIn) return;
     m_returnToTitle = false;

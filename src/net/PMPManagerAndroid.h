@@ -28,10 +28,25 @@ public:
     virtual void setMenuScene(MenuScene* scene) { m_titleScene = scene; }
     virtual MobilePivCallBack* callBack() { return m_callBack.get(); }
 
+    virtual void launchPivoraTown() {}
+    virtual void showMyInfoPage();
     virtual void login();
+    virtual void showMission() {}
+    virtual void showRanking() {}
+    virtual void showFriendList() {}
+    virtual void showAddFriend() {}
+    virtual void showCSCenter() {}
+    virtual void showFriendPage(long long memberNumber) {}
+    virtual void showNotice() {}
+    virtual void showPromotion() {}
     virtual void reqFriendList();
+    virtual void reqMyMissionPoint() {}
+    virtual void reqAchieveInfoList() {}
+    virtual void reqCheckAchievieList() {}
     virtual void reqPromotion();
     virtual void getPromotionInfo(int flag) {}
+    virtual void getLaunchingServerInfo() {}
+    virtual void checkUpdatePromotion() {}
     // Stores the service check's server information in the player state.
     virtual void setLaunchingServerInfo(const char* info);
     // The control flag: set for RSP states 1, 2 and 4 while a sign-in implementation exists.
@@ -54,6 +69,7 @@ public:
     virtual std::string getDeviceID() { return {}; }
     virtual bool isWifiConnect() { return false; }
     virtual bool sendMessage(int kind) { return false; }
+    virtual void singleMediaScanner(const char* path) {}
 
     void release();
     // The diary text typed in the Java part: kept, and handed to the friend-profile panel when it is open.

@@ -75,29 +75,129 @@ public:
     // The joined pair text of the key/value form, before encryption ("mode=...&seq=...").
     static std::string joinPairs(const engine::Array* pairs);
 
+    // --- sign-in and account ---
+    static void callMakeLoginKey(long long socialId);
+    // "init" for a social id; the second argument is not used.
+    static void callAppPlayFriendsInfo(std::string socialId, std::string unused);
+    // "uinfo" of the player, or of the shop with that social id.
+    static void callUInfo();
+    static void callUInfo(const std::string& socialId);
+    // "reinit": the app came back to the foreground in the player's own shop.
+    static void callAppEnterForeground();
+    static void callGetServerTime();
+    static void callSystemAlert();
+    // "addaccount": the new character of the scene's character-creation record.
+    static void callNewCharacMake();
+    // "dmapinfo" and "dtileinfo": the new shop's default furniture and tiles for the new character's gender.
+    static void callDefaultFurnitureInfo();
+    static void callDefaultTileInfo();
+    // "setusernm": the nickname changed through the platform.
+    static void callChangeNickName(const std::string& nickname);
+    // "infodevicetoken" and "addpushoption": the device id and the push registration id.
+    static void callDeviceID();
+    static void callPushDeviceToken();
+    static void callUpdateTutorialSetp(unsigned step);
     // "confirmlevelup": the profile's level.
     static void callConfirmLevelUp();
     // "dailycnt": asks for the join-days reward.
     static void callGameJoinDays();
-    // "saveap": the current action points (the argument is not used).
+    static void callMyDailyBonus();
+    // "setusercash": the reward of the store review.
+    static void callEventReward();
+    // "saveviewerdata": the player state's free-item text as "ConfigData".
+    static void saveEtcFuncs();
+
+    // --- economy and activity ---
+    // "saveap": the current action points and the seconds since the last gain (the argument is not used).
     static void saveAP(bool unused);
-    // "expandmap": the shop's furniture and tile records after an extension.
-    static void callShopExtendMap(unsigned typeFlag, engine::Array* furniture, engine::Array* tiles);
+    // Stacks one activity record and, once the stack is full (or with exp or force), sends them all merged.
+    // licence 99999 means none.
+    static void saveActivity(int gold, unsigned exp, unsigned licence, bool force, unsigned cash, int popPoint,
+                             int count);
+    static void callSaveActivity(int gold, unsigned cash, unsigned exp, engine::Array* licencePairs, int popPoint);
     // "saveactivity" when hearts change.
     static void callSaveActivityHeart(int gold, unsigned cash, int heart, unsigned exp, engine::Array* sales,
                                       int popPoint);
-    // "mfree": materials taken free, as ["code", "1"] pairs.
+    static void callSaveActivityNotLevelUp(int gold, int exp);
+    // kind 0: the gold pack of the cash and gold shop; 1: action points; 2: wings.
+    static void callPurchaseFunctionalItem(unsigned kind);
+    static void callAddMagicBox(int box, int moneyType);
+    static void callSaveGoldKey();
+    static void callSavePopDesigner();
+    static void callUpdateDpGame(int exp);
+    static void callAddPopDeco(int resetFlag);
+    static void callUpdateSimul(unsigned quantity, unsigned callType);
+    static void callPurchaseCity(int city);
+
+    // --- licences, materials, production and collections ---
+    static void callAddLicense(int licence, bool free);
+    static void callMyLicense();
+    static void callMaterialLevelUp(int licence);
+    static void callMyMtrlLoad();
+    // "mfree" of the first entry's material code and count (the daily free materials).
+    static void callMaterialFreeDaily(engine::Array* materials);
+    // "mfree": materials taken free, as ["code", "count"] entries.
     static void callMaterialFree(engine::Array* materials, int type);
-    // "reinit": the app came back to the foreground in the player's own shop.
-    static void callAppEnterForeground();
-    // "setusernm": the nickname changed through the platform.
-    static void callChangeNickName(const std::string& nickname);
-    // "savevisitbonus": the AP and EXP of a visit bonus.
-    static void callSaveVisitBonus(int ap, int exp);
-    // "hangerstackload": the clothes on the hangers.
+    static void callMaterialPurchase(engine::Array* basket);
+    // "product": sewing started and items made.
+    static void callMakeSave(engine::Array* orders, unsigned apTime);
+    static void callGetPressLic();
+    static void callAddPressLicCollectNo(int collection, int licence);
+    static void callGetPressLicReward();
+    static void callPreseeLicRewardCollectNo(int collection, int itemType, int code1, int code2);
+    // Sends nothing.
+    static void callFirstAddHanger() {}
+
+    // --- shop floor: staff, clothes, mannequins, sales and orders ---
+    // "hangerlist": the clothes on the hangers of the shop on screen.
     static void callHangerStackLoad();
+    static void callStaffListForPopup();
+    static void callStaffListForSetting();
+    static void callSaveStaff(const std::string& staffId, const std::string& nickname, const std::string& job);
+    static void callKickStaff(const std::string& staffId);
+    static void callHireStaff(const std::string& socialId, const std::string& nickname, int gender, int cash);
+    static void loadCharacterInvenData();
+    static void callBatchClothesSet(engine::Array* batch);
+    // "inslicsale": entries of [licence, count] texts.
+    static void callSlicsale(engine::Array* sales);
+    // "savedp": the "user_dp" and "cur_dp" texts of the record, those present.
+    static void callDPSave(unsigned displayId, engine::Dictionary* outfits);
+    // The set and/or current outfit of the mannequin with that object id, saved and copied into its record.
+    static void saveMannequinDP(unsigned mannequinId, bool set, bool current);
+    static void callOrderListR(int status);
+    static void callOrderListO();
+    static void acceptOrder(int orderId);
+    static void callRefuseOder(int orderId);
+    static void callSaveOrder(const std::string& licence, int count, const char* message, int type);
+    static void callOrderable(const std::string& ordererId, const std::string& receiverId);
+    static void callConfirmCompleteReceive();
+    static void callConfirmCompleteOrder();
+
+    // --- decoration, shop extension and functional slots ---
+    static void callMyItemList();
     // "getfslot": the shop's item slots.
     static void callGetFSlot();
+    static void callSaveFSlot(int code, bool free);
+    static void callBatchShopDPSetBuyingItem(engine::Array* batch);
+    // The batch of decoration mode; its last element is a flag text. A short batch whose flag is "0" is not sent
+    // (outside the tutorial): decoration mode ends at once.
+    static void callBatchShopDPSet(engine::Array* batch);
+    // "expandmap": the shop's furniture and tile records after an extension.
+    static void callShopExtendMap(unsigned typeFlag, engine::Array* furniture, engine::Array* tiles);
+
+    // --- friends, letters and visits ---
+    static void callLetterSend(const std::string& message, int type);
+    static void callLetterRemove(int index);
+    static void visitTimeLoad(int friendId);
+    // "vset": the AP and EXP of a visit bonus.
+    static void callSaveVisitBonus(int ap, int exp);
+    static void callShopGrade(const std::string& userId, bool ownShop);
+
+    // --- kept for the server's sake; no screen sends them ---
+    static void callCheckPromotion(int promotion);
+    static void callInbox();
+    static void callInsappushdata();
+    static void callChangePush(engine::Array* pushInfo);
 
 private:
     static void ensureState();

@@ -3,59 +3,21 @@
 #include "net/PivSendDataSocial.h"
 
 #include <cstdlib>
-#include <initializer_list>
 
 #include "app/PivGameData.h"
-#include "app/PivNumber.h"
 #include "app/WZUserData.h"
+#include "net/JsonRequests.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
+
+using namespace jsonrequest;
 
 namespace {
 
 using engine::RefPtr;
 
-RefPtr<engine::Object> text(std::string value) {
-    return engine::String::create(std::move(value));
-}
-RefPtr<engine::Object> number(int value) {
-    return text(std::to_string(value));
-}
-RefPtr<engine::Object> integer(int value) {
-    return PivNumber::numberWithInt(value);
-}
-
-RefPtr<engine::Array> array(std::initializer_list<RefPtr<engine::Object>> elements) {
-    auto list = engine::Array::create();
-    for (const auto& element : elements) list->addObject(element);
-    return list;
-}
-
 WZUserData& profile() {
     return *WZUserData::sharedWZUserData();
-}
-RefPtr<engine::Object> ownId() {
-    return number(profile().getServerID());
-}
-RefPtr<engine::Object> ownSocialId() {
-    return text(profile().getSocialID());
-}
-RefPtr<engine::Object> shopId() {
-    return number(PivGameData::sharedData()->getCurrentFriendServerID());
-}
-RefPtr<engine::Object> osType() {
-    return number(PivGameData::sharedData()->getUserOSType());
-}
-
-void send(const char* word, RefPtr<engine::Array> data, RefPtr<engine::Array> rdata = nullptr,
-          RefPtr<engine::Array> rdata2 = nullptr, int index = ProcedureIndex::Json) {
-    PivSendData::initSendData();
-    engine::Dictionary& request = *PivSendData::getSendDictionary();
-    request.setObject(engine::String::create(word), "mode");
-    request.setObject(data, "data");
-    if (rdata) request.setObject(rdata, "rdata");
-    if (rdata2) request.setObject(rdata2, "rdata2");
-    PivSendData::callCommonProcess(index);
 }
 
 RefPtr<engine::Array> copyOf(engine::Array* list) {

@@ -7,5 +7,7 @@ class CPannelAddAP : public PivBaseLayer {
 public:
     // With true buys the refill for cash; either way takes the panel's question down.
     void buyAP(bool confirm);
+    // The functional-item code of the refill on offer (the player state's pending code).
+    int getExchange();
     void setTouchLock(bool locked);
 };

@@ -7,6 +7,8 @@ class CPannelAddAngel : public PivBaseLayer {
 public:
     // With true buys wings for cash; either way takes the panel's question down.
     void buyWing(bool confirm);
+    // The functional-item code of the wings on offer (the player state's pending code).
+    int getFitemCode();
     // The panel ignores touches while its question is open.
     void setTouchLock(bool locked);
 };

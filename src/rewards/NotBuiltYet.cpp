@@ -87,3 +87,16 @@ GameSceneOptionNewCouponSub::GameSceneOptionNewCouponSub() {
 GameSceneOptionNewAccount::GameSceneOptionNewAccount() {
     NOT_BUILT();
 }
+
+int CPannelAddAP::getExchange() {
+    NOT_BUILT();
+    return 0;
+}
+int CPannelAddAngel::getFitemCode() {
+    NOT_BUILT();
+    return 0;
+}
+int CPannelAddCashGold::getGoldExchange() {
+    NOT_BUILT();
+    return 0;
+}

@@ -2,6 +2,8 @@
 #include "app/NotBuilt.h"
 #include "shopfloor/CPannelMannequin.h"
 #include "shopfloor/GameSceneHanger.h"
+#include "shopfloor/orders/CPannelOrderCompleteO.h"
+#include "shopfloor/orders/CPannelOrderCompleteR.h"
 
 void GameSceneHanger::setTouchLock(bool) {
     NOT_BUILT();
@@ -20,6 +22,15 @@ void CPannelMannequin::setPopupOpen(bool) {
     NOT_BUILT();
 }
 cUICustomScroll* CPannelMannequin::getScroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+
+engine::RefPtr<engine::Array> CPannelOrderCompleteO::getOrderIDs() {
+    NOT_BUILT();
+    return nullptr;
+}
+engine::RefPtr<engine::Array> CPannelOrderCompleteR::getOrderIDs() {
     NOT_BUILT();
     return nullptr;
 }

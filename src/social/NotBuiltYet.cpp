@@ -1,6 +1,7 @@
 // Social play's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "social/UIFriendProfile.h"
+#include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 
 cFriendManager* cFriendManager::sharedFriendManager() {
@@ -29,4 +30,16 @@ void cFriendManager::Init() {
 tFriendInfo* cFriendManager::GetFriendInfoByMemberNo(const std::string&) {
     NOT_BUILT();
     return nullptr;
+}
+
+std::string cFriendManager::GetSocialFriendStringList() {
+    NOT_BUILT();
+    return {};
+}
+UserPhotoManager* UserPhotoManager::sharedUserPhotoManager() {
+    NOT_BUILT();
+    return nullptr;
+}
+void UserPhotoManager::removeCache(std::int64_t) {
+    NOT_BUILT();
 }

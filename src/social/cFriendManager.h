@@ -10,6 +10,8 @@ public:
     // The friend whose member number is the text, or null.
     tFriendInfo* GetFriendInfoByMemberNo(const std::string& memberNumber);
     static cFriendManager* sharedFriendManager();
+    // The member numbers of the messenger friends as one text, joined with ",".
+    std::string GetSocialFriendStringList();
     // Empties the lists (the platform session closed).
     void Init();
     // Records a member's picture path so that the photo cache can fetch the picture.

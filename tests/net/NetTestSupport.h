@@ -15,6 +15,7 @@
 
 #include "app/PivGameData.h"
 #include "engine/Engine.h"
+#include "net/PVSsl.h"
 #include "net/ServerSettings.h"
 #include "server/LocalServer.h"
 #include "server/RequestRecorder.h"
@@ -87,6 +88,7 @@ bool eventually(Condition condition, std::chrono::milliseconds limit = std::chro
 class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PivGameData::removesharedData();
         engine::FileUtils::shared().setWritablePath(m_folder.path());
         server::LocalServerOptions options;
         options.databaseFile = m_folder.path() + "server.db";
@@ -100,7 +102,12 @@ protected:
         ServerSettings::setContentBaseUrl(m_server->contentBaseUrl());
         ServerSettings::setRequestKey(kTestKey);
     }
-    void TearDown() override { m_server->stop(); }
+    // Replies that a test left behind are handled here, so that the next test starts on an empty queue.
+    void TearDown() override {
+        engine::WorkTracker::shared().waitUntilIdle(20);
+        while (PVSsl::sharedPVSsl()->pending() > 0) PVSsl::sharedPVSsl()->pooling();
+        m_server->stop();
+    }
 
     server::LocalServer& server() { return *m_server; }
     std::vector<server::RecordedRequest> requests() { return m_server->recorder().requests(server::Service::Game); }

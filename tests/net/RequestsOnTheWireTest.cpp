@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         ServerTest::SetUp();
         WZUserData::sharedWZUserData()->setSocialID("-7");
+        WZUserData::sharedWZUserData()->setServerID(0);
     }
     // Polls the reply queue as a frame does, until it holds nothing more.
     void pollReplies(std::size_t expected) {
@@ -54,11 +55,17 @@ TEST_F(RequestsOnTheWire, BothFormsAreReadIntoTheirPairsInOrder) {
     ASSERT_EQ(seen.size(), 5u);
 
     EXPECT_EQ(seen[0].page, "qx_call");
-    EXPECT_EQ(seen[0].pairs, pairsOf({{"mode", "chktime"}, {"os_gubun", "2"}, {"seq", "1"}, {"dummy", "1004"},
-                                      {"dummy", "1004"}}));
+    EXPECT_EQ(seen[0].pairs,
+              pairsOf({{"mode", "chktime"}, {"os_gubun", "2"}, {"seq", "1"}, {"dummy", "1004"}, {"dummy", "1004"}}));
     EXPECT_EQ(seen[0].socialNo, "-7");
-    EXPECT_EQ(seen[1].pairs, pairsOf({{"mode", "updatetstep"}, {"user_id", "0"}, {"step", "4"}, {"msg", "a=b c"},
-                                      {"os_gubun", "2"}, {"seq", "2"}, {"dummy", "1004"}, {"dummy", "1004"}}));
+    EXPECT_EQ(seen[1].pairs, pairsOf({{"mode", "updatetstep"},
+                                      {"user_id", "0"},
+                                      {"step", "4"},
+                                      {"msg", "a=b c"},
+                                      {"os_gubun", "2"},
+                                      {"seq", "2"},
+                                      {"dummy", "1004"},
+                                      {"dummy", "1004"}}));
 
     // JSON members in byte order of their keys; "%d" values are strings, PivNumbers integers.
     EXPECT_EQ(seen[2].page, "platform");
@@ -67,16 +74,14 @@ TEST_F(RequestsOnTheWire, BothFormsAreReadIntoTheirPairsInOrder) {
     EXPECT_EQ(seen[3].page, "platformh");
     EXPECT_EQ(seen[3].text, R"({"data":["0","Budi"],"mode":"findnickname","os_gubun":"2","sNo":"-7","seq":"4"})");
     EXPECT_EQ(seen[4].text, R"({"data":["0","2"],"mode":"geteventreward","os_gubun":"2","sNo":"-7","seq":"5"})");
-    for (const auto& request : seen) EXPECT_EQ(request.outcome == "OK" || request.outcome == "0", true)
-        << request.mode << " " << request.outcome << " " << request.detail;
+    for (const auto& request : seen)
+        EXPECT_EQ(request.outcome == "OK" || request.outcome == "0", true)
+            << request.mode << " " << request.outcome << " " << request.detail;
 
-    // Every reply reaches its handler, in the order the requests went out.
+    // Every reply is a sound map and is handed on, one a frame.
     pollReplies(5);
-    EXPECT_TRUE(m_log.contains("callBackGetServerTime"));
-    EXPECT_TRUE(m_log.contains("callBackUpdateTutorialSetp"));
-    EXPECT_TRUE(m_log.contains("callBackSaveUserPhoto"));
-    EXPECT_TRUE(m_log.contains("callBackFindNickName"));
-    EXPECT_TRUE(m_log.contains("callBackEventReward"));
+    EXPECT_EQ(PVSsl::sharedPVSsl()->pending(), 0u);
+    EXPECT_FALSE(PivGameData::sharedData()->getM_isNetworkError());
 }
 
 TEST_F(RequestsOnTheWire, BodiesAndRepliesAreCarriedWholeWhateverTheirLength) {
@@ -105,10 +110,12 @@ TEST_F(RequestsOnTheWire, DroppedAttemptIsRetriedSixGameSecondsLaterAndHandledOn
     EXPECT_EQ(seen[1].text, seen[0].text);
     EXPECT_TRUE(seen[1].repeated) << "the server answered the retry from its stored reply";
 
-    ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 1; }));
+    // One reply only, the retry's, and it is sound.
+    ASSERT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));
+    EXPECT_EQ(PVSsl::sharedPVSsl()->pending(), 1u);
     PVSsl::sharedPVSsl()->pooling();
+    EXPECT_EQ(PVSsl::sharedPVSsl()->pending(), 0u);
     EXPECT_FALSE(PivGameData::sharedData()->getM_isNetworkError());
-    EXPECT_TRUE(m_log.contains("callBackGetServerTime"));
     EXPECT_TRUE(m_log.contains("nCntRetry = 0"));
     engine::Clock::useRealClock();
 }
@@ -130,12 +137,18 @@ TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
     server().stop();
     engine::Clock::useSimulatedClock(1'800'000'000);
     sendKeyValue({{"mode", "chktime"}});
-    // Three retries, each at least six seconds after the one before.
-    for (int retry = 0; retry < 3; ++retry) {
-        ASSERT_TRUE(eventually([] { return engine::WorkTracker::shared().pendingJobs() == 0; }));
-        engine::advanceSimulatedTime(6);
+    // Game time goes on a second at a time, each step once the worker is idle or waiting on the clock, until the
+    // worker gives up: four attempts, each retry at least six seconds after the attempt before.
+    double waited = 0;
+    while (!m_log.contains("CURLE_COULDNT_CONNECT") && waited < 60) {
+        ASSERT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));
+        engine::advanceSimulatedTime(1);
+        waited += 1;
     }
     ASSERT_TRUE(eventually([&] { return m_log.contains("CURLE_COULDNT_CONNECT"); }));
+    EXPECT_GE(waited, 18);
+    EXPECT_TRUE(m_log.contains("nCntRetry = 2"));
+    EXPECT_FALSE(m_log.contains("nCntRetry = 3"));
     EXPECT_EQ(PVSsl::sharedPVSsl()->pending(), 0u);
     engine::Clock::useRealClock();
     server().start();

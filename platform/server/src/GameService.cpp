@@ -94,10 +94,9 @@ std::string GameService::answer(const GameRequest& request, RecordedRequest& rec
 
 void GameService::mount(HttpService& http, const StopSignal& stop) {
     for (const GamePage& page : kGamePages) {
-        http.routes().Post(pagePattern(page.name),
-                           [this, &page, &stop](const httplib::Request& request, httplib::Response& response) {
-                               writeReply(response, serve(page, request.body), stop);
-                           });
+        http.post(pagePattern(page.name), [this, &page, &stop](const std::string& body, httplib::Response& response) {
+            writeReply(response, serve(page, body), stop);
+        });
     }
 }
 

@@ -128,6 +128,19 @@ void HttpService::stop() {
     m_thread.join();
 }
 
+void HttpService::post(const std::string& pattern, BodyHandler handler) {
+    m_server->Post(pattern, [handler = std::move(handler)](const httplib::Request&, httplib::Response& response,
+                                                           const httplib::ContentReader& reader) {
+        std::string body;
+        const bool whole = reader([&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        if (!whole) return;  // the library answers a body it could not read
+        handler(body, response);
+    });
+}
+
 std::string HttpService::baseUrl() const {
     return std::string("http://") + kLoopback + ":" + std::to_string(m_port);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -55,6 +56,11 @@ void writeReply(httplib::Response& response, HttpReply reply, const StopSignal& 
 
 class HttpService {
 public:
+    // Serves a POST of the whole body, however long and whatever its content type. The HTTP library parses a
+    // form body itself and refuses one beyond 8 KB; the client's bodies are forms and often longer.
+    using BodyHandler = std::function<void(const std::string& body, httplib::Response& response)>;
+    void post(const std::string& pattern, BodyHandler handler);
+
     // workers: how many requests are handled at once; each open connection holds one.
     HttpService(std::string name, std::size_t workers);
     ~HttpService();

@@ -72,10 +72,9 @@ PlatformReply PlatformService::answer(const PlatformRequest& request, RecordedRe
 
 void PlatformService::mount(HttpService& http, const StopSignal& stop) {
     for (const std::string_view page : kPlatformPages) {
-        http.routes().Post(pagePattern(page),
-                           [this, page, &stop](const httplib::Request& request, httplib::Response& response) {
-                               writeReply(response, serve(page, request.body), stop);
-                           });
+        http.post(pagePattern(page), [this, page, &stop](const std::string& body, httplib::Response& response) {
+            writeReply(response, serve(page, body), stop);
+        });
     }
 }
 

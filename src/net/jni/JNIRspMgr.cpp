@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include <android/log.h>
+
 #include "engine/Engine.h"
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 jclass g_stringClass = nullptr;
 
 constexpr std::size_t kLogLineBytes = 16384;
+constexpr const char* kLogTag = "GlimoraX";
 
 // A failed lookup leaves a pending exception behind; nothing else must see it.
 void clearException(JNIEnv* env) {
@@ -223,11 +226,117 @@ jobject jReadListIndex(jobject list, int index) {
     return element;
 }
 
+jfieldID getFieldID(jobject object, const char* name, const char* signature) {
+    JNIEnv* current = env();
+    if (!current || !object || !name || !signature) return nullptr;
+    jclass objectClass = current->GetObjectClass(object);
+    jfieldID field = current->GetFieldID(objectClass, name, signature);
+    clearException(current);
+    current->DeleteLocalRef(objectClass);
+    if (!field) engine::log("jobject parser error (fid == 0), %s : %s", signature, name);
+    return field;
+}
+
+namespace {
+
+// Reads or writes one field of a primitive type through the environment's typed calls.
+template <class T, class Read>
+T readField(jobject object, const char* name, const char* signature, Read read) {
+    jfieldID field = getFieldID(object, name, signature);
+    return field ? static_cast<T>(read(env(), object, field)) : T{};
+}
+
+template <class Write>
+void writeField(jobject object, const char* name, const char* signature, Write write) {
+    if (jfieldID field = getFieldID(object, name, signature)) write(env(), object, field);
+}
+
+}  // namespace
+
+bool jReadBool(jobject object, const char* name) {
+    return readField<bool>(object, name, "Z",
+                           [](JNIEnv* e, jobject o, jfieldID f) { return e->GetBooleanField(o, f) == JNI_TRUE; });
+}
+unsigned char jReadUnsignedChar(jobject object, const char* name) {
+    return readField<unsigned char>(object, name, "B",
+                                    [](JNIEnv* e, jobject o, jfieldID f) { return e->GetByteField(o, f); });
+}
+unsigned short jReadunsignedShort(jobject object, const char* name) {
+    return readField<unsigned short>(object, name, "C",
+                                     [](JNIEnv* e, jobject o, jfieldID f) { return e->GetCharField(o, f); });
+}
+short jReadShort(jobject object, const char* name) {
+    return readField<short>(object, name, "S", [](JNIEnv* e, jobject o, jfieldID f) { return e->GetShortField(o, f); });
+}
+long long jReadLongLong(jobject object, const char* name) {
+    return readField<long long>(object, name, "J",
+                                [](JNIEnv* e, jobject o, jfieldID f) { return e->GetLongField(o, f); });
+}
+int jReadInt(jobject object, const char* name) {
+    return readField<int>(object, name, "I", [](JNIEnv* e, jobject o, jfieldID f) { return e->GetIntField(o, f); });
+}
+float jReadFloat(jobject object, const char* name) {
+    return readField<float>(object, name, "F", [](JNIEnv* e, jobject o, jfieldID f) { return e->GetFloatField(o, f); });
+}
+double jReadDouble(jobject object, const char* name) {
+    return readField<double>(object, name, "D",
+                             [](JNIEnv* e, jobject o, jfieldID f) { return e->GetDoubleField(o, f); });
+}
+
+void jReadString(ANDString& out, jobject object, const char* name) {
+    out.copy(nullptr);
+    jfieldID field = getFieldID(object, name, "Ljava/lang/String;");
+    if (!field) return;
+    auto text = static_cast<jstring>(env()->GetObjectField(object, field));
+    if (!text) {
+        engine::log("jReadString jstr == 0, fieldID : %s", name);
+        return;
+    }
+    JStrToChar(out, text);
+    env()->DeleteLocalRef(text);
+}
+
+void jWriteBool(jobject object, const char* name, bool value) {
+    writeField(object, name, "Z",
+               [value](JNIEnv* e, jobject o, jfieldID f) { e->SetBooleanField(o, f, value ? JNI_TRUE : JNI_FALSE); });
+}
+void jWriteUnsignedChar(jobject object, const char* name, unsigned char value) {
+    writeField(object, name, "B",
+               [value](JNIEnv* e, jobject o, jfieldID f) { e->SetByteField(o, f, static_cast<jbyte>(value)); });
+}
+void jWriteUnsignedShort(jobject object, const char* name, unsigned short value) {
+    writeField(object, name, "C", [value](JNIEnv* e, jobject o, jfieldID f) { e->SetCharField(o, f, value); });
+}
+void jWriteShort(jobject object, const char* name, short value) {
+    writeField(object, name, "S", [value](JNIEnv* e, jobject o, jfieldID f) { e->SetShortField(o, f, value); });
+}
+void jWriteLongLong(jobject object, const char* name, long long value) {
+    writeField(object, name, "J", [value](JNIEnv* e, jobject o, jfieldID f) { e->SetLongField(o, f, value); });
+}
+void jWriteInt(jobject object, const char* name, int value) {
+    writeField(object, name, "I", [value](JNIEnv* e, jobject o, jfieldID f) { e->SetIntField(o, f, value); });
+}
+void jWriteFloat(jobject object, const char* name, float value) {
+    writeField(object, name, "F", [value](JNIEnv* e, jobject o, jfieldID f) { e->SetFloatField(o, f, value); });
+}
+void jWriteDouble(jobject object, const char* name, double value) {
+    writeField(object, name, "D", [value](JNIEnv* e, jobject o, jfieldID f) { e->SetDoubleField(o, f, value); });
+}
+void jWriteString(jobject object, const char* name, const char*) {
+    getFieldID(object, name, "Ljava/lang/String;");
+}
+
+jobject jGetListFieldObject(jobject object, const char* name) {
+    jfieldID field = getFieldID(object, name, "Ljava/util/List;");
+    return field ? env()->GetObjectField(object, field) : nullptr;
+}
+
 void android_log(const char* format, ...) {
     char line[kLogLineBytes];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
-    engine::log("%s", line);
+    // The text is written as it is, never read as a second format.
+    __android_log_print(ANDROID_LOG_INFO, kLogTag, "%s", line);
 }

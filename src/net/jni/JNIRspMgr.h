@@ -66,5 +66,30 @@ long long jniCallLongMethod(JNIEnv* env, jobject object, jmethodID method);
 int jReadListSize(jobject list);
 jobject jReadListIndex(jobject list, int index);
 
+// Fields of a Java object, looked up by name and the JNI signature of their type. A field that cannot be found
+// logs "jobject parser error" and reads as 0, false or an empty text; writing it does nothing.
+jfieldID getFieldID(jobject object, const char* name, const char* signature);
+bool jReadBool(jobject object, const char* name);
+unsigned char jReadUnsignedChar(jobject object, const char* name);
+unsigned short jReadunsignedShort(jobject object, const char* name);
+short jReadShort(jobject object, const char* name);
+long long jReadLongLong(jobject object, const char* name);
+int jReadInt(jobject object, const char* name);
+float jReadFloat(jobject object, const char* name);
+double jReadDouble(jobject object, const char* name);
+void jReadString(ANDString& out, jobject object, const char* name);
+void jWriteBool(jobject object, const char* name, bool value);
+void jWriteUnsignedChar(jobject object, const char* name, unsigned char value);
+void jWriteUnsignedShort(jobject object, const char* name, unsigned short value);
+void jWriteShort(jobject object, const char* name, short value);
+void jWriteLongLong(jobject object, const char* name, long long value);
+void jWriteInt(jobject object, const char* name, int value);
+void jWriteFloat(jobject object, const char* name, float value);
+void jWriteDouble(jobject object, const char* name, double value);
+// Only checks that the text field exists.
+void jWriteString(jobject object, const char* name, const char* value);
+// A field of type java.util.List (a new local reference), or null.
+jobject jGetListFieldObject(jobject object, const char* name);
+
 // The platform's log: one line under the game's tag, the text written as it is.
 void android_log(const char* format, ...) __attribute__((format(printf, 1, 2)));

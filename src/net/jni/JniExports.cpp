@@ -19,9 +19,6 @@
 #include "shopscene/GameScene.h"
 #include "social/cFriendManager.h"
 
-#define GATEWAY_EXPORT(type, name) extern "C" JNIEXPORT type JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_##name
-#define SOCIAL_EXPORT(name) extern "C" JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_##name
-
 namespace {
 
 struct RewardName {
@@ -53,7 +50,7 @@ jstring returnText(JNIEnv* env, const std::string& text) {
 
 }  // namespace
 
-GATEWAY_EXPORT(void, JNI_1init)(JNIEnv* env, jobject object) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1init(JNIEnv* env, jobject object) {
     JavaVM* vm = engine::JniHelper::getJavaVM();
     if (!vm && env->GetJavaVM(&vm) == JNI_OK) engine::JniHelper::setJavaVM(vm);
     if (vm) engine::log("JavaVM* OK");
@@ -61,52 +58,56 @@ GATEWAY_EXPORT(void, JNI_1init)(JNIEnv* env, jobject object) {
     engine::log("JNI Init OK");
 }
 
-GATEWAY_EXPORT(void, JNI_1exit)(JNIEnv*, jobject) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1exit(JNIEnv*, jobject) {
     engine::Director::shared().end();
 }
 
-GATEWAY_EXPORT(void, JNI_1friendInit)(JNIEnv*, jobject, jint value) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1friendInit(JNIEnv*, jobject, jint value) {
     JNIRspMgr::shared().friendInit(value);
 }
 
-GATEWAY_EXPORT(void, JNI_1saveMainKey)(JNIEnv*, jobject, jstring key) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1saveMainKey(JNIEnv*, jobject, jstring key) {
     pivSaveData::sharedPivSaveData()->saveMainKey(JStringToChar(key).c_str());
 }
 
-GATEWAY_EXPORT(void, JNI_1setNextKey)(JNIEnv*, jobject, jstring key) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1setNextKey(JNIEnv*, jobject, jstring key) {
     const std::string text = JStringToChar(key);
     pivSaveData::sharedPivSaveData()->setNextKey(key ? text.c_str() : nullptr);
 }
 
-GATEWAY_EXPORT(jstring, JNI_1getDeviceId)(JNIEnv* env, jobject) {
+extern "C" JNIEXPORT jstring JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1getDeviceId(JNIEnv* env, jobject) {
     return returnText(env, pivSaveData::sharedPivSaveData()->getDeviceId());
 }
 
-GATEWAY_EXPORT(jstring, JNI_1getSignature)(JNIEnv* env, jobject) {
+extern "C" JNIEXPORT jstring JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1getSignature(JNIEnv* env, jobject) {
     return returnText(env, pivSaveData::sharedPivSaveData()->getSignature());
 }
 
-GATEWAY_EXPORT(jstring, JNI_1getGameId)(JNIEnv* env, jobject) {
+extern "C" JNIEXPORT jstring JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1getGameId(JNIEnv* env, jobject) {
     return returnText(env, PMPManagerAndroid::getInstance()->getGameId());
 }
 
-GATEWAY_EXPORT(jint, JNI_1getStep)(JNIEnv*, jobject) {
+extern "C" JNIEXPORT jint JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1getStep(JNIEnv*, jobject) {
     return pivSaveData::sharedPivSaveData()->getStep();
 }
 
-GATEWAY_EXPORT(void, JNI_1setStep)(JNIEnv*, jobject, jint step) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1setStep(JNIEnv*, jobject, jint step) {
     pivSaveData::sharedPivSaveData()->setStep(step);
 }
 
-GATEWAY_EXPORT(void, JNI_1searchNickName)(JNIEnv*, jobject, jstring nickname) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1searchNickName(JNIEnv*, jobject,
+                                                                                          jstring nickname) {
     PivSendDataSocial::callFindNickName(JStringToChar(nickname));
 }
 
-GATEWAY_EXPORT(void, JNI_1retMyDiaryMent)(JNIEnv*, jobject, jstring text) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retMyDiaryMent(JNIEnv*, jobject,
+                                                                                          jstring text) {
     PMPManagerAndroid::getInstance()->setMyDiaryMent(JStringToChar(text));
 }
 
-GATEWAY_EXPORT(void, JNI_1reward5rocks)(JNIEnv*, jobject, jstring first, jstring name, jint count, jstring last) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1reward5rocks(JNIEnv*, jobject, jstring first,
+                                                                                        jstring name, jint count,
+                                                                                        jstring last) {
     const std::string reward = JStringToChar(name);
     int kind = kItemRewardKind;
     int value = std::atoi(reward.substr(0, reward.find(' ')).c_str());
@@ -121,34 +122,38 @@ GATEWAY_EXPORT(void, JNI_1reward5rocks)(JNIEnv*, jobject, jstring first, jstring
     PivSendDataSocial::callReward5rocks(kind, value, amount, JStringToChar(first), JStringToChar(last));
 }
 
-GATEWAY_EXPORT(jint, JNI_1removeKey)(JNIEnv*, jobject) {
+extern "C" JNIEXPORT jint JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1removeKey(JNIEnv*, jobject) {
     pivSaveData::sharedPivSaveData()->removeMainKeyInDevice();
     return 1;
 }
 
-GATEWAY_EXPORT(jint, JNI_1getIsMember)(JNIEnv*, jobject) {
+extern "C" JNIEXPORT jint JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1getIsMember(JNIEnv*, jobject) {
     return pivSaveData::sharedPivSaveData()->getMemberValue();
 }
 
-GATEWAY_EXPORT(jstring, JNI_1retSocialId)(JNIEnv* env, jobject) {
+extern "C" JNIEXPORT jstring JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retSocialId(JNIEnv* env, jobject) {
     return returnText(env, WZUserData::sharedWZUserData()->getSocialID());
 }
 
-GATEWAY_EXPORT(void, JNI_1retNickName)(JNIEnv*, jobject, jstring nickname) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retNickName(JNIEnv*, jobject,
+                                                                                       jstring nickname) {
     WZUserData::sharedWZUserData()->setTempNickName(JStringToChar(nickname));
 }
 
-GATEWAY_EXPORT(void, JNI_1retCouponNum)(JNIEnv*, jobject, jstring coupon) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retCouponNum(JNIEnv*, jobject,
+                                                                                        jstring coupon) {
     if (!coupon) return;
     PivSendDataSocial::callEventReward(2, JStringToChar(coupon).c_str());
 }
 
-GATEWAY_EXPORT(void, JNI_1retSavePhoto)(JNIEnv*, jobject, jstring path) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retSavePhoto(JNIEnv*, jobject,
+                                                                                        jstring path) {
     if (!path) return;
     PMPManagerAndroid::getInstance()->SendPhotoAlbum(JStringToChar(path));
 }
 
-GATEWAY_EXPORT(void, JNI_1rewardOfferwall)(JNIEnv* env, jobject, jobject list) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1rewardOfferwall(JNIEnv* env, jobject,
+                                                                                           jobject list) {
     if (!list) return;
     jclass listClass = env->GetObjectClass(list);
     jmethodID size = env->GetMethodID(listClass, "size", "()I");
@@ -173,14 +178,16 @@ GATEWAY_EXPORT(void, JNI_1rewardOfferwall)(JNIEnv* env, jobject, jobject list) {
     PivSendDataSocial::callRewardOfferwall(rewards);
 }
 
-SOCIAL_EXPORT(JNI_1SocialGetLocalUserComplete)(JNIEnv*, jobject, jstring nickname, jstring socialId, jstring picture) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialGetLocalUserComplete(
+    JNIEnv*, jobject, jstring nickname, jstring socialId, jstring picture) {
     WZUserData& profile = *WZUserData::sharedWZUserData();
     profile.setTempSocialID(JStringToChar(socialId));
     profile.setSocialNickName(JStringToChar(nickname));
     profile.setSocialPicPath(JStringToChar(picture));
 }
 
-SOCIAL_EXPORT(JNI_1SocialAddGameFriendList)(JNIEnv*, jobject, jstring a, jstring b, jstring c, jint flag) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialAddGameFriendList(
+    JNIEnv*, jobject, jstring a, jstring b, jstring c, jint flag) {
     cFriendManager* friends = cFriendManager::sharedFriendManager();
     if (!friends) return;
     if (flag == 1) {
@@ -190,7 +197,8 @@ SOCIAL_EXPORT(JNI_1SocialAddGameFriendList)(JNIEnv*, jobject, jstring a, jstring
     }
 }
 
-SOCIAL_EXPORT(JNI_1SocialGetFrienListComplete)(JNIEnv*, jobject) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialGetFrienListComplete(JNIEnv*,
+                                                                                                       jobject) {
     if (MenuScene* title = PMPManagerAndroid::getInstance()->getMenuScene()) {
         WZUserData::sharedWZUserData()->setGeustPlay(false);
         title->showUiforRSP(kFriendListDoneState);
@@ -200,10 +208,12 @@ SOCIAL_EXPORT(JNI_1SocialGetFrienListComplete)(JNIEnv*, jobject) {
     }
 }
 
-SOCIAL_EXPORT(JNI_1SocialsendMessageComplete)(JNIEnv*, jobject, jstring receiver, jint ok) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialsendMessageComplete(JNIEnv*, jobject,
+                                                                                                      jstring receiver,
+                                                                                                      jint ok) {
     if (ok != 0) PivSendDataSocial::callReqInvite(JStringToChar(receiver), true);
 }
 
-SOCIAL_EXPORT(JNI_1SocialLikeAppChk)(JNIEnv*, jobject) {
+extern "C" JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialLikeAppChk(JNIEnv*, jobject) {
     PivSendDataSocial::callEventReward(4, nullptr);
 }

@@ -1,12 +1,19 @@
 #include "net/platform/MobilePivCallBack.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "app/patch/PVBundleCopy.h"
 #include "app/title/MenuScene.h"
 #include "engine/Engine.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 
 namespace {
@@ -18,6 +25,8 @@ constexpr int kUpdateState = 15;
 constexpr int kMaintenanceState = 16;
 constexpr int kServiceErrorState = 17;
 constexpr int kClosedRspState = 3;
+// The operator's member number, whose photo is never dropped.
+constexpr long long kOperatorMember = 1004;
 
 PMPManagerAndroid& facade() {
     return *PMPManagerAndroid::getInstance();
@@ -77,6 +86,11 @@ void MobilePivCallBack::resumeRes(int status) {
     facade().updateControlStatus();
 }
 
+void MobilePivCallBack::postRankingScoreRes(int status) {
+    engine::log("+++++ postRankingScoreRes [STATUS:%d]", status);
+    facade().updateControlStatus();
+}
+
 void MobilePivCallBack::onLoginFailed() {
     engine::log("+++++ onLoginFailed");
     if (dynamic_cast<MenuScene*>(PivUtility::getMenuScene())) showTitleState(kLoginFailedState);
@@ -101,6 +115,32 @@ void MobilePivCallBack::onChangedNickname(const char* nickname) {
     const std::string name = nickname ? nickname : "";
     WZUserData::sharedWZUserData()->setServerNickName(name);
     if (PivUtility::getGameScenePtr()) PivSendData::callChangeNickName(name);
+}
+
+void MobilePivCallBack::onChangedPhoto(int) {
+    // The friend list text joins its member numbers with ","; "^" is taken as a separator too.
+    const std::string friends = [] {
+        cFriendManager* manager = cFriendManager::sharedFriendManager();
+        return manager ? manager->GetSocialFriendStringList() : std::string();
+    }();
+    UserPhotoManager* photos = UserPhotoManager::sharedUserPhotoManager();
+    std::size_t start = 0;
+    while (start <= friends.size()) {
+        const std::size_t end = std::min(friends.find_first_of(",^", start), friends.size());
+        const std::string member = friends.substr(start, end - start);
+        start = end + 1;
+        if (member.empty()) continue;
+        const long long number = std::strtoll(member.c_str(), nullptr, 10);
+        if (number == kOperatorMember) continue;
+        engine::log("Friends MemberNumber : %lld", number);
+        if (photos) photos->removeCache(number);
+    }
+    engine::log("++++ onChangedPhoto");
+    PVBundleCopy::deleteDirectoryAllFiles(engine::FileUtils::shared().getWritablePath() + "resource/userPhoto");
+    GameScene* scene = PivUtility::getGameScenePtr();
+    if (!scene || scene->getGamePopupState() != PopupState::Playing) return;
+    PivUtility::DeleteUserPhotoFile(std::strtoll(WZUserData::sharedWZUserData()->getSocialID().c_str(), nullptr, 10));
+    if (GameSceneUI* hud = scene->getGameUI()) hud->showUserPhoto();
 }
 
 void MobilePivCallBack::onClose() {

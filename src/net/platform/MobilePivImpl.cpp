@@ -70,3 +70,50 @@ bool MobilePivVRMImplCommon::requestPromotion() {
     }
     return true;
 }
+
+zib::RSPState MobilePivImplCommon::getRSPState() {
+    return PMPManagerAndroid::getInstance()->getRSPState();
+}
+zib::LaunchingState MobilePivImplCommon::getLaunchingState() {
+    return PMPManagerAndroid::getInstance()->getLaunchingState();
+}
+std::string MobilePivImplCommon::getVersion() {
+    return PMPManagerAndroid::getInstance()->getClientVersionText();
+}
+
+void MobilePivImplAndroid::appDriverPointSpend() {
+    PMPManagerAndroid::getInstance()->appDriverPointSpend();
+}
+void MobilePivImplAndroid::AppDriverStart() {
+    PMPManagerAndroid::getInstance()->AppDriverStart();
+}
+void MobilePivImplAndroid::linkOfferWall() {
+    PMPManagerAndroid::getInstance()->linkOfferWall();
+}
+void MobilePivImplAndroid::SendCoupon() {
+    PMPManagerAndroid::getInstance()->SendCouponNum();
+}
+void MobilePivImplAndroid::OpenPhotoAlbum() {
+    PMPManagerAndroid::getInstance()->OpenPhotoAlbum();
+}
+void MobilePivImplAndroid::OpenKeyBoardCoupon() {
+    PMPManagerAndroid::getInstance()->OpenKeyBoardCoupon();
+}
+void MobilePivImplAndroid::OpenKeyBoardNickName() {
+    PMPManagerAndroid::getInstance()->OpenKeyBoardNickName();
+}
+void MobilePivImplAndroid::CloseKeyBoard() {
+    PMPManagerAndroid::getInstance()->CloseKeyBoard();
+}
+void MobilePivImplAndroid::SendSearchNickname() {
+    PMPManagerAndroid::getInstance()->SendSearchNickname();
+}
+void MobilePivImplAndroid::SetNicknameWithCheck() {
+    PMPManagerAndroid::getInstance()->SetNicknameWithCheck();
+}
+void MobilePivImplAndroid::OpenKeyBoardFindFriend() {
+    PMPManagerAndroid::getInstance()->OpenKeyBoardFindFriend();
+}
+void MobilePivImplAndroid::OpenKeyBoardMyDiary() {
+    PMPManagerAndroid::getInstance()->OpenKeyBoardMyDiary(WZUserData::sharedWZUserData()->getServerIntorSay());
+}

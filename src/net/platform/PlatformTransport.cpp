@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "net/PMPManagerAndroid.h"
@@ -77,7 +78,18 @@ int hexDigit(char c) {
     return -1;
 }
 
+// The engine's frame loop polls the platform reply queue through this target, once a frame on the main thread.
+class FrameHook : public engine::Object {};
+
 }  // namespace
+
+void pivSsl::registerWithFrameLoop() {
+    static const engine::RefPtr<FrameHook> hook = engine::make<FrameHook>();
+    // Scheduling it again while it is scheduled changes nothing; a scheduler that was cleared meanwhile gets it
+    // back.
+    engine::Director::shared().getScheduler().scheduleUpdate(
+        hook.get(), [](float) { pivSsl::sharedPVSsl()->pooling(); }, kFramePriority);
+}
 
 pivCurl* pivCurl::sharedPVCurl() {
     static pivCurl worker;
@@ -127,6 +139,8 @@ void pivCurl::runThread() {
 }
 
 int pivCurl::requestToSeverAsync(int procedureIndex, const std::string& json, const void* requester) {
+    // Requests are queued on the main thread, which is where their replies must be read.
+    pivSsl::registerWithFrameLoop();
     Record record{procedureIndex, json.size() < kBodyLimit ? json : std::string(), requester};
     int result = 1;
     for (;;) {
@@ -307,12 +321,16 @@ void pivSsl::recvCheckLogin(const std::string& data, int code) {
         const std::string key = data.substr(3, std::min(quote, data.size()) - 3).substr(0, kNextKeyLimit);
         pivSaveData::sharedPivSaveData()->setNextKey(key.c_str());
         if (quote != std::string::npos) {
-            const std::string rest = data.substr(quote + 1, data.find(']', quote) - quote - 1);
-            const std::size_t first = rest.find(',', rest.find_first_not_of(','));
-            const std::size_t second = rest.find(',', first + 1);
-            if (first != std::string::npos && second != std::string::npos) {
-                pivSaveData::sharedPivSaveData()->setMemberValue(std::atoi(rest.c_str() + second + 1));
+            // After the key: ",<number>,<member flag>]"; the number is not used.
+            const std::size_t end = std::min(data.find(']', quote), data.size());
+            std::vector<std::string> values;
+            std::size_t at = quote + 1;
+            while (at < end) {
+                const std::size_t comma = std::min(data.find(',', at), end);
+                if (comma > at) values.push_back(data.substr(at, comma - at));
+                at = comma + 1;
             }
+            if (values.size() >= 2) pivSaveData::sharedPivSaveData()->setMemberValue(std::atoi(values[1].c_str()));
         }
     }
     if (MobilePivCallBack* receiver = callBack()) receiver->onLogin(nullptr, 0);

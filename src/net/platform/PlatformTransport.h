@@ -65,6 +65,10 @@ public:
     static pivSsl* sharedPVSsl();
     virtual ~pivSsl() = default;
 
+    // Makes the engine's frame loop call pooling once a frame, before the scene's own updates; main thread.
+    static void registerWithFrameLoop();
+    static constexpr int kFramePriority = -100;
+
     // Called on the worker's thread; waits while every slot holds an unread reply.
     int insertMsgQueue(int procedureIndex, std::string_view data);
     // Takes and handles at most one reply; main thread only (the engine's frame loop calls it).

@@ -1,0 +1,15 @@
+// The quest procedures' request builders, in the JSON form. A quest travels as ten integers: its slot, line code,
+// number, read flag, the progress of both conditions, reward type and value, reward state and the cash of an
+// instant finish.
+#pragma once
+
+#include <set>
+
+struct QuestData;
+
+class PivSendDataQuest {
+public:
+    static void callGameQuestUpdateMulti(const std::set<QuestData*>& quests);
+    static void callGameQuestUpdate(QuestData* quest);
+    static void callGameQuestState();
+};
