@@ -98,7 +98,8 @@ private:
     void removeReserveDownloadList(const std::string& key);
     void applyPatch();
     void makeFolders();
-    void showTitleState(int uiState);
+    enum class TitleLookup { RunningScene, Platform };
+    void showTitleState(int uiState, TitleLookup lookup = TitleLookup::RunningScene);
     void loadShopResources(bool newPlayer);
 
     // The protocol files (below the root's "patch" folder).
