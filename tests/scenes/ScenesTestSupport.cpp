@@ -68,14 +68,14 @@ std::string readFile(const fs::path& path) {
     return bytes.str();
 }
 
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries, bool stored) {
     fs::create_directories(path.parent_path());
     zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
     for (const auto& [name, bytes] : entries) {
         zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
+        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                      stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION),
                   ZIP_OK);
         zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
         zipCloseFileInZip(zip);
@@ -185,7 +185,9 @@ std::vector<std::string> ServerSceneTest::contentRequests() const {
     return files;
 }
 
-void ServerSceneTest::clearRequests() { m_server->recorder().clear(); }
+void ServerSceneTest::clearRequests() {
+    m_server->recorder().clear();
+}
 
 void ServerSceneTest::rewriteDownloadList(const std::vector<std::string>& extraLines) {
     std::string list;

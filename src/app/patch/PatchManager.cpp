@@ -71,15 +71,23 @@ cPatchManager* cPatchManager::GetInstance() {
     return instance;
 }
 
-cPatchManager::cPatchManager()
-    : m_root(PivUtility::resourceRootNoSlash()), m_contentBase(ServerSettings::contentBaseUrl() + kContentPath) {}
+cPatchManager::cPatchManager() {
+    takeAddresses();
+}
+
+void cPatchManager::takeAddresses() {
+    m_root = PivUtility::resourceRootNoSlash();
+    m_contentBase = ServerSettings::contentBaseUrl() + kContentPath;
+}
 
 void cPatchManager::getClientInfoFileDown() {
+    takeAddresses();
     ::mkdir((m_root + "/patch").c_str(), 0755);
     changeState(ePatchState_Download_ClientInfo);
 }
 
 void cPatchManager::preparePatch() {
+    takeAddresses();
     releasePatch();
     makeFolders();
     PVBundleCopy::deleteDirectoryAllFiles(m_root + "/userPhoto");

@@ -90,6 +90,8 @@ public:
 private:
     cPatchManager();
 
+    // The root and the content base are read again when a patch run starts, so that they follow the settings.
+    void takeAddresses();
     void directDownload(const std::string& serverPath, const std::string& localKey);
     void startWorker(const std::string& address, const std::string& key, bool counts, int retry);
     void serveQueue();
