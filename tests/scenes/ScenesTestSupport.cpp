@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "ResourcePaths.h"
 #include "app/PivGameData.h"
@@ -136,6 +137,8 @@ bool SceneTest::runUntil(const std::function<bool()>& done, int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (done()) return true;
         engine::Director::shared().mainLoop();
+        // Downloads and copies run on threads in real time while the game's clock is simulated.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }

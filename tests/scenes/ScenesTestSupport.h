@@ -47,8 +47,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs frames (1/60 s of simulated time each) until `done` holds; false when it never did.
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 3000);
+    // Runs frames (1/60 s of simulated time each, a millisecond of real time apart) until `done` holds; false when
+    // it never did.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 10000);
     void runFrames(int count);
     void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * 60 + 0.5)); }
     // A tap at a point in points, through the engine's touch dispatcher.
