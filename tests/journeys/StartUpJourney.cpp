@@ -204,6 +204,42 @@ TEST_F(StartUp, RaisedPatchVersionFetchesTheListAgainAndLoadsTheChangedTable) {
     player->finish();
 }
 
+TEST_F(StartUp, TheNoticeWindowPagesThroughTheCurrentNoticesAndCanBeStoppedForTheDay) {
+    std::string notices = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><array>)";
+    for (const char* id : {"1", "2", "3", "4"}) {
+        // Notice 4 has ended, so three are current.
+        notices += std::string("<dict><key>notice</key><string>") + id + "</string><key>start</key><string>" +
+                   "000101" + "</string><key>end</key><string>" + (id[0] == '4' ? "000102" : "991231") +
+                   "</string><key>img</key><string>notice_01.png</string><key>url</key><string>none</string></dict>";
+    }
+    notices += "</array></plist>";
+    writeZip(content.served("patch_new/Plist/plist.zip"), {{"notice.plist", notices}});
+    content.rewriteDownloadList();
+    start();
+    player->expect("3/3");  // it opens on the last page
+    player->tap("notice_arrow_right");
+    player->expect("1/3");  // and goes round
+    player->tap("notice_arrow_left");
+    player->expect("3/3");
+    player->tap("Tutup");
+    player->expect("2/3");  // closing walks back to the first page
+    player->tap("notice_check_box");
+    player->tap("Tutup");
+    player->expect("1/3");
+    EXPECT_FALSE(shopAskedFor());
+    player->tap("Tutup");
+    player->wait(1);
+    EXPECT_TRUE(shopAskedFor());
+    EXPECT_EQ(userDefault(*player, "NOTICE_VIEW"), "2") << "ticked";
+
+    player->restartGame();  // the same day
+    player->expect(kPatchDone);
+    player->wait(1.5);
+    EXPECT_FALSE(player->sees("Stop untuk hari ini"));
+    EXPECT_TRUE(shopAskedFor());
+    player->finish();
+}
+
 TEST_F(StartUp, MaintenanceStopsEveryoneButTheWhitelistedIds) {
     content.setClientInfo(
         {{0, "1"}, {1, "Perawatan rutin sampai pukul 14.00"}, {2, "http://maintenance.example"}, {3, "12345"}});
