@@ -281,6 +281,17 @@ TEST_F(StartUp, AContentServerThatIsDownEndsInThePopupThatClosesTheApp) {
     EXPECT_NE(player->errorOutput().find("the game closes the app"), std::string::npos);
 }
 
+TEST_F(StartUp, AGameServerThatIsDownEndsInThePopupInsteadOfWaitingForEver) {
+    // A first run asks the game server for a social id before anything else.
+    start({.settings = {{"GLIMORA_GAME_URL", "http://127.0.0.1:9"}}});
+    player->expect(kLostConnection);
+    EXPECT_TRUE(server->requestsOf("getnewsid").empty());
+    EXPECT_FALSE(userDefault(*player, "client_user_social_id").has_value());
+    player->tap("Konfirmasi");
+    player->finish();
+    EXPECT_NE(player->errorOutput().find("the game closes the app"), std::string::npos);
+}
+
 TEST_F(StartUp, ADamagedTableArchiveIsNotRecordedAsApplied) {
     writeFile(content.served("patch_new/Plist/plist.zip"), "this is no zip archive");
     content.rewriteDownloadList();
