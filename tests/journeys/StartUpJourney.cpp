@@ -205,20 +205,49 @@ TEST_F(StartUp, RaisedPatchVersionFetchesTheListAgainAndLoadsTheChangedTable) {
 }
 
 TEST_F(StartUp, TheNoticeWindowPagesThroughTheCurrentNoticesAndCanBeStoppedForTheDay) {
+    struct Notice {
+        const char* id;
+        const char* end;
+        const char* url;
+    };
+    // Notice 4 has ended, so three are current; the first has no link.
+    const Notice table[] = {{"1", "991231", "none"},
+                            {"2", "991231", "http://notice.example/2"},
+                            {"3", "991231", "http://notice.example/3"},
+                            {"4", "000102", "http://notice.example/4"}};
     std::string notices = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><array>)";
-    for (const char* id : {"1", "2", "3", "4"}) {
-        // Notice 4 has ended, so three are current.
-        notices += std::string("<dict><key>notice</key><string>") + id + "</string><key>start</key><string>" +
-                   "000101" + "</string><key>end</key><string>" + (id[0] == '4' ? "000102" : "991231") +
-                   "</string><key>img</key><string>notice_01.png</string><key>url</key><string>none</string></dict>";
+    for (const auto& [id, end, url] : table) {
+        notices += std::string("<dict><key>notice</key><string>") + id +
+                   "</string><key>start</key><string>000101</string><key>end</key><string>" + end +
+                   "</string><key>img</key><string>notice_01.png</string><key>url</key><string>" + url +
+                   "</string></dict>";
     }
     notices += "</array></plist>";
     writeZip(content.served("patch_new/Plist/plist.zip"), {{"notice.plist", notices}});
     content.rewriteDownloadList();
+    const auto opened = [&](const std::string& url) {
+        const std::string output = player->errorOutput();
+        long count = 0;
+        for (auto at = output.find("link: " + url); at != std::string::npos; at = output.find("link: " + url, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
     start();
     player->expect("3/3");  // it opens on the last page
+    player->tap(240, 172);  // the picture opens the page's link
+    EXPECT_EQ(opened("http://notice.example/3"), 1);
+    player->drag(150, 172, 300, 172);  // a swipe never goes past the last page
+    player->expect("3/3");
+    player->drag(300, 172, 150, 172);
+    player->expect("2/3");
+    EXPECT_EQ(opened("http://notice.example/2"), 1);
     player->tap("notice_arrow_right");
-    player->expect("1/3");  // and goes round
+    player->expect("3/3");
+    player->tap("notice_arrow_right");
+    player->expect("1/3");  // the arrows go round
+    player->tap(240, 172);
+    EXPECT_EQ(opened("none"), 0) << "a link shorter than five characters is never opened";
     player->tap("notice_arrow_left");
     player->expect("3/3");
     player->tap("Tutup");
@@ -231,6 +260,7 @@ TEST_F(StartUp, TheNoticeWindowPagesThroughTheCurrentNoticesAndCanBeStoppedForTh
     player->wait(1);
     EXPECT_TRUE(shopAskedFor());
     EXPECT_EQ(userDefault(*player, "NOTICE_VIEW"), "2") << "ticked";
+    EXPECT_EQ(opened("http://notice.example/4"), 0);
 
     player->restartGame();  // the same day
     player->expect(kPatchDone);
