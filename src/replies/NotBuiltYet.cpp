@@ -248,9 +248,6 @@ void PivCallBackSocial::callBackGetAddedFriends(ReplyMap*) {
 void PivCallBackSocial::callBackFindNickName(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBackSocial::callBackNewSocialID(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBackSocial::callBackCreateNickName(ReplyMap*) {
     NOT_BUILT();
 }

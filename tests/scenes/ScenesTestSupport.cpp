@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "ResourcePaths.h"
 #include "app/PivGameData.h"
@@ -68,14 +69,14 @@ std::string readFile(const fs::path& path) {
     return bytes.str();
 }
 
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries, bool stored) {
     fs::create_directories(path.parent_path());
     zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     ASSERT_NE(zip, nullptr);
     for (const auto& [name, bytes] : entries) {
         zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
+        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                      stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION),
                   ZIP_OK);
         zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
         zipCloseFileInZip(zip);
@@ -136,6 +137,8 @@ bool SceneTest::runUntil(const std::function<bool()>& done, int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (done()) return true;
         engine::Director::shared().mainLoop();
+        // Downloads and copies run on threads in real time while the game's clock is simulated.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
@@ -185,7 +188,9 @@ std::vector<std::string> ServerSceneTest::contentRequests() const {
     return files;
 }
 
-void ServerSceneTest::clearRequests() { m_server->recorder().clear(); }
+void ServerSceneTest::clearRequests() {
+    m_server->recorder().clear();
+}
 
 void ServerSceneTest::rewriteDownloadList(const std::vector<std::string>& extraLines) {
     std::string list;
