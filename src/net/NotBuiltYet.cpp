@@ -37,3 +37,15 @@ void PivSendData::callGetFSlot() {
 void PivSendData::callAppEnterForeground() {
     NOT_BUILT();
 }
+void PivSendData::callSaveFSlot(int, bool) {
+    NOT_BUILT();
+}
+void PivSendData::callAddLicense(int, bool) {
+    NOT_BUILT();
+}
+void PivSendData::callUpdateTutorialSetp(unsigned) {
+    NOT_BUILT();
+}
+void PivSendData::callAddPressLicCollectNo(int, int) {
+    NOT_BUILT();
+}

@@ -98,6 +98,12 @@ public:
     static void callHangerStackLoad();
     // "getfslot": the shop's item slots.
     static void callGetFSlot();
+    // A furniture slot bought on the shop-extension board; "isfree" is sent only for a free slot.
+    static void callSaveFSlot(int code, bool free);
+    static void callAddLicense(int license, bool free);
+    static void callUpdateTutorialSetp(unsigned step);
+    // Previews a licence of a collection for cash; the licence is kept as the player state's collection number.
+    static void callAddPressLicCollectNo(int collection, int license);
 
 private:
     static void ensureState();

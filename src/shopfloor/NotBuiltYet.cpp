@@ -1,6 +1,9 @@
 // The shop floor's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
+#include "shopfloor/CGameSceneEmployee.h"
 #include "shopfloor/CPannelMannequin.h"
+#include "shopfloor/CPannelNPCPromotion.h"
+#include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/GameSceneHanger.h"
 
 void GameSceneHanger::setTouchLock(bool) {
@@ -22,4 +25,44 @@ void CPannelMannequin::setPopupOpen(bool) {
 cUICustomScroll* CPannelMannequin::getScroller() {
     NOT_BUILT();
     return nullptr;
+}
+
+int CGameSceneEmployee::getM_viewState() {
+    NOT_BUILT();
+    return kClerks;
+}
+engine::Layer* CGameSceneEmployee::getM_clerkList() {
+    NOT_BUILT();
+    return nullptr;
+}
+void CGameSceneEmployee::setPopupOpen(bool) {
+    NOT_BUILT();
+}
+void CGameSceneEmployee::EmployeeKick() {
+    NOT_BUILT();
+}
+void CGameSceneEmployee::RemoveSpritesFromScene() {
+    NOT_BUILT();
+}
+void CPannelNPCPromotion::setPopupOpen(bool) {
+    NOT_BUILT();
+}
+void CPannelNPCPromotion::RemoveSpriteUI() {
+    NOT_BUILT();
+}
+cUICustomScroll* GameSceneCharac::getScroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneCharac::initBuyChargePopup() {
+    NOT_BUILT();
+}
+void GameSceneCharac::initAllBuyChargePopup() {
+    NOT_BUILT();
+}
+void GameSceneCharac::changeLabelName(std::string) {
+    NOT_BUILT();
+}
+void GameSceneCharac::openNickName() {
+    NOT_BUILT();
 }

@@ -1,6 +1,8 @@
 // Social play's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "app/PivUtility.h"
+#include "social/UIFriendAdd.h"
+#include "social/UIFriendList.h"
 #include "social/UIFriendProfile.h"
 #include "social/cFriendManager.h"
 
@@ -39,4 +41,13 @@ void cFriendManager::Init() {
 tFriendInfo* cFriendManager::GetFriendInfoByMemberNo(const std::string&) {
     NOT_BUILT();
     return nullptr;
+}
+void UIFriendList::resetDPList() {
+    NOT_BUILT();
+}
+void UIFriendAdd::resetDPList() {
+    NOT_BUILT();
+}
+void UIFriendAdd::setControlEnable(bool) {
+    NOT_BUILT();
 }

@@ -1,0 +1,10 @@
+// The friend list screen (child 100 of the shop scene layer).
+#pragma once
+
+#include "ui/script/UIBase.h"
+
+class UIFriendList : public UIBase {
+public:
+    // Rebuilds the list of the selected tab.
+    void resetDPList();
+};
