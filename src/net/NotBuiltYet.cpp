@@ -1,6 +1,7 @@
 // The transport's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "net/PivSendData.h"
+#include "net/platform/MobilePivImpl.h"
 
 void PivSendData::callConfirmLevelUp() {
     NOT_BUILT();
@@ -47,5 +48,11 @@ void PivSendData::callUpdateTutorialSetp(unsigned) {
     NOT_BUILT();
 }
 void PivSendData::callAddPressLicCollectNo(int, int) {
+    NOT_BUILT();
+}
+void MobilePivImplAndroid::OpenKeyBoardNickName() {
+    NOT_BUILT();
+}
+void MobilePivImplAndroid::OpenPhotoAlbum() {
     NOT_BUILT();
 }

@@ -24,6 +24,9 @@ public:
 class MobilePivImplAndroid : public MobilePivImplCommon {
 public:
     bool launchMyInfoPage() override { return true; }
+    // Forwarded to the platform facade.
+    void OpenKeyBoardNickName();
+    void OpenPhotoAlbum();
 };
 
 class MobilePivVelkinImplCommon {

@@ -3,6 +3,7 @@
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"
 #include "net/PMPManagerAndroid.h"
+#include "net/platform/MobilePivImpl.h"
 #include "quests/QuestData.h"
 #include "quests/QuestManager.h"
 #include "shopscene/PopupState.h"
@@ -269,5 +270,5 @@ void PopupXmlOneButton::resetMyProfilePic(engine::Texture2D* texture) {
 }
 
 void PopupXmlOneButton::onBtnEditPhoto() {
-    if (auto* facade = PMPManagerAndroid::getInstance()) facade->OpenPhotoAlbum();
+    if (auto* portal = PMPManagerAndroid::getInstance()->orvana()) portal->OpenPhotoAlbum();
 }
