@@ -54,8 +54,8 @@ const KindLabels kKindLabels[] = {
      {"Besok silakan tambah lagi", 12, {}}},
     {POPUP_XML_HEARTS_SHORT,
      {"Info", 14, {}},
-     {"Tidak bisa upgrade karena kurang heart", 14, {}},
-     {"Carilah teman yang banyak untuk mengumpulkan heart!", 12, {}}},
+     {"Tidak bisa upgrade karena kurang heart", 14, {260, 40}},
+     {"Carilah teman yang banyak untuk mengumpulkan heart!", 12, {250, 36}}},
     {POPUP_XML_DECO_SCORE_SHORT,
      {"Info", 14, {}},
      {"Tidak bisa melakukan pembelian\nkarena skor dekorasi toko kurang.", 10, {}},
@@ -295,9 +295,9 @@ void PopupXmlOneButton::layoutKind() {
         case POPUP_XML_FRIENDS_REMOVED:
         case POPUP_XML_HEARTS_SHORT:
         case POPUP_XML_DECO_SCORE_SHORT: {
-            // Main and sub of each kind; the hearts notice keeps its sub text under the main text.
+            // Main and sub of each kind; the hearts notice keeps its two-line sub text under the main text.
             static constexpr engine::Point kMain[] = {{139, 119}, {139, 124}, {139, 116}};
-            static constexpr engine::Point kSub[] = {{142, 104}, {142, 104}, {142, 88}};
+            static constexpr engine::Point kSub[] = {{142, 104}, {142, 84}, {142, 88}};
             const int row = int(m_kind) - int(POPUP_XML_FRIENDS_REMOVED);
             colour(m_mainLabel.get(), ui::kBrown);
             colour(m_subLabel.get(), ui::kBrown);
