@@ -49,6 +49,29 @@ protected:
     GameScene* shop = nullptr;
 };
 
+TEST_F(PopupAnswers, PanelKindsStandOnTheStackAndAPushThatOpensNothingGivesTheScreenBack) {
+    auto* stack = PopupManager::sharedManager();
+    // The level-up window is not shown in a friend's shop: the visit keeps its screen.
+    shop->setM_isVisiting(true);
+    shop->setGamePopupState(PopupState::FriendShopPlaying, false, false);
+    stack->pushPopupOneButton(OneButton::LevelUp);
+    EXPECT_EQ(stack->stackSize(), 0u);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::FriendShopPlaying);
+
+    shop->setM_isVisiting(false);
+    shop->setGamePopupState(PopupState::Playing, false, false);
+    stack->pushPopupOneButton(OneButton::DailyBonus);
+    EXPECT_EQ(stack->getCurrentPopupKind(), PopupManager::kNoKind);
+    stack->pushPopupOneButton(OneButton::Coupon);
+    stack->pushPopupOneButton(OneButton::CouponResult);
+    EXPECT_TRUE(shop->getChildByTag(int(PopupState::CouponEntry)));
+    EXPECT_TRUE(shop->getChildByTag(int(PopupState::CouponReward)));
+    EXPECT_EQ(stack->stackSize(), 3u);
+    EXPECT_EQ(stack->getSavedPopupState(), int(PopupState::Playing));
+    stack->removeAllPopupWindow();
+    EXPECT_EQ(PopupManager::sharedManager()->getOneButtonType(OneButton::HangerTooSmall), nullptr);
+}
+
 TEST_F(PopupAnswers, TheShopGrowthMessageNamesTheNextMultipleOfFive) {
     const std::pair<int, const char*> cases[] = {{0, "5"}, {4, "5"}, {7, "10"}, {10, "15"}, {15, "20"}};
     for (const auto& [level, next] : cases) {

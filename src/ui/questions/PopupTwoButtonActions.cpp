@@ -190,6 +190,12 @@ void PopupTwoButton::answerMoneyShort(bool yes) {
             if (auto* staff = as<CGameSceneEmployee>(asking.get())) staff->RemoveSpritesFromScene();
             if (auto* promotion = as<CPannelNPCPromotion>(asking.get())) promotion->RemoveSpriteUI();
             if (asking) asking->removeFromParentAndCleanup(true);
+            // The promotion is opened from the staff screen, which goes with it.
+            if (old == PopupState::NpcPromotion) {
+                engine::RefPtr<engine::Node> staffNode(panel(int(PopupState::Employee)));
+                if (auto* staff = as<CGameSceneEmployee>(staffNode.get())) staff->RemoveSpritesFromScene();
+                if (staffNode) staffNode->removeFromParentAndCleanup(true);
+            }
             backToPlaying();
             openShop();
         } else if (old == PopupState::DecoList) {
@@ -611,7 +617,11 @@ void PopupTwoButton::answerDismiss(bool yes) {
         if (auto* staff = as<CGameSceneEmployee>(panel(int(PopupState::Employee)))) {
             engine::RefPtr<CGameSceneEmployee> held(staff);
             if (staff->getM_viewState() == CGameSceneEmployee::kClerks) {
-                if (auto* clerks = staff->getM_clerkList()) clerks->setTouchEnabled(true);
+                if (auto* clerks = staff->getM_clerkList()) {
+                    // Kept: the list shows again and takes touches.
+                    if (!yes) clerks->setVisible(true);
+                    clerks->setTouchEnabled(true);
+                }
                 if (yes) staff->setPopupOpen(false);
             }
             if (yes) staff->EmployeeKick();
