@@ -58,3 +58,6 @@ int GameSceneQuest::getM_nSlot() {
     NOT_BUILT();
     return 0;
 }
+void QuestManager::OpenReward(int) {
+    NOT_BUILT();
+}

@@ -24,4 +24,6 @@ public:
     void set_cur_quest_state(int slot, int state);
     // True when both conditions of the slot's quest are fulfilled.
     bool IsQuestOK(int slot);
+    // In popup state 1 only: the quest-complete notice of the slot, over the shop.
+    void OpenReward(int slot);
 };

@@ -48,6 +48,3 @@ void UIFriendList::resetDPList() {
 void UIFriendAdd::resetDPList() {
     NOT_BUILT();
 }
-void UIFriendAdd::setControlEnable(bool) {
-    NOT_BUILT();
-}

@@ -7,4 +7,6 @@ class UIFriendList : public UIBase {
 public:
     // Rebuilds the list of the selected tab.
     void resetDPList();
+    // The reward of an added friend in a notice over the list.
+    void setViewAddRewardPopup(int type, int amount);
 };

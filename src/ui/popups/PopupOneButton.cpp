@@ -372,14 +372,14 @@ void PopupOneButton::visitBonusWithAP(int ap, int exp) {
         if (!icon) return;
         const std::string text = MakeStr("%d", value);
         for (std::size_t i = 0; i < text.size() && i < slots.size(); ++i) {
-            const std::string name = std::string(prefix) + text[i];
+            const std::string name = MakeStr(prefix, std::string(1, text[i]).c_str());
             slots[i] = initSpriteWithFileName(
                 name.c_str(), {icon->getPositionX() + 18 + 12 * float(i), icon->getPositionY() - 7}, kUI);
             addToWindow(slots[i].get());
         }
     };
-    write(m_apDigits, "ap_", ap, m_icon1.get());
-    write(m_expDigits, "xp_", exp, m_icon2.get());
+    write(m_apDigits, "ap_%s", ap, m_icon1.get());
+    write(m_expDigits, "xp_%s", exp, m_icon2.get());
 }
 
 void PopupOneButton::dropLoadingIcon() {
