@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 class GameSceneDecoPopup;
+class GameSceneDecoProcess;
 
 class GameSceneDeco : public engine::Object {
 public:
@@ -19,5 +20,6 @@ public:
     int getM_selectedItemCode();
     int getM_selectedFurnitureType();
     GameSceneDecoPopup* getM_itemWindow();
+    GameSceneDecoProcess* getM_decoProcess();
     void exitDecoMode();
 };

@@ -3,6 +3,9 @@
 #include "decoration/CPannelDP.h"
 #include "decoration/DecoPop.h"
 #include "decoration/GameSceneDeco.h"
+#include "decoration/GameSceneDecoList.h"
+#include "decoration/GameSceneDecoPopup.h"
+#include "decoration/GameSceneDecoProcess.h"
 
 CPannelDP::CPannelDP() {
     NOT_BUILT();
@@ -90,5 +93,34 @@ GameSceneDecoPopup* GameSceneDeco::getM_itemWindow() {
     return nullptr;
 }
 void GameSceneDeco::exitDecoMode() {
+    NOT_BUILT();
+}
+GameSceneDecoProcess* GameSceneDeco::getM_decoProcess() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneDecoProcess::processSelectLimitOverFurniture(int, bool) {
+    NOT_BUILT();
+}
+void GameSceneDecoPopup::processTouchPopupBuySell(int) {
+    NOT_BUILT();
+}
+cUICustomScroll* GameSceneDecoList::getScroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+int GameSceneDecoList::getM_extendLevel() {
+    NOT_BUILT();
+    return 0;
+}
+unsigned GameSceneDecoList::getM_extendSizeValue() {
+    NOT_BUILT();
+    return 0;
+}
+int GameSceneDecoList::getM_slotCode() {
+    NOT_BUILT();
+    return 0;
+}
+void GameSceneDecoList::BackToGamePlay() {
     NOT_BUILT();
 }

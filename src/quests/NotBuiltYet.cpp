@@ -1,6 +1,7 @@
 // The quests' operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "quests/CPannelTutorial.h"
+#include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
 
 QuestManager* QuestManager::sharedQuestManager() {
@@ -31,5 +32,32 @@ void CPannelTutorial::setM_isFurnitureType(int) {
     NOT_BUILT();
 }
 void CPannelTutorial::BackToGamePlay() {
+    NOT_BUILT();
+}
+void QuestManager::Change_Quest_Now() {
+    NOT_BUILT();
+}
+void QuestManager::Change_Quest_Read(int) {
+    NOT_BUILT();
+}
+void QuestManager::Change_Quest_Complete(int) {
+    NOT_BUILT();
+}
+QuestData* QuestManager::get_cur_quest(int) {
+    NOT_BUILT();
+    return nullptr;
+}
+void QuestManager::set_cur_quest_state(int, int) {
+    NOT_BUILT();
+}
+bool QuestManager::IsQuestOK(int) {
+    NOT_BUILT();
+    return false;
+}
+int GameSceneQuest::getM_nSlot() {
+    NOT_BUILT();
+    return 0;
+}
+void QuestManager::OpenReward(int) {
     NOT_BUILT();
 }

@@ -1,5 +1,8 @@
 // Social play's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
+#include "app/PivUtility.h"
+#include "social/UIFriendAdd.h"
+#include "social/UIFriendList.h"
 #include "social/UIFriendProfile.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
@@ -41,5 +44,11 @@ UserPhotoManager* UserPhotoManager::sharedUserPhotoManager() {
     return nullptr;
 }
 void UserPhotoManager::removeCache(std::int64_t) {
+    NOT_BUILT();
+}
+void UIFriendList::resetDPList() {
+    NOT_BUILT();
+}
+void UIFriendAdd::resetDPList() {
     NOT_BUILT();
 }

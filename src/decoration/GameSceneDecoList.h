@@ -1,0 +1,19 @@
+// The decoration list (child 8 of the shop scene): the item catalogue and the shop-extension board.
+#pragma once
+
+#include "ui/PivBaseLayer.h"
+
+class cUICustomScroll;
+
+class GameSceneDecoList : public PivBaseLayer {
+public:
+    // The catalogue list; null while the list shows no catalogue.
+    cUICustomScroll* getScroller();
+    // The level required for the next shop extension and the size value sent with it.
+    int getM_extendLevel();
+    unsigned getM_extendSizeValue();
+    // The slot code chosen on the shop-extension board.
+    int getM_slotCode();
+    // Cancels an unfinished purchase, completes the placement, sets popup state 1 and removes the list.
+    void BackToGamePlay() override;
+};
