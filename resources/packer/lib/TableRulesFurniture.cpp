@@ -73,7 +73,7 @@ std::vector<std::string> mapPictures(const RuleTable& t, const TsvRow& row) {
     return {furniture(image)};
 }
 
-void checkItemRow(const TableSet& set, const RuleTable& t, const TsvRow& row) {
+void checkItemRow(const RuleTable& t, const TsvRow& row) {
     const std::string who = itemName(t, row);
     for (std::string_view key : {"ObjectNum", "Name", "Kind", "ImgNum", "Tile", "SortNum"}) {
         if (!t.has(row, key) || t.text(row, key).empty()) refuse(who, "every row needs " + std::string(key));
@@ -95,13 +95,13 @@ void checkItemRow(const TableSet& set, const RuleTable& t, const TsvRow& row) {
     }
     if (tile != 1 && tile != 2) refuse(who, "Tile is 1 or 2");
 
+    if (t.has(row, "heart") && kind != kWindow && kind != kDecoration) {
+        refuse(who, "only windows and floor decorations are sold for hearts");
+    }
     int prices = 0;
     for (std::string_view key : kPrices) prices += t.has(row, key) ? 1 : 0;
     if (prices > 1) refuse(who, "a row has one price: Price, Cash or heart");
     if (prices == 0 && !blocked) refuse(who, "a row on sale needs a Price, Cash or heart");
-    if (t.has(row, "heart") && kind != kWindow && kind != kDecoration) {
-        refuse(who, "only windows and floor decorations are sold for hearts");
-    }
     if (t.has(row, "Award") && (prices > 0 || !blocked)) {
         refuse(who, "Award marks a reward, which is blocked and has no price; leave it out on other rows");
     }
@@ -130,7 +130,11 @@ void checkItemRow(const TableSet& set, const RuleTable& t, const TsvRow& row) {
     }
     if (isShowWindow(t, row) && tile != 2) refuse(who, "a show window needs Tile 2");
     if (isRug(number) && (kind != kDecoration || tile != 1)) refuse(who, "the rug numbers are one-tile decorations");
+}
 
+void checkItemPictures(const TableSet& set, const RuleTable& t, const TsvRow& row) {
+    const std::string who = itemName(t, row);
+    const long long number = t.number(row, "ObjectNum");
     const std::string icon =
         (isMannequin(number) ? "Icon/MannequinIcon" : "Icon/FurnitureIcon") + std::to_string(number) + ".png";
     // The level-up carousel waits for the icon of every new piece.
@@ -178,7 +182,7 @@ void checkCatalogue(const TableSet& set) {
     const Tsv* shop = set.find("ShopItems");
     if (!shop) return;
     const RuleTable t(*shop);
-    for (const auto& row : shop->rows) checkItemRow(set, t, row);
+    for (const auto& row : shop->rows) checkItemRow(t, row);
     checkNumbering(t);
 
     const auto find = [&](long long number) -> const TsvRow* {
@@ -192,11 +196,33 @@ void checkCatalogue(const TableSet& set) {
     for (const auto& [number, kind] : defaults) {
         const TsvRow* row = find(number);
         if (!row || t.number(*row, "Kind") != kind) {
-            refuse(shop->source, "item " + std::to_string(number) + " (Kind " + std::to_string(kind) + ") is needed");
+            refuse(row ? itemName(t, *row) : shop->source,
+                   "item " + std::to_string(number) + " (Kind " + std::to_string(kind) + ") is needed");
         }
     }
     if (const TsvRow* cream = find(kCreamWall); cream && t.number(*cream, "Kind") != kWall) {
         refuse(itemName(t, *cream), "1200 is a wall");
+    }
+
+    // The tutorial buys the mirror first: only the first cell can be picked, and the catalogue puts it there.
+    std::vector<const TsvRow*> mirrors;
+    for (const auto& row : shop->rows) {
+        if (t.text(row, "Name") == TableRules::kTutorialMirror) mirrors.push_back(&row);
+    }
+    if (mirrors.size() != 1) {
+        refuse(mirrors.size() > 1 ? itemName(t, *mirrors[1]) : shop->source,
+               "exactly one row is named \"" + std::string(TableRules::kTutorialMirror) + "\"");
+    }
+    const TsvRow& mirror = *mirrors.front();
+    if (t.number(mirror, "Kind") != kDecoration || t.number(mirror, "Tile") != 1 ||
+        isRug(t.number(mirror, "ObjectNum")) || t.number(mirror, "Block") != 0 || t.number(mirror, "Level") > 3 ||
+        t.has(mirror, "Capacity")) {
+        refuse(itemName(t, mirror),
+               "the tutorial's mirror is a one-tile decoration, no rug, not blocked, Level 3 at most");
+    }
+    if (!t.has(mirror, "Price") || t.number(mirror, "Price") <= 0 ||
+        t.number(mirror, "Price") > TableRules::kTutorialGold / 2) {
+        refuse(itemName(t, mirror), "the tutorial's mirror costs gold, at most half a new shop's");
     }
 
     // Catalogue lists start where the player's level is, so the order of SortNum follows Level.
@@ -209,26 +235,6 @@ void checkCatalogue(const TableSet& set) {
         if (t.number(*sorted[i], "Level") < t.number(*sorted[i - 1], "Level")) {
             refuse(itemName(t, *sorted[i]), "SortNum puts it after a piece of a higher Level");
         }
-    }
-
-    // The tutorial buys the mirror first: only the first cell can be picked, and the catalogue puts it there.
-    std::vector<const TsvRow*> mirrors;
-    for (const auto& row : shop->rows) {
-        if (t.text(row, "Name") == TableRules::kTutorialMirror) mirrors.push_back(&row);
-    }
-    if (mirrors.size() != 1) {
-        refuse(shop->source, "exactly one row is named \"" + std::string(TableRules::kTutorialMirror) + "\"");
-    }
-    const TsvRow& mirror = *mirrors.front();
-    if (t.number(mirror, "Kind") != kDecoration || t.number(mirror, "Tile") != 1 ||
-        isRug(t.number(mirror, "ObjectNum")) || t.number(mirror, "Block") != 0 || t.number(mirror, "Level") > 3 ||
-        t.has(mirror, "Capacity")) {
-        refuse(itemName(t, mirror),
-               "the tutorial's mirror is a one-tile decoration, no rug, not blocked, Level 3 at most");
-    }
-    if (!t.has(mirror, "Price") || t.number(mirror, "Price") <= 0 ||
-        t.number(mirror, "Price") > TableRules::kTutorialGold / 2) {
-        refuse(itemName(t, mirror), "the tutorial's mirror costs gold, at most half a new shop's");
     }
 
     // The tutorial sews one batch of a machine's ability and hangs it all up; 0 means 20.
@@ -251,6 +257,7 @@ void checkCatalogue(const TableSet& set) {
         });
         if (!hearts) refuse(shop->source, "the heart tab needs a Kind " + std::to_string(kind) + " row for hearts");
     }
+    for (const auto& row : shop->rows) checkItemPictures(set, t, row);
 }
 
 void checkThemes(const TableSet& set) {

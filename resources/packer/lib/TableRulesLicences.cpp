@@ -196,7 +196,12 @@ void checkStyleSets(const RuleTable& t) {
             it = it && t.number(*row, "lcType") == 1;
         }
         if (kinds.count(kOnePiece) && (kinds.count(kTop) || kinds.count(kBottom))) {
-            refuse(licenceName(t, first), name + " puts a one-piece with a top or a bottom");
+            for (const TsvRow* row : members.rows) {
+                const long long kind = t.number(*row, "Kind");
+                if (kind == kTop || kind == kBottom) {
+                    refuse(licenceName(t, *row), name + " puts a one-piece with a top or a bottom");
+                }
+            }
         }
         allItSet = allItSet || it;
     }
@@ -219,7 +224,6 @@ void checkLicences(const TableSet& set) {
             refuse(licenceName(t, row), "lcMaxLicenseNum must name an IT licence (lcType 1)");
         }
     }
-    checkStyleSets(t);
 
     // The tutorial teaches licence 0: a woman's top of level 1 that the new shop can pay and sew, the only top
     // it can learn at level 1, so that its cell is the one on screen.
@@ -255,6 +259,7 @@ void checkLicences(const TableSet& set) {
                                          " needs a free licence (freeitem true, Block 0, lcType 0) of that Level");
         }
     }
+    checkStyleSets(t);
 }
 
 void checkCloths(const TableSet& set) {
@@ -351,7 +356,9 @@ void checkMaterials(const TableSet& set) {
         if (!codes.count(code)) refuse(materials->source, "material " + std::to_string(code) + " is needed");
     }
     if (drawable + 1e-9 < kDrawTarget) refuse(materials->source, "the drawable weights (pb) add up to less than 0.81");
+}
 
+void checkMaterialPrices(const TableSet& set) {
     if (const Tsv* prices = set.find("MtrlItemSprice")) {
         const RuleTable p(*prices);
         if (prices->rows.size() != static_cast<std::size_t>(TableRules::kTopLevel)) {
@@ -476,6 +483,7 @@ void checkCollections(const TableSet& set) {
 
 void checkLicenceTables(const TableSet& set) {
     checkMaterials(set);
+    checkMaterialPrices(set);
     checkLicences(set);
     checkCloths(set);
     checkThemesAndGames(set);
