@@ -47,14 +47,14 @@ TEST_F(PlayerRecords, LeavingThePlayEndsTheGameStateButNotTheProfile) {
     state().setM_isBackToMenu(true);
     engine::RefPtr<engine::Array> orders = state().getM_orderListR();
     orders->addObject(engine::String::create("order"));
-    const PivGameData* before = PivGameData::sharedData();
+    const engine::RefPtr<PivGameData> before = PivGameData::sharedData();  // kept alive to tell the two apart
     EXPECT_EQ(state().getCurrentFriendSocialID(), "9000000001");
 
     PivGameData::removesharedData();
     EXPECT_EQ(orders->count(), 0u);  // the lists are emptied as the record goes
 
     const PivGameData* after = PivGameData::sharedData();
-    EXPECT_NE(after, before);
+    EXPECT_NE(after, before.get());
     EXPECT_EQ(after->getM_gold(), 0);
     EXPECT_FALSE(after->getM_isBackToMenu());
     EXPECT_EQ(state().getCurrentFriendSocialID(), "0");

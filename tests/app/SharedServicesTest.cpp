@@ -1,5 +1,5 @@
 // Small shared services: random ranges and angle tables, numbers as texts, the sound options, CRC-32 of files,
-// hit rectangles, and the pop-in and slide-in animations.
+// hit rectangles, label lines, and the pop-in and slide-in animations.
 #include "AppTestSupport.h"
 #include "app/PivMath.h"
 #include "app/PivNumber.h"
@@ -159,6 +159,22 @@ TEST_F(HitTests, Rectangles) {
     for (const engine::Rect& empty : {PivUtility::getRect(nullptr), PivUtility::getRectInMap(nullptr),
                                       PivUtility::getRectInMap(nullptr, 20), PivUtility::getRectInScale(nullptr)}) {
         EXPECT_EQ(empty, engine::Rect());
+    }
+}
+
+TEST_F(HitTests, EachBracketStartsALabelOneStepLower) {
+    auto parent = engine::Node::create();
+    PivUtility::setLabelTTFLine("Satu[Dua[[Empat", nullptr, 12, {240, 100}, engine::Color3B{84, 44, 44}, 9, parent);
+    const std::vector<std::string> lines{"Satu", "Dua", "", "Empat"};
+    ASSERT_EQ(parent->getChildrenCount(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(parent->getChildren().at(i).get());
+        ASSERT_TRUE(label) << i;
+        EXPECT_EQ(label->getString(), lines[i]);
+        EXPECT_EQ(label->getPosition(), engine::Point(240, 100 - 12 * float(i))) << i;
+        EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0)) << i;
+        EXPECT_EQ(label->getDimensions(), engine::Size(450, 11)) << i;
+        EXPECT_FLOAT_EQ(label->getFontSize(), 9) << i;
     }
 }
 
