@@ -157,8 +157,9 @@ void checkNumbering(const RuleTable& t) {
     }
     std::sort(numbers.begin(), numbers.end());
     for (std::size_t i = 1; i < numbers.size(); ++i) {
-        if (numbers[i].first == numbers[i - 1].first)
+        if (numbers[i].first == numbers[i - 1].first) {
             refuse(itemName(t, *numbers[i].second), "the number appears twice");
+        }
         // The mannequins and the rugs have fixed numbers of their own, one apart.
         const bool fixedPair = (isRug(numbers[i].first) || isMannequin(numbers[i].first)) &&
                                (isRug(numbers[i - 1].first) || isMannequin(numbers[i - 1].first));
@@ -283,8 +284,9 @@ void checkThemes(const TableSet& set) {
         std::set<std::string> used;
         for (const auto& row : shop->rows) {
             if (!t.has(row, "Theme")) continue;
-            if (!names.count(t.text(row, "Theme")))
+            if (!names.count(t.text(row, "Theme"))) {
                 refuse(itemName(t, row), "Theme " + t.text(row, "Theme") + " has no banner");
+            }
             used.insert(t.text(row, "Theme"));
         }
         for (const auto& row : banners->rows) {
@@ -335,8 +337,9 @@ void checkPopularityAndSizes(const TableSet& set) {
         }
         const bool start = r < 2;
         for (std::string_view key : {"Level", "price", "cash", "heart", "deco"}) {
-            if (start && !s.text(row, key).empty())
+            if (start && !s.text(row, key).empty()) {
                 refuse(who, "a shop starts at this size: leave " + std::string(key) + " empty");
+            }
         }
         if (start) continue;
         const long long level = s.number(row, "Level");

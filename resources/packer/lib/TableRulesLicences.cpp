@@ -114,8 +114,9 @@ void checkLicenceRow(const TableSet& set, const RuleTable& t, const TsvRow& row,
     if (!free.empty() && free != "true") refuse(who, "freeitem is \"true\" or left out");
 
     if (t.number(row, "buyType") == 1) {
-        if (lcType == 0 && t.number(row, "LicenseCost") <= 0)
+        if (lcType == 0 && t.number(row, "LicenseCost") <= 0) {
             refuse(who, "a licence bought for gold needs LicenseCost");
+        }
     } else {
         if (t.number(row, "LicenseCost") != 0) refuse(who, "a licence bought for cash has LicenseCost 0");
         if (t.number(row, "cash") <= 0) refuse(who, "a licence bought for cash needs its cash price");
