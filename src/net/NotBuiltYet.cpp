@@ -37,3 +37,15 @@ void PivSendData::callGetFSlot() {
 void PivSendData::callAppEnterForeground() {
     NOT_BUILT();
 }
+void PivSendData::callMaterialFreeDaily(engine::Array*) {
+    NOT_BUILT();
+}
+void PivSendData::saveEtcFuncs() {
+    NOT_BUILT();
+}
+void PivSendData::callAddPopDeco(int) {
+    NOT_BUILT();
+}
+void PivSendData::saveActivity(int, unsigned, unsigned, bool, unsigned, int, int) {
+    NOT_BUILT();
+}

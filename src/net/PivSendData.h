@@ -88,6 +88,16 @@ public:
                                       int popPoint);
     // "mfree": materials taken free, as ["code", "1"] pairs.
     static void callMaterialFree(engine::Array* materials, int type);
+    // "mfree" of the daily gift (call type "daily_bonus"): the drawn materials as ["code", "1"] pairs.
+    static void callMaterialFreeDaily(engine::Array* materials);
+    // "saveviewerdata": the player state's free-item text.
+    static void saveEtcFuncs();
+    // "addpopdeco": one decoration-bonus step ("exp" "1"), or with resetFlag 1 the reset of the bonus.
+    static void callAddPopDeco(int resetFlag);
+    // Stacks one activity record (gold, experience and cash, or one piece of a licence other than 99999) and
+    // sends the stack as "saveactivity" when it is full, when experience is not 0, or when flush is set.
+    static void saveActivity(int gold, unsigned exp, unsigned licenseNum, bool flush, unsigned cash, int popPoint,
+                             int count);
     // "reinit": the app came back to the foreground in the player's own shop.
     static void callAppEnterForeground();
     // "setusernm": the nickname changed through the platform.
