@@ -3,25 +3,7 @@
 #include "decoration/CPannelDP.h"
 #include "decoration/DecoPop.h"
 #include "decoration/GameSceneDeco.h"
-
-CPannelDP::CPannelDP() {
-    NOT_BUILT();
-}
-CPannelDP::~CPannelDP() {
-    NOT_BUILT();
-}
-bool CPannelDP::initWithLevel(int, int, const std::string&, int, int, int, unsigned) {
-    NOT_BUILT();
-    return false;
-}
-int CPannelDP::getCapacityWithHangers(engine::Array*) {
-    NOT_BUILT();
-    return 0;
-}
-int CPannelDP::getAddedAPWithSMs(engine::Array*) {
-    NOT_BUILT();
-    return 0;
-}
+#include "decoration/GameSceneDecoList.h"
 
 DecoPop::DecoPop() {
     NOT_BUILT();
@@ -90,5 +72,15 @@ GameSceneDecoPopup* GameSceneDeco::getM_itemWindow() {
     return nullptr;
 }
 void GameSceneDeco::exitDecoMode() {
+    NOT_BUILT();
+}
+int GameSceneDecoList::getM_curPage() {
+    NOT_BUILT();
+    return 0;
+}
+void GameSceneDecoList::ResetDPList() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::processAfterSelectShopOrInven() {
     NOT_BUILT();
 }

@@ -8,6 +8,8 @@
 
 #include "../app/AppTestSupport.h"
 #include "app/PivPlistManager.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 
 namespace tabletest {
 
@@ -35,6 +37,17 @@ protected:
         apptest::writeFile(resourceRoot() + "Plist/" + name, plistOf(rows));
     }
     static void loadTables() { cPivPlistManager::GetInstance().loadAllPlistFiles(); }
+    // A running scene with an (empty) shop layer in it, as the game has while the shop is up.
+    GameScene* addShopScene() {
+        m_scene = engine::Scene::create();
+        engine::Director::shared().runWithScene(m_scene.get());
+        auto shop = engine::make<GameScene>();
+        m_scene->addChild(shop.get(), 0, SceneTag::ShopScene);
+        return shop.get();
+    }
+
+private:
+    engine::RefPtr<engine::Scene> m_scene;
 };
 
 }  // namespace tabletest
