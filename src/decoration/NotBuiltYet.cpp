@@ -1,46 +1,9 @@
 // Decoration mode's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "decoration/CPannelDP.h"
-#include "decoration/DecoPop.h"
 #include "decoration/GameSceneDeco.h"
 #include "decoration/GameSceneDecoList.h"
 
-DecoPop::DecoPop() {
-    NOT_BUILT();
-}
-DecoPop::~DecoPop() {
-    NOT_BUILT();
-}
-int DecoPop::getCurrentPopPoint() {
-    NOT_BUILT();
-    return 0;
-}
-int DecoPop::getPopPointMax() {
-    NOT_BUILT();
-    return 0;
-}
-float DecoPop::getPopPointPercent() {
-    NOT_BUILT();
-    return 0;
-}
-DecoPopPoint* DecoPop::getM_decoPopPoint() {
-    NOT_BUILT();
-    return nullptr;
-}
-
-DecoPopPoint::DecoPopPoint() {
-    NOT_BUILT();
-}
-DecoPopPoint::~DecoPopPoint() {
-    NOT_BUILT();
-}
-int DecoPopPoint::getMaxPopularPoint() {
-    NOT_BUILT();
-    return 0;
-}
-void DecoPopPoint::hideUI() {
-    NOT_BUILT();
-}
 void GameSceneDeco::setM_mode(int) {
     NOT_BUILT();
 }
