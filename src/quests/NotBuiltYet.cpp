@@ -3,17 +3,6 @@
 #include "quests/CPannelTutorial.h"
 #include "quests/QuestManager.h"
 
-QuestManager* QuestManager::sharedQuestManager() {
-    NOT_BUILT();
-    return nullptr;
-}
-bool QuestManager::IsLiveQuestKind(QUEST_KIND) {
-    NOT_BUILT();
-    return false;
-}
-void QuestManager::Change_Quest_Value(QUEST_KIND, int, int) {
-    NOT_BUILT();
-}
 int CPannelTutorial::getM_isTutorialStep() {
     NOT_BUILT();
     return 0;
@@ -31,5 +20,11 @@ void CPannelTutorial::setM_isFurnitureType(int) {
     NOT_BUILT();
 }
 void CPannelTutorial::BackToGamePlay() {
+    NOT_BUILT();
+}
+void QuestManager::HideMenuQuest(int) {
+    NOT_BUILT();
+}
+void QuestManager::HideMenuQuestDial(int) {
     NOT_BUILT();
 }

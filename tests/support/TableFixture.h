@@ -26,6 +26,15 @@ inline std::string plistOf(const std::vector<Row>& rows) {
     return xml + "</array></plist>";
 }
 
+// A running scene, kept in `holder`, with an (empty) shop layer in it, as the game has while the shop is up.
+inline GameScene* addShopSceneTo(engine::RefPtr<engine::Scene>& holder) {
+    holder = engine::Scene::create();
+    engine::Director::shared().runWithScene(holder.get());
+    auto shop = engine::make<GameScene>();
+    holder->addChild(shop.get(), 0, SceneTag::ShopScene);
+    return shop.get();
+}
+
 class TableTest : public apptest::FrameTest {
 protected:
     void TearDown() override {
@@ -37,14 +46,7 @@ protected:
         apptest::writeFile(resourceRoot() + "Plist/" + name, plistOf(rows));
     }
     static void loadTables() { cPivPlistManager::GetInstance().loadAllPlistFiles(); }
-    // A running scene with an (empty) shop layer in it, as the game has while the shop is up.
-    GameScene* addShopScene() {
-        m_scene = engine::Scene::create();
-        engine::Director::shared().runWithScene(m_scene.get());
-        auto shop = engine::make<GameScene>();
-        m_scene->addChild(shop.get(), 0, SceneTag::ShopScene);
-        return shop.get();
-    }
+    GameScene* addShopScene() { return addShopSceneTo(m_scene); }
 
 private:
     engine::RefPtr<engine::Scene> m_scene;
