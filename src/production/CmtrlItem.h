@@ -29,6 +29,10 @@ public:
     // The same draw over the rows not bought with cash ("money_type" 2), target in [0, 1).
     static int getRandomVaildMtrlByGold();
 
+    // The tables as the last getData took them.
+    static engine::RefPtr<engine::Array> m_MTRITEMS;
+    static engine::RefPtr<engine::Array> m_MTRITEMSPRICE;
+
 private:
     CmtrlItem() = delete;
 };

@@ -49,6 +49,13 @@ public:
     // The "Kind" texts of the IT pieces of the dominant IT pair; null without pieces, empty without IT pieces.
     static engine::RefPtr<engine::Array> getManequinITSetWithArray(engine::Array* items);
 
+private:
+    // The table in play, the owned list and the per-licence copies.
+    static engine::RefPtr<engine::Array> m_allLicense;
+    static engine::RefPtr<engine::Array> m_myOwnLicenseRef;
+    static engine::RefPtr<engine::Array> m_allLicenseInPart;
+
+public:
     // --- the book panel ---
     // The "Name" of the licence chosen for learning, "" when none is chosen.
     std::string GetLearnLicenseName();

@@ -10,10 +10,6 @@
 
 namespace {
 
-engine::RefPtr<engine::Array> gTableInPlay;
-engine::RefPtr<engine::Array> gOwned;
-engine::RefPtr<engine::Array> gCopies;
-
 // Action-point factor of each clothing category; other categories cost nothing.
 struct ApFactor {
     int kind;
@@ -58,6 +54,10 @@ engine::RefPtr<engine::Dictionary> levelListRecord(const engine::Dictionary& rec
 
 }  // namespace
 
+engine::RefPtr<engine::Array> GameSceneLicenses::m_allLicense;
+engine::RefPtr<engine::Array> GameSceneLicenses::m_myOwnLicenseRef;
+engine::RefPtr<engine::Array> GameSceneLicenses::m_allLicenseInPart;
+
 std::string GameSceneLicenses::apCostText(int kind, int exp) {
     float factor = 0;
     for (const ApFactor& row : kApFactors)
@@ -69,36 +69,36 @@ std::string GameSceneLicenses::apCostText(int kind, int exp) {
 }
 
 engine::Array* GameSceneLicenses::_LICENSEARR() {
-    return gTableInPlay ? gTableInPlay.get() : ClicenseData::getLicensePtr();
+    return m_allLicense ? m_allLicense.get() : ClicenseData::getLicensePtr();
 }
 
 engine::Array* GameSceneLicenses::getMyOwnLicense() {
-    if (!gOwned) {
+    if (!m_myOwnLicenseRef) {
         GameScene* scene = PivUtility::getGameScene();
-        gOwned = (scene && scene->getOwnLicense()) ? scene->getOwnLicense() : engine::Array::create().get();
+        m_myOwnLicenseRef = (scene && scene->getOwnLicense()) ? scene->getOwnLicense() : engine::Array::create().get();
     }
-    return gOwned.get();
+    return m_myOwnLicenseRef.get();
 }
 
 void GameSceneLicenses::setMyOwnLicense(engine::Array* owned) {
-    gOwned = owned;
+    m_myOwnLicenseRef = owned;
 }
 
 void GameSceneLicenses::setVariable() {
     GameSceneMTRL::ensureBuyBucketList();
-    gTableInPlay = ClicenseData::getData();
-    gOwned.reset();
+    m_allLicense = ClicenseData::getData();
+    m_myOwnLicenseRef.reset();
     getMyOwnLicense();
-    if (!gTableInPlay) return;
-    for (const auto& item : *gTableInPlay)
+    if (!m_allLicense) return;
+    for (const auto& item : *m_allLicense)
         if (auto* record = recordOf(item)) takeIntoPlay(*record);
 }
 
 engine::Array* GameSceneLicenses::getAllLicense() {
-    if (gCopies) return gCopies.get();
-    gCopies = engine::Array::create();
+    if (m_allLicenseInPart) return m_allLicenseInPart.get();
+    m_allLicenseInPart = engine::Array::create();
     engine::Array* table = _LICENSEARR();
-    if (!table) return gCopies.get();
+    if (!table) return m_allLicenseInPart.get();
     for (const auto& item : *table) {
         auto* record = recordOf(item);
         if (!record) continue;
@@ -108,9 +108,9 @@ engine::Array* GameSceneLicenses::getAllLicense() {
         copy->setString("0", "SEX");
         for (const char* key : kCopyKeysAfterSex) copyKey(*copy, *record, key);
         for (const char* key : kSewingKeys) copyKey(*copy, *record, key);
-        gCopies->addObject(copy);
+        m_allLicenseInPart->addObject(copy);
     }
-    return gCopies.get();
+    return m_allLicenseInPart.get();
 }
 
 bool GameSceneLicenses::isAcquireLicense(int licence) {
@@ -209,7 +209,7 @@ engine::RefPtr<engine::Array> GameSceneLicenses::getFreeLicenseWithlcd(int licen
 }
 
 void GameSceneLicenses::allLicenseRelese() {
-    gTableInPlay.reset();
-    gOwned.reset();
-    gCopies.reset();
+    m_allLicense.reset();
+    m_myOwnLicenseRef.reset();
+    m_allLicenseInPart.reset();
 }

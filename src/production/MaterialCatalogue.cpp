@@ -8,10 +8,7 @@
 
 namespace {
 
-engine::RefPtr<engine::Array> gMaterials;
-engine::RefPtr<engine::Array> gPrices;
 engine::RefPtr<engine::Array> gToDayItem;
-engine::RefPtr<engine::Array> gBuyBucket;
 
 constexpr int kUndrawableType = 4;
 constexpr int kCashOnly = 2;
@@ -20,12 +17,12 @@ constexpr int kDrawSteps = 82;  // targets 0.00 to 0.81
 // The manager's tables are the ones in force; the held ones answer only when the manager has none.
 engine::Array* materials() {
     if (engine::Array* current = cPivPlistManager::GetInstance().getMTRLData()) return current;
-    return gMaterials.get();
+    return CmtrlItem::m_MTRITEMS.get();
 }
 
 engine::Array* prices() {
     if (engine::Array* current = cPivPlistManager::GetInstance().getMtrlItemSprice()) return current;
-    return gPrices.get();
+    return CmtrlItem::m_MTRITEMSPRICE.get();
 }
 
 engine::Dictionary* firstRowWith(engine::Array* table, const char* key, int value) {
@@ -43,13 +40,17 @@ bool drawable(const engine::Dictionary* row) {
 
 }  // namespace
 
+engine::RefPtr<engine::Array> CmtrlItem::m_MTRITEMS;
+engine::RefPtr<engine::Array> CmtrlItem::m_MTRITEMSPRICE;
+engine::RefPtr<engine::Array> GameSceneMTRL::m_buyBucketList;
+
 engine::Array* CmtrlItem::getData() {
     engine::log(">> CmtrlItem::getData() start");
     auto& tables = cPivPlistManager::GetInstance();
-    gMaterials = tables.getMTRLData();
-    gPrices = tables.getMtrlItemSprice();
+    CmtrlItem::m_MTRITEMS = tables.getMTRLData();
+    CmtrlItem::m_MTRITEMSPRICE = tables.getMtrlItemSprice();
     engine::log(">> CmtrlItem::getData() end");
-    return gMaterials.get();
+    return CmtrlItem::m_MTRITEMS.get();
 }
 
 engine::Array* CmtrlItem::getM_MTRITEMS() {
@@ -123,9 +124,9 @@ void CmtrlManager::createToDayItem() {
 }
 
 engine::Array* GameSceneMTRL::getBuyBucketList() {
-    return gBuyBucket.get();
+    return m_buyBucketList.get();
 }
 
 void GameSceneMTRL::ensureBuyBucketList() {
-    if (!gBuyBucket) gBuyBucket = engine::Array::create();
+    if (!m_buyBucketList) m_buyBucketList = engine::Array::create();
 }

@@ -13,10 +13,6 @@
 
 namespace {
 
-// Quests per line and that number plus one, per slot (zero-based); the loop sets the extra lines' counts.
-std::array<int, QuestManager::kSlotCount> gQuestMax{51, 48, 45};
-std::array<int, QuestManager::kSlotCount> gQuestMaxPlusOne{52, 49, 46};
-
 bool validSlot(int slot) {
     return slot >= 1 && slot <= QuestManager::kSlotCount;
 }
@@ -32,9 +28,14 @@ void QuestData::init() {
     *this = QuestData{};
 }
 
+// The story lines' lengths; the update loop sets those of the extra lines.
+std::array<int, QuestManager::kSlotCount> QuestManager::QUEST_MAX{51, 48, 45};
+std::array<int, QuestManager::kSlotCount> QuestManager::QUEST_MAX_PLUS_ONE{52, 49, 46};
+QuestManager* QuestManager::m_mySingleton = nullptr;
+
 QuestManager* QuestManager::sharedQuestManager() {
-    static QuestManager* manager = new QuestManager();
-    return manager;
+    if (!m_mySingleton) m_mySingleton = new QuestManager();
+    return m_mySingleton;
 }
 
 QuestManager::QuestManager() {
@@ -250,15 +251,15 @@ void QuestManager::Change_Quest_Complete(int slot) {
     HideMenuQuestDial(slot);
 }
 
-bool QuestManager::Update_Quest_Cash(int slot, int condition) {
+bool QuestManager::Update_Quest_Cash(int slot, int cond) {
     QuestData* quest = get_cur_quest(slot);
-    if (!quest || (condition != 1 && condition != 2)) return false;
+    if (!quest || (cond != 1 && cond != 2)) return false;
     if (quest->s_quest_read != 1) quest->s_quest_read = 1;
-    const std::size_t i = std::size_t(condition - 1);
+    const std::size_t i = std::size_t(cond - 1);
     if (quest->story_quest_count[i] >= quest->story_quest_value[i]) return false;
     quest->story_quest_count[i] = quest->story_quest_value[i];
     quest->quest_use_cash = quest->story_quest_cash[i];
-    get_slot(slot)->s_cash_cond = condition;
+    get_slot(slot)->s_cash_cond = cond;
     markSending(slot, QuestSlotState::AfterCashFinish);
     request_quest_update(slot);
     return true;
@@ -278,15 +279,15 @@ void QuestManager::request_quest_update_multi() {
 }
 
 int QuestManager::get_QUEST_MAX_Count(int index) {
-    return (index >= 0 && index < kSlotCount) ? gQuestMax[std::size_t(index)] : 0;
+    return (index >= 0 && index < kSlotCount) ? QUEST_MAX[std::size_t(index)] : 0;
 }
 
 int QuestManager::get_QUEST_MAX_PLUS_ONE_Count(int index) {
-    return (index >= 0 && index < kSlotCount) ? gQuestMaxPlusOne[std::size_t(index)] : 0;
+    return (index >= 0 && index < kSlotCount) ? QUEST_MAX_PLUS_ONE[std::size_t(index)] : 0;
 }
 
 void QuestManager::set_QUEST_MAX_Count(int index, int count) {
     if (index < 0 || index >= kSlotCount) return;
-    gQuestMax[std::size_t(index)] = count;
-    gQuestMaxPlusOne[std::size_t(index)] = count + 1;
+    QUEST_MAX[std::size_t(index)] = count;
+    QUEST_MAX_PLUS_ONE[std::size_t(index)] = count + 1;
 }

@@ -16,6 +16,9 @@
 #include "quests/QuestKind.h"
 
 // One quest of a line: what its file says, and the progress the server keeps.
+class UIMenuQuest;
+class UIQuestState;
+
 struct QuestData {
     void init();
 
@@ -73,7 +76,9 @@ struct QuestStateData {
     int s_wait_kind = 0;
     int s_wait_level = 0;
     bool s_level_locked = false;
+    UIMenuQuest* s_menu_quest = nullptr;  // the column button, held by the quest column
     bool s_menu_attached = false;
+    UIQuestState* s_quest_dial = nullptr;  // the state bubble beside it
     int s_dial_kind = 0;
 };
 
@@ -111,7 +116,7 @@ public:
     int ReComputeQuest(int slot);
     void Change_Quest_Read(int slot);
     void Change_Quest_Complete(int slot);
-    bool Update_Quest_Cash(int slot, int condition);
+    bool Update_Quest_Cash(int slot, int cond);
     void request_quest_update(int slot);
     void request_quest_update_multi();
     // The slot's column button and its state bubble leave the quest column.
@@ -124,6 +129,10 @@ public:
     static int get_QUEST_MAX_Count(int index);
     static int get_QUEST_MAX_PLUS_ONE_Count(int index);
     static void set_QUEST_MAX_Count(int index, int count);
+    // Quests per line and that number plus one, per slot (zero-based); a quest number n is valid for a slot when
+    // 1 <= n < QUEST_MAX_PLUS_ONE.
+    static std::array<int, kSlotCount> QUEST_MAX;
+    static std::array<int, kSlotCount> QUEST_MAX_PLUS_ONE;
 
     bool m_bQuestStart = false;
     bool m_bFastStart = false;
@@ -137,6 +146,7 @@ public:
     std::array<int, kSlotCount> m_iconSlot{};
 
 private:
+    static QuestManager* m_mySingleton;
     void markSending(int slot, int nextState);
 
     std::array<QuestStateData, kSlotCount> m_quest_state;

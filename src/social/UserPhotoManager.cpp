@@ -48,19 +48,6 @@ std::size_t writeToFile(char* chunk, std::size_t size, std::size_t count, void* 
     return std::fwrite(chunk, size, count, static_cast<std::FILE*>(file));
 }
 
-// One background load of a member's file into the texture cache.
-class UserPhotoAsync : public engine::Object {
-public:
-    UserPhotoAsync(std::int64_t memberNo, std::string path) : m_memberNo(memberNo), m_path(std::move(path)) {}
-    std::int64_t m_memberNo;
-    std::string m_path;
-};
-
-engine::Array& asyncList() {
-    static engine::RefPtr<engine::Array> list = engine::Array::create();
-    return *list;
-}
-
 }  // namespace
 
 // --- photo sprites ---
@@ -181,6 +168,19 @@ void UserPhotoDownloadWorker::run() {
 
 // --- the cache ---
 
+UserPhotoManager::UserPhotoManager() {
+    engine::Director::shared().getScheduler().scheduleUpdate(
+        this, [this](float dt) { updateSchedule(dt); }, 0);
+}
+
+UserPhotoManager::~UserPhotoManager() {
+    engine::Director::shared().getScheduler().unscheduleUpdate(this);
+}
+
+void UserPhotoManager::updateSchedule(float) {
+    updateThread();
+}
+
 UserPhotoManager* UserPhotoManager::sharedManager() {
     if (!instance()) instance() = new UserPhotoManager();
     return instance();
@@ -275,15 +275,18 @@ void UserPhotoManager::thredWorkerEnd(ThreadWorker* worker) {
 }
 
 void UserPhotoManager::makeAsyncLoad(std::int64_t memberNo, const std::string& path) {
-    auto async = engine::make<UserPhotoAsync>(memberNo, path);
-    asyncList().addObject(async);
-    ++m_asyncCount;
+    auto load = engine::make<UserPhotoAsync>(memberNo, path);
+    m_asyncList->addObject(load);
     engine::TextureCache::shared().addImageAsync(
-        path, engine::WeakPtr<engine::Object>(async.get()), [this, async = async.get()](engine::Texture2D*) {
-            // The completion of the load (asyncLoadCOmplete): every waiting sprite takes the picture.
-            engine::RefPtr<UserPhotoAsync> keep(async);
-            UserPhotoSprite::loadTextureInstance(keep->m_memberNo, keep->m_path);
-            asyncList().removeObject(keep.get());
-            if (instance() == this && m_asyncCount > 0) --m_asyncCount;
+        path, engine::WeakPtr<engine::Object>(load.get()),
+        [weak = engine::WeakPtr<UserPhotoAsync>(load.get())](engine::Texture2D*) {
+            engine::RefPtr<UserPhotoAsync> done = weak.lock();
+            if (done && instance()) instance()->asyncLoadCOmplete(done.get());
         });
+}
+
+void UserPhotoManager::asyncLoadCOmplete(UserPhotoAsync* load) {
+    engine::RefPtr<UserPhotoAsync> keep(load);
+    UserPhotoSprite::loadTextureInstance(keep->m_memberNo, keep->m_path);
+    m_asyncList->removeObject(keep.get());
 }

@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 
-#include "app/ScheduleThreadWorkerManager.h"
 #include "app/ThreadWorker.h"
 #include "ui/buttons/cPivSprite.h"
 
@@ -66,8 +65,19 @@ private:
     bool m_isFound = false;
 };
 
-class UserPhotoManager : public ScheduleThreadWorkerManager {
+// One background load of a member's file into the texture cache.
+class UserPhotoAsync : public engine::Object {
 public:
+    UserPhotoAsync(std::int64_t memberNo, std::string path) : m_memberNo(memberNo), m_path(std::move(path)) {}
+    std::int64_t m_memberNo;
+    std::string m_path;
+};
+
+class UserPhotoManager : public engine::Object, public ThreadWorkerManager {
+public:
+    UserPhotoManager();
+    ~UserPhotoManager() override;
+
     static constexpr int kMaxDownload = 3;
     static constexpr const char* kFolder = "cache/userPhoto";
 
@@ -84,8 +94,13 @@ public:
     bool CheckExistUserPhoto(std::int64_t memberNo);
     void thredWorkerEnd(ThreadWorker* worker) override;
 
+    // Once a frame: finished downloads are completed.
+    void updateSchedule(float dt);
+    // A background load has finished: the member's waiting sprites take the picture.
+    void asyncLoadCOmplete(UserPhotoAsync* load);
+
     bool isQueued(std::int64_t memberNo) const;
-    std::size_t asyncLoadCount() const { return m_asyncCount; }
+    std::size_t asyncLoadCount() const { return m_asyncList->count(); }
 
 private:
     void downloadQueue();
@@ -96,5 +111,5 @@ private:
     std::deque<std::int64_t> m_downloadQueue;
     std::set<std::int64_t> m_downloading;
     int m_maxDownload = kMaxDownload;
-    std::size_t m_asyncCount = 0;
+    engine::RefPtr<engine::Array> m_asyncList = engine::Array::create();
 };

@@ -6,6 +6,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
 #include "social/CCareMng.h"
 
@@ -190,6 +191,7 @@ void cFriendManager::applyFriendListReply(const FriendListReply& reply) {
             if (CCareMng* care = CCareMng::sharedMng()) care->setM_isCareDone(!info->m_isCareAvailable);
         AddMyFriend(info);
     }
+    if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->fiveRocksFcount(myFriendCount());
     for (const std::string& member : reply.noinvite) messageBlockBySocialID(member);
     for (const FriendListReply::Entry& entry : reply.recommand) {
         tFriendInfo* info = newRecord(FriendKind::Recommended);

@@ -32,8 +32,7 @@ protected:
         quests().init();
     }
     void TearDown() override {
-        // Every update sent must have reached this test's server before it stops.
-        EXPECT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));
+        // Each test waits until its server has every update it sent, so nothing is left to retry.
         quests().ClearQuestState();
         engine::Director::shared().reset();
         cPivPlistManager::GetInstance().init();
@@ -102,6 +101,9 @@ TEST_F(Quests, CountingTable) {
     }
     EXPECT_TRUE(quests().IsLiveQuestKind(QUEST_KIND_MANNEQUIN_OUTFIT));
     EXPECT_FALSE(quests().IsLiveQuestKind(QUEST_KIND_CARE));
+    // One update for each report that moved a count, none for the others.
+    ASSERT_TRUE(waitForRequests(5));
+    EXPECT_EQ(updates().size(), 5u);
 }
 
 TEST_F(Quests, OneReportSendsOneUpdateForEverySlotItMoved) {

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <msgpack.hpp>
+
 #include "../net/NetTestSupport.h"
 #include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "replies/PivCallBack.h"
+#include "replies/ReplyValues.h"
 #include "social/cFriendManager.h"
 
 namespace {
@@ -106,6 +111,53 @@ TEST_F(FriendModel, FriendListReplyFillsRecordsAndDailyFlags) {
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(modes().back(), "addplatformfriends");
     EXPECT_NE(requests().back().text.find(R"(["800"])"), std::string::npos) << requests().back().text;
+}
+
+TEST_F(FriendModel, FriendListAnswerFromTheWireReachesTheModel) {
+    // The answer as the server packs it: member numbers as 64-bit integers, other numbers as integers or texts.
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> pack(buffer);
+    pack.pack_map(2);
+    pack.pack(std::string("retCode"));
+    pack.pack(131);
+    pack.pack(std::string("data"));
+    pack.pack_map(4);
+    pack.pack(std::string("friends"));
+    pack.pack_array(1);
+    pack.pack_array(14);
+    pack.pack(std::int64_t(123456789012));
+    pack.pack(9);
+    pack.pack(std::string("14"));
+    pack.pack(0);
+    pack.pack(0);
+    pack.pack(std::string("0"));
+    pack.pack(0);
+    pack.pack(1);
+    pack.pack(0);
+    pack.pack(std::string("http://pic/9"));
+    pack.pack(std::string("Wulan"));
+    pack.pack(420);
+    pack.pack(0);
+    pack.pack(1);
+    pack.pack(std::string("noinvite"));
+    pack.pack_array(0);
+    pack.pack(std::string("todayinvite"));
+    pack.pack_array(0);
+    pack.pack(std::string("totalinvitecnt"));
+    pack.pack(3);
+    const msgpack::object_handle handle = msgpack::unpack(buffer.data(), buffer.size());
+    ReplyMap reply(handle.get());
+    PivCallBackSocial::sharedCallBack()->callBackFriends(&reply);
+
+    cFriendManager* model = cFriendManager::sharedFriendManager();
+    const tFriendInfo* wulan = model->GetFriendInfoByMemberNo(std::int64_t(123456789012));
+    ASSERT_TRUE(wulan);
+    EXPECT_EQ(wulan->m_level, 14);
+    EXPECT_EQ(wulan->m_exp, 420);
+    EXPECT_EQ(wulan->m_kind, FriendKind::Favourite);
+    EXPECT_EQ(model->GetPicturePath("123456789012"), "http://pic/9");
+    EXPECT_EQ(WZUserData::sharedWZUserData()->getTodayInvitePersonCount(), 3);
+    ASSERT_TRUE(waitForRequests(1));
 }
 
 TEST_F(FriendModel, CountLeavesOutTheBuiltInMember) {
