@@ -67,6 +67,10 @@ public:
         CIsometricMap* map = mapOf();
         return map ? map->GetRealPositionWithMapObject(sprite) : engine::Point{};
     }
+    bool isRemoved(Furniture* piece) override {
+        CFurnitureMng* furniture = CFurnitureMng::sharedMng();
+        return !furniture || furniture->getFurniture(piece->getM_objectID()) != piece;
+    }
 
 private:
     static CIsometricMap* mapOf() {
@@ -94,6 +98,10 @@ bool DecoPopPoint::init(DecoPop* owner) {
 
 void DecoPopPoint::setFloor(std::unique_ptr<DecoFloor> floor) {
     m_floor = std::move(floor);
+}
+
+bool DecoPopPoint::isGone(Furniture* piece) {
+    return piece->m_isDeleted || floor().isRemoved(piece);
 }
 
 DecoFloor& DecoPopPoint::floor() {
@@ -148,7 +156,7 @@ void DecoPopPoint::setFurnitureAccessibleFlag() {
     for (const auto& item : *decorations) {
         if (!item) break;
         Furniture* piece = furnitureOf(item);
-        if (!piece || piece->m_isDeleted || !floor().isShopFloor(piece->getM_tileX(), piece->getM_tileY())) continue;
+        if (!piece || isGone(piece) || !floor().isShopFloor(piece->getM_tileX(), piece->getM_tileY())) continue;
         if (piece->getKind() == FurnitureKind::Window) {
             piece->m_isAccessible = 1;
             continue;
@@ -172,7 +180,7 @@ engine::RefPtr<engine::Array> DecoPopPoint::accessibleDecoObjectNums() {
     auto numbers = engine::Array::create();
     for (const auto& item : *getAllDecoFurnitures()) {
         Furniture* piece = furnitureOf(item);
-        if (piece && !piece->m_isDeleted && floor().isShopFloor(piece->getM_tileX(), piece->getM_tileY()) &&
+        if (piece && !isGone(piece) && floor().isShopFloor(piece->getM_tileX(), piece->getM_tileY()) &&
             piece->m_isAccessible)
             numbers->addObject(engine::String::create(std::to_string(piece->getType())));
     }
@@ -202,7 +210,7 @@ void DecoPopPoint::addSignToNotAccessableFurniture() {
     GameScene* scene = PivUtility::getGameScene();
     for (const auto& item : *getAllDecoFurnitures()) {
         auto* piece = dynamic_cast<CFurniture*>(item.get());
-        if (!piece || piece->m_isDeleted || piece->m_isAccessible ||
+        if (!piece || isGone(piece) || piece->m_isAccessible ||
             !floor().isShopFloor(piece->getM_tileX(), piece->getM_tileY()))
             continue;
         engine::Node* sprite = piece->getM_sprite();

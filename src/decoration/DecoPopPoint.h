@@ -33,6 +33,8 @@ public:
     // Whether the piece being moved stands on another tile than where the move started.
     virtual bool isFurnitureMoved() = 0;
     virtual engine::Point screenPosition(engine::Node* sprite) = 0;
+    // The cached list outlives a reload of the shop: a piece the furniture manager no longer has is gone.
+    virtual bool isRemoved(Furniture* piece) = 0;
 };
 
 class DecoPopPoint : public engine::Node {
@@ -77,6 +79,7 @@ public:
 
 private:
     DecoFloor& floor();
+    bool isGone(Furniture* piece);
 
     DecoPop* m_pDecoPop = nullptr;
     int m_decoPoint = 0;

@@ -248,7 +248,8 @@ int UserPhotoManager::runningDownloads() const {
 }
 
 void UserPhotoManager::downloadQueue() {
-    while (runningDownloads() < m_maxDownload && !m_downloadQueue.empty()) {
+    // Each member taken counts towards the free places, whether or not its download starts.
+    for (int places = m_maxDownload - runningDownloads(); places > 0 && !m_downloadQueue.empty(); --places) {
         const std::int64_t memberNo = m_downloadQueue.front();
         m_downloadQueue.pop_front();
         auto worker = std::make_unique<UserPhotoDownloadWorker>(

@@ -55,6 +55,7 @@ public:
     void forgetPaths() override { ++resets; }
     bool isFurnitureMoved() override { return moved; }
     engine::Point screenPosition(engine::Node*) override { return {}; }
+    bool isRemoved(Furniture* piece) override { return removed.count(piece) > 0; }
 
     // Places a piece of the catalogue object number and kind on a cell.
     Furniture* place(int objectNum, int kind, int column, int row, bool decoration = true) {
@@ -72,6 +73,7 @@ public:
     std::map<Cell, std::vector<Furniture*>> stacks;
     std::vector<engine::RefPtr<Furniture>> pieces, all;
     std::set<Cell> unreachable;
+    std::set<Furniture*> removed;
     engine::Point door{5, 9};
     bool moved = true;
     int searches = 0, resets = 0;
@@ -229,6 +231,11 @@ TEST_F(Popularity, OnlyReachableDecorationsEarnPoints) {
     EXPECT_EQ(window->getM_sprite()->getChildByTag(DecoPopPoint::kSignTag), nullptr);
     points->removeSignToNotAccessableFurniture();
     EXPECT_EQ(enclosed->getM_sprite()->getChildByTag(DecoPopPoint::kSignTag), nullptr);
+
+    // A piece that the furniture manager no longer has (the shop was loaded again) counts no more.
+    floor.removed.insert(window);
+    points->updatePoint(nullptr, false);
+    EXPECT_EQ(points->getM_decoPoint(), 5 + 5);
 
     // The level's maximum caps the decorations, and the clothes on top of them.
     floor.place(701, FurnitureKind::Plain, 0, 0);

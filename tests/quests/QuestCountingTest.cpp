@@ -10,6 +10,8 @@
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/WZUserData.h"
+#include "decoration/DecoPop.h"
+#include "net/PivSendDataSocial.h"
 #include "production/GameSceneLicenses.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestTables.h"
@@ -179,6 +181,29 @@ TEST_F(Quests, RecheckedStatesAndInstantFinish) {
     EXPECT_EQ(quests().get_slot(8)->s_next_state, QuestSlotState::AfterCashFinish);
     ASSERT_TRUE(waitForRequests(3));
     EXPECT_EQ(updates().size(), 3u);
+}
+
+TEST_F(Quests, EveryReadOfThePopularityReportsTheGuestsPerHour) {
+    const int guests = int(PivGameData::sharedData()->getGuestMaxNumberPerHour());
+    ASSERT_GT(guests, 10);
+    QuestData& waiting = give(9, {QUEST_KIND_TOTAL, QuestTotalId::GuestsPerHour, guests - 10, 0});
+    QuestData& tooFar = give(10, {QUEST_KIND_TOTAL, QuestTotalId::GuestsPerHour, guests + 1, 0});
+    auto popularity = engine::make<DecoPop>();
+    popularity->init();
+    popularity->getCurrentPopPoint();
+    EXPECT_EQ(waiting.story_quest_count[0], guests - 10);
+    EXPECT_EQ(tooFar.story_quest_count[0], 0);
+    ASSERT_TRUE(waitForRequests(1));
+
+    // With no quest waiting for that total, reading reports nothing: a marker request behind the reads arrives
+    // with no update before it.
+    quests().ClearQuestState();
+    popularity->getCurrentPopPoint();
+    popularity->getPopPointPercent();
+    PivSendDataSocial::callInviteSuccessList();
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(requests().back().mode, "invitesuccesslist");
+    EXPECT_EQ(updates().size(), 1u);
 }
 
 TEST_F(Quests, QuestTablesByLevelAndLine) {

@@ -1,8 +1,11 @@
 // The member photo cache against the local content server: one download per member, the picture filling every
 // sprite that waits for it, the file kept for later, and addresses of other schemes refused.
+#include <httplib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "../net/NetTestSupport.h"
 #include "../support/OffscreenGL.h"
@@ -104,6 +107,39 @@ TEST_F(PhotoCache, OnlyHttpAndHttpsAddressesAreFetched) {
                           {"", false},
                           {"httpx://a", false}};
     for (const Case& c : cases) EXPECT_EQ(UserPhotoDownloadWorker::isAllowedUrl(c.url), c.allowed) << c.url;
+}
+
+TEST_F(PhotoCache, RedirectsAreFollowedOnlyToHttpAndHttps) {
+    const std::string secret = m_folder.path() + "secret.png";
+    writePicture(secret, 20);
+    const std::string picture = servePicture("foto/sari.png", 64);
+    httplib::Server redirector;
+    redirector.Get("/to-file", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("file://" + secret);
+    });
+    redirector.Get("/to-picture",
+                   [&](const httplib::Request&, httplib::Response& response) { response.set_redirect(picture); });
+    const int port = redirector.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { redirector.listen_after_bind(); });
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+    cFriendManager::sharedFriendManager()->addPhotoList("51", base + "/to-file");
+    cFriendManager::sharedFriendManager()->addPhotoList("52", base + "/to-picture");
+    UserPhotoManager* photos = UserPhotoManager::sharedManager();
+    auto refused = photos->getUserPhoto(std::int64_t(51), 48);
+    auto followed = photos->getUserPhoto(std::int64_t(52), 48);
+    const bool arrived = framesUntil([&] { return !static_cast<UserPhotoSprite*>(followed.get())->isDefaultImg(); });
+    ASSERT_TRUE(framesUntil([&] { return photos->workerCount() == 0; }));
+    redirector.stop();
+    serving.join();
+
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(static_cast<UserPhotoSprite*>(refused.get())->isDefaultImg());
+    EXPECT_EQ(photos->getUserPhotoPath(51), "");
+    const std::string cache = engine::FileUtils::shared().getWritablePath() + "cache/userPhoto/";
+    EXPECT_FALSE(std::filesystem::exists(cache + "51.png"));
+    EXPECT_TRUE(std::filesystem::exists(cache + "52.png"));
 }
 
 TEST_F(PhotoCache, BuiltInMemberAndMissingPicturesKeepTheirPlaceholder) {
