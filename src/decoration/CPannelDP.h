@@ -126,8 +126,9 @@ private:
     engine::RefPtr<engine::Dictionary> newItemRecord(const engine::Dictionary& row, bool fromServer) const;
 
     GameScene* m_pGameScene = nullptr;
-    engine::RefPtr<engine::Array> m_arrMyItem;
-    engine::RefPtr<engine::Array> m_arrInOut;
-    engine::RefPtr<engine::Array> m_arrShopItem;
+    // Empty until initWithLevel, so that nothing asked earlier finds a missing list.
+    engine::RefPtr<engine::Array> m_arrMyItem = engine::Array::create();
+    engine::RefPtr<engine::Array> m_arrInOut = engine::Array::create();
+    engine::RefPtr<engine::Array> m_arrShopItem = engine::Array::create();
     engine::RefPtr<engine::Array> m_arrList;
 };

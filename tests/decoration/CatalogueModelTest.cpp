@@ -257,6 +257,15 @@ TEST_F(CatalogueModel, MissingOrEmptyTablesGiveEmptyLists) {
         dp->m_selectedIdx = 0;
         EXPECT_EQ(dp->IsButtonState_item()->count(), 0u);
     }
+    // A model asked before it was initialised answers from empty lists.
+    auto bare = engine::make<CPannelDP>();
+    EXPECT_EQ(bare->getItemCountOfCategory(), 0u);
+    EXPECT_EQ(bare->getCapacityWithHangers(engine::Array::create()), 0);
+    bare->delMyItemWithObjectNum(4, true);
+    EXPECT_EQ(bare->getInOut()->count(), 1u);
+    bare->sortShopItem();
+    EXPECT_EQ(bare->list(DecoList::Shop)->count(), 10u);
+
     ThemeItemManager::sharedData()->removeData();
     ThemeItemManager::sharedData()->removeData();  // twice is harmless
 }
