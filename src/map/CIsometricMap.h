@@ -52,6 +52,14 @@ public:
     void initBasicUsershop();
     void initDataStruct();
 
+    // --- tile stacks ---
+    // The object id at a layer (0..6) of the cell's stack, -1 when that layer is empty.
+    int getFurnitureObjectID(int x, int y, int layer);
+    // How many layers from the bottom are filled (0..7).
+    int getLengthFurnitureArray(int x, int y);
+    // For ItemType::Door, the tile in front of the last door; (0, 0) without a door.
+    engine::RefPtr<IntPoint> getItemPosition(int kind, engine::Object* unused);
+
     // --- reachability ---
     bool checkAccessableTile(int startX, int startY, int goalX, int goalY);
     void initAccessableTile();

@@ -1,6 +1,8 @@
 // The shop map's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "characters/GCharacterManager.h"
+#include "map/AStar.h"
+#include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
 #include "map/IntPoint.h"
@@ -209,4 +211,27 @@ int CMannequin::getDisplayId() {
 }
 void CMannequin::setDisplayId(int) {
     NOT_BUILT();
+}
+int CIsometricMap::getFurnitureObjectID(int, int, int) {
+    NOT_BUILT();
+    return -1;
+}
+int CIsometricMap::getLengthFurnitureArray(int, int) {
+    NOT_BUILT();
+    return 0;
+}
+engine::RefPtr<IntPoint> CIsometricMap::getItemPosition(int, engine::Object*) {
+    NOT_BUILT();
+    return IntPoint::create(0, 0);
+}
+void AStar::resetMapInfo() {
+    NOT_BUILT();
+}
+CFurnitureMng* CFurnitureMng::sharedMng() {
+    NOT_BUILT();
+    return nullptr;
+}
+Furniture* CFurnitureMng::getFurniture(int) {
+    NOT_BUILT();
+    return nullptr;
 }

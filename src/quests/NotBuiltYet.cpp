@@ -4,17 +4,6 @@
 #include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
 
-QuestManager* QuestManager::sharedQuestManager() {
-    NOT_BUILT();
-    return nullptr;
-}
-bool QuestManager::IsLiveQuestKind(QUEST_KIND) {
-    NOT_BUILT();
-    return false;
-}
-void QuestManager::Change_Quest_Value(QUEST_KIND, int, int) {
-    NOT_BUILT();
-}
 int CPannelTutorial::getM_isTutorialStep() {
     NOT_BUILT();
     return 0;
@@ -37,27 +26,16 @@ void CPannelTutorial::BackToGamePlay() {
 void QuestManager::Change_Quest_Now() {
     NOT_BUILT();
 }
-void QuestManager::Change_Quest_Read(int) {
-    NOT_BUILT();
-}
-void QuestManager::Change_Quest_Complete(int) {
-    NOT_BUILT();
-}
-QuestData* QuestManager::get_cur_quest(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-void QuestManager::set_cur_quest_state(int, int) {
-    NOT_BUILT();
-}
-bool QuestManager::IsQuestOK(int) {
-    NOT_BUILT();
-    return false;
-}
 int GameSceneQuest::getM_nSlot() {
     NOT_BUILT();
     return 0;
 }
 void QuestManager::OpenReward(int) {
+    NOT_BUILT();
+}
+void QuestManager::HideMenuQuest(int) {
+    NOT_BUILT();
+}
+void QuestManager::HideMenuQuestDial(int) {
     NOT_BUILT();
 }

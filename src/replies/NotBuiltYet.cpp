@@ -80,9 +80,6 @@ void PivCallBack::callBackKickStaff(ReplyMap*) {
 void PivCallBack::callBackSaveStaff(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackMyItemList(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackVisitTerm(ReplyMap*) {
     NOT_BUILT();
 }
@@ -216,9 +213,6 @@ void PivCallBackQuest::callBackGameQuestUpdate(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackQuest::callBackGameQuestUpdateMulti(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackFriends(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackSocial::callBackAddFriend(ReplyMap*) {

@@ -457,3 +457,12 @@ void EffectManager::addEffectActionSocialPoint(GameScene*, float, engine::Point)
 void EffectManager::addEffectActionMoveMtrl(GameScene*, int, engine::Point) {
     NOT_BUILT();
 }
+void EffectManager::addEffectActionGoldPocket(GameScene*, float, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectDecoWarning(GameScene*, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectGuest(GameScene*, int, engine::Point) {
+    NOT_BUILT();
+}

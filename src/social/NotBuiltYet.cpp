@@ -7,13 +7,8 @@
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 
-cFriendManager* cFriendManager::sharedFriendManager() {
-    NOT_BUILT();
-    return nullptr;
-}
-void cFriendManager::addPhotoList(const std::string&, const std::string&) {
-    NOT_BUILT();
-}
+#include "social/CCareMng.h"
+#include "social/UIFriendProfile.h"
 
 void UIFriendProfile::SetDiaryMent(const std::string&) {
     NOT_BUILT();
@@ -21,34 +16,17 @@ void UIFriendProfile::SetDiaryMent(const std::string&) {
 void UIFriendProfile::resetMyProfilePic(engine::Texture2D*) {
     NOT_BUILT();
 }
-void cFriendManager::AddSocialAppFriendList(const std::string&, const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-void cFriendManager::AddSocialNotAppFriendList(const std::string&, const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-void cFriendManager::Init() {
-    NOT_BUILT();
-}
-tFriendInfo* cFriendManager::GetFriendInfoByMemberNo(const std::string&) {
+CCareMng* CCareMng::sharedMng() {
     NOT_BUILT();
     return nullptr;
 }
 
-std::string cFriendManager::GetSocialFriendStringList() {
-    NOT_BUILT();
-    return {};
-}
-UserPhotoManager* UserPhotoManager::sharedUserPhotoManager() {
-    NOT_BUILT();
-    return nullptr;
-}
-void UserPhotoManager::removeCache(std::int64_t) {
-    NOT_BUILT();
-}
 void UIFriendList::resetDPList() {
     NOT_BUILT();
 }
 void UIFriendAdd::resetDPList() {
+    NOT_BUILT();
+}
+void CCareMng::setM_isCareDone(bool) {
     NOT_BUILT();
 }
