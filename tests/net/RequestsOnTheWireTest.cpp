@@ -137,8 +137,9 @@ TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
     server().stop();
     engine::Clock::useSimulatedClock(1'800'000'000);
     sendKeyValue({{"mode", "chktime"}});
-    // Game time goes on a second at a time, each step once the worker is idle or waiting on the clock, until the
-    // worker gives up: four attempts, each retry at least six seconds after the attempt before.
+    // Once the first attempt is under way, game time goes on a second at a time, each step once the worker waits on
+    // the clock, until the worker gives up: four attempts, each retry at least six seconds after the one before.
+    ASSERT_TRUE(eventually([&] { return m_log.contains(">> url = "); }));
     double waited = 0;
     while (!m_log.contains("CURLE_COULDNT_CONNECT") && waited < 60) {
         ASSERT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));
