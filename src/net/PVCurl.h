@@ -16,6 +16,16 @@
 
 #include "net/Ring.h"
 
+// One queued record of the HTTP worker: a post of a body to a procedure page, or a download into a folder.
+struct PVNETMSG {
+    enum class Kind { Blank, Request, Download };
+    Kind kind = Kind::Blank;
+    int procedureIndex = 0;
+    std::string body;  // whole, whatever its length
+    const void* requester = nullptr;
+    std::string source, remotePath, localFolder;
+};
+
 class PVCurl {
 public:
     static constexpr std::size_t kRingRecords = 300;
@@ -41,7 +51,8 @@ public:
 
     void start();
     // Stops the thread; records still queued are dropped.
-    void kill();
+    void kill() { deleteVariables(); }
+    void deleteVariables();
 
     // Queues a post of the body to the page of the procedure index. The requester is only a non-null tag that
     // travels with the reply. 1 when queued, 0 when the ring was full and the oldest record ran first.
@@ -76,18 +87,17 @@ public:
 
     void setProgressObj(void* object) { m_progressObject = object; }
 
-private:
-    enum class Kind { Blank, Request, Download };
-    struct Record {
-        Kind kind = Kind::Blank;
-        int procedureIndex = 0;
-        std::string body;
-        const void* requester = nullptr;
-        std::string source, remotePath, localFolder;
-    };
+    // Transfer callbacks: a reply into its buffer (at most kReplyLimit bytes kept), a download into its file.
+    static std::size_t write_data(char* chunk, std::size_t size, std::size_t count, void* buffer);
+    static std::size_t write_file(char* chunk, std::size_t size, std::size_t count, void* file);
 
-    int insertMsgQueue(Record record);
-    void executeMsg(const Record& record);
+private:
+    int insertMsgQueue(PVNETMSG record);
+    // Takes the oldest record; the caller holds the lock.
+    bool extractMsgQueue(PVNETMSG& record);
+    void executeMsg(const PVNETMSG& record);
+    // A pending download from the same source.
+    bool existSameDownLoadQueue(const std::string& source);
     void runThread();
 
     std::mutex m_lock;                 // guards the ring and m_signals
@@ -95,7 +105,7 @@ private:
     std::size_t m_signals = 0;
     std::mutex m_downloadLock;  // one download at a time
     bool m_running = false;
-    Ring<Record, kRingRecords> m_ring;
+    Ring<PVNETMSG, kRingRecords> m_ring;
     std::thread m_thread;
     void* m_progressObject = nullptr;
 };

@@ -66,15 +66,20 @@ void PVSsl::pooling() {
     bool taken = false;
     {
         std::lock_guard lock(m_lock);
-        taken = m_ring.popWith([this](Reply& slot) {
-            m_handling.procedureIndex = slot.procedureIndex;
-            m_handling.data.assign(slot.data);
-            m_handling.requester = slot.requester;
-        });
+        taken = extractMsgQueue(m_handling);
     }
     if (!taken) return;
     m_slotFreed.notify_one();
     executeMsg(m_handling);
+}
+
+bool PVSsl::extractMsgQueue(PVSSLMSG& out) {
+    // Copied into the receiving buffer, which keeps its room: taking a reply allocates nothing.
+    return m_ring.popWith([&out](PVSSLMSG& slot) {
+        out.procedureIndex = slot.procedureIndex;
+        out.data.assign(slot.data);
+        out.requester = slot.requester;
+    });
 }
 
 void PVSsl::reportBrokenReply() {

@@ -16,6 +16,13 @@
 
 #include "net/Ring.h"
 
+// One reply on its way to the main thread: the procedure index of its request, its bytes and the requester's tag.
+struct PVSSLMSG {
+    int procedureIndex = 0;
+    std::string data;
+    const void* requester = nullptr;
+};
+
 class PVSsl {
 public:
     static constexpr std::size_t kSlots = 15;
@@ -23,11 +30,7 @@ public:
     static constexpr unsigned kServiceUnstablePopup = 19;
     static constexpr int kTitleDisconnectState = 22;
 
-    struct Reply {
-        int procedureIndex = 0;
-        std::string data;
-        const void* requester = nullptr;
-    };
+    using Reply = PVSSLMSG;
 
     static PVSsl* sharedPVSsl();
 
@@ -54,6 +57,8 @@ public:
     std::size_t pending();
 
 private:
+    // Takes the oldest reply into `out`; the caller holds the lock.
+    bool extractMsgQueue(PVSSLMSG& out);
     void reportBrokenReply();
 
     std::mutex m_lock;
