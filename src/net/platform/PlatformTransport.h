@@ -82,6 +82,11 @@ public:
     static std::string getUnEscapeChar(std::string_view text);
     // Replaces each "\uXXXX" by the UTF-8 bytes of that code unit.
     static std::string changeUtf(std::string_view text);
+    // One 16-bit code unit (high byte, low byte) as UTF-8 into destination (room for 3); the bytes written.
+    static std::size_t unicodeOneToUtf(const unsigned char pair[2], char* destination);
+    // Two hexadecimal digits as a byte; one digit as 0 to 15, any other character 0.
+    static unsigned char changeStrToByte(std::string_view digits);
+    static int changeChrToByte(char c);
 
     void recvCheckService(const std::string& data, int code);
     void recvCheckLogin(const std::string& data, int code);
