@@ -25,9 +25,17 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
 
+// Progress callback of posts: a non-zero answer ends the transfer, once the worker is being stopped.
+int stopWhenKilled(void* worker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<PVCurl*>(worker)->isRunning() ? 0 : 1;
+}
+
 struct ReplyBuffer {
     std::string bytes;
 };
+
+// How long a wait between attempts sleeps at most before it looks whether the worker is being stopped.
+constexpr double kStopCheckSeconds = 0.25;
 
 std::int64_t wholeSeconds() {
     return static_cast<std::int64_t>(std::floor(engine::Clock::get().now()));
@@ -73,6 +81,8 @@ PVCurl* PVCurl::sharedPVCurl() {
 
 PVCurl::PVCurl() {
     globalInit();
+    // Made before the worker, so that it outlives the worker at exit.
+    PVSsl::sharedPVSsl();
 }
 
 PVCurl::~PVCurl() {
@@ -94,6 +104,7 @@ void PVCurl::deleteVariables() {
         m_ring.clear();
     }
     m_signal.notify_all();
+    PVSsl::sharedPVSsl()->stopWaiting();
     if (m_thread.joinable()) m_thread.join();
 }
 
@@ -196,6 +207,9 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // A server that accepts and never answers must not hold up every later request.
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kAttemptLimitSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenKilled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
 
     auto attempt = [&] {
         buffer.bytes.clear();
@@ -206,8 +220,11 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
     for (int retry = 0; retry < kExtraAttempts && result != CURLE_OK; ++retry) {
         // At least 6 s after the last attempt ended, counted in whole seconds of the clock.
         while (wholeSeconds() - endedAt < kRetryGapSeconds) {
-            engine::Clock::get().sleepFor(static_cast<double>(endedAt + kRetryGapSeconds) - engine::Clock::get().now());
+            if (!m_running) break;
+            const double left = static_cast<double>(endedAt + kRetryGapSeconds) - engine::Clock::get().now();
+            engine::Clock::get().sleepFor(std::min(left, kStopCheckSeconds));
         }
+        if (!m_running) break;
         std::tie(result, endedAt) = attempt();
         engine::log("%s -> nCntRetry = %d", "PVCurl::postDataToUrl", retry);
     }

@@ -5,8 +5,10 @@
 //
 // Every transfer has its own reply buffer, so a record that the inserting thread runs itself (the ring is full)
 // never shares one with the worker. Each attempt is limited to 120 s; running out of time is a failed attempt.
+// Stopping the worker (at exit) cuts a transfer or a wait between attempts short.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -86,6 +88,8 @@ public:
     static void getDirName(std::string& dir, std::string& name, const std::string& path);
 
     void setProgressObj(void* object) { m_progressObject = object; }
+    // False once the worker is being stopped; transfers and waits then end early.
+    bool isRunning() const { return m_running; }
 
     // Transfer callbacks: a reply into its buffer (at most kReplyLimit bytes kept), a download into its file.
     static std::size_t write_data(char* chunk, std::size_t size, std::size_t count, void* buffer);
@@ -103,8 +107,8 @@ private:
     std::mutex m_lock;                 // guards the ring and m_signals
     std::condition_variable m_signal;  // one signal a queued record
     std::size_t m_signals = 0;
-    std::mutex m_downloadLock;  // one download at a time
-    bool m_running = false;
+    std::mutex m_downloadLock;           // one download at a time
+    std::atomic<bool> m_running{false};  // written under m_lock; read by transfers to stop early
     Ring<PVNETMSG, kRingRecords> m_ring;
     std::thread m_thread;
     void* m_progressObject = nullptr;

@@ -41,13 +41,22 @@ int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void*
     if (data.size() > kReplyLimit) data = data.substr(0, kReplyLimit);
     std::unique_lock lock(m_lock);
     // No reply may be handled on the worker's thread: it waits for the main thread to take one.
-    m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
+    m_slotFreed.wait(lock, [this] { return !m_ring.full() || m_stopping; });
+    if (m_ring.full()) return 0;
     m_ring.pushWith([&](Reply& slot) {
         slot.procedureIndex = procedureIndex;
         slot.data.assign(data);
         slot.requester = requester;
     });
     return 1;
+}
+
+void PVSsl::stopWaiting() {
+    {
+        std::lock_guard lock(m_lock);
+        m_stopping = true;
+    }
+    m_slotFreed.notify_all();
 }
 
 std::size_t PVSsl::pending() {

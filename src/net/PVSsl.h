@@ -40,6 +40,8 @@ public:
     // Copies the reply into the next slot (at most kReplyLimit bytes); waits while all slots hold unread replies.
     // Called on the worker's thread.
     int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester);
+    // The worker is being stopped: a worker waiting for a free slot gives its reply up.
+    void stopWaiting();
     // Takes and handles at most one reply; main thread only.
     void pooling();
     // Checks, reads and dispatches one reply; main thread only.
@@ -66,5 +68,6 @@ private:
     Ring<Reply, kSlots> m_ring;
     Reply m_handling;  // the reply the main thread is handling
     std::atomic<bool> m_connectionLost{false};
+    bool m_stopping = false;  // guarded by m_lock
     std::uint32_t m_packetCount = 0;
 };
