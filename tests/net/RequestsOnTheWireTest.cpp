@@ -133,6 +133,29 @@ TEST_F(RequestsOnTheWire, EmptyAndCutRepliesRaiseTheNetworkErrorOnce) {
     EXPECT_FALSE(m_log.contains("callBackGetServerTime"));
 }
 
+TEST_F(RequestsOnTheWire, FullRingMakesTheInsertingThreadPostTheOldestItself) {
+    // The first reply is held back, so that the worker waits while the ring fills behind it.
+    server().faults().breakReply(server::Service::Game, "getsystemalert",
+                                 server::ReplyFault::delayed(std::chrono::seconds(5)), 1);
+    sendKeyValue({{"mode", "getsystemalert"}});
+    ASSERT_TRUE(waitForRequests(1));
+    PVCurl& worker = *PVCurl::sharedPVCurl();
+    int queued = 0;
+    for (std::size_t i = 0; i < PVCurl::kRingRecords; ++i) queued += worker.requestToSeverAsync(0, "data=", this);
+    EXPECT_EQ(queued, static_cast<int>(PVCurl::kRingRecords)) << "all 300 pending records fit";
+    // The 301st: this thread posts the oldest pending record itself before it queues the new one.
+    EXPECT_EQ(worker.requestToSeverAsync(0, "data=", this), 0);
+    EXPECT_EQ(requests().size(), 2u);
+
+    // Everything is posted in the end, each reply handled on this thread.
+    ASSERT_TRUE(eventually(
+        [&] {
+            PVSsl::sharedPVSsl()->pooling();
+            return requests().size() == PVCurl::kRingRecords + 2;
+        },
+        std::chrono::seconds(60)));
+}
+
 TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
     server().stop();
     engine::Clock::useSimulatedClock(1'800'000'000);
