@@ -181,7 +181,9 @@ int PVCurl::requestToSever(int procedureIndex, const std::string& body, const vo
         engine::log("-------PVCurl::requestToSever--- ret == NULL-");
         return 0;
     }
-    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester);
+    // Only the worker may wait for the main thread to free a reply slot; the main thread never waits for itself.
+    const bool onWorker = std::this_thread::get_id() == m_thread.get_id();
+    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester, onWorker);
 }
 
 std::optional<std::string> PVCurl::postDataToProcedure(const char* page, const std::string& body) {

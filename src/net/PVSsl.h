@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -37,9 +38,9 @@ public:
     PVSsl();
     virtual ~PVSsl() = default;
 
-    // Copies the reply into the next slot (at most kReplyLimit bytes); waits while all slots hold unread replies.
-    // Called on the worker's thread.
-    int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester);
+    // Copies the reply into the next slot (at most kReplyLimit bytes). The worker (mayWait) waits while all slots
+    // hold unread replies; another thread's reply then queues behind them. 0 when the worker is being stopped.
+    int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester, bool mayWait = true);
     // The worker is being stopped: a worker waiting for a free slot gives its reply up.
     void stopWaiting();
     // Takes and handles at most one reply; main thread only.
@@ -66,7 +67,8 @@ private:
     std::mutex m_lock;
     std::condition_variable m_slotFreed;
     Ring<Reply, kSlots> m_ring;
-    Reply m_handling;  // the reply the main thread is handling
+    std::deque<Reply> m_overflow;  // replies behind a full ring that could not wait; newer than the ring's
+    Reply m_handling;              // the reply the main thread is handling
     std::atomic<bool> m_connectionLost{false};
     bool m_stopping = false;  // guarded by m_lock
     std::uint32_t m_packetCount = 0;

@@ -134,26 +134,34 @@ TEST_F(RequestsOnTheWire, EmptyAndCutRepliesRaiseTheNetworkErrorOnce) {
 }
 
 TEST_F(RequestsOnTheWire, FullRingMakesTheInsertingThreadPostTheOldestItself) {
-    // The first reply is held back, so that the worker waits while the ring fills behind it.
-    server().faults().breakReply(server::Service::Game, "getsystemalert",
-                                 server::ReplyFault::delayed(std::chrono::seconds(5)), 1);
-    sendKeyValue({{"mode", "getsystemalert"}});
-    ASSERT_TRUE(waitForRequests(1));
     PVCurl& worker = *PVCurl::sharedPVCurl();
+    // Nobody polls: fifteen replies fill the reply queue, and the worker waits with the sixteenth.
+    for (std::size_t i = 0; i < PVSsl::kSlots; ++i) sendKeyValue({{"mode", "chktime"}});
+    ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == PVSsl::kSlots; }));
+    sendKeyValue({{"mode", "getsystemalert"}});
+    ASSERT_TRUE(waitForRequests(PVSsl::kSlots + 1));
+
     int queued = 0;
     for (std::size_t i = 0; i < PVCurl::kRingRecords; ++i) queued += worker.requestToSeverAsync(0, "data=", this);
     EXPECT_EQ(queued, static_cast<int>(PVCurl::kRingRecords)) << "all 300 pending records fit";
-    // The 301st: this thread posts the oldest pending record itself before it queues the new one.
+    // The 301st: this thread posts the oldest pending record itself before it queues the new one, and does not
+    // wait for the full reply queue, which only it could empty.
     EXPECT_EQ(worker.requestToSeverAsync(0, "data=", this), 0);
-    EXPECT_EQ(requests().size(), 2u);
+    EXPECT_EQ(requests().size(), PVSsl::kSlots + 2);
 
     // Everything is posted in the end, each reply handled on this thread.
+    const std::size_t all = PVSsl::kSlots + 1 + PVCurl::kRingRecords + 1;
+    std::size_t handled = 0;
     ASSERT_TRUE(eventually(
         [&] {
-            PVSsl::sharedPVSsl()->pooling();
-            return requests().size() == PVCurl::kRingRecords + 2;
+            if (PVSsl::sharedPVSsl()->pending() > 0) {
+                PVSsl::sharedPVSsl()->pooling();
+                ++handled;
+            }
+            return handled == all;
         },
         std::chrono::seconds(60)));
+    EXPECT_EQ(requests().size(), all);
 }
 
 TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
