@@ -145,7 +145,8 @@ int pivCurl::requestToSever(int procedureIndex, const std::string& json, const v
     const char* page = pivSsl::getProcedureName(procedureIndex);
     const std::string reply =
         postDataToUrl(ServerSettings::platformBaseUrl() + "/" + (page ? page : "") + ".php", json);
-    return pivSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, reply);
+    const bool onWorker = std::this_thread::get_id() == m_thread.get_id();
+    return pivSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, reply, onWorker);
 }
 
 std::string pivCurl::postDataToUrl(const std::string& url, const std::string& json) {
@@ -175,10 +176,14 @@ pivSsl* pivSsl::sharedPVSsl() {
     return &queue;
 }
 
-int pivSsl::insertMsgQueue(int, std::string_view data) {
+int pivSsl::insertMsgQueue(int, std::string_view data, bool mayWait) {
     std::unique_lock lock(m_lock);
-    m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
-    m_ring.push(Reply{std::string(data)});
+    if (m_overflow.empty()) {
+        if (mayWait) m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
+        if (m_ring.push(Reply{std::string(data)})) return 1;
+    }
+    // The main thread posting a record of a full request ring itself must not wait for itself.
+    m_overflow.push_back(Reply{std::string(data)});
     return 1;
 }
 
@@ -186,7 +191,11 @@ void pivSsl::pooling() {
     Reply reply;
     {
         std::lock_guard lock(m_lock);
-        if (!m_ring.pop(reply)) return;
+        if (!m_ring.pop(reply)) {
+            if (m_overflow.empty()) return;
+            reply = std::move(m_overflow.front());
+            m_overflow.pop_front();
+        }
     }
     m_slotFreed.notify_one();
     executeMsg(reply.data);
