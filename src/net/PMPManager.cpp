@@ -9,6 +9,7 @@
 #include "net/pivSaveData.h"
 #include "net/platform/MobilePivCallBack.h"
 #include "net/platform/MobilePivImpl.h"
+#include "net/platform/PlatformTransport.h"
 #include "shopscene/GameScene.h"
 #include "social/UIFriendProfile.h"
 
@@ -85,6 +86,9 @@ void PMPManager::init(MenuScene* titleScene) {
     m_rspState = 0;
     m_launchingState = 0;
     pivSaveData::sharedPivSaveData()->setDeviceId();
+    // The platform's replies are read once a frame from now on (every request registers the poll again, in case
+    // the scheduler was cleared meanwhile).
+    PMP::pivSsl::registerWithFrameLoop();
 }
 
 void PMPManager::release() {

@@ -25,22 +25,17 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
 
+// Progress callback of posts: a non-zero answer ends the transfer, once the worker is being stopped.
+int stopWhenKilled(void* worker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<PVCurl*>(worker)->isRunning() ? 0 : 1;
+}
+
 struct ReplyBuffer {
     std::string bytes;
 };
 
-std::size_t writeData(char* chunk, std::size_t size, std::size_t count, void* target) {
-    auto& buffer = static_cast<ReplyBuffer*>(target)->bytes;
-    const std::size_t bytes = size * count;
-    const std::size_t room = PVCurl::kReplyLimit - buffer.size();
-    // What passes the end is dropped while the chunk is still taken: the cut reply reads as truncated.
-    buffer.append(chunk, std::min(bytes, room));
-    return count;
-}
-
-std::size_t writeFile(char* chunk, std::size_t size, std::size_t count, void* target) {
-    return std::fwrite(chunk, size, count, static_cast<std::FILE*>(target));
-}
+// How long a wait between attempts sleeps at most before it looks whether the worker is being stopped.
+constexpr double kStopCheckSeconds = 0.25;
 
 std::int64_t wholeSeconds() {
     return static_cast<std::int64_t>(std::floor(engine::Clock::get().now()));
@@ -64,6 +59,19 @@ bool endsWith(const std::string& text, std::string_view tail) {
 
 }  // namespace
 
+std::size_t PVCurl::write_data(char* chunk, std::size_t size, std::size_t count, void* target) {
+    auto& buffer = static_cast<ReplyBuffer*>(target)->bytes;
+    const std::size_t bytes = size * count;
+    const std::size_t room = kReplyLimit - buffer.size();
+    // What passes the end is dropped while the chunk is still taken: the cut reply reads as truncated.
+    buffer.append(chunk, std::min(bytes, room));
+    return count;
+}
+
+std::size_t PVCurl::write_file(char* chunk, std::size_t size, std::size_t count, void* target) {
+    return std::fwrite(chunk, size, count, static_cast<std::FILE*>(target));
+}
+
 PVCurl* PVCurl::sharedPVCurl() {
     static PVCurl worker;
     static std::once_flag started;
@@ -73,10 +81,12 @@ PVCurl* PVCurl::sharedPVCurl() {
 
 PVCurl::PVCurl() {
     globalInit();
+    // Made before the worker, so that it outlives the worker at exit.
+    PVSsl::sharedPVSsl();
 }
 
 PVCurl::~PVCurl() {
-    kill();
+    deleteVariables();
 }
 
 void PVCurl::start() {
@@ -86,7 +96,7 @@ void PVCurl::start() {
     m_thread = std::thread([this] { runThread(); });
 }
 
-void PVCurl::kill() {
+void PVCurl::deleteVariables() {
     {
         std::lock_guard lock(m_lock);
         if (!m_running) return;
@@ -94,26 +104,39 @@ void PVCurl::kill() {
         m_ring.clear();
     }
     m_signal.notify_all();
+    PVSsl::sharedPVSsl()->stopWaiting();
     if (m_thread.joinable()) m_thread.join();
 }
 
 void PVCurl::runThread() {
     for (;;) {
-        Record record;
+        PVNETMSG record;
         {
             std::unique_lock lock(m_lock);
             m_signal.wait(lock, [this] { return m_signals > 0 || !m_running; });
             if (!m_running) return;
             --m_signals;
             // A record that an inserting thread ran itself leaves its signal behind: the ring may be empty.
-            if (!m_ring.pop(record)) continue;
+            if (!extractMsgQueue(record)) continue;
         }
         engine::TrackedJob job;
         executeMsg(record);
     }
 }
 
-int PVCurl::insertMsgQueue(Record record) {
+bool PVCurl::extractMsgQueue(PVNETMSG& record) {
+    return m_ring.pop(record);
+}
+
+bool PVCurl::existSameDownLoadQueue(const std::string& source) {
+    bool same = false;
+    m_ring.forEach([&](const PVNETMSG& pending) {
+        same = same || (pending.kind == PVNETMSG::Kind::Download && pending.source == source);
+    });
+    return same;
+}
+
+int PVCurl::insertMsgQueue(PVNETMSG record) {
     int result = 1;
     for (;;) {
         std::unique_lock lock(m_lock);
@@ -124,25 +147,27 @@ int PVCurl::insertMsgQueue(Record record) {
             return result;
         }
         // Full: the inserting thread runs the oldest record itself, then queues the new one.
-        Record oldest;
-        m_ring.pop(oldest);
+        PVNETMSG oldest;
+        extractMsgQueue(oldest);
         lock.unlock();
         executeMsg(oldest);
         result = 0;
     }
 }
 
-void PVCurl::executeMsg(const Record& record) {
+void PVCurl::executeMsg(const PVNETMSG& record) {
     switch (record.kind) {
-        case Kind::Request: requestToSever(record.procedureIndex, record.body, record.requester); break;
-        case Kind::Download: downloadDataFromWebAndSave(record.source, record.remotePath, record.localFolder); break;
-        case Kind::Blank: break;
+        case PVNETMSG::Kind::Request: requestToSever(record.procedureIndex, record.body, record.requester); break;
+        case PVNETMSG::Kind::Download:
+            downloadDataFromWebAndSave(record.source, record.remotePath, record.localFolder);
+            break;
+        case PVNETMSG::Kind::Blank: break;
     }
 }
 
 int PVCurl::requestToSeverAsync(int procedureIndex, const std::string& body, const void* requester) {
-    Record record;
-    record.kind = Kind::Request;
+    PVNETMSG record;
+    record.kind = PVNETMSG::Kind::Request;
     record.procedureIndex = procedureIndex;
     record.body = body;  // whole, whatever its length
     record.requester = requester;
@@ -156,7 +181,9 @@ int PVCurl::requestToSever(int procedureIndex, const std::string& body, const vo
         engine::log("-------PVCurl::requestToSever--- ret == NULL-");
         return 0;
     }
-    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester);
+    // Only the worker may wait for the main thread to free a reply slot; the main thread never waits for itself.
+    const bool onWorker = std::this_thread::get_id() == m_thread.get_id();
+    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester, onWorker);
 }
 
 std::optional<std::string> PVCurl::postDataToProcedure(const char* page, const std::string& body) {
@@ -177,11 +204,14 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeData);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_data);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &buffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // A server that accepts and never answers must not hold up every later request.
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kAttemptLimitSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenKilled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
 
     auto attempt = [&] {
         buffer.bytes.clear();
@@ -192,8 +222,11 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
     for (int retry = 0; retry < kExtraAttempts && result != CURLE_OK; ++retry) {
         // At least 6 s after the last attempt ended, counted in whole seconds of the clock.
         while (wholeSeconds() - endedAt < kRetryGapSeconds) {
-            engine::Clock::get().sleepFor(static_cast<double>(endedAt + kRetryGapSeconds) - engine::Clock::get().now());
+            if (!m_running) break;
+            const double left = static_cast<double>(endedAt + kRetryGapSeconds) - engine::Clock::get().now();
+            engine::Clock::get().sleepFor(std::min(left, kStopCheckSeconds));
         }
+        if (!m_running) break;
         std::tie(result, endedAt) = attempt();
         engine::log("%s -> nCntRetry = %d", "PVCurl::postDataToUrl", retry);
     }
@@ -213,12 +246,10 @@ int PVCurl::downloadDataFromWebAndSaveAsync(const std::string& source, const std
                                             const std::string& localFolder) {
     {
         std::lock_guard lock(m_lock);
-        bool same = false;
-        m_ring.forEach([&](const Record& pending) { same = same || pending.source == source; });
-        if (same) return 1;
+        if (existSameDownLoadQueue(source)) return 1;
     }
-    Record record;
-    record.kind = Kind::Download;
+    PVNETMSG record;
+    record.kind = PVNETMSG::Kind::Download;
     record.source = source;
     record.remotePath = remotePath;
     record.localFolder = localFolder;
@@ -272,7 +303,7 @@ int PVCurl::downloadFromUrl(const std::string& url, const std::string& folder, c
         return 0;
     }
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_file);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

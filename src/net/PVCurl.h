@@ -5,8 +5,10 @@
 //
 // Every transfer has its own reply buffer, so a record that the inserting thread runs itself (the ring is full)
 // never shares one with the worker. Each attempt is limited to 120 s; running out of time is a failed attempt.
+// Stopping the worker (at exit) cuts a transfer or a wait between attempts short.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -15,6 +17,16 @@
 #include <thread>
 
 #include "net/Ring.h"
+
+// One queued record of the HTTP worker: a post of a body to a procedure page, or a download into a folder.
+struct PVNETMSG {
+    enum class Kind { Blank, Request, Download };
+    Kind kind = Kind::Blank;
+    int procedureIndex = 0;
+    std::string body;  // whole, whatever its length
+    const void* requester = nullptr;
+    std::string source, remotePath, localFolder;
+};
 
 class PVCurl {
 public:
@@ -41,7 +53,8 @@ public:
 
     void start();
     // Stops the thread; records still queued are dropped.
-    void kill();
+    void kill() { deleteVariables(); }
+    void deleteVariables();
 
     // Queues a post of the body to the page of the procedure index. The requester is only a non-null tag that
     // travels with the reply. 1 when queued, 0 when the ring was full and the oldest record ran first.
@@ -75,27 +88,28 @@ public:
     static void getDirName(std::string& dir, std::string& name, const std::string& path);
 
     void setProgressObj(void* object) { m_progressObject = object; }
+    // False once the worker is being stopped; transfers and waits then end early.
+    bool isRunning() const { return m_running; }
+
+    // Transfer callbacks: a reply into its buffer (at most kReplyLimit bytes kept), a download into its file.
+    static std::size_t write_data(char* chunk, std::size_t size, std::size_t count, void* buffer);
+    static std::size_t write_file(char* chunk, std::size_t size, std::size_t count, void* file);
 
 private:
-    enum class Kind { Blank, Request, Download };
-    struct Record {
-        Kind kind = Kind::Blank;
-        int procedureIndex = 0;
-        std::string body;
-        const void* requester = nullptr;
-        std::string source, remotePath, localFolder;
-    };
-
-    int insertMsgQueue(Record record);
-    void executeMsg(const Record& record);
+    int insertMsgQueue(PVNETMSG record);
+    // Takes the oldest record; the caller holds the lock.
+    bool extractMsgQueue(PVNETMSG& record);
+    void executeMsg(const PVNETMSG& record);
+    // A pending download from the same source.
+    bool existSameDownLoadQueue(const std::string& source);
     void runThread();
 
     std::mutex m_lock;                 // guards the ring and m_signals
     std::condition_variable m_signal;  // one signal a queued record
     std::size_t m_signals = 0;
-    std::mutex m_downloadLock;  // one download at a time
-    bool m_running = false;
-    Ring<Record, kRingRecords> m_ring;
+    std::mutex m_downloadLock;           // one download at a time
+    std::atomic<bool> m_running{false};  // written under m_lock; read by transfers to stop early
+    Ring<PVNETMSG, kRingRecords> m_ring;
     std::thread m_thread;
     void* m_progressObject = nullptr;
 };

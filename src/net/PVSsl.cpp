@@ -37,22 +37,39 @@ PVSsl::PVSsl() {
     m_handling.data.reserve(kReplyLimit);
 }
 
-int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void* requester) {
+int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void* requester, bool mayWait) {
     if (data.size() > kReplyLimit) data = data.substr(0, kReplyLimit);
     std::unique_lock lock(m_lock);
-    // No reply may be handled on the worker's thread: it waits for the main thread to take one.
-    m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
-    m_ring.pushWith([&](Reply& slot) {
-        slot.procedureIndex = procedureIndex;
-        slot.data.assign(data);
-        slot.requester = requester;
-    });
+    if (m_overflow.empty()) {
+        // No reply may be handled on the worker's thread: it waits for the main thread to take one.
+        if (mayWait) m_slotFreed.wait(lock, [this] { return !m_ring.full() || m_stopping; });
+        if (!m_ring.full()) {
+            m_ring.pushWith([&](Reply& slot) {
+                slot.procedureIndex = procedureIndex;
+                slot.data.assign(data);
+                slot.requester = requester;
+            });
+            return 1;
+        }
+        if (m_stopping) return 0;
+    }
+    // The main thread posting a record of a full request ring itself must not wait for itself. Its reply, and
+    // every later one until the main thread has caught up, queue behind the ring, so that the order stays.
+    m_overflow.push_back(Reply{procedureIndex, std::string(data), requester});
     return 1;
+}
+
+void PVSsl::stopWaiting() {
+    {
+        std::lock_guard lock(m_lock);
+        m_stopping = true;
+    }
+    m_slotFreed.notify_all();
 }
 
 std::size_t PVSsl::pending() {
     std::lock_guard lock(m_lock);
-    return m_ring.size();
+    return m_ring.size() + m_overflow.size();
 }
 
 void PVSsl::pooling() {
@@ -66,15 +83,27 @@ void PVSsl::pooling() {
     bool taken = false;
     {
         std::lock_guard lock(m_lock);
-        taken = m_ring.popWith([this](Reply& slot) {
-            m_handling.procedureIndex = slot.procedureIndex;
-            m_handling.data.assign(slot.data);
-            m_handling.requester = slot.requester;
-        });
+        taken = extractMsgQueue(m_handling);
     }
     if (!taken) return;
     m_slotFreed.notify_one();
     executeMsg(m_handling);
+}
+
+bool PVSsl::extractMsgQueue(PVSSLMSG& out) {
+    // Copied into the receiving buffer, which keeps its room: taking a reply from the ring allocates nothing.
+    const bool fromRing = m_ring.popWith([&out](PVSSLMSG& slot) {
+        out.procedureIndex = slot.procedureIndex;
+        out.data.assign(slot.data);
+        out.requester = slot.requester;
+    });
+    if (fromRing || m_overflow.empty()) return fromRing;
+    const PVSSLMSG& next = m_overflow.front();
+    out.procedureIndex = next.procedureIndex;
+    out.data.assign(next.data);
+    out.requester = next.requester;
+    m_overflow.pop_front();
+    return true;
 }
 
 void PVSsl::reportBrokenReply() {

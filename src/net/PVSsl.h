@@ -10,11 +10,19 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include "net/Ring.h"
+
+// One reply on its way to the main thread: the procedure index of its request, its bytes and the requester's tag.
+struct PVSSLMSG {
+    int procedureIndex = 0;
+    std::string data;
+    const void* requester = nullptr;
+};
 
 class PVSsl {
 public:
@@ -23,20 +31,18 @@ public:
     static constexpr unsigned kServiceUnstablePopup = 19;
     static constexpr int kTitleDisconnectState = 22;
 
-    struct Reply {
-        int procedureIndex = 0;
-        std::string data;
-        const void* requester = nullptr;
-    };
+    using Reply = PVSSLMSG;
 
     static PVSsl* sharedPVSsl();
 
     PVSsl();
     virtual ~PVSsl() = default;
 
-    // Copies the reply into the next slot (at most kReplyLimit bytes); waits while all slots hold unread replies.
-    // Called on the worker's thread.
-    int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester);
+    // Copies the reply into the next slot (at most kReplyLimit bytes). The worker (mayWait) waits while all slots
+    // hold unread replies; another thread's reply then queues behind them. 0 when the worker is being stopped.
+    int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester, bool mayWait = true);
+    // The worker is being stopped: a worker waiting for a free slot gives its reply up.
+    void stopWaiting();
     // Takes and handles at most one reply; main thread only.
     void pooling();
     // Checks, reads and dispatches one reply; main thread only.
@@ -54,12 +60,16 @@ public:
     std::size_t pending();
 
 private:
+    // Takes the oldest reply into `out`; the caller holds the lock.
+    bool extractMsgQueue(PVSSLMSG& out);
     void reportBrokenReply();
 
     std::mutex m_lock;
     std::condition_variable m_slotFreed;
     Ring<Reply, kSlots> m_ring;
-    Reply m_handling;  // the reply the main thread is handling
+    std::deque<Reply> m_overflow;  // replies behind a full ring that could not wait; newer than the ring's
+    Reply m_handling;              // the reply the main thread is handling
     std::atomic<bool> m_connectionLost{false};
+    bool m_stopping = false;  // guarded by m_lock
     std::uint32_t m_packetCount = 0;
 };

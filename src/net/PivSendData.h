@@ -15,6 +15,10 @@
 
 #include "engine/Engine.h"
 
+namespace Json {
+class Value;
+}
+
 // Where the JSON form's body goes (the HTTP worker's page table).
 namespace ProcedureIndex {
 inline constexpr int KeyValue = 0;   // "qx_call"
@@ -71,6 +75,10 @@ public:
     // kind are left out, and a null element ends an array.
     static std::string getJsonString(const engine::Array* array);
     static std::string getJsonString(const engine::Dictionary* dictionary);
+    // Appends the array's elements to the JSON value as array elements, and sets one member per entry of the
+    // dictionary, by the same rules.
+    static void appendValueToJsonValue(const engine::Array* array, Json::Value& value);
+    static void setKeyAndValueToJsonValue(const engine::Dictionary* dictionary, Json::Value& value);
 
     // The joined pair text of the key/value form, before encryption ("mode=...&seq=...").
     static std::string joinPairs(const engine::Array* pairs);

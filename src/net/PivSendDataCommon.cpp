@@ -23,10 +23,12 @@ constexpr int kTicketBytes = 255;
 constexpr const char* kOsGubun = "2";
 constexpr const char* kDummyValue = "1004";
 
+// The request state: the JSON form's send dictionary, the key/value form's ordered pairs (one-pair dictionaries)
+// and the five call-type slots.
 struct RequestState {
-    engine::RefPtr<engine::Dictionary> sendDictionary;
-    engine::RefPtr<engine::Array> sendPairs;
-    engine::RefPtr<engine::Array> callTypes;
+    engine::RefPtr<engine::Dictionary> m_dictSendData;
+    engine::RefPtr<engine::Array> m_arrSendPairs;
+    engine::RefPtr<engine::Array> m_arrCallType;
 };
 
 RequestState& state() {
@@ -36,24 +38,32 @@ RequestState& state() {
 
 Json::Value toJson(const engine::Object* object, bool& present);
 
-Json::Value arrayToJson(const engine::Array& array) {
-    Json::Value value(Json::arrayValue);
+void appendElements(const engine::Array& array, Json::Value& value) {
     for (const auto& element : array) {
         if (!element) break;  // a null element ends the array
         bool present = false;
         Json::Value item = toJson(element.get(), present);
         if (present) value.append(std::move(item));
     }
-    return value;
 }
 
-Json::Value dictionaryToJson(const engine::Dictionary& dictionary) {
-    Json::Value value(Json::objectValue);
+void setMembers(const engine::Dictionary& dictionary, Json::Value& value) {
     for (const auto& entry : dictionary) {
         bool present = false;
         Json::Value member = toJson(entry.value.get(), present);
         if (present) value[entry.key] = std::move(member);
     }
+}
+
+Json::Value arrayToJson(const engine::Array& array) {
+    Json::Value value(Json::arrayValue);
+    appendElements(array, value);
+    return value;
+}
+
+Json::Value dictionaryToJson(const engine::Dictionary& dictionary) {
+    Json::Value value(Json::objectValue);
+    setMembers(dictionary, value);
     return value;
 }
 
@@ -97,20 +107,20 @@ void send(const std::string& body, int procedureIndex) {
 
 void PivSendData::ensureState() {
     RequestState& s = state();
-    if (s.sendDictionary) return;
-    s.sendDictionary = engine::Dictionary::create();
-    s.sendPairs = engine::Array::create();
-    s.callTypes = engine::Array::create();
-    for (unsigned slot = 0; slot < CallTypeSlot::kCount; ++slot) s.callTypes->addObject(engine::String::create(""));
+    if (s.m_dictSendData) return;
+    s.m_dictSendData = engine::Dictionary::create();
+    s.m_arrSendPairs = engine::Array::create();
+    s.m_arrCallType = engine::Array::create();
+    for (unsigned slot = 0; slot < CallTypeSlot::kCount; ++slot) s.m_arrCallType->addObject(engine::String::create(""));
 }
 
 void PivSendData::initSendData() {
     RequestState& s = state();
-    if (!s.sendDictionary) {
+    if (!s.m_dictSendData) {
         ensureState();
     } else {
-        s.sendDictionary->removeAllObjects();
-        s.sendPairs = engine::Array::create();
+        s.m_dictSendData->removeAllObjects();
+        s.m_arrSendPairs = engine::Array::create();
     }
     // Outside the shop (title scene) there is no lock to take.
     if (GameScene* scene = PivUtility::getGameScenePtr()) scene->setNetworkLock(true);
@@ -120,23 +130,23 @@ void PivSendData::appendPair(std::string key, std::string value) {
     ensureState();
     auto pair = engine::Dictionary::create();
     pair->setString(std::move(value), std::move(key));
-    state().sendPairs->addObject(pair);
+    state().m_arrSendPairs->addObject(pair);
 }
 
 engine::Array* PivSendData::getSendPairs() {
     ensureState();
-    return state().sendPairs.get();
+    return state().m_arrSendPairs.get();
 }
 
 engine::Dictionary* PivSendData::getSendDictionary() {
     ensureState();
-    return state().sendDictionary.get();
+    return state().m_dictSendData.get();
 }
 
 engine::String* PivSendData::getCallType(unsigned slot) {
     ensureState();
     if (slot >= CallTypeSlot::kCount) return nullptr;
-    return state().callTypes->at<engine::String>(slot);
+    return state().m_arrCallType->at<engine::String>(slot);
 }
 
 void PivSendData::setCallType(unsigned slot, const std::string& text) {
@@ -163,6 +173,14 @@ std::string PivSendData::getJsonString(const engine::Array* array) {
     return array ? writeJson(arrayToJson(*array)) : writeJson(Json::Value(Json::arrayValue));
 }
 
+void PivSendData::appendValueToJsonValue(const engine::Array* array, Json::Value& value) {
+    if (array) appendElements(*array, value);
+}
+
+void PivSendData::setKeyAndValueToJsonValue(const engine::Dictionary* dictionary, Json::Value& value) {
+    if (dictionary) setMembers(*dictionary, value);
+}
+
 std::string PivSendData::getJsonString(const engine::Dictionary* dictionary) {
     return dictionary ? writeJson(dictionaryToJson(*dictionary)) : writeJson(Json::Value(Json::objectValue));
 }
@@ -174,7 +192,7 @@ void PivSendData::callCommonProcess() {
     appendPair("dummy", kDummyValue);
     appendPair("dummy", kDummyValue);
 
-    const std::string joined = joinPairs(state().sendPairs.get());
+    const std::string joined = joinPairs(state().m_arrSendPairs.get());
     std::string body = "data=";
     body += urlencode(encryptString(joined));
     body += "&sNo=";
@@ -187,7 +205,7 @@ void PivSendData::callCommonProcess() {
 void PivSendData::callCommonProcess(int procedureIndex) {
     ensureState();
     engine::log("START ##################callCommonProcess======PHP-id[%d]", procedureIndex);
-    engine::Dictionary& dictionary = *state().sendDictionary;
+    engine::Dictionary& dictionary = *state().m_dictSendData;
     dictionary.setString(std::to_string(nextSequence()), "seq");
     dictionary.setString(WZUserData::sharedWZUserData()->getSocialID(), "sNo");
     dictionary.setString(kOsGubun, "os_gubun");

@@ -67,8 +67,9 @@ void PivSendDataSocial::callFindNickName(const std::string& nickname) {
 }
 
 void PivSendDataSocial::callSaveUserPhoto(std::string photo, int n) {
-    if (photo.empty()) photo = "0";
-    send("saveuserphoto", array({ownId(), text(std::move(photo)), text("7")}), nullptr, array({integer(n)}));
+    // No photo is sent as "0".
+    auto sent = photo.empty() ? text("0") : text(std::move(photo));
+    send("saveuserphoto", array({ownId(), sent, text("7")}), nullptr, array({integer(n)}));
 }
 
 void PivSendDataSocial::callNewSocialID() {

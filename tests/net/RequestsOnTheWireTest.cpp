@@ -133,12 +133,44 @@ TEST_F(RequestsOnTheWire, EmptyAndCutRepliesRaiseTheNetworkErrorOnce) {
     EXPECT_FALSE(m_log.contains("callBackGetServerTime"));
 }
 
+TEST_F(RequestsOnTheWire, FullRingMakesTheInsertingThreadPostTheOldestItself) {
+    PVCurl& worker = *PVCurl::sharedPVCurl();
+    // Nobody polls: fifteen replies fill the reply queue, and the worker waits with the sixteenth.
+    for (std::size_t i = 0; i < PVSsl::kSlots; ++i) sendKeyValue({{"mode", "chktime"}});
+    ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == PVSsl::kSlots; }));
+    sendKeyValue({{"mode", "getsystemalert"}});
+    ASSERT_TRUE(waitForRequests(PVSsl::kSlots + 1));
+
+    int queued = 0;
+    for (std::size_t i = 0; i < PVCurl::kRingRecords; ++i) queued += worker.requestToSeverAsync(0, "data=", this);
+    EXPECT_EQ(queued, static_cast<int>(PVCurl::kRingRecords)) << "all 300 pending records fit";
+    // The 301st: this thread posts the oldest pending record itself before it queues the new one, and does not
+    // wait for the full reply queue, which only it could empty.
+    EXPECT_EQ(worker.requestToSeverAsync(0, "data=", this), 0);
+    EXPECT_EQ(requests().size(), PVSsl::kSlots + 2);
+
+    // Everything is posted in the end, each reply handled on this thread.
+    const std::size_t all = PVSsl::kSlots + 1 + PVCurl::kRingRecords + 1;
+    std::size_t handled = 0;
+    ASSERT_TRUE(eventually(
+        [&] {
+            if (PVSsl::sharedPVSsl()->pending() > 0) {
+                PVSsl::sharedPVSsl()->pooling();
+                ++handled;
+            }
+            return handled == all;
+        },
+        std::chrono::seconds(60)));
+    EXPECT_EQ(requests().size(), all);
+}
+
 TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
     server().stop();
     engine::Clock::useSimulatedClock(1'800'000'000);
     sendKeyValue({{"mode", "chktime"}});
-    // Game time goes on a second at a time, each step once the worker is idle or waiting on the clock, until the
-    // worker gives up: four attempts, each retry at least six seconds after the attempt before.
+    // Once the first attempt is under way, game time goes on a second at a time, each step once the worker waits on
+    // the clock, until the worker gives up: four attempts, each retry at least six seconds after the one before.
+    ASSERT_TRUE(eventually([&] { return m_log.contains(">> url = "); }));
     double waited = 0;
     while (!m_log.contains("CURLE_COULDNT_CONNECT") && waited < 60) {
         ASSERT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));

@@ -9,7 +9,8 @@ namespace server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// The client posts bodies below 20 KB; anything far larger is no request of its.
+// Photos and decoration batches are the client's largest bodies, far below this; anything larger is no request
+// of its.
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 // The client opens a connection a request, so a connection left idle this long is closed; stop() waits for it.
 constexpr time_t kKeepAliveSeconds = 1;

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -41,7 +43,7 @@ std::size_t writeData(char* chunk, std::size_t size, std::size_t count, void* ta
     return count;
 }
 
-// The texts between pairs of double quotes from `at` on, up to `stop` or the end; each keeps 255 bytes.
+// The text between the next pair of double quotes from `at` on, or up to the end; it keeps 255 bytes.
 std::string nextQuoted(const std::string& text, std::size_t& at) {
     const std::size_t open = text.find('"', at);
     if (open == std::string::npos) {
@@ -56,26 +58,6 @@ std::string nextQuoted(const std::string& text, std::size_t& at) {
 
 MobilePivCallBack* callBack() {
     return PMPManagerAndroid::getInstance()->callBack();
-}
-
-void appendUtf8(std::string& out, unsigned unit) {
-    if (unit < 0x80) {
-        out.push_back(static_cast<char>(unit));
-    } else if (unit < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (unit >> 6)));
-        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (unit >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
-    }
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 // The engine's frame loop polls the platform reply queue through this target, once a frame on the main thread.
@@ -163,7 +145,8 @@ int pivCurl::requestToSever(int procedureIndex, const std::string& json, const v
     const char* page = pivSsl::getProcedureName(procedureIndex);
     const std::string reply =
         postDataToUrl(ServerSettings::platformBaseUrl() + "/" + (page ? page : "") + ".php", json);
-    return pivSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, reply);
+    const bool onWorker = std::this_thread::get_id() == m_thread.get_id();
+    return pivSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, reply, onWorker);
 }
 
 std::string pivCurl::postDataToUrl(const std::string& url, const std::string& json) {
@@ -193,10 +176,14 @@ pivSsl* pivSsl::sharedPVSsl() {
     return &queue;
 }
 
-int pivSsl::insertMsgQueue(int, std::string_view data) {
+int pivSsl::insertMsgQueue(int, std::string_view data, bool mayWait) {
     std::unique_lock lock(m_lock);
-    m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
-    m_ring.push(Reply{std::string(data)});
+    if (m_overflow.empty()) {
+        if (mayWait) m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
+        if (m_ring.push(Reply{std::string(data)})) return 1;
+    }
+    // The main thread posting a record of a full request ring itself must not wait for itself.
+    m_overflow.push_back(Reply{std::string(data)});
     return 1;
 }
 
@@ -204,7 +191,11 @@ void pivSsl::pooling() {
     Reply reply;
     {
         std::lock_guard lock(m_lock);
-        if (!m_ring.pop(reply)) return;
+        if (!m_ring.pop(reply)) {
+            if (m_overflow.empty()) return;
+            reply = std::move(m_overflow.front());
+            m_overflow.pop_front();
+        }
     }
     m_slotFreed.notify_one();
     executeMsg(reply.data);
@@ -280,23 +271,50 @@ std::string pivSsl::getUnEscapeChar(std::string_view text) {
 std::string pivSsl::changeUtf(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 5 < text.size() + 0 && text[i + 1] == 'u') {
-            int value = 0;
-            bool hex = true;
-            for (std::size_t k = 2; k < 6; ++k) {
-                const int digit = hexDigit(text[i + k]);
-                hex = hex && digit >= 0;
-                value = value * 16 + (digit < 0 ? 0 : digit);
-            }
-            if (hex) {
-                appendUtf8(out, static_cast<unsigned>(value));
-                i += 5;
-                continue;
-            }
+        // "\u" and four hexadecimal digits, all six present: one 16-bit code unit.
+        const bool escape = text[i] == '\\' && i + 5 < text.size() && text[i + 1] == 'u' &&
+                            std::all_of(text.begin() + i + 2, text.begin() + i + 6,
+                                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        if (!escape) {
+            out.push_back(text[i]);
+            continue;
         }
-        out.push_back(text[i]);
+        const unsigned char pair[2] = {changeStrToByte(text.substr(i + 2, 2)), changeStrToByte(text.substr(i + 4, 2))};
+        char bytes[3];
+        out.append(bytes, unicodeOneToUtf(pair, bytes));
+        i += 5;
     }
     return out;
+}
+
+std::size_t pivSsl::unicodeOneToUtf(const unsigned char pair[2], char* destination) {
+    const unsigned unit = (unsigned{pair[0]} << 8) | pair[1];
+    if (unit < 0x80) {
+        destination[0] = static_cast<char>(unit);
+        return 1;
+    }
+    if (unit < 0x800) {
+        destination[0] = static_cast<char>(0xC0 | (unit >> 6));
+        destination[1] = static_cast<char>(0x80 | (unit & 0x3F));
+        return 2;
+    }
+    destination[0] = static_cast<char>(0xE0 | (unit >> 12));
+    destination[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+    destination[2] = static_cast<char>(0x80 | (unit & 0x3F));
+    return 3;
+}
+
+unsigned char pivSsl::changeStrToByte(std::string_view digits) {
+    const int high = digits.size() > 0 ? changeChrToByte(digits[0]) : 0;
+    const int low = digits.size() > 1 ? changeChrToByte(digits[1]) : 0;
+    return static_cast<unsigned char>(high * 16 + low);
+}
+
+int pivSsl::changeChrToByte(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
 }
 
 void pivSsl::recvCheckService(const std::string& data, int code) {

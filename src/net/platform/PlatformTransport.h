@@ -6,6 +6,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -69,8 +70,8 @@ public:
     static void registerWithFrameLoop();
     static constexpr int kFramePriority = -100;
 
-    // Called on the worker's thread; waits while every slot holds an unread reply.
-    int insertMsgQueue(int procedureIndex, std::string_view data);
+    // The worker (mayWait) waits while every slot holds an unread reply; another thread's reply queues behind them.
+    int insertMsgQueue(int procedureIndex, std::string_view data, bool mayWait = true);
     // Takes and handles at most one reply; main thread only (the engine's frame loop calls it).
     virtual void pooling();
     void executeMsg(const std::string& reply);
@@ -82,6 +83,11 @@ public:
     static std::string getUnEscapeChar(std::string_view text);
     // Replaces each "\uXXXX" by the UTF-8 bytes of that code unit.
     static std::string changeUtf(std::string_view text);
+    // One 16-bit code unit (high byte, low byte) as UTF-8 into destination (room for 3); the bytes written.
+    static std::size_t unicodeOneToUtf(const unsigned char pair[2], char* destination);
+    // Two hexadecimal digits as a byte; one digit as 0 to 15, any other character 0.
+    static unsigned char changeStrToByte(std::string_view digits);
+    static int changeChrToByte(char c);
 
     void recvCheckService(const std::string& data, int code);
     void recvCheckLogin(const std::string& data, int code);
@@ -97,6 +103,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_slotFreed;
     Ring<Reply, kSlots> m_ring;
+    std::deque<Reply> m_overflow;  // behind a full ring, newer than its replies
 };
 
 }  // namespace PMP

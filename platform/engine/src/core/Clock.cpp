@@ -51,11 +51,9 @@ WorkTracker& WorkTracker::shared() {
     return tracker;
 }
 
-// Never destroyed: a worker that outlives main (a detached download thread) may still finish its job while the
-// process exits.
 WorkTracker::Impl& WorkTracker::impl() const {
-    static Impl& impl = *new Impl;
-    return impl;
+    static Impl* impl = new Impl();  // never destroyed: workers report their jobs until they are stopped at exit
+    return *impl;
 }
 
 void WorkTracker::jobStarted() {
@@ -206,14 +204,15 @@ private:
     std::vector<Sleeper*> m_sleepers;
 };
 
+// Never destroyed: a worker may still wait on the clock while the process exits, until it is stopped.
 RealClock& realClock() {
-    static RealClock clock;
-    return clock;
+    static RealClock* clock = new RealClock();
+    return *clock;
 }
 
 SimulatedClock& simulatedClock() {
-    static SimulatedClock clock;
-    return clock;
+    static SimulatedClock* clock = new SimulatedClock();
+    return *clock;
 }
 
 std::atomic<Clock*> g_clock{nullptr};

@@ -1,0 +1,92 @@
+// Files fetched by the HTTP worker into a local folder, and archives unpacked there: what ends up on disk.
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "NetTestSupport.h"
+#include "net/PVCurl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    fs::create_directories(path.parent_path());
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                      Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Downloads : public nettest::ServerTest {
+protected:
+    fs::path content() const { return m_folder.path() + "content"; }
+    std::string local() const { return m_folder.path() + "local/inner"; }
+    std::string source() const { return ServerSettings::contentBaseUrl() + "/"; }
+};
+
+TEST_F(Downloads, ArchiveIsUnpackedWithPicturesRenamedAndNothingOutsideItsFolder) {
+    writeZip(content() / "packs/pack.zip", {{"a.png", "picture"},
+                                            {"b.txt", "text"},
+                                            {"sub/c.png", "deeper"},
+                                            {"../escaped.txt", "out"},
+                                            {"sub/../../escaped2.txt", "out"},
+                                            {"/absolute.txt", "out"}});
+    PVCurl& worker = *PVCurl::sharedPVCurl();
+    // The entries whose names would leave the folder are skipped; the rest is unpacked.
+    EXPECT_EQ(worker.downloadDataFromWebToMobileMachine(source(), "packs/pack.zip", local(), true, false),
+              PVCurl::kSaved);
+    EXPECT_EQ(fileText(fs::path(local()) / "a.piv"), "picture");
+    EXPECT_EQ(fileText(fs::path(local()) / "b.txt"), "text");
+    EXPECT_EQ(fileText(fs::path(local()) / "sub/c.piv"), "deeper");
+    EXPECT_FALSE(fs::exists(fs::path(local()) / "pack.zip"));
+    EXPECT_FALSE(fs::exists(fs::path(m_folder.path()) / "local/escaped.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(m_folder.path()) / "escaped2.txt"));
+    EXPECT_FALSE(fs::exists("/absolute.txt"));
+}
+
+TEST_F(Downloads, FailuresAreReportedAsSuch) {
+    PVCurl& worker = *PVCurl::sharedPVCurl();
+    EXPECT_EQ(worker.downloadDataFromWebToMobileMachine(source(), "", local(), true, false), PVCurl::kNoRemotePath);
+    EXPECT_EQ(worker.downloadDataFromWebToMobileMachine(source(), std::string(460, 'x'), local(), true, false),
+              PVCurl::kRemotePathTooLong);
+    // The server's error page is no archive.
+    EXPECT_EQ(worker.downloadDataFromWebToMobileMachine(source(), "packs/missing.zip", local(), true, false),
+              PVCurl::kTransferFailed);
+    // No server at all.
+    server().stop();
+    EXPECT_EQ(worker.downloadDataFromWebToMobileMachine(source(), "packs/other.txt", local(), false, false),
+              PVCurl::kTransferFailed);
+    EXPECT_FALSE(fs::exists(fs::path(local()) / "other.txt"));
+    server().start();
+}
+
+TEST_F(Downloads, QueuedDownloadRunsOnTheWorker) {
+    writeZip(content() / "packs/queued.zip", {{"q.txt", "queued"}});
+    EXPECT_EQ(PVCurl::sharedPVCurl()->downloadDataFromWebAndSaveAsync(source(), "packs/queued.zip", local()), 1);
+    EXPECT_TRUE(nettest::eventually([&] { return fs::exists(fs::path(local()) / "q.txt"); }));
+    EXPECT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));
+    EXPECT_EQ(fileText(fs::path(local()) / "q.txt"), "queued");
+}
+
+TEST_F(Downloads, FoldersAreMadeSegmentBySegment) {
+    const std::string base = m_folder.path();
+    EXPECT_EQ(PVCurl::directoryCenter(base, "DCIM/Glimora"), 1);
+    EXPECT_TRUE(fs::is_directory(base + "DCIM/Glimora"));
+    EXPECT_EQ(PVCurl::directoryCenter(base, std::string(511, 'd')), 0);
+}
+
+}  // namespace
