@@ -29,6 +29,8 @@ constexpr double kIdleStep = 1.0 / 30;
 // The wheel pinches by this factor a notch, with two fingers this far apart (surface pixels).
 constexpr float kWheelPinch = 1.1f;
 constexpr float kWheelFingerSpread = 100;
+// The app's package on the phone: its private folders are named after it.
+constexpr const char* kAppPackage = "com.pivora.GlimoraID";
 
 void say(const std::string& line) {
     std::fprintf(stderr, "glimora-play: %s\n", line.c_str());
@@ -65,10 +67,18 @@ void exportSettings(const Settings& settings) {
 
 }  // namespace
 
+namespace {
+// The phone's folders that the game names by their absolute paths, each somewhere in the data folder.
+std::vector<std::pair<std::string, std::string>> deviceFolders(const DataLayout& layout) {
+    const std::string app = std::string("/data/data/") + kAppPackage + "/";
+    return {{app, layout.writable}, {app + "cache/", layout.cache}, {"/mnt/sdcard/", layout.sdcard}};
+}
+}  // namespace
+
 DataLayout DataLayout::under(const std::string& dataDir) {
     std::string root = dataDir;
     if (!root.empty() && root.back() != '/') root += '/';
-    return DataLayout{root, root + "files/", root + "cache/", root + "server/"};
+    return DataLayout{root, root + "files/", root + "cache/", root + "server/", root + "sdcard/"};
 }
 
 Session::Session(const Options& options, Settings settings)
@@ -76,6 +86,7 @@ Session::Session(const Options& options, Settings settings)
     const bool fresh = !std::filesystem::exists(m_layout.writable);
     createFolder(m_layout.writable);
     createFolder(m_layout.cache);
+    createFolder(m_layout.sdcard + "DCIM/");
     if (fresh) {
         std::ofstream(m_layout.root + "account-start") << shopStartName(options.shop) << '\n';
     }
@@ -104,6 +115,7 @@ Session::Session(const Options& options, Settings settings)
     // registers itself, and the renderer's surface is made.
     m_door->load();
     m_door->setPaths(GLIMORA_PACKAGE_FILE, m_layout.writable, m_layout.cache);
+    for (const auto& [phone, local] : deviceFolders(m_layout)) m_door->mapDeviceFolder(phone, local);
     m_door->gatewayInit();
     m_display->beginFrame();
     m_door->surfaceCreated(Display::kSurfaceWidth, Display::kSurfaceHeight);

@@ -26,6 +26,7 @@ struct DataLayout {
     std::string writable;  // the app's private folder, with its "data/" resource root
     std::string cache;
     std::string server;  // the local server's database
+    std::string sdcard;  // the phone's shared storage, where the gallery lies
 
     static DataLayout under(const std::string& dataDir);
 };
