@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "ResourcePaths.h"
 #include "server/LocalServer.h"
@@ -29,6 +30,7 @@ constexpr double kIdleStep = 1.0 / 30;
 // The wheel pinches by this factor a notch, with two fingers this far apart (surface pixels).
 constexpr float kWheelPinch = 1.1f;
 constexpr float kWheelFingerSpread = 100;
+constexpr double kWindowFramesPerSecond = 30;
 // The app's package on the phone: its private folders are named after it.
 constexpr const char* kAppPackage = "com.pivora.GlimoraID";
 
@@ -150,7 +152,23 @@ bool Session::frame() {
     handleEvents();
     showEntryLine();
     if (m_java->closeRequested() || m_door->hasEnded()) m_running = false;
+    if (!isHeadless()) keepFrameRate();
     return m_running;
+}
+
+// A window shows at most kWindowFramesPerSecond frames, the game's own rate at its content scale: without a
+// display that waits for its refresh, the loop would draw as fast as the machine can.
+void Session::keepFrameRate() {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kWindowFramesPerSecond));
+    const auto now = Clock::now();
+    if (m_nextFrame > now) {
+        std::this_thread::sleep_until(m_nextFrame);
+        m_nextFrame += frameTime;
+    } else {
+        m_nextFrame = now + frameTime;
+    }
 }
 
 bool Session::runFor(double seconds) {

@@ -2,6 +2,7 @@
 // ties them together. The script runner and the interactive loop drive it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,7 @@ private:
     void handleEvents();
     void showEntryLine();
     TouchPoint toSurfacePixels(int id, float x, float y) const;
+    void keepFrameRate();
 
     Settings m_settings;
     DataLayout m_layout;
@@ -78,6 +80,7 @@ private:
     bool m_running = true;
     bool m_mouseDown = false;
     bool m_minimised = false;
+    std::chrono::steady_clock::time_point m_nextFrame{};
 };
 
 }  // namespace host
