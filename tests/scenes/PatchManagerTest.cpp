@@ -14,14 +14,6 @@ class Requester : public engine::Object {};
 
 class PatchManager : public ServerSceneTest {
 protected:
-    void SetUp() override {
-        ServerSceneTest::SetUp();
-        // The manager lives for the process and polls its workers every frame; each test resets the director,
-        // which forgets that poll, so it is registered again here as the manager did when it was made.
-        cPatchManager* manager = cPatchManager::GetInstance();
-        engine::Director::shared().getScheduler().scheduleUpdate(
-            manager, [manager](float) { manager->updateThread(); }, 0);
-    }
     cPatchManager& patches() { return *cPatchManager::GetInstance(); }
 
     // A whole patch run, then the shop's resources (none), so that single downloads start at once.

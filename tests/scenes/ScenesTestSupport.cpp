@@ -13,6 +13,7 @@
 
 #include "ResourcePaths.h"
 #include "app/PivGameData.h"
+#include "app/patch/PatchManager.h"
 #include "net/ServerSettings.h"
 #include "server/RequestRecorder.h"
 
@@ -167,6 +168,11 @@ void ServerSceneTest::SetUp() {
     ServerSettings::setContentBaseUrl(m_server->contentBaseUrl());
     ServerSettings::setGameBaseUrl(m_server->gameBaseUrl());
     ServerSettings::setPlatformBaseUrl(m_server->platformBaseUrl());
+    // The patch manager lives for the process and polls its downloads every frame; the director reset above
+    // forgot that poll, so it is registered again as the manager did when it was made.
+    cPatchManager* patches = cPatchManager::GetInstance();
+    engine::Director::shared().getScheduler().scheduleUpdate(
+        patches, [patches](float) { patches->updateThread(); }, 0);
 }
 
 void ServerSceneTest::TearDown() {
