@@ -23,6 +23,20 @@ int finish(UnzipUtil& unzip, SceneTest& test, const std::function<void(int)>& ea
 
 class Unpacking : public ServerSceneTest {
 protected:
+    void SetUp() override {
+        ServerSceneTest::SetUp();
+        setClientInfo({{4, "0"}});  // without the app's Java part the client version reads as 0
+    }
+
+    // The title scene that took over runs its start-up to the end, so that no request is left on its way when the
+    // test ends.
+    bool titleSettles() {
+        return runUntil([&] {
+            auto* title = runningScene() ? dynamic_cast<MenuScene*>(runningScene()->getChildByTag(MenuScene::kLayerTag))
+                                         : nullptr;
+            return title && title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE;
+        });
+    }
     fs::path package() const { return root() / "package.apk"; }
 
     // Starts the copy of `package()` as the unpacking scene does.
@@ -81,12 +95,14 @@ TEST_F(Unpacking, TheSceneCountsUpToAHundredWritesTheMarkerAndHandsOverToTheTitl
     EXPECT_EQ(held->extractor()->getMaxCount(), 40) << "so the last percentage is 100";
     EXPECT_TRUE(fs::exists(writable() / "1.0.0.dat"));
     EXPECT_EQ(filesBelow(resources() / "Images").size(), 40u);
+    EXPECT_TRUE(titleSettles());
 }
 
 TEST_F(Unpacking, WithTheMarkerPresentTheTitleTakesOverAtOnceAndNothingIsCopied) {
     writeZip(package(), {{"assets/Resources/Plist/x.plist", "<plist/>"}});
     engine::FileUtils::shared().setPackagePath(package().string());
     writeFile(writable() / "1.0.0.dat", "");
+    fs::create_directories(resources());  // as an earlier copy left it
 
     auto scene = UnzipApkScene::scene();
     auto* layer = dynamic_cast<UnzipApkScene*>(scene->getChildren().front().get());
@@ -94,6 +110,7 @@ TEST_F(Unpacking, WithTheMarkerPresentTheTitleTakesOverAtOnceAndNothingIsCopied)
     ASSERT_TRUE(runUntil([&] { return runningScene() && runningScene()->getChildByTag(MenuScene::kLayerTag); }, 10));
     EXPECT_EQ(layer->extractor(), nullptr);
     EXPECT_FALSE(fs::exists(resources() / "Plist/x.plist"));
+    EXPECT_TRUE(titleSettles());
 }
 
 TEST_F(Unpacking, ADamagedEntryEndsTheCopyWithoutMarkerAndKeepsWhatWasWritten) {
