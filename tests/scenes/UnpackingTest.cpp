@@ -57,18 +57,20 @@ TEST_F(Unpacking, SelectedEntriesLandBelowTheResourceRootAndNothingClimbsOut) {
                             {"assets/Resources/a/assets/Resources/b.txt", "twice"},
                             {"assets/Resources/../../escaped.txt", "out"},
                             {"assets/Resources/Plist/../../../escaped-too.txt", "out"},
+                            {"/assets/Resources/abs.txt", "absolute"},
                             {"classes.dex", "code"},
                         });
     auto unzip = startCopy();
     ASSERT_EQ(finish(*unzip, *this), UnzipUtil::Complete);
 
     EXPECT_EQ(filesBelow(writable()),
-              (std::vector<std::string>{"data/Plist/x.plist", "data/a/b.txt", "data/empty.txt"}));
+              (std::vector<std::string>{"data/Plist/x.plist", "data/a/b.txt", "data/abs.txt", "data/empty.txt"}));
     EXPECT_EQ(readFile(resources() / "Plist/x.plist"), "<plist/>");
     EXPECT_EQ(readFile(resources() / "a/b.txt"), "twice") << "every occurrence of the remove text is cut";
     for (const auto& file : filesBelow(root())) EXPECT_EQ(file.find("escaped"), std::string::npos) << file;
-    EXPECT_EQ(unzip->getMaxCount(), 3) << "entries that climb out are not counted either";
-    EXPECT_EQ(unzip->getCount(), 3);
+    EXPECT_EQ(readFile(resources() / "abs.txt"), "absolute") << "an absolute name stays below the folder";
+    EXPECT_EQ(unzip->getMaxCount(), 4) << "entries that climb out are not counted either";
+    EXPECT_EQ(unzip->getCount(), 4);
 }
 
 TEST_F(Unpacking, TheSceneCountsUpToAHundredWritesTheMarkerAndHandsOverToTheTitle) {
