@@ -59,6 +59,19 @@ TEST_F(TitleScene, AFirstRunSettlesAGuestIdAndRunsThePatchThroughItsStates) {
     EXPECT_FALSE(title->isPopupShown());
 }
 
+TEST_F(TitleScene, ATitleSceneBuiltAgainStartsOverAndPreparesThePatchOnce) {
+    runToPatchComplete();
+    clearRequests();
+    auto again = MenuScene::scene();
+    title = engine::RefPtr<MenuScene>(dynamic_cast<MenuScene*>(again->getChildByTag(MenuScene::kLayerTag)));
+    EXPECT_EQ(title->getCurrentState(), MenuScene::eMENU_UI_SERVER_CHECK) << "the stored id leads on at once";
+    engine::Director::shared().replaceScene(again.get());
+    runToPatchComplete();
+    const auto files = contentRequests();
+    EXPECT_EQ(std::ranges::count(files, "patch/patchversion.txt"), 1);
+    EXPECT_EQ(std::ranges::count(files, "patch/downloadlist.zip"), 0) << "the list of the first run is still there";
+}
+
 TEST_F(TitleScene, TheGaugeMovesByStepsAndTheCounterStopsAtNinetyNine) {
     runToPatchComplete();
     title->showUiforRSP(MenuScene::eMENU_UI_DOWNLOAD);
