@@ -5,6 +5,7 @@
 #include "ScenesTestSupport.h"
 #include "app/title/MenuScene.h"
 #include "engine/Engine.h"
+#include "net/PMPManagerAndroid.h"
 
 namespace scenestest {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(TitleScene, PopupsAnswerOnlyTheirButtonAndRetryingStartsAgainAtTheSocialI
     EXPECT_FALSE(title->confirmButton()->isVisible());
 }
 
-TEST_F(TitleScene, LeavingTheStageTakesTheScreenDown) {
+TEST_F(TitleScene, LeavingTheStageTakesTheScreenDownAndTheGoneSceneIsForgotten) {
     runToPatchComplete();
     engine::Node* ui = title->uiLayer();
     ASSERT_NE(ui->getParent(), nullptr);
@@ -131,6 +132,9 @@ TEST_F(TitleScene, LeavingTheStageTakesTheScreenDown) {
     runFrames(2);
     EXPECT_EQ(ui->getParent(), nullptr);
     EXPECT_EQ(title->gaugeBar(), nullptr);
+    EXPECT_EQ(PMPManagerAndroid::getInstance()->getMenuScene(), title.get());
+    title.reset();  // the last hold on the scene
+    EXPECT_EQ(PMPManagerAndroid::getInstance()->getMenuScene(), nullptr) << "the platform keeps no scene that is gone";
 }
 
 }  // namespace

@@ -150,11 +150,13 @@ TEST_F(Unpacking, AMissingPackageLeavesTheLabelAtZero) {
 
 TEST_F(Unpacking, TheLogoStaysTwoAndAHalfSecondsThenTheUnpackingSceneFollows) {
     writeFile(writable() / "1.0.0.dat", "");  // so that the unpacking scene hands over at once
+    fs::create_directories(resources());
     engine::Director::shared().runWithScene(GameLogoScene::scene().get());
     runSeconds(2.4);
     EXPECT_NE(runningScene()->getChildByTag(GameLogoScene::kLayerTag), nullptr);
     runSeconds(0.2);
     EXPECT_EQ(runningScene()->getChildByTag(GameLogoScene::kLayerTag), nullptr);
+    EXPECT_TRUE(titleSettles());
 }
 
 }  // namespace
