@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ScenesTestSupport.h"
+#include "app/PivGameData.h"
 #include "app/patch/PatchDownloadWorker.h"
 #include "app/patch/PatchManager.h"
 
@@ -14,14 +15,6 @@ class Requester : public engine::Object {};
 
 class PatchManager : public ServerSceneTest {
 protected:
-    void SetUp() override {
-        ServerSceneTest::SetUp();
-        // The manager lives for the process and polls its workers every frame; each test resets the director,
-        // which forgets that poll, so it is registered again here as the manager did when it was made.
-        cPatchManager* manager = cPatchManager::GetInstance();
-        engine::Director::shared().getScheduler().scheduleUpdate(
-            manager, [manager](float) { manager->updateThread(); }, 0);
-    }
     cPatchManager& patches() { return *cPatchManager::GetInstance(); }
 
     // A whole patch run, then the shop's resources (none), so that single downloads start at once.
@@ -80,6 +73,26 @@ TEST_F(PatchManager, ListLinesThatLeadOutOfTheRootAreNeitherListedNorFetched) {
         EXPECT_EQ(file.find("escaped"), std::string::npos) << file;
     }
     EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 50);
+}
+
+TEST_F(PatchManager, AListWithoutTheCoreFilesGoesStraightToApplyingAndCompletes) {
+    const std::string picture = readFile(content() / "patch_new/Notice/notice_01.png");
+    writeZip(content() / "patch/downloadlist.zip",
+             {{"downloadlist.txt", "/Notice/\tnotice_01.png\t" + std::to_string(crc32Of(picture)) + "\n"}});
+    runPatchAndStartPlay();
+    for (const auto& file : contentRequests()) EXPECT_FALSE(file.starts_with("patch_new/")) << file;
+    EXPECT_EQ(patches().downloadListSize(), 1u);
+    EXPECT_TRUE(engine::UserDefault::shared().getBoolForKey("FirstLaunch", false));
+}
+
+TEST_F(PatchManager, TheClientInformationKeepsItsFirstTwelveLines) {
+    std::map<int, std::string> lines{{0, "0"}, {4, "0"}};
+    for (int line = 5; line < 15; ++line) lines[line] = "line" + std::to_string(line);
+    setClientInfo(lines);
+    fs::create_directories(resources());
+    patches().getClientInfoFileDown();
+    ASSERT_TRUE(runUntil([&] { return PivGameData::sharedData()->getClientInfo(11) == "line11"; }));
+    EXPECT_EQ(PivGameData::sharedData()->getClientInfo(5), "line5");
 }
 
 TEST_F(PatchManager, AnArchiveThatCannotBeFullyUnpackedIsAFailedDownload) {

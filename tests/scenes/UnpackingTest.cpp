@@ -23,6 +23,20 @@ int finish(UnzipUtil& unzip, SceneTest& test, const std::function<void(int)>& ea
 
 class Unpacking : public ServerSceneTest {
 protected:
+    void SetUp() override {
+        ServerSceneTest::SetUp();
+        setClientInfo({{4, "0"}});  // without the app's Java part the client version reads as 0
+    }
+
+    // The title scene that took over runs its start-up to the end, so that no request is left on its way when the
+    // test ends.
+    bool titleSettles() {
+        return runUntil([&] {
+            auto* title = runningScene() ? dynamic_cast<MenuScene*>(runningScene()->getChildByTag(MenuScene::kLayerTag))
+                                         : nullptr;
+            return title && title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE;
+        });
+    }
     fs::path package() const { return root() / "package.apk"; }
 
     // Starts the copy of `package()` as the unpacking scene does.
@@ -43,18 +57,20 @@ TEST_F(Unpacking, SelectedEntriesLandBelowTheResourceRootAndNothingClimbsOut) {
                             {"assets/Resources/a/assets/Resources/b.txt", "twice"},
                             {"assets/Resources/../../escaped.txt", "out"},
                             {"assets/Resources/Plist/../../../escaped-too.txt", "out"},
+                            {"/assets/Resources/abs.txt", "absolute"},
                             {"classes.dex", "code"},
                         });
     auto unzip = startCopy();
     ASSERT_EQ(finish(*unzip, *this), UnzipUtil::Complete);
 
     EXPECT_EQ(filesBelow(writable()),
-              (std::vector<std::string>{"data/Plist/x.plist", "data/a/b.txt", "data/empty.txt"}));
+              (std::vector<std::string>{"data/Plist/x.plist", "data/a/b.txt", "data/abs.txt", "data/empty.txt"}));
     EXPECT_EQ(readFile(resources() / "Plist/x.plist"), "<plist/>");
     EXPECT_EQ(readFile(resources() / "a/b.txt"), "twice") << "every occurrence of the remove text is cut";
     for (const auto& file : filesBelow(root())) EXPECT_EQ(file.find("escaped"), std::string::npos) << file;
-    EXPECT_EQ(unzip->getMaxCount(), 3) << "entries that climb out are not counted either";
-    EXPECT_EQ(unzip->getCount(), 3);
+    EXPECT_EQ(readFile(resources() / "abs.txt"), "absolute") << "an absolute name stays below the folder";
+    EXPECT_EQ(unzip->getMaxCount(), 4) << "entries that climb out are not counted either";
+    EXPECT_EQ(unzip->getCount(), 4);
 }
 
 TEST_F(Unpacking, TheSceneCountsUpToAHundredWritesTheMarkerAndHandsOverToTheTitle) {
@@ -81,12 +97,14 @@ TEST_F(Unpacking, TheSceneCountsUpToAHundredWritesTheMarkerAndHandsOverToTheTitl
     EXPECT_EQ(held->extractor()->getMaxCount(), 40) << "so the last percentage is 100";
     EXPECT_TRUE(fs::exists(writable() / "1.0.0.dat"));
     EXPECT_EQ(filesBelow(resources() / "Images").size(), 40u);
+    EXPECT_TRUE(titleSettles());
 }
 
 TEST_F(Unpacking, WithTheMarkerPresentTheTitleTakesOverAtOnceAndNothingIsCopied) {
     writeZip(package(), {{"assets/Resources/Plist/x.plist", "<plist/>"}});
     engine::FileUtils::shared().setPackagePath(package().string());
     writeFile(writable() / "1.0.0.dat", "");
+    fs::create_directories(resources());  // as an earlier copy left it
 
     auto scene = UnzipApkScene::scene();
     auto* layer = dynamic_cast<UnzipApkScene*>(scene->getChildren().front().get());
@@ -94,6 +112,7 @@ TEST_F(Unpacking, WithTheMarkerPresentTheTitleTakesOverAtOnceAndNothingIsCopied)
     ASSERT_TRUE(runUntil([&] { return runningScene() && runningScene()->getChildByTag(MenuScene::kLayerTag); }, 10));
     EXPECT_EQ(layer->extractor(), nullptr);
     EXPECT_FALSE(fs::exists(resources() / "Plist/x.plist"));
+    EXPECT_TRUE(titleSettles());
 }
 
 TEST_F(Unpacking, ADamagedEntryEndsTheCopyWithoutMarkerAndKeepsWhatWasWritten) {
@@ -131,11 +150,13 @@ TEST_F(Unpacking, AMissingPackageLeavesTheLabelAtZero) {
 
 TEST_F(Unpacking, TheLogoStaysTwoAndAHalfSecondsThenTheUnpackingSceneFollows) {
     writeFile(writable() / "1.0.0.dat", "");  // so that the unpacking scene hands over at once
+    fs::create_directories(resources());
     engine::Director::shared().runWithScene(GameLogoScene::scene().get());
     runSeconds(2.4);
     EXPECT_NE(runningScene()->getChildByTag(GameLogoScene::kLayerTag), nullptr);
     runSeconds(0.2);
     EXPECT_EQ(runningScene()->getChildByTag(GameLogoScene::kLayerTag), nullptr);
+    EXPECT_TRUE(titleSettles());
 }
 
 }  // namespace

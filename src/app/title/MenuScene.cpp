@@ -32,7 +32,11 @@ constexpr engine::Point kBubblePosition{218, 21};
 }  // namespace
 
 MenuScene::MenuScene() = default;
-MenuScene::~MenuScene() = default;
+MenuScene::~MenuScene() {
+    // The platform keeps the title scene for its sign-in results; it must not keep one that is gone.
+    PMPManagerAndroid* platform = PMPManagerAndroid::getInstance();
+    if (platform && platform->getMenuScene() == this) platform->setMenuScene(nullptr);
+}
 
 engine::RefPtr<engine::Scene> MenuScene::scene() {
     auto scene = engine::Scene::create();
