@@ -22,5 +22,9 @@ public:
     ~DecoPopPoint() override;
 
     int getMaxPopularPoint();
+    // Marks which decoration furniture customers can reach from the door.
+    void setFurnitureAccessibleFlag();
+    // The shop's decoration furniture, taken once and kept.
+    engine::Array* getAllDecoFurnitures();
     void hideUI();
 };

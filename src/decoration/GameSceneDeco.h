@@ -20,4 +20,8 @@ public:
     int getM_selectedFurnitureType();
     GameSceneDecoPopup* getM_itemWindow();
     void exitDecoMode();
+    // The "%d" ids of the sewing desks and chairs that the map set aside while their machine moved.
+    engine::Array* getM_arrFurnituresToDelete();
+    // Redraws the shop's furniture from the map's cell lists.
+    void deleteAndDrawShopFruniture();
 };

@@ -92,3 +92,17 @@ GameSceneDecoPopup* GameSceneDeco::getM_itemWindow() {
 void GameSceneDeco::exitDecoMode() {
     NOT_BUILT();
 }
+void DecoPopPoint::setFurnitureAccessibleFlag() {
+    NOT_BUILT();
+}
+engine::Array* DecoPopPoint::getAllDecoFurnitures() {
+    NOT_BUILT();
+    return nullptr;
+}
+engine::Array* GameSceneDeco::getM_arrFurnituresToDelete() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneDeco::deleteAndDrawShopFruniture() {
+    NOT_BUILT();
+}

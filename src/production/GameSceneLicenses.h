@@ -12,6 +12,7 @@ public:
     // Every licence record, each with its "LicenseNum".
     static engine::Array* getAllLicense();
     static void acquireLicenseWithNum(int index, int level);
+    static int getManequinDpScoreWithArray(engine::Array* items, bool itOnly);
     // The "Name" of the licence chosen for learning, "" when none is chosen.
     std::string GetLearnLicenseName();
     void resetAddLicense();

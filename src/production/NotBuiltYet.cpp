@@ -107,3 +107,23 @@ int CPannelCollection::getLicenseCode() {
     NOT_BUILT();
     return 0;
 }
+engine::Array* ClicenseData::getData() {
+    NOT_BUILT();
+    return nullptr;
+}
+bool ClicenseData::isItLicense(int) {
+    NOT_BUILT();
+    return false;
+}
+int ClicenseData::getSubtypeByLicense(int) {
+    NOT_BUILT();
+    return 0;
+}
+engine::String* ClicenseData::getOnePiecePoseByLicense(int) {
+    NOT_BUILT();
+    return nullptr;
+}
+int GameSceneLicenses::getManequinDpScoreWithArray(engine::Array*, bool) {
+    NOT_BUILT();
+    return 0;
+}
