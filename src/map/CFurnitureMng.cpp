@@ -45,12 +45,14 @@ CFurnitureMng* CFurnitureMng::sharedMng() {
     return gShared.get();
 }
 
+void CFurnitureMng::releaseSharedMng() {
+    gShared = nullptr;
+}
+
 bool CFurnitureMng::init() {
-    m_prototypeList.assign(kRegistrySize, nullptr);
-    m_objects = engine::Array::create();
-    m_femaleBodies.clear();
-    m_maleBodies.clear();
-    m_cloths.clear();
+    // Every map's set-up runs this: what the first one built stays, so that a second map keeps the kinds.
+    if (m_prototypeList.empty()) m_prototypeList.assign(kRegistrySize, nullptr);
+    if (!m_objects) m_objects = engine::Array::create();
     m_clothTable = cPivPlistManager::GetInstance().getClothInfo();
     return true;
 }

@@ -26,6 +26,8 @@ public:
     CFurnitureMng();
     ~CFurnitureMng() override;
     static CFurnitureMng* sharedMng();
+    // Drops the manager with everything it holds; the next sharedMng makes a fresh one.
+    static void releaseSharedMng();
 
     // Empties the registry and the object list and takes the cloth table; safe to run again.
     bool init();

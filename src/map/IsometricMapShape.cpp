@@ -173,11 +173,14 @@ bool CIsometricMap::setNewFurnitureDoor(int x, int y, int objectId) {
         const int kind = kindAt(x, y, k);
         engine::log(">> kind = %d", kind);
         if (kind != Door) continue;
-        // The door comes off: its wall gets a whole panel of the design it had.
-        const int plain =
-            m_furnitureMng->furnitureCreateByFurnitureType(m_doorWallType, CFurnitureData::getImgNum(m_doorWallType),
-                                                           unsigned(wall.x), unsigned(wall.y), 0, 1, WallPanel);
-        setFurnitureArray(wall.x, wall.y, 0, plain);
+        // The door comes off: its wall gets a whole panel of the design it had. A wall whose opening was
+        // never cut (its picture was missing) is still whole and stays.
+        if (firstKind(wall.x, wall.y) == DoorWall && m_doorWallType != 0) {
+            const int plain = m_furnitureMng->furnitureCreateByFurnitureType(
+                m_doorWallType, CFurnitureData::getImgNum(m_doorWallType), unsigned(wall.x), unsigned(wall.y), 0, 1,
+                WallPanel);
+            setFurnitureArray(wall.x, wall.y, 0, plain);
+        }
         const int door = spliceFurnitureArray(x, y, k);
         deleteObjectPos(door, x, y, ItemType::Door);
         return false;

@@ -63,6 +63,7 @@ void MapTest::SetUp() {
     WZUserData::sharedWZUserData()->setServerLevel(1);
     AStar::resetMapInfo();
     CFurnitureUtil::clearTouchPictures();
+    CFurnitureMng::releaseSharedMng();
     m_map = engine::make<CIsometricMap>();
     m_map->init(nullptr, CIsometricMap::kWidth, CIsometricMap::kHeight, 44, 22);
     m_map->SetScreenPosWithPosX(200, 121);
@@ -73,6 +74,7 @@ void MapTest::TearDown() {
     CFurnitureUtil::clearTouchPictures();
     pieces().furnitureInit();
     m_map.reset();
+    CFurnitureMng::releaseSharedMng();
     PivGameData::removesharedData();
     engine::Director::shared().reset();
     std::error_code ignored;
