@@ -208,10 +208,11 @@ std::vector<BuildingRow> singlePieces(int mallType, const std::vector<BuildingRo
                                       const std::vector<BuildingRow>& board) {
     std::vector<BuildingRow> rows = given;
     // Small pieces spread over the shop fronts above the shop and the square below it.
-    constexpr MapCell kSpots[] = {{1, 2},   {5, 4},   {9, 2},   {13, 4},  {17, 2},  {3, 8},  {11, 8},  {19, 8},
-                                  {7, 12},  {15, 12}, {1, 18},  {11, 20}, {19, 16}, {2, 50}, {18, 50}, {1, 58},
-                                  {19, 62}, {6, 66},  {14, 66}, {9, 67},  {12, 60}, {5, 56}, {16, 54}, {0, 64},
-                                  {20, 44}, {3, 20},  {17, 20}, {8, 6},   {12, 14}};
+    constexpr MapCell kSpots[] = {{1, 2},   {5, 4},   {9, 2},   {13, 4},  {17, 2},  {3, 8},   {11, 8},
+                                  {19, 8},  {7, 12},  {15, 12}, {1, 18},  {11, 20}, {19, 16}, {2, 50},
+                                  {18, 50}, {1, 58},  {19, 62}, {6, 66},  {14, 66}, {9, 67},  {12, 60},
+                                  {5, 56},  {16, 54}, {0, 64},  {20, 44}, {3, 20},  {17, 20}, {8, 6},
+                                  {12, 14}, {10, 0},  {14, 0},  {6, 10},  {20, 30}, {4, 14}};
     int number = 2030;
     for (MapCell spot : kSpots) {
         if (int(rows.size()) >= count) break;
