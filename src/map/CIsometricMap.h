@@ -80,7 +80,9 @@ public:
     void SetScreenPosWithPosX(float x, float y);
     void setCharacterManager(GCharacterManager* manager);
     GameScene* getScene() const { return m_scene; }
+    // The node that holds the map's tiles and the mall's sheet; init takes the scene's map layer.
     engine::Node* getLayerMap() const { return m_layerMap; }
+    void setLayerMap(engine::Node* layer) { m_layerMap = layer; }
     // The layer that holds furniture sprites: the scene's object layer, else the map layer.
     engine::Node* objectLayer() const;
     float getTileWidth() const { return m_tileWidth; }

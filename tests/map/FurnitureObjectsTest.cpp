@@ -33,12 +33,12 @@ protected:
     // A small shop-items table: three hangers of capacities 20, 10 and 10, and rows to sort.
     void loadCatalogue() {
         writeText("Plist/ShopItems.plist", plistOf({
-                                                {{"ObjectNum", "12670"}, {"SortNum", "5"}, {"Capacity", "20"}},
-                                                {{"ObjectNum", "12671"}, {"SortNum", "3"}, {"Capacity", "10"}},
-                                                {{"ObjectNum", "12672"}, {"SortNum", "5"}, {"Capacity", "10"}},
-                                                {{"ObjectNum", "700"}, {"SortNum", "1"}, {"ImgNum", "710"}},
-                                                {{"ObjectNum", "700"}, {"SortNum", "9"}, {"Award", "4"}},
-                                            }));
+                                               {{"ObjectNum", "12670"}, {"SortNum", "5"}, {"Capacity", "20"}},
+                                               {{"ObjectNum", "12671"}, {"SortNum", "3"}, {"Capacity", "10"}},
+                                               {{"ObjectNum", "12672"}, {"SortNum", "5"}, {"Capacity", "10"}},
+                                               {{"ObjectNum", "700"}, {"SortNum", "1"}, {"ImgNum", "710"}},
+                                               {{"ObjectNum", "700"}, {"SortNum", "9"}, {"Award", "4"}},
+                                           }));
         cPivPlistManager::GetInstance().loadAllPlistFiles();
         CFurnitureData::removeData();
     }
@@ -143,7 +143,8 @@ TEST_F(FurnitureObjectsTest, CatalogueIsSortedOnceAndLooksRowsUp) {
     engine::Array* rows = CFurnitureData::getData();
     ASSERT_TRUE(rows);
     std::vector<int> order;
-    for (const auto& row : *rows) order.push_back(static_cast<engine::Dictionary*>(row.get())->get<engine::String>("ObjectNum")->intValue());
+    for (const auto& row : *rows)
+        order.push_back(static_cast<engine::Dictionary*>(row.get())->get<engine::String>("ObjectNum")->intValue());
     EXPECT_EQ(order, (std::vector<int>{700, 12671, 12670, 12672, 700}));
     EXPECT_EQ(CFurnitureData::getImgNum(700), 710);
     EXPECT_EQ(CFurnitureData::getImgNum(123), 123);
