@@ -7,7 +7,8 @@
 
 namespace {
 
-struct CachedPath {
+// One found path, kept for later searches between the same two cells.
+struct AStarSolution {
     int startX, startY, goalX, goalY;
     engine::RefPtr<engine::Array> path;
 };
@@ -24,11 +25,11 @@ struct Grid {
 };
 
 Grid gGrid;
-std::vector<CachedPath> gCache;
+std::vector<AStarSolution> gCache;
 bool gCacheMade = false;
 
 // The cells a character may step to from (x, y), in the order that decides between paths of equal length.
-int neighbours(int x, int y, int (&out)[8][2]) {
+int getNeighbors(int x, int y, int (&out)[8][2]) {
     const int w = gGrid.width, h = gGrid.height, p = y & 1;
     const int ulX = x - 1 + p, urX = x + p;  // the edge neighbours' columns, rows y - 1 and y + 1
     int n = 0;
@@ -70,7 +71,7 @@ bool AStar::init(CIsometricMap* map, IntPoint* start, IntPoint* goal) {
 }
 
 engine::RefPtr<engine::Array> AStar::getSolve() {
-    for (const CachedPath& cached : gCache)
+    for (const AStarSolution& cached : gCache)
         if (cached.startX == m_startX && cached.startY == m_startY && cached.goalX == m_goalX &&
             cached.goalY == m_goalY)
             return cached.path;
@@ -96,7 +97,7 @@ engine::RefPtr<engine::Array> AStar::getSolve() {
             break;
         }
         int next[8][2];
-        const int n = neighbours(x, y, next);
+        const int n = getNeighbors(x, y, next);
         for (int i = 0; i < n; ++i) {
             const int ni = index(next[i][0], next[i][1]);
             if (parent[std::size_t(ni)] != kUnseen) continue;

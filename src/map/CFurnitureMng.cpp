@@ -18,7 +18,7 @@
 
 namespace {
 
-engine::RefPtr<CFurnitureMng> gShared;
+engine::RefPtr<CFurnitureMng> s_sharedMng;
 
 constexpr int kHangerStockQuestKind = 23;
 constexpr int kHangerStockQuestId = 4;
@@ -41,18 +41,18 @@ CFurnitureMng::CFurnitureMng() {
 CFurnitureMng::~CFurnitureMng() = default;
 
 CFurnitureMng* CFurnitureMng::sharedMng() {
-    if (!gShared) gShared = engine::make<CFurnitureMng>();
-    return gShared.get();
+    if (!s_sharedMng) s_sharedMng = engine::make<CFurnitureMng>();
+    return s_sharedMng.get();
 }
 
 void CFurnitureMng::releaseSharedMng() {
-    gShared = nullptr;
+    s_sharedMng = nullptr;
 }
 
 bool CFurnitureMng::init() {
     // Every map's set-up runs this: what the first one built stays, so that a second map keeps the kinds.
     if (m_prototypeList.empty()) m_prototypeList.assign(kRegistrySize, nullptr);
-    if (!m_objects) m_objects = engine::Array::create();
+    if (!m_furnitureObjectIDList) m_furnitureObjectIDList = engine::Array::create();
     m_clothTable = cPivPlistManager::GetInstance().getClothInfo();
     return true;
 }
@@ -60,7 +60,7 @@ bool CFurnitureMng::init() {
 void CFurnitureMng::furnitureInit() {
     if (GameScene* scene = PivUtility::getGameScenePtr())
         if (engine::Layer* layer = scene->getM_characterLayer()) layer->removeAllChildrenWithCleanup(true);
-    if (m_objects) m_objects->removeAllObjects();
+    if (m_furnitureObjectIDList) m_furnitureObjectIDList->removeAllObjects();
 }
 
 // --- kinds ---
@@ -172,15 +172,15 @@ int CFurnitureMng::loadFurnitureDownloadResource(int kind, int, int imgNum, int 
 // --- creation ---
 
 int CFurnitureMng::getObjectIdForNewFurniture() const {
-    if (!m_objects || m_objects->empty()) return 0;
-    return static_cast<Furniture*>(m_objects->lastObject())->getM_objectID() + 1;
+    if (!m_furnitureObjectIDList || m_furnitureObjectIDList->empty()) return 0;
+    return static_cast<Furniture*>(m_furnitureObjectIDList->lastObject())->getM_objectID() + 1;
 }
 
 int CFurnitureMng::furnitureCreate(int type, const std::string& name, int kind, bool flipX, float scale) {
     const int id = getObjectIdForNewFurniture();
     auto piece = engine::make<CFurniture>();
     piece->init(id, name, kind, type, 0, 0, this, 1, false, flipX, scale);
-    m_objects->addObject(piece);
+    m_furnitureObjectIDList->addObject(piece);
     return id;
 }
 
@@ -214,7 +214,7 @@ int CFurnitureMng::furnitureCreateByFurnitureType(int type, int imgNum, unsigned
             plain->setMannequinTable(kShowWindowWall, unsigned(CFurnitureData::getImgNum(type) + 1));
         piece = plain;
     }
-    m_objects->addObject(piece);
+    m_furnitureObjectIDList->addObject(piece);
     piece->setDirection(direction);
     return id;
 }
@@ -230,8 +230,8 @@ void CFurnitureMng::furnitureBind2(int mainId, int secondId) {
 // --- lookups ---
 
 Furniture* CFurnitureMng::getFurniture(int id) const {
-    if (id < 0 || !m_objects) return nullptr;
-    for (const auto& item : *m_objects) {
+    if (id < 0 || !m_furnitureObjectIDList) return nullptr;
+    for (const auto& item : *m_furnitureObjectIDList) {
         auto* piece = static_cast<Furniture*>(item.get());
         if (piece->getM_objectID() == id) return piece;
     }
@@ -286,13 +286,13 @@ void CFurnitureMng::deleteObjectFromList(Furniture* furniture) {
     if (!furniture) return;
     engine::log(">> %s -> tile X, Y = (%d, %d)", __PRETTY_FUNCTION__, int(furniture->getM_tileX()),
                 int(furniture->getM_tileY()));
-    m_objects->removeObject(furniture);
+    m_furnitureObjectIDList->removeObject(furniture);
 }
 
 void CFurnitureMng::removeLastFurnitureObject(int size) {
     engine::log("CFurnitureMng::removeLastFurnitureObject() start");
-    if (!m_objects->empty()) m_objects->removeLastObject();
-    if (size > 1 && !m_objects->empty()) m_objects->removeLastObject();
+    if (!m_furnitureObjectIDList->empty()) m_furnitureObjectIDList->removeLastObject();
+    if (size > 1 && !m_furnitureObjectIDList->empty()) m_furnitureObjectIDList->removeLastObject();
     engine::log("CFurnitureMng::removeLastFurnitureObject() end");
 }
 
@@ -306,9 +306,9 @@ void CFurnitureMng::ChangeMannequinCloth(int id, int itemType, int part, int pos
 std::vector<CFurnitureMng::HangerEntry> CFurnitureMng::hangerWorkingList(bool doubleOnlyInOwnShop) const {
     std::vector<HangerEntry> list;
     CIsometricMap* map = CIsometricMap::sInstance;
-    if (!map || !m_objects) return list;
+    if (!map || !m_furnitureObjectIDList) return list;
     const bool wings = PivGameData::sharedData()->getM_remainWing() > 0 && !(doubleOnlyInOwnShop && isVisiting());
-    for (const auto& item : *m_objects) {
+    for (const auto& item : *m_furnitureObjectIDList) {
         auto* piece = static_cast<Furniture*>(item.get());
         if (piece->getKind() != FurnitureKind::Hanger || !piece->isMainFurniture()) continue;
         if (!map->isSameFurnitureExgist(int(piece->getM_tileX()), int(piece->getM_tileY()), piece->getM_objectID()))

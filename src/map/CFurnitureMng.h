@@ -64,7 +64,7 @@ public:
     Furniture* getSelectedFurniture() const;
     Furniture* getFurnitureByTileXY(int x, int y, int slot) const;
     bool isFourDirectionFurniture(int) const { return false; }
-    engine::Array* getM_furnitureObjectIDList() const { return m_objects.get(); }
+    engine::Array* getM_furnitureObjectIDList() const { return m_furnitureObjectIDList.get(); }
     void deleteObjectFromList(Furniture* furniture);
     void removeLastFurnitureObject(int size);
     void ChangeMannequinCloth(int id, int itemType, int part, int pose);
@@ -103,7 +103,7 @@ private:
                        const std::function<void()>& callback);
 
     std::vector<engine::RefPtr<Furniture>> m_prototypeList;  // by number; null when nothing is registered
-    engine::RefPtr<engine::Array> m_objects;                 // every object, in creation order
+    engine::RefPtr<engine::Array> m_furnitureObjectIDList;   // every object, in creation order
     std::vector<engine::RefPtr<CMannequinBody>> m_femaleBodies, m_maleBodies;
     std::vector<engine::RefPtr<CMannequinCloth>> m_cloths;
     engine::RefPtr<engine::Array> m_clothTable;

@@ -327,9 +327,9 @@ void CIsometricMap::NewYorkTileSetting() {
 }
 
 void CIsometricMap::applyBuildingRows(int mallType) {
-    const bool logs = mallType == mall::kMultiplex || mallType == mall::kLuxurymall;
-    const char* name = mallType == mall::kMultiplex ? "Multiplex" : "Luxurymall";
-    if (logs) engine::log(">>%sBuildingSetting() start", name);
+    const bool multiplex = mallType == mall::kMultiplex, luxurymall = mallType == mall::kLuxurymall;
+    if (multiplex) engine::log(">>MultiplexBuildingSetting() start");
+    if (luxurymall) engine::log(">>LuxurymallBuildingSetting() start");
     std::vector<MapCell> board;
     for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) {
         if (row.ownShopOnly && !isOwnShop()) break;
@@ -341,7 +341,8 @@ void CIsometricMap::applyBuildingRows(int mallType) {
     }
     if (board.size() == 4)
         SetPointB1X(board[0].x, board[0].y, board[1].x, board[1].y, board[2].x, board[2].y, board[3].x, board[3].y);
-    if (logs) engine::log(">>%sBuildingSetting() end", name);
+    if (multiplex) engine::log(">>MultiplexBuildingSetting() end");
+    if (luxurymall) engine::log(">>LuxurymallBuildingSetting() end");
 }
 
 void CIsometricMap::MultiplexBuildingSetting() {

@@ -215,6 +215,8 @@ TEST_F(DrawingTest, EveryMallShowsAFurnishedShopAtItsSmallestAndLargestSize) {
             const engine::Color4B seen = shotPixel(at);
             EXPECT_NEAR(seen.r, kCream.r, 12);
             EXPECT_NEAR(seen.b, kCream.b, 12);
+            EXPECT_FALSE(map().getM_tileMng()->isDummyTile(CIsometricMap::kFloorKind))
+                << "the plain floor is always ready";
             EXPECT_TRUE(map().getTopBoundTile());
             EXPECT_TRUE(map().getBottomBoundTile());
         }

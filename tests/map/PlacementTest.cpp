@@ -307,6 +307,8 @@ TEST_F(PlacementTest, SavedLayoutLoadsIntoTheSameGrid) {
     for (const Record& r : rows) map().furnitureSettingMiddle(r.x, r.y, r.type, r.direction, r.kind, r.size);
     for (const Record& r : rows) map().furnitureSettingSecond(r.x, r.y, r.type, r.direction, r.kind, r.size);
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(map().getFurnitureWithTileXY(9, 27, 0)->getOriginalWall(), unsigned(kOtherWall))
+        << "the player's wall design behind the show window";
     EXPECT_EQ(map().targets(ItemType::Mannequin)->count(), 1u);
     EXPECT_EQ(map().targets(ItemType::Hanger)->count(), 1u);
 }
