@@ -154,7 +154,7 @@ int CMannequin::CheckCoordiPoint(bool useUserSetting) {
     for (const auto& item : *(useUserSetting ? m_userSetting : m_currentItem))
         if (auto* record = dynamic_cast<engine::Dictionary*>(item.get()))
             licences->addObject(engine::String::create(record->valueForKey("LicenseNum")));
-    m_score = licences->empty() ? 0 : GameSceneLicenses::getManequinDpScoreWithArray(licences.get(), useUserSetting);
+    m_score = GameSceneLicenses::getManequinDpScoreWithArray(licences.get(), useUserSetting);
     return m_score;
 }
 
