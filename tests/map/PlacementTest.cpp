@@ -249,6 +249,19 @@ TEST_F(PlacementTest, DoorMovesCloseTheOldWallAndOpenTheNew) {
     EXPECT_EQ(stackOf(8, 27), (Stack{{kOtherWall, WallPanel}}));
 }
 
+TEST_F(PlacementTest, EveryDoorIsFoundAgainAfterTheContextIsLost) {
+    // Ids outlive the list positions once pieces in the middle are gone.
+    std::vector<int> tables;
+    for (int k = 0; k < 4; ++k) tables.push_back(create(kTable, Ordinary));
+    const int door = create(kDoor, Door, 1, 9, 27);
+    map().setNewFurniture(9, 27, door, 0, false);
+    for (int id : tables) pieces().deleteObjectFromList(piece(id));
+    ASSERT_GE(door, int(pieces().getM_furnitureObjectIDList()->count()));
+    auto doors = map().getDoorsObjectID();
+    ASSERT_EQ(doors->count(), 1u);
+    EXPECT_EQ(doors->at<engine::String>(0)->intValue(), door);
+}
+
 TEST_F(PlacementTest, ADoorWhoseWallCouldNotBeCutLeavesTheWallAlone) {
     const int door = create(kDoor, Door, 1, 9, 27);
     EXPECT_TRUE(map().setNewFurniture(9, 27, door, 0, false));

@@ -135,6 +135,21 @@ TEST_F(TargetsTest, HangerSpotsAreTakenOneByOne) {
     EXPECT_TRUE(piece(hanger)->isOneEmptySpace() && piece(hanger)->isTwoEmptySpace());
 }
 
+TEST_F(TargetsTest, HangerSpotsBlockedByFurnitureOrWallsAreTaken) {
+    registerPiece(Ordinary, 902);
+    const MapCell free = CIsometricMap::diamondCell(5, 5), crowded = CIsometricMap::diamondCell(8, 4);
+    const int open = hangerAt(free.x, free.y), boxed = hangerAt(crowded.x, crowded.y);
+    const MapCell front = downRightOf(crowded.x, crowded.y);
+    map().setNewFurnitureByType(front.x, front.y, 902, 0, 1, Ordinary, true, false);
+    // Customers come from the door cell; the search runs from there.
+    const MapCell door = CIsometricMap::diamondCell(0, 0);
+    map().doorOpenPosReg(door.x, door.y);
+    map().checkAccessDenyHanger(false, {});
+    EXPECT_TRUE(piece(open)->isOneEmptySpace() && piece(open)->isTwoEmptySpace());
+    EXPECT_FALSE(piece(boxed)->isOneEmptySpace()) << "a table stands on its front spot";
+    EXPECT_TRUE(piece(boxed)->isTwoEmptySpace());
+}
+
 TEST_F(TargetsTest, HangerCountsCountEachHangerOnce) {
     registerPiece(Hanger, 12676);
     map().setM_selectedFurnitureSize(2);
