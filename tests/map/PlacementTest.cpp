@@ -171,6 +171,41 @@ TEST_F(PlacementTest, TwoCellPieceMovesAndTurnsWithItsSecondPart) {
     EXPECT_TRUE(map().isSameFurnitureExgist(9, 33, second));
 }
 
+TEST_F(PlacementTest, ANewWallPanelSetsTheOldOneAsideUntilItMovesOn) {
+    const int design = create(kOtherWall, WallPanel);
+    const int oldFirst = map().getElementFurnitureArray(9, 26, 0), oldSecond = map().getElementFurnitureArray(8, 27, 0);
+    EXPECT_TRUE(map().setNewFurniture(9, 26, design, 0, false));
+    EXPECT_EQ(map().getElementFurnitureArray(9, 26, 0), design);
+    EXPECT_TRUE(map().getM_isPreWallExist());
+    // Dragged on to the next wall cell: the first gets its panel back, the second waits aside.
+    EXPECT_TRUE(map().setNewFurniture(8, 27, design, 0, false));
+    EXPECT_EQ(map().getElementFurnitureArray(9, 26, 0), oldFirst);
+    EXPECT_EQ(map().getElementFurnitureArray(8, 27, 0), design);
+    EXPECT_FALSE(map().setNewFurniture(12, 32, design, 0, false)) << "a floor cell has no wall to replace";
+    EXPECT_EQ(map().getElementFurnitureArray(8, 27, 0), oldSecond);
+    EXPECT_FALSE(map().getM_isPreWallExist());
+}
+
+TEST_F(PlacementTest, WhichKindsTheRotateButtonTurnsAndWhichPiecesPlaceAlone) {
+    struct Case {
+        int kind, type;
+        bool turns;
+    } cases[] = {{Ordinary, kTable, true},      {FittingRoom, kFitting, true},
+                 {Hanger, kHanger, true},       {Etc, kEtc, true},
+                 {Plain, kRug, false},          {Window, kWindow, false},
+                 {Door, kDoor, false},          {SewingMachine, kSewing, false},
+                 {WallPanel, kOtherWall, false}};
+    for (auto [kind, type, turns] : cases)
+        EXPECT_EQ(map().isChangeDirectionFurniture(create(type, kind)), turns) << kind;
+    registerPiece(SewingMachine, kSewing);
+    for (int part : {kSewing + 2, kSewing + 3})
+        EXPECT_FALSE(map().setNewFurniture(10, 30, create(part, 0), 0, false))
+            << "desks and chairs come with a machine";
+    EXPECT_FALSE(map().setNewFurniture(10, 30, create(8700, OnTile), 0, false));
+    EXPECT_EQ(map().getLengthFurnitureArray(10, 30), 0);
+    EXPECT_FALSE(map().setNewFurniture(10, 30, 9999, 0, false)) << "no such piece";
+}
+
 TEST_F(PlacementTest, TwoWayPiecesFoldTheirDirections) {
     const int table = place(Ordinary, kTable, 10, 30);
     map().changeDirection(table, 2, false, false);
