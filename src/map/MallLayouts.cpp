@@ -52,7 +52,9 @@ std::vector<std::pair<int, int>> chooseCells(int mallType, int firstRow, int cou
     for (int y = firstRow; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             const auto [i, j] = diamondOf(x, y);
-            const int spread = std::max(std::abs(i - 9), std::abs(j - 9));
+            // The paving spreads from the shop's middle row; what it cannot reach is left to the buildings.
+            (void)i, (void)j;
+            const int spread = y < 24 ? 100 + std::abs(y - 24) : std::abs(y - 40);
             all.push_back({x, y, required(x, y) ? -1 : spread * 100 + std::abs(x - 10)});
         }
     std::stable_sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.priority < b.priority; });
@@ -197,6 +199,14 @@ std::vector<BuildingRow> sheetBuildings(int mallType, int count, const std::vect
         add(20, y);
         if (y <= 36) add(0, y);
     }
+    // Then the bare cells below the shop, which the paving left, and what is left of the rows down there.
+    const auto& paving = tileLayout(mallType);
+    auto paved = [&](int x, int y) {
+        return std::any_of(paving.begin(), paving.end(), [&](const TileRow& t) { return t.x == x && t.y == y; });
+    };
+    for (int y = 50; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (!paved(x, y)) add(x, y);
     for (int y = 50; y <= 66; ++y)
         for (int x = 0; x < kW; ++x)
             if ((x + y) % 2 == 0) add(x, y);
