@@ -142,6 +142,42 @@ TEST_F(MallLayoutTest, ADoorAnywhereOnTheLeftWallCanBeReachedFromTheEntranceAtEv
     }
 }
 
+TEST_F(MallLayoutTest, ExtendingTheShopStepByStepKeepsItsWallsTrimAndWayIn) {
+    loadMall(0);
+    layShop(0);
+    map().ShopEdgeWithLevle(0);
+    for (unsigned level = 1; level <= 7; ++level) {
+        SCOPED_TRACE(level);
+        // The steps of an extension, in their order.
+        map().ShopEdgeRemove(level - 1);
+        ASSERT_TRUE(map().ShopExtendWithLevel(level));
+        map().RemoveSpriteAllTileFurniture(false);
+        map().buildingSettingForMall(0);
+        map().setCheckTile(level);
+        map().ShopEdgeWithLevle(level);
+        map().DrawAllTile();
+        map().drawAllFurniture();
+
+        const int n = int(level) + 5;
+        for (int k = 0; k < n; ++k) {
+            const MapCell newest = CIsometricMap::diamondCell(n - 1, k);
+            EXPECT_TRUE(map().isRealShopTile(newest.x, newest.y));
+            EXPECT_EQ(map().getTileKind(newest.x, newest.y), CIsometricMap::kFloorKind);
+            EXPECT_EQ(map().getLengthFurnitureArray(newest.x, newest.y), 0) << "no trim or building left on the floor";
+        }
+        const MapCell leftEnd = CIsometricMap::leftWallCell(n - 1), rightEnd = CIsometricMap::rightWallCell(n - 1);
+        EXPECT_EQ(map().getFurnitureWithTileXY(leftEnd.x, leftEnd.y, 0)->getKind(), FurnitureKind::WallPanel);
+        EXPECT_EQ(map().getFurnitureWithTileXY(rightEnd.x, rightEnd.y, 0)->getKind(), FurnitureKind::WallPanel);
+        const MapCell corner = CIsometricMap::diamondCell(n, n);
+        EXPECT_EQ(map().getFurnitureWithTileXY(corner.x, corner.y, 0)->getImageName(), "shopedgecenter");
+
+        Furniture* panel = map().getFurnitureWithTileXY(leftEnd.x, leftEnd.y, 0);
+        panel->changeKind(FurnitureKind::DoorWall);
+        EXPECT_TRUE(reachable(mall::kEntrance, CIsometricMap::diamondCell(n - 1, 0))) << "a door on the newest wall";
+        panel->changeKind(FurnitureKind::WallPanel);
+    }
+}
+
 TEST_F(MallLayoutTest, CustomersWalkRoundFurnitureAndTakeTheNewWayWhenItMoves) {
     loadMall(0);
     layShop(7);  // side 12
