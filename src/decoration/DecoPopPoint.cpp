@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/PivGameData.h"
+#include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "decoration/DecoPop.h"
 #include "decoration/DecoPopPointUI.h"
@@ -52,7 +53,7 @@ public:
     }
     engine::Point doorFront() override {
         CIsometricMap* map = mapOf();
-        engine::RefPtr<IntPoint> front = map ? map->getItemPosition(ItemType::Door, nullptr) : nullptr;
+        engine::RefPtr<IntPoint> front = map ? map->getItemPosition(ItemType::Door, static_cast<engine::Object*>(nullptr)) : nullptr;
         return front ? engine::Point{float(front->x), float(front->y)} : engine::Point{};
     }
     void forgetPaths() override {

@@ -22,4 +22,8 @@ public:
     GameSceneDecoPopup* getM_itemWindow();
     GameSceneDecoProcess* getM_decoProcess();
     void exitDecoMode();
+    // The "%d" ids of the sewing desks and chairs that the map set aside while their machine moved.
+    engine::Array* getM_arrFurnituresToDelete();
+    // Redraws the shop's furniture from the map's cell lists.
+    void deleteAndDrawShopFruniture();
 };

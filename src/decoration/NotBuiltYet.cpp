@@ -79,3 +79,10 @@ void GameSceneDecoList::ResetDPList() {
 void GameSceneDecoList::processAfterSelectShopOrInven() {
     NOT_BUILT();
 }
+engine::Array* GameSceneDeco::getM_arrFurnituresToDelete() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneDeco::deleteAndDrawShopFruniture() {
+    NOT_BUILT();
+}

@@ -63,15 +63,39 @@ int CFurnitureData::getItemSize(int objectNum) {
     return row ? PivUtility::valueForKeyInt("Tile", row) : 1;
 }
 
-int CFurnitureData::getDecoPopPoint(int objectNum) {
-    engine::Array* rows = getData();
-    if (!rows) return 0;
+namespace {
+
+// The first row of that number that has the key, or null.
+const engine::Dictionary* rowWithKey(int objectNum, const char* key) {
+    engine::Array* rows = CFurnitureData::getData();
+    if (!rows) return nullptr;
     for (const auto& item : *rows) {
         const engine::Dictionary* row = recordOf(item);
-        if (PivUtility::valueForKeyInt("ObjectNum", row) == objectNum && row->objectForKey("DecoPop"))
-            return PivUtility::valueForKeyInt("DecoPop", row);
+        if (row && PivUtility::valueForKeyInt("ObjectNum", row) == objectNum && row->objectForKey(key)) return row;
     }
-    return 0;
+    return nullptr;
+}
+
+}  // namespace
+
+int CFurnitureData::getDecoPopPoint(int objectNum) {
+    const engine::Dictionary* row = rowWithKey(objectNum, "DecoPop");
+    return row ? PivUtility::valueForKeyInt("DecoPop", row) : 0;
+}
+
+int CFurnitureData::getAward(int objectNum) {
+    const engine::Dictionary* row = rowWithKey(objectNum, "Award");
+    return row ? PivUtility::valueForKeyInt("Award", row) : 0;
+}
+
+engine::String* CFurnitureData::getAccessoryTableFullTime(int objectNum) {
+    const engine::Dictionary* row = rowWithKey(objectNum, "Time");
+    return row ? row->get<engine::String>("Time") : nullptr;
+}
+
+int CFurnitureData::getCapa(int objectNum) {
+    const engine::Dictionary* row = rowWithKey(objectNum, "Capacity");
+    return row ? PivUtility::valueForKeyInt("Capacity", row) : 0;
 }
 
 bool CFurnitureData::isRug(int objectNum) {

@@ -21,6 +21,12 @@ public:
     static int getItemSize(int objectNum);
     // "DecoPop" of the first row of that number that has the key; 0 when none.
     static int getDecoPopPoint(int objectNum);
+    // "Award" of the first row of that number that has the key; 0 when none.
+    static int getAward(int objectNum);
+    // "Time" of the first row of that number that has the key (the accessory table's full time); null when none.
+    static engine::String* getAccessoryTableFullTime(int objectNum);
+    // "Capacity" of the first row of that number that has the key: how many pieces a hanger holds; 0 when none.
+    static int getCapa(int objectNum);
     // Rugs are walked over: 804-807, 858, 870, 902, 917-919 and 3214.
     static bool isRug(int objectNum);
 };

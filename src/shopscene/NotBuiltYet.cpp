@@ -4,6 +4,7 @@
 #include "characters/GCharacterManager.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
@@ -464,5 +465,15 @@ void EffectManager::addEffectDecoWarning(GameScene*, engine::Point) {
     NOT_BUILT();
 }
 void EffectManager::addEffectGuest(GameScene*, int, engine::Point) {
+    NOT_BUILT();
+}
+
+void CIconCollectingMng::DeleteIconAll() {
+    NOT_BUILT();
+}
+void CIconCollectingMng::createIconCollecting(int, engine::Node*, int, int) {
+    NOT_BUILT();
+}
+void GameSceneUI::RemoveMNoticeBubble() {
     NOT_BUILT();
 }

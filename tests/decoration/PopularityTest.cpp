@@ -10,6 +10,7 @@
 #include "../support/TableFixture.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "app/PivSpriteMap.h"
 #include "decoration/DecoPop.h"
 #include "decoration/DecoPopPointUI.h"
 #include "map/CFurnitureData.h"
@@ -60,10 +61,11 @@ public:
     // Places a piece of the catalogue object number and kind on a cell.
     Furniture* place(int objectNum, int kind, int column, int row, bool decoration = true) {
         auto piece = engine::make<CFurniture>();
-        piece->setType(objectNum);
-        piece->setKind(kind);
-        piece->setTile(column, row);
-        piece->setM_sprite(engine::Sprite::create().get());
+        piece->init(int(all.size()) + 1, "piece", kind, objectNum, unsigned(column), unsigned(row), nullptr, 1, true,
+                    false, 1.0f);
+        auto sprite = engine::make<PivSpriteMap>(piece.get());
+        sprite->init();
+        piece->setM_sprite(sprite.get());
         stacks[{column, row}].push_back(piece.get());
         if (decoration) pieces.push_back(piece);
         all.push_back(piece);
