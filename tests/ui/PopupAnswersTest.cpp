@@ -7,6 +7,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "production/GameSceneLicenses.h"
+#include "rewards/GameSceneOptionNewCoupon.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/buttons/cUIButton.h"
@@ -70,6 +71,20 @@ TEST_F(PopupAnswers, PanelKindsStandOnTheStackAndAPushThatOpensNothingGivesTheSc
     EXPECT_EQ(stack->getSavedPopupState(), int(PopupState::Playing));
     stack->removeAllPopupWindow();
     EXPECT_EQ(PopupManager::sharedManager()->getOneButtonType(OneButton::HangerTooSmall), nullptr);
+}
+
+TEST_F(PopupAnswers, TheCouponWindowLeavesThroughTheStack) {
+    auto* stack = PopupManager::sharedManager();
+    stack->pushPopupOneButton(OneButton::Coupon);
+    auto* coupon = dynamic_cast<GameSceneOptionNewCoupon*>(shop->getChildByTag(int(PopupState::CouponEntry)));
+    ASSERT_TRUE(coupon);
+    ASSERT_TRUE(coupon->getCloseButton());
+    tap(centreOf(*coupon->getCloseButton()));
+    frame();
+    EXPECT_EQ(shop->getChildByTag(int(PopupState::CouponEntry)), nullptr);
+    EXPECT_EQ(stack->stackSize(), 0u);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Playing);
+    EXPECT_TRUE(m_missing.empty());
 }
 
 TEST_F(PopupAnswers, TheShopGrowthMessageNamesTheNextMultipleOfFive) {
