@@ -20,8 +20,11 @@ void CouponWindow::build(const char* title, const char* text, bool withClose) {
     ui::addLabel(*board, title, {10, 156}, 13, ui::kWhite, ui::Anchor::BottomLeft);
     ui::addLabel(*board, text, {135, 100}, 14, ui::kBrown, ui::Anchor::Centre, {250, 70});
     const float okX = withClose ? 88 : 135;
-    m_ok = ui::addButton(*board, kButton, {okX, 35}, [this] { onBtnOk(); }, "Konfirmasi", 13);
-    if (withClose) m_close = ui::addButton(*board, kCloseButton, {183, 35}, [this] { onBtnClose(); }, "Tutup", 13);
+    m_ok = ui::addButton(
+        *board, kButton, {okX, 35}, [this] { onBtnOk(); }, "Konfirmasi", 13);
+    if (withClose)
+        m_close = ui::addButton(
+            *board, kCloseButton, {183, 35}, [this] { onBtnClose(); }, "Tutup", 13);
     schedule(&CouponWindow::loopCheckTouched);
 }
 

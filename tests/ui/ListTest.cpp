@@ -153,8 +153,8 @@ TEST_F(ListTest, AListDrawsOnlyInsideItsRectangleWhereverItStands) {
 // Released without speed, the vertical list snaps to a row: back or forward, at once or gliding.
 TEST_F(ListTest, AVerticalListReleasedBetweenRowsSnapsToARow) {
     struct Case {
-        float offset;      // points past row 0, rows 40 high
-        float at;          // where the release leaves it
+        float offset;  // points past row 0, rows 40 high
+        float at;      // where the release leaves it
         float settlesAt;
     };
     const Case cases[] = {{8, 0, 0}, {16, 16, 0}, {24, 24, 40}, {32, 40, 40}};

@@ -160,8 +160,8 @@ TEST_F(PopupKinds, EveryTwoButtonKindOpensAndIsAnswered) {
 }
 
 TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
-    const tPopXmlOneBtn kinds[] = {POPUP_XML_VISIT_BONUS,  POPUP_XML_QUEST_COMPLETE,  POPUP_XML_FRIEND_REWARD,
-                                   POPUP_XML_INVITE_REWARD, POPUP_XML_FRIENDS_REMOVED, POPUP_XML_HEARTS_SHORT,
+    const tPopXmlOneBtn kinds[] = {POPUP_XML_VISIT_BONUS,     POPUP_XML_QUEST_COMPLETE,  POPUP_XML_FRIEND_REWARD,
+                                   POPUP_XML_INVITE_REWARD,   POPUP_XML_FRIENDS_REMOVED, POPUP_XML_HEARTS_SHORT,
                                    POPUP_XML_DECO_SCORE_SHORT};
     for (auto kind : kinds) {
         SCOPED_TRACE(int(kind));
@@ -226,8 +226,8 @@ TEST_F(PopupKinds, HelpNicknameAndServiceCheckBuildFromTheirScripts) {
 
 TEST_F(PopupKinds, Screenshots) {
     auto* stack = PopupManager::sharedManager();
-    for (unsigned kind : {OneButton::ServiceUnstable, OneButton::VisitBonus, OneButton::GoldenKey,
-                          OneButton::BackgroundSale, 66u}) {
+    for (unsigned kind :
+         {OneButton::ServiceUnstable, OneButton::VisitBonus, OneButton::GoldenKey, OneButton::BackgroundSale, 66u}) {
         stack->pushPopupOneButton(kind);
         screenshot("one_button_" + std::to_string(kind));
         stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);

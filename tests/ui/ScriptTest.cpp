@@ -71,11 +71,9 @@ TEST_F(ScriptTest, LabelsArePlacedFromDesignPixels) {
     auto screen = engine::make<RecordingScreen>();
     auto* plain = screen->createDefaultTTF("Tutup", {100, 40}, 12, ui::kBrown);
     EXPECT_EQ(plain->getPosition(), (engine::Point{50, 26}));
-    auto* right = screen->createDefaultTTF("Tutup", {60, 20}, engine::TextHAlignment::Right, {100, 40}, 12,
-                                           ui::kBrown);
+    auto* right = screen->createDefaultTTF("Tutup", {60, 20}, engine::TextHAlignment::Right, {100, 40}, 12, ui::kBrown);
     EXPECT_EQ(right->getPosition(), (engine::Point{20, 26}));
-    auto* left = screen->createDefaultTTF("Tutup", {60, 20}, engine::TextHAlignment::Left, {100, 40}, 12,
-                                          ui::kBrown);
+    auto* left = screen->createDefaultTTF("Tutup", {60, 20}, engine::TextHAlignment::Left, {100, 40}, 12, ui::kBrown);
     EXPECT_EQ(left->getPosition(), (engine::Point{80, 26}));
 }
 

@@ -416,9 +416,8 @@ void PopupTwoButton::answerWholeShop(bool yes) {
     backToDecoration(scene, false);
     if (yes) {
         auto* data = PivGameData::sharedData();
-        const bool covered = m_kind == POPUP_TWO_BUY_ALL_CASH
-                                 ? m_price >= 0 && unsigned(m_price) <= data->getM_cash()
-                                 : std::int64_t(m_price) <= data->getM_gold();
+        const bool covered = m_kind == POPUP_TWO_BUY_ALL_CASH ? m_price >= 0 && unsigned(m_price) <= data->getM_cash()
+                                                              : std::int64_t(m_price) <= data->getM_gold();
         auto* deco = scene->getM_gameDeco();
         auto* map = scene->getM_isometricManager();
         if (covered && deco && map) {

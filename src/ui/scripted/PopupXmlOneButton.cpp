@@ -18,8 +18,8 @@
 #include "social/UIFriendList.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
-#include "ui/scripted/CPopupEffectSprite.h"
 #include "ui/script/uiutil.h"
+#include "ui/scripted/CPopupEffectSprite.h"
 
 namespace {
 constexpr const char* kSmallScript = "Image_UI_popup/phone/popup_s1.xml";
@@ -389,8 +389,8 @@ void PopupXmlOneButton::setLabelMainText(const char* title, const char* text) {
     if (m_subLabel) m_subLabel->setString(text ? text : "");
 }
 
-void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at,
-                                        engine::Color3B colour, engine::LabelTTF*, int fontSize) {
+void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at, engine::Color3B colour,
+                                        engine::LabelTTF*, int fontSize) {
     std::size_t start = 0;
     for (int line = 0; start < text.size(); ++line) {
         auto end = text.find('\n', start);
@@ -450,8 +450,8 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
     auto* quests = QuestManager::sharedQuestManager();
     const unsigned old = scene ? scene->getGameOldPopupState() : PopupState::Playing;
     auto refreshFriendAdd = [&] {
-        if (auto* add = shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend))
-                                  : nullptr) {
+        if (auto* add =
+                shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend)) : nullptr) {
             add->setControlEnable(true);
             add->resetDPList();
         }
@@ -509,8 +509,8 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
         case POPUP_XML_FRIENDS_REMOVED:
             state(old);
             if (old == PopupState::AddFriend) refreshFriendAdd();
-            if (auto* list = shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList))
-                                       : nullptr)
+            if (auto* list =
+                    shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList)) : nullptr)
                 list->resetDPList();
             break;
         case POPUP_XML_HEARTS_SHORT:
@@ -532,9 +532,9 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
             [[fallthrough]];
         case POPUP_XML_DECO_SCORE_SHORT:
             state(PopupState::DecoList);
-            if (auto* list = shopLayer ? dynamic_cast<GameSceneDecoList*>(
-                                             shopLayer->getChildByTag(int(PopupState::DecoList)))
-                                       : nullptr) {
+            if (auto* list = shopLayer
+                                 ? dynamic_cast<GameSceneDecoList*>(shopLayer->getChildByTag(int(PopupState::DecoList)))
+                                 : nullptr) {
                 if (auto* scroller = list->getScroller()) scroller->setEnable(true);
             }
             break;
