@@ -133,8 +133,10 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : UIBa
         load(kTutorialScript);
         if (quest) setLableTTFLine(quest->story_quest_subject[0], 35, {350, 300}, kPlainBrown, nullptr, 10);
         m_loadingIcon = engine::make<cPivIcon>();
-        const std::string picture = MakeStr("UI_Resources/story_image/%s", quest ? quest->story_image.c_str() : "");
-        m_storyImage = PivUtility::initPivSpriteJpg(picture);
+        // A quest without a story picture shows none.
+        if (quest && !quest->story_image.empty())
+            m_storyImage =
+                PivUtility::initPivSpriteJpg(MakeStr("UI_Resources/story_image/%s", quest->story_image.c_str()));
         if (m_storyImage) {
             m_storyImage->setPosition(m_size.width / 2 + 125, m_size.height / 2 - 3);
             add(m_storyImage.get());
