@@ -150,6 +150,23 @@ TEST_F(PopupAnswers, AnswersHandTheScreenBackAndTakeThePopupAway) {
     EXPECT_EQ(engine::UserDefault::shared().getStringForKey("EventSystemNoticeDate"), "261228120000");
     EXPECT_EQ(shop->getGamePopupState(), PopupState::Playing);
 
+    // Not enough cash over the decoration list: the shop opens and the game plays on.
+    shop->setGameState(GameState::Decoration);
+    auto cash = ask(POPUP_TWO_CASH_SHORT, PopupState::DecoList);
+    answer(*cash, true);
+    EXPECT_EQ(cash->getParent(), nullptr);
+    EXPECT_EQ(shop->getGameState(), GameState::Playing);
+
+    // During the tutorial the licence question cannot be declined.
+    shop->setM_isTutorialMode(true);
+    auto learn = ask(POPUP_TWO_LEARN_LICENSE, PopupState::Licenses);
+    answer(*learn, false);
+    EXPECT_EQ(learn->getParent(), shop);
+    answer(*learn, true);
+    EXPECT_EQ(learn->getParent(), nullptr);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Licenses);
+    shop->setM_isTutorialMode(false);
+
     // No room on the hangers at level 2: the decoration message instead of the decoration shop.
     WZUserData::sharedWZUserData()->setServerLevel(2);
     auto hangers = ask(POPUP_TWO_HANGERS_FULL, PopupState::Playing);
