@@ -30,6 +30,8 @@ constexpr const char* kUIFolder = "Image_UI/phone/";
 constexpr engine::Color3B kGuideBrown{64, 44, 13};
 constexpr engine::Color3B kPlainBrown = ui::kDarkBrown;  // (101, 70, 35)
 constexpr int kQuestStateDone = 50, kQuestStateRetry = 9, kQuestStateRead = 20;
+// The notices answer in the popup stack's state and in the one its panels use for a notice of their own.
+constexpr int kPanelNoticeState = 202;
 
 // The labels a kind makes when it is built: title, main and sub, each with its font size and box.
 struct LabelSpec {
@@ -417,7 +419,7 @@ void PopupXmlOneButton::onExit() {
 
 void PopupXmlOneButton::loopCheckTouched(float) {
     const int current = PivUtility::getGamePopupState();
-    if (current != int(PopupState::OneButtonPopup) && current != 202) return;
+    if (current != int(PopupState::OneButtonPopup) && current != kPanelNoticeState) return;
     // The confirm callback removes this popup; it stays alive until the poll has returned.
     engine::RefPtr<PopupXmlOneButton> self(this);
     if (m_okButton && m_okButton->isSelected()) return;
