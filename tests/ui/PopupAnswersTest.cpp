@@ -73,6 +73,21 @@ TEST_F(PopupAnswers, PanelKindsStandOnTheStackAndAPushThatOpensNothingGivesTheSc
     EXPECT_EQ(PopupManager::sharedManager()->getOneButtonType(OneButton::HangerTooSmall), nullptr);
 }
 
+TEST_F(PopupAnswers, AfterLeavingAShopThePanelKindsOpenOnTheNextShop) {
+    auto* stack = PopupManager::sharedManager();
+    stack->pushPopupOneButton(OneButton::ServiceUnstable);
+    // Leaving the shop empties the stack; the pop that follows in the same step finds the stack re-armed.
+    stack->removeAllPopupWindow();
+    PopupManager::sharedManager()->popPopup();
+    shop->removeFromParentAndCleanup(true);
+    auto* next = addShopScene();
+    next->setGamePopupState(PopupState::Playing, false, false);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::Coupon);
+    EXPECT_TRUE(next->getChildByTag(int(PopupState::CouponEntry)));
+    EXPECT_EQ(next->getGamePopupState(), PopupState::OneButtonPopup);
+    EXPECT_EQ(PopupManager::sharedManager()->stackSize(), 1u);
+}
+
 TEST_F(PopupAnswers, TheCouponWindowLeavesThroughTheStack) {
     auto* stack = PopupManager::sharedManager();
     stack->pushPopupOneButton(OneButton::Coupon);
