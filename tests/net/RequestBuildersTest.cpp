@@ -64,8 +64,11 @@ protected:
             PVSsl::sharedPVSsl()->pooling();
             return requests().size() >= from + count;
         }));
+        // Replies may start follow-up requests of their own (the friend list asks for more); those come after.
         std::vector<server::RecordedRequest> all = requests();
-        return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+        const std::size_t first = std::min(from, all.size());
+        const std::size_t last = std::min(from + count, all.size());
+        return {all.begin() + static_cast<long>(first), all.begin() + static_cast<long>(last)};
     }
 };
 
