@@ -53,7 +53,8 @@ public:
     }
     engine::Point doorFront() override {
         CIsometricMap* map = mapOf();
-        engine::RefPtr<IntPoint> front = map ? map->getItemPosition(ItemType::Door, static_cast<engine::Object*>(nullptr)) : nullptr;
+        engine::RefPtr<IntPoint> front =
+            map ? map->getItemPosition(ItemType::Door, static_cast<engine::Object*>(nullptr)) : nullptr;
         return front ? engine::Point{float(front->x), float(front->y)} : engine::Point{};
     }
     void forgetPaths() override {

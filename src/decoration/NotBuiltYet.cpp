@@ -1,11 +1,11 @@
 // Decoration mode's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
-#include "ui/lists/cUICustomScroll.h"
 #include "decoration/CPannelDP.h"
 #include "decoration/GameSceneDeco.h"
 #include "decoration/GameSceneDecoList.h"
 #include "decoration/GameSceneDecoPopup.h"
 #include "decoration/GameSceneDecoProcess.h"
+#include "ui/lists/cUICustomScroll.h"
 
 void GameSceneDeco::setM_mode(int) {
     NOT_BUILT();

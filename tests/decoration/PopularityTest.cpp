@@ -8,9 +8,9 @@
 
 #include "../support/OffscreenGL.h"
 #include "../support/TableFixture.h"
+#include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "app/PivSpriteMap.h"
 #include "decoration/DecoPop.h"
 #include "decoration/DecoPopPointUI.h"
 #include "map/CFurnitureData.h"
