@@ -41,7 +41,8 @@ void fillOutfit(Outfit& outfit, const engine::Array* items, Visit&& visit) {
         if (kind < 1 || kind > kClothingKinds) continue;  // no such clothing kind
         std::string& slot = outfit[static_cast<std::size_t>(kind)];
         if (kind == kLayeredKind && !slot.empty()) {
-            slot += "^" + number(licence);
+            slot.push_back('^');
+            slot += number(licence);
         } else {
             slot = number(licence);
         }
