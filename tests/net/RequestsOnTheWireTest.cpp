@@ -128,9 +128,29 @@ TEST_F(RequestsOnTheWire, EmptyAndCutRepliesRaiseTheNetworkErrorOnce) {
     PVSsl::sharedPVSsl()->pooling();
     EXPECT_TRUE(PivGameData::sharedData()->getM_isNetworkError());
     EXPECT_TRUE(m_log.contains("insufficient bytes"));
-    // While the flag is up, even a sound reply is dropped.
+    // While the flag is up, even a sound reply is dropped: it is taken, and nothing more.
     PVSsl::sharedPVSsl()->pooling();
-    EXPECT_FALSE(m_log.contains("callBackGetServerTime"));
+    EXPECT_EQ(PVSsl::sharedPVSsl()->pending(), 0u);
+}
+
+TEST_F(RequestsOnTheWire, ErrorPagesAndEmptyBodiesAreBrokenReplies) {
+    struct Case {
+        const char* what;
+        server::ReplyFault fault;
+    };
+    const Case cases[] = {
+        {"an HTML error page, which is no reply map", server::ReplyFault::httpStatus(500)},
+        {"an empty body", server::ReplyFault::emptyBody()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PivGameData::removesharedData();
+        server().faults().breakReply(server::Service::Game, "getsystemalert", c.fault, 1);
+        sendKeyValue({{"mode", "getsystemalert"}});
+        ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 1; }));
+        PVSsl::sharedPVSsl()->pooling();
+        EXPECT_TRUE(PivGameData::sharedData()->getM_isNetworkError());
+    }
 }
 
 TEST_F(RequestsOnTheWire, FullRingMakesTheInsertingThreadPostTheOldestItself) {
