@@ -90,6 +90,10 @@ TEST_F(RequestsOnTheWire, BodiesAndRepliesAreCarriedWholeWhateverTheirLength) {
     PivSendDataSocial::callSaveUserPhoto(photo, 1);
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_NE(requests()[0].text.find(photo), std::string::npos);
+    EXPECT_EQ(requests()[0].outcome, "0");
+    // Its answer comes back sound.
+    pollReplies(1);
+    EXPECT_FALSE(PivGameData::sharedData()->getM_isNetworkError());
 }
 
 TEST_F(RequestsOnTheWire, DroppedAttemptIsRetriedSixGameSecondsLaterAndHandledOnce) {
