@@ -157,6 +157,30 @@ TEST_F(RequestsOnTheWire, ErrorPagesAndEmptyBodiesAreBrokenReplies) {
     }
 }
 
+TEST_F(RequestsOnTheWire, RepliesBeyondTheirLimitArriveCutAndAreBroken) {
+    server().stop();
+    // "gblist" answers with a text of the length asked for in "rid".
+    server().gameProcedures().replace(
+        "gblist", {.handler = [](const server::GameRequest& request, auto&) {
+            return server::GameReply::ok(std::string(std::stoul(*request.find("rid")), 'x'));
+        }});
+    server().start();
+    ServerSettings::setGameBaseUrl(server().gameBaseUrl());
+    struct Case {
+        const char* length;
+        bool broken;
+    };
+    for (const Case& c : {Case{"100000", false}, Case{"150000", true}}) {
+        SCOPED_TRACE(c.length);
+        PivGameData::removesharedData();
+        WZUserData::sharedWZUserData()->setSocialID(c.length);
+        PivSendData::callInbox();
+        ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 1; }));
+        PVSsl::sharedPVSsl()->pooling();
+        EXPECT_EQ(PivGameData::sharedData()->getM_isNetworkError(), c.broken);
+    }
+}
+
 TEST_F(RequestsOnTheWire, FullRingMakesTheInsertingThreadPostTheOldestItself) {
     PVCurl& worker = *PVCurl::sharedPVCurl();
     // Nobody polls: fifteen replies fill the reply queue, and the worker waits with the sixteenth.
