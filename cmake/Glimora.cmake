@@ -13,6 +13,10 @@ set(GLIMORA_SANITIZE "" CACHE STRING "Sanitizers to build with: address, thread 
 
 add_library(glimora_options INTERFACE)
 target_compile_options(glimora_options INTERFACE -Wall -Wextra -Werror -Wno-unused-parameter)
+# GCC 12 inlines std::string's assignment at -O3 and then warns of overlapping copies that cannot happen.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(glimora_options INTERFACE -Wno-restrict)
+endif()
 if(GLIMORA_SANITIZE STREQUAL "address")
     target_compile_options(glimora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined)

@@ -2,7 +2,6 @@
 
 #include <jni.h>
 
-#include "app/DemoScene.h"
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
@@ -28,9 +27,7 @@ constexpr double kFrameInterval = 1.0 / 60;
 }  // namespace
 
 engine::RefPtr<engine::Scene> firstScene() {
-    constexpr bool kLogoSceneReady = false;
-    if constexpr (kLogoSceneReady) return GameLogoScene::scene();
-    return DemoScene::scene();
+    return GameLogoScene::scene();
 }
 
 bool GameApplication::onInitInstance() {

@@ -43,6 +43,11 @@ public:
     engine::Array* getNotice() const { return m_arrNotice.get(); }
     engine::Array* getGameData() const { return m_arrGameData.get(); }
     engine::Array* getExquest() const { return m_arrExquest.get(); }
+    // The extra-quest table is read once: its reader empties and forgets it.
+    void releaseExquest() {
+        if (m_arrExquest) m_arrExquest->removeAllObjects();
+        m_arrExquest.reset();
+    }
     engine::Array* getLevelCap() const { return m_arrLevelCap.get(); }
     // Filled by no loader; kept for the event-quest information.
     engine::Array* getEventQuest() const { return m_arrEventQuest.get(); }

@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 
 class GameScene;
+class UIBase;
 class cPivSprite;
 struct tFriendInfo;
 
@@ -189,10 +190,12 @@ public:
     // One centred label per "["-separated piece, `step` points apart downwards, added to `parent`.
     static void setLabelTTFLine(const std::string& text, engine::LabelTTF* unused, int step, engine::Point position,
                                 engine::Color3B colour, int fontSize, engine::Node* parent);
-    // Slide-in with overshoot from where the node is, by the x (or y) of `distance`; any node.
+    // Slide-in with a 15-point overshoot, from where the node is, over the x (sideways) or the y (up and down) of
+    // `distance`; any node. The panel base's move-end step runs when it has arrived.
     static void MoveUiAnimation(engine::Node* node, tUiMove kind, engine::Point distance);
-    // Slide-in of a scripted screen: placed one content size away from `target`, then moved onto it.
-    static void MoveUiAnimationScreen(engine::Node* screen, tUiMove kind, engine::Point target);
+    // Slide-in of a scripted screen onto `target`: it is first placed one content width or height away from it
+    // (left of it for FromLeft, right for FromRight, below for FromBelow, above for FromAbove and Drop).
+    static void MoveUiAnimation(UIBase* screen, tUiMove kind, engine::Point target);
     // Pop-in of a scripted popup centred in the window plus `offset`.
     static void setPopupAnimation(engine::Node* node, engine::Point offset);
 };

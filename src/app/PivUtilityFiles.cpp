@@ -6,9 +6,9 @@
 #include <fstream>
 #include <vector>
 
-#include "app/patch/PatchManager.h"
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
+#include "app/patch/PatchManager.h"
 #include "net/PivSendDataSocial.h"
 
 namespace {

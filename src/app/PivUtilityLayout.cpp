@@ -1,5 +1,7 @@
 // Label layout, the slide-in and pop-in animations of panels, and the screen-scale helpers of `util`.
 #include "app/PivUtility.h"
+#include "ui/PivBaseLayer.h"
+#include "ui/script/UIBase.h"
 
 namespace {
 
@@ -12,6 +14,59 @@ constexpr float kPopupStartScale = 0.4f;
 constexpr float kPopupSeconds = 0.2f;
 constexpr float kPopupGrow = 3.0f;
 constexpr float kPopupSettle = 0.84f;
+
+constexpr float kSlideSeconds = 0.2f;  // each of the two moves of a slide-in
+constexpr float kSlideOvershoot = 15;  // points past the end, then back
+constexpr float kDropSeconds = 0.4f;   // each move of a drop
+constexpr float kDropBounce = 10;      // points
+constexpr unsigned kDropRounds = 3;
+
+engine::RefPtr<engine::FiniteTimeAction> moveBy(float seconds, float dx, float dy) {
+    return engine::MoveBy::create(seconds, engine::Point{dx, dy});
+}
+
+// The moves of a slide-in over `w` sideways or `h` up and down; null for a kind without a movement.
+engine::RefPtr<engine::FiniteTimeAction> slideMoves(tUiMove kind, float w, float h) {
+    switch (kind) {
+        case tUiMove::FromLeft:
+            return engine::Sequence::create(
+                {moveBy(kSlideSeconds, w + kSlideOvershoot, 0), moveBy(kSlideSeconds, -kSlideOvershoot, 0)});
+        case tUiMove::FromRight:
+            return engine::Sequence::create(
+                {moveBy(kSlideSeconds, -w - kSlideOvershoot, 0), moveBy(kSlideSeconds, kSlideOvershoot, 0)});
+        case tUiMove::FromBelow:
+            return engine::Sequence::create(
+                {moveBy(kSlideSeconds, 0, h + kSlideOvershoot), moveBy(kSlideSeconds, 0, -kSlideOvershoot)});
+        case tUiMove::FromAbove:
+            return engine::Sequence::create(
+                {moveBy(kSlideSeconds, 0, -h - kSlideOvershoot), moveBy(kSlideSeconds, 0, kSlideOvershoot)});
+        case tUiMove::Drop:
+            // Every round falls the whole height again, so the node ends two heights below where one round ends.
+            return engine::Repeat::create(engine::Sequence::create({moveBy(kDropSeconds, 0, -h - kDropBounce),
+                                                                    moveBy(kDropSeconds, 0, kDropBounce)}),
+                                          kDropRounds);
+    }
+    return nullptr;
+}
+
+// The panel base's move-end step; it reads nothing of the moved node, so a sprite gets the same step as a panel.
+void finishMove(engine::Node* moved) {
+    if (auto* panel = dynamic_cast<PivBaseLayer*>(moved)) {
+        panel->finishActionMove(moved);
+    } else {
+        engine::make<PivBaseLayer>()->finishActionMove(moved);
+    }
+}
+
+void slideIn(engine::Node* node, tUiMove kind, float w, float h) {
+    auto moves = slideMoves(kind, w, h);
+    auto end = engine::CallFuncN::create(finishMove);
+    if (moves) {
+        node->runAction(engine::Sequence::create({moves, end}));
+    } else {
+        node->runAction(end);
+    }
+}
 
 }  // namespace
 
@@ -53,6 +108,26 @@ void PivUtility::setPopupAnimation(engine::Node* node, engine::Point offset) {
     node->setAnchorPoint({0.5f, 0.5f});
     node->runAction(engine::Sequence::create(
         {engine::ScaleBy::create(kPopupSeconds, kPopupGrow), engine::ScaleBy::create(kPopupSeconds, kPopupSettle)}));
+}
+
+void PivUtility::MoveUiAnimation(engine::Node* node, tUiMove kind, engine::Point distance) {
+    if (!node) return;
+    slideIn(node, kind, distance.x, distance.y);
+}
+
+void PivUtility::MoveUiAnimation(UIBase* screen, tUiMove kind, engine::Point target) {
+    if (!screen) return;
+    const engine::Size size = screen->getContentSize();
+    engine::Point start = target;
+    switch (kind) {
+        case tUiMove::FromLeft: start.x -= size.width; break;
+        case tUiMove::FromRight: start.x += size.width; break;
+        case tUiMove::FromBelow: start.y -= size.height; break;
+        case tUiMove::FromAbove:
+        case tUiMove::Drop: start.y += size.height; break;
+    }
+    screen->setPosition(start);
+    slideIn(screen, kind, size.width, size.height);
 }
 
 namespace util {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PivUtility.h"
+#include "social/tFriendInfo.h"
 
 namespace {
 
@@ -122,4 +123,14 @@ void PivUtility::mannequinSorting(engine::Array* records, const char* key) {
 
 void PivUtility::drop7LeveSorting(engine::Array* records, const char* key) {
     sortRecords(records, drop7compare, " %s : %d", key);
+}
+
+bool friendRankingCompareIsascending(const tFriendInfo* a, const tFriendInfo* b) {
+    if (a->m_level != b->m_level) return a->m_level > b->m_level;
+    return a->m_exp > b->m_exp;
+}
+
+void PivUtility::friendRankingSorting(std::vector<tFriendInfo*>* friends) {
+    if (!friends) return;
+    std::sort(friends->begin(), friends->end(), friendRankingCompareIsascending);
 }

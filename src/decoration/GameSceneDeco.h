@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 class GameSceneDecoPopup;
+class GameSceneDecoProcess;
 
 class GameSceneDeco : public engine::Object {
 public:
@@ -19,5 +20,10 @@ public:
     int getM_selectedItemCode();
     int getM_selectedFurnitureType();
     GameSceneDecoPopup* getM_itemWindow();
+    GameSceneDecoProcess* getM_decoProcess();
     void exitDecoMode();
+    // The "%d" ids of the sewing desks and chairs that the map set aside while their machine moved.
+    engine::Array* getM_arrFurnituresToDelete();
+    // Redraws the shop's furniture from the map's cell lists.
+    void deleteAndDrawShopFruniture();
 };

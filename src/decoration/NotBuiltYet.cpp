@@ -1,64 +1,12 @@
 // Decoration mode's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
+#include "ui/lists/cUICustomScroll.h"
 #include "decoration/CPannelDP.h"
-#include "decoration/DecoPop.h"
 #include "decoration/GameSceneDeco.h"
+#include "decoration/GameSceneDecoList.h"
+#include "decoration/GameSceneDecoPopup.h"
+#include "decoration/GameSceneDecoProcess.h"
 
-CPannelDP::CPannelDP() {
-    NOT_BUILT();
-}
-CPannelDP::~CPannelDP() {
-    NOT_BUILT();
-}
-bool CPannelDP::initWithLevel(int, int, const std::string&, int, int, int, unsigned) {
-    NOT_BUILT();
-    return false;
-}
-int CPannelDP::getCapacityWithHangers(engine::Array*) {
-    NOT_BUILT();
-    return 0;
-}
-int CPannelDP::getAddedAPWithSMs(engine::Array*) {
-    NOT_BUILT();
-    return 0;
-}
-
-DecoPop::DecoPop() {
-    NOT_BUILT();
-}
-DecoPop::~DecoPop() {
-    NOT_BUILT();
-}
-int DecoPop::getCurrentPopPoint() {
-    NOT_BUILT();
-    return 0;
-}
-int DecoPop::getPopPointMax() {
-    NOT_BUILT();
-    return 0;
-}
-float DecoPop::getPopPointPercent() {
-    NOT_BUILT();
-    return 0;
-}
-DecoPopPoint* DecoPop::getM_decoPopPoint() {
-    NOT_BUILT();
-    return nullptr;
-}
-
-DecoPopPoint::DecoPopPoint() {
-    NOT_BUILT();
-}
-DecoPopPoint::~DecoPopPoint() {
-    NOT_BUILT();
-}
-int DecoPopPoint::getMaxPopularPoint() {
-    NOT_BUILT();
-    return 0;
-}
-void DecoPopPoint::hideUI() {
-    NOT_BUILT();
-}
 void GameSceneDeco::setM_mode(int) {
     NOT_BUILT();
 }
@@ -90,5 +38,51 @@ GameSceneDecoPopup* GameSceneDeco::getM_itemWindow() {
     return nullptr;
 }
 void GameSceneDeco::exitDecoMode() {
+    NOT_BUILT();
+}
+GameSceneDecoProcess* GameSceneDeco::getM_decoProcess() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneDecoProcess::processSelectLimitOverFurniture(int, bool) {
+    NOT_BUILT();
+}
+void GameSceneDecoPopup::processTouchPopupBuySell(int) {
+    NOT_BUILT();
+}
+cUICustomScroll* GameSceneDecoList::getScroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+int GameSceneDecoList::getM_extendLevel() {
+    NOT_BUILT();
+    return 0;
+}
+unsigned GameSceneDecoList::getM_extendSizeValue() {
+    NOT_BUILT();
+    return 0;
+}
+int GameSceneDecoList::getM_slotCode() {
+    NOT_BUILT();
+    return 0;
+}
+void GameSceneDecoList::BackToGamePlay() {
+    NOT_BUILT();
+}
+int GameSceneDecoList::getM_curPage() {
+    NOT_BUILT();
+    return 0;
+}
+void GameSceneDecoList::ResetDPList() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::processAfterSelectShopOrInven() {
+    NOT_BUILT();
+}
+engine::Array* GameSceneDeco::getM_arrFurnituresToDelete() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneDeco::deleteAndDrawShopFruniture() {
     NOT_BUILT();
 }

@@ -76,6 +76,9 @@ public:
     void setMyDiaryMent(const std::string& text);
     std::string getMyDiaryMent() const { return m_diaryText; }
 
+    // Which text the keyboard is typing for (the nickname popup sets it while it waits for a name).
+    int getKeyboardValue() const { return m_keyboardValue; }
+    void setKeyboardValue(int value) { m_keyboardValue = value; }
     bool getControlFlag() const { return m_controlFlag; }
     bool getReturnToTitle() const { return m_returnToTitle; }
     void setReturnToTitle(bool on) { m_returnToTitle = on; }

@@ -16,7 +16,7 @@ engine::RefPtr<engine::Array> questArray(const QuestData& quest) {
 
 }  // namespace
 
-void PivSendDataQuest::callGameQuestUpdateMulti(const std::set<QuestData*>& quests) {
+void PivSendDataQuest::callGameQuestUpdateMulti(const std::vector<QuestData*>& quests) {
     engine::log("callGameQuestUpdate start");
     auto data = array({ownId()});
     for (const QuestData* quest : quests) {
@@ -26,7 +26,7 @@ void PivSendDataQuest::callGameQuestUpdateMulti(const std::set<QuestData*>& ques
     engine::log("callGameQuestUpdate end");
 }
 
-void PivSendDataQuest::callGameQuestUpdate(QuestData* quest) {
+void PivSendDataQuest::callGameQuestUpdate(const QuestData* quest) {
     engine::log("callGameQuestUpdate start");
     auto data = array({ownId()});
     if (quest) data->addObject(questArray(*quest));

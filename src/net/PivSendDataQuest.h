@@ -3,13 +3,13 @@
 // instant finish.
 #pragma once
 
-#include <set>
+#include <vector>
 
 struct QuestData;
 
 class PivSendDataQuest {
 public:
-    static void callGameQuestUpdateMulti(const std::set<QuestData*>& quests);
-    static void callGameQuestUpdate(QuestData* quest);
+    static void callGameQuestUpdateMulti(const std::vector<QuestData*>& quests);
+    static void callGameQuestUpdate(const QuestData* quest);
     static void callGameQuestState();
 };

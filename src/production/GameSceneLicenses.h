@@ -1,7 +1,13 @@
-// The licence book (child 3 of the shop scene).
+// The licence book (child 3 of the shop scene), and the class data that the rest of the game reads without a
+// book: the licence table in play, the owned licences, the per-licence copies and the outfit scores.
+//
+// The table in play is the catalogue itself: every list of the game holds the very same record objects, so the
+// marks written here ("Acquired", "LcLevel", "AP") are seen everywhere at once.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/PivBaseLayer.h"
 
@@ -9,9 +15,48 @@ class cUICustomScroll;
 
 class GameSceneLicenses : public PivBaseLayer {
 public:
-    // Every licence record, each with its "LicenseNum".
+    // --- the licence table in play ---
+    // Takes the catalogue into play at sign-in: every licence not owned, "MakeTime" "100", "AP" computed.
+    static void setVariable();
+    // The per-licence copies (one new record per licence, indexed by licence number), built once per process.
     static engine::Array* getAllLicense();
-    static void acquireLicenseWithNum(int index, int level);
+    // The licence table in play; the catalogue itself until setVariable has run.
+    static engine::Array* _LICENSEARR();
+    // The owned licences: the catalogue records themselves, in the server's order, later ones appended.
+    static engine::Array* getMyOwnLicense();
+    // The shop scene hands over the list it keeps.
+    static void setMyOwnLicense(engine::Array* owned);
+    static bool isAcquireLicense(int licence);
+    // Marks a licence owned at a level and brings its owned entry in step. A number outside the table marks
+    // nothing.
+    static void acquireLicenseWithNum(int licence, int level);
+    static void cbLicenseUpEffectWithCd(int licence, int level);
+    // The answer to the licence list: [licence, level] pairs. Rebuilds the owned list in that order (negative
+    // numbers and numbers outside the table skipped) and marks each.
+    static void setOwnLicenseList(const std::vector<std::pair<int, int>>& pairs);
+    static bool checkThisLevelLicenseWithLevel(int level);
+    static engine::RefPtr<engine::Array> getThisLevelLicenseWithLeve(int level);
+    static engine::RefPtr<engine::Array> getFreeLicenseWithlcd(int licence);
+    // Forgets the table in play, the owned list and the copies (a new catalogue is about to be taken into play).
+    static void allLicenseRelese();
+    // The action points one sewing job costs: "EXP" / 5 times the factor of "Kind", in single precision, as
+    // "%f" text. Kinds other than 1-5 cost nothing.
+    static std::string apCostText(int kind, int exp);
+
+    // --- outfit scores (pieces given as licence-number texts) ---
+    // How well the pieces form one style set, 0 to 100; with itOnly only IT pieces score.
+    static int getManequinDpScoreWithArray(engine::Array* items, bool itOnly);
+    // The "Kind" texts of the IT pieces of the dominant IT pair; null without pieces, empty without IT pieces.
+    static engine::RefPtr<engine::Array> getManequinITSetWithArray(engine::Array* items);
+
+private:
+    // The table in play, the owned list and the per-licence copies.
+    static engine::RefPtr<engine::Array> m_allLicense;
+    static engine::RefPtr<engine::Array> m_myOwnLicenseRef;
+    static engine::RefPtr<engine::Array> m_allLicenseInPart;
+
+public:
+    // --- the book panel ---
     // The "Name" of the licence chosen for learning, "" when none is chosen.
     std::string GetLearnLicenseName();
     void resetAddLicense();

@@ -7,6 +7,14 @@ class cUICustomScroll;
 
 class GameSceneMTRL : public PivBaseLayer {
 public:
+    // The material buy bucket that the material shop and the licence book share; made empty on first need.
+    static engine::Array* getBuyBucketList();
+    static void ensureBuyBucketList();
+
+private:
+    static engine::RefPtr<engine::Array> m_buyBucketList;
+
+public:
     // Sends the purchase of the basket; `removeBuyBucketList` empties it.
     void sendBuyBucketList();
     void removeBuyBucketList();

@@ -9,46 +9,6 @@
 #include "production/GameSceneLicenses.h"
 #include "production/GameSceneMTRL.h"
 
-CMtrlDropTable* CMtrlDropTable::sharedData() {
-    NOT_BUILT();
-    return nullptr;
-}
-void CMtrlDropTable::shakeMtrlRandom() {
-    NOT_BUILT();
-}
-int CMtrlDropTable::getRandomMtrlCD() {
-    NOT_BUILT();
-    return 0;
-}
-engine::Array* ClicenseData::getLicensePtr() {
-    NOT_BUILT();
-    return nullptr;
-}
-engine::String* CmtrlItem::getName(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-engine::String* CmtrlItem::getImageName(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-engine::String* CmtrlItem::getUrl(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-void CmyMtrlInven::addMtrl(SmyMtrl*) {
-    NOT_BUILT();
-}
-void CmyMtrlInven::oneTimeInitWithData(engine::Array*) {
-    NOT_BUILT();
-}
-engine::Array* GameSceneLicenses::getAllLicense() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameSceneLicenses::acquireLicenseWithNum(int, int) {
-    NOT_BUILT();
-}
 std::string GameSceneLicenses::GetLearnLicenseName() {
     NOT_BUILT();
     return {};

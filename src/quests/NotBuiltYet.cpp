@@ -1,19 +1,9 @@
 // The quests' operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "quests/CPannelTutorial.h"
+#include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
 
-QuestManager* QuestManager::sharedQuestManager() {
-    NOT_BUILT();
-    return nullptr;
-}
-bool QuestManager::IsLiveQuestKind(QUEST_KIND) {
-    NOT_BUILT();
-    return false;
-}
-void QuestManager::Change_Quest_Value(QUEST_KIND, int, int) {
-    NOT_BUILT();
-}
 int CPannelTutorial::getM_isTutorialStep() {
     NOT_BUILT();
     return 0;
@@ -31,5 +21,21 @@ void CPannelTutorial::setM_isFurnitureType(int) {
     NOT_BUILT();
 }
 void CPannelTutorial::BackToGamePlay() {
+    NOT_BUILT();
+}
+void QuestManager::Change_Quest_Now() {
+    NOT_BUILT();
+}
+int GameSceneQuest::getM_nSlot() {
+    NOT_BUILT();
+    return 0;
+}
+void QuestManager::OpenReward(int) {
+    NOT_BUILT();
+}
+void QuestManager::HideMenuQuest(int) {
+    NOT_BUILT();
+}
+void QuestManager::HideMenuQuestDial(int) {
     NOT_BUILT();
 }

@@ -1,14 +1,130 @@
 // Quest, episode, story-quest and event-quest progress: 21 quest slots, the conditions they wait for, and the
 // reports through which the rest of the game advances them.
+//
+// Slots are numbered 1 to 21: 1 the main story line, 2 and 3 the story lines with episodes, 4 to 18 the extra
+// lines by player level, 19 the event line; 20 and 21 stay empty. A slot owns its current quest. A report counts
+// only on loaded, open slots whose quest has been read; progress never passes a condition's goal, and one report
+// sends at most one update, however many slots it moved.
 #pragma once
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "quests/QuestData.h"
 
 #include "quests/QuestKind.h"
 
+class UIMenuQuest;
+class UIQuestState;
+
+
+// Slot states that this part sets; the update loop knows the others.
+namespace QuestSlotState {
+inline constexpr int Sending = 100;         // an update is out
+inline constexpr int AfterUpdate = 20;      // taken when the server confirms a progress update
+inline constexpr int AfterCashFinish = 25;  // taken when the server confirms an instant finish
+}  // namespace QuestSlotState
+
+// One quest slot.
+struct QuestStateData {
+    void init() { *this = QuestStateData{}; }
+
+    std::unique_ptr<QuestData> s_cur_quest;
+    int s_story_type = 0;  // 0 none, 1 main line being started, 2 story, 3 extra, 4 event
+    int s_cur_quest_no = 0;
+    int s_state = 0;
+    int s_old_state = 0;
+    int s_next_state = 0;
+    bool s_loaded = false;
+    bool s_cur_quest_new = false;
+    bool s_complete_seen = false;
+    bool s_closed = false;
+    bool s_menu_visible = false;
+    int s_cash_cond = 0;
+    int s_wait_kind = 0;
+    int s_wait_level = 0;
+    bool s_level_locked = false;
+    UIMenuQuest* s_menu_quest = nullptr;  // the column button, held by the quest column
+    bool s_menu_attached = false;
+    UIQuestState* s_quest_dial = nullptr;  // the state bubble beside it
+    int s_dial_kind = 0;
+};
+
 class QuestManager {
 public:
-    static QuestManager* sharedQuestManager();
+    static constexpr int kSlotCount = 21;
+    static constexpr int kLastShopSize = 13;  // the shop-size table holds 14 entries
 
-    // True when a running quest slot has a condition of that kind; reporters ask before they report.
+    static QuestManager* sharedQuestManager();
+    QuestManager();
+    void init();
+
+    // --- slots ---
+    QuestData* get_cur_quest(int slot);
+    QuestStateData* get_slot(int slot);
+    int get_cur_quest_state(int slot);
+    void set_cur_quest_state(int slot, int state);
+    void set_story_type(int slot, int type);
+    void CreateQuestData(int slot);
+    int CreateQuest(int slot, int number);
+    int ResetQuest(int slot, int number);
+    void ClearQuestState();
+
+    // --- questions ---
+    // True when a slot's current quest has a condition of that kind; reporters ask before they report.
     bool IsLiveQuestKind(QUEST_KIND kind);
-    void Change_Quest_Value(QUEST_KIND kind, int id, int amount);
+    bool IsQuestOK(int slot);
+    int get_live_quest_count();
+    bool IsOnTutorial();
+
+    // --- counting ---
+    int Change_Quest_Value(QUEST_KIND kind, int id, int amount);
+    void ComputeQuest(int slot);
+    // Re-checks the conditions that describe a state (licences owned, shop size, mall); 1 when it sent one.
+    int ReComputeQuest(int slot);
+    void Change_Quest_Read(int slot);
+    // Counts the current quests again (after a reward popup closes).
+    void Change_Quest_Now();
+    // Shows the reward of the slot's completed quest.
+    void OpenReward(int slot);
+    void Change_Quest_Complete(int slot);
+    bool Update_Quest_Cash(int slot, int cond);
+    void request_quest_update(int slot);
+    void request_quest_update_multi();
+    // The slot's column button and its state bubble leave the quest column.
+    void HideMenuQuest(int slot);
+    void HideMenuQuestDial(int slot);
+    // The zero-based indexes of the slots that the last report moved.
+    const std::set<int>& changedSlots() const { return m_changeSlot; }
+
+    // --- lines ---
+    static int get_QUEST_MAX_Count(int index);
+    static int get_QUEST_MAX_PLUS_ONE_Count(int index);
+    static void set_QUEST_MAX_Count(int index, int count);
+    // Quests per line and that number plus one, per slot (zero-based); a quest number n is valid for a slot when
+    // 1 <= n < QUEST_MAX_PLUS_ONE.
+    static std::array<int, kSlotCount> QUEST_MAX;
+    static std::array<int, kSlotCount> QUEST_MAX_PLUS_ONE;
+
+    bool m_bQuestStart = false;
+    bool m_bFastStart = false;
+    bool m_bQuestWindowLock = false;
+    bool m_bFindNewQuest = true;
+    float m_fTime = 0;
+    int m_nTickCount = 0;
+    int m_nTickLimit = 1;
+    int m_nIconSelect = 0;
+    int m_nPage = 0;
+    std::array<int, kSlotCount> m_iconSlot{};
+
+private:
+    static QuestManager* m_mySingleton;
+    void markSending(int slot, int nextState);
+
+    std::array<QuestStateData, kSlotCount> m_quest_state;
+    std::set<int> m_changeSlot;
+    std::vector<QuestData*> m_updateQuest;  // in slot order
 };

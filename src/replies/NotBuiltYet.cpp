@@ -80,9 +80,6 @@ void PivCallBack::callBackKickStaff(ReplyMap*) {
 void PivCallBack::callBackSaveStaff(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackMyItemList(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackVisitTerm(ReplyMap*) {
     NOT_BUILT();
 }
@@ -218,9 +215,6 @@ void PivCallBackQuest::callBackGameQuestUpdate(ReplyMap*) {
 void PivCallBackQuest::callBackGameQuestUpdateMulti(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBackSocial::callBackFriends(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBackSocial::callBackAddFriend(ReplyMap*) {
     NOT_BUILT();
 }
@@ -246,9 +240,6 @@ void PivCallBackSocial::callBackGetAddedFriends(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackSocial::callBackFindNickName(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackNewSocialID(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackSocial::callBackCreateNickName(ReplyMap*) {

@@ -4,6 +4,7 @@
 #include "characters/GCharacterManager.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
@@ -138,7 +139,7 @@ void GameScene::setFriendShopUI(UIFriendShop*) {
     NOT_BUILT();
 }
 void GameScene::setGamePopupState(unsigned state, bool updateHud, bool showHud) {
-    if (state != m_gamePopupState) m_gameOldPopupState = m_gamePopupState;
+    m_gameOldPopupState = m_gamePopupState;  // always, also when the state does not change
     m_gamePopupState = state;
     if (!updateHud || !showHud || !m_gameUI) return;
     if ((state == PopupState::Playing || state == PopupState::Tutorial) && !m_isInteriorMode) {
@@ -455,5 +456,24 @@ void EffectManager::addEffectActionSocialPoint(GameScene*, float, engine::Point)
     NOT_BUILT();
 }
 void EffectManager::addEffectActionMoveMtrl(GameScene*, int, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionGoldPocket(GameScene*, float, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectDecoWarning(GameScene*, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectGuest(GameScene*, int, engine::Point) {
+    NOT_BUILT();
+}
+
+void CIconCollectingMng::DeleteIconAll() {
+    NOT_BUILT();
+}
+void CIconCollectingMng::createIconCollecting(int, engine::Node*, int, int) {
+    NOT_BUILT();
+}
+void GameSceneUI::RemoveMNoticeBubble() {
     NOT_BUILT();
 }

@@ -1,26 +1,14 @@
 // Social play's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "app/PivUtility.h"
+#include "social/UIFriendAdd.h"
+#include "social/UIFriendList.h"
 #include "social/UIFriendProfile.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 
-cFriendManager* cFriendManager::sharedFriendManager() {
-    NOT_BUILT();
-    return nullptr;
-}
-void cFriendManager::addPhotoList(const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-
-// The ranking order reads the friend record, which comes with the friend model.
-bool friendRankingCompareIsascending(const tFriendInfo*, const tFriendInfo*) {
-    NOT_BUILT();
-    return false;
-}
-void PivUtility::friendRankingSorting(std::vector<tFriendInfo*>*) {
-    NOT_BUILT();
-}
+#include "social/CCareMng.h"
+#include "social/UIFriendProfile.h"
 
 void UIFriendProfile::SetDiaryMent(const std::string&) {
     NOT_BUILT();
@@ -28,28 +16,17 @@ void UIFriendProfile::SetDiaryMent(const std::string&) {
 void UIFriendProfile::resetMyProfilePic(engine::Texture2D*) {
     NOT_BUILT();
 }
-void cFriendManager::AddSocialAppFriendList(const std::string&, const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-void cFriendManager::AddSocialNotAppFriendList(const std::string&, const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-void cFriendManager::Init() {
-    NOT_BUILT();
-}
-tFriendInfo* cFriendManager::GetFriendInfoByMemberNo(const std::string&) {
+CCareMng* CCareMng::sharedMng() {
     NOT_BUILT();
     return nullptr;
 }
 
-std::string cFriendManager::GetSocialFriendStringList() {
+void UIFriendList::resetDPList() {
     NOT_BUILT();
-    return {};
 }
-UserPhotoManager* UserPhotoManager::sharedUserPhotoManager() {
+void UIFriendAdd::resetDPList() {
     NOT_BUILT();
-    return nullptr;
 }
-void UserPhotoManager::removeCache(std::int64_t) {
+void CCareMng::setM_isCareDone(bool) {
     NOT_BUILT();
 }

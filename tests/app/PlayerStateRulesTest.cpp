@@ -110,6 +110,7 @@ TEST_F(PlayerState, LevelUpNeedsExperienceStrictlyAboveTheNeedAndGainsOneLevel) 
         {1, 0, 5000, 2, 4200},               // a surplus worth several levels still gives one
         {2, 999, 2, 3, 1},                   // level 2 needs 1000
         {60, 0, 40'000'000, 61, 3'231'000},  // level 60 still rises; its need is 36769000
+        {1, 100, -300, 1, -200},             // a loss below zero is no surplus
     };
     for (const Case& c : cases) {
         PivGameData::removesharedData();

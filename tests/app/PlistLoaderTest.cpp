@@ -139,4 +139,18 @@ TEST_F(PlistTables, CashBonusWindowIsOpenOnlyBetweenItsDays) {
     cPivPlistManager::GetInstance().init();
 }
 
+TEST_F(PlistTables, PopularDesignersComeFromTheShortcutBoxes) {
+    apptest::writeFile(resourceRoot() + "Plist/BoxList.plist",
+                       plist("<dict><key>ShortCut</key><string>0</string><key>NPC</key><string>9^9</string></dict>"
+                             "<dict><key>ShortCut</key><string>1</string><key>NPC</key>"
+                             "<string>31^^35^2^7^40^8</string></dict>"));
+    cPivPlistManager::GetInstance().loadAllPlistFiles();
+    state().setPopDesigner();
+    // Empty fields are skipped, and the record has room for five designers.
+    const int expected[] = {31, 35, 2, 7, 40};
+    for (int i = 0; i < PivGameData::kPopDesigners; ++i) EXPECT_EQ(state().getPopDesigner(i), expected[i]) << i;
+    EXPECT_EQ(state().getM_boxListTable(), cPivPlistManager::GetInstance().getBoxList());
+    cPivPlistManager::GetInstance().init();
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
 // Small shared services: random ranges and angle tables, numbers as texts, the sound options, CRC-32 of files,
-// hit rectangles and the pop-in animation.
+// hit rectangles, label lines, and the pop-in and slide-in animations.
 #include "AppTestSupport.h"
 #include "app/PivMath.h"
 #include "app/PivNumber.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
+#include "ui/script/UIBase.h"
 
 namespace {
 
@@ -161,6 +162,22 @@ TEST_F(HitTests, Rectangles) {
     }
 }
 
+TEST_F(HitTests, EachBracketStartsALabelOneStepLower) {
+    auto parent = engine::Node::create();
+    PivUtility::setLabelTTFLine("Satu[Dua[[Empat", nullptr, 12, {240, 100}, engine::Color3B{84, 44, 44}, 9, parent);
+    const std::vector<std::string> lines{"Satu", "Dua", "", "Empat"};
+    ASSERT_EQ(parent->getChildrenCount(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(parent->getChildren().at(i).get());
+        ASSERT_TRUE(label) << i;
+        EXPECT_EQ(label->getString(), lines[i]);
+        EXPECT_EQ(label->getPosition(), engine::Point(240, 100 - 12 * float(i))) << i;
+        EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0)) << i;
+        EXPECT_EQ(label->getDimensions(), engine::Size(450, 11)) << i;
+        EXPECT_FLOAT_EQ(label->getFontSize(), 9) << i;
+    }
+}
+
 TEST_F(HitTests, PopupsGrowToAlmostFullSize) {
     auto scene = engine::Scene::create();
     engine::Director::shared().runWithScene(scene);
@@ -171,6 +188,132 @@ TEST_F(HitTests, PopupsGrowToAlmostFullSize) {
     auto& actions = engine::Director::shared().getActionManager();
     for (int frame = 0; frame < 30; ++frame) actions.tick(1.f / 60);
     EXPECT_NEAR(popup->getScale(), 1.008f, 1e-4);
+}
+
+class Animations : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        engine::Director::shared().runWithScene(m_scene);
+    }
+    // Runs the actions for `seconds` in frames of 1/60 s.
+    static void play(float seconds) {
+        auto& actions = engine::Director::shared().getActionManager();
+        for (int frame = 0; frame < int(seconds * 60 + 0.5f); ++frame) actions.tick(1.f / 60);
+    }
+    static void expectAt(engine::Node* node, engine::Point expected, const char* when) {
+        EXPECT_NEAR(node->getPositionX(), expected.x, 1e-3) << when;
+        EXPECT_NEAR(node->getPositionY(), expected.y, 1e-3) << when;
+    }
+    engine::RefPtr<engine::Scene> m_scene = engine::Scene::create();
+};
+
+TEST_F(Animations, AScriptedScreenStartsOneSizeAwayAndOvershootsItsTargetBy15) {
+    struct Case {
+        tUiMove kind;
+        engine::Point start, overshoot;  // with a 300 x 200 screen and the target (10, 20)
+    };
+    const Case cases[] = {
+        {tUiMove::FromLeft, {-290, 20}, {25, 20}},
+        {tUiMove::FromRight, {310, 20}, {-5, 20}},
+        {tUiMove::FromBelow, {10, -180}, {10, 35}},
+        {tUiMove::FromAbove, {10, 220}, {10, 5}},
+    };
+    for (const Case& c : cases) {
+        auto screen = engine::make<UIBase>();
+        screen->setContentSize({300, 200});
+        m_scene->addChild(screen);
+        PivUtility::MoveUiAnimation(screen.get(), c.kind, {10, 20});
+        const std::string kind = std::to_string(int(c.kind));
+        expectAt(screen, c.start, ("kind " + kind + " at the start").c_str());
+        play(0.2f);
+        expectAt(screen, c.overshoot, ("kind " + kind + " after 0.2 s").c_str());
+        play(0.2f);
+        expectAt(screen, {10, 20}, ("kind " + kind + " after 0.4 s").c_str());
+        EXPECT_EQ(screen->numberOfRunningActions(), 0u) << kind;
+    }
+}
+
+TEST_F(Animations, ASpriteSlidesFromWhereItIsOverTheGivenDistance) {
+    auto notice = box(300, 200, {0, -320}, {0, 0});
+    m_scene->addChild(notice);
+    PivUtility::MoveUiAnimation(notice.get(), tUiMove::FromBelow, {0, 320});
+    expectAt(notice, {0, -320}, "at the start");
+    play(0.2f);
+    expectAt(notice, {0, 15}, "after 0.2 s");
+    play(0.2f);
+    expectAt(notice, {0, 0}, "after 0.4 s");
+
+    // With a zero distance the panel only shakes by the overshoot, whatever its size.
+    auto panel = box(300, 200, {40, 0}, {0, 0});
+    m_scene->addChild(panel);
+    PivUtility::MoveUiAnimation(panel.get(), tUiMove::FromLeft, {0, 0});
+    play(0.2f);
+    expectAt(panel, {55, 0}, "shake after 0.2 s");
+    play(0.2f);
+    expectAt(panel, {40, 0}, "shake after 0.4 s");
+}
+
+TEST_F(Animations, ADropFallsThreeRoundsOfItsHeightWithABounceEach) {
+    auto screen = engine::make<UIBase>();
+    screen->setContentSize({300, 200});
+    m_scene->addChild(screen);
+    PivUtility::MoveUiAnimation(screen.get(), tUiMove::Drop, {0, 0});
+    expectAt(screen, {0, 200}, "at the start");
+    play(0.4f);
+    expectAt(screen, {0, -10}, "after the first fall");
+    play(0.4f);
+    expectAt(screen, {0, 0}, "after the first bounce");
+    play(1.6f);
+    expectAt(screen, {0, -400}, "after the third round");
+    EXPECT_EQ(screen->numberOfRunningActions(), 0u);
+}
+
+// A window of the given pixels showing the 480 x 320 design (or another design) at content scale 2.
+class ScreenScale : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        engine::Director::shared().setOpenGLView(&engine::GLView::shared());
+        engine::Director::shared().setContentScaleFactor(2);
+    }
+    void TearDown() override {
+        auto& director = engine::Director::shared();
+        director.setOpenGLView(nullptr);
+        director.setContentScaleFactor(1);
+        director.enableRetinaDisplay(false);
+        FrameTest::TearDown();
+    }
+    static void window(float width, float height, engine::Size design = {480, 320}) {
+        engine::GLView::shared().setFrameSize(width, height);
+        engine::GLView::shared().setDesignResolutionSize(design.width, design.height);
+    }
+};
+
+TEST_F(ScreenScale, ScriptCoordinatesAreHalvedExceptOnA1024PixelWindow) {
+    window(960, 640);
+    EXPECT_EQ(util::convertFromRetinaDisplay(100, 50), engine::Point(50, 25));
+    window(1024, 768, {512, 384});
+    EXPECT_EQ(util::convertFromRetinaDisplay(100, 50), engine::Point(100, 50));
+
+    engine::Director::shared().enableRetinaDisplay(false);
+    EXPECT_EQ(util::replacePath("Image\\btn-hd.png"), "Image/btn.png");
+    engine::Director::shared().enableRetinaDisplay(true);
+    EXPECT_EQ(util::replacePath("Image\\btn-hd.png"), "Image/btn-hd.png");
+}
+
+TEST_F(ScreenScale, ALowScreenMovesTouchAreasTowardsItsMiddle) {
+    auto low = box(40, 20, {100, 100}, {0, 0});
+    auto high = box(40, 20, {100, 200}, {0, 0});
+    window(960, 640);  // the design's own shape: nothing moves
+    EXPECT_EQ(PivUtility::getRectInScale(low), PivUtility::getRect(low));
+    EXPECT_EQ(PivUtility::getRectInScale(high, 60), PivUtility::getRect(high, 60));
+
+    // 960 x 540 shows the design at a vertical factor of 0.84375: 320 x (1 - f) / 2 = 25 points.
+    window(960, 540);
+    EXPECT_EQ(PivUtility::getRectInScale(low), engine::Rect(100, 125, 40, 20));
+    EXPECT_EQ(PivUtility::getRectInScale(high), engine::Rect(100, 175, 40, 20));
+    EXPECT_EQ(PivUtility::getRectInScale(high, 60), engine::Rect(90, 155, 60, 60));
 }
 
 }  // namespace

@@ -136,6 +136,29 @@ TEST_F(Dates, NullOrShortDateTextsGiveZero) {
     EXPECT_FALSE(PivUtility::IsSameTodayWithOtherDay(text("240310")));
 }
 
+TEST_F(Dates, TheEventNoticeStaysHiddenOnlyOnTheDayItWasHidden) {
+    auto& defaults = engine::UserDefault::shared();
+    state().getM_sYYMMDD()->assign("260301");
+    state().setM_eventPromotion(2);
+    struct Case {
+        bool hidden;
+        const char* hiddenOn;
+        int shown;
+        bool stillHidden;
+    };
+    const Case cases[] = {
+        {false, "260301", 2, false},  // not hidden at all
+        {true, "260301", 0, true},    // hidden today
+        {true, "260228", 2, false},   // hidden on another day: the mark is cleared
+    };
+    for (const Case& c : cases) {
+        defaults.setBoolForKey("TodayBlindEventNotice", c.hidden);
+        defaults.setStringForKey("TodayDate", c.hiddenOn);
+        EXPECT_EQ(PivUtility::CheckEventNoticShow(), c.shown) << c.hidden << " " << c.hiddenOn;
+        EXPECT_EQ(defaults.getBoolForKey("TodayBlindEventNotice", false), c.stillHidden) << c.hiddenOn;
+    }
+}
+
 TEST(FormattedTexts, MakeStrReusesItsBuffersAfter128Calls) {
     char* first = MakeStr("call %d", 0);
     EXPECT_STREQ(first, "call 0");

@@ -161,6 +161,59 @@ TEST_F(Effects, ScreenListingNamesVisibleTextsAndPicturesInDrawingOrder) {
     EXPECT_EQ(std::string(small), listing.substr(0, 7));
 }
 
+// Draws its children only inside a window given in points, as a scroll list does.
+class ClippedWindow : public Node {
+public:
+    explicit ClippedWindow(Rect points) : m_points(points) {}
+    void visit() override {
+        const float scale = Director::shared().getContentScaleFactor();
+        gl::ScissorScope clip(Rect{m_points.origin.x * scale, m_points.origin.y * scale, m_points.size.width * scale,
+                                   m_points.size.height * scale});
+        Node::visit();
+    }
+
+private:
+    Rect m_points;
+};
+
+std::vector<std::string> screenListing() {
+    std::string listing(glimoraEngineDescribeScreen(nullptr, 0), '\0');
+    glimoraEngineDescribeScreen(listing.data(), listing.size() + 1);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = listing.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(listing.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST_F(Effects, ScreenListingShowsOnlyWhatTheScissorLetsThrough) {
+    auto window = make<ClippedWindow>(Rect{100, 100, 20, 20});
+    m_root->addChild(window);
+    auto inside = Sprite::create("red.png");
+    inside->setPosition(110, 110);
+    window->addChild(inside);
+    auto halfOut = Sprite::create("white.png");
+    halfOut->setPosition(119, 110);
+    window->addChild(halfOut);
+    auto scrolledAway = Sprite::create("white.png");
+    scrolledAway->setPosition(110, 40);
+    window->addChild(scrolledAway);
+    // After the window the whole screen shows again.
+    auto after = Sprite::create("white.png");
+    after->setPosition(10, 10);
+    m_root->addChild(after, 1);
+    Director::shared().runWithScene(m_root);
+
+    // A listing is drawn between frames and leaves nothing for the end-of-frame pool.
+    const std::size_t pending = AutoreleasePool::shared().pendingCount();
+    EXPECT_EQ(screenListing(), (std::vector<std::string>{
+                                   "Sprite\tred.png\t100.0\t100.0\t20.0\t20.0",
+                                   "Sprite\twhite.png\t117.0\t108.0\t3.0\t4.0",
+                                   "Sprite\twhite.png\t8.0\t8.0\t4.0\t4.0",
+                               }));
+    EXPECT_EQ(AutoreleasePool::shared().pendingCount(), pending);
+}
+
 constexpr const char* kSparkle = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>
     <key>duration</key><real>0.5</real>

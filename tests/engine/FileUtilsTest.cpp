@@ -112,6 +112,27 @@ TEST_F(FileUtilsTest, WithoutAPackageOnlyTheRootIsSearched) {
     EXPECT_EQ(files().getFileText("Intro/phone/intro_ci.png"), "packaged intro");
 }
 
+TEST_F(FileUtilsTest, PhonePathsLieBelowTheirMappedFolders) {
+    files().mapDeviceFolder("/data/data/com.example.app/", "/home/a/glimora/files/");
+    files().mapDeviceFolder("/data/data/com.example.app/cache", "/home/a/glimora/cache");
+    files().mapDeviceFolder("/mnt/sdcard/", "/tmp/elsewhere/");
+    files().mapDeviceFolder("/mnt/sdcard/", "/home/a/glimora/sdcard/");  // moved
+    const std::pair<const char*, const char*> cases[] = {
+        {"/mnt/sdcard/DCIM/Glimora/Glimora1_2_3_4_5.jpg", "/home/a/glimora/sdcard/DCIM/Glimora/Glimora1_2_3_4_5.jpg"},
+        {"/data/data/com.example.app/data/Plist/a.plist", "/home/a/glimora/files/data/Plist/a.plist"},
+        {"/data/data/com.example.app/data", "/home/a/glimora/files/data"},
+        // The longer folder wins.
+        {"/data/data/com.example.app/cache/userPhoto/7.jpg", "/home/a/glimora/cache/userPhoto/7.jpg"},
+        {"/data/data/com.example.app/cache", "/home/a/glimora/cache"},
+        // Only whole folder names match.
+        {"/mnt/sdcardX/a.jpg", "/mnt/sdcardX/a.jpg"},
+        {"/data/data/com.example.application/x", "/data/data/com.example.application/x"},
+        {"relative/name.png", "relative/name.png"},
+        {"", ""},
+    };
+    for (const auto& [phone, local] : cases) EXPECT_EQ(files().devicePath(phone), local) << phone;
+}
+
 TEST_F(FileUtilsTest, WorkerThreadsReadThePackageTogether) {
     constexpr int kThreads = 4;
     constexpr int kReads = 50;

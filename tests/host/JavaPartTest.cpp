@@ -2,7 +2,11 @@
 // device queries answer, keyboards and the messenger queue what Java hands back.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "java/JavaPart.h"
@@ -30,17 +34,21 @@ JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retMyDiaryMent(J
     g_exported.push_back("retMyDiaryMent " + text(env, ment));
 }
 JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialGetLocalUserComplete(JNIEnv* env, jobject,
-                                                                                          jstring nickname,
-                                                                                          jstring socialId,
-                                                                                          jstring picture) {
+                                                                                            jstring nickname,
+                                                                                            jstring socialId,
+                                                                                            jstring picture) {
     g_exported.push_back("localUser " + text(env, nickname) + "|" + text(env, socialId) + "|" + text(env, picture));
 }
 JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialAddGameFriendList(JNIEnv* env, jobject,
-                                                                                       jstring member,
-                                                                                       jstring nickname,
-                                                                                       jstring picture, jint isApp) {
+                                                                                         jstring member,
+                                                                                         jstring nickname,
+                                                                                         jstring picture, jint isApp) {
     g_exported.push_back("friend " + text(env, member) + "|" + text(env, nickname) + "|" + text(env, picture) + "|" +
                          std::to_string(isApp));
+}
+JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialsendMessageComplete(JNIEnv* env, jobject,
+                                                                                           jstring receiver, jint ok) {
+    g_exported.push_back("sent " + text(env, receiver) + "|" + std::to_string(ok));
 }
 JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialGetFrienListComplete(JNIEnv*, jobject) {
     g_exported.push_back("friendListComplete");
@@ -52,8 +60,10 @@ namespace {
 class JavaPartTest : public ::testing::Test {
 protected:
     JavaPartTest()
-        : java(machine, DeviceFacts{"0123abcd", "1.0.0"}, [this](const std::string& line) { log.push_back(line); }) {
-    }
+        : java(machine, DeviceFacts{"0123abcd", "1.0.0"}, [this](const std::string& line) {
+              std::lock_guard lock(logMutex);
+              log.push_back(line);
+          }) {}
 
     JNIEnv* env() { return machine.env(); }
     // Hands the queued replies to the exports above; what they were given, in order.
@@ -81,6 +91,7 @@ protected:
     }
 
     jni::JavaMachine machine;
+    std::mutex logMutex;  // Java may be called from any thread
     std::vector<std::string> log;
     JavaPart java;
     jni::JavaMachine::LocalFrame frame{machine};
@@ -204,6 +215,51 @@ TEST_F(JavaPartTest, AChosenPhotoCountsOnlyWhileTheAlbumIsOpen) {
     java.choosePhoto("/tmp/a.png");
     EXPECT_FALSE(java.isPhotoAlbumOpen());
     EXPECT_EQ(java.takeReplies().size(), 1u);
+}
+
+// The game's workers call Java too: each attaches its thread, and what Java hands back still reaches the library
+// on the main thread, in the order it was sent.
+TEST_F(JavaPartTest, ThreadsThatAttachThemselvesCallJavaWhileTheMainThreadTakesReplies) {
+    constexpr int kThreads = 4, kMessagesEach = 25;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([this, t] {
+            JNIEnv* env = nullptr;
+            ASSERT_EQ(machine.vm()->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr), JNI_OK);
+            jclass social = env->FindClass(JavaPart::kSocialClass);
+            jmethodID send =
+                env->GetStaticMethodID(social, "CPP_SocialSendMessage", "(Ljava/lang/String;Ljava/lang/String;)V");
+            ASSERT_NE(send, nullptr);
+            for (int i = 0; i < kMessagesEach; ++i) {
+                jstring receiver = env->NewStringUTF(("t" + std::to_string(t) + "-" + std::to_string(i)).c_str());
+                jstring text = env->NewStringUTF("Ayo main");
+                env->CallStaticVoidMethod(social, send, receiver, text);
+                env->DeleteLocalRef(receiver);
+                env->DeleteLocalRef(text);
+            }
+            machine.vm()->DetachCurrentThread();
+        });
+    }
+    // Taken while the workers still send, handed to the library once they are done.
+    std::deque<std::function<void(LibraryDoor&)>> replies;
+    while (replies.size() < std::size_t(kThreads * kMessagesEach)) {
+        auto more = java.takeReplies();
+        for (auto& reply : more) replies.push_back(std::move(reply));
+        std::this_thread::yield();
+    }
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_TRUE(java.takeReplies().empty());
+    EXPECT_EQ(log.size(), std::size_t(kThreads * kMessagesEach));
+
+    g_exported.clear();
+    LibraryDoor door(machine, java.gateway(), java.renderer(), java.helperClass(), java.socialClass());
+    for (auto& reply : replies) reply(door);
+    ASSERT_EQ(g_exported.size(), std::size_t(kThreads * kMessagesEach));
+    int next[kThreads] = {};
+    for (const std::string& line : g_exported) {
+        const int t = line[6] - '0';
+        EXPECT_EQ(line, "sent t" + std::to_string(t) + "-" + std::to_string(next[t]++) + "|1");
+    }
 }
 
 TEST_F(JavaPartTest, ClosingTheAppIsNoted) {

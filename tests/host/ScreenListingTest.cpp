@@ -25,7 +25,7 @@ TEST(ScreenListing, APictureAnswersToItsFileNameALabelOnlyToItsText) {
     const ScreenItem label{"Label", "Intro/phone/btn_pink.png", 0, 0, 1, 1};
     const std::pair<const char*, bool> pictureNames[] = {
         {"Image_UI/phone/btn_pink.png", true}, {"btn_pink.png", true}, {"btn_pink", true},
-        {"phone/btn_pink.png", false},          {"btn_pin", false},     {"", false},
+        {"phone/btn_pink.png", false},         {"btn_pin", false},     {"", false},
     };
     for (const auto& [name, matches] : pictureNames) EXPECT_EQ(itemMatches(picture, name), matches) << name;
     EXPECT_TRUE(itemMatches(label, "Intro/phone/btn_pink.png"));

@@ -91,9 +91,16 @@ TEST(Script, BadLinesAreRefusedWithAReason) {
         const auto parsed = parseScriptLine(bad.line);
         const auto* error = std::get_if<ScriptError>(&parsed);
         ASSERT_NE(error, nullptr) << bad.line << " was taken";
-        EXPECT_NE(error->message.find(bad.messagePart), std::string::npos)
-            << bad.line << " gave: " << error->message;
+        EXPECT_NE(error->message.find(bad.messagePart), std::string::npos) << bad.line << " gave: " << error->message;
     }
+}
+
+TEST(Script, AWholeScriptNamesItsFirstBadLine) {
+    EXPECT_EQ(host::firstBadLine("wait 1\r\n# a note\n\nexpect \"Mulai\"\n", "s.script"), std::nullopt);
+    EXPECT_EQ(host::firstBadLine("", "s.script"), std::nullopt);
+    EXPECT_EQ(host::firstBadLine("wait 1\n\ntap 1\nwait x\n", "s.script"),
+              "s.script:3: expected: tap X Y or tap \"TEXT\"\n  tap 1");
+    EXPECT_EQ(host::firstBadLine("list\njump", "s.script"), "s.script:2: unknown command 'jump'\n  jump");
 }
 
 }  // namespace

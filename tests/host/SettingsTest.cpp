@@ -63,8 +63,8 @@ TEST(Settings, RequestKeyHasABuildDefaultThatTheEnvironmentOverrides) {
 }
 
 TEST(Options, AllOptionsAreRead) {
-    const auto parsed = parseOptions({"--data-dir", "/d", "--shop", "largest", "--headless", "--script", "-",
-                                      "--seed", "42"});
+    const auto parsed =
+        parseOptions({"--data-dir", "/d", "--shop", "largest", "--headless", "--script", "-", "--seed", "42"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionError>(parsed).message;
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.dataDir, "/d");

@@ -114,6 +114,15 @@ TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
     EXPECT_THAT(launch, EndsWith(" source=")) << "the test's own settings leak into the program";
 }
 
+TEST_F(Driver, ASettingOfThePlayerReplacesTheServersOfTheSameName) {
+    Player player(server, fakeOptions({.settings = {{"GLIMORA_CONTENT_URL", "http://127.0.0.1:9"}}}));
+    player.finish();
+    const auto launches = linesOf(player.dataFolder() / "launches");
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_THAT(launches[0], HasSubstr("content=http://127.0.0.1:9 "));
+    EXPECT_THAT(launches[0], HasSubstr("game=" + server.local().gameBaseUrl() + " "));
+}
+
 TEST_F(Driver, ListingAndScreenshotShowWhatTheProgramShows) {
     Player player(server, fakeOptions());
     const auto items = player.list();

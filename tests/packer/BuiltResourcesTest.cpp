@@ -55,6 +55,30 @@ TEST(BuiltPackage, HoldsWhatTheGameLoadsBeforeUnpackingAndTheScreensAndTables) {
     EXPECT_EQ(listFiles(GLIMORA_PACKAGE_RESOURCES).size(), files.size());
 }
 
+TEST(BuiltPackage, HoldsEveryTableTheGameLoadsInThePackageAndThePatch) {
+    // The nineteen tables of the loader, and the tips of the loading screen.
+    const char* tables[] = {"LicenseData",        "LicenseDesc", "CharacItems",    "ClothInfo",
+                            "ShopItems",          "Themebanner", "MapExtendTable", "ShopExtendTable",
+                            "DecoPopPointTable",  "MTRLData",    "MtrlItemSprice", "DPGAME",
+                            "Collection_License", "BoxList",     "BoxItems",       "notice",
+                            "gameData",           "exquest",     "level_cap",      "JP_TipDesc"};
+    std::map<std::string, std::string> patched;
+    for (auto& entry : ZipArchive::read(kContentBase / ContentWriter::kFilesFolder / "Plist/plist.zip")) {
+        patched[entry.name] = entry.bytes;
+    }
+    for (const std::string table : tables) {
+        const std::string file = table + ".plist";
+        const std::string packaged = readFile(fs::path(GLIMORA_PACKAGE_RESOURCES) / "Plist" / file);
+        EXPECT_EQ(patched[file], packaged) << file;
+        // Every table has rows, but the extra quest lines, of which there are none yet.
+        EXPECT_EQ(testing::readPropertyList(packaged).empty(), table == "exquest") << file;
+    }
+    const auto licences = testing::readPropertyList(patched["LicenseData.plist"]);
+    ASSERT_GE(licences.size(), 140U);
+    EXPECT_EQ(licences[0].at("LicenseNum"), "0");
+    EXPECT_EQ(licences[0].count("freeitem"), 0U) << "an optional key left empty is not written";
+}
+
 TEST(BuiltContent, ClientInformationHasItsSixValuesAndLetsThisClientIn) {
     const auto lines = linesOf(readFile(kContentBase / "clientinfo.txt"));
     ASSERT_GE(lines.size(), 6U);

@@ -33,7 +33,8 @@ protected:
                   "Intro/phone/btn\t20x10\tplain\tbase=rose\t\tpackage\n"
                   "EventNotice/EventNotice_AD\t36x24\tplain\t\t\tcontent\n"
                   "Mysteryshop/BoxIcon\t6x6\tplain\t\t\tcontent\n"
-                  "Icon/CharacItem/hat\t8x8\tplain\t\t\tboth\n");
+                  "Icon/CharacItem/hat\t8x8\tplain\t\t\tboth\n"
+                  "Notice/n\t8x4\tplain\t\t\tcontent\n");
         writeText(source("sounds/Mobile_click01.sound"), "voice sine 0.5\nnotes E6/0.1\n");
         writeText(source("screens/Intro/ui.xml"),
                   "<scene width=\"960\" height=\"640\"><button id=\"btn\" img=\"Intro/phone/btn\" openglX=\"10\" "
@@ -117,7 +118,7 @@ TEST_F(PackerRun, ASecondRunWithNothingChangedWritesNothing) {
 TEST_F(PackerRun, AChangedSourceRedoesOnlyWhatDependsOnIt) {
     Packer::run(m_options);
 
-    writeText(source("tables/notice.tsv"), "notice\tstart\tend\timg\turl\n2\t130101\t130131\tn.png\tnone\n");
+    writeText(source("tables/notice.tsv"), "notice\tstart\tend\timg\turl\n1\t130101\t130228\tn.png\tnone\n");
     auto report = Packer::run(m_options);
     std::sort(report.written.begin(), report.written.end());
     EXPECT_EQ(report.written, (std::vector<std::string>{
@@ -153,7 +154,8 @@ TEST_F(PackerRun, StopsOnSourcesThatWouldBreakTheGame) {
          "name\tsize\ttemplate\tcolours\tcaption\tship\n"
          "Intro/phone/intro_ci\t48x32\tplain\t\t\tpackage\nIntro/phone/intro_back\t48x32\tplain\t\t\tpackage\n"
          "Intro/phone/btn\t20x10\tplain\t\t\tpackage\n"
-         "EventNotice/EventNotice_AD\t36x24\tplain\t\t\tcontent\nMysteryshop/BoxIcon\t6x6\tplain\t\t\tcontent\n"},
+         "EventNotice/EventNotice_AD\t36x24\tplain\t\t\tcontent\nMysteryshop/BoxIcon\t6x6\tplain\t\t\tcontent\n"
+         "Notice/n\t8x4\tplain\t\t\tcontent\n"},
         {"a picture of an unknown template", "pictures/manifest.tsv",
          "name\tsize\ttemplate\tcolours\tcaption\tship\nIntro/phone/intro_ci\t48x32\tfancy\t\t\tpackage\n"},
         {"a downloaded picture in a folder no one makes", "pictures/manifest.tsv",
@@ -161,9 +163,11 @@ TEST_F(PackerRun, StopsOnSourcesThatWouldBreakTheGame) {
          "Intro/phone/intro_ci\t48x32\tplain\t\t\tpackage\nIntro/phone/intro_back\t48x32\tplain\t\t\tpackage\n"
          "Intro/phone/login_mg_02\t32x4\tplain\t\t\tpackage\nIntro/phone/btn\t20x10\tplain\t\t\tpackage\n"
          "EventNotice/EventNotice_AD\t36x24\tplain\t\t\tcontent\nMysteryshop/BoxIcon\t6x6\tplain\t\t\tcontent\n"
-         "Shop/awning\t8x8\tplain\t\t\tcontent\n"},
+         "Notice/n\t8x4\tplain\t\t\tcontent\nShop/awning\t8x8\tplain\t\t\tcontent\n"},
         {"a client information file with an empty line", "content/clientinfo.txt", "0\n\nnone\nnone\n100\nnone\n"},
         {"a table in a sub-folder", "tables/quests/q.tsv", "a\n1\n"},
+        {"a table breaking a rule of its own", "tables/notice.tsv",
+         "notice\tstart\tend\timg\turl\n1\t130101\t130131\tgone.png\tnone\n"},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;

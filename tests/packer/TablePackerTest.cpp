@@ -47,6 +47,14 @@ TEST(TablePacker, AListColumnIsWrittenAsANestedArray) {
     EXPECT_EQ(records[0], (Record{{"Kind", "1"}, {"Items", "0"}}));
 }
 
+TEST(TablePacker, AnOptionalColumnLeavesTheKeyOutWhereItsCellIsEmpty) {
+    // The game tells a gold item from a cash item by which key the record holds.
+    const auto records = recordsOf("Name\tPrice?\tCash?\tTags[]?\nKaos\t500\t\ta|b\nTopi\t\t0\t\n");
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0], (Record{{"Name", "Kaos"}, {"Price", "500"}, {"Tags", "0"}}));
+    EXPECT_EQ(records[1], (Record{{"Name", "Topi"}, {"Cash", "0"}}));
+}
+
 TEST(TablePacker, RefusesTablesTheLoaderWouldReadWrongly) {
     struct Case {
         const char* what;
@@ -55,6 +63,7 @@ TEST(TablePacker, RefusesTablesTheLoaderWouldReadWrongly) {
     const Case cases[] = {
         {"a repeated column", "Level\tLevel\n1\t2\n"},
         {"a list column and a plain one with the same key", "Level\tLevel[]\n1\t2\n"},
+        {"an optional column and a plain one with the same key", "Price\tPrice?\n1\t2\n"},
         {"a column without a name", "Level\t\n1\t2\n"},
         {"a row longer than the header", "Level\n1\t2\n"},
         {"a cell of only spaces", "Name\tLevel\n   \t1\n"},

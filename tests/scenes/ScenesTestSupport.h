@@ -34,8 +34,9 @@ private:
 
 void writeFile(const fs::path& path, const std::string& bytes);
 std::string readFile(const fs::path& path);
-// A zip archive of the entries (name, bytes), in the order given.
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries);
+// A zip archive of the entries (name, bytes), in the order given; deflated, or stored as they are.
+void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries,
+              bool stored = false);
 // Every regular file below the folder, as paths relative to it.
 std::vector<std::string> filesBelow(const fs::path& folder);
 std::uint32_t crc32Of(const std::string& bytes);
@@ -46,8 +47,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs frames (1/60 s of simulated time each) until `done` holds; false when it never did.
-    bool runUntil(const std::function<bool()>& done, int maxFrames = 3000);
+    // Runs frames (1/60 s of simulated time each, a millisecond of real time apart) until `done` holds; false when
+    // it never did.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 10000);
     void runFrames(int count);
     void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * 60 + 0.5)); }
     // A tap at a point in points, through the engine's touch dispatcher.
@@ -57,7 +59,7 @@ protected:
 
     engine::Scene* runningScene() const { return engine::Director::shared().getRunningScene(); }
 
-    const fs::path& root() const { return m_root; }          // the test's folder
+    const fs::path& root() const { return m_root; }         // the test's folder
     fs::path writable() const { return m_root / "files"; }  // the app's writable folder
     fs::path resources() const { return m_root / "files/data"; }
 

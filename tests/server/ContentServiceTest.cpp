@@ -51,6 +51,18 @@ TEST_F(ContentServer, ServesTheFolderBelowAndWithoutTheContentPath) {
     EXPECT_EQ(getContent(std::string(server::kContentPath) + "//patch///patchversion.txt").body, "3\n");
 }
 
+TEST_F(ContentServer, AFolderLaidOutBelowTheContentPathIsServedToo) {
+    // The build's content folder keeps everything below ZQ_IN_REAL/ANDROID_CDN.
+    writeContent("ZQ_IN_REAL/ANDROID_CDN/patch/patchversion.txt", "4\n");
+    writeContent("ZQ_IN_REAL/ANDROID_CDN/clientinfo.txt", "0\n");
+    EXPECT_EQ(getContent(below("patch/patchversion.txt")).body, "4\n");
+    EXPECT_EQ(getContent(below("clientinfo.txt")).body, "0\n");
+    // A file at the top still comes first.
+    writeContent("patch/patchversion.txt", "5\n");
+    EXPECT_EQ(getContent(below("patch/patchversion.txt")).body, "5\n");
+    EXPECT_EQ(getContent(below("patch/missing.txt")).status, 404);
+}
+
 TEST_F(ContentServer, ClientInformationIsFoundInPatchToo) {
     const std::string clientInfo = "0\nmessage\nhttp://link\n\n100\nhttp://store\n";
     writeContent("patch/clientinfo.txt", clientInfo);

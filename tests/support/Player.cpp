@@ -139,7 +139,11 @@ void Player::launch() {
     if (m_server) {
         for (const auto& [name, value] : m_server->settings()) spec.environment.push_back(name + "=" + value);
     }
-    for (const auto& [name, value] : m_options.settings) spec.environment.push_back(name + "=" + value);
+    // A setting of the options replaces the server's of the same name.
+    for (const auto& [name, value] : m_options.settings) {
+        std::erase_if(spec.environment, [&](const std::string& entry) { return entry.starts_with(name + "="); });
+        spec.environment.push_back(name + "=" + value);
+    }
 
     m_outputRead = 0;
     m_unread.clear();

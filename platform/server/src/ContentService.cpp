@@ -99,6 +99,8 @@ HttpReply ContentService::serve(std::string_view requestPath) {
     const auto key = contentKeyOf(requestPath);
     record.page = key.value_or(std::string(requestPath));
     auto path = key ? find(*key) : std::nullopt;
+    // The folder may keep the files at its top or, as the build's content folder does, below the content path.
+    if (key && !path) path = find(std::string(kContentPath.substr(1)) + "/" + *key);
     if (key && !path && *key == kClientInfoKey) path = find(std::string(kClientInfoInPatch));
 
     auto bytes = path ? readFile(*path) : std::nullopt;

@@ -11,6 +11,7 @@
 #include "PicturePacker.h"
 #include "SoundSynth.h"
 #include "TablePacker.h"
+#include "TableRules.h"
 #include "Tsv.h"
 #include "ZipArchive.h"
 
@@ -113,6 +114,11 @@ std::vector<Resource> ResourceBuilder::build() {
         if (resources[i].path == resources[i - 1].path) throw PackError(resources[i].path + " is made twice");
     }
     checkScreens(resources);
+
+    TableSet tableSet;
+    tableSet.tables = std::move(m_tables);
+    for (const auto& resource : resources) tableSet.paths.insert(resource.path);
+    TableRules::check(tableSet);
     return resources;
 }
 
@@ -124,10 +130,12 @@ void ResourceBuilder::addTables(std::vector<Resource>& out) {
         const std::string text = readFile(folder / file);
         const std::string path = std::string(kPlistFolder) + stem(file, kTableSuffix) + ".plist";
         checkResourcePath(path, source);
-        out.push_back({path,
-                       produce(path, signatureOf("table").add(text).value(),
-                               [&] { return TablePacker::toPropertyList(text, source); }),
-                       Ship::Package});
+        Tsv table = parseTsv(text, source);
+        out.push_back(
+            {path,
+             produce(path, signatureOf("table").add(text).value(), [&] { return TablePacker::toPropertyList(table); }),
+             Ship::Package});
+        m_tables.emplace(stem(file, kTableSuffix), std::move(table));
     }
 }
 

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 
 #include "Resource.h"
 #include "Stamps.h"
+#include "Tsv.h"
 
 namespace glimora::packer {
 
@@ -62,6 +64,7 @@ private:
     const PackerOptions& m_options;
     Stamps& m_stamps;
     std::set<std::string> m_staged;
+    std::map<std::string, Tsv, std::less<>> m_tables;  // the data tables by name, for their rules
     int m_remade = 0;
 };
 

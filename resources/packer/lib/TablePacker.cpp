@@ -8,7 +8,6 @@
 namespace glimora::packer {
 namespace {
 
-constexpr std::string_view kListSuffix = "[]";
 constexpr char kListSeparator = '|';
 
 constexpr std::string_view kHeader =
@@ -56,12 +55,12 @@ std::string TablePacker::toPropertyList(const Tsv& table) {
     // "Level" and "Level[]" would both be written as the key "Level", and the loader keeps only the first.
     std::vector<std::string_view> keys;
     for (std::string_view column : table.columns) {
-        if (column.ends_with(kListSuffix)) column.remove_suffix(kListSuffix.size());
-        if (column.empty()) throw PackError(table.source + ": a list column has no name");
-        if (std::find(keys.begin(), keys.end(), column) != keys.end()) {
-            throw PackError(table.source + ": key \"" + std::string(column) + "\" appears twice");
+        const std::string_view key = columnKey(column);
+        if (key.empty()) throw PackError(table.source + ": column \"" + std::string(column) + "\" has no key");
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            throw PackError(table.source + ": key \"" + std::string(key) + "\" appears twice");
         }
-        keys.push_back(column);
+        keys.push_back(key);
     }
 
     std::string out(kHeader);
@@ -69,10 +68,11 @@ std::string TablePacker::toPropertyList(const Tsv& table) {
         const std::string where = table.source + ":" + std::to_string(row.line);
         out += "\t<dict>\n";
         for (std::size_t column = 0; column < table.columns.size(); ++column) {
-            std::string_view key = table.columns[column];
+            const std::string_view name = table.columns[column];
+            const std::string_view key = keys[column];
             const std::string& cell = row.cells[column];
-            const bool isList = key.ends_with(kListSuffix);
-            if (isList) key.remove_suffix(kListSuffix.size());
+            if (cell.empty() && isOptionalColumn(name)) continue;
+            const bool isList = isListColumn(name);
             out += "\t\t<key>";
             out += escapeXml(key, where);
             out += "</key>\n";

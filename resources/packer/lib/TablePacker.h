@@ -7,7 +7,8 @@
 // there for readers that walk the nested elements themselves.
 //
 // The loader reads an empty element as "0", so an empty cell reaches the game as "0"; a cell of only spaces would
-// too, unexpectedly, and is refused.
+// too, unexpectedly, and is refused. Where the game tells a missing key from a present one (a price in gold or
+// cash, a reward mark, the sewing options), the column's name ends in "?": an empty cell then leaves the key out.
 #pragma once
 
 #include <string>

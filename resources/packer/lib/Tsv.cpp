@@ -46,6 +46,21 @@ bool isBlank(std::string_view line) {
 
 }  // namespace
 
+std::string_view columnKey(std::string_view column) {
+    if (column.ends_with('?')) column.remove_suffix(1);
+    if (column.ends_with("[]")) column.remove_suffix(2);
+    return column;
+}
+
+bool isOptionalColumn(std::string_view column) {
+    return column.ends_with('?');
+}
+
+bool isListColumn(std::string_view column) {
+    if (column.ends_with('?')) column.remove_suffix(1);
+    return column.ends_with("[]");
+}
+
 int Tsv::columnIndex(std::string_view name) const {
     const auto found = std::find(columns.begin(), columns.end(), name);
     return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());

@@ -31,4 +31,10 @@ struct Tsv {
 // Throws PackError on a missing or repeated column name or an overlong row.
 Tsv parseTsv(std::string_view text, std::string source);
 
+// A column's name may end in "?" (an optional key: an empty cell leaves the key out of the record) and before
+// that in "[]" (a list, see TablePacker.h). The key is the name without them: "Award?" -> "Award".
+std::string_view columnKey(std::string_view column);
+bool isOptionalColumn(std::string_view column);
+bool isListColumn(std::string_view column);
+
 }  // namespace glimora::packer

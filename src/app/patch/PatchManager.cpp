@@ -12,6 +12,7 @@
 #include "app/patch/PatchDownloadWorker.h"
 #include "app/title/MenuScene.h"
 #include "app/title/NoticeData.h"
+#include "net/PMPManagerAndroid.h"
 #include "net/ServerSettings.h"
 #include "shopscene/GameScene.h"
 
@@ -70,15 +71,23 @@ cPatchManager* cPatchManager::GetInstance() {
     return instance;
 }
 
-cPatchManager::cPatchManager()
-    : m_root(PivUtility::resourceRootNoSlash()), m_contentBase(ServerSettings::contentBaseUrl() + kContentPath) {}
+cPatchManager::cPatchManager() {
+    takeAddresses();
+}
+
+void cPatchManager::takeAddresses() {
+    m_root = PivUtility::resourceRootNoSlash();
+    m_contentBase = ServerSettings::contentBaseUrl() + kContentPath;
+}
 
 void cPatchManager::getClientInfoFileDown() {
+    takeAddresses();
     ::mkdir((m_root + "/patch").c_str(), 0755);
     changeState(ePatchState_Download_ClientInfo);
 }
 
 void cPatchManager::preparePatch() {
+    takeAddresses();
     releasePatch();
     makeFolders();
     PVBundleCopy::deleteDirectoryAllFiles(m_root + "/userPhoto");
@@ -190,8 +199,16 @@ void cPatchManager::removeReserveDownloadList(const std::string& key) {
     }
 }
 
-void cPatchManager::showTitleState(int uiState) {
-    if (auto* title = dynamic_cast<MenuScene*>(PivUtility::getMenuScene())) {
+void cPatchManager::showTitleState(int uiState, TitleLookup lookup) {
+    // The client information can arrive before the director has made the new title scene the running one (the
+    // unpacking scene hands over within a frame), so that step asks the title scene that the platform keeps.
+    MenuScene* title = nullptr;
+    if (lookup == TitleLookup::Platform) {
+        if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) title = platform->getMenuScene();
+    } else {
+        title = dynamic_cast<MenuScene*>(PivUtility::getMenuScene());
+    }
+    if (title) {
         engine::RefPtr<MenuScene> held(title);
         held->showUiforRSP(uiState);
     }

@@ -90,6 +90,8 @@ public:
 private:
     cPatchManager();
 
+    // The root and the content base are read again when a patch run starts, so that they follow the settings.
+    void takeAddresses();
     void directDownload(const std::string& serverPath, const std::string& localKey);
     void startWorker(const std::string& address, const std::string& key, bool counts, int retry);
     void serveQueue();
@@ -98,7 +100,8 @@ private:
     void removeReserveDownloadList(const std::string& key);
     void applyPatch();
     void makeFolders();
-    void showTitleState(int uiState);
+    enum class TitleLookup { RunningScene, Platform };
+    void showTitleState(int uiState, TitleLookup lookup = TitleLookup::RunningScene);
     void loadShopResources(bool newPlayer);
 
     // The protocol files (below the root's "patch" folder).

@@ -60,7 +60,7 @@ void cPatchManager::readClientInfo() {
         return true;
     });
     if (!opened) {
-        showTitleState(MenuScene::eMENU_POPUP_NETWORK_ERROR);
+        showTitleState(MenuScene::eMENU_POPUP_NETWORK_ERROR, TitleLookup::Platform);
         return;
     }
     PivGameData* player = PivGameData::sharedData();
@@ -77,12 +77,12 @@ void cPatchManager::readClientInfo() {
             std::size_t comma = whitelist.find(',', start);
             if (comma == std::string::npos) comma = whitelist.size();
             if (whitelist.compare(start, comma - start, me) == 0 && comma > start) {
-                showTitleState(MenuScene::eMENU_UI_VERSION_CHECK);
+                showTitleState(MenuScene::eMENU_UI_VERSION_CHECK, TitleLookup::Platform);
                 return;
             }
             start = comma + 1;
         }
-        showTitleState(MenuScene::eMENU_POPUP_SERVER_ERROR);
+        showTitleState(MenuScene::eMENU_POPUP_SERVER_ERROR, TitleLookup::Platform);
         return;
     }
     // "1.2.3" reads as 123.
@@ -90,8 +90,9 @@ void cPatchManager::readClientInfo() {
     std::string version = platform ? platform->getClientVersion() : "";
     std::erase(version, '.');
     const int minimum = std::atoi(line(kMinimumVersionLine).c_str());
-    showTitleState(std::atoi(version.c_str()) < minimum ? MenuScene::eMENU_POPUP_NEW_VERSION
-                                                        : MenuScene::eMENU_UI_VERSION_CHECK);
+    showTitleState(
+        std::atoi(version.c_str()) < minimum ? MenuScene::eMENU_POPUP_NEW_VERSION : MenuScene::eMENU_UI_VERSION_CHECK,
+        TitleLookup::Platform);
 }
 
 bool cPatchManager::readDownloadList() {

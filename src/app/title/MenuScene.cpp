@@ -11,11 +11,11 @@
 #include "app/logo/IntroSprite.h"
 #include "app/logo/SceneScale.h"
 #include "app/patch/PatchManager.h"
+#include "net/PMPManagerAndroid.h"
 #include "net/PVSsl.h"
 #include "net/PivSendDataSocial.h"
 #include "net/WZSocialMain.h"
 #include "net/platform/MobilePivImpl.h"
-#include "net/PMPManagerAndroid.h"
 #include "ui/popups/WZPopupServerErr.h"
 
 namespace {
@@ -32,7 +32,11 @@ constexpr engine::Point kBubblePosition{218, 21};
 }  // namespace
 
 MenuScene::MenuScene() = default;
-MenuScene::~MenuScene() = default;
+MenuScene::~MenuScene() {
+    // The platform keeps the title scene for its sign-in results; it must not keep one that is gone.
+    PMPManagerAndroid* platform = PMPManagerAndroid::getInstance();
+    if (platform && platform->getMenuScene() == this) platform->setMenuScene(nullptr);
+}
 
 engine::RefPtr<engine::Scene> MenuScene::scene() {
     auto scene = engine::Scene::create();
@@ -126,8 +130,10 @@ void MenuScene::buildScreen() {
 
     std::string version;
     if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) version = platform->getClientVersion();
-    const std::string versionText = (PivUtility::getServerKind() == 2 ? "Versi " : "Debug ver ") + version;
-    m_versionLabel = engine::LabelTTF::create(versionText, "meiryob_0.ttf", 9);
+    // Server kind 2 is the live service; any other build shows that it is a debug one.
+    const char* format = PivUtility::getServerKind() == 2 ? "Versi %s" : "Debug ver %s";
+    m_versionLabel =
+        engine::LabelTTF::create(engine::String::format(format, version.c_str())->text(), "meiryob_0.ttf", 9);
     m_versionLabel->setColor({254, 254, 255});
     m_versionLabel->setAnchorPoint({1, 0});
     m_versionLabel->setPosition({471, 19});

@@ -110,7 +110,7 @@ void PivSendData::saveMannequinDP(unsigned mannequinId, bool set, bool current) 
     if (current) outfits->setString(currentText, "cur_dp");
     engine::log(">> UserDpArr = %s", set ? setText.c_str() : "");
     engine::log(">> CurDpArr = %s", current ? currentText.c_str() : "");
-    callDPSave(static_cast<unsigned>(mannequin->getDisplayId()), outfits.get());
+    callDPSave(static_cast<unsigned>(mannequin->getM_displayID()), outfits.get());
 
     // The scene's record of this mannequin keeps what was sent.
     engine::Array* records = scene->getM_dpInfoList();

@@ -123,7 +123,7 @@ void MobilePivCallBack::onChangedPhoto(int) {
         cFriendManager* manager = cFriendManager::sharedFriendManager();
         return manager ? manager->GetSocialFriendStringList() : std::string();
     }();
-    UserPhotoManager* photos = UserPhotoManager::sharedUserPhotoManager();
+    UserPhotoManager* photos = UserPhotoManager::sharedManager();
     std::size_t start = 0;
     while (start <= friends.size()) {
         const std::size_t end = std::min(friends.find_first_of(",^", start), friends.size());

@@ -12,4 +12,10 @@ public:
 
     void addEffectActionSocialPoint(GameScene* scene, float amount, engine::Point point);
     void addEffectActionMoveMtrl(GameScene* scene, int materialCode, engine::Point point);
+    // A gold pocket worth the amount that the player collects (none in the tutorial).
+    void addEffectActionGoldPocket(GameScene* scene, float gold, engine::Point point);
+    // The warning over a decoration that customers cannot reach.
+    void addEffectDecoWarning(GameScene* scene, engine::Point point);
+    // A floating change of the guests per hour (negative for fewer).
+    void addEffectGuest(GameScene* scene, int change, engine::Point point);
 };

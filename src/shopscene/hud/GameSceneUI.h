@@ -22,6 +22,8 @@ public:
     // Builds the HUD over the scene layer (icons, top bar, loading screen, labels, menus) and starts its poll.
     void initWithScene(GameScene* layer);
     void initIcons();
+    // Takes away the notice over the first free mannequin.
+    void RemoveMNoticeBubble();
     void addIconsToScene();
     void initTopMenuIcons();
 

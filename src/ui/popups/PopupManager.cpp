@@ -50,13 +50,22 @@ void PopupManager::pushPopupOneButton(unsigned kind, engine::String* text) {
     engine::log("PopupManager::pushPopupOneButton() start");
     engine::RefPtr<PopupManager> self(this);
     m_lastKind = kind;
-    if (m_stack.empty()) m_savedPopupState = PivUtility::getGamePopupState();
+    const bool first = m_stack.empty();
+    if (first) m_savedPopupState = PivUtility::getGamePopupState();
     PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
+    // A push that opens nothing leaves the screen to whoever had it.
+    auto openedNothing = [&] {
+        if (first && m_stack.empty()) PivUtility::setGamePopupState(m_savedPopupState, true, true);
+    };
     if (isEtcPopup(kind)) {
         pushPopupOneButtonEtc(kind);
+        openedNothing();
     } else {
         auto popup = engine::make<PopupOneButton>(text);
-        if (!popup->init(int(kind))) return;
+        if (!popup->init(int(kind))) {
+            openedNothing();
+            return;
+        }
         if (auto* running = engine::Director::shared().getRunningScene()) running->addChild(popup.get(), kPopupZOrder);
         m_stack.emplace_back(popup.get());
     }

@@ -37,6 +37,8 @@ constexpr engine::Color3B kDeepBrown{72, 31, 11};
 constexpr engine::Color3B kSkyBlue{67, 157, 220};
 constexpr engine::Color3B kDarkRed{53, 0, 0};
 constexpr engine::Color3B kKeyRed{255, 70, 70};
+constexpr float kKeyCountY = 212;
+constexpr float kVisitCaptionRise = 20;  // the row's captions stand over its icons
 constexpr int kVisitBonusAP = 20;
 constexpr int kVisitBonusExp = 100;
 
@@ -206,6 +208,8 @@ void PopupOneButton::initContentsSPopup() {
     m_titleLabel->setAnchorPoint({0, 0});
     m_titleLabel->setPosition(10, 156);
     m_messageLabel = makeLabel(m_message, 14, ui::kBrown, kMessageBox);
+    // The sale rows sit right under the message, so it starts at the top of its box.
+    if (m_kind == int(BackgroundSale)) m_messageLabel->setVerticalAlignment(engine::TextVAlignment::Top);
 
     if (m_kind == int(CollectionLicence)) CollectionLic(data->getM_collectionNumber());
     if (m_kind == int(MagicBox)) {
@@ -279,8 +283,8 @@ void PopupOneButton::initContentsLPopup() {
         m_extraLabel2 = makeLabel("Experience Point", 12, ui::kBrown);
         m_extraLabel1->setAnchorPoint({0, 0.5f});
         m_extraLabel2->setAnchorPoint({0, 0.5f});
-        m_extraLabel1->setPosition(at.x - 107, at.y);
-        m_extraLabel2->setPosition(at.x + 12, at.y);
+        m_extraLabel1->setPosition(at.x - 107, at.y + kVisitCaptionRise);
+        m_extraLabel2->setPosition(at.x + 12, at.y + kVisitCaptionRise);
     } else {
         const char* thumbs[] = {"thumb_1", "thumb_2", "thumb_3"};
         m_picture = PivUtility::initSprite(thumbs[m_kind - int(MapLuxury)], kLicenseFolder);
@@ -329,10 +333,13 @@ void PopupOneButton::processExtraJob() {
         m_titleLabel->setPosition(12, 289);
         m_messageLabel = makeLabel(m_message, 12, ui::kBrown, {324, 70});
         m_messageLabel->setPosition(windowSize.width / 2, 250);
+        // The count row stands under the two lines of the message, its note right after the count.
         m_extraLabel1 = makeLabel(MakeStr("%s %d buah", "Kunci emas", keys), 12, kKeyRed);
-        m_extraLabel1->setPosition(windowSize.width / 2 - 37, 265);
+        m_extraLabel1->setPosition(windowSize.width / 2 - 37, kKeyCountY);
         m_extraLabel2 = makeLabel(kUntranslated, 12, ui::kBrown);
-        m_extraLabel2->setPosition(m_extraLabel1->getPositionX() + 67, 265);
+        m_extraLabel2->setAnchorPoint({0, 0.5f});
+        m_extraLabel2->setPosition(m_extraLabel1->getPositionX() + m_extraLabel1->getContentSize().width / 2 + 8,
+                                   kKeyCountY);
         if (data->getM_isTodayKeyAvailable()) {
             m_icon1 = PivUtility::initSprite(MakeStr("key%d", keys), kMboxFolder);
             if (m_icon1) m_icon1->setPosition(windowSize.width / 2 - 30, h / 2 - 10);
@@ -365,14 +372,14 @@ void PopupOneButton::visitBonusWithAP(int ap, int exp) {
         if (!icon) return;
         const std::string text = MakeStr("%d", value);
         for (std::size_t i = 0; i < text.size() && i < slots.size(); ++i) {
-            const std::string name = std::string(prefix) + text[i];
+            const std::string name = MakeStr(prefix, std::string(1, text[i]).c_str());
             slots[i] = initSpriteWithFileName(
                 name.c_str(), {icon->getPositionX() + 18 + 12 * float(i), icon->getPositionY() - 7}, kUI);
             addToWindow(slots[i].get());
         }
     };
-    write(m_apDigits, "ap_", ap, m_icon1.get());
-    write(m_expDigits, "xp_", exp, m_icon2.get());
+    write(m_apDigits, "ap_%s", ap, m_icon1.get());
+    write(m_expDigits, "xp_%s", exp, m_icon2.get());
 }
 
 void PopupOneButton::dropLoadingIcon() {

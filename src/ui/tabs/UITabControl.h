@@ -30,13 +30,13 @@ public:
     void removeAllTab() { m_tabs.clear(); }
 
 private:
-    struct TabData {
+    struct _tabData {
         engine::WeakPtr<cUIButtonTab> button;
         engine::WeakPtr<engine::Object> target;
         bool hasTarget = false;
         Callback callback;
     };
-    std::vector<TabData> m_tabs;
+    std::vector<_tabData> m_tabs;
     int m_curTab = -1;
     bool m_isUserSelect = false;
 };

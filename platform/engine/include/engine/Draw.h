@@ -31,6 +31,8 @@ void drawSolidRect(Point origin, Point destination, Color4F color);
 // Clipping in design pixels (origin lower left of the 960 x 640 design screen).
 void enableScissor(Rect designPixels);
 void disableScissor();
+// True, with its rectangle, while a scissor is in force.
+bool scissorInForce(Rect& designPixels);
 // Intersects with the scissor in force for the duration of its scope.
 class ScissorScope {
 public:

@@ -50,6 +50,8 @@ JNIEXPORT std::size_t glimoraEngineDescribeScreen(char* buffer, std::size_t capa
 JNIEXPORT bool glimoraEngineSaveScreenshot(const char* path);
 // True once the director has ended (the game asked to close).
 JNIEXPORT bool glimoraEngineHasEnded();
+// Where a phone's folder ("/mnt/sdcard/") lies on this machine; see FileUtils::devicePath.
+JNIEXPORT void glimoraEngineMapDeviceFolder(const char* phoneFolder, const char* localFolder);
 // Tests: every resource that cannot be found is reported here.
 JNIEXPORT void glimoraEngineSetMissingResourceHandler(void (*handler)(const char* name));
 // Tests: every log line.

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,13 @@ public:
     std::optional<std::vector<std::uint8_t>> getFileData(const std::string& name) const;
     std::optional<std::string> getFileText(const std::string& name) const;
 
+    // A phone's absolute path ("/mnt/sdcard/DCIM/a.jpg") as a path of this machine: the longest mapped phone
+    // folder that holds it is replaced by its folder here; a path below no mapped folder stays as it is. The
+    // folders are mapped before the game starts, so that any thread may ask.
+    std::string devicePath(std::string_view phonePath) const;
+    // Both folders end in "/" (one is added when missing). Mapping a phone folder again moves it.
+    void mapDeviceFolder(std::string phoneFolder, std::string localFolder);
+
     // Called with the name of every resource that could not be found (tests turn this into a failure).
     void setMissingResourceHandler(std::function<void(const std::string&)> handler);
     void reportMissing(const std::string& name) const;
@@ -62,6 +70,7 @@ private:
     std::optional<std::vector<std::uint8_t>> readPackageEntry(const std::string& entry) const;
 
     std::string m_writablePath, m_resourceRoot, m_packagePath, m_cachePath;
+    std::vector<std::pair<std::string, std::string>> m_deviceFolders;  // phone folder, local folder
     bool m_resourceRootSet = false;
     std::unique_ptr<Package> m_package;  // the open package and its lock, for reads from any thread
     std::function<void(const std::string&)> m_missing;

@@ -22,6 +22,10 @@ JNIEXPORT void JNICALL Java_org_glimora_engine_EngineHelper_nativeSetPaths(JNIEn
     files.setCachePath(withSlash(engine::JniHelper::toString(env, cachePath)));
 }
 
+JNIEXPORT void glimoraEngineMapDeviceFolder(const char* phoneFolder, const char* localFolder) {
+    if (phoneFolder && localFolder) engine::FileUtils::shared().mapDeviceFolder(phoneFolder, localFolder);
+}
+
 JNIEXPORT void glimoraEngineSetMissingResourceHandler(void (*handler)(const char* name)) {
     if (!handler) {
         engine::FileUtils::shared().setMissingResourceHandler(nullptr);

@@ -1,12 +1,17 @@
 // Node transforms (points), the conversions built on them, and the drawing walk (pixels).
 #include <cmath>
 
+#include "DrawnNodes.h"
 #include "engine/Director.h"
 #include "engine/Draw.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
 
 namespace engine {
+
+namespace detail {
+DrawnNodeSink g_drawnNodeSink = nullptr;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
     if (!m_transformDirty) return m_transform;
@@ -81,6 +86,7 @@ void Node::visit() {
     std::size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit();
     draw();
+    if (detail::g_drawnNodeSink) detail::g_drawnNodeSink(*this);
     for (; i < m_children.size(); ++i) m_children[i]->visit();
     gl::popMatrix();
 }

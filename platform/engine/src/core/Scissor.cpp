@@ -45,6 +45,11 @@ void enableScissor(Rect designPixels) {
               GLsizei(std::lround(std::max(designPixels.size.height, 0.0f) * f)));
 }
 
+bool scissorInForce(Rect& designPixels) {
+    if (scissor().on) designPixels = scissor().designPixels;
+    return scissor().on;
+}
+
 void disableScissor() {
     scissor().on = false;
     glDisable(GL_SCISSOR_TEST);

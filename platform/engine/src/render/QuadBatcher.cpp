@@ -57,7 +57,7 @@ void QuadBatcher::applyScissor(const ScissorState& state) {
 }
 
 void QuadBatcher::armFrameEnd() {
-    if (m_frameEndArmed) return;
+    if (m_frameEndArmed || m_outOfFrame > 0) return;
     m_frameEndArmed = true;
     (new FrameEnd(m_frame))->autorelease();
 }
@@ -132,6 +132,20 @@ void QuadBatcher::endFrame() {
     m_callsThisFrame = 0;
     m_frameEndArmed = false;
     ++m_frame;
+}
+
+QuadBatcher::OutOfFrame::OutOfFrame() {
+    QuadBatcher& batcher = shared();
+    batcher.flush();
+    m_callsBefore = batcher.m_callsThisFrame;
+    ++batcher.m_outOfFrame;
+}
+
+QuadBatcher::OutOfFrame::~OutOfFrame() {
+    QuadBatcher& batcher = shared();
+    batcher.flush();
+    batcher.m_callsThisFrame = m_callsBefore;
+    --batcher.m_outOfFrame;
 }
 
 void QuadBatcher::endFrame(unsigned frame) {

@@ -49,6 +49,19 @@ public:
     void endFrame(unsigned frame);
     unsigned drawCallsLastFrame() const { return m_callsLastFrame; }
 
+    // A drawing between frames (a screenshot, a screen listing): it leaves nothing in the end-of-frame pool, and
+    // its draw calls count for no frame.
+    class OutOfFrame {
+    public:
+        OutOfFrame();
+        ~OutOfFrame();
+        OutOfFrame(const OutOfFrame&) = delete;
+        OutOfFrame& operator=(const OutOfFrame&) = delete;
+
+    private:
+        unsigned m_callsBefore;
+    };
+
 private:
     struct ScissorState {
         bool enabled = false;
@@ -68,6 +81,7 @@ private:
     unsigned m_callsLastFrame = 0;
     unsigned m_frame = 0;  // counts ended frames
     bool m_frameEndArmed = false;
+    int m_outOfFrame = 0;  // open OutOfFrame scopes
 };
 
 // Sets the fixed-function state for drawing premultiplied quads with `blend`, texture 0 meaning none.

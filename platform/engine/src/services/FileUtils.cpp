@@ -106,6 +106,32 @@ void FileUtils::setCachePath(std::string path) {
     m_cachePath = withTrailingSlash(std::move(path));
 }
 
+void FileUtils::mapDeviceFolder(std::string phoneFolder, std::string localFolder) {
+    if (phoneFolder.empty() || localFolder.empty()) return;
+    phoneFolder = withTrailingSlash(std::move(phoneFolder));
+    localFolder = withTrailingSlash(std::move(localFolder));
+    for (auto& [phone, local] : m_deviceFolders) {
+        if (phone == phoneFolder) {
+            local = std::move(localFolder);
+            return;
+        }
+    }
+    m_deviceFolders.emplace_back(std::move(phoneFolder), std::move(localFolder));
+}
+
+std::string FileUtils::devicePath(std::string_view phonePath) const {
+    const std::pair<std::string, std::string>* best = nullptr;
+    for (const auto& mapping : m_deviceFolders) {
+        const std::string_view folder = mapping.first;
+        // The folder itself, with or without its final slash, or anything below it.
+        const bool holds = phonePath.starts_with(folder) || phonePath == folder.substr(0, folder.size() - 1);
+        if (holds && (!best || folder.size() > best->first.size())) best = &mapping;
+    }
+    if (!best) return std::string(phonePath);
+    if (phonePath.size() < best->first.size()) return best->second.substr(0, best->second.size() - 1);
+    return best->second + std::string(phonePath.substr(best->first.size()));
+}
+
 bool FileUtils::packageHasEntry(const std::string& entry) const {
     std::lock_guard lock(m_package->mutex);
     return m_package->ensureOpen(m_packagePath) && m_package->zip.locate(entry);

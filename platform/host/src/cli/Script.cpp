@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace host {
 
@@ -121,6 +122,26 @@ ParsedLine parseScriptLine(std::string_view line) {
         return std::optional<Command>{command};
     }
     return ScriptError{"unknown command '" + name + "'"};
+}
+
+std::string badLineMessage(const std::string& name, int number, const std::string& message, std::string_view line) {
+    return name + ":" + std::to_string(number) + ": " + message + "\n  " + std::string(line);
+}
+
+std::optional<std::string> firstBadLine(std::string_view script, const std::string& name) {
+    int number = 0;
+    while (!script.empty()) {
+        const std::size_t end = script.find('\n');
+        std::string_view line = script.substr(0, end);
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const ParsedLine parsed = parseScriptLine(line);
+        if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+            return badLineMessage(name, number, error->message, line);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace host

@@ -29,4 +29,10 @@ struct ScriptError {
 using ParsedLine = std::variant<std::optional<Command>, ScriptError>;
 ParsedLine parseScriptLine(std::string_view line);
 
+// The first bad line of a whole script, as "NAME:LINE: message" with the line below it; nullopt when every line
+// is good. A script file is checked before the game starts, so that a slip on its last line costs no run.
+std::optional<std::string> firstBadLine(std::string_view script, const std::string& name);
+// The message for a bad line, in that form.
+std::string badLineMessage(const std::string& name, int number, const std::string& message, std::string_view line);
+
 }  // namespace host

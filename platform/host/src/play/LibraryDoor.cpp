@@ -53,6 +53,12 @@ void LibraryDoor::setPaths(const std::string& package, const std::string& writab
     }
 }
 
+void LibraryDoor::mapDeviceFolder(const std::string& phoneFolder, const std::string& localFolder) {
+    if (auto call = as<void (*)(const char*, const char*)>(find("glimoraEngineMapDeviceFolder"))) {
+        call(phoneFolder.c_str(), localFolder.c_str());
+    }
+}
+
 void LibraryDoor::gatewayInit() {
     if (auto call = as<void (*)(JNIEnv*, jobject)>(find(std::string(kGateway) + "JNI_1init"))) {
         jni::JavaMachine::LocalFrame frame(m_machine);

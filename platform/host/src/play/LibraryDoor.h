@@ -32,6 +32,8 @@ public:
     // --- start and frames ---
     void load();
     void setPaths(const std::string& package, const std::string& writable, const std::string& cache);
+    // Where a folder of the phone lies in the data folder.
+    void mapDeviceFolder(const std::string& phoneFolder, const std::string& localFolder);
     void gatewayInit();
     void surfaceCreated(int widthPixels, int heightPixels);
     void render();

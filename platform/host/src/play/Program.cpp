@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "cli/Options.h"
+#include "cli/Script.h"
 #include "cli/Settings.h"
 #include "play/ScriptRunner.h"
 #include "play/Session.h"
@@ -23,17 +26,28 @@ int runProgram(const std::vector<std::string>& arguments) {
         return 0;
     }
 
-    std::ifstream file;
+    // A script file is read and checked whole before the game starts; standard input is read as it comes.
+    std::istringstream file;
     std::istream* script = nullptr;
     if (options.scriptFile) {
         if (*options.scriptFile == "-") {
             script = &std::cin;
         } else {
-            file.open(*options.scriptFile);
-            if (!file) {
+            std::ifstream in(*options.scriptFile);
+            if (!in) {
                 std::cerr << "glimora-play: cannot read the script " << *options.scriptFile << "\n";
                 return 2;
             }
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (in.bad()) {
+                std::cerr << "glimora-play: cannot read the script " << *options.scriptFile << "\n";
+                return 2;
+            }
+            if (const auto bad = firstBadLine(text, *options.scriptFile)) {
+                std::cerr << *bad << std::endl;
+                return 1;
+            }
+            file.str(text);
             script = &file;
         }
     }

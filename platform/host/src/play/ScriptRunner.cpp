@@ -46,14 +46,14 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const ParsedLine parsed = parseScriptLine(line);
         if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-            m_errors << name << ":" << number << ": " << error->message << "\n  " << line << std::endl;
+            m_errors << badLineMessage(name, number, error->message, line) << std::endl;
             return 1;
         }
         const auto& command = std::get<std::optional<Command>>(parsed);
         if (!command) continue;
         if (!m_session.isRunning()) break;
         if (const auto failure = execute(*command)) {
-            m_errors << name << ":" << number << ": " << *failure << "\n  " << line << std::endl;
+            m_errors << badLineMessage(name, number, *failure, line) << std::endl;
             return 1;
         }
         m_out << "ok " << verbName(command->verb) << std::endl;
@@ -125,8 +125,6 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
         case Verb::List: m_out << m_session.screenListing(); return std::nullopt;
         case Verb::Screenshot:
             if (!m_session.screenshot(command.text)) return "cannot write the screenshot " + command.text;
-            // The frame after it releases what the drawing made.
-            m_session.frame();
             return std::nullopt;
     }
     return "unknown command";

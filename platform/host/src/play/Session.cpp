@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "ResourcePaths.h"
 #include "server/LocalServer.h"
@@ -29,6 +30,9 @@ constexpr double kIdleStep = 1.0 / 30;
 // The wheel pinches by this factor a notch, with two fingers this far apart (surface pixels).
 constexpr float kWheelPinch = 1.1f;
 constexpr float kWheelFingerSpread = 100;
+constexpr double kWindowFramesPerSecond = 30;
+// The app's package on the phone: its private folders are named after it.
+constexpr const char* kAppPackage = "com.pivora.GlimoraID";
 
 void say(const std::string& line) {
     std::fprintf(stderr, "glimora-play: %s\n", line.c_str());
@@ -65,10 +69,18 @@ void exportSettings(const Settings& settings) {
 
 }  // namespace
 
+namespace {
+// The phone's folders that the game names by their absolute paths, each somewhere in the data folder.
+std::vector<std::pair<std::string, std::string>> deviceFolders(const DataLayout& layout) {
+    const std::string app = std::string("/data/data/") + kAppPackage + "/";
+    return {{app, layout.writable}, {app + "cache/", layout.cache}, {"/mnt/sdcard/", layout.sdcard}};
+}
+}  // namespace
+
 DataLayout DataLayout::under(const std::string& dataDir) {
     std::string root = dataDir;
     if (!root.empty() && root.back() != '/') root += '/';
-    return DataLayout{root, root + "files/", root + "cache/", root + "server/"};
+    return DataLayout{root, root + "files/", root + "cache/", root + "server/", root + "sdcard/"};
 }
 
 Session::Session(const Options& options, Settings settings)
@@ -76,6 +88,7 @@ Session::Session(const Options& options, Settings settings)
     const bool fresh = !std::filesystem::exists(m_layout.writable);
     createFolder(m_layout.writable);
     createFolder(m_layout.cache);
+    createFolder(m_layout.sdcard + "DCIM/");
     if (fresh) {
         std::ofstream(m_layout.root + "account-start") << shopStartName(options.shop) << '\n';
     }
@@ -104,6 +117,7 @@ Session::Session(const Options& options, Settings settings)
     // registers itself, and the renderer's surface is made.
     m_door->load();
     m_door->setPaths(GLIMORA_PACKAGE_FILE, m_layout.writable, m_layout.cache);
+    for (const auto& [phone, local] : deviceFolders(m_layout)) m_door->mapDeviceFolder(phone, local);
     m_door->gatewayInit();
     m_display->beginFrame();
     m_door->surfaceCreated(Display::kSurfaceWidth, Display::kSurfaceHeight);
@@ -138,7 +152,23 @@ bool Session::frame() {
     handleEvents();
     showEntryLine();
     if (m_java->closeRequested() || m_door->hasEnded()) m_running = false;
+    if (!isHeadless()) keepFrameRate();
     return m_running;
+}
+
+// A window shows at most kWindowFramesPerSecond frames, the game's own rate at its content scale: without a
+// display that waits for its refresh, the loop would draw as fast as the machine can.
+void Session::keepFrameRate() {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kWindowFramesPerSecond));
+    const auto now = Clock::now();
+    if (m_nextFrame > now) {
+        std::this_thread::sleep_until(m_nextFrame);
+        m_nextFrame += frameTime;
+    } else {
+        m_nextFrame = now + frameTime;
+    }
 }
 
 bool Session::runFor(double seconds) {
@@ -179,6 +209,12 @@ void Session::goToBackground() {
 
 void Session::comeToForeground() {
     m_door->resume();
+}
+
+bool Session::screenshot(const std::string& path) const {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return !error && m_door->saveScreenshot(full.string());
 }
 
 std::vector<ScreenItem> Session::screen() const {

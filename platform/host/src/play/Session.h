@@ -2,6 +2,7 @@
 // ties them together. The script runner and the interactive loop drive it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct DataLayout {
     std::string writable;  // the app's private folder, with its "data/" resource root
     std::string cache;
     std::string server;  // the local server's database
+    std::string sdcard;  // the phone's shared storage, where the gallery lies
 
     static DataLayout under(const std::string& dataDir);
 };
@@ -55,7 +57,8 @@ public:
     void comeToForeground();
     std::vector<ScreenItem> screen() const;
     std::string screenListing() const { return m_door->describeScreen(); }
-    bool screenshot(const std::string& path) const { return m_door->saveScreenshot(path); }
+    // A PNG of the screen; a relative path is taken from the working folder.
+    bool screenshot(const std::string& path) const;
     JavaPart& java() { return *m_java; }
     bool isRunning() const { return m_running; }
 
@@ -64,6 +67,7 @@ private:
     void handleEvents();
     void showEntryLine();
     TouchPoint toSurfacePixels(int id, float x, float y) const;
+    void keepFrameRate();
 
     Settings m_settings;
     DataLayout m_layout;
@@ -76,6 +80,7 @@ private:
     bool m_running = true;
     bool m_mouseDown = false;
     bool m_minimised = false;
+    std::chrono::steady_clock::time_point m_nextFrame{};
 };
 
 }  // namespace host

@@ -1,0 +1,10 @@
+// The NPC promotion panel (child 61 of the shop scene).
+#pragma once
+
+#include "ui/PivBaseLayer.h"
+
+class CPannelNPCPromotion : public PivBaseLayer {
+public:
+    void setPopupOpen(bool open);
+    void RemoveSpriteUI();
+};

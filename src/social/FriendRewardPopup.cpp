@@ -1,0 +1,32 @@
+// The friend screens open the reward notice of an added friend over themselves.
+#include "app/PivUtility.h"
+#include "shopscene/PopupState.h"
+#include "social/UIFriendAdd.h"
+#include "social/UIFriendList.h"
+#include "ui/scripted/PopupXmlOneButton.h"
+
+namespace {
+constexpr int kOverAddFriendZ = 6;
+constexpr int kOverFriendListZ = 500;
+
+void openReward(int type, int amount, int z) {
+    auto* running = engine::Director::shared().getRunningScene();
+    auto* shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
+    if (!shopLayer) return;
+    PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
+    auto popup = engine::make<PopupXmlOneButton>(POPUP_XML_FRIEND_REWARD, type, amount);
+    shopLayer->addChild(popup.get(), z, PopupXmlOneButton::kTag);
+}
+}  // namespace
+
+void UIFriendAdd::setControlEnable(bool enable) {
+    m_controlEnable = enable;
+}
+
+void UIFriendAdd::setViewAddRewardPopup(int type, int amount) {
+    openReward(type, amount, kOverAddFriendZ);
+}
+
+void UIFriendList::setViewAddRewardPopup(int type, int amount) {
+    openReward(type, amount, kOverFriendListZ);
+}

@@ -1,0 +1,155 @@
+#include "ui/Widgets.h"
+
+#include <algorithm>
+
+#include "app/PivGameData.h"
+#include "app/PivIcon.h"
+#include "app/PivUtility.h"
+#include "ui/tabs/UITabControl.h"
+
+namespace ui {
+
+engine::Point anchorPoint(Anchor anchor) {
+    switch (anchor) {
+        case Anchor::BottomLeft: return {0, 0};
+        case Anchor::Left: return {0, 0.5f};
+        case Anchor::Bottom: return {0.5f, 0};
+        case Anchor::Centre: break;
+    }
+    return {0.5f, 0.5f};
+}
+
+engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at,
+                                      Anchor anchor, int z) {
+    auto picture = PivUtility::initPivSprite(image);
+    if (!picture) return nullptr;
+    picture->setAnchorPoint(anchorPoint(anchor));
+    picture->setPosition(at);
+    parent.addChild(picture.get(), z);
+    return picture;
+}
+
+engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::string& image, engine::Point at,
+                                          std::function<void()> onTap, const char* caption, int fontSize, int z) {
+    auto button = cUIButtonAction::createButton(image.c_str(), caption, fontSize, kBrown);
+    button->setPosition(at);
+    if (onTap) button->setCallback(&parent, [onTap = std::move(onTap)](engine::Object*) { onTap(); });
+    parent.addChild(button.get(), z);
+    return button;
+}
+
+engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at,
+                                          int fontSize, engine::Color3B colour, Anchor anchor, engine::Size box,
+                                          int z) {
+    auto label = box.width > 0 ? engine::LabelTTF::create(text, kFont, float(fontSize), box,
+                                                          engine::TextHAlignment::Center)
+                               : engine::LabelTTF::create(text, kFont, float(fontSize));
+    label->setColor(colour);
+    label->setAnchorPoint(anchorPoint(anchor));
+    label->setPosition(at);
+    parent.addChild(label.get(), z);
+    return label;
+}
+
+Gauge::Gauge(const std::string& track, const std::string& bar) {
+    m_track = PivUtility::initPivSprite(track);
+    m_bar = PivUtility::initPivSprite(bar);
+    for (auto* sprite : {m_track.get(), m_bar.get()}) {
+        if (!sprite) continue;
+        sprite->setAnchorPoint({0, 0});
+        addChild(sprite);
+    }
+    setFraction(0);
+}
+
+void Gauge::setFraction(float fraction) {
+    m_fraction = std::clamp(fraction, 0.0f, 1.0f);
+    if (!m_bar || !m_bar->getTexture()) return;
+    const auto size = m_bar->getTexture()->getContentSize();
+    m_bar->setTextureRect({0, 0, size.width * m_fraction, size.height});
+}
+
+DigitRow::DigitRow(std::string prefix, float step) : m_prefix(std::move(prefix)), m_step(step) {}
+
+void DigitRow::setNumber(int number) {
+    for (auto& digit : m_digits) digit->removeFromParentAndCleanup(true);
+    m_digits.clear();
+    const std::string text = MakeStr("%d", number);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto digit = PivUtility::initPivSprite(m_prefix + text[i]);
+        if (!digit) continue;
+        digit->setAnchorPoint({0, 0});
+        digit->setPosition(m_step * float(i), 0);
+        addChild(digit.get());
+        m_digits.emplace_back(digit.get());
+    }
+}
+
+DownloadIcon::DownloadIcon(std::string folder, std::string file, float scale)
+    : m_folder(std::move(folder)), m_file(std::move(file)), m_scale(scale) {
+    build();
+}
+
+void DownloadIcon::build() {
+    if (m_icon) m_icon->removeFromParentAndCleanup(true);
+    m_icon = engine::make<cPivIcon>();
+    addChild(m_icon.get());
+    if (PivUtility::isExistResourceFile(m_folder, m_file, false, this, [this] { build(); }, false)) {
+        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(m_folder, m_file));
+        if (sprite) sprite->setScale(m_scale);
+        m_icon->initIcon(sprite.get());
+    } else {
+        m_icon->initLoadingAni({0, 0});
+    }
+}
+
+bool DownloadIcon::isShown() const {
+    return m_icon && m_icon->getIcon() != nullptr;
+}
+
+TabRow::TabRow(const std::vector<std::string>& images, float step, std::function<void(int)> onSelect)
+    : m_control(engine::make<UITabControl>()) {
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        auto tab = cUIButtonTab::createButton(images[i].c_str());
+        tab->setPosition(step * float(i), 0);
+        addChild(tab.get());
+        const int index = int(i);
+        m_control->addTab(tab.get(), this, [onSelect, index](engine::Object*) {
+            if (onSelect) onSelect(index);
+        });
+        m_tabs.emplace_back(tab.get());
+    }
+    m_control->initTab(0);
+}
+
+TabRow::~TabRow() {
+    m_control->removeAllTab();
+}
+
+bool TabRow::poll() {
+    return m_control->isSelected();
+}
+
+void TabRow::select(int index) {
+    m_control->initTab(index);
+}
+
+int TabRow::selected() const {
+    return m_control->getCurTab();
+}
+
+MoneyHeader::MoneyHeader() {
+    addPicture(*this, "Image_UI/phone/gold", {0, 0});
+    addPicture(*this, "Image_UI/phone/cash", {90, 0});
+    m_gold = addLabel(*this, "", {16, 0}, 12, kBrown, Anchor::Left);
+    m_cash = addLabel(*this, "", {106, 0}, 12, kBrown, Anchor::Left);
+    refresh();
+}
+
+void MoneyHeader::refresh() {
+    auto* data = PivGameData::sharedData();
+    m_gold->setString(MakeStr("%lld", static_cast<long long>(data->getM_gold())));
+    m_cash->setString(MakeStr("%u", data->getM_cash()));
+}
+
+}  // namespace ui

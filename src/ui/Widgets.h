@@ -1,0 +1,113 @@
+// The pieces that many screens share, one call a widget, so that a screen's code reads like its picture:
+//
+//   m_back = ui::addPicture(*this, "Image_UI/phone/main_back", {0, 0}, ui::Anchor::BottomLeft);
+//   m_close = ui::addButton(*m_back, "Image_UI/phone/btn_x", {462, 302}, [this] { onBtnX(); });
+//   m_money = ui::add<ui::MoneyHeader>(*m_back, {300, 300});
+//
+// Positions are in points in the parent's space. A button's callback runs when its owner polls it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/buttons/cUIButton.h"
+
+class UITabControl;
+class cPivIcon;
+
+namespace ui {
+
+enum class Anchor { Centre, BottomLeft, Left, Bottom };
+engine::Point anchorPoint(Anchor anchor);
+
+// A picture from an image name (".png" added when missing); null when the image cannot be loaded.
+engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at,
+                                      Anchor anchor = Anchor::Centre, int z = 0);
+// A button that grows while pressed; `onTap` runs when the owner polls it after a tap.
+engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::string& image, engine::Point at,
+                                          std::function<void()> onTap, const char* caption = nullptr,
+                                          int fontSize = 12, int z = 0);
+// A label in the game's font; a box of width 0 sizes itself.
+engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at,
+                                          int fontSize, engine::Color3B colour = kBrown, Anchor anchor = Anchor::Centre,
+                                          engine::Size box = {}, int z = 0);
+
+template <class Widget, class... Args>
+engine::RefPtr<Widget> add(engine::Node& parent, engine::Point at, Args&&... args) {
+    auto widget = engine::make<Widget>(std::forward<Args>(args)...);
+    widget->setPosition(at);
+    parent.addChild(widget.get());
+    return widget;
+}
+
+// A bar over its track, cut from the left by the fraction shown.
+class Gauge : public engine::Node {
+public:
+    Gauge(const std::string& track, const std::string& bar);
+    // 0 to 1; values outside are held to the ends.
+    void setFraction(float fraction);
+    float getFraction() const { return m_fraction; }
+
+private:
+    engine::RefPtr<engine::Sprite> m_track, m_bar;
+    float m_fraction = 0;
+};
+
+// A number written with one picture a digit ("prefix" + digit), `step` points apart, from the left.
+class DigitRow : public engine::Node {
+public:
+    DigitRow(std::string prefix, float step);
+    void setNumber(int number);
+    int digitCount() const { return int(m_digits.size()); }
+
+private:
+    std::string m_prefix;
+    float m_step;
+    std::vector<engine::RefPtr<engine::Sprite>> m_digits;
+};
+
+// A picture that may still have to be downloaded: the loading mark shows until the file has arrived. A removed
+// icon is never called back.
+class DownloadIcon : public engine::Node {
+public:
+    DownloadIcon(std::string folder, std::string file, float scale = 1);
+    bool isShown() const;
+
+private:
+    void build();
+    std::string m_folder, m_file;
+    float m_scale;
+    engine::RefPtr<cPivIcon> m_icon;
+};
+
+// A row of tab buttons of which one shows as selected; `onSelect` gets the index of a tapped tab.
+class TabRow : public engine::Node {
+public:
+    TabRow(const std::vector<std::string>& images, float step, std::function<void(int)> onSelect);
+    ~TabRow() override;
+    // Poll once a frame; true after a tap.
+    bool poll();
+    void select(int index);
+    int selected() const;
+    UITabControl& control() { return *m_control; }
+
+private:
+    engine::RefPtr<UITabControl> m_control;
+    std::vector<engine::RefPtr<cUIButtonTab>> m_tabs;
+};
+
+// The player's gold and cash with their icons, as at the top of the shop screens.
+class MoneyHeader : public engine::Node {
+public:
+    MoneyHeader();
+    // Reads the player state again.
+    void refresh();
+    engine::LabelTTF* goldLabel() const { return m_gold.get(); }
+    engine::LabelTTF* cashLabel() const { return m_cash.get(); }
+
+private:
+    engine::RefPtr<engine::LabelTTF> m_gold, m_cash;
+};
+
+}  // namespace ui

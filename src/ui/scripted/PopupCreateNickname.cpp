@@ -1,0 +1,123 @@
+#include "ui/scripted/PopupCreateNickname.h"
+
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "net/PMPManagerAndroid.h"
+#include "net/PivSendDataSocial.h"
+#include "net/platform/MobilePivImpl.h"
+#include "shopfloor/GameSceneCharac.h"
+#include "shopscene/PopupState.h"
+
+namespace {
+struct HintLabel {
+    const char* text;
+    int fontSize;
+    engine::Point anchor;
+    engine::Color3B colour;
+    engine::Point at;
+};
+constexpr HintLabel kLabels[] = {
+    {"Daftar Nama Panggilan", 13, {0, 0}, ui::kWhite, {10, 158}},
+    {"Silakan input nama karakter", 12, {0.5f, 0}, ui::kBrown, {134, 125}},
+    {"(Huruf Indonesian lebih dari 2 ", 9, {0.5f, 0}, ui::kBrown, {134, 112}},
+    {"huruf dan kurang dari 6 huruf)", 9, {0.5f, 0}, ui::kBrown, {134, 102}},
+};
+constexpr HintLabel kWarning{"Nama sudah pernah digunakan", 10, {0.5f, 0}, ui::kBrown, {134, 60}};
+
+engine::RefPtr<engine::LabelTTF> makeLabel(const HintLabel& spec) {
+    auto label = engine::LabelTTF::create(spec.text, ui::kFont, float(spec.fontSize));
+    label->setAnchorPoint(spec.anchor);
+    label->setColor(spec.colour);
+    label->setPosition(spec.at);
+    return label;
+}
+}  // namespace
+
+PopupCreateNickname::PopupCreateNickname() : UIBase(true, nullptr, nullptr) {
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    auto* running = engine::Director::shared().getRunningScene();
+    m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
+    schedule(&PopupCreateNickname::loopCheckTouched);
+    load(kScript);
+    const auto window = engine::Director::shared().getWinSize();
+    const auto size = getContentSize();
+    setPosition((window.width - size.width) / 2, (window.height - size.height) / 2 + 44);
+}
+
+PopupCreateNickname::~PopupCreateNickname() {
+    removeAllChildrenWithCleanup(true);
+    removeNamedSprites();
+    removeNonameSprites();
+}
+
+bool PopupCreateNickname::load(const char* script) {
+    if (!UIBase::load(script)) return false;
+    for (const auto& spec : kLabels) addChild(makeLabel(spec).get());
+    m_warningLabel = makeLabel(kWarning);
+    addChild(m_warningLabel.get());
+    alertText(0);
+    auto* facade = PMPManagerAndroid::getInstance();
+    facade->setKeyboardValue(kNicknameKeyboard);
+    facade->OpenKeyBoardNickName();
+    return true;
+}
+
+void PopupCreateNickname::createControl(UIResource* resource) {
+    if (resource->id != "btn_yes") return;
+    m_okButton = createSpriteButtonAction("btn_yes", "Konfirmasi", 12, ui::kBrown);
+    if (!m_okButton) return;
+    m_okButton->setPositionX(m_okButton->getPositionX() + 40);
+    PivUtility::setCenterAnchorPoint(m_okButton.get());
+    m_okButton->setTarget(this, &PopupCreateNickname::onSelectYes);
+}
+
+void PopupCreateNickname::onEnter() {
+    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    UIBase::onEnter();
+}
+
+void PopupCreateNickname::onExit() {
+    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    UIBase::onExit();
+}
+
+void PopupCreateNickname::loopCheckTouched(float) {
+    if (m_okButton) m_okButton->isSelected();
+}
+
+void PopupCreateNickname::onSelectYes(engine::Object*) {
+    PMPManagerAndroid::getInstance()->chirpaSetNickName();
+    PivSendDataSocial::callCreateNickName(WZUserData::sharedWZUserData()->getTempNickName());
+}
+
+void PopupCreateNickname::onSelectNo(engine::Object*) {
+    PMPManagerAndroid::getInstance()->ShowKeyBoard();
+    alertText(0);
+}
+
+void PopupCreateNickname::alertText(int show) {
+    if (m_warningLabel) m_warningLabel->setVisible(show != 0);
+}
+
+void PopupCreateNickname::createNickNameComplete(int result) {
+    auto* facade = PMPManagerAndroid::getInstance();
+    facade->CloseKeyBoard();
+    if (result != 0) {
+        alertText(1);
+        if (auto* portal = facade->orvana()) portal->OpenKeyBoardNickName();
+        facade->OpenKeyBoardNickName();
+        return;
+    }
+    // Removing this popup may drop its last reference; it stays alive until the answer is handled.
+    engine::RefPtr<PopupCreateNickname> self(this);
+    auto shopLayer = m_shopLayer.lock();
+    if (shopLayer) shopLayer->removeChildByTag(kTag, true);
+    facade->setKeyboardValue(0);
+    PivUtility::setGamePopupState(int(PopupState::Charac), true, true);
+    auto* profile = WZUserData::sharedWZUserData();
+    profile->setServerNickName(profile->getTempNickName());
+    if (auto* room = shopLayer ? dynamic_cast<GameSceneCharac*>(shopLayer->getChildByTag(int(PopupState::Charac)))
+                               : nullptr)
+        room->changeLabelName(profile->getServerNickName());
+}

@@ -1,0 +1,37 @@
+// The popup in which the player names the shop character: the device keyboard opens, the typed name goes to the
+// server for a duplicate check, and the answer either closes the popup and keeps the name or shows that the name
+// is taken and opens the keyboard again. The length rule shown is the server's to enforce.
+#pragma once
+
+#include "ui/script/UIBase.h"
+
+class PopupCreateNickname : public UIBase {
+public:
+    static constexpr const char* kScript = "Image_UI_popup/phone/nicknameUi.xml";
+    static constexpr int kTag = 201;
+    static constexpr int kNicknameKeyboard = 1;  // the facade's keyboard value while a name is typed
+
+    PopupCreateNickname();
+    ~PopupCreateNickname() override;
+
+    bool load(const char* script) override;
+    void createControl(UIResource* resource) override;
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
+
+    void loopCheckTouched(float dt);
+    void onSelectYes(engine::Object* sender);
+    void onSelectNo(engine::Object* sender);
+    void alertText(int show);
+    // The server's answer: 0 the name is taken for the character, anything else rejected.
+    void createNickNameComplete(int result);
+
+    cUIButtonAction* getOkButton() const { return m_okButton.get(); }
+    engine::LabelTTF* getWarningLabel() const { return m_warningLabel.get(); }
+
+private:
+    engine::WeakPtr<engine::Node> m_shopLayer;
+    engine::RefPtr<cUIButtonAction> m_okButton;
+    engine::RefPtr<engine::LabelTTF> m_warningLabel;
+};

@@ -1,0 +1,563 @@
+// The scripted one-button popup: its kinds, their layout and what the confirm button does.
+#include "ui/scripted/PopupXmlOneButton.h"
+
+#include "app/PivGameData.h"
+#include "app/PivIcon.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+#include "decoration/GameSceneDecoList.h"
+#include "production/CmtrlItem.h"
+#include "production/CmyMtrlInven.h"
+#include "production/GameSceneLicenses.h"
+#include "quests/QuestData.h"
+#include "quests/QuestManager.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "social/UIFriendAdd.h"
+#include "social/UIFriendList.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/lists/cUICustomScroll.h"
+#include "ui/scripted/CPopupEffectSprite.h"
+#include "ui/script/uiutil.h"
+
+namespace {
+constexpr const char* kSmallScript = "Image_UI_popup/phone/popup_s1.xml";
+constexpr const char* kQuestScript = "Image_UI_Quest/quest_reward_popup.xml";
+constexpr const char* kTutorialScript = "UI_Resources/tutorial.xml";
+constexpr const char* kGiftScript = "UI_Resources/popup_L_gift_btn1.xml";
+constexpr const char* kUIFolder = "Image_UI/phone/";
+constexpr engine::Color3B kGuideBrown{64, 44, 13};
+constexpr engine::Color3B kPlainBrown = ui::kDarkBrown;  // (101, 70, 35)
+constexpr int kQuestStateDone = 50, kQuestStateRetry = 9, kQuestStateRead = 20;
+
+// The labels a kind makes when it is built: title, main and sub, each with its font size and box.
+struct LabelSpec {
+    const char* text;
+    int fontSize;
+    engine::Size box;
+};
+struct KindLabels {
+    tPopXmlOneBtn kind;
+    LabelSpec title, main, sub;
+};
+const KindLabels kKindLabels[] = {
+    {POPUP_XML_VISIT_BONUS, {"Info", 14, {}}, {"Terima bonus kunjung teman!", 12, {}}, {"", 12, {230, 20}}},
+    {POPUP_XML_FRIEND_REWARD, {"Info", 14, {}}, {"Berhasil undang teman", 12, {}}, {"", 12, {}}},
+    {POPUP_XML_INVITE_REWARD,
+     {"Hadiah undang teman", 13, {}},
+     {"Bermain game dengan teman FB.", 12, {}},
+     {"Pemberian cash melalui hadiah", 12, {230, 20}}},
+    {POPUP_XML_FRIENDS_REMOVED,
+     {"Info", 13, {}},
+     {"Teman yang dihapus hari ini", 12, {}},
+     {"Besok silakan tambah lagi", 12, {}}},
+    {POPUP_XML_HEARTS_SHORT,
+     {"Info", 14, {}},
+     {"Tidak bisa upgrade karena kurang heart", 14, {260, 40}},
+     {"Carilah teman yang banyak untuk mengumpulkan heart!", 12, {250, 36}}},
+    {POPUP_XML_DECO_SCORE_SHORT,
+     {"Info", 14, {}},
+     {"Tidak bisa melakukan pembelian\nkarena skor dekorasi toko kurang.", 10, {}},
+     {"Silakan tempatkan perabotan\nyang lebih banyak di toko", 10, {}}},
+};
+
+const char* scriptOf(tPopXmlOneBtn kind) {
+    switch (kind) {
+        case POPUP_XML_VISIT_BONUS:
+        case POPUP_XML_FRIEND_REWARD:
+        case POPUP_XML_INVITE_REWARD:
+        case POPUP_XML_FRIENDS_REMOVED:
+        case POPUP_XML_HEARTS_SHORT:
+        case POPUP_XML_DECO_SCORE_SHORT: return kSmallScript;
+        case POPUP_XML_QUEST_COMPLETE: return kQuestScript;
+        default: return nullptr;
+    }
+}
+
+void state(unsigned value) {
+    PivUtility::setGamePopupState(int(value), true, true);
+}
+}  // namespace
+
+engine::RefPtr<engine::LabelTTF> PopupXmlOneButton::label(const std::string& text, int fontSize, engine::Size box,
+                                                          engine::TextHAlignment alignment) {
+    auto made = engine::LabelTTF::create(text, ui::kFont, float(fontSize), box, alignment);
+    made->setColor(ui::kWhite);
+    return made;
+}
+
+void PopupXmlOneButton::add(engine::Node* node, int z) {
+    if (node && !node->getParent()) addChild(node, z);
+}
+
+void PopupXmlOneButton::clearFields() {
+    m_okButton.reset();
+    for (auto& button : m_extraButtons) button.reset();
+    m_mainLabel = m_subLabel = m_questTitleLabel = m_titleLabel = m_rewardLabel = nullptr;
+    m_param1 = m_textLength = m_wideCount = m_narrowCount = 0;
+    m_wideColumn = m_line = m_narrowColumn = 0;
+    m_isFastForward = m_isMentFinished = false;
+}
+
+PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2, int param3, int param4)
+    : UIBase(true, nullptr, nullptr) {
+    auto* running = engine::Director::shared().getRunningScene();
+    m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
+    clearFields();
+    m_kind = kind;
+    m_param1 = param1;
+    m_param2 = param2;
+    m_param3 = param3;
+    m_param4 = param4;
+    m_size = engine::Director::shared().getWinSize();
+    buildKind();
+    schedule(&PopupXmlOneButton::loopCheckTouched);
+    setPositionCenter();
+}
+
+PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : UIBase(true, nullptr, nullptr) {
+    auto* running = engine::Director::shared().getRunningScene();
+    m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
+    clearFields();
+    m_kind = kind;
+    m_param1 = index;
+    m_size = engine::Director::shared().getWinSize();
+    if (kind == POPUP_XML_QUEST_COMPLETE) PivSoundManager::sharedData()->PlaySoundEffec("Sound/get_license.mp3");
+    auto* quests = QuestManager::sharedQuestManager();
+    if (index != 0 && quests) m_boxContentAmount = quests->IsQuestOK(index) ? 1 : 0;
+    if (kind == POPUP_XML_TUTORIAL) {
+        const QuestData* quest = quests ? quests->get_cur_quest(index) : nullptr;
+        m_mainLabel = label("T U T O R I A L", 14, {180, 20});
+        m_questTitleLabel = label(quest ? quest->story_title : "", 11, {230, 12}, engine::TextHAlignment::Left);
+        load(kTutorialScript);
+        if (quest) setLableTTFLine(quest->story_quest_subject[0], 35, {350, 300}, kPlainBrown, nullptr, 10);
+        m_loadingIcon = engine::make<cPivIcon>();
+        const std::string picture = MakeStr("UI_Resources/story_image/%s", quest ? quest->story_image.c_str() : "");
+        m_storyImage = PivUtility::initPivSpriteJpg(picture);
+        if (m_storyImage) {
+            m_storyImage->setPosition(m_size.width / 2 + 125, m_size.height / 2 - 3);
+            add(m_storyImage.get());
+        }
+    } else if (kind == POPUP_XML_STORY) {
+        m_mainLabel = label("", 14);
+        m_subLabel = label("", 12);
+        layoutKind();
+        add(m_mainLabel.get());
+        // The typewriter runs as soon as the story has a text.
+        schedule(&PopupXmlOneButton::loopSetMent, 0.05f);
+    }
+    schedule(&PopupXmlOneButton::loopCheckTouched);
+    setPositionCenter();
+}
+
+PopupXmlOneButton::PopupXmlOneButton() : UIBase(true, nullptr, nullptr) {
+    auto* running = engine::Director::shared().getRunningScene();
+    m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
+    clearFields();
+    m_kind = POPUP_XML_GIFT_BOX;
+    m_size = engine::Director::shared().getWinSize();
+    UIBase::load(kGiftScript);
+    setPositionCenter();
+    GenerateSpriteAnimation();
+    m_boxCallback = engine::CallFunc::create([this] { BuyBoxKey(); });
+    setEnableBoxAni(true);
+    schedule(&PopupXmlOneButton::loopCheckTouched);
+}
+
+PopupXmlOneButton::~PopupXmlOneButton() {
+    removeAllChildrenWithCleanup(true);
+}
+
+void PopupXmlOneButton::buildKind() {
+    for (const auto& row : kKindLabels) {
+        if (row.kind != m_kind) continue;
+        m_titleLabel = label(row.title.text, row.title.fontSize, row.title.box);
+        m_mainLabel = label(row.main.text, row.main.fontSize, row.main.box);
+        m_subLabel = label(row.sub.text, row.sub.fontSize, row.sub.box);
+    }
+    if (m_kind == POPUP_XML_QUEST_COMPLETE) {
+        PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+        m_effect = engine::make<CPopupEffectSprite>();
+        m_effect->CreateBgSprite();
+        if (auto* sprite = m_effect->getEffectSprite()) {
+            const auto size = sprite->getContentSize();
+            sprite->setPosition(sprite->getPosition() + engine::Point{-(size.width / 2) - 40, -(size.height / 2)});
+        }
+        addChild(m_effect.get());
+    }
+    if (const char* script = scriptOf(m_kind)) load(script);
+}
+
+bool PopupXmlOneButton::load(const char* script) {
+    if (!UIBase::load(script)) return false;
+    layoutKind();
+    add(m_mainLabel.get());
+    return true;
+}
+
+void PopupXmlOneButton::createControl(UIResource* resource) {
+    if (resource->id == "sub_pop") {
+        m_scriptSprite = uiutil::SpritePivWithResource(resource->toSpriteResource());
+        add(m_scriptSprite.get());
+    } else if (resource->id == "btn_ok") {
+        m_okButton = createSpriteButtonAction("btn_ok", "Konfirmasi", 11, ui::kBrown);
+        if (!m_okButton) return;
+        PivUtility::setCenterAnchorPoint(m_okButton.get());
+        if (m_kind == POPUP_XML_GIFT_BOX) {
+            m_okButton->setTarget(this, &PopupXmlOneButton::onBuyYes);
+            m_okButton->setVisible(false);
+        } else {
+            m_okButton->setTarget(this, &PopupXmlOneButton::onBtnOk);
+            m_okButton->setVisible(true);
+        }
+    }
+}
+
+void PopupXmlOneButton::layoutKind() {
+    const float W = m_size.width, H = m_size.height;
+    const auto content = getContentSize();
+    const float w = content.width, h = content.height;
+    auto titleAtTop = [&] {
+        if (!m_titleLabel) return;
+        m_titleLabel->setAnchorPoint({0, 0});
+        m_titleLabel->setPosition(14, 156);
+        add(m_titleLabel.get());
+    };
+    auto colour = [](engine::LabelTTF* made, engine::Color3B c) {
+        if (made) made->setColor(c);
+    };
+    switch (m_kind) {
+        case POPUP_XML_VISIT_BONUS:
+        case POPUP_XML_INVITE_REWARD: {
+            titleAtTop();
+            colour(m_mainLabel.get(), ui::kBrown);
+            colour(m_subLabel.get(), ui::kBrown);
+            const float up = m_kind == POPUP_XML_INVITE_REWARD ? 10 : 0;
+            if (m_mainLabel) m_mainLabel->setPosition(139, m_mainLabel->getContentSize().height / 2 + 111 + up);
+            if (m_subLabel) {
+                m_subLabel->setPosition(w / 2, h / 2 + 12 + up);
+                add(m_subLabel.get());
+            }
+            if (m_kind == POPUP_XML_VISIT_BONUS) {
+                add(PivUtility::makeSprite("heart", kUIFolder, {112, 81}, {0, 0}).get());
+                auto plus = label(MakeStr("+ %d", 1), 13, {50, 15}, engine::TextHAlignment::Left);
+                plus->setColor(ui::kBrown);
+                plus->setAnchorPoint({0, 0});
+                plus->setPosition(142, 78);
+                add(plus.get());
+            } else {
+                add(PivUtility::makeSprite("sales_box", "Image_UI_popup/phone/pop_l/", {12, 61}, {0, 0}).get());
+                add(PivUtility::makeSprite("cash_b", kUIFolder, {100, 62}, {0, 0}).get());
+                auto amount = label(MakeStr("+%d", m_param1), 15);
+                amount->setColor(ui::kBrown);
+                amount->setAnchorPoint({0.5f, 0});
+                amount->setPosition(147, 67);
+                add(amount.get());
+                PivGameData::sharedData()->addCash(unsigned(std::max(m_param1, 0)));
+            }
+            break;
+        }
+        case POPUP_XML_PLAIN:
+            if (m_subLabel) {
+                m_subLabel->setColor(kPlainBrown);
+                m_subLabel->setPosition(w / 2, h / 2 + 85);
+                add(m_subLabel.get());
+            }
+            break;
+        case POPUP_XML_STORY:
+            if (m_mainLabel) m_mainLabel->setPosition(W / 2, H / 2 + 62);
+            if (m_subLabel) {
+                m_subLabel->setColor(kPlainBrown);
+                m_subLabel->setPosition(w / 2 + 100, h / 2 - 25);
+            }
+            startFace(false);
+            break;
+        case POPUP_XML_TUTORIAL:
+            if (m_mainLabel) m_mainLabel->setPosition(W / 2, H / 2 + 62);
+            if (m_questTitleLabel) {
+                m_questTitleLabel->setColor(kPlainBrown);
+                m_questTitleLabel->setPosition(w / 2 + 50, h / 2 + 15);
+                add(m_questTitleLabel.get());
+            }
+            startFace(false);
+            break;
+        case POPUP_XML_QUEST_COMPLETE: layoutQuestComplete(); break;
+        case POPUP_XML_FRIEND_REWARD:
+            titleAtTop();
+            colour(m_mainLabel.get(), kPlainBrown);
+            colour(m_subLabel.get(), kPlainBrown);
+            if (m_mainLabel) m_mainLabel->setPosition(138, 124);
+            if (m_subLabel) m_subLabel->setPosition(138, 71);
+            creditFriendReward();
+            add(m_subLabel.get());
+            break;
+        case POPUP_XML_FRIENDS_REMOVED:
+        case POPUP_XML_HEARTS_SHORT:
+        case POPUP_XML_DECO_SCORE_SHORT: {
+            // Main and sub of each kind; the hearts notice keeps its two-line sub text under the main text.
+            static constexpr engine::Point kMain[] = {{139, 119}, {139, 124}, {139, 116}};
+            static constexpr engine::Point kSub[] = {{142, 104}, {142, 84}, {142, 88}};
+            const int row = int(m_kind) - int(POPUP_XML_FRIENDS_REMOVED);
+            colour(m_mainLabel.get(), ui::kBrown);
+            colour(m_subLabel.get(), ui::kBrown);
+            if (m_mainLabel) m_mainLabel->setPosition(kMain[row]);
+            if (m_subLabel) {
+                m_subLabel->setPosition(kSub[row]);
+                add(m_subLabel.get());
+            }
+            titleAtTop();
+            break;
+        }
+        default:
+            if (m_mainLabel) {
+                m_mainLabel->setPosition(W / 2 - 100, H / 2 + 60);
+                m_mainLabel->setColor(kGuideBrown);
+            }
+            break;
+    }
+}
+
+void PopupXmlOneButton::creditFriendReward() {
+    auto* data = PivGameData::sharedData();
+    engine::RefPtr<engine::Sprite> picture;
+    std::string sub;
+    switch (m_param1) {
+        case kRewardGold:
+            picture = PivUtility::spriteWithFile("Image_UI/phone/gold_b.png");
+            sub = MakeStr("gold %d", m_param2);
+            data->addGold(m_param2);
+            break;
+        case kRewardCash:
+            picture = PivUtility::spriteWithFile("Image_UI/phone/cash_b.png");
+            sub = MakeStr("cash %d", m_param2);
+            data->addCash(unsigned(std::max(m_param2, 0)));
+            break;
+        case kRewardMaterial: {
+            // A code that names no material shows no picture and no name.
+            if (auto* url = CmtrlItem::getUrl(m_param2)) picture = PivUtility::spriteWithFile("Mtrl/" + url->text());
+            if (auto* name = CmtrlItem::getName(m_param2)) sub = name->text();
+            auto material = engine::make<SmyMtrl>();
+            material->code = m_param2;
+            material->count = 1;
+            if (auto* inventory = GameScene::m_myMtrlInven) inventory->addMtrl(material.get());
+            break;
+        }
+        case kRewardAP:
+            picture = PivUtility::spriteWithFile("Image_UI/phone/ap_b.png");
+            sub = MakeStr("AP %d", m_param2);
+            data->setM_AP(int(data->getM_AP()) + m_param2);
+            break;
+        default: break;
+    }
+    if (m_subLabel) m_subLabel->setString(sub);
+    if (picture) {
+        picture->setPosition(139, 99);
+        add(picture.get());
+    }
+}
+
+void PopupXmlOneButton::layoutQuestComplete() {
+    auto* quests = QuestManager::sharedQuestManager();
+    const QuestData* quest = quests ? quests->get_cur_quest(m_param1) : nullptr;
+    m_mainLabel = label("Quest selesai", 13);
+    m_mainLabel->setAnchorPoint({0, 0});
+    m_mainLabel->setPosition(10, 251);
+    if (quest) {
+        setLableTTFLine(quest->rwd_ment, 30, {55, 395}, ui::kBrown, nullptr, 11);
+        static const char* const kIcons[] = {"gold_b.png", "xp_b.png", "cash_b.png"};
+        if (quest->reward_type >= 0 && quest->reward_type < 3) {
+            m_rewardSprite = PivUtility::makeSprite(kIcons[quest->reward_type], kUIFolder, {119, 93}, {0, 0});
+            add(m_rewardSprite.get(), kIconZ);
+        }
+        static const char* const kTexts[] = {"Emas + %d", "Experience Point + %d", "Kancing + %d", "Perabotan + %d"};
+        if (quest->reward_type >= 0 && quest->reward_type < 4) {
+            if (quest->reward_type == 3) initIcon();
+            m_rewardLabel = label(MakeStr(kTexts[quest->reward_type], quest->reward_value), 14);
+            m_rewardLabel->setColor(ui::kBrown);
+            m_rewardLabel->setAnchorPoint({0.5f, 0});
+            m_rewardLabel->setPosition(quest->reward_type == 3 ? 234 : 134, 74);
+            add(m_rewardLabel.get(), kIconZ);
+        }
+    }
+    for (auto* moved : {m_mainLabel.get(), m_rewardLabel.get()})
+        if (moved) moved->setPositionY(moved->getPositionY() - 3);
+}
+
+void PopupXmlOneButton::setLabelMainText(const char* title, const char* text) {
+    if (m_mainLabel) m_mainLabel->setString(title ? title : "");
+    if (m_subLabel) m_subLabel->setString(text ? text : "");
+}
+
+void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at,
+                                        engine::Color3B colour, engine::LabelTTF*, int fontSize) {
+    std::size_t start = 0;
+    for (int line = 0; start < text.size(); ++line) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string piece = text.substr(start, end - start);
+        engine::log("%s", piece.c_str());
+        createDefaultTTF(piece.c_str(), {450, float(fontSize + 2)}, engine::TextHAlignment::Left,
+                         {at.x, at.y - float(lineStep * line)}, fontSize, colour);
+        start = end + 1;
+    }
+}
+
+void PopupXmlOneButton::onEnter() {
+    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    UIBase::onEnter();
+}
+
+void PopupXmlOneButton::onExit() {
+    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    UIBase::onExit();
+}
+
+void PopupXmlOneButton::loopCheckTouched(float) {
+    const int current = PivUtility::getGamePopupState();
+    if (current != int(PopupState::OneButtonPopup) && current != 202) return;
+    // The confirm callback removes this popup; it stays alive until the poll has returned.
+    engine::RefPtr<PopupXmlOneButton> self(this);
+    if (m_okButton && m_okButton->isSelected()) return;
+    if (m_boxSprite && m_boxSprite->numberOfRunningActions() == 0) {
+        m_boxSprite->setVisible(false);
+        if (m_openBoxSprite) m_openBoxSprite->setVisible(false);
+        if (m_okButton) m_okButton->setVisible(true);
+    }
+    for (auto& button : m_extraButtons)
+        if (button && button->isSelected()) return;
+}
+
+void PopupXmlOneButton::onBtnOk(engine::Object*) {
+    if (m_kind == POPUP_XML_STORY) {
+        if (m_mentPos < m_ment.size()) {
+            m_isFastForward = true;
+            return;
+        }
+        if (!m_isMentFinished) return;
+        unschedule(&PopupXmlOneButton::delayTime);
+        unschedule(&PopupXmlOneButton::loopSetMent);
+        removeEyeEffect();
+        removeMouthEffect();
+    }
+    engine::RefPtr<PopupXmlOneButton> self(this);
+    BackToGamePlay();
+    engine::RefPtr<engine::Node> shopLayer = m_shopLayer.lock();
+    if (shopLayer) shopLayer->removeChildByTag(kTag, true);
+    if (getParent()) removeFromParentAndCleanup(true);
+    auto* scene = PivUtility::getGameScene();
+    auto* hud = scene ? scene->getGameUI() : nullptr;
+    auto* quests = QuestManager::sharedQuestManager();
+    const unsigned old = scene ? scene->getGameOldPopupState() : PopupState::Playing;
+    auto refreshFriendAdd = [&] {
+        if (auto* add = shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend))
+                                  : nullptr) {
+            add->setControlEnable(true);
+            add->resetDPList();
+        }
+    };
+    switch (m_kind) {
+        case POPUP_XML_VISIT_BONUS: state(PopupState::FriendShopPlaying); break;
+        case POPUP_XML_GIFT_BOX: break;
+        case POPUP_XML_STORY:
+            if (quests && quests->IsQuestOK(m_param1)) {
+                quests->Change_Quest_Now();
+                quests->set_cur_quest_state(m_param1, kQuestStateDone);
+            } else if (quests) {
+                quests->set_cur_quest_state(m_param1, kQuestStateRetry);
+                quests->Change_Quest_Now();
+            }
+            state(PopupState::Playing);
+            break;
+        case POPUP_XML_TUTORIAL:
+            if (quests && quests->IsQuestOK(m_param1)) {
+                quests->Change_Quest_Now();
+                quests->set_cur_quest_state(m_param1, kQuestStateDone);
+            }
+            if (quests) {
+                quests->set_cur_quest_state(m_param1, kQuestStateRead);
+                quests->Change_Quest_Read(m_param1);
+            }
+            if (hud) hud->addMainMenuTouchDelegate();
+            state(PopupState::Playing);
+            break;
+        case POPUP_XML_QUEST_COMPLETE:
+            if (m_effect) {
+                m_effect->removeEffect();
+                m_effect->removeFromParentAndCleanup(true);
+            }
+            if (quests) quests->Change_Quest_Complete(m_param1);
+            state(PopupState::Playing);
+            break;
+        case POPUP_XML_PLAIN: state(PopupState::Playing); break;
+        case POPUP_XML_FRIEND_REWARD:
+            if (old == PopupState::AddFriend) {
+                state(old);
+                refreshFriendAdd();
+            } else {
+                state(old);
+            }
+            if (hud) {
+                hud->LabelTTFWithCash();
+                hud->LabelTTFWithGold();
+            }
+            break;
+        case POPUP_XML_INVITE_REWARD:
+            state(old);
+            if (hud) hud->LabelTTFWithCash();
+            break;
+        case POPUP_XML_FRIENDS_REMOVED:
+            state(old);
+            if (old == PopupState::AddFriend) refreshFriendAdd();
+            if (auto* list = shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList))
+                                       : nullptr)
+                list->resetDPList();
+            break;
+        case POPUP_XML_HEARTS_SHORT:
+            if (old == PopupState::Licenses) {
+                state(old);
+                if (auto* book = shopLayer ? dynamic_cast<GameSceneLicenses*>(
+                                                 shopLayer->getChildByTag(int(PopupState::Licenses)))
+                                           : nullptr) {
+                    book->setLearnInProgress(false);
+                    book->setM_Popup_State(0);
+                }
+                break;
+            }
+            if (old != PopupState::DecoList) {
+                // Playing, or any other screen: it gets the screen back.
+                state(old);
+                break;
+            }
+            [[fallthrough]];
+        case POPUP_XML_DECO_SCORE_SHORT:
+            state(PopupState::DecoList);
+            if (auto* list = shopLayer ? dynamic_cast<GameSceneDecoList*>(
+                                             shopLayer->getChildByTag(int(PopupState::DecoList)))
+                                       : nullptr) {
+                if (auto* scroller = list->getScroller()) scroller->setEnable(true);
+            }
+            break;
+    }
+}
+
+void PopupXmlOneButton::onBuyYes(engine::Object*) {
+    engine::RefPtr<PopupXmlOneButton> self(this);
+    BackToGamePlay();
+    if (auto shopLayer = m_shopLayer.lock()) shopLayer->removeChildByTag(kTag, true);
+    if (getParent()) removeFromParentAndCleanup(true);
+    auto* scene = PivUtility::getGameScene();
+    auto* hud = scene ? scene->getGameUI() : nullptr;
+    auto* data = PivGameData::sharedData();
+    if (m_boxContentKind == 1) {
+        data->addGold(m_boxContentAmount);
+        if (hud) hud->LabelTTFWithGold();
+    } else if (m_boxContentKind == 2) {
+        data->addEXP(m_boxContentAmount);
+        if (hud) hud->LabelTTFWithExp();
+    }
+    if (hud) {
+        hud->hideTopMyUI();
+        hud->hideMainUI();
+    }
+}

@@ -1,0 +1,366 @@
+// The start-up as a player meets it: the logo, the first-run unpacking, the title scene's checks and the patch,
+// against the local servers, and what each leaves behind in the data folder and on the servers.
+#include <gtest/gtest.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "ResourcePaths.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using journey::GameServer;
+using journey::Player;
+
+// What the title scene shows when the patch is done, and what the shop asks for once it takes over.
+constexpr const char* kPatchDone = "login_mg_06";
+constexpr const char* kShopAskedFor = "GameScene::scene()";
+constexpr const char* kLostConnection = "Penyambungan network tidak lancar";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    fs::create_directories(path.parent_path());
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                      Z_DEFAULT_COMPRESSION),
+                  ZIP_OK);
+        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+}
+
+std::uint32_t crcOf(const std::string& bytes) {
+    return static_cast<std::uint32_t>(
+        ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+// A private copy of the build's content folder that a test may change while the game plays against it.
+class Content {
+public:
+    Content() { fs::copy(GLIMORA_CONTENT_DIR, m_folder.path(), fs::copy_options::recursive); }
+
+    const fs::path& folder() const { return m_folder.path(); }
+    fs::path served(const std::string& key) const { return m_folder.path() / "ZQ_IN_REAL/ANDROID_CDN" / key; }
+
+    // Lines of clientinfo.txt replaced by number.
+    void setClientInfo(const std::map<int, std::string>& lines) {
+        std::vector<std::string> info;
+        std::istringstream in(readFile(served("clientinfo.txt")));
+        for (std::string line; std::getline(in, line);) info.push_back(line);
+        for (const auto& [index, text] : lines) {
+            if (static_cast<std::size_t>(index) >= info.size()) info.resize(index + 1, "none");
+            info[index] = text;
+        }
+        std::string text;
+        for (const auto& line : info) text += line + "\n";
+        writeFile(served("clientinfo.txt"), text);
+    }
+    void setPatchVersion(int version) { writeFile(served("patch/patchversion.txt"), std::to_string(version) + "\n"); }
+    // The download list made again from the files below patch_new, with more lines after them.
+    void rewriteDownloadList(const std::vector<std::string>& extraLines = {}) {
+        std::string list;
+        for (const auto& entry : fs::recursive_directory_iterator(served("patch_new"))) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path relative = fs::relative(entry.path(), served("patch_new"));
+            list += "/" + relative.parent_path().string() + "/\t" + relative.filename().string() + "\t" +
+                    std::to_string(crcOf(readFile(entry.path()))) + "\n";
+        }
+        for (const auto& line : extraLines) list += line + "\n";
+        writeZip(served("patch/downloadlist.zip"), {{"downloadlist.txt", list}});
+    }
+
+private:
+    journey::TempFolder m_folder{"glimora-content"};
+};
+
+// The value of a key in the game's user defaults, or nothing.
+std::optional<std::string> userDefault(const Player& player, const std::string& key) {
+    const std::string text = readFile(player.dataFolder() / "files/UserDefault.xml");
+    std::smatch match;
+    const std::regex entry("<key>" + key + "</key>\\s*<(string|integer|true|false)(?:/>|>([^<]*)</\\w+>)");
+    if (!std::regex_search(text, match, entry)) return std::nullopt;
+    if (match[1] == "true" || match[1] == "false") return match[1].str();
+    return match[2].str();
+}
+
+std::vector<std::string> contentAskedFor(GameServer& server) {
+    std::vector<std::string> files;
+    for (const auto& request : server.recorder().requests(server::Service::Content)) files.push_back(request.page);
+    return files;
+}
+
+long countOf(const std::vector<std::string>& files, const std::string& file) {
+    return std::ranges::count(files, file);
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    }
+    void start(journey::PlayerOptions options = {}) {
+        server = std::make_unique<GameServer>(journey::GameServerOptions{.contentFolder = content.folder()});
+        player = std::make_unique<Player>(*server, std::move(options));
+    }
+    fs::path data() const { return player->dataFolder() / "files/data"; }
+    bool shopAskedFor() const { return player->errorOutput().find(kShopAskedFor) != std::string::npos; }
+
+    Content content;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(StartUp, FreshInstallUnpacksPatchesAndEntersTheShopAndTheSecondLaunchSkipsWhatIsDone) {
+    start();
+    player->wait(2.0);
+    EXPECT_TRUE(player->sees("intro_ci")) << "the logo stays 2.5 s";
+    player->wait(0.6);
+    EXPECT_FALSE(player->sees("intro_ci"));
+    player->expect(kPatchDone);
+    player->wait(1);
+    EXPECT_TRUE(shopAskedFor()) << player->errorOutput();
+
+    EXPECT_TRUE(fs::exists(player->dataFolder() / "files/1.0.0.dat")) << "the copy's marker";
+    EXPECT_TRUE(fs::exists(data() / "Intro/noticeUi.xml")) << "the package's resources below data/";
+    const auto id = userDefault(*player, "client_user_social_id");
+    ASSERT_TRUE(id.has_value());
+    EXPECT_LT(std::stoll(*id), 0) << "a guest id";
+    EXPECT_EQ(server->requestsOf("getnewsid").size(), 1u);
+    EXPECT_EQ(userDefault(*player, "FirstLaunch"), "true");
+    EXPECT_EQ(userDefault(*player, "PatchVersion"), readFile(content.served("patch/patchversion.txt")).substr(0, 1));
+    const auto first = contentAskedFor(*server);
+    EXPECT_EQ(countOf(first, "patch/downloadlist.zip"), 1);
+    EXPECT_TRUE(fs::exists(data() / "Plist/notice.plist")) << "plist.zip unpacked next to itself";
+    EXPECT_FALSE(fs::exists(data() / "Plist/plist.zip")) << "and deleted";
+
+    // A copied file that the second launch must not copy again.
+    fs::remove(data() / "Intro/noticeUi.xml");
+    server->recorder().clear();
+    player->restartGame();
+    player->expect(kPatchDone);
+    EXPECT_FALSE(fs::exists(data() / "Intro/noticeUi.xml")) << "the package is not copied again";
+    EXPECT_EQ(server->requestsOf("getnewsid").size(), 0u);
+    EXPECT_EQ(userDefault(*player, "client_user_social_id"), id);
+    const auto second = contentAskedFor(*server);
+    EXPECT_EQ(countOf(second, "patch/downloadlist.zip"), 0);
+    for (const char* core : {"patch_new/Plist/plist.zip", "patch_new/EventNotice/EventNotice_AD.png",
+                             "patch_new/Mysteryshop/BoxIcon.png", "patch_new/Pivdata/Pivdata.zip"}) {
+        EXPECT_EQ(countOf(second, core), 1) << core;
+    }
+    player->wait(1);
+    EXPECT_TRUE(shopAskedFor());
+    player->finish();
+}
+
+TEST_F(StartUp, RaisedPatchVersionFetchesTheListAgainAndLoadsTheChangedTable) {
+    start();
+    player->expect(kPatchDone);
+
+    // The server's notice table gets a notice that is current today, with the picture the server lists.
+    const std::string notices = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><array><dict>)"
+                                R"(<key>notice</key><string>1</string><key>start</key><string>000101</string>)"
+                                R"(<key>end</key><string>991231</string><key>img</key><string>notice_01.png</string>)"
+                                R"(<key>url</key><string>http://notice.example/1</string></dict></array></plist>)";
+    writeZip(content.served("patch_new/Plist/plist.zip"), {{"notice.plist", notices}});
+    content.setPatchVersion(7);
+    content.rewriteDownloadList();
+    server->recorder().clear();
+
+    player->restartGame();
+    player->expect("Stop untuk hari ini");  // the notice window: the loaded table has the current notice
+    EXPECT_EQ(countOf(contentAskedFor(*server), "patch/downloadlist.zip"), 1);
+    EXPECT_EQ(userDefault(*player, "PatchVersion"), "7");
+    EXPECT_NE(readFile(data() / "Plist/notice.plist").find("991231"), std::string::npos);
+    EXPECT_TRUE(fs::exists(data() / "Notice/notice_01.png")) << "the current notice's picture";
+
+    player->tap("Tutup");
+    player->wait(1);
+    EXPECT_TRUE(shopAskedFor()) << "closing the notice window enters the shop";
+    EXPECT_EQ(userDefault(*player, "NOTICE_VIEW"), "1");
+    player->finish();
+}
+
+TEST_F(StartUp, TheNoticeWindowPagesThroughTheCurrentNoticesAndCanBeStoppedForTheDay) {
+    struct Notice {
+        const char* id;
+        const char* end;
+        const char* url;
+    };
+    // Notice 4 has ended, so three are current; the first has no link.
+    const Notice table[] = {{"1", "991231", "none"},
+                            {"2", "991231", "http://notice.example/2"},
+                            {"3", "991231", "http://notice.example/3"},
+                            {"4", "000102", "http://notice.example/4"}};
+    std::string notices = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><array>)";
+    for (const auto& [id, end, url] : table) {
+        notices += std::string("<dict><key>notice</key><string>") + id +
+                   "</string><key>start</key><string>000101</string><key>end</key><string>" + end +
+                   "</string><key>img</key><string>notice_01.png</string><key>url</key><string>" + url +
+                   "</string></dict>";
+    }
+    notices += "</array></plist>";
+    writeZip(content.served("patch_new/Plist/plist.zip"), {{"notice.plist", notices}});
+    content.rewriteDownloadList();
+    const auto opened = [&](const std::string& url) {
+        const std::string output = player->errorOutput();
+        long count = 0;
+        for (auto at = output.find("link: " + url); at != std::string::npos; at = output.find("link: " + url, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    start();
+    player->expect("3/3");  // it opens on the last page
+    player->tap(240, 172);  // the picture opens the page's link
+    EXPECT_EQ(opened("http://notice.example/3"), 1);
+    player->drag(150, 172, 300, 172);  // a swipe never goes past the last page
+    player->expect("3/3");
+    player->drag(300, 172, 150, 172);
+    player->expect("2/3");
+    EXPECT_EQ(opened("http://notice.example/2"), 1);
+    player->tap("notice_arrow_right");
+    player->expect("3/3");
+    player->tap("notice_arrow_right");
+    player->expect("1/3");  // the arrows go round
+    player->tap(240, 172);
+    EXPECT_EQ(opened("none"), 0) << "a link shorter than five characters is never opened";
+    player->tap("notice_arrow_left");
+    player->expect("3/3");
+    player->tap("Tutup");
+    player->expect("2/3");  // closing walks back to the first page
+    player->tap("notice_check_box");
+    player->tap("Tutup");
+    player->expect("1/3");
+    EXPECT_FALSE(shopAskedFor());
+    player->tap("Tutup");
+    player->wait(1);
+    EXPECT_TRUE(shopAskedFor());
+    EXPECT_EQ(userDefault(*player, "NOTICE_VIEW"), "2") << "ticked";
+    EXPECT_EQ(opened("http://notice.example/4"), 0);
+
+    player->restartGame();  // the same day
+    player->expect(kPatchDone);
+    player->wait(1.5);
+    EXPECT_FALSE(player->sees("Stop untuk hari ini"));
+    EXPECT_TRUE(shopAskedFor());
+    player->finish();
+}
+
+TEST_F(StartUp, MaintenanceStopsEveryoneButTheWhitelistedIds) {
+    content.setClientInfo(
+        {{0, "1"}, {1, "Perawatan rutin sampai pukul 14.00"}, {2, "http://maintenance.example"}, {3, "12345"}});
+    start();
+    player->wait(8);
+    EXPECT_FALSE(player->sees(kPatchDone));
+    EXPECT_EQ(countOf(contentAskedFor(*server), "patch/patchversion.txt"), 0) << "no patch during maintenance";
+    EXPECT_FALSE(shopAskedFor());
+
+    const auto id = userDefault(*player, "client_user_social_id");
+    ASSERT_TRUE(id.has_value());
+    content.setClientInfo({{3, "12345," + *id + ",777"}});
+    player->restartGame();
+    player->expect(kPatchDone);
+    player->wait(1);
+    EXPECT_TRUE(shopAskedFor());
+    player->finish();
+}
+
+TEST_F(StartUp, ANewerMinimumVersionOffersTheStoreAndCloses) {
+    content.setClientInfo({{4, "101"}, {5, "http://store.example/glimora"}});
+    start();
+    player->expect("Dapat dijalankan setelah unduh versi baru");
+    EXPECT_EQ(countOf(contentAskedFor(*server), "patch/patchversion.txt"), 0);
+    player->tap("Unduh");
+    player->finish();
+    const std::string output = player->errorOutput();
+    EXPECT_NE(output.find("link: http://store.example/glimora"), std::string::npos) << output;
+    EXPECT_NE(output.find("the game closes the app"), std::string::npos);
+}
+
+TEST_F(StartUp, AContentServerThatIsDownEndsInThePopupThatClosesTheApp) {
+    // Nothing listens on port 9 of the loopback: every download fails at once.
+    start({.settings = {{"GLIMORA_CONTENT_URL", "http://127.0.0.1:9"}}});
+    player->expect(kLostConnection);
+    EXPECT_FALSE(shopAskedFor());
+    player->tap("Konfirmasi");
+    player->finish();
+    EXPECT_NE(player->errorOutput().find("the game closes the app"), std::string::npos);
+}
+
+TEST_F(StartUp, AGameServerThatIsDownEndsInThePopupInsteadOfWaitingForEver) {
+    // A first run asks the game server for a social id before anything else.
+    start({.settings = {{"GLIMORA_GAME_URL", "http://127.0.0.1:9"}}});
+    player->expect(kLostConnection);
+    EXPECT_TRUE(server->requestsOf("getnewsid").empty());
+    EXPECT_FALSE(userDefault(*player, "client_user_social_id").has_value());
+    player->tap("Konfirmasi");
+    player->finish();
+    EXPECT_NE(player->errorOutput().find("the game closes the app"), std::string::npos);
+}
+
+TEST_F(StartUp, ADamagedTableArchiveIsNotRecordedAsApplied) {
+    writeFile(content.served("patch_new/Plist/plist.zip"), "this is no zip archive");
+    content.rewriteDownloadList();
+    start();
+    player->expect(kLostConnection);  // after every attempt failed
+    EXPECT_GT(countOf(contentAskedFor(*server), "patch_new/Plist/plist.zip"), 10);
+    EXPECT_FALSE(shopAskedFor());
+    EXPECT_NE(userDefault(*player, "FirstLaunch"), "true") << "the patch was never applied";
+    player->finish();
+}
+
+TEST_F(StartUp, AFailedUpdateRetriedWithTheServerMendedGetsThrough) {
+    // A download list without a single line: the update fails.
+    writeZip(content.served("patch/downloadlist.zip"), {{"downloadlist.txt", ""}});
+    start();
+    player->expect("Gagal update. Ingin mengulang?");
+    EXPECT_FALSE(shopAskedFor());
+
+    content.rewriteDownloadList();
+    player->tap("Konfirmasi");
+    player->expect(kPatchDone);
+    player->wait(1);
+    EXPECT_TRUE(shopAskedFor());
+    EXPECT_EQ(userDefault(*player, "FirstLaunch"), "true");
+    player->finish();
+}
+
+TEST_F(StartUp, ArchiveEntriesThatClimbOutOfTheirFolderAreNotWritten) {
+    writeZip(content.served("patch_new/Plist/plist.zip"),
+             {{"../../../escaped-entry.txt", "x"}, {"sub/../../escaped-too.txt", "x"}, {"notice.plist", "<plist/>"}});
+    content.rewriteDownloadList();
+    start();
+    player->expect(kPatchDone);
+    player->finish();
+
+    for (const auto& entry : fs::recursive_directory_iterator(player->dataFolder())) {
+        if (entry.path().filename().string().starts_with("escaped")) ADD_FAILURE() << "written: " << entry.path();
+    }
+    EXPECT_EQ(readFile(data() / "Plist/notice.plist"), "<plist/>") << "the safe entry is still written";
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The furniture objects, the manager's kinds and numbering, the catalogue and the hangers' stock.
+#include <gtest/gtest.h>
+
+#include "MapTestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivPlistManager.h"
+#include "app/PivSpriteMap.h"
+#include "map/CFurnitureData.h"
+#include "map/CMannequin.h"
+
+namespace maptest {
+namespace {
+
+using namespace FurnitureKind;
+
+std::string plistOf(const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
+    std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><array>)";
+    for (const auto& row : rows) {
+        xml += "<dict>";
+        for (const auto& [key, value] : row) xml += "<key>" + key + "</key><string>" + value + "</string>";
+        xml += "</dict>";
+    }
+    return xml + "</array></plist>";
+}
+
+class FurnitureObjectsTest : public MapTest {
+protected:
+    void TearDown() override {
+        CFurnitureData::removeData();
+        cPivPlistManager::GetInstance().init();
+        MapTest::TearDown();
+    }
+    // A small shop-items table: three hangers of capacities 20, 10 and 10, and rows to sort.
+    void loadCatalogue() {
+        writeText("Plist/ShopItems.plist", plistOf({
+                                               {{"ObjectNum", "12670"}, {"SortNum", "5"}, {"Capacity", "20"}},
+                                               {{"ObjectNum", "12671"}, {"SortNum", "3"}, {"Capacity", "10"}},
+                                               {{"ObjectNum", "12672"}, {"SortNum", "5"}, {"Capacity", "10"}},
+                                               {{"ObjectNum", "700"}, {"SortNum", "1"}, {"ImgNum", "710"}},
+                                               {{"ObjectNum", "700"}, {"SortNum", "9"}, {"Award", "4"}},
+                                           }));
+        cPivPlistManager::GetInstance().loadAllPlistFiles();
+        CFurnitureData::removeData();
+    }
+};
+
+TEST_F(FurnitureObjectsTest, IdsFollowTheLastObject) {
+    registerPiece(Ordinary, 902);
+    EXPECT_EQ(create(902, Ordinary), 0);
+    EXPECT_EQ(create(902, Ordinary), 1);
+    EXPECT_EQ(create(902, Ordinary), 2);
+    pieces().deleteObjectFromList(piece(1));
+    EXPECT_EQ(create(902, Ordinary), 3);
+    pieces().deleteObjectFromList(piece(3));
+    EXPECT_EQ(create(902, Ordinary), 3) << "the last id is given out again";
+    EXPECT_EQ(pieces().getFurnitureKind(99), -1);
+    EXPECT_EQ(pieces().getCFurnitureType(-1), -1);
+}
+
+TEST_F(FurnitureObjectsTest, KindsAreRegisteredOncePerNumber) {
+    EXPECT_EQ(pieces().loadFurniture(SewingMachine, 5000, 5000, 1), 1);
+    EXPECT_EQ(pieces().registeredKind(5000), SewingMachine);
+    EXPECT_EQ(pieces().registeredKind(5002), SewingDesk);
+    EXPECT_EQ(pieces().registeredKind(5003), SewingChair);
+    EXPECT_EQ(pieces().loadFurniture(SewingMachine, 5000, 5000, 1), 0);
+    EXPECT_EQ(pieces().loadFurniture(ShowWindow, 6000, 6000, 1), 1);
+    EXPECT_EQ(pieces().registeredKind(202), ShowWindowWall);
+    EXPECT_EQ(pieces().registeredKind(6001), ShowWindowRoof);
+    // A catalogue number drawn with another's image shares its kind.
+    EXPECT_EQ(pieces().loadFurniture(Hanger, 7100, 5000, 1), 0);
+    EXPECT_EQ(pieces().registeredKind(7100), SewingMachine);
+    EXPECT_EQ(pieces().loadFurniture(Ordinary, 29999, 29999, 2), 0) << "beyond the registry's end";
+    EXPECT_EQ(pieces().getFurnitureKind(pieces().furnitureCreateByFurnitureType(9, 22021, 0, 0, 0, 1, Ordinary)),
+              WallPanel);
+    EXPECT_EQ(pieces().getFurnitureKind(pieces().furnitureCreateByFurnitureType(8800, 8800, 0, 0, 0, 1, Etc)), Etc)
+        << "a number never registered takes the caller's kind";
+}
+
+TEST_F(FurnitureObjectsTest, ObjectsStartAsTheirKindsNeed) {
+    auto flipped = engine::make<CFurniture>();
+    flipped->init(0, "x", Ordinary, 1, 7, 40, &pieces(), 1, true, true, 1.0f);
+    EXPECT_EQ(flipped->getDirection(), 1);
+    EXPECT_EQ(flipped->getIso_Y(), 40u);
+    EXPECT_EQ(flipped->getTilePos(), (engine::Point{7, 40}));
+    EXPECT_EQ(flipped->getOriginalWall(), 1200u);
+    registerPiece(SewingMachine, 5000);
+    auto* machine = dynamic_cast<CSewingMachine*>(piece(create(5000, SewingMachine)));
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(machine->getObjectType(), ObjectType::SewingMachine);
+    EXPECT_EQ(machine->getSewingDesk(), 5002u);
+    EXPECT_EQ(machine->getSewingChair(), 5003u);
+    EXPECT_FALSE(machine->getM_isMaking());
+    auto* mannequin = dynamic_cast<CMannequin*>(piece(create(CMannequin::kMaleType, Mannequin)));
+    ASSERT_TRUE(mannequin);
+    EXPECT_EQ(mannequin->getM_sex(), 1);
+    EXPECT_EQ(mannequin->getM_scale(), 0.5f);
+}
+
+TEST_F(FurnitureObjectsTest, DoorsAndFittingRoomsAreStripsOfFiveFrames) {
+    writePicture("Furniture/Furniture23039.png", 503, 120, {90, 60, 40, 255});
+    registerPiece(Door, 23039);
+    Furniture* door = piece(create(23039, Door));
+    ASSERT_TRUE(door->getM_sprite());
+    // 503 pixels at content scale 2 are 251.5 points: each frame is a fifth of it, cut to whole points.
+    EXPECT_EQ(door->getM_sprite()->getTextureRect().size.width, 50.0f);
+    EXPECT_TRUE(door->getM_animateDoor());
+}
+
+TEST_F(FurnitureObjectsTest, HangersShowTheirStockBiggestFirst) {
+    loadCatalogue();
+    layShop(7);
+    for (int type : {12670, 12671, 12672}) registerPiece(Hanger, type);
+    std::vector<int> hangers;
+    int j = 0;
+    for (int type : {12672, 12670, 12671}) {
+        const MapCell c = CIsometricMap::diamondCell(3, 2 + 3 * j++);
+        hangers.push_back(map().setNewFurnitureByType(c.x, c.y, type, 0, 1, Hanger, true, false));
+    }
+    auto states = [&] {
+        std::vector<int> shown;
+        for (int id : hangers) shown.push_back(piece(id)->getFillState());
+        return shown;
+    };
+    struct Case {
+        int stock;
+        bool wings;
+        std::vector<int> shown;  // for the hangers of 10, 20 and 10
+    } cases[] = {{25, false, {HANGER_FILL_HALF, HANGER_FILL_FULL, HANGER_FILL_EMPTY}},
+                 {27, false, {HANGER_FILL_FULL, HANGER_FILL_FULL, HANGER_FILL_EMPTY}},
+                 {25, true, {HANGER_FILL_EMPTY, HANGER_FILL_FULL, HANGER_FILL_EMPTY}},
+                 {20, true, {HANGER_FILL_EMPTY, HANGER_FILL_HALF, HANGER_FILL_EMPTY}}};
+    for (const Case& c : cases) {
+        PivGameData::sharedData()->setM_remainWing(c.wings ? 1 : 0);
+        pieces().setHangerFillState(c.stock);
+        EXPECT_EQ(states(), c.shown) << c.stock << (c.wings ? " with wings" : "");
+    }
+    pieces().setHangerFillState(0);
+    EXPECT_EQ(states(), cases[3].shown) << "no stock changes nothing";
+}
+
+TEST_F(FurnitureObjectsTest, CatalogueIsSortedOnceAndLooksRowsUp) {
+    loadCatalogue();
+    engine::Array* rows = CFurnitureData::getData();
+    ASSERT_TRUE(rows);
+    std::vector<int> order;
+    for (const auto& row : *rows)
+        order.push_back(static_cast<engine::Dictionary*>(row.get())->get<engine::String>("ObjectNum")->intValue());
+    EXPECT_EQ(order, (std::vector<int>{700, 12671, 12670, 12672, 700}));
+    EXPECT_EQ(CFurnitureData::getImgNum(700), 710);
+    EXPECT_EQ(CFurnitureData::getImgNum(123), 123);
+    EXPECT_EQ(CFurnitureData::getItemSize(123), 1);
+    EXPECT_EQ(CFurnitureData::getAward(700), 4) << "the first row that has the key";
+    EXPECT_EQ(CFurnitureData::getCapa(12670), 20);
+    EXPECT_TRUE(CFurnitureData::isRug(858));
+    EXPECT_FALSE(CFurnitureData::isRug(859));
+}
+
+}  // namespace
+}  // namespace maptest

@@ -1,0 +1,118 @@
+// The patch manager against the local content server: a patch run without a title scene, then files asked for
+// during play by requesters that wait, leave or go away, and list lines that would lead out of the resource root.
+#include <algorithm>
+
+#include "ScenesTestSupport.h"
+#include "app/PivGameData.h"
+#include "app/patch/PatchDownloadWorker.h"
+#include "app/patch/PatchManager.h"
+
+namespace scenestest {
+namespace {
+
+// A requester as a panel would be: an engine object that may go away while its file is on its way.
+class Requester : public engine::Object {};
+
+class PatchManager : public ServerSceneTest {
+protected:
+    cPatchManager& patches() { return *cPatchManager::GetInstance(); }
+
+    // A whole patch run, then the shop's resources (none), so that single downloads start at once.
+    void runPatchAndStartPlay() {
+        engine::UserDefault::shared().setBoolForKey("FirstLaunch", false);
+        fs::create_directories(resources() / "patch");
+        patches().preparePatch();
+        ASSERT_TRUE(runUntil([&] { return patches().getState() == ePatchState_Patch_Complete; }))
+            << "state " << patches().getState();
+        patches().removeAllReserveDownload();
+        patches().changeState(ePatchState_Download_UserResource);
+        ASSERT_TRUE(patches().isPlayReady());
+    }
+    long asked(const std::string& file) const { return std::ranges::count(contentRequests(), file); }
+};
+
+TEST_F(PatchManager, AFileWantedTwiceIsFetchedOnceAndEveryWaitingRequesterStillThereIsCalledInOrder) {
+    runPatchAndStartPlay();
+    clearRequests();
+    std::vector<std::string> calls;
+    auto first = engine::make<Requester>();
+    auto second = engine::make<Requester>();
+    auto leaving = engine::make<Requester>();
+    auto going = engine::make<Requester>();
+    const auto ask = [&](engine::RefPtr<Requester>& who, const char* name) {
+        patches().addDownloadFile("/Notice", "notice_01.png", false, who.get(),
+                                  [&calls, name] { calls.push_back(name); });
+    };
+    ask(first, "first");
+    ask(second, "second");
+    ask(second, "second");  // the same request again keeps one record
+    ask(leaving, "leaving");
+    ask(going, "going");
+    patches().removeReserveDownload(leaving.get());
+    going.reset();  // a panel that was closed without withdrawing its request
+
+    ASSERT_TRUE(runUntil([&] { return patches().reserveCount() == 0; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(asked("patch_new/Notice/notice_01.png"), 1);
+    EXPECT_EQ(readFile(resources() / "Notice/notice_01.png"), readFile(content() / "patch_new/Notice/notice_01.png"));
+}
+
+TEST_F(PatchManager, ListLinesThatLeadOutOfTheRootAreNeitherListedNorFetched) {
+    rewriteDownloadList({"/Tile/\t../../escaped.txt\t1", "/../..\t/escaped.txt\t1", "Tile/\tno-root.png\t1"});
+    setPatchVersion(50);
+    runPatchAndStartPlay();
+    clearRequests();
+
+    EXPECT_EQ(patches().getCRC("/Tile", "../../escaped.txt"), 0u);
+    EXPECT_NE(patches().getCRC("/Notice", "notice_01.png"), 0u) << "the sound lines are kept";
+    patches().addDownloadFile("/Tile", "../../escaped.txt", false, nullptr, nullptr);
+    patches().addDownloadFile("/../..", "/escaped.txt", false, nullptr, nullptr);
+    runSeconds(1);
+    EXPECT_TRUE(contentRequests().empty());
+    for (const auto& file : filesBelow(root())) {
+        EXPECT_EQ(file.find("escaped"), std::string::npos) << file;
+    }
+    EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 50);
+}
+
+TEST_F(PatchManager, AListWithoutTheCoreFilesGoesStraightToApplyingAndCompletes) {
+    const std::string picture = readFile(content() / "patch_new/Notice/notice_01.png");
+    writeZip(content() / "patch/downloadlist.zip",
+             {{"downloadlist.txt", "/Notice/\tnotice_01.png\t" + std::to_string(crc32Of(picture)) + "\n"}});
+    runPatchAndStartPlay();
+    for (const auto& file : contentRequests()) EXPECT_FALSE(file.starts_with("patch_new/")) << file;
+    EXPECT_EQ(patches().downloadListSize(), 1u);
+    EXPECT_TRUE(engine::UserDefault::shared().getBoolForKey("FirstLaunch", false));
+}
+
+TEST_F(PatchManager, TheClientInformationKeepsItsFirstTwelveLines) {
+    std::map<int, std::string> lines{{0, "0"}, {4, "0"}};
+    for (int line = 5; line < 15; ++line) lines[line] = "line" + std::to_string(line);
+    setClientInfo(lines);
+    fs::create_directories(resources());
+    patches().getClientInfoFileDown();
+    ASSERT_TRUE(runUntil([&] { return PivGameData::sharedData()->getClientInfo(11) == "line11"; }));
+    EXPECT_EQ(PivGameData::sharedData()->getClientInfo(5), "line5");
+}
+
+TEST_F(PatchManager, AnArchiveThatCannotBeFullyUnpackedIsAFailedDownload) {
+    fs::create_directories(resources() / "Plist");
+    const fs::path archive = resources() / "Plist/plist.zip";
+    // The second entry names a folder that does not exist below Plist.
+    writeZip(archive, {{"one.plist", "1"}, {"missing/two.plist", "2"}, {"three.plist", "3"}});
+    EXPECT_FALSE(patch::unzipIntoFolder(archive.string(), (resources() / "Plist").string()));
+    EXPECT_EQ(readFile(resources() / "Plist/one.plist"), "1");
+    EXPECT_FALSE(fs::exists(archive)) << "the archive is deleted either way";
+
+    writeFile(archive, "no zip at all");
+    EXPECT_FALSE(patch::unzipIntoFolder(archive.string(), (resources() / "Plist").string()));
+
+    writeZip(archive, {{"../../outside.plist", "x"}, {"/inside.plist", "y"}, {"four.plist", "4"}});
+    EXPECT_TRUE(patch::unzipIntoFolder(archive.string(), (resources() / "Plist").string()));
+    EXPECT_FALSE(fs::exists(root() / "files/outside.plist"));
+    EXPECT_EQ(readFile(resources() / "Plist/inside.plist"), "y") << "an absolute name stays below the folder";
+    EXPECT_EQ(readFile(resources() / "Plist/four.plist"), "4");
+}
+
+}  // namespace
+}  // namespace scenestest

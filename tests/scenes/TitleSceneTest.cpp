@@ -1,0 +1,141 @@
+// The title scene in this process against the local servers: its flow up to the patch's end, then what its gauge,
+// counter and popups do when other parts ask for a state.
+#include <algorithm>
+
+#include "ScenesTestSupport.h"
+#include "app/title/MenuScene.h"
+#include "engine/Engine.h"
+#include "net/PMPManagerAndroid.h"
+
+namespace scenestest {
+namespace {
+
+class TitleScene : public ServerSceneTest {
+protected:
+    void SetUp() override {
+        ServerSceneTest::SetUp();
+        // Without the app's Java part the client version reads as empty, which is version 0.
+        setClientInfo({{4, "0"}});
+        fs::create_directories(resources());
+        auto scene = MenuScene::scene();
+        title = engine::RefPtr<MenuScene>(dynamic_cast<MenuScene*>(scene->getChildByTag(MenuScene::kLayerTag)));
+        engine::Director::shared().runWithScene(scene.get());
+    }
+    void TearDown() override {
+        title.reset();
+        ServerSceneTest::TearDown();
+    }
+
+    // Runs the start-up until the patch is done, noting every state the scene went through.
+    std::vector<int> runToPatchComplete() {
+        std::vector<int> states;
+        const bool done = runUntil([&] {
+            if (states.empty() || states.back() != title->getCurrentState()) states.push_back(title->getCurrentState());
+            return title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE;
+        });
+        EXPECT_TRUE(done) << "stuck in state " << title->getCurrentState();
+        runSeconds(1);  // the game start, which finds no shop to enter yet
+        return states;
+    }
+    float gaugeWidth() const { return title->gaugeBar()->getTextureRect().size.width; }
+    float fullWidth() const { return title->gaugeBack()->getContentSize().width; }
+    // The centre of the popup's visible button, in points.
+    engine::Point buttonCentre(engine::Sprite* button) const {
+        const engine::Rect box = button->boundingBox();
+        return button->getParent()->convertToWorldSpace(
+            {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+    }
+
+    engine::RefPtr<MenuScene> title;
+};
+
+TEST_F(TitleScene, AFirstRunSettlesAGuestIdAndRunsThePatchThroughItsStates) {
+    const auto states = runToPatchComplete();
+    // State 1 waits for the new id; once the reply has stored it, states 2 and 3 follow within the same call, and
+    // each later state waits for a download.
+    EXPECT_EQ(states, (std::vector<int>{1, 3, 4, 5, 6}));
+    EXPECT_LT(std::stoll(engine::UserDefault::shared().getStringForKey("client_user_social_id", "A")), 0);
+    EXPECT_EQ(gaugeWidth(), fullWidth());
+    EXPECT_EQ(title->counterLabel()->getString(), "99/99");
+    EXPECT_FALSE(title->isPopupShown());
+}
+
+TEST_F(TitleScene, ATitleSceneBuiltAgainStartsOverAndPreparesThePatchOnce) {
+    runToPatchComplete();
+    clearRequests();
+    auto again = MenuScene::scene();
+    title = engine::RefPtr<MenuScene>(dynamic_cast<MenuScene*>(again->getChildByTag(MenuScene::kLayerTag)));
+    EXPECT_EQ(title->getCurrentState(), MenuScene::eMENU_UI_SERVER_CHECK) << "the stored id leads on at once";
+    engine::Director::shared().replaceScene(again.get());
+    runToPatchComplete();
+    const auto files = contentRequests();
+    EXPECT_EQ(std::ranges::count(files, "patch/patchversion.txt"), 1);
+    EXPECT_EQ(std::ranges::count(files, "patch/downloadlist.zip"), 0) << "the list of the first run is still there";
+}
+
+TEST_F(TitleScene, TheGaugeMovesByStepsAndTheCounterStopsAtNinetyNine) {
+    runToPatchComplete();
+    title->showUiforRSP(MenuScene::eMENU_UI_DOWNLOAD);
+    EXPECT_EQ(gaugeWidth(), static_cast<float>(static_cast<int>(fullWidth() * 70 / 100)));
+    EXPECT_EQ(title->counterLabel()->getString(), "00 / 99");
+    runSeconds(0.75);
+    const float halfway = gaugeWidth();
+    EXPECT_GT(halfway, fullWidth() * 0.70f);
+    EXPECT_LT(halfway, fullWidth() * 0.95f);
+    runSeconds(1.0);
+    EXPECT_EQ(gaugeWidth(), static_cast<float>(static_cast<int>(fullWidth() * 95 / 100))) << "it stops at 95 %";
+    runSeconds(5);
+    EXPECT_EQ(title->counterLabel()->getString(), "99/99");
+    runSeconds(2);
+    EXPECT_EQ(title->counterLabel()->getString(), "99/99") << "and stays there";
+}
+
+TEST_F(TitleScene, FiveSignInFailuresAreRetriedQuietlyAndTheSixthShowsThePopup) {
+    runToPatchComplete();
+    for (int failure = 0; failure < 5; ++failure) {
+        title->showUiforRSP(MenuScene::eMENU_POPUP_LOGIN_FAILED);
+        EXPECT_FALSE(title->isPopupShown()) << "failure " << failure + 1;
+    }
+    title->showUiforRSP(MenuScene::eMENU_POPUP_LOGIN_FAILED);
+    ASSERT_TRUE(title->isPopupShown());
+    EXPECT_EQ(title->popupMessage()->getString(), "Gagal log in. Silakan dicoba kembali dalam beberapa saat lagi");
+    EXPECT_TRUE(title->confirmButton()->isVisible());
+    EXPECT_FALSE(title->downloadButton()->isVisible());
+}
+
+TEST_F(TitleScene, PopupsAnswerOnlyTheirButtonAndRetryingStartsAgainAtTheSocialId) {
+    runToPatchComplete();
+    clearRequests();
+    title->showUiforRSP(MenuScene::eMENU_POPUP_UPDATE_FAILED);
+    ASSERT_TRUE(title->isPopupShown());
+    EXPECT_EQ(title->popupMessage()->getString(), "Gagal update. Ingin mengulang?");
+
+    tap({20, 300});  // beside the popup
+    EXPECT_TRUE(title->isPopupShown());
+    tap(buttonCentre(title->confirmButton()));
+    EXPECT_FALSE(title->isPopupShown());
+    ASSERT_TRUE(runUntil([&] { return title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE; }));
+    const auto files = contentRequests();
+    EXPECT_NE(std::ranges::find(files, "clientinfo.txt"), files.end()) << "the server is checked again";
+
+    title->showUiforRSP(MenuScene::eMENU_POPUP_NEW_VERSION);
+    EXPECT_EQ(title->popupMessage()->getString(), "Dapat dijalankan setelah unduh versi baru");
+    EXPECT_TRUE(title->downloadButton()->isVisible());
+    EXPECT_FALSE(title->confirmButton()->isVisible());
+}
+
+TEST_F(TitleScene, LeavingTheStageTakesTheScreenDownAndTheGoneSceneIsForgotten) {
+    runToPatchComplete();
+    engine::Node* ui = title->uiLayer();
+    ASSERT_NE(ui->getParent(), nullptr);
+    engine::Director::shared().replaceScene(engine::Scene::create().get());
+    runFrames(2);
+    EXPECT_EQ(ui->getParent(), nullptr);
+    EXPECT_EQ(title->gaugeBar(), nullptr);
+    EXPECT_EQ(PMPManagerAndroid::getInstance()->getMenuScene(), title.get());
+    title.reset();  // the last hold on the scene
+    EXPECT_EQ(PMPManagerAndroid::getInstance()->getMenuScene(), nullptr) << "the platform keeps no scene that is gone";
+}
+
+}  // namespace
+}  // namespace scenestest

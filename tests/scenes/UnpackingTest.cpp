@@ -1,0 +1,163 @@
+// The first-run copy of the package: which entries land where, what the count and the percentage say, the marker,
+// and what a damaged package leaves behind.
+#include <algorithm>
+#include <cstdlib>
+
+#include "ScenesTestSupport.h"
+#include "app/logo/GameLogoScene.h"
+#include "app/logo/UnzipApkScene.h"
+#include "app/logo/UnzipUtil.h"
+#include "app/title/MenuScene.h"
+
+namespace scenestest {
+namespace {
+
+// Waits for the extractor's result, as its owner's 0.25 s poll would see it.
+int finish(UnzipUtil& unzip, SceneTest& test, const std::function<void(int)>& eachFrame = {}) {
+    for (int frame = 0; frame < 6000 && unzip.getState() == UnzipUtil::Working; ++frame) {
+        engine::Director::shared().mainLoop();
+        if (eachFrame) eachFrame(frame);
+    }
+    return unzip.getState();
+}
+
+class Unpacking : public ServerSceneTest {
+protected:
+    void SetUp() override {
+        ServerSceneTest::SetUp();
+        setClientInfo({{4, "0"}});  // without the app's Java part the client version reads as 0
+    }
+
+    // The title scene that took over runs its start-up to the end, so that no request is left on its way when the
+    // test ends.
+    bool titleSettles() {
+        return runUntil([&] {
+            auto* title = runningScene() ? dynamic_cast<MenuScene*>(runningScene()->getChildByTag(MenuScene::kLayerTag))
+                                         : nullptr;
+            return title && title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE;
+        });
+    }
+    fs::path package() const { return root() / "package.apk"; }
+
+    // Starts the copy of `package()` as the unpacking scene does.
+    engine::RefPtr<UnzipUtil> startCopy() {
+        auto unzip = engine::make<UnzipUtil>();
+        const std::vector<std::string> filters{"assets/Resources/"};
+        unzip->setRemoveString("assets/Resources/");
+        EXPECT_TRUE(unzip->unzip(package().c_str(), "data", &filters));
+        return unzip;
+    }
+};
+
+TEST_F(Unpacking, SelectedEntriesLandBelowTheResourceRootAndNothingClimbsOut) {
+    writeZip(package(), {
+                            {"META-INF/MANIFEST.MF", "manifest"},  // outside the filter, and first
+                            {"assets/Resources/Plist/x.plist", "<plist/>"},
+                            {"assets/Resources/empty.txt", ""},
+                            {"assets/Resources/a/assets/Resources/b.txt", "twice"},
+                            {"assets/Resources/../../escaped.txt", "out"},
+                            {"assets/Resources/Plist/../../../escaped-too.txt", "out"},
+                            {"/assets/Resources/abs.txt", "absolute"},
+                            {"classes.dex", "code"},
+                        });
+    auto unzip = startCopy();
+    ASSERT_EQ(finish(*unzip, *this), UnzipUtil::Complete);
+
+    EXPECT_EQ(filesBelow(writable()),
+              (std::vector<std::string>{"data/Plist/x.plist", "data/a/b.txt", "data/abs.txt", "data/empty.txt"}));
+    EXPECT_EQ(readFile(resources() / "Plist/x.plist"), "<plist/>");
+    EXPECT_EQ(readFile(resources() / "a/b.txt"), "twice") << "every occurrence of the remove text is cut";
+    for (const auto& file : filesBelow(root())) EXPECT_EQ(file.find("escaped"), std::string::npos) << file;
+    EXPECT_EQ(readFile(resources() / "abs.txt"), "absolute") << "an absolute name stays below the folder";
+    EXPECT_EQ(unzip->getMaxCount(), 4) << "entries that climb out are not counted either";
+    EXPECT_EQ(unzip->getCount(), 4);
+}
+
+TEST_F(Unpacking, TheSceneCountsUpToAHundredWritesTheMarkerAndHandsOverToTheTitle) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.emplace_back("assets/Resources/Images/p" + std::to_string(i), std::string(4000, 'x'));
+    writeZip(package(), entries);
+    engine::FileUtils::shared().setPackagePath(package().string());
+
+    engine::Director::shared().runWithScene(UnzipApkScene::scene().get());
+    runFrames(1);
+    auto* layer = dynamic_cast<UnzipApkScene*>(runningScene()->getChildren().front().get());
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<UnzipApkScene> held(layer);
+    std::vector<int> seen;
+    ASSERT_TRUE(runUntil([&] {
+        if (held->percentLabel()) seen.push_back(std::atoi(held->percentLabel()->getString().c_str()));
+        return runningScene() && runningScene()->getChildByTag(MenuScene::kLayerTag);
+    }));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(seen)) << "the percentage never goes back";
+    EXPECT_LE(seen.back(), 100);
+    EXPECT_EQ(held->extractor()->getCount(), 40);
+    EXPECT_EQ(held->extractor()->getMaxCount(), 40) << "so the last percentage is 100";
+    EXPECT_TRUE(fs::exists(writable() / "1.0.0.dat"));
+    EXPECT_EQ(filesBelow(resources() / "Images").size(), 40u);
+    EXPECT_TRUE(titleSettles());
+}
+
+TEST_F(Unpacking, WithTheMarkerPresentTheTitleTakesOverAtOnceAndNothingIsCopied) {
+    writeZip(package(), {{"assets/Resources/Plist/x.plist", "<plist/>"}});
+    engine::FileUtils::shared().setPackagePath(package().string());
+    writeFile(writable() / "1.0.0.dat", "");
+    fs::create_directories(resources());  // as an earlier copy left it
+
+    auto scene = UnzipApkScene::scene();
+    auto* layer = dynamic_cast<UnzipApkScene*>(scene->getChildren().front().get());
+    engine::Director::shared().runWithScene(scene.get());
+    ASSERT_TRUE(runUntil([&] { return runningScene() && runningScene()->getChildByTag(MenuScene::kLayerTag); }, 10));
+    EXPECT_EQ(layer->extractor(), nullptr);
+    EXPECT_FALSE(fs::exists(resources() / "Plist/x.plist"));
+    EXPECT_TRUE(titleSettles());
+}
+
+TEST_F(Unpacking, ADamagedEntryEndsTheCopyWithoutMarkerAndKeepsWhatWasWritten) {
+    writeZip(package(), {{"assets/Resources/first.txt", "first"}, {"assets/Resources/second.txt", "second entry"}},
+             /*stored=*/true);
+    // Spoil the stored bytes of the second entry, so that its CRC no longer matches.
+    std::string bytes = readFile(package());
+    const auto at = bytes.find("second entry");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'S';
+    writeFile(package(), bytes);
+
+    auto unzip = startCopy();
+    EXPECT_EQ(finish(*unzip, *this), UnzipUtil::Error);
+    EXPECT_EQ(readFile(resources() / "first.txt"), "first");
+    EXPECT_EQ(unzip->getCount(), 1);
+
+    // The scene on the same package stays, and the next launch copies again.
+    engine::FileUtils::shared().setPackagePath(package().string());
+    engine::Director::shared().runWithScene(UnzipApkScene::scene().get());
+    runSeconds(2);
+    EXPECT_EQ(runningScene()->getChildByTag(MenuScene::kLayerTag), nullptr);
+    EXPECT_FALSE(fs::exists(writable() / "1.0.0.dat"));
+}
+
+TEST_F(Unpacking, AMissingPackageLeavesTheLabelAtZero) {
+    engine::FileUtils::shared().setPackagePath((root() / "no-such.apk").string());
+    engine::Director::shared().runWithScene(UnzipApkScene::scene().get());
+    runSeconds(1);
+    auto* layer = dynamic_cast<UnzipApkScene*>(runningScene()->getChildren().front().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->percentLabel()->getString(), "0%");
+    EXPECT_FALSE(fs::exists(writable() / "1.0.0.dat"));
+}
+
+TEST_F(Unpacking, TheLogoStaysTwoAndAHalfSecondsThenTheUnpackingSceneFollows) {
+    writeFile(writable() / "1.0.0.dat", "");  // so that the unpacking scene hands over at once
+    fs::create_directories(resources());
+    engine::Director::shared().runWithScene(GameLogoScene::scene().get());
+    runSeconds(2.4);
+    EXPECT_NE(runningScene()->getChildByTag(GameLogoScene::kLayerTag), nullptr);
+    runSeconds(0.2);
+    EXPECT_EQ(runningScene()->getChildByTag(GameLogoScene::kLayerTag), nullptr);
+    EXPECT_TRUE(titleSettles());
+}
+
+}  // namespace
+}  // namespace scenestest

@@ -1,0 +1,251 @@
+// Every popup kind opened and closed against the game's own resource package: each builds its window, its OK
+// (or yes) button answers, nothing it needs is missing, and every text stands inside its window.
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupOneButton.h"
+#include "ui/popups/WZPopupServerErr.h"
+#include "ui/questions/PopupTwoButton.h"
+#include "ui/scripted/PopupCreateNickname.h"
+#include "ui/scripted/PopupTrainingQustion.h"
+#include "ui/scripted/PopupXmlOneButton.h"
+
+namespace {
+
+engine::Rect worldBox(const engine::Node& node) {
+    const auto size = node.getContentSize();
+    const auto a = node.convertToWorldSpace({0, 0});
+    const auto b = node.convertToWorldSpace({size.width, size.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// Where a label's letters are: a label with a box draws its text at the box's alignment, as wide as the text.
+engine::Rect inkBox(const engine::LabelTTF& label) {
+    auto box = worldBox(label);
+    if (label.getDimensions().width <= 0) return box;
+    auto plain = engine::LabelTTF::create(label.getString(), label.getFontName(), label.getFontSize());
+    const float scale = box.size.width / label.getDimensions().width;
+    const float width = std::min(plain->getContentSize().width * scale, box.size.width);
+    if (label.getHorizontalAlignment() == engine::TextHAlignment::Center)
+        box.origin.x += (box.size.width - width) / 2;
+    else if (label.getHorizontalAlignment() == engine::TextHAlignment::Right)
+        box.origin.x += box.size.width - width;
+    box.size.width = width;
+    return box;
+}
+
+// Every non-empty label below `root` whose letters leave `window` by more than a point.
+void collectStrays(const engine::Node& root, const engine::Rect& window, std::vector<std::string>& strays) {
+    for (const auto& child : root.getChildren()) {
+        if (!child->isVisible()) continue;
+        if (auto* label = dynamic_cast<const engine::LabelTTF*>(child.get()); label && !label->getString().empty()) {
+            const auto box = inkBox(*label);
+            if (box.origin.x < window.origin.x - 1 || box.origin.y < window.origin.y - 1 ||
+                box.origin.x + box.size.width > window.origin.x + window.size.width + 1 ||
+                box.origin.y + box.size.height > window.origin.y + window.size.height + 1)
+                strays.push_back(label->getString());
+        }
+        collectStrays(*child, window, strays);
+    }
+}
+
+engine::Point centreOf(const engine::Node& node) {
+    const auto box = worldBox(node);
+    return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+}
+
+class PopupKinds : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        shop = addShopScene();
+        shop->setGamePopupState(PopupState::Playing, false, false);
+    }
+    GameScene* shop = nullptr;
+};
+
+TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
+    auto* stack = PopupManager::sharedManager();
+    for (unsigned kind = 0; kind < OneButton::kKindCount; ++kind) {
+        if (PopupManager::isEtcPopup(kind)) continue;
+        SCOPED_TRACE(kind);
+        shop->setGamePopupState(PopupState::Playing, false, false);
+        // Through the shared accessor, as the game does: a pop after leaving the shop re-arms the stack.
+        stack = PopupManager::sharedManager();
+        stack->pushPopupOneButton(kind);
+        ASSERT_EQ(stack->stackSize(), 1u);
+        EXPECT_EQ(shop->getGamePopupState(), PopupState::OneButtonPopup);
+        engine::RefPtr<PopupOneButton> popup(dynamic_cast<PopupOneButton*>(stack->getCurrentPopupLayer()));
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(stack->getCurrentPopupKind(), int(kind));
+        if (OneButton::layoutOf(kind) == OneButton::Layout::None) {
+            EXPECT_EQ(popup->getWindow(), nullptr);
+            popup->removeFromParentAndCleanup(true);
+            stack->removeAllPopupWindow();
+            continue;
+        }
+        ASSERT_TRUE(popup->getWindow());
+        ASSERT_TRUE(popup->getOkButton());
+        std::vector<std::string> strays;
+        collectStrays(*popup->getWindow(), worldBox(*popup->getWindow()), strays);
+        EXPECT_TRUE(strays.empty()) << strays.front();
+
+        tap(centreOf(*popup->getOkButton()));
+        frame();
+        if (OneButton::returnsToSignIn(kind)) {
+            // The way back to sign-in leaves the popup for the scene change to discard.
+            EXPECT_EQ(stack->stackSize(), 1u);
+            popup->removeFromParentAndCleanup(true);
+            stack->removeAllPopupWindow();
+        } else {
+            EXPECT_EQ(stack->stackSize(), 0u);
+            EXPECT_EQ(popup->getParent(), nullptr);
+        }
+    }
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(PopupKinds, TwoStackedMessagesHandTheScreenBackAfterBothOKs) {
+    auto* stack = PopupManager::sharedManager();
+    stack->pushPopupOneButton(OneButton::ServiceUnstable);
+    stack->pushPopupOneButton(OneButton::Screenshot);
+    EXPECT_EQ(stack->stackSize(), 2u);
+    EXPECT_EQ(stack->getSavedPopupState(), int(PopupState::Playing));
+    const auto ok = centreOf(*dynamic_cast<PopupOneButton*>(stack->getCurrentPopupLayer())->getOkButton());
+    tap(ok);
+    frame();
+    EXPECT_EQ(stack->stackSize(), 1u);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::OneButtonPopup);
+    tap(ok);
+    frame();
+    EXPECT_EQ(stack->stackSize(), 0u);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Playing);
+    int left = 0;
+    for (const auto& child : scene().getChildren()) left += dynamic_cast<PopupOneButton*>(child.get()) != nullptr;
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(PopupKinds, EveryTwoButtonKindOpensAndIsAnswered) {
+    // Kinds answered by their owners' own hit test, and the material questions outside their two panels, stay.
+    const std::vector<unsigned> stays{3, 4, 16, 18, 21, 27, 33, 34, 35};
+    for (unsigned kind = 0; kind < TwoButton::kKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        shop->setGamePopupState(PopupState::Playing, false, false);
+        auto popup = engine::make<PopupTwoButton>();
+        popup->initWithButtonText(POPUP_TWO_TYPE(kind));
+        shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
+        shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
+        ASSERT_TRUE(popup->getMainWindow());
+        ASSERT_TRUE(popup->getOkButton());
+        ASSERT_TRUE(popup->getNoButton());
+        EXPECT_EQ(popup->getTitle(), TwoButton::textOf(kind).title);
+        std::vector<std::string> strays;
+        collectStrays(*popup->getMainWindow(), worldBox(*popup->getMainWindow()), strays);
+        EXPECT_TRUE(strays.empty()) << strays.front();
+
+        // The quit question is answered "no": "yes" ends the program.
+        auto* button = kind == POPUP_GAME_END ? popup->getNoButton() : popup->getOkButton();
+        tap(centreOf(*button));
+        frame();
+        const bool stayed = std::find(stays.begin(), stays.end(), kind) != stays.end();
+        EXPECT_EQ(popup->getParent() != nullptr, stayed);
+        popup->removeFromParentAndCleanup(true);
+    }
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
+    const tPopXmlOneBtn kinds[] = {POPUP_XML_VISIT_BONUS,  POPUP_XML_QUEST_COMPLETE,  POPUP_XML_FRIEND_REWARD,
+                                   POPUP_XML_INVITE_REWARD, POPUP_XML_FRIENDS_REMOVED, POPUP_XML_HEARTS_SHORT,
+                                   POPUP_XML_DECO_SCORE_SHORT};
+    for (auto kind : kinds) {
+        SCOPED_TRACE(int(kind));
+        shop->setGamePopupState(PopupState::Playing, false, false);
+        shop->setGamePopupState(PopupState::OneButtonPopup, true, true);
+        auto popup = engine::make<PopupXmlOneButton>(kind, PopupXmlOneButton::kRewardGold, 300);
+        shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);
+        ASSERT_TRUE(popup->getOkButton());
+        ASSERT_FALSE(popup->getChildren().empty());
+        engine::Node* window = nullptr;
+        for (const auto& child : popup->getChildren())
+            if (dynamic_cast<cPivSprite*>(child.get()) && !window) window = child.get();
+        ASSERT_TRUE(window);
+        std::vector<std::string> strays;
+        collectStrays(*popup, worldBox(*window), strays);
+        EXPECT_TRUE(strays.empty()) << strays.front();
+        tap(centreOf(*popup->getOkButton()));
+        frame();
+        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_NE(shop->getGamePopupState(), PopupState::OneButtonPopup);
+    }
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(PopupKinds, HelpNicknameAndServiceCheckBuildFromTheirScripts) {
+    shop->setGamePopupState(PopupState::Licenses, false, false);
+    shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
+    auto help = engine::make<PopupTrainingQustion>(int(PopupState::Licenses));
+    shop->addChild(help.get(), 440, PopupTrainingQustion::kTag);
+    ASSERT_TRUE(help->getPage());
+    ASSERT_TRUE(help->getTitle());
+    ASSERT_TRUE(help->getOkButton());
+    ASSERT_TRUE(help->getCloseButton());
+    screenshot("help_licence");
+    tap(centreOf(*help->getCloseButton()));
+    frame();
+    EXPECT_EQ(help->getParent(), nullptr);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Licenses);
+
+    shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
+    auto nickname = engine::make<PopupCreateNickname>();
+    shop->addChild(nickname.get(), 99, PopupCreateNickname::kTag);
+    ASSERT_TRUE(nickname->getOkButton());
+    EXPECT_FALSE(nickname->getWarningLabel()->isVisible());
+    nickname->createNickNameComplete(1);
+    nickname->createNickNameComplete(1);
+    EXPECT_TRUE(nickname->getWarningLabel()->isVisible());
+    EXPECT_EQ(nickname->getParent(), shop);
+    screenshot("nickname_taken");
+    nickname->createNickNameComplete(0);
+    EXPECT_EQ(nickname->getParent(), nullptr);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Charac);
+
+    auto check = WZPopupServerErr::create();
+    scene().addChild(check.get(), 1000);
+    EXPECT_TRUE(check->getDetailButton());
+    EXPECT_TRUE(check->getCloseButton());
+    screenshot("service_check");
+    check->removeFromParentAndCleanup(true);
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(PopupKinds, Screenshots) {
+    auto* stack = PopupManager::sharedManager();
+    for (unsigned kind : {OneButton::ServiceUnstable, OneButton::VisitBonus, OneButton::GoldenKey,
+                          OneButton::BackgroundSale, 66u}) {
+        stack->pushPopupOneButton(kind);
+        screenshot("one_button_" + std::to_string(kind));
+        stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);
+        stack->removeAllPopupWindow();
+    }
+    for (unsigned kind : {0u, 17u, 33u}) {
+        auto popup = engine::make<PopupTwoButton>();
+        popup->initWithButtonText(POPUP_TWO_TYPE(kind));
+        shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
+        screenshot("two_button_" + std::to_string(kind));
+        popup->removeFromParentAndCleanup(true);
+    }
+    for (auto kind : {POPUP_XML_HEARTS_SHORT, POPUP_XML_INVITE_REWARD, POPUP_XML_QUEST_COMPLETE}) {
+        auto popup = engine::make<PopupXmlOneButton>(kind, 500);
+        shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);
+        screenshot("scripted_" + std::to_string(int(kind)));
+        popup->removeFromParentAndCleanup(true);
+    }
+}
+
+}  // namespace
