@@ -64,8 +64,11 @@ protected:
             PVSsl::sharedPVSsl()->pooling();
             return requests().size() >= from + count;
         }));
+        // Handlers may answer a reply with a request of their own: only the first `count` are the test's.
         std::vector<server::RecordedRequest> all = requests();
-        return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+        const std::size_t begin = std::min(from, all.size());
+        const std::size_t end = std::min(begin + count, all.size());
+        return {all.begin() + static_cast<long>(begin), all.begin() + static_cast<long>(end)};
     }
 };
 
