@@ -105,6 +105,9 @@ void PVCurl::deleteVariables() {
     }
     m_signal.notify_all();
     PVSsl::sharedPVSsl()->stopWaiting();
+    // The worker is stopped as the application ends. A wait between attempts on simulated time would never end
+    // now that nothing advances it: real time takes over, which ends every such wait.
+    if (engine::Clock::get().isSimulated()) engine::Clock::useRealClock();
     if (m_thread.joinable()) m_thread.join();
 }
 

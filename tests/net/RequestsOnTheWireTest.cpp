@@ -90,6 +90,10 @@ TEST_F(RequestsOnTheWire, BodiesAndRepliesAreCarriedWholeWhateverTheirLength) {
     PivSendDataSocial::callSaveUserPhoto(photo, 1);
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_NE(requests()[0].text.find(photo), std::string::npos);
+    EXPECT_EQ(requests()[0].outcome, "0");
+    // Its answer comes back sound.
+    pollReplies(1);
+    EXPECT_FALSE(PivGameData::sharedData()->getM_isNetworkError());
 }
 
 TEST_F(RequestsOnTheWire, DroppedAttemptIsRetriedSixGameSecondsLaterAndHandledOnce) {
@@ -128,9 +132,53 @@ TEST_F(RequestsOnTheWire, EmptyAndCutRepliesRaiseTheNetworkErrorOnce) {
     PVSsl::sharedPVSsl()->pooling();
     EXPECT_TRUE(PivGameData::sharedData()->getM_isNetworkError());
     EXPECT_TRUE(m_log.contains("insufficient bytes"));
-    // While the flag is up, even a sound reply is dropped.
+    // While the flag is up, even a sound reply is dropped: it is taken, and nothing more.
     PVSsl::sharedPVSsl()->pooling();
-    EXPECT_FALSE(m_log.contains("callBackGetServerTime"));
+    EXPECT_EQ(PVSsl::sharedPVSsl()->pending(), 0u);
+}
+
+TEST_F(RequestsOnTheWire, ErrorPagesAndEmptyBodiesAreBrokenReplies) {
+    struct Case {
+        const char* what;
+        server::ReplyFault fault;
+    };
+    const Case cases[] = {
+        {"an HTML error page, which is no reply map", server::ReplyFault::httpStatus(500)},
+        {"an empty body", server::ReplyFault::emptyBody()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PivGameData::removesharedData();
+        server().faults().breakReply(server::Service::Game, "getsystemalert", c.fault, 1);
+        sendKeyValue({{"mode", "getsystemalert"}});
+        ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 1; }));
+        PVSsl::sharedPVSsl()->pooling();
+        EXPECT_TRUE(PivGameData::sharedData()->getM_isNetworkError());
+    }
+}
+
+TEST_F(RequestsOnTheWire, RepliesBeyondTheirLimitArriveCutAndAreBroken) {
+    server().stop();
+    // "gblist" answers with a text of the length asked for in "rid".
+    server().gameProcedures().replace(
+        "gblist", {.handler = [](const server::GameRequest& request, auto&) {
+            return server::GameReply::ok(std::string(std::stoul(*request.find("rid")), 'x'));
+        }});
+    server().start();
+    ServerSettings::setGameBaseUrl(server().gameBaseUrl());
+    struct Case {
+        const char* length;
+        bool broken;
+    };
+    for (const Case& c : {Case{"100000", false}, Case{"150000", true}}) {
+        SCOPED_TRACE(c.length);
+        PivGameData::removesharedData();
+        WZUserData::sharedWZUserData()->setSocialID(c.length);
+        PivSendData::callInbox();
+        ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 1; }));
+        PVSsl::sharedPVSsl()->pooling();
+        EXPECT_EQ(PivGameData::sharedData()->getM_isNetworkError(), c.broken);
+    }
 }
 
 TEST_F(RequestsOnTheWire, FullRingMakesTheInsertingThreadPostTheOldestItself) {

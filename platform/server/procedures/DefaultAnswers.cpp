@@ -9,32 +9,30 @@
 #include "server/ProcedureTable.h"
 #include "server/Schema.h"
 
-#include <array>
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace {
 
-// Key/value words (page "qx_call").
-constexpr std::array kKeyValueWords = {
-    "init", "uinfo", "reinit", "chktime", "getsystemalert", "addaccount", "dmapinfo", "dtileinfo", "setusernm",
-    "infodevicetoken", "addpushoption", "updatetstep", "confirmlevelup", "dailycnt", "rewarddaily", "setusercash",
-    "saveviewerdata", "saveap", "saveactivity", "savenoexp", "purchasefitem", "addmagicbox", "savegoldkey",
-    "savepopdesigner", "addexpdp", "addpopdeco", "updatesimul", "purchasecity", "addlicense", "licenselist",
-    "mlevelup", "mmylist", "mfree", "mpurchase", "product", "getpreseelic", "addpreseelic", "getpreseelicreward",
-    "preseelicreward", "hangerlist", "stafflist", "savestaff", "kickstaff", "hirestaff", "myclotheslist",
-    "batchclothesset", "inslicsale", "savedp", "orderlist", "receiveorder", "refuseorder", "saveorder",
-    "orderablelicenses", "confirmcomplete", "myitemlist", "getfslot", "savefslot", "batchshopdpset", "expandmap",
-    "gbsave", "gbbatch", "visitterm", "vset", "getrating", "checkpromotion", "gblist", "insappushdata",
-    "changepush"};
+// Key/value words (page "qx_call"), separated by blanks.
+constexpr std::string_view kKeyValueWords =
+    "init uinfo reinit chktime getsystemalert addaccount dmapinfo dtileinfo setusernm infodevicetoken "
+    "addpushoption updatetstep confirmlevelup dailycnt rewarddaily setusercash saveviewerdata saveap "
+    "saveactivity savenoexp purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
+    "updatesimul purchasecity addlicense licenselist mlevelup mmylist mfree mpurchase product "
+    "getpreseelic addpreseelic getpreseelicreward preseelicreward hangerlist stafflist savestaff "
+    "kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp orderlist receiveorder "
+    "refuseorder saveorder orderablelicenses confirmcomplete myitemlist getfslot savefslot batchshopdpset "
+    "expandmap gbsave gbbatch visitterm vset getrating checkpromotion gblist insappushdata changepush";
 
-// JSON words (pages "platform" and "platformh").
-constexpr std::array kJsonWords = {
-    "getcarereward", "setcare", "getcare", "qupdatem", "qupdate", "qstatus", "getuserprofile", "saveuserprofile",
-    "friends", "addfriend", "delfriend", "getaddedfriends", "setfavoritefriend", "findnickname", "saveuserphoto",
-    "chkdupnick", "searchlastplay", "linkplatform", "delguestplay", "addplatformfriends", "reqinvite",
-    "invitesuccesslist", "rewardinvite", "rewardstackinvite", "fvisit", "reward5rocks", "rewardofferwall",
-    "rewardfriendhave", "savepushtoken", "setpushoption", "getpushoption", "geteventrewardlist", "geteventreward",
-    "delfavoritefriend", "exitgame", "rejoingame"};
+// JSON words (pages "platform" and "platformh"), separated by blanks.
+constexpr std::string_view kJsonWords =
+    "getcarereward setcare getcare qupdatem qupdate qstatus getuserprofile saveuserprofile friends "
+    "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
+    "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist rewardinvite "
+    "rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken setpushoption "
+    "getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
 
 constexpr const char* kJsonSuccess = "0";
 
@@ -72,15 +70,24 @@ server::GameReply newGuestId(const server::GameRequest&, server::ProcedureContex
     return server::GameReply{{{"retCode", kJsonSuccess}, {"data", server::ValueList{std::to_string(guest)}}}};
 }
 
+template <class Visit>
+void forEachWord(std::string_view words, Visit visit) {
+    while (!words.empty()) {
+        const std::size_t blank = std::min(words.find(' '), words.size());
+        if (blank > 0) visit(std::string(words.substr(0, blank)));
+        words.remove_prefix(std::min(blank + 1, words.size()));
+    }
+}
+
 struct Registrations {
     Registrations() {
         auto& table = server::registeredGameProcedures();
-        for (const char* word : kKeyValueWords) {
+        forEachWord(kKeyValueWords, [&](const std::string& word) {
             if (!table.find(word)) table.add(word, {.handler = keyValueAnswer});
-        }
-        for (const char* word : kJsonWords) {
+        });
+        forEachWord(kJsonWords, [&](const std::string& word) {
             if (!table.find(word)) table.add(word, {.handler = jsonAnswer});
-        }
+        });
     }
 };
 

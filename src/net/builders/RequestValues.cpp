@@ -1,6 +1,7 @@
 #include "net/builders/RequestValues.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
@@ -69,6 +70,37 @@ std::string caretPairs(const engine::Array* entries) {
         joined += number(elementNumber(*entry, 0)) + "^" + number(elementNumber(*entry, 1));
     }
     return joined;
+}
+
+std::string outfitText(const engine::Array* items, const std::function<void(int)>& taken) {
+    constexpr int kClothingKinds = 6;
+    constexpr int kLayeredKind = 5;
+    std::array<std::string, kClothingKinds + 1> outfit;  // by kind; index 0 unused
+    if (items) {
+        for (const auto& element : *items) {
+            auto* item = dynamic_cast<const engine::Dictionary*>(element.get());
+            if (!item) continue;
+            const int kind = PivUtility::valueForKeyInt("Kind", item);
+            const int licence = PivUtility::valueForKeyInt("LicenseNum", item);
+            if (kind < 1 || kind > kClothingKinds) continue;
+            std::string& slot = outfit[static_cast<std::size_t>(kind)];
+            if (kind == kLayeredKind && !slot.empty()) {
+                slot.push_back('^');
+                slot += number(licence);
+            } else {
+                slot = number(licence);
+            }
+            if (taken) taken(licence);
+        }
+    }
+    std::string text;
+    for (int kind = 1; kind <= kClothingKinds; ++kind) {
+        text += number(kind);
+        text.push_back(':');
+        text += outfit[static_cast<std::size_t>(kind)];
+        if (kind != kClothingKinds) text.push_back('|');
+    }
+    return text;
 }
 
 std::string withoutAmpersands(std::string text) {

@@ -2,6 +2,7 @@
 // steps of a request (begin with its word, add pairs, send). Internal to the builders.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -33,6 +34,11 @@ void releaseLock();
 
 // The texts of an array of [a, b] entries as "a^b" joined with "_": the sales and licence-count texts.
 std::string caretPairs(const engine::Array* entries);
+
+// The outfit text of records of "Kind" (clothing kind 1 to 6) and "LicenseNum": "1:a|2:b|3:c|4:d|5:e^f|6:g", with
+// nothing between ":" and "|" for an empty kind. The last licence of a kind wins, except for kind 5, which keeps
+// them all joined with "^"; records of any other kind are left out. Each licence taken is handed to `taken`.
+std::string outfitText(const engine::Array* items, const std::function<void(int)>& taken = {});
 
 // A nickname that came from another player goes into a body whose values are not escaped: each "&" becomes a
 // blank, so that it cannot add pairs of its own.

@@ -1,6 +1,4 @@
 // Staff, clothes, mannequin, sale and order requests.
-#include <array>
-
 #include "app/PivUtility.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
@@ -15,48 +13,11 @@ namespace {
 
 using namespace request;
 
-// Clothing kinds of an outfit, 1 to 6; kind 5 holds several licences joined with "^".
-constexpr int kClothingKinds = 6;
-constexpr int kLayeredKind = 5;
-
-using Outfit = std::array<std::string, kClothingKinds + 1>;  // index 0 unused
-
 void sendOwn(const char* word, std::initializer_list<std::pair<const char*, std::string>> values = {}) {
     begin(word);
     pair("user_id", ownId());
     for (const auto& [key, value] : values) pair(key, value);
     send();
-}
-
-// Fills the outfit from records of "Kind" and "LicenseNum": the last licence of a kind wins, except for the
-// layered kind, which keeps them all. The visitor is told of each licence.
-template <class Visit>
-void fillOutfit(Outfit& outfit, const engine::Array* items, Visit&& visit) {
-    if (!items) return;
-    for (const auto& element : *items) {
-        auto* item = dynamic_cast<const engine::Dictionary*>(element.get());
-        if (!item) continue;
-        const int kind = PivUtility::valueForKeyInt("Kind", item);
-        const int licence = PivUtility::valueForKeyInt("LicenseNum", item);
-        if (kind < 1 || kind > kClothingKinds) continue;  // no such clothing kind
-        std::string& slot = outfit[static_cast<std::size_t>(kind)];
-        if (kind == kLayeredKind && !slot.empty()) {
-            slot += "^" + number(licence);
-        } else {
-            slot = number(licence);
-        }
-        visit(licence);
-    }
-}
-
-// "1:a|2:b|3:c|4:d|5:e^f|6:g".
-std::string outfitText(const Outfit& outfit) {
-    std::string text;
-    for (int kind = 1; kind <= kClothingKinds; ++kind) {
-        text += number(kind) + ":" + outfit[static_cast<std::size_t>(kind)];
-        if (kind != kClothingKinds) text += "|";
-    }
-    return text;
 }
 
 std::string orderIds(engine::RefPtr<engine::Array> orders) {
@@ -135,18 +96,16 @@ void PivSendData::saveMannequinDP(unsigned mannequinId, bool set, bool current) 
     engine::RefPtr<engine::Array> setItems = mannequin->getSettedList();
     engine::RefPtr<engine::Array> currentItems = mannequin->getCurrentList();
 
-    Outfit setOutfit, currentOutfit;
     QuestManager* quests = QuestManager::sharedQuestManager();
-    fillOutfit(setOutfit, setItems.get(), [quests](int licence) {
+    // Every licence of the set outfit counts towards a running outfit quest.
+    const std::string setText = outfitText(setItems.get(), [quests](int licence) {
         if (quests && quests->IsLiveQuestKind(QUEST_KIND_MANNEQUIN_OUTFIT)) {
             quests->Change_Quest_Value(QUEST_KIND_MANNEQUIN_OUTFIT, licence, 1);
         }
     });
-    fillOutfit(currentOutfit, currentItems.get(), [](int) {});
+    const std::string currentText = outfitText(currentItems.get());
 
     auto outfits = engine::Dictionary::create();
-    const std::string setText = outfitText(setOutfit);
-    const std::string currentText = outfitText(currentOutfit);
     if (set) outfits->setString(setText, "user_dp");
     if (current) outfits->setString(currentText, "cur_dp");
     engine::log(">> UserDpArr = %s", set ? setText.c_str() : "");

@@ -60,6 +60,11 @@ MobilePivCallBack* callBack() {
     return PMPManagerAndroid::getInstance()->callBack();
 }
 
+// Progress callback of the posts: a non-zero answer ends the transfer, once the worker is being stopped.
+int stopWhenKilled(void* worker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<pivCurl*>(worker)->isRunning() ? 0 : 1;
+}
+
 // The engine's frame loop polls the platform reply queue through this target, once a frame on the main thread.
 class FrameHook : public engine::Object {};
 
@@ -74,6 +79,8 @@ void pivSsl::registerWithFrameLoop() {
 }
 
 pivCurl* pivCurl::sharedPVCurl() {
+    // The reply queue is made first, so that it outlives the worker at exit.
+    pivSsl::sharedPVSsl();
     static pivCurl worker;
     static std::once_flag started;
     std::call_once(started, [] {
@@ -102,6 +109,7 @@ void pivCurl::kill() {
         m_ring.clear();
     }
     m_signal.notify_all();
+    pivSsl::sharedPVSsl()->stopWaiting();
     if (m_thread.joinable()) m_thread.join();
 }
 
@@ -166,6 +174,9 @@ std::string pivCurl::postDataToUrl(const std::string& url, const std::string& js
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kAttemptLimitSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenKilled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     return reply;
@@ -176,11 +187,20 @@ pivSsl* pivSsl::sharedPVSsl() {
     return &queue;
 }
 
+void pivSsl::stopWaiting() {
+    {
+        std::lock_guard lock(m_lock);
+        m_stopping = true;
+    }
+    m_slotFreed.notify_all();
+}
+
 int pivSsl::insertMsgQueue(int, std::string_view data, bool mayWait) {
     std::unique_lock lock(m_lock);
     if (m_overflow.empty()) {
-        if (mayWait) m_slotFreed.wait(lock, [this] { return !m_ring.full(); });
+        if (mayWait) m_slotFreed.wait(lock, [this] { return !m_ring.full() || m_stopping; });
         if (m_ring.push(Reply{std::string(data)})) return 1;
+        if (m_stopping) return 0;
     }
     // The main thread posting a record of a full request ring itself must not wait for itself.
     m_overflow.push_back(Reply{std::string(data)});

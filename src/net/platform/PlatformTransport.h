@@ -5,6 +5,7 @@
 // A reply is read by position, not as JSON: {"code":C,"mode":"M","data":D}, where D runs up to the first "}".
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -26,7 +27,9 @@ public:
     virtual ~pivCurl();
 
     void start();
+    // Stops the thread; a transfer under way, or a wait for a reply slot, ends early.
     void kill();
+    bool isRunning() const { return m_running; }
 
     int requestToSeverAsync(int procedureIndex, const std::string& json, const void* requester);
     int requestToSever(int procedureIndex, const std::string& json, const void* requester);
@@ -44,7 +47,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_signal;
     std::size_t m_signals = 0;
-    bool m_running = false;
+    std::atomic<bool> m_running{false};  // written under m_lock; read by transfers to stop early
     Ring<Record, kRingRecords> m_ring;
     std::thread m_thread;
 };
@@ -72,6 +75,8 @@ public:
 
     // The worker (mayWait) waits while every slot holds an unread reply; another thread's reply queues behind them.
     int insertMsgQueue(int procedureIndex, std::string_view data, bool mayWait = true);
+    // The worker is being stopped: a worker waiting for a free slot gives its reply up.
+    void stopWaiting();
     // Takes and handles at most one reply; main thread only (the engine's frame loop calls it).
     virtual void pooling();
     void executeMsg(const std::string& reply);
@@ -104,6 +109,7 @@ private:
     std::condition_variable m_slotFreed;
     Ring<Reply, kSlots> m_ring;
     std::deque<Reply> m_overflow;  // behind a full ring, newer than its replies
+    bool m_stopping = false;       // guarded by m_lock
 };
 
 }  // namespace PMP
