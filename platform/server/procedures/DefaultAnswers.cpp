@@ -14,7 +14,8 @@
 
 namespace {
 
-// Key/value words (page "qx_call").
+// Key/value words (page "qx_call"). Packed by hand: one word a line would hide the lists' shape.
+// clang-format off
 constexpr std::array kKeyValueWords = {
     "init", "uinfo", "reinit", "chktime", "getsystemalert", "addaccount", "dmapinfo", "dtileinfo", "setusernm",
     "infodevicetoken", "addpushoption", "updatetstep", "confirmlevelup", "dailycnt", "rewarddaily", "setusercash",
@@ -26,8 +27,10 @@ constexpr std::array kKeyValueWords = {
     "orderablelicenses", "confirmcomplete", "myitemlist", "getfslot", "savefslot", "batchshopdpset", "expandmap",
     "gbsave", "gbbatch", "visitterm", "vset", "getrating", "checkpromotion", "gblist", "insappushdata",
     "changepush"};
+// clang-format on
 
 // JSON words (pages "platform" and "platformh").
+// clang-format off
 constexpr std::array kJsonWords = {
     "getcarereward", "setcare", "getcare", "qupdatem", "qupdate", "qstatus", "getuserprofile", "saveuserprofile",
     "friends", "addfriend", "delfriend", "getaddedfriends", "setfavoritefriend", "findnickname", "saveuserphoto",
@@ -35,6 +38,7 @@ constexpr std::array kJsonWords = {
     "invitesuccesslist", "rewardinvite", "rewardstackinvite", "fvisit", "reward5rocks", "rewardofferwall",
     "rewardfriendhave", "savepushtoken", "setpushoption", "getpushoption", "geteventrewardlist", "geteventreward",
     "delfavoritefriend", "exitgame", "rejoingame"};
+// clang-format on
 
 constexpr const char* kJsonSuccess = "0";
 
