@@ -29,6 +29,16 @@ protected:
     std::vector<std::string> journal;
 };
 
+// The polled target of the frame loop, journalling each poll.
+class JournalPoller : public pivSslInterface {
+public:
+    explicit JournalPoller(std::vector<std::string>& journal) : m_journal(journal) {}
+    void pooling() override { m_journal.push_back("poll"); }
+
+private:
+    std::vector<std::string>& m_journal;
+};
+
 // A scene that journals its enter and exit.
 class JournalScene : public Scene {
 public:
@@ -74,7 +84,7 @@ TEST_F(DirectorTest, AReplacementTakesEffectAfterTheFrame) {
     EXPECT_FALSE(first->isRunning());
 }
 
-TEST_F(DirectorTest, TheFrameHookRunsBeforeTimersAndKeepsRunningWhilePaused) {
+TEST_F(DirectorTest, TheFrameHookAndThePolledTargetRunBeforeTimersAndKeepRunningWhilePaused) {
     Scene* scene = runScene();
     auto node = Node::create();
     scene->addChild(node);
@@ -82,16 +92,19 @@ TEST_F(DirectorTest, TheFrameHookRunsBeforeTimersAndKeepsRunningWhilePaused) {
     node->scheduleTimer(
         TimerKey::named("t"), [&](float) { journal.push_back("timer"); }, 0, kRepeatForever, 0);
     director.setFrameHook([&] { journal.push_back("hook"); });
+    JournalPoller poller(journal);
+    director.setSslTarget(&poller);
 
     director.mainLoop();  // the first frame has dt 0
     director.mainLoop();
-    EXPECT_EQ(journal, (std::vector<std::string>{"hook", "timer", "hook", "timer"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"hook", "poll", "timer", "hook", "poll", "timer"}));
     EXPECT_NEAR(node->getPositionX(), 1, 1e-4);  // one thirtieth of a second of a one-second move
 
     journal.clear();
     director.pause();
     director.mainLoop();
-    EXPECT_EQ(journal, (std::vector<std::string>{"hook"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"hook", "poll"}));
+    director.setSslTarget(nullptr);
     EXPECT_NEAR(node->getPositionX(), 1, 1e-4);
     director.resume();
     director.mainLoop();
@@ -195,8 +208,11 @@ TEST_F(DirectorTest, ResetDropsScenesTimersActionsAndHandlers) {
     scene->addChild(node);
     node->runAction(MoveBy::create(1, {1, 0}));
     node->scheduleUpdate();
+    JournalPoller poller(journal);
+    director.setSslTarget(&poller);
     director.pause();
     director.reset();
+    EXPECT_EQ(director.getSslTarget(), nullptr);
     EXPECT_EQ(director.getRunningScene(), nullptr);
     EXPECT_EQ(director.getScheduler().timerCount(), 0u);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);

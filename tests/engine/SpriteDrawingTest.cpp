@@ -203,6 +203,32 @@ TEST_F(SpriteDrawing, ColourTintsAndOpacityBlendsWithoutReachingChildren) {
     EXPECT_TRUE(colorNear(pixelAt(210, 10), kWhite));
 }
 
+TEST_F(SpriteDrawing, AColourLayerFillsItsRectangleFromItsCornerAndItsAlphaIsItsOpacity) {
+    auto blue = LayerColor::create(Color4B{0, 0, 255, 255}, 30, 20);
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->getColor(), (Color3B{0, 0, 255}));
+    blue->setPosition(10, 10);
+    m_root->addChild(blue);
+    // The whole window, half transparent, over it.
+    auto veil = LayerColor::create(Color4B{255, 0, 0, 128});
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->getContentSize(), Director::shared().getWinSize());
+    EXPECT_EQ(veil->getOpacity(), 128);
+    m_root->addChild(veil);
+    render(*m_root);
+    EXPECT_TRUE(colorNear(pixelAt(21, 21), Color4B{128, 0, 127, 255}, 3));
+    EXPECT_TRUE(colorNear(pixelAt(78, 58), Color4B{128, 0, 127, 255}, 3));
+    EXPECT_TRUE(colorNear(pixelAt(82, 62), Color4B{128, 0, 0, 255}, 3));
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), Color4B{128, 0, 0, 255}, 3));
+    EXPECT_TRUE(colorNear(pixelAt(955, 635), Color4B{128, 0, 0, 255}, 3));
+
+    veil->setOpacity(0);
+    render(*m_root);
+    EXPECT_TRUE(colorNear(pixelAt(21, 21), kBlue));
+    EXPECT_TRUE(colorNear(pixelAt(5, 5), kBlack));
+    EXPECT_FALSE(LayerColor::create(Color4B{}, -1, 10));
+}
+
 TEST_F(SpriteDrawing, ACutDownToNothingDrawsNothing) {
     auto sprite = Sprite::create("halves.png", Rect{10, 0, 10, 20});
     ASSERT_TRUE(sprite);

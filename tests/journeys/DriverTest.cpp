@@ -163,6 +163,21 @@ TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     EXPECT_THAT(failureOf([&] { closing.tap(1, 1); }), HasSubstr("`tap 1 1`: the game closed itself"));
 }
 
+TEST_F(Driver, APictureSoundOrScreenFoundNowhereFailsTheVerbThatLookedForIt) {
+    Player player(server, fakeOptions());
+    player.type("later");  // a table may be one still to be downloaded
+    player.tap("Masuk sekarang");
+    const std::string message = failureOf([&] { player.type("lost"); });
+    EXPECT_THAT(message, HasSubstr("`type \"lost\"`: the game looked for Image_UI/lost.PNG, which the package lacks"));
+    EXPECT_FALSE(player.isRunning());
+
+    auto tolerant = fakeOptions();
+    tolerant.allowMissingResources = true;
+    Player broken(server, tolerant);
+    broken.type("lost");
+    broken.finish();
+}
+
 TEST_F(Driver, RestartStartsTheProgramAgainOnTheSameDataFolder) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

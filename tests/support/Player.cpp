@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +24,11 @@ constexpr std::chrono::milliseconds kPollInterval{5};
 // How much of the error output a failure message carries: its end, where the reason is.
 constexpr std::size_t kErrorTail = 6'000;
 constexpr std::string_view kClosed = "closed";
+// The engine's line for a resource that neither the resource root nor the package holds.
+constexpr std::string_view kMissingResource = "FileUtils: missing resource ";
+// The kinds of resource that only the package brings: pictures, sounds and screen scripts. A missing table or
+// data file may be one the game has yet to download or write, and is left to the game to handle.
+constexpr std::array<std::string_view, 7> kPackagedKinds = {".png", ".jpg", ".jpeg", ".mp3", ".wav", ".ogg", ".xml"};
 
 std::string readFile(const std::filesystem::path& file, std::uintmax_t offset = 0) {
     std::ifstream in(file, std::ios::binary);
@@ -146,6 +153,7 @@ void Player::launch() {
     }
 
     m_outputRead = 0;
+    m_errorsRead = 0;
     m_unread.clear();
     try {
         m_child = std::make_unique<ChildProcess>(spec);
@@ -216,6 +224,7 @@ void Player::finish() {
     const auto status = m_child->waitFor(m_options.exitTimeout);
     if (!status) fail(line, "the program did not end within " + seconds(m_options.exitTimeout));
     if (!status->succeeded()) fail(line, "the program did not end cleanly");
+    checkResources(line);
     m_child.reset();
 }
 
@@ -232,6 +241,32 @@ std::string Player::errorOutput() const {
     return readFile(m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt"));
 }
 
+// The first picture, sound or screen script that the error output reports missing.
+static std::optional<std::string> missingPackagedResource(std::string_view errors) {
+    for (std::size_t at = errors.find(kMissingResource); at != std::string_view::npos;
+         at = errors.find(kMissingResource, at + 1)) {
+        const std::size_t start = at + kMissingResource.size();
+        std::size_t end = errors.find('\n', start);
+        if (end == std::string_view::npos) end = errors.size();
+        std::string name(errors.substr(start, end - start));
+        std::string kind = std::filesystem::path(name).extension().string();
+        for (char& c : kind) c = char(std::tolower(static_cast<unsigned char>(c)));
+        for (const std::string_view packaged : kPackagedKinds) {
+            if (kind == packaged) return name;
+        }
+    }
+    return std::nullopt;
+}
+
+void Player::checkResources(const std::string& line) {
+    const std::string errors = errorOutput();
+    const std::string_view fresh = std::string_view(errors).substr(std::min<std::size_t>(m_errorsRead, errors.size()));
+    const auto missing = missingPackagedResource(fresh);
+    m_errorsRead = errors.size();
+    if (missing && !m_options.allowMissingResources)
+        fail(line, "the game looked for " + *missing + ", which the package lacks");
+}
+
 std::string Player::run(std::string_view verb, const std::string& arguments) {
     const std::string line = arguments.empty() ? std::string(verb) : std::string(verb) + " " + arguments;
     if (!m_child) throw PlayerError("`" + line + "`: the game program is not running");
@@ -246,12 +281,18 @@ std::string Player::awaitAcknowledgement(const std::string& line, const std::str
     std::string printed;
     for (;;) {
         while (auto answer = nextOutputLine()) {
-            if (*answer == acknowledgement) return printed;
+            if (*answer == acknowledgement) {
+                checkResources(line);
+                return printed;
+            }
             if (*answer == kClosed) fail(line, "the game closed itself");
             printed += *answer + "\n";
         }
         if (m_child->poll()) {
-            if (auto answer = nextOutputLine(); answer && *answer == acknowledgement) return printed;
+            if (auto answer = nextOutputLine(); answer && *answer == acknowledgement) {
+                checkResources(line);
+                return printed;
+            }
             fail(line, "the program ended before carrying it out");
         }
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -45,6 +45,13 @@ private:
     bool m_ready = false;
 };
 
+// A target that the frame loop polls once a frame, on the main thread, before the scene is drawn.
+class pivSslInterface {
+public:
+    virtual ~pivSslInterface() = default;
+    virtual void pooling() = 0;
+};
+
 class Director {
 public:
     static Director& shared();
@@ -91,6 +98,10 @@ public:
 
     // Called once a frame before the timers and drawing (the game's reply polling uses it).
     void setFrameHook(std::function<void()> hook) { m_frameHook = std::move(hook); }
+    // The one polled target: its pooling() runs once a frame right after the frame hook, also while paused.
+    // Not held; null removes it. reset() removes it too.
+    void setSslTarget(pivSslInterface* target) { m_sslTarget = target; }
+    pivSslInterface* getSslTarget() const { return m_sslTarget; }
 
     // Main-thread work of other engine parts that the director does not know by name: `perFrame` runs once a
     // frame before the frame hook (finished background texture loads), `onReset` in reset() (dropping caches).
@@ -129,6 +140,7 @@ private:
     ActionManager m_actionManager;
     TouchDispatcher m_touchDispatcher;
     std::function<void()> m_frameHook;
+    pivSslInterface* m_sslTarget = nullptr;
     double m_interval = 1.0 / 60;
     double m_lastFrameTime = -1;
     float m_contentScale = 1;

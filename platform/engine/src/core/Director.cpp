@@ -162,6 +162,7 @@ void Director::mainLoop() {
         if (service.perFrame) service.perFrame();
     }
     if (m_frameHook) m_frameHook();
+    if (m_sslTarget) m_sslTarget->pooling();
     if (!m_paused) {
         m_scheduler.tick(m_deltaTime);
         m_actionManager.tick(m_deltaTime);
@@ -210,6 +211,7 @@ void Director::reset() {
     m_actionManager.removeAllActions();
     m_touchDispatcher.removeAllDelegates();
     m_frameHook = nullptr;
+    m_sslTarget = nullptr;
     for (const Service& service : m_services) {
         if (service.onReset) service.onReset();
     }

@@ -4,6 +4,30 @@
 
 namespace engine {
 
+RefPtr<LayerColor> LayerColor::create(Color4B color) {
+    const Size window = Director::shared().getWinSize();
+    return create(color, window.width, window.height);
+}
+
+RefPtr<LayerColor> LayerColor::create(Color4B color, float width, float height) {
+    auto layer = make<LayerColor>();
+    if (!layer->initWithColor(color, width, height)) return nullptr;
+    return layer;
+}
+
+// Until given a colour: opaque black over the window.
+LayerColor::LayerColor() {
+    m_color = Color3B{0, 0, 0};
+}
+
+bool LayerColor::initWithColor(Color4B color, float width, float height) {
+    if (width < 0 || height < 0) return false;
+    m_color = Color3B{color.r, color.g, color.b};
+    m_opacity = color.a;
+    setContentSize(Size{width, height});
+    return true;
+}
+
 // One plain quad over the content size; the layer's opacity is its colour's alpha.
 void LayerColor::draw() {
     if (m_opacity == 0 || m_contentSize.width <= 0 || m_contentSize.height <= 0) return;

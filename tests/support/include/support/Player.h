@@ -1,7 +1,8 @@
 // The game program played by a test, as a player would: it runs headless as a child process with its own data
 // folder and seed, reads its script from us one command at a time, and is pointed at a GameServer (or serves
 // itself). Each verb returns once the program has carried it out; a verb the program refuses, or cannot carry out
-// (an unmet expect), ends the program and throws PlayerError with what the program wrote on its error output.
+// (an unmet expect), or at which it looked for a picture, sound or screen script it found nowhere, ends the program
+// and throws PlayerError with what the program wrote on its error output.
 // Every wait is bounded, and the program is killed when the Player goes.
 #pragma once
 
@@ -66,6 +67,9 @@ struct PlayerOptions {
     // The longest the program may take to end once its script has ended: at finish(), and when the Player goes
     // (after that it is killed).
     std::chrono::milliseconds exitTimeout{60'000};
+    // A picture, sound or screen script that the game looks for and finds nowhere fails the verb at which it was
+    // looked for, unless this is set (a journey about a broken package).
+    bool allowMissingResources = false;
 };
 
 class Player {
@@ -114,6 +118,8 @@ private:
     void launch();
     // Sends one command and returns what the program printed for it, once it has carried it out.
     std::string run(std::string_view verb, const std::string& arguments = {});
+    // Fails at `line` when the program has reported a missing picture, sound or screen script since the last check.
+    void checkResources(const std::string& line);
     std::string awaitAcknowledgement(const std::string& line, const std::string& acknowledgement);
     std::optional<std::string> nextOutputLine();
     [[noreturn]] void fail(const std::string& line, const std::string& what);
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<ChildProcess> m_child;
     int m_launches = 0;
     std::uintmax_t m_outputRead = 0;  // how far the program's output has been read
+    std::size_t m_errorsRead = 0;     // how far its error output has been checked for missing resources
     std::string m_unread;             // read, but not yet a whole line
 };
 
