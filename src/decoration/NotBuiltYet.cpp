@@ -124,3 +124,14 @@ int GameSceneDecoList::getM_slotCode() {
 void GameSceneDecoList::BackToGamePlay() {
     NOT_BUILT();
 }
+DecoPopBonus* DecoPop::getM_popBonus() {
+    NOT_BUILT();
+    return nullptr;
+}
+int DecoPop::getPopBonusMax() {
+    NOT_BUILT();
+    return 0;
+}
+void GameSceneDeco::initBottomLabelTTF() {
+    NOT_BUILT();
+}

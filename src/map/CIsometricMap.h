@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "map/FurnitureKind.h"
@@ -88,6 +89,8 @@ public:
     // --- the shop's shape and the mall ---
     void checkCityType(unsigned unused);
     void checkShopLevel(int x, int y);
+    // The shop level whose map size is x by y cells.
+    int getTempShopLevelX(int x, int y);
     void MultiplexBuildingSetting();
     void LuxurymallBuildingSetting();
     void MilanoBuildingSetting();
@@ -114,6 +117,17 @@ public:
     void getAllHangerType(engine::Array* out);
     void getAllSewingMachine(engine::Array* out);
     int getFurnitureType(unsigned objectNumber);
+    CFurnitureMng* getM_furnitureMng() const { return m_furnitureMng; }
+    int loadFurnitureDownloadResource(int kind, int type, int imageNumber, int size, bool reserve,
+                                      engine::Object* target, std::function<void()> callback);
+    bool loadClothWithLicenseDownload(int licence, bool reserve, engine::Object* target,
+                                      std::function<void()> callback);
+
+    // --- loading ---
+    void MapDataLoad(int mallType);
+    int loadTile(int number);
+    // Tests the pictures every shop needs and reserves the missing ones.
+    void defaultResourceDownload();
     CMannequin* getMannequin(unsigned objectId);
 
 private:

@@ -1,6 +1,8 @@
 // The shop map's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "characters/GCharacterManager.h"
+#include "map/CFurnitureData.h"
+#include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
 #include "map/IntPoint.h"
@@ -209,4 +211,48 @@ int CMannequin::getDisplayId() {
 }
 void CMannequin::setDisplayId(int) {
     NOT_BUILT();
+}
+engine::Array* CFurnitureData::getData() {
+    NOT_BUILT();
+    return nullptr;
+}
+int CFurnitureData::getImgNum(int objectNum) {
+    NOT_BUILT();
+    return objectNum;
+}
+CFurnitureMng::CFurnitureMng() {
+    NOT_BUILT();
+}
+CFurnitureMng::~CFurnitureMng() = default;
+engine::Sprite* CFurnitureMng::getFurnitureBitmap(int) const {
+    NOT_BUILT();
+    return nullptr;
+}
+void CFurnitureMng::setHangerCollect(int, int) {
+    NOT_BUILT();
+}
+void CFurnitureMng::setHangerFillState(int) {
+    NOT_BUILT();
+}
+void CIsometricMap::MapDataLoad(int) {
+    NOT_BUILT();
+}
+void CIsometricMap::defaultResourceDownload() {
+    NOT_BUILT();
+}
+int CIsometricMap::getTempShopLevelX(int, int) {
+    NOT_BUILT();
+    return 0;
+}
+bool CIsometricMap::loadClothWithLicenseDownload(int, bool, engine::Object*, std::function<void()>) {
+    NOT_BUILT();
+    return false;
+}
+int CIsometricMap::loadFurnitureDownloadResource(int, int, int, int, bool, engine::Object*, std::function<void()>) {
+    NOT_BUILT();
+    return 0;
+}
+int CIsometricMap::loadTile(int) {
+    NOT_BUILT();
+    return 0;
 }

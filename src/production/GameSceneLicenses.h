@@ -12,6 +12,8 @@ public:
     // Every licence record, each with its "LicenseNum".
     static engine::Array* getAllLicense();
     static void acquireLicenseWithNum(int index, int level);
+    // Resets the book's choices before the owned licences are loaded.
+    void setVariable();
     // The "Name" of the licence chosen for learning, "" when none is chosen.
     std::string GetLearnLicenseName();
     void resetAddLicense();

@@ -3,8 +3,10 @@
 #include "production/CMtrlDropTable.h"
 #include "production/CPannelCollection.h"
 #include "production/CPannelCollectionList.h"
+#include "production/CPannelSewing.h"
 #include "production/ClicenseData.h"
 #include "production/CmtrlItem.h"
+#include "production/CmtrlManager.h"
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
 #include "production/GameSceneMTRL.h"
@@ -106,4 +108,12 @@ int CPannelCollection::getCollectionNumber() {
 int CPannelCollection::getLicenseCode() {
     NOT_BUILT();
     return 0;
+}
+// Today's offered materials: defined here until the material catalogue is built.
+engine::RefPtr<engine::Array> CmtrlManager::g_toDayItem;
+void CPannelSewing::setOrderListWithArray(engine::Array*) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::setVariable() {
+    NOT_BUILT();
 }

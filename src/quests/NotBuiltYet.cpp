@@ -61,3 +61,6 @@ int GameSceneQuest::getM_nSlot() {
 void QuestManager::OpenReward(int) {
     NOT_BUILT();
 }
+void QuestManager::MenuQuestVisible(bool) {
+    NOT_BUILT();
+}

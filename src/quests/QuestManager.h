@@ -26,4 +26,6 @@ public:
     bool IsQuestOK(int slot);
     // In popup state 1 only: the quest-complete notice of the slot, over the shop.
     void OpenReward(int slot);
+    // Shows or hides the quest entries of the main menu.
+    void MenuQuestVisible(bool visible);
 };

@@ -4,6 +4,7 @@
 #include "social/UIFriendAdd.h"
 #include "social/UIFriendList.h"
 #include "social/UIFriendProfile.h"
+#include "social/UIFriendShop.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 
@@ -51,4 +52,8 @@ void UIFriendList::resetDPList() {
 }
 void UIFriendAdd::resetDPList() {
     NOT_BUILT();
+}
+engine::RefPtr<UIFriendShop> UIFriendShop::create() {
+    NOT_BUILT();
+    return nullptr;
 }

@@ -12,4 +12,8 @@ public:
 
     void addEffectActionSocialPoint(GameScene* scene, float amount, engine::Point point);
     void addEffectActionMoveMtrl(GameScene* scene, int materialCode, engine::Point point);
+    // Tappable drops of gold, experience and bonus gold that fly from a point to the HUD.
+    void addEffectActionGold(GameScene* scene, int amount, engine::Point from, engine::Point to);
+    void addEffectActionExp(GameScene* scene, int amount, engine::Point from, engine::Point to);
+    void addEffectActionBonusGold(GameScene* scene, int amount, engine::Point from, engine::Point to);
 };
