@@ -133,7 +133,7 @@ void PivCallBack::callBackUpdateSimul(ReplyMap* reply) {
     }
     replies::refreshMoneyLabels();
     QuestManager* quests = QuestManager::sharedQuestManager();
-    if (quests->IsLiveQuestKind(kQuestSalesCollected)) quests->Change_Quest_Value(kQuestSalesCollected, 0, 1);
+    if (quests && quests->IsLiveQuestKind(kQuestSalesCollected)) quests->Change_Quest_Value(kQuestSalesCollected, 0, 1);
     engine::log(">> PivCallBack::callBackUpdateSimul() UI OK");
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }

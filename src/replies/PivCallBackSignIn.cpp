@@ -262,12 +262,8 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
 
     data->setM_ownerSex(getValueIntegerFromMap(U, "gender"));
     if (map) map->initBasicUsershop();
-    if (own) {
-        data->setM_mySex(data->getM_ownerSex());
-        QuestManager::sharedQuestManager()->MenuQuestVisible(true);
-    } else {
-        QuestManager::sharedQuestManager()->MenuQuestVisible(false);
-    }
+    if (own) data->setM_mySex(data->getM_ownerSex());
+    if (QuestManager* quests = QuestManager::sharedQuestManager()) quests->MenuQuestVisible(own);
 
     // Step 6: on the way to a friend's shop the friend-shop bar comes up; on the way back it has already gone.
     if (scene->getGamePopupState() == PopupState::FriendShopLoading) {
