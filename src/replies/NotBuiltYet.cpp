@@ -38,9 +38,6 @@ void PivCallBack::callBackSaveStaff(ReplyMap*) {
 void PivCallBack::callBackMyItemList(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackVisitTerm(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackConfirmLevelUp(ReplyMap*) {
     NOT_BUILT();
 }
@@ -81,9 +78,6 @@ void PivCallBack::callBackGetFSlot(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackFirstAddHanger(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackUpdateDpGame(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackAddPopDeco(ReplyMap*) {

@@ -11,9 +11,14 @@
 #include "quests/QuestManager.h"
 #include "replies/HandlerSupport.h"
 #include "replies/ReplyValues.h"
+#include "rewards/CPannelMBox.h"
+#include "rewards/CmainProccess.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "social/cFriendManager.h"
+#include "social/tFriendInfo.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -24,6 +29,9 @@ constexpr int kRewardGold = 1;
 constexpr int kRewardCash = 4;
 constexpr float kInboxNoticeInterval = 30.0f;  // seconds
 constexpr float kBonusGoldOffset = 10.0f;      // points to the right of the furniture
+constexpr unsigned kMiniGameLevelUpPopup = 47;
+constexpr int kGiftBoxLevel = 4;                // the gift box shows from the level above this
+constexpr std::size_t kLastVisitLength = 1151;  // characters kept of the last-visit text
 
 void signedInElsewhere() {
     PopupManager::sharedManager()->pushPopupOneButton(kSignedInElsewherePopup, nullptr);
@@ -200,4 +208,58 @@ void PivCallBack::callBackLetterSend(ReplyMap*) {
 void PivCallBack::callBackLetterRemove(ReplyMap*) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+void PivCallBack::callBackUpdateDpGame(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    if (replies::isOk(*this, reply)) {
+        const auto data = getValueMapFromMap(reply, "data");
+        PivGameData* state = PivGameData::sharedData();
+        int level = state->getm_nDPGameLevel();
+        const int reached = getValueIntegerFromMap(data.get(), "dp_level");
+        if (reached > level) {
+            level = reached;
+            PopupManager::sharedManager()->pushPopupOneButton(kMiniGameLevelUpPopup, nullptr);
+        }
+        state->setDPGame(level, getValueIntegerFromMap(data.get(), "dp_exp"));
+        if (GameScene* scene = replies::shopScene()) {
+            if (CmainProccess* game = scene->getM_mainProccess()) game->UpdateDPGameExp();
+        }
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+// The time since the last visit decides how much dirt lies in the shop. The dirt is laid out with the game's
+// one random source, which a replay seeds, rather than with one seeded from the clock.
+void PivCallBack::callBackVisitTerm(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    GameScene* scene = replies::shopScene();
+    if (replies::isOk(*this, reply) && scene) {
+        const auto data = getValueMapFromMap(reply, "data");
+        const int term = covertIntFromNumber(data.get(), "visit_term");
+        engine::log(">> visit_term = %d", term);
+        const std::string visited = getValueStringFromMap(data.get(), "dt");
+        engine::log(">> strDt = %s", visited.c_str());
+        PivGameData* state = PivGameData::sharedData();
+        auto layDirt = [&] {
+            scene->startCleaning();
+            if (CleaningController* cleaning = scene->getM_cleaningController()) cleaning->MakeAllTrashWithTime(term);
+        };
+        if (scene->getM_isVisiting()) {
+            cFriendManager* friends = cFriendManager::sharedFriendManager();
+            if (tFriendInfo* friendInfo =
+                    friends ? friends->GetFriendInfoByMemberNo(state->getCurrentFriendSocialID()) : nullptr) {
+                layDirt();
+                friendInfo->m_isCleanTime = false;
+                friendInfo->m_lastVisitTime = visited;
+            }
+        } else {
+            layDirt();
+            if (state->getM_isTodayKeyAvailable() && WZUserData::sharedWZUserData()->getServerLevel() > kGiftBoxLevel) {
+                if (CPannelMBox* box = scene->getM_pannelMBox()) box->generateSprites();
+            }
+        }
+        state->setM_strLastVisitDate(engine::String::create(visited.substr(0, kLastVisitLength)).get());
+    }
+    engine::log("PivCallBack::callBackVisitTerm() end");
 }

@@ -363,6 +363,7 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
         }
         const std::string ownId = std::to_string(profile->getServerID());
         PivSendData::callShopGrade(ownId, false);
+        scene->getShopOwnerBitmapWithID(ownId, 1);
     }
     logMillis(">> Map Setting End (currentTime = %lld)");
 

@@ -7,8 +7,10 @@
 #include "rewards/CPannelDaily.h"
 #include "rewards/CPannelEventNotice.h"
 #include "rewards/CPannelLevelUp.h"
+#include "rewards/CPannelMBox.h"
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/CmainProccess.h"
 #include "rewards/GameSceneOptionNewAccount.h"
 #include "rewards/GameSceneOptionNewCoupon.h"
 #include "rewards/GameSceneOptionNewCouponSub.h"
@@ -99,4 +101,10 @@ int CPannelAddAngel::getFitemCode() {
 int CPannelAddCashGold::getGoldExchange() {
     NOT_BUILT();
     return 0;
+}
+void CmainProccess::UpdateDPGameExp() {
+    NOT_BUILT();
+}
+void CPannelMBox::generateSprites() {
+    NOT_BUILT();
 }

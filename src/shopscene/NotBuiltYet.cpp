@@ -4,6 +4,7 @@
 #include "characters/GCharacterManager.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
@@ -512,5 +513,14 @@ void GameSceneUI::UpdateLoadingGauge(int) {
     NOT_BUILT();
 }
 void GameSceneUI::setAniLoadingGauge(int, int, float, int) {
+    NOT_BUILT();
+}
+void GameScene::startCleaning() {
+    NOT_BUILT();
+}
+void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
+    NOT_BUILT();
+}
+void CleaningController::MakeAllTrashWithTime(int) {
     NOT_BUILT();
 }

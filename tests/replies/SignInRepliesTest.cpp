@@ -21,11 +21,7 @@ protected:
         WZUserData::sharedWZUserData()->setServerLevel(3);
         callBack().m_bReentry = false;
     }
-    // The frame's end gives back what the getters autoreleased.
-    void TearDown() override {
-        ServerTest::TearDown();
-        engine::AutoreleasePool::shared().drain();
-    }
+
     PivCallBack& callBack() { return replytest::callBack(); }
     PivGameData& state() { return *PivGameData::sharedData(); }
     // The mode words of the requests sent so far, once `count` have arrived.
