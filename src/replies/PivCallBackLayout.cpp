@@ -101,7 +101,7 @@ engine::RefPtr<engine::Array> PivCallBack::getLicenseNumInDPinfo(const engine::A
 void PivCallBack::applyDisplayRecords(const ReplyMap* data) {
     GameScene* scene = replies::shopScene();
     const auto displays = getValueListFromMap(data, "dp");
-    if (!scene || !displays || displays->empty()) return;
+    if (!scene || !scene->getM_dpInfoList() || !displays || displays->empty()) return;
     mergeRecords(*this, displays.get(), scene->getM_dpInfoList());
     const auto licences = getLicenseNumInDPinfo(scene->getM_dpInfoList());
     CIsometricMap* map = scene->getM_isometricManager();
@@ -114,7 +114,7 @@ void PivCallBack::applyDisplayRecords(const ReplyMap* data) {
 void PivCallBack::applyMachineRecords(const ReplyMap* data) {
     GameScene* scene = replies::shopScene();
     const auto machines = getValueListFromMap(data, "machine");
-    if (!scene || !machines || machines->empty()) return;
+    if (!scene || !scene->getM_machineDB() || !machines || machines->empty()) return;
     mergeRecords(*this, machines.get(), scene->getM_machineDB());
     engine::log(">> gameScene->getM_machineDB()->count() = %d", static_cast<int>(scene->getM_machineDB()->count()));
 }
@@ -141,7 +141,7 @@ void PivCallBack::applyTileRecords(const ReplyMap* user) {
 
 void PivCallBack::applyFurnitureRecords(const ReplyMap* user) {
     GameScene* scene = replies::shopScene();
-    if (!scene || !scene->getM_furnitureData()) return;
+    if (!scene || !scene->getM_furnitureData() || !scene->getM_machineDB() || !scene->getM_dpInfoList()) return;
     cMsgFurnitureData* furniture = scene->getM_furnitureData();
     logMillis(">> Furniture Start (currentTime = %lld)");
     const auto list = getValueListFromMap(user, "furniture_map");

@@ -76,6 +76,7 @@ void PivCallBack::callBackMyLicense(ReplyMap* reply) {
     if (!list || list->empty()) return;
     engine::log(" callBackMyLicense 2");
     engine::Array* owned = scene->getOwnLicense();
+    if (!owned) return;
     owned->removeAllObjects();
     engine::log(" callBackMyLicense 3");
     engine::log(">> tmpList->size() = %d", static_cast<int>(list->size()));
@@ -163,6 +164,7 @@ void PivCallBack::callBackStaffListForSetting(ReplyMap* reply) {
     }
     const auto list = getValueListFromMap(reply, "data");
     engine::Array* staff = scene->getM_staffList();
+    if (!staff) return;
     staff->removeAllObjects();
     const long long own = std::atoll(WZUserData::sharedWZUserData()->getSocialID().c_str());
     for (unsigned i = 0; list && i < list->size(); ++i) {
@@ -176,9 +178,9 @@ void PivCallBack::callBackStaffListForSetting(ReplyMap* reply) {
         }
     }
     if (staff->count() > 0) {
-        scene->getMakingItem()->removeAllObjects();
+        if (scene->getMakingItem()) scene->getMakingItem()->removeAllObjects();
         scene->deleteAllPlayer();
-        scene->getM_deleteQueue()->removeAllObjects();
+        if (scene->getM_deleteQueue()) scene->getM_deleteQueue()->removeAllObjects();
         scene->clerkCreate();
         scene->AddPasserByStand();
         if (PivGameData::sharedData()->getM_remainWing() > 0 && scene->getM_charManager()) {
@@ -257,6 +259,7 @@ void PivCallBack::callBackHangerStackLoad(ReplyMap* reply) {
     const auto entries = isList(data.get(), 0) ? getElementListFromList(data.get(), 0) : nullptr;
     const int collected = replies::numberOrText(*this, data.get(), 1);
     engine::Array* stack = scene->getStackHanger();
+    if (!stack) return;
     if (stack->count() > 0) stack->removeAllObjects();
     engine::log(" gameScene->getStackHanger() Size : %d ", static_cast<int>(stack->count()));
     engine::Array* licences = GameSceneLicenses::getAllLicense();
@@ -360,6 +363,14 @@ constexpr OrderField kOrderFields[] = {
     {"MakeStartTime", 14}, {"MakeType", 15}, {"NickName", 16},   {"site_id", 17},
 };
 
+// An element read as text only: a number or any other value there is the empty text.
+std::string textOnly(PivCallBack& callBack, const ReplyList* list, unsigned index) {
+    if (!list || index >= list->size()) return std::string();
+    const auto type = std::next(list->begin(), index)->type;
+    return (type == msgpack::type::STR || type == msgpack::type::BIN) ? callBack.getElementStringFromList(list, index)
+                                                                      : std::string();
+}
+
 bool isPlacedOrderTextField(unsigned element) {
     return element <= 11;  // list O reads these as texts; a number there is stored empty
 }
@@ -385,16 +396,14 @@ void PivCallBack::callBackOrderListO(ReplyMap* reply) {
             auto record = engine::Dictionary::create();
             record->setString(std::to_string(getElementIntergerFromList(row.get(), 0)), "OrderID");
             for (const auto& field : kOrderFields) {
-                record->setString(isPlacedOrderTextField(field.element)
-                                      ? getElementStringFromList(row.get(), field.element)
-                                      : textOrNumber(*this, row.get(), field.element),
+                record->setString(isPlacedOrderTextField(field.element) ? textOnly(*this, row.get(), field.element)
+                                                                        : textOrNumber(*this, row.get(), field.element),
                                   field.key);
             }
             orders->addObject(record);
-            const std::string finish = getElementStringFromList(row.get(), 14);
-            if (!due && getElementStringFromList(row.get(), 1) == "3" &&
-                getElementStringFromList(row.get(), 3) != ownId && getElementStringFromList(row.get(), 9) == "1" &&
-                finish.size() == kDateTimeLength) {
+            const std::string finish = textOnly(*this, row.get(), 14);
+            if (!due && textOnly(*this, row.get(), 1) == "3" && textOnly(*this, row.get(), 3) != ownId &&
+                textOnly(*this, row.get(), 9) == "1" && finish.size() == kDateTimeLength) {
                 due = PivUtility::calcRemainTime(engine::String::create(finish).get()) <= 0;
             }
         }
@@ -436,8 +445,8 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                 }
             }
             orders->addObject(record);
-            if (getElementStringFromList(row.get(), 1) == "3" && getElementStringFromList(row.get(), 3) == ownId &&
-                getElementStringFromList(row.get(), 9) == "0") {
+            if (textOnly(*this, row.get(), 1) == "3" && textOnly(*this, row.get(), 3) == ownId &&
+                textOnly(*this, row.get(), 9) == "0") {
                 due = true;
             }
         }
