@@ -6,6 +6,7 @@
 
 #include "ReplyReader.h"
 #include "ServerTest.h"
+#include "server/ServerClock.h"
 
 namespace {
 
@@ -165,6 +166,47 @@ TEST_F(ShopProcedures, ExperiencePastTheLevelsNeedRaisesTheLevel) {
     const auto confirmedReply = call("uinfo", {{"site_id", std::string(kSocialNo)}});
     const auto confirmed = member(data(confirmedReply), "user");
     EXPECT_EQ(integer(member(confirmed, "before_level")), 2);
+}
+
+TEST_F(ShopProcedures, OrdersComeAsRowsOfTextsAndASewnOrderIsMadeOnce) {
+    startWith("established");
+    const auto placedReply = call("orderlist", {{"CallType", "order"}});
+    EXPECT_EQ(placedReply.text("Calltype"), "order");
+    EXPECT_TRUE(list(data(placedReply)).empty());
+    const auto receivedReply = call("orderlist", {{"CallType", "receive"}});
+    EXPECT_EQ(receivedReply.text("servertime").size(), 12u);
+    const auto rows = list(data(receivedReply));
+    ASSERT_FALSE(rows.empty());
+    const auto first = list(rows[0]);
+    ASSERT_EQ(first.size(), 18u);
+    EXPECT_EQ(first[0].type, msgpack::type::POSITIVE_INTEGER);
+    for (const int i : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11}) EXPECT_EQ(first[i].type, msgpack::type::STR) << i;
+    EXPECT_EQ(first[1].as<std::string>(), "1");
+    EXPECT_EQ(first[2].as<std::string>(), "11");
+
+    const std::string order = R"([[")" + std::to_string(integer(first[0])) + R"(","-1","2"]])";
+    call("product", {{"ap", "100"}, {"orders", order}});
+    call("product", {{"ap", "100"}, {"orders", order}});
+    const auto afterReply = call("orderlist", {{"CallType", "receive"}});
+    EXPECT_EQ(list(list(data(afterReply))[0])[1].as<std::string>(), "3");
+}
+
+TEST_F(ShopProcedures, ReturningTellsTheLastVisitAndALongAbsenceLeavesTheShopDirty) {
+    startWith("established");
+    const std::int64_t start = server::ServerClock::systemTime();
+    server().clock().setTime(start);
+    // The established shop starts as left a day ago, so its first load finds it dirty.
+    const auto first = call("visitterm");
+    EXPECT_EQ(integer(member(data(first), "visit_term")), 100);
+    EXPECT_EQ(member(data(first), "dt").as<std::string>().size(), 12u);
+    server().clock().setTime(start + 60);
+    EXPECT_EQ(integer(member(data(call("visitterm")), "visit_term")), 0);
+    server().clock().setTime(start + 60 + 7 * 3600);
+    const auto later = call("visitterm");
+    EXPECT_EQ(integer(member(data(later), "visit_term")), 100);
+    const auto back = call("reinit");
+    EXPECT_EQ(back.text("last_vdt").size(), 12u);
+    EXPECT_EQ(member(data(back), "gold").as<std::string>(), "0");
 }
 
 TEST_F(ShopProcedures, LargestShopKeepsEveryPieceOnTheGrid) {

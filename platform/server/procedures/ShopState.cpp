@@ -41,6 +41,7 @@ constexpr std::array<int, 61> kExpToLeave = {
     9749000,  10616000, 11555000, 12572000, 13673000, 14867000, 16160000, 17560000, 19078000, 20721000, 22502000,
     24430000, 26520000, 28783000, 31235000, 33891000, 36769000};
 constexpr int kLastLevel = 60;
+constexpr std::int64_t kAwayADay = 24 * 3600;  // seconds
 
 const server::SchemaRegistration kShops{server::kFeatureStage, "shops", R"sql(
     -- One row an account that has a shop; the lists are JSON texts as the replies carry them.
@@ -132,6 +133,25 @@ Json::Value staffMember(const std::string& id, const std::string& nickname, int 
     member.append("0^0^0^0^0^0^0^0^0^0^0");
     member.append(sex);
     return member;
+}
+
+// A received order from the game's own account (user 11, shown as member 1004), waiting to be accepted: the
+// tutorial's order step needs one. Its gold is count x price and its experience count x experience x 3.
+Json::Value receivedOrder(int id, std::int64_t maker, int licence, int count) {
+    const LicencePrice price = priceOf(licence);
+    Json::Value row(Json::arrayValue);
+    row.append(id);
+    for (const std::string& text :
+         {std::string("1"), std::string("11"), std::to_string(maker), std::to_string(licence), std::to_string(count),
+          std::string(), std::to_string(count * price.price), std::to_string(count * price.exp * 3), std::string("0"),
+          std::string("1"), std::string("1"), std::string(), std::string(), std::string(), std::string("1"),
+          std::string("Rina"), std::string("1004")}) {
+        row.append(text);
+    }
+    Json::Value order(Json::objectValue);
+    order["placed"] = false;
+    order["row"] = row;
+    return order;
 }
 
 }  // namespace
@@ -332,6 +352,7 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
             for (int licence = 0; licence < 6; ++licence) shop.stock.append(pair(licence, 4));
             for (int code = 1; code <= 12; ++code) shop.materials.append(pair(code, 3));
             shop.soldAway = 6;
+            shop.lastVisitAt = now - kAwayADay;  // left long enough for the dirt and the takings to be waiting
             break;
         case Start::Largest:
             shop.level = shop.beforeLevel = kLastLevel;
@@ -351,6 +372,8 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
     shop.tiles = defaultTiles(shop.size);
     shop.furniture = defaultFurniture(shop.size);
     functionalRecords(shop);
+    shop.orders.append(receivedOrder(1, userId, 0, 2));
+    if (start != Start::New) shop.orders.append(receivedOrder(2, userId, 3, 4));
     shop.staff = Json::Value(Json::arrayValue);
     shop.staff.append(staffMember(socialId, shop.nickname, 0, 0));
     shop.staff.append(staffMember("30", "Vela", 1, 0));
