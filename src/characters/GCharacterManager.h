@@ -34,6 +34,9 @@ public:
     void gobackDesigner();
     void createAllClerk();
     void attachWingAnimation();
+    // Set when decoration mode completes; the hanger stock reply clears it.
+    bool getM_isAfterDeco() const { return m_isAfterDeco; }
+    void setM_isAfterDeco(bool on) { m_isAfterDeco = on; }
     void detachWingAnimation();
     // A stand-alone copy of a character's avatar for a panel (a CpivCharacter); the caller owns it.
     engine::RefPtr<engine::Sprite> copyCharacterWithIndex(unsigned index);
@@ -69,4 +72,5 @@ private:
     float m_verticalSpeed = kVerticalSpeed, m_otherSpeed = kOtherSpeed;
     unsigned m_designerIndex = 0;  // 0: none
     bool m_isNowClerkCreating = false;
+    bool m_isAfterDeco = false;
 };

@@ -8,6 +8,8 @@ class GameSceneDecoProcess;
 
 class GameSceneDeco : public engine::Object {
 public:
+    // Redraws the gold and cash labels of the decoration bar.
+    void initBottomLabelTTF();
     // 0 idle; other values while a slot or placement step runs.
     void setM_mode(int mode);
     // 0 when the decoration list is the way back, other values in interior mode on the map.

@@ -86,3 +86,6 @@ engine::Array* GameSceneDeco::getM_arrFurnituresToDelete() {
 void GameSceneDeco::deleteAndDrawShopFruniture() {
     NOT_BUILT();
 }
+void GameSceneDeco::initBottomLabelTTF() {
+    NOT_BUILT();
+}

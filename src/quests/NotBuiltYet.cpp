@@ -39,3 +39,6 @@ void QuestManager::HideMenuQuest(int) {
 void QuestManager::HideMenuQuestDial(int) {
     NOT_BUILT();
 }
+void QuestManager::MenuQuestVisible(bool) {
+    NOT_BUILT();
+}

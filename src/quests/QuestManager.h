@@ -95,6 +95,8 @@ public:
     void request_quest_update_multi();
     // The slot's column button and its state bubble leave the quest column.
     void HideMenuQuest(int slot);
+    // Shows or hides the quest entries of the main menu.
+    void MenuQuestVisible(bool visible);
     void HideMenuQuestDial(int slot);
     // The zero-based indexes of the slots that the last report moved.
     const std::set<int>& changedSlots() const { return m_changeSlot; }

@@ -2,55 +2,13 @@
 #include "app/NotBuilt.h"
 #include "replies/PivCallBack.h"
 
-void PivCallBack::callBackMakeLoginKey(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSetUserInfo(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMyMtrlLoad(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMyLicense(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAppPlayFriendInfo(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackDefaultTileInfo(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackDefaultFurnitureInfo(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackNewCharacMake(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMakeSave(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackStaffListForPopup(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackStaffListForSetting(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackHangerStackLoad(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackUpdateSimul(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackOrderable(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackSaveOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackOrderListO(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackOrderListR(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackAcceptOrder(ReplyMap*) {
@@ -68,9 +26,6 @@ void PivCallBack::callBackConfirmCompleteReceive(ReplyMap*) {
 void PivCallBack::callBackAddLicense(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackSaveActivity(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackHireStaff(ReplyMap*) {
     NOT_BUILT();
 }
@@ -80,12 +35,6 @@ void PivCallBack::callBackKickStaff(ReplyMap*) {
 void PivCallBack::callBackSaveStaff(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackVisitTerm(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackUpdateTutorialSetp(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackConfirmLevelUp(ReplyMap*) {
     NOT_BUILT();
 }
@@ -93,12 +42,6 @@ void PivCallBack::callBackBatchClothesSet(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackMyClothesList(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGameJoinDays(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMyDailyBonus(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackBatchShopDPSet(ReplyMap*) {
@@ -122,9 +65,6 @@ void PivCallBack::callBackMaterialFreeDaily(ReplyMap*) {
 void PivCallBack::callBackMaterialFree(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackAppEnterForeground(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackSlicsale(ReplyMap*) {
     NOT_BUILT();
 }
@@ -137,37 +77,10 @@ void PivCallBack::callBackGetFSlot(ReplyMap*) {
 void PivCallBack::callBackFirstAddHanger(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackUpdateDpGame(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackAddPopDeco(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackShopExtend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackInbox(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackLetterSend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackLetterRemove(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveActivityNotLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackChangeNickName(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetServerTime(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSystemAlert(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackEventReward(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackPurchaseCity(ReplyMap*) {
@@ -183,9 +96,6 @@ void PivCallBack::callBackPreseeLicRewardCollectNo(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackGetPressLicReward(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackPromotion(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackSaveGoldKey(ReplyMap*) {

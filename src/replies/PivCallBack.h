@@ -69,6 +69,8 @@ public:
     // Handlers of the key/value procedures.
     void callBackMakeLoginKey(ReplyMap* reply);
     void callBackSetUserInfo(ReplyMap* reply);
+    void callBackSetUserInfoMain(ReplyMap* reply);
+    void callBackSetUserInfoNoUser(ReplyMap* reply);
     void callBackMyMtrlLoad(ReplyMap* reply);
     void callBackMyLicense(ReplyMap* reply);
     void callBackAppPlayFriendInfo(ReplyMap* reply);
@@ -140,8 +142,20 @@ public:
     void callBackSavePopDesigner(ReplyMap* reply);
     void callBackAddMagicBox(ReplyMap* reply);
 
+    // True for a viewer record that is absent or holds nothing.
+    bool isEmptyViewerData(const ReplyMap* viewer);
+    // The distinct licence numbers ("%d" texts, in order of first appearance) shown by the mannequin records'
+    // "user_dp" texts ("k:n^n|k:n...").
+    engine::RefPtr<engine::Array> getLicenseNumInDPinfo(const engine::Array* records);
+
 private:
     static std::unique_ptr<PivCallBack>& instance();
+    // Steps of the sign-in record.
+    void applyDisplayRecords(const ReplyMap* data);
+    void applyMachineRecords(const ReplyMap* data);
+    void applyTileRecords(const ReplyMap* user);
+    void applyFurnitureRecords(const ReplyMap* user);
+    void applyActionPoints(const ReplyMap* user);
 };
 
 // The handlers of the care procedures (visits and care between friends' shops).

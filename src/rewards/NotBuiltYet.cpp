@@ -7,8 +7,10 @@
 #include "rewards/CPannelDaily.h"
 #include "rewards/CPannelEventNotice.h"
 #include "rewards/CPannelLevelUp.h"
+#include "rewards/CPannelMBox.h"
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/CmainProccess.h"
 #include "rewards/GameSceneOptionNewAccount.h"
 
 int CPannelAddCashGold::WingClickCount = 0;
@@ -91,4 +93,10 @@ int CPannelAddAngel::getFitemCode() {
 int CPannelAddCashGold::getGoldExchange() {
     NOT_BUILT();
     return 0;
+}
+void CmainProccess::UpdateDPGameExp() {
+    NOT_BUILT();
+}
+void CPannelMBox::generateSprites() {
+    NOT_BUILT();
 }

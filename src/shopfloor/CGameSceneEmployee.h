@@ -15,4 +15,11 @@ public:
     // Sends the dismissal of the selected staff member and removes the panel's current view.
     void EmployeeKick();
     void RemoveSpritesFromScene();
+    static engine::RefPtr<CGameSceneEmployee> create();
+    // The staff list the panel shows, the player's own record first.
+    static engine::RefPtr<engine::Array> m_employeeList;
+    void showEmployee();
+    void RemoveSpritesFromClerk();
+    void EmployeeSpritesClerk();
+    void ResetEmployeeDpList();
 };

@@ -5,8 +5,11 @@
 #include "shopfloor/CPannelNPCPromotion.h"
 #include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/GameSceneHanger.h"
+#include "shopfloor/orders/CPannelOrder.h"
+#include "shopfloor/orders/CPannelOrderCheck.h"
 #include "shopfloor/orders/CPannelOrderCompleteO.h"
 #include "shopfloor/orders/CPannelOrderCompleteR.h"
+#include "shopfloor/orders/CPannelOrderManage.h"
 
 void GameSceneHanger::setTouchLock(bool) {
     NOT_BUILT();
@@ -74,5 +77,38 @@ void GameSceneCharac::changeLabelName(std::string) {
     NOT_BUILT();
 }
 void GameSceneCharac::openNickName() {
+    NOT_BUILT();
+}
+// The staff panel's list: defined here until the panel itself is built.
+engine::RefPtr<engine::Array> CGameSceneEmployee::m_employeeList;
+engine::RefPtr<CGameSceneEmployee> CGameSceneEmployee::create() {
+    NOT_BUILT();
+    return nullptr;
+}
+void CGameSceneEmployee::showEmployee() {
+    NOT_BUILT();
+}
+void CGameSceneEmployee::RemoveSpritesFromClerk() {
+    NOT_BUILT();
+}
+void CGameSceneEmployee::EmployeeSpritesClerk() {
+    NOT_BUILT();
+}
+void CGameSceneEmployee::ResetEmployeeDpList() {
+    NOT_BUILT();
+}
+void CPannelOrder::TotalOrderCount() {
+    NOT_BUILT();
+}
+void CPannelOrderCheck::setOrderList(engine::Array*) {
+    NOT_BUILT();
+}
+void CPannelOrderCheck::showOrderCheck() {
+    NOT_BUILT();
+}
+void CPannelOrderManage::RemoveDPList() {
+    NOT_BUILT();
+}
+void CPannelOrderManage::ResetDpList() {
     NOT_BUILT();
 }

@@ -82,6 +82,8 @@ public:
     void initObjectTouch();
     void initEtc();
     void initCleaningMode();
+    // Cleaning mode: the dirt of the shop is laid out and tapped away.
+    void startCleaning();
     // The HUD, the order panels, the inbox and a two-button popup; run by the first frame.
     void initUI();
 
@@ -164,10 +166,20 @@ public:
     void releaseDeco();
     void reorderObjectInShop(bool force);
     void allUserCreate(bool newPlayer, unsigned sex);
+    // The characters of the shop: every one removed; the clerks of the staff list; the passers-by; customers.
+    void deleteAllPlayer();
+    void clerkCreate();
+    void AddPasserByStand();
+    void addPlayersInShop();
+    // Brings the sewing-machine and mannequin records into line with the map.
+    void setFunctionalFurniture();
     void visitFriendShopWithSiteID();
+    // The owner's picture for the shop's sign; nothing to fetch for it.
+    void getShopOwnerBitmapWithID(const std::string& serverId, int kind);
     void openVisitBonus();
     void alertView(int answer);
-    void setEventSystemAlert(const std::string& title, const std::string& text, int kind);
+    void setEventSystemAlert(const std::string& title, const std::string& text, const std::string& url,
+                             const std::string& kind);
     void showEventSystemAlert();
     // The outfit of the character with that index, item numbers joined with "^".
     engine::RefPtr<engine::String> GetCharClothByDBformWithIdx(int index);

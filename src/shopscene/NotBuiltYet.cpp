@@ -5,6 +5,7 @@
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/CIconCollectingMng.h"
+#include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
@@ -242,7 +243,7 @@ void GameScene::openVisitBonus() {
 void GameScene::alertView(int) {
     NOT_BUILT();
 }
-void GameScene::setEventSystemAlert(const std::string&, const std::string&, int) {
+void GameScene::setEventSystemAlert(const std::string&, const std::string&, const std::string&, const std::string&) {
     NOT_BUILT();
 }
 void GameScene::showEventSystemAlert() {
@@ -475,5 +476,71 @@ void CIconCollectingMng::createIconCollecting(int, engine::Node*, int, int) {
     NOT_BUILT();
 }
 void GameSceneUI::RemoveMNoticeBubble() {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionGold(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionExp(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionBonusGold(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+void GameScene::AddPasserByStand() {
+    NOT_BUILT();
+}
+void GameScene::addPlayersInShop() {
+    NOT_BUILT();
+}
+void GameScene::clerkCreate() {
+    NOT_BUILT();
+}
+void GameScene::deleteAllPlayer() {
+    NOT_BUILT();
+}
+void GameScene::setFunctionalFurniture() {
+    NOT_BUILT();
+}
+void GameSceneUI::HideOrderPopup() {
+    NOT_BUILT();
+}
+void GameSceneUI::NoticeBubble() {
+    NOT_BUILT();
+}
+void GameSceneUI::hideOrderBubble() {
+    NOT_BUILT();
+}
+void GameSceneUI::initAniLoadingGauge() {
+    NOT_BUILT();
+}
+void GameSceneUI::removeMainMenuTouchDelegate() {
+    NOT_BUILT();
+}
+void GameSceneUI::showFriendList() {
+    NOT_BUILT();
+}
+void GameSceneUI::showOrderNotice() {
+    NOT_BUILT();
+}
+void GameSceneUI::showOrderPopup() {
+    NOT_BUILT();
+}
+void GameSceneUI::MBoxVisible(bool) {
+    NOT_BUILT();
+}
+void GameSceneUI::UpdateLoadingGauge(int) {
+    NOT_BUILT();
+}
+void GameSceneUI::setAniLoadingGauge(int, int, float, int) {
+    NOT_BUILT();
+}
+void GameScene::startCleaning() {
+    NOT_BUILT();
+}
+void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
+    NOT_BUILT();
+}
+void CleaningController::MakeAllTrashWithTime(int) {
     NOT_BUILT();
 }

@@ -4,6 +4,7 @@
 #include "social/UIFriendAdd.h"
 #include "social/UIFriendList.h"
 #include "social/UIFriendProfile.h"
+#include "social/UIFriendShop.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 
@@ -29,4 +30,8 @@ void UIFriendAdd::resetDPList() {
 }
 void CCareMng::setM_isCareDone(bool) {
     NOT_BUILT();
+}
+engine::RefPtr<UIFriendShop> UIFriendShop::create() {
+    NOT_BUILT();
+    return nullptr;
 }

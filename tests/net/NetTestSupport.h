@@ -102,10 +102,16 @@ protected:
         ServerSettings::setContentBaseUrl(m_server->contentBaseUrl());
         ServerSettings::setRequestKey(kTestKey);
     }
-    // Replies that a test left behind are handled here, so that the next test starts on an empty queue.
+    // Replies that a test left behind are handled here, and so are the requests that their handlers send, so
+    // that the next test starts on an empty queue, an idle worker and a drained frame pool.
     void TearDown() override {
-        engine::WorkTracker::shared().waitUntilIdle(20);
-        while (PVSsl::sharedPVSsl()->pending() > 0) PVSsl::sharedPVSsl()->pooling();
+        constexpr int kRounds = 5;  // a follow-up's reply may send one more request, never a chain this long
+        for (int round = 0; round < kRounds; ++round) {
+            engine::WorkTracker::shared().waitUntilIdle(20);
+            if (PVSsl::sharedPVSsl()->pending() == 0) break;
+            while (PVSsl::sharedPVSsl()->pending() > 0) PVSsl::sharedPVSsl()->pooling();
+        }
+        engine::AutoreleasePool::shared().drain();
         m_server->stop();
     }
 

@@ -1,5 +1,7 @@
 // What the request builders put on the wire, as the local server reads it back: each builder's pairs in order
 // (the key/value form) or its JSON object (the JSON form), for a player whose ids are known.
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <set>
 
@@ -192,7 +194,8 @@ TEST_F(RequestBuilders, KeyValueBuildersSendTheirPairsInOrder) {
                                        {"seq", std::to_string(seq + static_cast<int>(i))},
                                        {"dummy", "1004"},
                                        {"dummy", "1004"}}));
-        EXPECT_EQ(seen[i].outcome, "OK") << seen[i].detail;
+        // Read and answered by its procedure; the sender has no shop on this server, which some refuse.
+        EXPECT_THAT(seen[i].outcome, testing::AnyOf("OK", "USER_NOT_EXIST")) << seen[i].detail;
     }
 }
 

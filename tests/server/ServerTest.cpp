@@ -20,8 +20,10 @@ void ServerTest::createServer() {
     m_content = m_folder.path() / "content";
     m_database = m_folder.path() / "glimora.db";
     std::filesystem::create_directories(m_content);
-    m_server = std::make_unique<server::LocalServer>(server::LocalServerOptions{
-        .databaseFile = m_database, .contentFolder = m_content, .requestKey = std::string(kTestKey)});
+    m_server = std::make_unique<server::LocalServer>(server::LocalServerOptions{.databaseFile = m_database,
+                                                                                .contentFolder = m_content,
+                                                                                .requestKey = std::string(kTestKey),
+                                                                                .accountStart = m_accountStart});
 }
 
 http::Result ServerTest::postGame(std::string_view mode, const server::Pairs& own, int seq, std::string_view socialNo) {

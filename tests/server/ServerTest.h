@@ -39,6 +39,8 @@ protected:
     }
 
     void createServer();
+    // How the server starts the shop of an account that has none; set before createServer.
+    std::string m_accountStart = "new";
     void start() { m_server->start(); }
 
     server::LocalServer& server() { return *m_server; }

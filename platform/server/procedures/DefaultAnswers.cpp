@@ -17,22 +17,20 @@ namespace {
 
 // Key/value words (page "qx_call"), separated by blanks.
 constexpr std::string_view kKeyValueWords =
-    "init uinfo reinit chktime getsystemalert addaccount dmapinfo dtileinfo setusernm infodevicetoken "
-    "addpushoption updatetstep confirmlevelup dailycnt rewarddaily setusercash saveviewerdata saveap "
-    "saveactivity savenoexp purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
-    "updatesimul purchasecity addlicense licenselist mlevelup mmylist mfree mpurchase product "
-    "getpreseelic addpreseelic getpreseelicreward preseelicreward hangerlist stafflist savestaff "
-    "kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp orderlist receiveorder "
-    "refuseorder saveorder orderablelicenses confirmcomplete myitemlist getfslot savefslot batchshopdpset "
-    "expandmap gbsave gbbatch visitterm vset getrating checkpromotion gblist insappushdata changepush";
+    "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
+    "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
+    "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
+    "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
+    "receiveorder refuseorder saveorder orderablelicenses confirmcomplete myitemlist getfslot savefslot "
+    "batchshopdpset expandmap vset getrating checkpromotion gblist insappushdata changepush";
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =
     "getcarereward setcare getcare qupdatem qupdate qstatus getuserprofile saveuserprofile friends "
     "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
-    "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist rewardinvite "
-    "rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken setpushoption "
-    "getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
+    "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist "
+    "rewardinvite rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken "
+    "setpushoption getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
 
 constexpr const char* kJsonSuccess = "0";
 

@@ -53,7 +53,14 @@ struct LocalServer::Parts {
     bool mounted = false;
 };
 
-LocalServer::LocalServer(LocalServerOptions options) : m_parts(std::make_unique<Parts>(std::move(options))) {}
+LocalServer::LocalServer(LocalServerOptions options) : m_parts(std::make_unique<Parts>(std::move(options))) {
+    auto transaction = m_parts->database.begin();
+    transaction.execute(
+        "INSERT INTO server_options (name, value) VALUES ('account start', ?1) "
+        "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+        m_parts->options.accountStart);
+    transaction.commit();
+}
 
 LocalServer::~LocalServer() {
     stop();

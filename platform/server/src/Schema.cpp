@@ -42,6 +42,10 @@ std::vector<SchemaStep> frameSteps() {
                 PRIMARY KEY (social_no, seq)
             );
         )sql"},
+        {kFrameStage, "server options", R"sql(
+            -- Settings of this server, from its options: "account start" says how a new account's shop starts.
+            CREATE TABLE server_options (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+        )sql"},
         {kFrameStage, "platform members", R"sql(
             -- Devices known to the platform sign-in server; next_key is the key it handed out last.
             CREATE TABLE platform_members (

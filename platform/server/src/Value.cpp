@@ -2,10 +2,25 @@
 
 #include <msgpack.hpp>
 
+#include <cstdint>
+#include <cstring>
+
 namespace server {
 namespace {
 
-using Packer = msgpack::packer<msgpack::sbuffer>;
+// A packer that keeps its buffer at hand: reals are written by hand, since the library packs a real with a whole
+// value as an integer, and the client reads a real only from a real.
+struct Packer : msgpack::packer<msgpack::sbuffer> {
+    explicit Packer(msgpack::sbuffer& out) : msgpack::packer<msgpack::sbuffer>(out), buffer(out) {}
+    void packReal(double number) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &number, sizeof bits);
+        char bytes[9] = {static_cast<char>(0xcb)};
+        for (int i = 0; i < 8; ++i) bytes[1 + i] = static_cast<char>(bits >> (56 - 8 * i));
+        buffer.write(bytes, sizeof bytes);
+    }
+    msgpack::sbuffer& buffer;
+};
 
 void pack(Packer& packer, const Value& value);
 
@@ -28,7 +43,7 @@ void pack(Packer& packer, const Value& value) {
         void operator()(std::nullptr_t) const { packer.pack_nil(); }
         void operator()(bool flag) const { flag ? packer.pack_true() : packer.pack_false(); }
         void operator()(std::int64_t number) const { packer.pack_int64(number); }
-        void operator()(double number) const { packer.pack_double(number); }
+        void operator()(double number) const { packer.packReal(number); }
         void operator()(const std::string& text) const { packText(packer, text); }
         void operator()(const ValueList& list) const {
             packer.pack_array(static_cast<std::uint32_t>(list.size()));

@@ -11,6 +11,10 @@ public:
     static void releaseSharedMng();
 
     void addEffectActionSocialPoint(GameScene* scene, float amount, engine::Point point);
+    // Tappable drops of gold, experience and bonus gold that fly from a point to the HUD.
+    void addEffectActionGold(GameScene* scene, int amount, engine::Point from, engine::Point to);
+    void addEffectActionExp(GameScene* scene, int amount, engine::Point from, engine::Point to);
+    void addEffectActionBonusGold(GameScene* scene, int amount, engine::Point from, engine::Point to);
     void addEffectActionMoveMtrl(GameScene* scene, int materialCode, engine::Point point);
     // A gold pocket worth the amount that the player collects (none in the tutorial).
     void addEffectActionGoldPocket(GameScene* scene, float gold, engine::Point point);

@@ -51,6 +51,20 @@ public:
     void ShowUI();
     void showTopUI();
     void showMainUI();
+    void MBoxVisible(bool visible);
+    void showFriendList();
+    void NoticeBubble();
+    // The incoming-order card and the order notice.
+    void showOrderPopup();
+    void showOrderNotice();
+    void HideOrderPopup();
+    void hideOrderBubble();
+    void removeMainMenuTouchDelegate();
+    // Set once the HUD has started its order notice; until then a new order only marks the notice pending.
+    bool getM_isOrderNoticeArmed() const { return m_isOrderNoticeArmed; }
+    void setM_isOrderNoticeArmed(bool armed) { m_isOrderNoticeArmed = armed; }
+    bool getM_isOrderPending() const { return m_isOrderPending; }
+    void setM_isOrderPending(bool pending) { m_isOrderPending = pending; }
     void hideTopMyUI();
     void hideMainUI();
     void hideSubUI();
@@ -73,6 +87,10 @@ public:
 
     // --- the loading screen: while it shows, buttons ignore touches ---
     void showLoadingUI(int type);
+    // The loading gauge: stops its animation, shows a percentage, animates from one percentage to another.
+    void initAniLoadingGauge();
+    void UpdateLoadingGauge(int percent);
+    void setAniLoadingGauge(int from, int to, float seconds, int step);
     void hideLoadingUI(int type);
     bool getM_isLoadingShown() const { return m_isLoadingShown; }
     bool getM_isLoadingFinished() const { return m_isLoadingFinished; }
@@ -107,6 +125,7 @@ private:
     bool m_isXPBubbleShown = false, m_isAPBubbleShown = false, m_isPopularityBubbleShown = false;
     bool m_isMainMenuTouchRemoved = false;
     bool m_isOrderPending = false, m_isOrderPopupShown = false;
+    bool m_isOrderNoticeArmed = false;
     bool m_isLoadingShown = false;
     bool m_isLoadingFinished = false;
     bool m_isEventNoticeShown = false;

@@ -136,6 +136,9 @@ void Session::startServers() {
     options.databaseFile = m_layout.server + "glimora.db";
     options.contentFolder = GLIMORA_CONTENT_DIR;
     options.requestKey = m_settings.requestKey;
+    // The start that a fresh data folder noted for its account.
+    std::ifstream(m_layout.root + "account-start") >> options.accountStart;
+    if (options.accountStart.empty()) options.accountStart = "new";
     m_server = std::make_unique<server::LocalServer>(options);
     m_server->start();
     if (m_settings.gameUrl.empty()) m_settings.gameUrl = m_server->gameBaseUrl();

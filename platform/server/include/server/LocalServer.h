@@ -26,6 +26,9 @@ struct LocalServerOptions {
     std::filesystem::path databaseFile;   // created when missing; its folder must exist
     std::filesystem::path contentFolder;  // served as it is; it may be filled while the server runs
     std::string requestKey = defaultRequestKey();
+    // How the shop of an account that has none starts: "new" (the player makes a character first),
+    // "established" or "largest". Accounts that have a shop keep it.
+    std::string accountStart = "new";
     // 0: a free port, the usual choice; tests always take one.
     int gamePort = 0;
     int platformPort = 0;

@@ -1,0 +1,428 @@
+#include "ShopState.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "server/Database.h"
+#include "server/Schema.h"
+
+namespace shop {
+namespace {
+
+// Catalogue numbers of the pieces a new shop is furnished with, and their furniture kinds on the map.
+constexpr int kFloor = 21200;
+constexpr int kWall = 20100;
+struct Piece {
+    int catalogue, kind, size;
+};
+constexpr Piece kMachine{100, 11, 1};
+constexpr Piece kDoor{300, 5, 1};
+constexpr Piece kMannequin{2000, 9, 1};
+constexpr Piece kHanger{5000, 15, 2};
+constexpr Piece kFittingRoom{6000, 14, 1};
+constexpr Piece kPlant{3304, 1, 1};
+constexpr Piece kWallPanel{kWall, 2, 1};
+constexpr Piece kWindow{400, 4, 1};
+
+// Experience needed to leave each level, 0 to 60.
+constexpr std::array<int, 61> kExpToLeave = {
+    0,        800,      1000,     2000,     4000,     7000,     14000,    22000,    30000,    39000,    50000,
+    86000,    148000,   215000,   287000,   366000,   451000,   544000,   643000,   752000,   869000,   996000,
+    1134000,  1283000,  1444000,  1619000,  1809000,  2014000,  2237000,  2478000,  2739000,  3021000,  3328000,
+    3660000,  4019000,  4408000,  4830000,  5287000,  5782000,  6319000,  6900000,  7529000,  8211000,  8949000,
+    9749000,  10616000, 11555000, 12572000, 13673000, 14867000, 16160000, 17560000, 19078000, 20721000, 22502000,
+    24430000, 26520000, 28783000, 31235000, 33891000, 36769000};
+constexpr int kLastLevel = 60;
+constexpr std::int64_t kAwayADay = 24 * 3600;  // seconds
+
+const server::SchemaRegistration kShops{server::kFeatureStage, "shops", R"sql(
+    -- One row an account that has a shop; the lists are JSON texts as the replies carry them.
+    CREATE TABLE shops (
+        user_id INTEGER PRIMARY KEY REFERENCES accounts(user_id),
+        state TEXT NOT NULL
+    );
+)sql"};
+
+Json::Value parse(const std::string& text) {
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::istringstream in(text);
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::objectValue);
+    return value;
+}
+
+std::string write(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+// The map cell of diamond cell (i, j): the shop's top corner is (10, 26).
+Json::Value cell(int i, int j) {
+    Json::Value at(Json::arrayValue);
+    at.append(static_cast<int>(std::floor(10 + j / 2.0 - i / 2.0)));
+    at.append(26 + i + j);
+    return at;
+}
+
+void place(Json::Value& list, const Json::Value& at, const Piece& piece, int slot, int direction) {
+    Json::Value record(Json::arrayValue);
+    for (const int value : {at[0].asInt(), at[1].asInt(), piece.catalogue, piece.kind, piece.size, slot, direction}) {
+        record.append(value);
+    }
+    list.append(record);
+}
+
+Json::Value wallCell(bool left, int k) {
+    Json::Value at(Json::arrayValue);
+    at.append(static_cast<int>(std::floor(left ? 9.5 - k / 2.0 : 10.5 + k / 2.0)));
+    at.append(25 + k);
+    return at;
+}
+
+// The licence table, read once from its source.
+const std::map<int, LicencePrice>& licenceTable() {
+    static std::once_flag once;
+    static std::map<int, LicencePrice> table;
+    std::call_once(once, [] {
+        std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/LicenseData.tsv");
+        std::string line;
+        std::vector<std::string> header;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<std::string> fields;
+            std::stringstream split(line);
+            for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+            if (header.empty()) {
+                header = fields;
+                continue;
+            }
+            auto column = [&](const char* name) -> int {
+                for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i) {
+                    if (header[i] == name) return std::atoi(fields[i].c_str());
+                }
+                return 0;
+            };
+            table[column("LicenseNum")] = {column("Price"), column("EXP")};
+        }
+    });
+    return table;
+}
+
+Json::Value pair(int a, int b) {
+    Json::Value entry(Json::arrayValue);
+    entry.append(a);
+    entry.append(b);
+    return entry;
+}
+
+Json::Value staffMember(const std::string& id, const std::string& nickname, int job, int sex) {
+    Json::Value member(Json::arrayValue);
+    member.append(id);
+    member.append(nickname);
+    member.append(job);
+    member.append("0^0^0^0^0^0^0^0^0^0^0");
+    member.append(sex);
+    return member;
+}
+
+// A received order from the game's own account (user 11, shown as member 1004), waiting to be accepted: the
+// tutorial's order step needs one. Its gold is count x price and its experience count x experience x 3.
+Json::Value receivedOrder(int id, std::int64_t maker, int licence, int count) {
+    const LicencePrice price = priceOf(licence);
+    Json::Value row(Json::arrayValue);
+    row.append(id);
+    for (const std::string& text :
+         {std::string("1"), std::string("11"), std::to_string(maker), std::to_string(licence), std::to_string(count),
+          std::string(), std::to_string(count * price.price), std::to_string(count * price.exp * 3), std::string("0"),
+          std::string("1"), std::string("1"), std::string(), std::string(), std::string(), std::string("1"),
+          std::string("Rina"), std::string("1004")}) {
+        row.append(text);
+    }
+    Json::Value order(Json::objectValue);
+    order["placed"] = false;
+    order["row"] = row;
+    return order;
+}
+
+}  // namespace
+
+Start startOf(const std::string& name) {
+    if (name == "established") return Start::Established;
+    if (name == "largest") return Start::Largest;
+    return Start::New;
+}
+
+std::int64_t accountOf(const server::GameRequest& request, server::ProcedureContext& context) {
+    auto found = context.database.prepare("SELECT user_id FROM accounts WHERE social_id = ?1");
+    found.bindAll(request.socialNo);
+    if (!found.step()) throw server::ProcedureError("USER_NOT_EXIST");
+    return found.integer(0);
+}
+
+std::optional<Shop> load(server::ProcedureContext& context, std::int64_t userId) {
+    auto found = context.database.prepare(
+        "SELECT shops.state, accounts.social_id FROM shops JOIN accounts USING (user_id) WHERE user_id = ?1");
+    found.bindAll(userId);
+    if (!found.step()) return std::nullopt;
+    const Json::Value s = parse(found.text(0));
+    Shop shop;
+    shop.userId = userId;
+    shop.socialId = found.text(1);
+    shop.nickname = s["nickname"].asString();
+    shop.gender = s["gender"].asInt();
+    shop.level = s["level"].asInt();
+    shop.beforeLevel = s["before_level"].asInt();
+    shop.exp = s["exp"].asInt();
+    shop.gold = s["gold"].asInt64();
+    shop.cash = s["cash"].asInt();
+    shop.heart = s["heart"].asInt();
+    shop.popPoint = s["pop_point"].asDouble();
+    shop.ap = s["ap"].asInt();
+    shop.apSavedAt = s["ap_saved_at"].asInt64();
+    shop.tutorialStep = s["tutorial_step"].asInt();
+    shop.city = s["city"].asInt();
+    shop.size = s["size"].asInt();
+    shop.decoPoint = s["deco_point"].asInt();
+    shop.cleanCount = s["clean_count"].asInt();
+    shop.soldAway = s["sold_away"].asInt();
+    shop.lastVisitAt = s["last_visit_at"].asInt64();
+    shop.tiles = s["tiles"];
+    shop.furniture = s["furniture"];
+    shop.displays = s["displays"];
+    shop.machines = s["machines"];
+    shop.licences = s["licences"];
+    shop.materials = s["materials"];
+    shop.stock = s["stock"];
+    shop.staff = s["staff"];
+    shop.orders = s["orders"];
+    return shop;
+}
+
+std::optional<Shop> own(const server::GameRequest& request, server::ProcedureContext& context) {
+    const std::int64_t account = accountOf(request, context);
+    auto shop = load(context, account);
+    if (!shop && accountStart(context) != Start::New) {
+        shop = make(accountStart(context), account, request.socialNo, context.now);
+        save(context, *shop);
+    }
+    return shop;
+}
+
+Shop require(const server::GameRequest& request, server::ProcedureContext& context) {
+    auto shop = own(request, context);
+    if (!shop) throw server::ProcedureError("USER_NOT_EXIST");
+    return *shop;
+}
+
+void save(server::ProcedureContext& context, const Shop& shop) {
+    Json::Value s(Json::objectValue);
+    s["nickname"] = shop.nickname;
+    s["gender"] = shop.gender;
+    s["level"] = shop.level;
+    s["before_level"] = shop.beforeLevel;
+    s["exp"] = shop.exp;
+    s["gold"] = Json::Int64(shop.gold);
+    s["cash"] = shop.cash;
+    s["heart"] = shop.heart;
+    s["pop_point"] = shop.popPoint;
+    s["ap"] = shop.ap;
+    s["ap_saved_at"] = Json::Int64(shop.apSavedAt);
+    s["tutorial_step"] = shop.tutorialStep;
+    s["city"] = shop.city;
+    s["size"] = shop.size;
+    s["deco_point"] = shop.decoPoint;
+    s["clean_count"] = shop.cleanCount;
+    s["sold_away"] = shop.soldAway;
+    s["last_visit_at"] = Json::Int64(shop.lastVisitAt);
+    s["tiles"] = shop.tiles;
+    s["furniture"] = shop.furniture;
+    s["displays"] = shop.displays;
+    s["machines"] = shop.machines;
+    s["licences"] = shop.licences;
+    s["materials"] = shop.materials;
+    s["stock"] = shop.stock;
+    s["staff"] = shop.staff;
+    s["orders"] = shop.orders;
+    context.database.execute(
+        "INSERT INTO shops (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
+        shop.userId, write(s));
+}
+
+Start accountStart(server::ProcedureContext& context) {
+    auto found = context.database.prepare("SELECT value FROM server_options WHERE name = 'account start'");
+    return found.step() ? startOf(found.text(0)) : Start::New;
+}
+
+Json::Value defaultTiles(int side) {
+    Json::Value tiles(Json::arrayValue);
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            Json::Value tile = cell(i, j);
+            tile.append(kFloor);
+            tiles.append(tile);
+        }
+    }
+    return tiles;
+}
+
+Json::Value defaultFurniture(int side) {
+    Json::Value list(Json::arrayValue);
+    for (int k = 0; k < side; ++k) {
+        place(list, wallCell(true, k), kWallPanel, 0, 0);
+        place(list, wallCell(false, k), kWallPanel, 0, 1);
+    }
+    place(list, cell(1, 0), kDoor, 0, 0);         // (9, 27), against the left wall
+    place(list, cell(0, 2), kMannequin, 0, 0);    // (11, 28)
+    place(list, cell(0, 3), kHanger, 0, 0);       // (11, 29) and its second cell
+    place(list, cell(1, 3), kMachine, 0, 0);      // (11, 30); its down-right cell stays free
+    place(list, cell(4, 0), kFittingRoom, 0, 0);  // (8, 30)
+    place(list, cell(3, 0), kPlant, 0, 0);        // (8, 29)
+    // Bigger shops get a row of machines, hangers and mannequins along the right wall's side.
+    for (int j = 5; j + 1 < side; j += 2) {
+        place(list, cell(0, j), kHanger, 0, 0);
+        place(list, cell(2, j), kMachine, 0, 0);
+        place(list, cell(side - 1, j), kMannequin, 0, 0);
+    }
+    place(list, wallCell(false, 2), kWindow, 1, 1);  // windows last, over the wall
+    return list;
+}
+
+// The display and machine records that the furniture of a layout needs.
+void functionalRecords(Shop& shop) {
+    shop.displays = Json::Value(Json::arrayValue);
+    shop.machines = Json::Value(Json::arrayValue);
+    int id = 1;
+    for (const auto& piece : shop.furniture) {
+        Json::Value record(Json::objectValue);
+        record["id"] = std::to_string(id++);
+        record["item_cd"] = std::to_string(piece[2].asInt());
+        record["x"] = std::to_string(piece[0].asInt());
+        record["y"] = std::to_string(piece[1].asInt());
+        if (piece[3].asInt() == kMannequin.kind) {
+            record["user_dp"] = "";
+            shop.displays.append(record);
+        } else if (piece[3].asInt() == kMachine.kind) {
+            shop.machines.append(record);
+        }
+    }
+}
+
+Shop make(Start start, std::int64_t userId, const std::string& socialId, std::int64_t now) {
+    Shop shop;
+    shop.userId = userId;
+    shop.socialId = socialId;
+    shop.nickname = "Pemilik";
+    shop.apSavedAt = now;
+    shop.lastVisitAt = now;
+    shop.materials = Json::Value(Json::arrayValue);
+    shop.stock = Json::Value(Json::arrayValue);
+    shop.orders = Json::Value(Json::arrayValue);
+    shop.licences = Json::Value(Json::arrayValue);
+    switch (start) {
+        case Start::New:
+            shop.level = shop.beforeLevel = 1;
+            shop.gold = 1000;
+            shop.cash = 10;
+            shop.ap = 100;
+            shop.tutorialStep = 1;
+            shop.size = 5;
+            break;
+        case Start::Established:
+            shop.level = shop.beforeLevel = 20;
+            shop.exp = 300000;
+            shop.gold = 250000;
+            shop.cash = 200;
+            shop.heart = 40;
+            shop.popPoint = 120.5;
+            shop.ap = 800;
+            shop.city = 1;
+            shop.size = 13;
+            shop.decoPoint = 50;
+            for (int licence = 0; licence < 30; ++licence) shop.licences.append(pair(licence, 1 + licence % 5));
+            for (int licence = 0; licence < 6; ++licence) shop.stock.append(pair(licence, 4));
+            for (int code = 1; code <= 12; ++code) shop.materials.append(pair(code, 3));
+            shop.soldAway = 6;
+            shop.lastVisitAt = now - kAwayADay;  // left long enough for the dirt and the takings to be waiting
+            break;
+        case Start::Largest:
+            shop.level = shop.beforeLevel = kLastLevel;
+            shop.gold = 2'000'000'000;
+            shop.cash = 5000;
+            shop.heart = 500;
+            shop.popPoint = 900.0;
+            shop.ap = 3000;
+            shop.city = 3;
+            shop.size = 18;
+            shop.decoPoint = 500;
+            for (const auto& [licence, price] : licenceTable()) shop.licences.append(pair(licence, 5));
+            for (int licence = 0; licence < 20; ++licence) shop.stock.append(pair(licence, 10));
+            for (int code = 1; code <= 30; ++code) shop.materials.append(pair(code, 9));
+            break;
+    }
+    shop.tiles = defaultTiles(shop.size);
+    shop.furniture = defaultFurniture(shop.size);
+    functionalRecords(shop);
+    shop.orders.append(receivedOrder(1, userId, 0, 2));
+    if (start != Start::New) shop.orders.append(receivedOrder(2, userId, 3, 4));
+    shop.staff = Json::Value(Json::arrayValue);
+    shop.staff.append(staffMember(socialId, shop.nickname, 0, 0));
+    shop.staff.append(staffMember("30", "Vela", 1, 0));
+    if (start != Start::New) shop.staff.append(staffMember("31", "Kiri", 0, 1));
+    return shop;
+}
+
+server::Value valueOf(const Json::Value& json) {
+    if (json.isString()) return json.asString();
+    if (json.isBool()) return json.asBool();
+    if (json.isIntegral()) return json.asInt64();
+    if (json.isDouble()) return json.asDouble();
+    if (json.isArray()) {
+        server::ValueList list;
+        for (const auto& element : json) list.push_back(valueOf(element));
+        return list;
+    }
+    if (json.isObject()) {
+        server::ValueMap map;
+        for (const auto& name : json.getMemberNames()) map.emplace_back(name, valueOf(json[name]));
+        return map;
+    }
+    return nullptr;
+}
+
+std::string dateTime(std::int64_t epochSeconds) {
+    const std::time_t time = static_cast<std::time_t>(epochSeconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[16];
+    std::strftime(text, sizeof text, "%y%m%d%H%M%S", &parts);
+    return text;
+}
+
+int experienceToLeave(int level) {
+    return kExpToLeave.at(static_cast<std::size_t>(std::clamp(level, 0, kLastLevel)));
+}
+
+void applyExperience(Shop& shop) {
+    while (shop.level < kLastLevel && shop.exp >= experienceToLeave(shop.level)) {
+        shop.exp -= experienceToLeave(shop.level);
+        ++shop.level;
+    }
+}
+
+LicencePrice priceOf(int licence) {
+    const auto& table = licenceTable();
+    const auto found = table.find(licence);
+    return found == table.end() ? LicencePrice{} : found->second;
+}
+
+}  // namespace shop

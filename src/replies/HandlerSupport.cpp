@@ -1,0 +1,56 @@
+#include "replies/HandlerSupport.h"
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/PopupManager.h"
+
+namespace replies {
+
+namespace {
+constexpr unsigned kServiceUnstablePopup = 19;
+}
+
+GameScene* shopScene() {
+    return PivUtility::getGameScene();
+}
+
+GameSceneUI* shopHud() {
+    GameScene* scene = shopScene();
+    return scene ? scene->getGameUI() : nullptr;
+}
+
+void stepLoadingGauge(int from, int to, float seconds, int step) {
+    GameSceneUI* hud = shopHud();
+    if (!hud) return;
+    hud->initAniLoadingGauge();
+    hud->UpdateLoadingGauge(from);
+    if (to > from) hud->setAniLoadingGauge(from, to, seconds, step);
+}
+
+void showServiceUnstable() {
+    PopupManager::sharedManager()->pushPopupOneButton(kServiceUnstablePopup, nullptr);
+}
+
+void levelUpCheck(int level, bool unsignedCompare) {
+    WZUserData* profile = WZUserData::sharedWZUserData();
+    const int stored = profile->getServerLevel();
+    const bool higher = unsignedCompare ? static_cast<unsigned>(level) > static_cast<unsigned>(stored) : level > stored;
+    if (!higher) return;
+    engine::log("Level UP:%d -> %d", stored, level);
+    profile->setServerLevel(level);
+    PivGameData::sharedData()->LevelUp();
+}
+
+void refreshMoneyLabels() {
+    GameSceneUI* hud = shopHud();
+    if (!hud) return;
+    hud->LabelTTFWithGold();
+    hud->LabelTTFWithCash();
+    hud->LabelTTFWithExp();
+    hud->LabelTTFWithLevel();
+}
+
+}  // namespace replies

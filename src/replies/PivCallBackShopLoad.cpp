@@ -1,0 +1,491 @@
+// The replies that finish loading a shop after its record: the owned licences, the materials, the staff, the
+// hanger stock, the order lists, and the money after a sewing run. Each moves the loading gauge on; the hanger
+// stock, the last of them, takes the loading screen away.
+#include <cstdlib>
+#include <string>
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "characters/GCharacterManager.h"
+#include "map/CFurnitureMng.h"
+#include "map/CIsometricMap.h"
+#include "net/PivSendData.h"
+#include "production/CPannelSewing.h"
+#include "production/ClicenseData.h"
+#include "production/CmtrlItem.h"
+#include "production/CmyMtrlInven.h"
+#include "production/GameSceneLicenses.h"
+#include "replies/HandlerSupport.h"
+#include "replies/ReplyValues.h"
+#include "rewards/CPannelAddCashGold.h"
+#include "shopfloor/CGameSceneEmployee.h"
+#include "shopfloor/orders/CPannelOrder.h"
+#include "shopfloor/orders/CPannelOrderCheck.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+constexpr int kStaffScreenTag = 4;
+constexpr int kOrderCheckTag = 11;
+constexpr int kFriendVisitFill = 100;  // a friend's hangers always show full
+constexpr int kDesignerLevel = 4;      // the popular designer visits from the level above this
+constexpr std::size_t kDateTimeLength = 12;
+constexpr const char* kHangerKeys[] = {"Kind", "Type", "Cost", "Price", "Name", "Mpose", "MakeTime", "EXP"};
+
+bool isList(const ReplyList* list, unsigned index) {
+    return list && index < list->size() && std::next(list->begin(), index)->type == msgpack::type::ARRAY;
+}
+
+std::string textOrNumber(PivCallBack& callBack, const ReplyList* list, unsigned index) {
+    const engine::String* text = callBack.getElementObjectPointFromList(list, index);
+    return text ? text->text() : std::string();
+}
+
+// A staff record: site id, nickname, job, clothes, sex, as texts.
+engine::RefPtr<engine::Array> staffRecord(PivCallBack& callBack, const ReplyList* entry) {
+    auto record = engine::Array::create();
+    record->addObject(engine::String::create(textOrNumber(callBack, entry, 0)));
+    record->addObject(engine::String::create(textOrNumber(callBack, entry, 1)));
+    record->addObject(engine::String::format("%d", callBack.getElementIntergerFromList(entry, 2)));
+    record->addObject(engine::String::create(textOrNumber(callBack, entry, 3)));
+    record->addObject(engine::String::format("%d", callBack.getElementIntergerFromList(entry, 4)));
+    return record;
+}
+
+// The loading screen is up: a refusal here would leave it for ever.
+void refusedDuringLoad() {
+    GameSceneUI* hud = replies::shopHud();
+    if (hud && hud->getM_isLoadingShown()) replies::showServiceUnstable();
+}
+
+}  // namespace
+
+void PivCallBack::callBackMyLicense(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    engine::log(" callBackMyLicense 1");
+    GameScene* scene = replies::shopScene();
+    if (!replies::isOk(*this, reply) || !scene) {
+        engine::log(" callBackMyLicense 7");
+        engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+        return;
+    }
+    const auto list = getValueListFromMap(reply, "data");
+    if (!list || list->empty()) return;
+    engine::log(" callBackMyLicense 2");
+    engine::Array* owned = scene->getOwnLicense();
+    if (!owned) return;
+    owned->removeAllObjects();
+    engine::log(" callBackMyLicense 3");
+    engine::log(">> tmpList->size() = %d", static_cast<int>(list->size()));
+    engine::Array* table = ClicenseData::getLicensePtr();
+    for (unsigned i = 0; i < list->size(); ++i) {
+        if (!isList(list.get(), i)) continue;
+        const auto entry = getElementListFromList(list.get(), i);
+        const int licence = getElementIntergerFromList(entry.get(), 0);
+        // A number the table does not hold names no licence.
+        auto* record =
+            (table && licence >= 0) ? table->at<engine::Dictionary>(static_cast<std::size_t>(licence)) : nullptr;
+        if (!record) continue;
+        owned->addObject(record);
+        record->setString(std::to_string(getElementIntergerFromList(entry.get(), 1)), "LcLevel");
+    }
+    scene->setM_isOwnLicenseChanged(true);
+    engine::log(" callBackMyLicense 4");
+    for (const auto& held : owned->items()) {
+        const auto* record = dynamic_cast<const engine::Dictionary*>(held.get());
+        if (!record) continue;
+        GameSceneLicenses::acquireLicenseWithNum(PivUtility::valueForKeyInt("LicenseNum", record),
+                                                 PivUtility::valueForKeyInt("LcLevel", record));
+    }
+    engine::log(" callBackMyLicense 5");
+    if (!scene->getM_isVisiting()) {
+        PivSendData::callOrderListR(0);
+        PivSendData::callOrderListO();
+    }
+    engine::log(" callBackMyLicense 6");
+    replies::stepLoadingGauge(80, 90, 1.0f, -1);
+    engine::log(" callBackMyLicense 7");
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+void PivCallBack::callBackMyMtrlLoad(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    if (replies::isOk(*this, reply)) {
+        const auto data = getValueMapFromMap(reply, "data");
+        CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
+        const auto materials = data ? getValueListFromMap(data.get(), "mlist") : nullptr;
+        if (inventory) {
+            if (!materials || materials->empty()) {
+                inventory->oneTimeInitWithData(nullptr);
+            } else {
+                for (unsigned i = 0; i < materials->size(); ++i) {
+                    if (!isList(materials.get(), i)) continue;
+                    const auto entry = getElementListFromList(materials.get(), i);
+                    auto pair = engine::Array::create();
+                    pair->addObject(engine::String::create(getElementObjectFromList(entry.get(), 0)));
+                    pair->addObject(engine::String::create(getElementObjectFromList(entry.get(), 1)));
+                    inventory->oneTimeInitWithData(pair.get());
+                }
+            }
+        }
+        PivGameData* state = PivGameData::sharedData();
+        if (const auto today = data ? getValueListFromMap(data.get(), "mtoday") : nullptr) {
+            CmtrlManager::createToDayItem();
+            if (!state->getM_todayMtrl()) {
+                engine::log("callBackMyMtrlLoad today");
+                state->setM_todayMtrl(engine::Array::create().get());
+            }
+            // The earlier codes are not removed: the new three go in front of them.
+            for (unsigned i = 0; i < 3 && i < today->size(); ++i) {
+                const int code = std::atoi(getElementObjectFromList(today.get(), i).c_str());
+                state->getM_todayMtrl()->insertObject(engine::String::format("%d", code), i);
+            }
+        }
+        // An absent count keeps the one held.
+        if (const engine::String* cleaned = data ? getValueObjectPointFromMap(data.get(), "cleancnt") : nullptr) {
+            const int count = cleaned->intValue();
+            engine::log("CleanCount : %d", count);
+            if (GameScene* scene = replies::shopScene()) scene->setM_cleanCount(count);
+        }
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+void PivCallBack::callBackStaffListForSetting(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    GameScene* scene = replies::shopScene();
+    if (!replies::isOk(*this, reply) || !scene) {
+        refusedDuringLoad();
+        engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+        return;
+    }
+    const auto list = getValueListFromMap(reply, "data");
+    engine::Array* staff = scene->getM_staffList();
+    if (!staff) return;
+    staff->removeAllObjects();
+    const long long own = std::atoll(WZUserData::sharedWZUserData()->getSocialID().c_str());
+    for (unsigned i = 0; list && i < list->size(); ++i) {
+        if (!isList(list.get(), i)) continue;
+        const auto entry = getElementListFromList(list.get(), i);
+        auto record = staffRecord(*this, entry.get());
+        if (record->at<engine::String>(0)->longLongValue() == own) {
+            staff->insertObject(record, 0);
+        } else {
+            staff->addObject(record);
+        }
+    }
+    if (staff->count() > 0) {
+        if (scene->getMakingItem()) scene->getMakingItem()->removeAllObjects();
+        scene->deleteAllPlayer();
+        if (scene->getM_deleteQueue()) scene->getM_deleteQueue()->removeAllObjects();
+        scene->clerkCreate();
+        scene->AddPasserByStand();
+        if (PivGameData::sharedData()->getM_remainWing() > 0 && scene->getM_charManager()) {
+            scene->getM_charManager()->attachWingAnimation();
+            CPannelAddCashGold::WingClickCount += 1;
+        }
+    }
+    scene->setM_isInitPopulation(true);
+    const unsigned popup = scene->getGamePopupState();
+    auto* screen = dynamic_cast<CGameSceneEmployee*>(scene->getChildByTag(kStaffScreenTag));
+    if (popup == PopupState::Employee && screen) {
+        screen->RemoveSpritesFromClerk();
+        screen->EmployeeSpritesClerk();
+        screen->ResetEmployeeDpList();
+    } else if (popup == PopupState::NpcPromotion && screen) {
+        scene->setGamePopupState(PopupState::Employee, true, true);
+        screen->EmployeeSpritesClerk();
+        screen->ResetEmployeeDpList();
+    } else if (popup == PopupState::Playing) {
+        if (GameSceneUI* hud = scene->getGameUI()) hud->NoticeBubble();
+    }
+    PivSendData::callHangerStackLoad();
+    replies::stepLoadingGauge(90, 100, 1.0f, -1);
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+void PivCallBack::callBackStaffListForPopup(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    GameScene* scene = replies::shopScene();
+    if (!replies::isOk(*this, reply) || !scene) {
+        engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+        return;
+    }
+    const auto list = getValueListFromMap(reply, "data");
+    auto employees = engine::Array::create();
+    const std::string own = WZUserData::sharedWZUserData()->getSocialID();
+    for (unsigned i = 0; list && i < list->size(); ++i) {
+        if (!isList(list.get(), i)) continue;
+        const auto entry = getElementListFromList(list.get(), i);
+        auto record = staffRecord(*this, entry.get());
+        engine::log(" info SiteId   : %s ", record->at<engine::String>(0)->text().c_str());
+        engine::log(" info NickNAme : %s ", record->at<engine::String>(1)->text().c_str());
+        engine::log(" info Job      : %d ", record->at<engine::String>(2)->intValue());
+        engine::log(" info C_Info   : %s ", record->at<engine::String>(3)->text().c_str());
+        engine::log(" info Sex      : %d ", record->at<engine::String>(4)->intValue());
+        if (record->at<engine::String>(0)->text() == own) {
+            employees->insertObject(record, 0);
+        } else {
+            employees->addObject(record);
+        }
+    }
+    CGameSceneEmployee::m_employeeList = employees;
+    const unsigned popup = scene->getGamePopupState();
+    if (popup == PopupState::Employee || popup == PopupState::Tutorial || popup == PopupState::NpcPromotion) {
+        PivSendData::callStaffListForSetting();
+    } else {
+        auto screen = CGameSceneEmployee::create();
+        if (screen) {
+            scene->addChild(screen, ShopZOrder::Panel, kStaffScreenTag);
+            scene->setGamePopupState(PopupState::Employee, true, true);
+            screen->showEmployee();
+            PivUtility::MoveUiAnimation(screen.get(), tUiMove{}, engine::Point{});
+        }
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+void PivCallBack::callBackHangerStackLoad(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    GameScene* scene = replies::shopScene();
+    if (!replies::isOk(*this, reply) || !scene) {
+        refusedDuringLoad();
+        return;
+    }
+    const auto data = getValueListFromMap(reply, "data");
+    const auto entries = isList(data.get(), 0) ? getElementListFromList(data.get(), 0) : nullptr;
+    const int collected = replies::numberOrText(*this, data.get(), 1);
+    engine::Array* stack = scene->getStackHanger();
+    if (!stack) return;
+    if (stack->count() > 0) stack->removeAllObjects();
+    engine::log(" gameScene->getStackHanger() Size : %d ", static_cast<int>(stack->count()));
+    engine::Array* licences = GameSceneLicenses::getAllLicense();
+    int pieces = 0;
+    for (unsigned i = 0; entries && i < entries->size(); ++i) {
+        if (!isList(entries.get(), i)) continue;
+        const auto entry = getElementListFromList(entries.get(), i);
+        const int licence = replies::numberOrText(*this, entry.get(), 0);
+        const int count = replies::numberOrText(*this, entry.get(), 1);
+        const auto* source =
+            (licences && licence >= 0) ? licences->at<engine::Dictionary>(static_cast<std::size_t>(licence)) : nullptr;
+        if (!source) continue;
+        auto record = engine::Dictionary::create();
+        record->setString(std::to_string(licence), "LicenseNum");
+        record->setObject(source->objectForKey("ImageName"), "ImageName");
+        record->setString(std::to_string(count), "EA");
+        for (const char* key : kHangerKeys) record->setObject(source->objectForKey(key), key);
+        stack->addObject(record);
+        pieces += count;
+    }
+    engine::log(" gameScene->getStackHanger() Size : %d ", static_cast<int>(stack->count()));
+    CIsometricMap* map = scene->getM_isometricManager();
+    CFurnitureMng* furniture = map ? map->getM_furnitureMng() : nullptr;
+    if (furniture) {
+        if (scene->getM_isVisiting()) {
+            furniture->setHangerFillState(kFriendVisitFill);
+        } else {
+            furniture->setHangerCollect(collected, pieces);
+        }
+    }
+    GameSceneUI* hud = scene->getGameUI();
+    if (hud) hud->LabelTTFWithHanger();
+    scene->setFunctionalFurniture();
+    if (map) map->checkAccessDenyHanger(false, engine::Point{});
+    PivGameData* state = PivGameData::sharedData();
+    state->setM_nextAmountNoticeTime(0);
+    if (scene->getM_isInitPopulation()) scene->addPlayersInShop();
+    if (GCharacterManager* characters = scene->getM_charManager()) characters->setM_isAfterDeco(false);
+    if (hud) {
+        hud->initAniLoadingGauge();
+        hud->UpdateLoadingGauge(100);
+        hud->hideLoadingUI(false);
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+    if (state->getM_isPopDesigner() && !scene->getM_isVisiting() &&
+        WZUserData::sharedWZUserData()->getServerLevel() > kDesignerLevel && scene->getM_charManager()) {
+        scene->getM_charManager()->createDesigner();
+    }
+}
+
+void PivCallBack::callBackMakeSave(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    if (!replies::isOk(*this, reply)) {
+        const std::string word = getValueStringFromMap(reply, "return");
+        if (word == "DUPLOGIN") {
+            engine::log("error code -> DUPLOGIN");
+            PopupManager::sharedManager()->pushPopupOneButton(22, nullptr);
+        } else if (word == "NOT_ENOUGH_GOLD" || word == "INVALID_JSON_FORMAT") {
+            engine::log("error code -> %s", word.c_str());
+        } else {
+            engine::log("error code -> etc..");
+        }
+        engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+        return;
+    }
+    engine::log(">> PivCallBack::callBackMakeSave() return OK");
+    const auto data = getValueListFromMap(reply, "data");
+    if (data && !data->empty()) {
+        const long long gold = replies::numberOrTextLong(*this, data.get(), 0);
+        engine::log(">> PivCallBack::callBackMakeSave() gold OK");
+        const int cash = replies::numberOrText(*this, data.get(), 1);
+        engine::log(">> PivCallBack::callBackMakeSave() cash OK");
+        const int exp = replies::numberOrText(*this, data.get(), 2);
+        engine::log(">> PivCallBack::callBackMakeSave() exp OK");
+        const bool hasLevel = getElementObjectPointFromList(data.get(), 3) != nullptr;
+        const int level = hasLevel ? replies::numberOrText(*this, data.get(), 3) : 0;
+        if (hasLevel) engine::log(">> PivCallBack::callBackMakeSave() level OK");
+        PivGameData* state = PivGameData::sharedData();
+        state->setGold(gold);
+        state->setCash(static_cast<unsigned>(cash));
+        state->setEXP(exp);
+        engine::log(">> PivCallBack::callBackMakeSave() setting OK");
+        if (hasLevel) replies::levelUpCheck(level, true);
+        replies::refreshMoneyLabels();
+        engine::log(">> PivCallBack::callBackMakeSave() UI OK");
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+// --- the order lists ---
+
+namespace {
+
+struct OrderField {
+    const char* key;
+    unsigned element;
+};
+constexpr OrderField kOrderFields[] = {
+    {"OrderState", 1},     {"OrderUser", 2}, {"ReceiveUser", 3}, {"LicenseNum", 4}, {"EA", 5},
+    {"Gold", 7},           {"Exp", 8},       {"Confirm", 9},     {"OrderAP", 10},   {"ReceiveAP", 11},
+    {"MakeStartTime", 14}, {"MakeType", 15}, {"NickName", 16},   {"site_id", 17},
+};
+
+// An element read as text only: a number or any other value there is the empty text.
+std::string textOnly(PivCallBack& callBack, const ReplyList* list, unsigned index) {
+    if (!list || index >= list->size()) return std::string();
+    const auto type = std::next(list->begin(), index)->type;
+    return (type == msgpack::type::STR || type == msgpack::type::BIN) ? callBack.getElementStringFromList(list, index)
+                                                                      : std::string();
+}
+
+bool isPlacedOrderTextField(unsigned element) {
+    return element <= 11;  // list O reads these as texts; a number there is stored empty
+}
+
+}  // namespace
+
+void PivCallBack::callBackOrderListO(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    GameScene* scene = replies::shopScene();
+    if (replies::isOk(*this, reply)) {
+        PivGameData* state = PivGameData::sharedData();
+        const auto list = getValueListFromMap(reply, "data");
+        engine::Array* orders = state->getM_orderListO();
+        orders->removeAllObjects();
+        // An empty server date cannot be read back, so the one held stays.
+        const std::string serverTime = getValueStringFromMap(reply, "servertime");
+        if (!serverTime.empty()) state->setTodayDate(engine::String::create(serverTime).get());
+        const std::string ownId = std::to_string(WZUserData::sharedWZUserData()->getServerID());
+        bool due = false;
+        for (unsigned i = 0; list && i < list->size(); ++i) {
+            if (!isList(list.get(), i)) continue;
+            const auto row = getElementListFromList(list.get(), i);
+            auto record = engine::Dictionary::create();
+            record->setString(std::to_string(getElementIntergerFromList(row.get(), 0)), "OrderID");
+            for (const auto& field : kOrderFields) {
+                record->setString(isPlacedOrderTextField(field.element) ? textOnly(*this, row.get(), field.element)
+                                                                        : textOrNumber(*this, row.get(), field.element),
+                                  field.key);
+            }
+            orders->addObject(record);
+            const std::string finish = textOnly(*this, row.get(), 14);
+            if (!due && textOnly(*this, row.get(), 1) == "3" && textOnly(*this, row.get(), 3) != ownId &&
+                textOnly(*this, row.get(), 9) == "1" && finish.size() == kDateTimeLength) {
+                due = PivUtility::calcRemainTime(engine::String::create(finish).get()) <= 0;
+            }
+        }
+        if (scene && due && !scene->getM_isVisiting() && scene->getM_charManager()) {
+            scene->getM_charManager()->createDelivery(2);
+            engine::log("DELIVERY_RECEIVE");
+        }
+        if (scene && scene->getGamePopupState() == PopupState::FriendOrder) {
+            if (CPannelOrder* panel = scene->getM_pannelOrder()) panel->TotalOrderCount();
+        }
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+void PivCallBack::callBackOrderListR(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    GameScene* scene = replies::shopScene();
+    if (replies::isOk(*this, reply)) {
+        PivGameData* state = PivGameData::sharedData();
+        const auto list = getValueListFromMap(reply, "data");
+        engine::Array* orders = state->getM_orderListR();
+        orders->removeAllObjects();
+        const std::string serverTime = getValueStringFromMap(reply, "servertime");
+        if (!serverTime.empty()) state->setTodayDate(engine::String::create(serverTime).get());
+        const std::string ownId = std::to_string(WZUserData::sharedWZUserData()->getServerID());
+        bool due = false;
+        for (unsigned i = 0; list && i < list->size(); ++i) {
+            if (!isList(list.get(), i)) continue;
+            const auto row = getElementListFromList(list.get(), i);
+            auto record = engine::Dictionary::create();
+            record->setString(std::to_string(getElementIntergerFromList(row.get(), 0)), "OrderID");
+            for (const auto& field : kOrderFields) {
+                if (field.element == 3) continue;  // the maker is the player
+                const engine::String* value = getElementObjectPointFromList(row.get(), field.element);
+                if (field.element == 16) {
+                    record->setString(value ? value->text() : "NULL", field.key);
+                } else {
+                    record->setString(value ? value->text() : std::string(), field.key);
+                }
+            }
+            orders->addObject(record);
+            if (textOnly(*this, row.get(), 1) == "3" && textOnly(*this, row.get(), 3) == ownId &&
+                textOnly(*this, row.get(), 9) == "0") {
+                due = true;
+            }
+        }
+        if (scene && list && !list->empty()) {
+            if (due && !scene->getM_isVisiting() && scene->getM_charManager()) {
+                scene->getM_charManager()->createDelivery(1);
+            }
+            if (GameSceneUI* hud = scene->getGameUI()) {
+                if (hud->getM_isOrderNoticeArmed()) {
+                    if (PivUtility::getGamePopupState() != static_cast<int>(PopupState::Licenses))
+                        hud->showOrderPopup();
+                    if (scene->getGamePopupState() != PopupState::OrderManageFromOrder) hud->showOrderNotice();
+                } else {
+                    hud->setM_isOrderPending(true);
+                }
+            }
+        }
+        if (scene) {
+            const unsigned popup = scene->getGamePopupState();
+            const unsigned before = scene->getGameOldPopupState();
+            if (popup == PopupState::Sewing) {
+                if (CPannelSewing* sewing = scene->getPannelSewing()) sewing->setOrderListWithArray(orders);
+            } else if (popup == PopupState::OrderManage && before != PopupState::OrderManage &&
+                       before != PopupState::OrderManageFromOrder) {
+                CPannelOrderCheck* check = scene->getM_pannelOrderCheck();
+                GameSceneUI* hud = scene->getGameUI();
+                if (check) {
+                    scene->setGamePopupState(PopupState::OrderManage, true, true);
+                    check->setOrderList(orders);
+                    check->showOrderCheck();
+                    if (hud) {
+                        hud->HideOrderPopup();
+                        hud->hideOrderBubble();
+                        hud->removeMainMenuTouchDelegate();
+                    }
+                    if (!check->getParent()) scene->addChild(check, ShopZOrder::Panel, kOrderCheckTag);
+                }
+            }
+        }
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
