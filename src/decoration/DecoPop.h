@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 
 class DecoPopPoint;
+class DecoPopBonus;
 
 class DecoPop : public engine::Node {
 public:
@@ -14,6 +15,8 @@ public:
     int getPopPointMax();
     float getPopPointPercent();
     DecoPopPoint* getM_decoPopPoint();
+    bool init();
+    DecoPopBonus* getM_decoPopBonus();
 };
 
 class DecoPopPoint : public engine::Node {
@@ -23,4 +26,10 @@ public:
 
     int getMaxPopularPoint();
     void hideUI();
+};
+
+// The popularity bonus while it runs: one step a frame.
+class DecoPopBonus : public engine::Node {
+public:
+    void updateFrame(float dt);
 };

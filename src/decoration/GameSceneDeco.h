@@ -22,4 +22,9 @@ public:
     GameSceneDecoPopup* getM_itemWindow();
     GameSceneDecoProcess* getM_decoProcess();
     void exitDecoMode();
+    void touchBegan(engine::Point point);
+    void touchMoved(engine::Point point);
+    void touchEnded(engine::Point point, int touchCount, int touchId);
+    // True while a held piece follows the finger instead of the map scrolling.
+    bool isDisableMapTileMove();
 };

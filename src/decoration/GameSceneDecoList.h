@@ -3,10 +3,13 @@
 
 #include "ui/PivBaseLayer.h"
 
+class GameScene;
+
 class cUICustomScroll;
 
 class GameSceneDecoList : public PivBaseLayer {
 public:
+    void initWithScene(GameScene* scene);
     // The catalogue list; null while the list shows no catalogue.
     cUICustomScroll* getScroller();
     // The level required for the next shop extension and the size value sent with it.

@@ -124,3 +124,33 @@ int GameSceneDecoList::getM_slotCode() {
 void GameSceneDecoList::BackToGamePlay() {
     NOT_BUILT();
 }
+
+bool DecoPop::init() {
+    NOT_BUILT();
+    return false;
+}
+DecoPopBonus* DecoPop::getM_decoPopBonus() {
+    NOT_BUILT();
+    return nullptr;
+}
+void DecoPopBonus::updateFrame(float) {
+    NOT_BUILT();
+}
+
+void GameSceneDecoList::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void GameSceneDeco::touchBegan(engine::Point) {
+    NOT_BUILT();
+}
+void GameSceneDeco::touchMoved(engine::Point) {
+    NOT_BUILT();
+}
+void GameSceneDeco::touchEnded(engine::Point, int, int) {
+    NOT_BUILT();
+}
+bool GameSceneDeco::isDisableMapTileMove() {
+    NOT_BUILT();
+    return false;
+}

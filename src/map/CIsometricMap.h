@@ -108,13 +108,25 @@ public:
     void DrawAllTile();
     void drawAllFurniture();
     void RemoveSpriteAllTileFurniture(bool all);
+    // Forgets the loaded shop's tiles, furniture and marks, before leaving it or loading another.
+    void MapDataInit();
+    void deleteShopFurnitures();
     void SetIsometricMapVisiblility();
+    // True while a shop is loaded and drawn; the scene depth-sorts the shop only then.
+    bool getM_isMapLoaded() const;
+    void setM_isMapLoaded(bool loaded);
+    // Re-places the map layer after a zoom.
+    void SetMapLayerPositionByScale();
+    // The part of a scroll by delta that keeps the shop in view.
+    engine::Point GetModifiedPointWithMovedPoint(engine::Point delta);
 
     // --- furniture on the map ---
     void getAllHangerType(engine::Array* out);
     void getAllSewingMachine(engine::Array* out);
     int getFurnitureType(unsigned objectNumber);
     CMannequin* getMannequin(unsigned objectId);
+    // Shows clothing type in a mannequin's cloth slot and pose; type -1 takes the slot's cloth off.
+    void changeMannequinCloth(int id, int itemType, int part, int pose);
 
 private:
     using CellInts = std::array<int, kCellCount>;

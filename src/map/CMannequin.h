@@ -12,6 +12,15 @@ public:
     // A new array of what the mannequin wears now, records as above.
     engine::RefPtr<engine::Array> getCurrentList();
     // The server's id of the mannequin's display record; 0 until the server gave one.
+    // The outfit chosen for it, as the mannequin panel and the scene fill it.
+    engine::Array* getM_userSetting() const;
+    // Takes the worn item of that licence off; updateMannequin shows the change.
+    void removeThisItem(int licenseNum);
+    void updateMannequin();
+    // Scores the outfit the player set (true) or what it wears (false), 0 to 100; stores and answers it.
+    int CheckCoordiPoint(bool useUserSetting);
+    int getM_coordiScore() const;
+    void SetPerfectCoordiEffectEnable(bool on);
     int getDisplayId();
     void setDisplayId(int id);
 };

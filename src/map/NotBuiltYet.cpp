@@ -1,6 +1,7 @@
 // The shop map's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "characters/GCharacterManager.h"
+#include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
 #include "map/IntPoint.h"
@@ -208,5 +209,64 @@ int CMannequin::getDisplayId() {
     return 0;
 }
 void CMannequin::setDisplayId(int) {
+    NOT_BUILT();
+}
+
+void CIsometricMap::SetMapLayerPositionByScale() {
+    NOT_BUILT();
+}
+engine::Point CIsometricMap::GetModifiedPointWithMovedPoint(engine::Point) {
+    NOT_BUILT();
+    return {};
+}
+
+engine::Array* CMannequin::getM_userSetting() const {
+    NOT_BUILT();
+    return nullptr;
+}
+void CMannequin::removeThisItem(int) {
+    NOT_BUILT();
+}
+void CMannequin::updateMannequin() {
+    NOT_BUILT();
+}
+int CMannequin::CheckCoordiPoint(bool) {
+    NOT_BUILT();
+    return 0;
+}
+int CMannequin::getM_coordiScore() const {
+    NOT_BUILT();
+    return 0;
+}
+void CMannequin::SetPerfectCoordiEffectEnable(bool) {
+    NOT_BUILT();
+}
+void CIsometricMap::changeMannequinCloth(int, int, int, int) {
+    NOT_BUILT();
+}
+CFurnitureMng* CFurnitureMng::sharedMng() {
+    NOT_BUILT();
+    return nullptr;
+}
+Furniture* CFurnitureMng::getFurniture(int) const {
+    NOT_BUILT();
+    return nullptr;
+}
+void CFurnitureMng::setHangerFillState(int) {
+    NOT_BUILT();
+}
+
+bool CIsometricMap::getM_isMapLoaded() const {
+    NOT_BUILT();
+    return false;
+}
+void CIsometricMap::setM_isMapLoaded(bool) {
+    NOT_BUILT();
+}
+
+void CIsometricMap::MapDataInit() {
+    NOT_BUILT();
+}
+void CIsometricMap::deleteShopFurnitures() {
     NOT_BUILT();
 }

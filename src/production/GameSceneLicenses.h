@@ -9,6 +9,8 @@ class cUICustomScroll;
 
 class GameSceneLicenses : public PivBaseLayer {
 public:
+    GameSceneLicenses() = default;
+    GameSceneLicenses(bool flag, int a, int b);
     // Every licence record, each with its "LicenseNum".
     static engine::Array* getAllLicense();
     static void acquireLicenseWithNum(int index, int level);

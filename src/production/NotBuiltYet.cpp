@@ -107,3 +107,20 @@ int CPannelCollection::getLicenseCode() {
     NOT_BUILT();
     return 0;
 }
+
+void ClicenseData::getDataOnce() {
+    NOT_BUILT();
+}
+engine::Array* ClicenseData::getAllLicense() {
+    NOT_BUILT();
+    return nullptr;
+}
+
+GameSceneLicenses::GameSceneLicenses(bool, int, int) {
+    NOT_BUILT();
+}
+
+int ClicenseData::getSubtypeByLicense(int) {
+    NOT_BUILT();
+    return 0;
+}

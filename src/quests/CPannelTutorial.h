@@ -3,8 +3,11 @@
 
 #include "ui/PivBaseLayer.h"
 
+class GameScene;
+
 class CPannelTutorial : public PivBaseLayer {
 public:
+    void initWithScene(int step);
     int getM_isTutorialStep();
     void setM_isTutorialStep(int step);
     // Builds the current step's sprites after the step's delay.

@@ -61,3 +61,11 @@ int GameSceneQuest::getM_nSlot() {
 void QuestManager::OpenReward(int) {
     NOT_BUILT();
 }
+
+void QuestManager::quest_update(float) {
+    NOT_BUILT();
+}
+
+void CPannelTutorial::initWithScene(int) {
+    NOT_BUILT();
+}

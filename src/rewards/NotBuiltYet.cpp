@@ -9,6 +9,7 @@
 #include "rewards/CPannelLevelUp.h"
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/CmainProccess.h"
 #include "rewards/GameSceneOptionNewAccount.h"
 #include "rewards/GameSceneOptionNewCoupon.h"
 #include "rewards/GameSceneOptionNewCouponSub.h"
@@ -99,4 +100,36 @@ int CPannelAddAngel::getFitemCode() {
 int CPannelAddCashGold::getGoldExchange() {
     NOT_BUILT();
     return 0;
+}
+
+void CPannelAddAP::LabelTTFWithWing() {
+    NOT_BUILT();
+}
+
+void CPannelAddAngel::LabelTTFWithWing() {
+    NOT_BUILT();
+}
+
+void CPannelAddCashGold::LabelTTFWithWing() {
+    NOT_BUILT();
+}
+
+void CmainProccess::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddAngel::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddAP::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddCashGold::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddCashGold::CASHGOLDSprites(bool) {
+    NOT_BUILT();
 }

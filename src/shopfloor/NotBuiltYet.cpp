@@ -76,3 +76,15 @@ void GameSceneCharac::changeLabelName(std::string) {
 void GameSceneCharac::openNickName() {
     NOT_BUILT();
 }
+
+void CPannelMannequin::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelNPCPromotion::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void GameSceneHanger::setVariableWithHanger(engine::Object*, engine::Object*) {
+    NOT_BUILT();
+}

@@ -4,63 +4,13 @@
 #include "characters/GCharacterManager.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/GameSceneTouch.h"
+#include "shopscene/cleaning/CPannelAllClean.h"
+#include "shopscene/cleaning/CleaningController.h"
+#include "shopscene/cleaning/CleaningView.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
-GameScene* GameScene::sInstance = nullptr;
-CmyMtrlInven* GameScene::m_myMtrlInven = nullptr;
-
-GameScene::GameScene() {
-    NOT_BUILT();
-}
-GameScene::~GameScene() {
-    NOT_BUILT();
-}
-engine::RefPtr<engine::Scene> GameScene::scene() {
-    NOT_BUILT();
-    return {};
-}
-engine::RefPtr<GameScene> GameScene::node() {
-    NOT_BUILT();
-    return {};
-}
-bool GameScene::init() {
-    NOT_BUILT();
-    return false;
-}
-void GameScene::initVariable() {
-    NOT_BUILT();
-}
-void GameScene::initGameVariable() {
-    NOT_BUILT();
-}
-void GameScene::initTouch() {
-    NOT_BUILT();
-}
-void GameScene::initMap() {
-    NOT_BUILT();
-}
-void GameScene::initFurniture() {
-    NOT_BUILT();
-}
-void GameScene::initItem() {
-    NOT_BUILT();
-}
-void GameScene::initCharacter() {
-    NOT_BUILT();
-}
-void GameScene::initObjectTouch() {
-    NOT_BUILT();
-}
-void GameScene::initEtc() {
-    NOT_BUILT();
-}
-void GameScene::initCleaningMode() {
-    NOT_BUILT();
-}
-void GameScene::initUI() {
-    NOT_BUILT();
-}
 void GameScene::downloadCompleteLoadResource() {
     NOT_BUILT();
 }
@@ -73,102 +23,11 @@ void GameScene::processAfterLoadTile() {
 void GameScene::downloadCompleteLoadResourceNewUser() {
     NOT_BUILT();
 }
-void GameScene::BackToMenuScene() {
-    NOT_BUILT();
-}
-void GameScene::BackToMenuSceneLogin() {
-    NOT_BUILT();
-}
-void GameScene::update(float) {
-    NOT_BUILT();
-}
-void GameScene::gameLoop(float) {
-    NOT_BUILT();
-}
-void GameScene::gameStageProc(float) {
-    NOT_BUILT();
-}
-void GameScene::gameDecoModeProc() {
-    NOT_BUILT();
-}
-void GameScene::AIProcess() {
-    NOT_BUILT();
-}
-void GameScene::playerMove() {
-    NOT_BUILT();
-}
-void GameScene::TimerTickAP(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickXP(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickUI(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickPopularity(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickOrderPopup(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickInboxNoticeHide(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickInboxNoticeUpdate(float) {
-    NOT_BUILT();
-}
-void GameScene::touchesBegan(const engine::TouchList&, engine::TouchEvent*) {
-    NOT_BUILT();
-}
-void GameScene::touchesMoved(const engine::TouchList&, engine::TouchEvent*) {
-    NOT_BUILT();
-}
-void GameScene::touchesEnded(const engine::TouchList&, engine::TouchEvent*) {
-    NOT_BUILT();
-}
-void GameScene::registerWithTouchDispatcher() {
-    NOT_BUILT();
-}
 UIFriendShop* GameScene::getFriendShopUI() {
     NOT_BUILT();
     return nullptr;
 }
 void GameScene::setFriendShopUI(UIFriendShop*) {
-    NOT_BUILT();
-}
-void GameScene::setGamePopupState(unsigned state, bool updateHud, bool showHud) {
-    m_gameOldPopupState = m_gamePopupState;  // always, also when the state does not change
-    m_gamePopupState = state;
-    if (!updateHud || !showHud || !m_gameUI) return;
-    if ((state == PopupState::Playing || state == PopupState::Tutorial) && !m_isInteriorMode) {
-        m_gameUI->hideSubUI();
-        m_gameUI->showTopUI();
-    } else if (state != PopupState::Screenshot && state != PopupState::OneButtonPopup &&
-               state != PopupState::TwoButtonPopup) {
-        m_gameUI->setVisibleAllUI(false);
-    }
-}
-bool GameScene::isEndPopup() {
-    NOT_BUILT();
-    return false;
-}
-void GameScene::setNetworkLock(bool) {
-    NOT_BUILT();
-}
-void GameScene::notDrawCharacterAndMap(bool, bool) {
-    NOT_BUILT();
-}
-void GameScene::onStartAddAngel() {
-    NOT_BUILT();
-}
-void GameScene::onStartAddAP() {
-    NOT_BUILT();
-}
-void GameScene::onStartAddCashGold(bool) {
-    NOT_BUILT();
-}
-void GameScene::onStartCashShop() {
     NOT_BUILT();
 }
 void GameScene::onStartDecoShop() {
@@ -177,56 +36,17 @@ void GameScene::onStartDecoShop() {
 void GameScene::onStartDecoShopForMap() {
     NOT_BUILT();
 }
-void GameScene::onStartDecoShopSub() {
-    NOT_BUILT();
-}
-void GameScene::onStartEmployee() {
-    NOT_BUILT();
-}
-void GameScene::onStartHanger() {
-    NOT_BUILT();
-}
 void GameScene::onStartOption() {
-    NOT_BUILT();
-}
-void GameScene::onStartMetetial() {
-    NOT_BUILT();
-}
-void GameScene::onStartQuest() {
-    NOT_BUILT();
-}
-void GameScene::onstartMannequin() {
-    NOT_BUILT();
-}
-void GameScene::onStartLicenses(bool, int, int) {
     NOT_BUILT();
 }
 bool GameScene::onStartSewing() {
     NOT_BUILT();
     return false;
 }
-void GameScene::onStartCharacScene() {
-    NOT_BUILT();
-}
-void GameScene::onStartNPCPromotion() {
-    NOT_BUILT();
-}
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
-void GameScene::onStartTutorial() {
-    NOT_BUILT();
-}
-void GameScene::CashGoldLayerRemove() {
-    NOT_BUILT();
-}
-void GameScene::removeChildPannelInbox() {
-    NOT_BUILT();
-}
 void GameScene::releaseDeco() {
-    NOT_BUILT();
-}
-void GameScene::reorderObjectInShop(bool) {
     NOT_BUILT();
 }
 void GameScene::allUserCreate(bool, unsigned) {
@@ -251,10 +71,6 @@ engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
     NOT_BUILT();
     return {};
 }
-engine::Array* GameScene::getStackHanger() {
-    NOT_BUILT();
-    return nullptr;
-}
 void GameScene::getOneTimeMtrlInfo() {
     NOT_BUILT();
 }
@@ -271,22 +87,10 @@ void GameScene::setM_pannelDP(CPannelDP*) {
         return nullptr;                      \
     }
 GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
-GLIMORA_NOT_BUILT_GETTER(GameSceneTouch, getM_isGameSceneTouch)
 GLIMORA_NOT_BUILT_GETTER(CPannelDP, getM_pannelDP)
-GLIMORA_NOT_BUILT_GETTER(GameSceneDeco, getM_gameDeco)
-GLIMORA_NOT_BUILT_GETTER(GameSceneDecoList, getM_gameDecoList)
 GLIMORA_NOT_BUILT_GETTER(GameSceneDecoListSub, getM_gameDecoListSub)
 GLIMORA_NOT_BUILT_GETTER(CPannelSewing, getPannelSewing)
-GLIMORA_NOT_BUILT_GETTER(GameSceneHanger, getM_gameHanger)
-GLIMORA_NOT_BUILT_GETTER(CPannelMannequin, getPannelMannequin)
-GLIMORA_NOT_BUILT_GETTER(GameSceneLicenses, getM_isGameLicenses)
-GLIMORA_NOT_BUILT_GETTER(CPannelAddCashGold, getM_isAddCashGold)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
-GLIMORA_NOT_BUILT_GETTER(CPannelTutorial, getM_isPannelTutorial)
-GLIMORA_NOT_BUILT_GETTER(GameSceneMTRL, getM_isGameSceneMTRL)
-GLIMORA_NOT_BUILT_GETTER(GameSceneCharac, getM_isGameCharac)
-GLIMORA_NOT_BUILT_GETTER(CleaningController, getM_cleaningController)
-GLIMORA_NOT_BUILT_GETTER(DecoPop, getM_decoPop)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrder, getM_pannelOrder)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderMessage, getM_pannelOrderMessage)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderManage, getM_pannelOrderManage)
@@ -294,8 +98,6 @@ GLIMORA_NOT_BUILT_GETTER(CPannelOrderCheck, getM_pannelOrderCheck)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteO, getM_pannelOrderCompleteO)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteR, getM_pannelOrderCompleteR)
 GLIMORA_NOT_BUILT_GETTER(CPannelInbox, getM_pannelInbox)
-GLIMORA_NOT_BUILT_GETTER(PopupTwoButton, getM_twoButtonPopup)
-GLIMORA_NOT_BUILT_GETTER(CmainProccess, getM_mainProccess)
 GLIMORA_NOT_BUILT_GETTER(CPannelLicCollection, getM_pannelLicCollection)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollectionList, getM_pannelCollectionList)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollection, getM_pannelCollection)
@@ -456,4 +258,100 @@ void EffectManager::addEffectActionSocialPoint(GameScene*, float, engine::Point)
 }
 void EffectManager::addEffectActionMoveMtrl(GameScene*, int, engine::Point) {
     NOT_BUILT();
+}
+
+bool EffectManager::touchBeganWithLocation(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+bool EffectManager::touchEndedWithLocation(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+void EffectManager::addEffectActionGold(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionExp(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectActionMtrl(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+bool GameSceneUI::touchEnded(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+
+int GameScene::addPlayer(unsigned, unsigned, unsigned, unsigned, unsigned, unsigned) {
+    NOT_BUILT();
+    return -1;
+}
+void GameScene::deletePlayer(unsigned) {
+    NOT_BUILT();
+}
+void GameScene::returnFuniture(unsigned) {
+    NOT_BUILT();
+}
+void GameScene::characterDelete() {
+    NOT_BUILT();
+}
+void GameScene::deleteAllPlayer() {
+    NOT_BUILT();
+}
+void GameScene::addPlayerByTimer(long long) {
+    NOT_BUILT();
+}
+void GameScene::clerkCreate() {
+    NOT_BUILT();
+}
+void GameScene::addPlayersInShop() {
+    NOT_BUILT();
+}
+void GameScene::AddPasserByStand() {
+    NOT_BUILT();
+}
+int GameScene::getPlayerGuestCount() {
+    NOT_BUILT();
+    return 0;
+}
+void GameScene::UpdatePopularPoint() {
+    NOT_BUILT();
+}
+void GameScene::setFunctionalFurniture() {
+    NOT_BUILT();
+}
+void GameScene::processAfterLoadFurniture() {
+    NOT_BUILT();
+}
+void GameScene::addMadeItem() {
+    NOT_BUILT();
+}
+void GameScene::startCleaning() {
+    NOT_BUILT();
+}
+void GameScene::finishCleaning() {
+    NOT_BUILT();
+}
+void GameScene::openInteriorMode() {
+    NOT_BUILT();
+}
+bool GameSceneTouch::init(GameScene*) {
+    NOT_BUILT();
+    return false;
+}
+void GameSceneTouch::touchBeganGameTouch(engine::Point) {
+    NOT_BUILT();
+}
+bool GameSceneTouch::touchEndedGameTouch(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+CleaningController::CleaningController() = default;
+CleaningController::~CleaningController() = default;
+void CleaningController::updateFrame(float) {
+    NOT_BUILT();
+}
+bool CleaningController::touchCleanEndedWithLocation(engine::Point) {
+    NOT_BUILT();
+    return false;
 }

@@ -82,6 +82,10 @@ public:
 
     bool getM_isMenuOpened() const { return m_isMenuOpened; }
     void setM_isMenuOpened(bool opened) { m_isMenuOpened = opened; }
+    bool getM_isSubMenuOpened() const { return m_isSubMenuOpened; }
+    bool getM_isShopDecoSubMenuOpened() const { return m_isShopDecoSubMenuOpened; }
+    // Closes open menus and handles taps on the top bar; true when it used the tap.
+    bool touchEnded(engine::Point point);
     bool getM_isFriendListOpened() const { return m_isFriendListOpened; }
     void setM_isFriendListOpened(bool opened) { m_isFriendListOpened = opened; }
 
