@@ -145,3 +145,13 @@ void CStateDressRoom::removeSprite() {
 void CStateSewing::removeSprite() {
     NOT_BUILT();
 }
+
+void CpivCharacter::setAnimation(int, int) {
+    NOT_BUILT();
+}
+void CpivCharacter::setCoord(float, float) {
+    NOT_BUILT();
+}
+void CpivCharacter::setSetClothes(int, int, int, int, int, int) {
+    NOT_BUILT();
+}

@@ -48,6 +48,15 @@ public:
     bool isRealShopTile(int x, int y);
     bool isRealShopWall(int x, int y);
     bool isRealShopTile2(int x, int y);
+    // --- which character stands where, and the free lists of the items characters reserve ---
+    void setCharacterObjectIDFromTile(int index, int x, int y, bool keepOld);
+    int deleteCharacterInfo(int x, int y, int index);
+    bool isCharacterExist(int x, int y);
+    bool isCharacterInShop(int x, int y);
+    int getItemTarget(int type, bool takeLast);
+    void returnTarget(int type, int id, int spot);
+    // The tile in front of a free item of that type, (0, 0) when none is free; nothing is reserved.
+    engine::RefPtr<IntPoint> getItemPosition(int type, int* outIndex);
     int getAllShopTileNum();
     void initBasicUsershop();
     void initDataStruct();

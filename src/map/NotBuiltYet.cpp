@@ -270,3 +270,30 @@ void CIsometricMap::MapDataInit() {
 void CIsometricMap::deleteShopFurnitures() {
     NOT_BUILT();
 }
+
+void CIsometricMap::setCharacterObjectIDFromTile(int, int, int, bool) {
+    NOT_BUILT();
+}
+int CIsometricMap::deleteCharacterInfo(int, int, int) {
+    NOT_BUILT();
+    return 0;
+}
+bool CIsometricMap::isCharacterExist(int, int) {
+    NOT_BUILT();
+    return false;
+}
+bool CIsometricMap::isCharacterInShop(int, int) {
+    NOT_BUILT();
+    return false;
+}
+int CIsometricMap::getItemTarget(int, bool) {
+    NOT_BUILT();
+    return 0;
+}
+void CIsometricMap::returnTarget(int, int, int) {
+    NOT_BUILT();
+}
+engine::RefPtr<IntPoint> CIsometricMap::getItemPosition(int, int*) {
+    NOT_BUILT();
+    return IntPoint::create(0, 0);
+}

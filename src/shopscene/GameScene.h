@@ -58,6 +58,7 @@ class CPannelMagicBox;
 class CPannelMagicBoxItem;
 class CPannelMBox;
 class CMannequin;
+class GCharacter;
 
 // The order in which the shop's floor objects are drawn: rows ascending, and within a row columns descending.
 struct LSortGameObject {
@@ -117,6 +118,12 @@ public:
     void addPlayersInShop();
     void AddPasserByStand();
     int getPlayerGuestCount();
+    void setCharacterSprite(unsigned index);
+    // Dresses a clerk from the clothes string of its staff record.
+    void setClerkClothes(unsigned index, engine::Array* record);
+    // The item numbers of a clothes string's slots 0 to 13 ("^" between slots; an empty or missing field is 0).
+    static constexpr std::size_t kClothesSlots = 14;
+    static std::vector<int> clothesSlotsOf(const std::string& clothes);
     void UpdatePopularPoint();
 
     // --- furniture, hangers and mannequins ---
@@ -408,6 +415,11 @@ private:
     void addPanel(engine::Node* panel, int tag);
     // The end of a touch in play: drops, cleaning, the map objects and the HUD, the first taker ending it.
     void removeGauges(engine::Array* gauges);
+    void placeCounterClerk(engine::Array* record, unsigned x, unsigned y, unsigned sex, unsigned clothType);
+    bool isMachineWorking(int machineId) const;
+    void addLoadedCustomer();
+    // The state of a loaded customer who wants a piece of the hanger stock; the piece is taken off the count.
+    unsigned wantFromStock(GCharacter& customer, int index);
     void routePlayTap(engine::Point point, std::size_t touchCount, int touchId);
     // Touches count only with no request out, in play, and with a HUD that shows no loading screen.
     bool touchesAllowed() const;

@@ -49,9 +49,6 @@ void GameScene::onStartPopupReward() {
 void GameScene::releaseDeco() {
     NOT_BUILT();
 }
-void GameScene::allUserCreate(bool, unsigned) {
-    NOT_BUILT();
-}
 void GameScene::visitFriendShopWithSiteID() {
     NOT_BUILT();
 }
@@ -282,38 +279,6 @@ bool GameSceneUI::touchEnded(engine::Point) {
     return false;
 }
 
-int GameScene::addPlayer(unsigned, unsigned, unsigned, unsigned, unsigned, unsigned) {
-    NOT_BUILT();
-    return -1;
-}
-void GameScene::deletePlayer(unsigned) {
-    NOT_BUILT();
-}
-void GameScene::returnFuniture(unsigned) {
-    NOT_BUILT();
-}
-void GameScene::characterDelete() {
-    NOT_BUILT();
-}
-void GameScene::deleteAllPlayer() {
-    NOT_BUILT();
-}
-void GameScene::addPlayerByTimer(long long) {
-    NOT_BUILT();
-}
-void GameScene::clerkCreate() {
-    NOT_BUILT();
-}
-void GameScene::addPlayersInShop() {
-    NOT_BUILT();
-}
-void GameScene::AddPasserByStand() {
-    NOT_BUILT();
-}
-int GameScene::getPlayerGuestCount() {
-    NOT_BUILT();
-    return 0;
-}
 void GameScene::UpdatePopularPoint() {
     NOT_BUILT();
 }
