@@ -19,6 +19,7 @@ class CTileMng;
 class CFurnitureMng;
 class CMannequin;
 class IntPoint;
+class PivSpriteMap;
 
 class CIsometricMap : public engine::Object {
 public:
@@ -49,6 +50,8 @@ public:
     bool isRealShopWall(int x, int y);
     bool isRealShopTile2(int x, int y);
     // --- which character stands where, and the free lists of the items characters reserve ---
+    PivSpriteMap* getTileSprite(int x, int y);
+    PivSpriteMap* getShopTilePivSpriteMap(int x, int y);
     void setCharacterObjectIDFromTile(int index, int x, int y, bool keepOld);
     int deleteCharacterInfo(int x, int y, int index);
     bool isCharacterExist(int x, int y);
@@ -81,6 +84,19 @@ public:
     void setPreBindTile(int objectId);
     // In decoration mode, the opacity of the selected furniture's image.
     void setSelectedFurnitureOpacity(unsigned char opacity);
+    bool getM_isFurnitureSelected() const { return m_isFurnitureSelected; }
+    void setM_isFurnitureSelected(bool selected) { m_isFurnitureSelected = selected; }
+    // Picks the object for relocation and dims the one before; a mannequin only when allowAny is set.
+    void setSelectFurniture(int id, bool allowAny);
+    // The object id in one of a cell's seven furniture slots, negative when empty.
+    int getFurnitureObjectID(int x, int y, int slot);
+    // The occupied slots of a cell, counted from the bottom.
+    int getLengthFurnitureArray(int x, int y);
+    CFurnitureMng* getM_furnitureMng() const { return m_furnitureMng; }
+    engine::Point GetPointBoard1() const { return m_pointBoard1; }
+    engine::Point GetPointBoard2() const { return m_pointBoard2; }
+    engine::Point GetPointBoard3() const { return m_pointBoard3; }
+    engine::Point GetPointBoard4() const { return m_pointBoard4; }
     int getM_selectedFurnitureID() const { return m_selectedFurnitureID; }
     void setM_selectedFurnitureID(int id) { m_selectedFurnitureID = id; }
 

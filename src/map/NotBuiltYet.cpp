@@ -2,6 +2,7 @@
 #include "app/NotBuilt.h"
 #include "characters/GCharacterManager.h"
 #include "map/CFurnitureMng.h"
+#include "map/CFurnitureUtil.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
 #include "map/IntPoint.h"
@@ -296,4 +297,33 @@ void CIsometricMap::returnTarget(int, int, int) {
 engine::RefPtr<IntPoint> CIsometricMap::getItemPosition(int, int*) {
     NOT_BUILT();
     return IntPoint::create(0, 0);
+}
+
+void CIsometricMap::setSelectFurniture(int, bool) {
+    NOT_BUILT();
+}
+int CIsometricMap::getFurnitureObjectID(int, int, int) {
+    NOT_BUILT();
+    return -1;
+}
+int CIsometricMap::getLengthFurnitureArray(int, int) {
+    NOT_BUILT();
+    return 0;
+}
+bool CFurnitureUtil::isTouchFurniture(Furniture*, engine::Point, int) {
+    NOT_BUILT();
+    return false;
+}
+bool CFurnitureUtil::isTouchFurnitureByAlpha(Furniture*, engine::Point, int) {
+    NOT_BUILT();
+    return false;
+}
+
+PivSpriteMap* CIsometricMap::getTileSprite(int, int) {
+    NOT_BUILT();
+    return nullptr;
+}
+PivSpriteMap* CIsometricMap::getShopTilePivSpriteMap(int, int) {
+    NOT_BUILT();
+    return nullptr;
 }

@@ -96,7 +96,6 @@ engine::RefPtr<engine::Scene> GameScene::scene() {
 engine::RefPtr<GameScene> GameScene::node() {
     auto scene = engine::make<GameScene>();
     if (!scene->init()) return {};
-    scene->autorelease();
     return scene;
 }
 

@@ -168,11 +168,13 @@ void GameScene::playerMove() {}
 void GameScene::setNetworkLock(bool lock) {
     if (!PivGameData::sharedData()->getM_isResuming() && m_gameUI) {
         if (lock && !m_isNetworkLock) {
-            if (!m_gameUI->getM_loadingIcon()) {
-                auto icon = engine::make<cPivIcon>();
-                m_gameUI->setM_loadingIcon(icon.get());
-            }
             cPivIcon* icon = m_gameUI->getM_loadingIcon();
+            engine::RefPtr<cPivIcon> made;
+            if (!icon) {
+                made = engine::make<cPivIcon>();
+                m_gameUI->setM_loadingIcon(made.get());
+                icon = made.get();
+            }
             const engine::Size size = getContentSize();
             icon->initLoadingAni({size.width * 0.5f, size.height * 0.5f});
             if (!icon->getParent()) addChild(icon, ShopZOrder::LoadingIcon);

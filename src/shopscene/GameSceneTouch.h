@@ -9,6 +9,9 @@
 class GameScene;
 class CFurnitureMng;
 class PivGameData;
+class Furniture;
+class GCharacter;
+class CpivCharacter;
 
 class GameSceneTouch : public engine::Object {
 public:
@@ -41,6 +44,24 @@ public:
     bool getM_isClerkReady() const { return m_isClerkReady; }
 
 private:
+    Furniture* furnitureAt(int x, int y, int z) const;
+    Furniture* selectedFurniture() const;
+    // Each takes the tap or leaves it to the next in line.
+    bool tapGiftBox(engine::Point point);
+    bool tapCareBalloons(engine::Point point);
+    bool tapCharacters(engine::Point point);
+    bool tapCharacter(GCharacter& character, CpivCharacter& avatar);
+    bool tapReceivedOrderCourier(GCharacter& courier);
+    bool tapPlacedOrderCourier(GCharacter& courier);
+    bool tapDesigner(GCharacter& designer);
+    bool tapCoordinationCustomer(GCharacter& customer);
+    bool tapFurniture(engine::Point point);
+    bool tapSewingMachine();
+    bool tapHanger();
+    bool tapMannequin();
+    bool tapBoard(Furniture& piece);
+    bool tapMapBoard();
+
     GameScene* m_scene = nullptr;  // the scene owns this handler
     engine::Node* m_layerMap = nullptr;
     CFurnitureMng* m_furnitureMng = nullptr;

@@ -47,8 +47,8 @@ void GameScene::registerWithTouchDispatcher() {
 void GameScene::touchesBegan(const engine::TouchList& touches, engine::TouchEvent*) {
     if (!touchesAllowed() || m_isFirstFrame || touches.empty()) return;
     PivGameData::sharedData()->setM_lastTouchPoint(touches.front()->getLocation());
-    if (EffectManager::sharedMng()->touchBeganWithLocation(touches.front()->getLocation()) &&
-        m_gameState != GameState::Decoration)
+    EffectManager* drops = EffectManager::sharedMng();
+    if (drops && drops->touchBeganWithLocation(touches.front()->getLocation()) && m_gameState != GameState::Decoration)
         return;
     for (engine::Touch* touch : touches) {
         const engine::Point point = touch->getLocation();
@@ -106,9 +106,9 @@ void GameScene::touchesEnded(const engine::TouchList& touches, engine::TouchEven
     m_firstTouchStart = m_secondTouchStart = engine::Point{};
     engine::log("GameScene::onTouchesEnded() #1");
 
-    auto* drops = EffectManager::sharedMng();
+    EffectManager* drops = EffectManager::sharedMng();
     if (m_gameState == GameState::Decoration) {
-        if (drops->touchEndedWithLocation(point)) {
+        if (drops && drops->touchEndedWithLocation(point)) {
             engine::log("GameScene::onTouchesEnded() #5");
             return;
         }
@@ -124,7 +124,7 @@ void GameScene::routePlayTap(engine::Point point, std::size_t touchCount, int to
     auto resetRelocation = [this] {
         if (m_isGameSceneTouch) m_isGameSceneTouch->resetRelocateModeValue();
     };
-    if (EffectManager::sharedMng()->touchEndedWithLocation(point)) {
+    if (EffectManager* drops = EffectManager::sharedMng(); drops && drops->touchEndedWithLocation(point)) {
         resetRelocation();
         engine::log("GameScene::onTouchesEnded() #2");
         return;

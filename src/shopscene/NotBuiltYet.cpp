@@ -300,23 +300,55 @@ void GameScene::finishCleaning() {
 void GameScene::openInteriorMode() {
     NOT_BUILT();
 }
-bool GameSceneTouch::init(GameScene*) {
-    NOT_BUILT();
-    return false;
-}
-void GameSceneTouch::touchBeganGameTouch(engine::Point) {
-    NOT_BUILT();
-}
-bool GameSceneTouch::touchEndedGameTouch(engine::Point) {
-    NOT_BUILT();
-    return false;
-}
 CleaningController::CleaningController() = default;
 CleaningController::~CleaningController() = default;
 void CleaningController::updateFrame(float) {
     NOT_BUILT();
 }
 bool CleaningController::touchCleanEndedWithLocation(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+void GameSceneUI::removeMainMenuTouchDelegate() {
+    NOT_BUILT();
+}
+bool GameSceneTouch::tapGiftBox(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapCareBalloons(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapReceivedOrderCourier(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapPlacedOrderCourier(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapDesigner(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapCoordinationCustomer(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapSewingMachine() {
+    NOT_BUILT();
+    return true;
+}
+bool GameSceneTouch::tapMannequin() {
+    NOT_BUILT();
+    return true;
+}
+bool GameSceneTouch::tapMapBoard() {
+    NOT_BUILT();
+    return true;
+}
+bool GameSceneTouch::IsSewingMachineMaking() {
     NOT_BUILT();
     return false;
 }

@@ -60,6 +60,7 @@ public:
     void setVisibleAllUI(bool visible);
     void addMainMenuTouchDelegate();
     void removeTargetTouchDelegate();
+    void removeMainMenuTouchDelegate();
     void BackToFriendList();
     void showQuestArrow();
     void hideQuestArrow();
