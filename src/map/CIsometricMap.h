@@ -58,6 +58,8 @@ public:
     bool isCharacterInShop(int x, int y);
     int getItemTarget(int type, bool takeLast);
     void returnTarget(int type, int id, int spot);
+    // The free list of an item type: object ids as text of the pieces nobody has reserved.
+    engine::Array* targets(int type) const;
     // The tile in front of a free item of that type, (0, 0) when none is free; nothing is reserved.
     engine::RefPtr<IntPoint> getItemPosition(int type, int* outIndex);
     int getAllShopTileNum();

@@ -327,3 +327,8 @@ PivSpriteMap* CIsometricMap::getShopTilePivSpriteMap(int, int) {
     NOT_BUILT();
     return nullptr;
 }
+
+engine::Array* CIsometricMap::targets(int) const {
+    NOT_BUILT();
+    return nullptr;
+}

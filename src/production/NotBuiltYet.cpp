@@ -124,3 +124,12 @@ int ClicenseData::getSubtypeByLicense(int) {
     NOT_BUILT();
     return 0;
 }
+
+engine::Array* CmtrlItem::getData() {
+    NOT_BUILT();
+    return nullptr;
+}
+engine::Array* CmtrlItem::getM_MTRITEMS() {
+    NOT_BUILT();
+    return nullptr;
+}

@@ -327,3 +327,19 @@ void GameScene::BackToMenuSceneLogin() {
     PivGameData::sharedData()->setM_isBackToMenu(true);
     engine::log("BackToMenuScene 999");
 }
+
+// --- cleaning mode ---
+
+void GameScene::startCleaning() {
+    m_isCleaning = true;
+    if (!m_cleaningController) {
+        m_cleaningController = engine::make<CleaningController>();
+        m_cleaningController->initWithScene(this);
+    }
+}
+
+void GameScene::finishCleaning() {
+    if (!m_isCleaning) return;
+    m_isCleaning = false;
+    if (m_cleaningController) m_cleaningController->finishCleaningMode();
+}

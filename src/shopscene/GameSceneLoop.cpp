@@ -158,7 +158,7 @@ void GameScene::gameStageProc(float dt) {
     }
     PivGameData::sharedData()->controlAmountNotice();
     if (!m_isVisiting && !m_isTutorialMode && WZUserData::sharedWZUserData()->getServerLevel() >= kFirstQuestLevel)
-        QuestManager::sharedQuestManager()->quest_update(dt);
+        if (QuestManager* quests = QuestManager::sharedQuestManager()) quests->quest_update(dt);
 }
 
 void GameScene::gameDecoModeProc() {}

@@ -213,7 +213,7 @@ bool GameSceneTouch::tapCharacter(GCharacter& character, CpivCharacter& avatar) 
         character.setM_isIdleGagDue(false);
         paid = animation == 305 || animation == 300 || animation == 235;
         character.setM_nextAIState(paid ? 128 : 129);
-        if (paid && quests->IsLiveQuestKind(kQuestTapStaff)) {
+        if (paid && quests && quests->IsLiveQuestKind(kQuestTapStaff)) {
             if (animation == 235) quests->Change_Quest_Value(kQuestTapStaff, 2, 1);
             if (animation == 305) quests->Change_Quest_Value(kQuestTapStaff, 5, 1);
         }
@@ -221,7 +221,7 @@ bool GameSceneTouch::tapCharacter(GCharacter& character, CpivCharacter& avatar) 
         character.setM_isReacting(false);
         paid = animation == 280 || animation == 270 || animation == 265;
         character.setM_nextAIState(paid ? 135 : 136);
-        if (paid && quests->IsLiveQuestKind(kQuestTapStaff)) {
+        if (paid && quests && quests->IsLiveQuestKind(kQuestTapStaff)) {
             const int sub = animation == 265 ? 1 : animation == 270 ? 4 : 3;
             quests->Change_Quest_Value(kQuestTapStaff, sub, 1);
         }

@@ -291,23 +291,8 @@ void GameScene::processAfterLoadFurniture() {
 void GameScene::addMadeItem() {
     NOT_BUILT();
 }
-void GameScene::startCleaning() {
-    NOT_BUILT();
-}
-void GameScene::finishCleaning() {
-    NOT_BUILT();
-}
 void GameScene::openInteriorMode() {
     NOT_BUILT();
-}
-CleaningController::CleaningController() = default;
-CleaningController::~CleaningController() = default;
-void CleaningController::updateFrame(float) {
-    NOT_BUILT();
-}
-bool CleaningController::touchCleanEndedWithLocation(engine::Point) {
-    NOT_BUILT();
-    return false;
 }
 void GameSceneUI::removeMainMenuTouchDelegate() {
     NOT_BUILT();

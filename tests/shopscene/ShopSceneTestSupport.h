@@ -11,6 +11,7 @@
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "engine/Engine.h"
+#include "net/PVCurl.h"
 #include "shopscene/GameScene.h"
 #include "ui/popups/PopupManager.h"
 
@@ -42,6 +43,8 @@ protected:
         PopupManager::sharedManager()->removeAllPopupWindow();
         engine::Director::shared().reset();
         PivGameData::removesharedData();
+        // The requests the shop sent have no server here; their worker must not outlive the test's clock.
+        PVCurl::sharedPVCurl()->kill();
         engine::Clock::useRealClock();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);

@@ -60,6 +60,9 @@ public:
     DirtyThing* generateDirtyThingWithKind(int kind, PivSpriteMap* ownerSprite);
     // Draws whether a cleaned dirt drops a material; when it does, the material is listed and requested.
     bool generateMtrl();
+    // The material a drop gives, by the server's count of the player's drops so far: a fixed sequence for the
+    // first fifteen, then the drop table of the player's level.
+    static int dropCodeFor(int cleanCount);
 
 private:
     GameScene* m_scene = nullptr;
