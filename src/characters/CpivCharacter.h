@@ -8,6 +8,8 @@ public:
     // Moves the running animation on by the frame time.
     void updateAniFrame(float dt);
     int getAnimationID();
+    // The carrying pose of a clerk with clothes in its arms.
+    void setLift(int pose);
     // Plays an animation; a negative number plays it mirrored.
     void setAnimation(int animation, int facing);
     // Puts the avatar at a map position (points of the map layer).

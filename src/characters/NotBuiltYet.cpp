@@ -155,3 +155,7 @@ void CpivCharacter::setCoord(float, float) {
 void CpivCharacter::setSetClothes(int, int, int, int, int, int) {
     NOT_BUILT();
 }
+
+void CpivCharacter::setLift(int) {
+    NOT_BUILT();
+}

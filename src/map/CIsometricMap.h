@@ -19,6 +19,7 @@ class CTileMng;
 class CFurnitureMng;
 class CMannequin;
 class IntPoint;
+class CSewingMachine;
 class PivSpriteMap;
 
 class CIsometricMap : public engine::Object {
@@ -152,6 +153,7 @@ public:
     void getAllSewingMachine(engine::Array* out);
     int getFurnitureType(unsigned objectNumber);
     CMannequin* getMannequin(unsigned objectId);
+    CSewingMachine* getSewingMachine(unsigned objectId);
     // Shows clothing type in a mannequin's cloth slot and pose; type -1 takes the slot's cloth off.
     void changeMannequinCloth(int id, int itemType, int part, int pose);
 

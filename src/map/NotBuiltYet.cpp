@@ -332,3 +332,8 @@ engine::Array* CIsometricMap::targets(int) const {
     NOT_BUILT();
     return nullptr;
 }
+
+CSewingMachine* CIsometricMap::getSewingMachine(unsigned) {
+    NOT_BUILT();
+    return nullptr;
+}

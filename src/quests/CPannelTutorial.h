@@ -13,6 +13,8 @@ public:
     // Builds the current step's sprites after the step's delay.
     void TutorialSprites();
     void RemoveSpritesFromMain();
+    // The tutorial lets the next tap on a sewing machine through once: true, and cleared, when it does.
+    bool takeSewingMachinePermission();
     void setM_isFurnitureType(int type);
     void BackToGamePlay() override;
 };

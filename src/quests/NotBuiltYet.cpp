@@ -69,3 +69,8 @@ void QuestManager::quest_update(float) {
 void CPannelTutorial::initWithScene(int) {
     NOT_BUILT();
 }
+
+bool CPannelTutorial::takeSewingMachinePermission() {
+    NOT_BUILT();
+    return false;
+}

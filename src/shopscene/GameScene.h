@@ -59,6 +59,7 @@ class CPannelMagicBoxItem;
 class CPannelMBox;
 class CMannequin;
 class GCharacter;
+class CSewingMachine;
 
 // The order in which the shop's floor objects are drawn: rows ascending, and within a row columns descending.
 struct LSortGameObject {
@@ -143,6 +144,9 @@ public:
     static int convertNum2(unsigned kind, int licence);
     static int convertNum3(unsigned kind, int licence);
     void addMadeItem();
+    // What a finished production reports: per making record [order id, "-1", total] for an order, else
+    // ["-1", licence, total].
+    static engine::RefPtr<engine::Array> madeItemReport(engine::Array* makingList);
     // Applies a new choice for a mannequin: pieces no longer chosen go back to the stock, and one display request
     // is queued for each chosen piece it does not wear yet.
     void confirmDPWithID(unsigned id, engine::Array* chosen);
@@ -415,6 +419,8 @@ private:
     void addPanel(engine::Node* panel, int tag);
     // The end of a touch in play: drops, cleaning, the map objects and the HUD, the first taker ending it.
     void removeGauges(engine::Array* gauges);
+    // The own shop's side of a finished production: the report, the quests and the clothes on the hangers.
+    void reportProduction(CSewingMachine& machine, GCharacter& clerk);
     void placeCounterClerk(engine::Array* record, unsigned x, unsigned y, unsigned sex, unsigned clothType);
     bool isMachineWorking(int machineId) const;
     void addLoadedCustomer();

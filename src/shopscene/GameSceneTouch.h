@@ -12,6 +12,8 @@ class PivGameData;
 class Furniture;
 class GCharacter;
 class CpivCharacter;
+class CSewingMachine;
+class CPannelSewing;
 
 class GameSceneTouch : public engine::Object {
 public:
@@ -42,6 +44,13 @@ public:
     // True when pieces more clothes fit on the hangers; a count equal to the free room is refused.
     bool isHasEnoughAmount(int pieces);
     bool getM_isClerkReady() const { return m_isClerkReady; }
+    // Opens the sewing panel for the selected machine when its clerk is free; false after a refusal popup.
+    bool SetSelectedSewingMachine();
+    // True when the machine's record names a clerk; also notes whether that clerk is ready or away.
+    bool IsExistClerkAtSewingMachineWithID(int id);
+    // Starts the production chosen in the sewing panel; false when it was refused.
+    bool SewingMachineStartMaking();
+    void releaseChargePopupAp();
 
 private:
     Furniture* furnitureAt(int x, int y, int z) const;
@@ -61,6 +70,9 @@ private:
     bool tapMannequin();
     bool tapBoard(Furniture& piece);
     bool tapMapBoard();
+    GCharacter* clerkOfMachine(int machineId, int* recordIndex) const;
+    void reportOrderProduction(CSewingMachine& machine);
+    void markChosenOrder(CPannelSewing& panel);
 
     GameScene* m_scene = nullptr;  // the scene owns this handler
     engine::Node* m_layerMap = nullptr;

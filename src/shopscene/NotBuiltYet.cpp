@@ -39,10 +39,6 @@ void GameScene::onStartDecoShopForMap() {
 void GameScene::onStartOption() {
     NOT_BUILT();
 }
-bool GameScene::onStartSewing() {
-    NOT_BUILT();
-    return false;
-}
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
@@ -86,7 +82,6 @@ void GameScene::setM_pannelDP(CPannelDP*) {
 GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
 GLIMORA_NOT_BUILT_GETTER(CPannelDP, getM_pannelDP)
 GLIMORA_NOT_BUILT_GETTER(GameSceneDecoListSub, getM_gameDecoListSub)
-GLIMORA_NOT_BUILT_GETTER(CPannelSewing, getPannelSewing)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrder, getM_pannelOrder)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderMessage, getM_pannelOrderMessage)
@@ -288,9 +283,6 @@ void GameScene::setFunctionalFurniture() {
 void GameScene::processAfterLoadFurniture() {
     NOT_BUILT();
 }
-void GameScene::addMadeItem() {
-    NOT_BUILT();
-}
 void GameScene::openInteriorMode() {
     NOT_BUILT();
 }
@@ -321,10 +313,6 @@ bool GameSceneTouch::tapCoordinationCustomer(GCharacter&) {
     NOT_BUILT();
     return false;
 }
-bool GameSceneTouch::tapSewingMachine() {
-    NOT_BUILT();
-    return true;
-}
 bool GameSceneTouch::tapMannequin() {
     NOT_BUILT();
     return true;
@@ -333,7 +321,9 @@ bool GameSceneTouch::tapMapBoard() {
     NOT_BUILT();
     return true;
 }
-bool GameSceneTouch::IsSewingMachineMaking() {
+void GameSceneUI::showOrderNotice() {
     NOT_BUILT();
-    return false;
+}
+void GameSceneUI::RemoveSNoticeBubble() {
+    NOT_BUILT();
 }

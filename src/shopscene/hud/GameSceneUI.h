@@ -69,6 +69,10 @@ public:
     void ShowInbox();
     void HideInbox();
     void RemoveOrderPopup();
+    void showOrderNotice();
+    // The sewing-notice bubble points at one machine record; -1 while it is not shown.
+    int getM_sewingNoticeMachine() const { return m_sewingNoticeMachine; }
+    void RemoveSNoticeBubble();
 
     // --- the loading screen: while it shows, buttons ignore touches ---
     void showLoadingUI(int type);
@@ -113,4 +117,5 @@ private:
     bool m_isLoadingShown = false;
     bool m_isLoadingFinished = false;
     bool m_isEventNoticeShown = false;
+    int m_sewingNoticeMachine = -1;
 };
