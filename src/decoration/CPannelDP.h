@@ -17,4 +17,6 @@ public:
     int getCapacityWithHangers(engine::Array* hangerTypes);
     // The action-point-limit bonus of sewing machines of these item codes ("%d" texts).
     int getAddedAPWithSMs(engine::Array* machineCodes);
+    // The ability of a sewing machine's item code, 0 when it has none.
+    int getAbilityWithNum(int itemCode);
 };

@@ -26,6 +26,8 @@ public:
 
     int getMaxPopularPoint();
     void hideUI();
+    // Recomputes the shop's popularity from its decoration.
+    void setPopPointWithShopDeco();
 };
 
 // The popularity bonus while it runs: one step a frame.

@@ -154,3 +154,11 @@ bool GameSceneDeco::isDisableMapTileMove() {
     NOT_BUILT();
     return false;
 }
+
+int CPannelDP::getAbilityWithNum(int) {
+    NOT_BUILT();
+    return 0;
+}
+void DecoPopPoint::setPopPointWithShopDeco() {
+    NOT_BUILT();
+}

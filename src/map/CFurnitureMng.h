@@ -11,4 +11,6 @@ public:
     Furniture* getFurniture(int id) const;
     // Shows the hangers filled to the number of pieces in stock.
     void setHangerFillState(int stock);
+    // Loads the pictures of the furniture that the loaded shop uses.
+    void furnitureload();
 };

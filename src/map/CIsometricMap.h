@@ -22,6 +22,15 @@ class IntPoint;
 class CSewingMachine;
 class PivSpriteMap;
 
+// One tile record of the player's shop, held until ShopTileSetting applies it.
+class PivTileData : public engine::Object {
+public:
+    PivTileData(unsigned x, unsigned y, int type) : m_tileX(x), m_tileY(y), m_tileType(type) {}
+    unsigned m_tileX = 0;
+    unsigned m_tileY = 0;
+    int m_tileType = 0;
+};
+
 class CIsometricMap : public engine::Object {
 public:
     static constexpr int kWidth = 21;   // tile columns
@@ -109,6 +118,22 @@ public:
     // One seven-text record per saved piece of furniture.
     void SearchAllShopFurniture(engine::Array* out);
     void patchShopTile();
+    // --- loading a shop ---
+    void Tileload();
+    int loadTile(int number);
+    // The piece's pictures; an object while they are still downloading, else null.
+    int loadFurniture(int kind, int type, int imageNumber, int size);
+    bool loadClothWithLicense(int licence);
+    // The three ordered placement passes of a loaded shop's furniture.
+    void furnitureSettingFirst(int x, int y, int type, int direction, int kind, int size);
+    void furnitureSettingMiddle(int x, int y, int type, int direction, int kind, int size);
+    void furnitureSettingSecond(int x, int y, int type, int direction, int kind, int size);
+    // The tile records waiting for ShopTileSetting, which lays out the own shop (FriendShopTileSetting a friend's).
+    engine::Array* getM_tileDataList() const;
+    int getM_wallKind() const { return m_wallKind; }
+    void ShopTileSetting();
+    void FriendShopTileSetting();
+    int getAllMannequin(engine::Array* out);
     void PatchShopFurniture();
     engine::RefPtr<engine::Array> searchAllShopDecoFurniture();
     engine::RefPtr<engine::Array> searchAllShopDecoFurnitureObjectNum();

@@ -1,6 +1,7 @@
 // The shop map's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "characters/GCharacterManager.h"
+#include "map/CFurnitureData.h"
 #include "map/CFurnitureMng.h"
 #include "map/CFurnitureUtil.h"
 #include "map/CIsometricMap.h"
@@ -336,4 +337,52 @@ engine::Array* CIsometricMap::targets(int) const {
 CSewingMachine* CIsometricMap::getSewingMachine(unsigned) {
     NOT_BUILT();
     return nullptr;
+}
+
+void CIsometricMap::Tileload() {
+    NOT_BUILT();
+}
+int CIsometricMap::loadTile(int) {
+    NOT_BUILT();
+    return 0;
+}
+int CIsometricMap::loadFurniture(int, int, int, int) {
+    NOT_BUILT();
+    return 0;
+}
+bool CIsometricMap::loadClothWithLicense(int) {
+    NOT_BUILT();
+    return false;
+}
+void CIsometricMap::furnitureSettingFirst(int, int, int, int, int, int) {
+    NOT_BUILT();
+}
+void CIsometricMap::furnitureSettingMiddle(int, int, int, int, int, int) {
+    NOT_BUILT();
+}
+void CIsometricMap::furnitureSettingSecond(int, int, int, int, int, int) {
+    NOT_BUILT();
+}
+engine::Array* CIsometricMap::getM_tileDataList() const {
+    NOT_BUILT();
+    return nullptr;
+}
+void CIsometricMap::ShopTileSetting() {
+    NOT_BUILT();
+}
+void CIsometricMap::FriendShopTileSetting() {
+    NOT_BUILT();
+}
+int CIsometricMap::getAllMannequin(engine::Array*) {
+    NOT_BUILT();
+    return 0;
+}
+
+int CFurnitureData::getImgNum(int) {
+    NOT_BUILT();
+    return 0;
+}
+
+void CFurnitureMng::furnitureload() {
+    NOT_BUILT();
 }

@@ -74,3 +74,7 @@ bool CPannelTutorial::takeSewingMachinePermission() {
     NOT_BUILT();
     return false;
 }
+
+void QuestManager::request_quest_data() {
+    NOT_BUILT();
+}

@@ -11,6 +11,7 @@ public:
     static QuestManager* sharedQuestManager();
     // One step of the quest timers; the shop's play step runs it from level 4 on.
     void quest_update(float dt);
+    void request_quest_data();
 
     // True when a running quest slot has a condition of that kind; reporters ask before they report.
     bool IsLiveQuestKind(QUEST_KIND kind);

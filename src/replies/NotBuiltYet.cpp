@@ -1,6 +1,8 @@
 // The reply handlers that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "replies/PivCallBack.h"
+#include "replies/cMsgFurnitureData.h"
+#include "replies/cMsgTileMap.h"
 
 void PivCallBack::callBackMakeLoginKey(ReplyMap*) {
     NOT_BUILT();
@@ -301,4 +303,72 @@ void PivCallBackSocial::callBacksetpushoption(ReplyMap*) {
 }
 void PivCallBackSocial::callBackgetpushoption(ReplyMap*) {
     NOT_BUILT();
+}
+
+tTILE_INFO* cMsgTileMap::getTileInfoByIdx(std::size_t) const {
+    NOT_BUILT();
+    return nullptr;
+}
+int cMsgTileMap::getTilePosX(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgTileMap::getTilePosY(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgTileMap::getTileType(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+void cMsgTileMap::removeTileData(std::size_t) {
+    NOT_BUILT();
+}
+void cMsgTileMap::setTileMap(const ReplyList*) {
+    NOT_BUILT();
+}
+void cMsgTileMap::addTile(tTILE_INFO) {
+    NOT_BUILT();
+}
+tFURNITURE_DATA* cMsgFurnitureData::getFurnitureDataByIdx(std::size_t) const {
+    NOT_BUILT();
+    return nullptr;
+}
+int cMsgFurnitureData::getX(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgFurnitureData::getY(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgFurnitureData::getObjType(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgFurnitureData::getObjNum(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgFurnitureData::getObjSize(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgFurnitureData::getObjOrder(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+int cMsgFurnitureData::getObjDirection(std::size_t) const {
+    NOT_BUILT();
+    return 0;
+}
+void cMsgFurnitureData::setFurnitureData(const ReplyList*) {
+    NOT_BUILT();
+}
+void cMsgFurnitureData::addFurniture(tFURNITURE_DATA) {
+    NOT_BUILT();
+}
+bool isLayoutCellInGrid(int, int) {
+    NOT_BUILT();
+    return false;
 }

@@ -13,6 +13,8 @@
 #include "map/CIsometricMap.h"
 #include "production/GameSceneLicenses.h"
 #include "replies/PivCallBack.h"
+#include "replies/cMsgFurnitureData.h"
+#include "replies/cMsgTileMap.h"
 #include "rewards/CmainProccess.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/cleaning/CleaningController.h"
@@ -80,7 +82,8 @@ constexpr engine::Point kNoTouch{-100, -100};
 }  // namespace
 
 // The tile and furniture records are filled in by the sign-in reply.
-GameScene::GameScene() = default;
+GameScene::GameScene()
+    : m_tileMapMsg(std::make_shared<cMsgTileMap>()), m_furnitureMsg(std::make_shared<cMsgFurnitureData>()) {}
 
 GameScene::~GameScene() {
     if (sInstance == this) sInstance = nullptr;

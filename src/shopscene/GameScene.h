@@ -421,6 +421,8 @@ private:
     void removeGauges(engine::Array* gauges);
     // The own shop's side of a finished production: the report, the quests and the clothes on the hangers.
     void reportProduction(CSewingMachine& machine, GCharacter& clerk);
+    // Binds the map's sewing machines to the server's machine records by tile, and gives each its ability.
+    void bindSewingMachines();
     void placeCounterClerk(engine::Array* record, unsigned x, unsigned y, unsigned sex, unsigned clothType);
     bool isMachineWorking(int machineId) const;
     void addLoadedCustomer();

@@ -11,18 +11,6 @@
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
-void GameScene::downloadCompleteLoadResource() {
-    NOT_BUILT();
-}
-void GameScene::initAfterDBLoad() {
-    NOT_BUILT();
-}
-void GameScene::processAfterLoadTile() {
-    NOT_BUILT();
-}
-void GameScene::downloadCompleteLoadResourceNewUser() {
-    NOT_BUILT();
-}
 UIFriendShop* GameScene::getFriendShopUI() {
     NOT_BUILT();
     return nullptr;
@@ -275,12 +263,6 @@ bool GameSceneUI::touchEnded(engine::Point) {
 }
 
 void GameScene::UpdatePopularPoint() {
-    NOT_BUILT();
-}
-void GameScene::setFunctionalFurniture() {
-    NOT_BUILT();
-}
-void GameScene::processAfterLoadFurniture() {
     NOT_BUILT();
 }
 void GameScene::openInteriorMode() {
