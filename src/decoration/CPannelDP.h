@@ -19,4 +19,6 @@ public:
     int getAddedAPWithSMs(engine::Array* machineCodes);
     // The ability of a sewing machine's item code, 0 when it has none.
     int getAbilityWithNum(int itemCode);
+    // Which list the catalogue shows; 3 is the shop extension.
+    void setM_listMode(int mode);
 };

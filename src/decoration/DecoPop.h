@@ -28,6 +28,7 @@ public:
     void hideUI();
     // Recomputes the shop's popularity from its decoration.
     void setPopPointWithShopDeco();
+    void showUI();
 };
 
 // The popularity bonus while it runs: one step a frame.

@@ -6,6 +6,8 @@
 class GameSceneDecoPopup;
 class GameSceneDecoProcess;
 
+class CIsometricMap;
+
 class GameSceneDeco : public engine::Object {
 public:
     // 0 idle; other values while a slot or placement step runs.
@@ -22,6 +24,10 @@ public:
     GameSceneDecoPopup* getM_itemWindow();
     GameSceneDecoProcess* getM_decoProcess();
     void exitDecoMode();
+    bool init(CIsometricMap* map);
+    void setM_IsSpinMode(bool on);
+    void setM_popupCategoryLocation(int location);
+    void createCircleCursor();
     void touchBegan(engine::Point point);
     void touchMoved(engine::Point point);
     void touchEnded(engine::Point point, int touchCount, int touchId);

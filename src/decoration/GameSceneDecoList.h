@@ -10,6 +10,12 @@ class cUICustomScroll;
 class GameSceneDecoList : public PivBaseLayer {
 public:
     void initWithScene(GameScene* scene);
+    void LoadDPList();
+    void DecoPopupAction();
+    void RemoveThemeTap();
+    void setCategoryTabVisibility();
+    void processAfterSelectBesides();
+    void showShopExtend();
     // The catalogue list; null while the list shows no catalogue.
     cUICustomScroll* getScroller();
     // The level required for the next shop extension and the size value sent with it.
@@ -19,4 +25,10 @@ public:
     int getM_slotCode();
     // Cancels an unfinished purchase, completes the placement, sets popup state 1 and removes the list.
     void BackToGamePlay() override;
+};
+
+// The decoration list's companion node, made once per scene.
+class GameSceneDecoListSub : public engine::Node {
+public:
+    void initWithScene(GameScene* scene);
 };

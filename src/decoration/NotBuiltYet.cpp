@@ -162,3 +162,44 @@ int CPannelDP::getAbilityWithNum(int) {
 void DecoPopPoint::setPopPointWithShopDeco() {
     NOT_BUILT();
 }
+
+bool GameSceneDeco::init(CIsometricMap*) {
+    NOT_BUILT();
+    return false;
+}
+void GameSceneDeco::setM_IsSpinMode(bool) {
+    NOT_BUILT();
+}
+void GameSceneDeco::setM_popupCategoryLocation(int) {
+    NOT_BUILT();
+}
+void GameSceneDeco::createCircleCursor() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::LoadDPList() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::DecoPopupAction() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::RemoveThemeTap() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::setCategoryTabVisibility() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::processAfterSelectBesides() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::showShopExtend() {
+    NOT_BUILT();
+}
+void GameSceneDecoListSub::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+void CPannelDP::setM_listMode(int) {
+    NOT_BUILT();
+}
+void DecoPopPoint::showUI() {
+    NOT_BUILT();
+}

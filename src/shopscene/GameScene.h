@@ -245,10 +245,21 @@ public:
     void releaseDeco();
     void reorderObjectInShop(bool force);
     void allUserCreate(bool newPlayer, unsigned sex);
-    void visitFriendShopWithSiteID();
+    // Scheduled once by the friend screens, after they set the shop owner to show.
+    void visitFriendShopWithSiteID(float dt = 0);
+    // Relocation of the shop's furniture, starting with the piece under the point.
+    void startRelocateMode(engine::Point point);
+    void initDeco();
+    // A reward drop near the door: gold (0), experience (1) or a material (2).
+    void addEffectRandomPosition(int type, int amount);
+    void ProcessReward_Profile();
+    void openShareGift() {}
+    bool checkShareGiftFriendWithID(int serverId) { return false; }
     void openVisitBonus();
     void alertView(int answer);
-    void setEventSystemAlert(const std::string& title, const std::string& text, int kind);
+    // The kind is a decimal text: 0 and 2 show a notice, 1 and 3 a question whose first button opens the link.
+    void setEventSystemAlert(const std::string& title, const std::string& text, const std::string& url,
+                             const std::string& kind);
     void showEventSystemAlert();
     // The outfit of the character with that index, item numbers joined with "^".
     engine::RefPtr<engine::String> GetCharClothByDBformWithIdx(int index);
@@ -428,6 +439,9 @@ private:
     void addLoadedCustomer();
     // The state of a loaded customer who wants a piece of the hanger stock; the piece is taken off the count.
     unsigned wantFromStock(GCharacter& customer, int index);
+    void openDecoList();
+    // The gift box's button goes while the shop is decorated.
+    void hideGiftBox();
     void routePlayTap(engine::Point point, std::size_t touchCount, int touchId);
     // Touches count only with no request out, in play, and with a HUD that shows no loading screen.
     bool touchesAllowed() const;

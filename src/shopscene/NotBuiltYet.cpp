@@ -18,34 +18,10 @@ UIFriendShop* GameScene::getFriendShopUI() {
 void GameScene::setFriendShopUI(UIFriendShop*) {
     NOT_BUILT();
 }
-void GameScene::onStartDecoShop() {
-    NOT_BUILT();
-}
-void GameScene::onStartDecoShopForMap() {
-    NOT_BUILT();
-}
 void GameScene::onStartOption() {
     NOT_BUILT();
 }
 void GameScene::onStartPopupReward() {
-    NOT_BUILT();
-}
-void GameScene::releaseDeco() {
-    NOT_BUILT();
-}
-void GameScene::visitFriendShopWithSiteID() {
-    NOT_BUILT();
-}
-void GameScene::openVisitBonus() {
-    NOT_BUILT();
-}
-void GameScene::alertView(int) {
-    NOT_BUILT();
-}
-void GameScene::setEventSystemAlert(const std::string&, const std::string&, int) {
-    NOT_BUILT();
-}
-void GameScene::showEventSystemAlert() {
     NOT_BUILT();
 }
 engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
@@ -68,8 +44,6 @@ void GameScene::setM_pannelDP(CPannelDP*) {
         return nullptr;                      \
     }
 GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
-GLIMORA_NOT_BUILT_GETTER(CPannelDP, getM_pannelDP)
-GLIMORA_NOT_BUILT_GETTER(GameSceneDecoListSub, getM_gameDecoListSub)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrder, getM_pannelOrder)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderMessage, getM_pannelOrderMessage)
@@ -265,9 +239,6 @@ bool GameSceneUI::touchEnded(engine::Point) {
 void GameScene::UpdatePopularPoint() {
     NOT_BUILT();
 }
-void GameScene::openInteriorMode() {
-    NOT_BUILT();
-}
 void GameSceneUI::removeMainMenuTouchDelegate() {
     NOT_BUILT();
 }
@@ -307,5 +278,17 @@ void GameSceneUI::showOrderNotice() {
     NOT_BUILT();
 }
 void GameSceneUI::RemoveSNoticeBubble() {
+    NOT_BUILT();
+}
+void GameSceneUI::hideOrderBubble() {
+    NOT_BUILT();
+}
+void GameSceneUI::unscheduleAllUI() {
+    NOT_BUILT();
+}
+void GameScene::hideGiftBox() {
+    NOT_BUILT();
+}
+void GameScene::ProcessReward_Profile() {
     NOT_BUILT();
 }

@@ -51,6 +51,9 @@ public:
     void showMainUI();
     void hideTopMyUI();
     void hideMainUI();
+    void hideOrderBubble();
+    // Cancels the HUD's one-shot timers on the scene.
+    void unscheduleAllUI();
     void hideSubUI();
     void hideSubUIAction();
     void hideShopDecoSubUI();
@@ -91,6 +94,11 @@ public:
     bool getM_isShopDecoSubMenuOpened() const { return m_isShopDecoSubMenuOpened; }
     // Closes open menus and handles taps on the top bar; true when it used the tap.
     bool touchEnded(engine::Point point);
+    // Set once the order notices may show; a friend visit clears it.
+    void setM_isOrderNoticeStarted(bool on) { m_isOrderNoticeStarted = on; }
+    bool getM_isOrderNoticeStarted() const { return m_isOrderNoticeStarted; }
+    void setM_isOrderPending(bool on) { m_isOrderPending = on; }
+    bool getM_isOrderPending() const { return m_isOrderPending; }
     bool getM_isFriendListOpened() const { return m_isFriendListOpened; }
     void setM_isFriendListOpened(bool opened) { m_isFriendListOpened = opened; }
 
@@ -118,4 +126,5 @@ private:
     bool m_isLoadingFinished = false;
     bool m_isEventNoticeShown = false;
     int m_sewingNoticeMachine = -1;
+    bool m_isOrderNoticeStarted = false;
 };
