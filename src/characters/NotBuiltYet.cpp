@@ -159,3 +159,19 @@ void CpivCharacter::setSetClothes(int, int, int, int, int, int) {
 void CpivCharacter::setLift(int) {
     NOT_BUILT();
 }
+
+void CStateBalloon::BalloonWithKind(int, GCharacter*) {
+    NOT_BUILT();
+}
+void CStateDressRoom::AddDressRoomEffect(engine::Sprite*, bool) {
+    NOT_BUILT();
+}
+void CStateDressRoom::DeleteDressRoom() {
+    NOT_BUILT();
+}
+void CStateSewing::AddSewingEffect(GCharacter*) {
+    NOT_BUILT();
+}
+void CStateSewing::DeleteSewing() {
+    NOT_BUILT();
+}

@@ -166,6 +166,16 @@ public:
     void DeleteStateBalloonForce();
     void DeleteDressRoomGuage();
     void DeleteSwingGuage();
+    void AddStateBalloonWithKind(int kind, GCharacter* character);
+    void AddDressRoomGuage(engine::Sprite* fittingRoom, bool flag);
+    void AddSewingGuage(GCharacter* clerk);
+    void UpdateDressRoom();
+    void UpdateSewing();
+    // A walking character enters the next tile once its avatar has crossed into that tile's picture.
+    void reorderObjectByMove(GCharacter* character);
+    // The tile row of a character or a piece of furniture (0 for anything else), and a character's map row.
+    static int getPosYWithObejct(engine::Object* object);
+    static int getPosPixelYWithObejct(engine::Object* object);
 
     // --- switching what the shop does ---
     void startCleaning();

@@ -2,10 +2,14 @@
 // lists of state bubbles and progress gauges.
 #include <algorithm>
 
+#include "app/PivSpriteMap.h"
+#include "app/PivUtility.h"
 #include "characters/CStateBalloon.h"
+#include "characters/CpivCharacter.h"
 #include "characters/GCharacter.h"
 #include "characters/GameIsoSprite.h"
 #include "map/CIsometricMap.h"
+#include "map/Furniture.h"
 #include "map/GameObject.h"
 #include "shopscene/GameScene.h"
 
@@ -98,4 +102,64 @@ void GameScene::removeGauges(engine::Array* gauges) {
             node->getParent()->removeChild(node, true);
         gauges->removeObjectAtIndex(0);
     }
+}
+
+void GameScene::AddStateBalloonWithKind(int kind, GCharacter* character) {
+    auto balloon = engine::make<CStateBalloon>();
+    balloon->BalloonWithKind(kind, character);
+    m_stateBalloons->addObject(balloon);
+}
+
+void GameScene::AddDressRoomGuage(engine::Sprite* fittingRoom, bool flag) {
+    auto gauge = engine::make<CStateDressRoom>();
+    gauge->AddDressRoomEffect(fittingRoom, flag);
+    m_dressRoomGauges->addObject(gauge);
+    addChild(gauge.get());
+    UpdateDressRoom();
+}
+
+void GameScene::AddSewingGuage(GCharacter* clerk) {
+    auto gauge = engine::make<CStateSewing>();
+    gauge->AddSewingEffect(clerk);
+    m_sewingGauges->addObject(gauge);
+    addChild(gauge.get());
+    UpdateSewing();
+}
+
+void GameScene::UpdateDressRoom() {
+    for (const auto& entry : *m_dressRoomGauges)
+        if (auto* gauge = dynamic_cast<CStateDressRoom*>(entry.get())) gauge->DeleteDressRoom();
+}
+
+void GameScene::UpdateSewing() {
+    for (const auto& entry : *m_sewingGauges)
+        if (auto* gauge = dynamic_cast<CStateSewing*>(entry.get())) gauge->DeleteSewing();
+}
+
+void GameScene::reorderObjectByMove(GCharacter* character) {
+    if (!character || !m_isometricManager) return;
+    if (character->getM_currTileX() == character->getM_nextTileX() &&
+        character->getM_currTileY() == character->getM_nextTileY())
+        return;
+    PivSpriteMap* next =
+        m_isometricManager->getTileSprite(int(character->getM_nextTileX()), int(character->getM_nextTileY()));
+    CpivCharacter* avatar = character->getM_pivCharacter();
+    if (!next || !avatar) return;
+    // The avatar's feet, at content scale 2.
+    const engine::Point feet = avatar->getPosition() + engine::Point{19, 4};
+    if (PivUtility::PtInRect(next, feet)) {
+        character->setM_currTileX(character->getM_nextTileX());
+        character->setM_currTileY(character->getM_nextTileY());
+    }
+}
+
+int GameScene::getPosYWithObejct(engine::Object* object) {
+    if (auto* character = dynamic_cast<GCharacter*>(object)) return int(character->getM_currTileY());
+    if (auto* piece = dynamic_cast<Furniture*>(object)) return int(piece->getM_tileY());
+    return 0;
+}
+
+int GameScene::getPosPixelYWithObejct(engine::Object* object) {
+    if (auto* character = dynamic_cast<GCharacter*>(object)) return int(character->getM_mapPosY());
+    return 0;
 }

@@ -52,16 +52,16 @@ void CPannelAllClean::initIcons() {
 void CPannelAllClean::initGold() {
     const std::string amount = kGoldAmount;
     for (std::size_t i = 0; i < amount.size() && i < 3; ++i)
-        m_digits[i] =
-            addTo(m_scene, "gold_" + std::string(1, amount[i]), kUiFolder, {229 + kDigitWidth * float(i), 121});
+        m_digits[i] = addTo(m_scene, MakeCCString("gold_%d", amount[i] - '0')->text(), kUiFolder,
+                            {229 + kDigitWidth * float(i), 121});
     m_goldIcon = addTo(m_scene, "gold", kUiFolder, {209, 121});
 }
 
 void CPannelAllClean::initExp() {
     const std::string amount = kExpAmount;
     for (std::size_t i = 0; i < amount.size() && i < 3; ++i)
-        m_digits[3 + i] =
-            addTo(m_scene, "xp_" + std::string(1, amount[i]), kUiFolder, {315 + kDigitWidth * float(i), 121});
+        m_digits[3 + i] = addTo(m_scene, MakeCCString("xp_%d", amount[i] - '0')->text(), kUiFolder,
+                                {315 + kDigitWidth * float(i), 121});
     m_expIcon = addTo(m_scene, "xp", kUiFolder, {295, 121});
 }
 

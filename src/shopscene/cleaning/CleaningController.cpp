@@ -239,15 +239,15 @@ void CleaningController::allClean() {
     const int draw = random(0, 100);
     std::string gift;
     if (draw <= 45) {
-        gift = "gold," + std::to_string(reward);
+        gift = MakeCCString("gold,%d", reward)->text();
     } else if (draw <= 90) {
-        gift = "exp," + std::to_string(reward);
+        gift = MakeCCString("exp,%d", reward)->text();
     } else {
         engine::Array* materials = CmtrlItem::getData();
         // Without a material table there is nothing to give.
         if (!materials || materials->empty()) return;
         auto* row = materials->at<engine::Dictionary>(std::size_t(random(0, int(materials->count()))));
-        gift = "mtrl," + std::to_string(row ? PivUtility::valueForKeyInt("m_cd", row) : 0);
+        gift = MakeCCString("mtrl,%d", row ? PivUtility::valueForKeyInt("m_cd", row) : 0)->text();
     }
     PivSendData::callLetterSend(gift, 3);
 }

@@ -20,7 +20,7 @@ constexpr int kWaterZ = 1, kDirtZ = 405;
 constexpr engine::Point kSlashAt{361, 197}, kLabelAt{324, 232}, kTotalAt{387, 198}, kLeftAt{338, 198};
 
 std::string numberPicture(int n) {
-    return "clean_" + std::to_string(n);
+    return MakeCCString("clean_%d", n)->text();
 }
 
 engine::RefPtr<engine::Sprite> picture(const std::string& name) {
@@ -101,7 +101,7 @@ void CleaningView::addSpritesForPlayingToScene(GameScene* scene) {
 
 void CleaningView::setSpriteNumLeft(int left) {
     if (!m_leftNumber) return;
-    if (engine::Texture2D* texture = PivUtility::initTexture(numberPicture(left), kFolder))
+    if (engine::Texture2D* texture = PivUtility::initTexture(MakeCCString("%sclean_%d.png", kFolder, left)->text()))
         m_leftNumber->setTexture(texture);
 }
 
