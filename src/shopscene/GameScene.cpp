@@ -11,6 +11,8 @@
 #include "characters/GCharacterManager.h"
 #include "decoration/DecoPop.h"
 #include "map/CIsometricMap.h"
+#include "net/PivSendData.h"
+#include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
 #include "replies/PivCallBack.h"
 #include "replies/cMsgFurnitureData.h"
@@ -25,6 +27,21 @@
 
 GameScene* GameScene::sInstance = nullptr;
 CmyMtrlInven* GameScene::m_myMtrlInven = nullptr;
+
+namespace {
+// Owns the material inventory that m_myMtrlInven points at, from its first use until the shop is left.
+std::unique_ptr<CmyMtrlInven> s_materialInventory;
+}  // namespace
+
+void GameScene::getOneTimeMtrlInfo() {
+    engine::log("GameScene::getOneTimeMtrlInfo() start");
+    if (!s_materialInventory) {
+        s_materialInventory = std::make_unique<CmyMtrlInven>();
+        m_myMtrlInven = s_materialInventory.get();
+    }
+    PivSendData::callMyMtrlLoad();
+    engine::log("GameScene::getOneTimeMtrlInfo() end");
+}
 
 namespace {
 
@@ -289,6 +306,8 @@ void GameScene::tearDownShop() {
     for (auto* list : {m_mustServe.get(), m_mustDisplay.get(), m_dpInfoList.get(), m_furnitureSpare.get(),
                        m_sewingMachineData.get(), m_allSewingMachine.get(), m_WorkingSewing.get()})
         if (list) list->removeAllObjects();
+    s_materialInventory.reset();
+    m_myMtrlInven = nullptr;
     engine::log("BackToMenuScene 444");
 
     auto* state = PivGameData::sharedData();

@@ -130,6 +130,8 @@ public:
     // --- furniture, hangers and mannequins ---
     void setFunctionalFurniture();
     void processAfterLoadFurniture();
+    // Loads a new player's furniture pictures; the passes run at once when none had to be downloaded.
+    void processFurnitureDataForNewUser();
     void InitStackHanger();
     void addItemToHangerWithLicenseNum(int licence, int count);
     // The stock records that can be put on a mannequin, as new records sharing the stock's values.

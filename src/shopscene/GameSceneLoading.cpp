@@ -300,3 +300,18 @@ void GameScene::bindSewingMachines() {
         machine->setM_ability(ability);
     }
 }
+
+void GameScene::processFurnitureDataForNewUser() {
+    if (!m_isometricManager || !m_furnitureMsg) return;
+    bool downloading = false;
+    for (std::size_t i = 0; i < m_furnitureMsg->count(); ++i) {
+        const tFURNITURE_DATA* piece = m_furnitureMsg->getFurnitureDataByIdx(i);
+        if (!piece || piece->objNum == kMannequinKind) continue;
+        downloading =
+            m_isometricManager->loadFurniture(piece->objNum, piece->objType, CFurnitureData::getImgNum(piece->objType),
+                                              piece->objSize) != 0 ||
+            downloading;
+    }
+    // Otherwise the download's completion runs the passes.
+    if (!downloading) processAfterLoadFurniture();
+}

@@ -290,3 +290,11 @@ bool GameSceneTouch::tapBoard(Furniture& piece) {
     m_scene->setM_isOpenDecoForMap(true);
     return true;
 }
+
+bool GameSceneTouch::IsSelectFurnitureWithX(int x, int y, int z, engine::Point point) {
+    CIsometricMap* map = m_scene->getM_isometricManager();
+    Furniture* piece = furnitureAt(x, y, z);
+    if (!map || !piece || !piece->getM_sprite()) return false;
+    if (!map->isRealShopTile(x, y)) return PivUtility::getRectInMap(piece->getM_sprite()).contains(point);
+    return CFurnitureUtil::isTouchFurnitureByAlpha(piece, point, 0) && !isUnpickable(piece->getKind());
+}

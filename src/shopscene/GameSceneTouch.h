@@ -32,6 +32,8 @@ public:
     void resetRelocateModeValue() { m_relocatePoint = engine::Point{}; }
     engine::Point getRelocatePoint() const { return m_relocatePoint; }
     bool isSelectFurnitureForRelocateMode(int x, int y, int z, engine::Point point);
+    // The piece at the cell's slot is under the point (outside the shop by its box, inside by its pixels).
+    bool IsSelectFurnitureWithX(int x, int y, int z, engine::Point point);
 
     bool IsSelectSewingMachineWithX();
     bool IsSelectHangerWithX();

@@ -28,9 +28,6 @@ engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
     NOT_BUILT();
     return {};
 }
-void GameScene::getOneTimeMtrlInfo() {
-    NOT_BUILT();
-}
 void GameScene::setM_friendList(UIFriendList*) {
     NOT_BUILT();
 }
