@@ -238,6 +238,8 @@ public:
     // Set by the mystery-box reply when it raised the level (the shop scene's own pending flag is another).
     bool getM_isLevelUpPending() const { return m_isLevelUpPending; }
     void setM_isLevelUpPending(bool on) { m_isLevelUpPending = on; }
+    // The percent chance that a tap on a clerk drops a material; 0 from construction, nothing sets it.
+    int getM_tapMtrlChance() const { return m_tapMtrlChance; }
     engine::Point getM_lastTouchPoint() const { return m_lastTouchPoint; }
     void setM_lastTouchPoint(engine::Point point) { m_lastTouchPoint = point; }
 
@@ -370,6 +372,7 @@ private:
     engine::RefPtr<engine::String> m_strLaunchingServerInfo;
     bool m_isNewUser = false;
     engine::Point m_lastTouchPoint;
+    int m_tapMtrlChance = 0;
     bool m_isBackToMenu = false;
     int m_cityNo = CityType::Multiplex;
     bool m_isNetworkError = false;

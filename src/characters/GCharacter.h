@@ -71,6 +71,9 @@ public:
     unsigned getM_currTileX() const { return m_currTileX; }
     void setM_currTileX(unsigned x) { m_currTileX = x; }
     unsigned getM_currTileY() const { return m_currTileY; }
+    // The tile the character walks to next.
+    unsigned getM_nextTileX() const { return m_nextTileX; }
+    unsigned getM_nextTileY() const { return m_nextTileY; }
     void setM_currTileY(unsigned y) { m_currTileY = y; }
     unsigned getM_state() const { return m_state; }
     void setM_state(unsigned state) { m_state = state; }

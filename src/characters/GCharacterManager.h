@@ -50,6 +50,8 @@ public:
         m_entranceTileX = x;
         m_entranceTileY = y;
     }
+    unsigned getEntranceTileX() const { return m_entranceTileX; }
+    unsigned getEntranceTileY() const { return m_entranceTileY; }
     void setWalkingSpeeds(float vertical, float other) {
         m_verticalSpeed = vertical;
         m_otherSpeed = other;

@@ -1,5 +1,7 @@
 // The characters' operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
+#include "characters/CStateBalloon.h"
+#include "characters/CpivCharacter.h"
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
 
@@ -123,4 +125,53 @@ engine::RefPtr<engine::Sprite> GCharacterManager::copyCharacterWithIndex(unsigne
 bool GCharacterManager::isOverMoved(GCharacter* character, float x, float y) {
     NOT_BUILT();
     return {};
+}
+
+void CpivCharacter::updateAniFrame(float) {
+    NOT_BUILT();
+}
+int CpivCharacter::getAnimationID() {
+    NOT_BUILT();
+    return 0;
+}
+
+bool CStateBalloon::isLive() {
+    NOT_BUILT();
+    return false;
+}
+void CStateDressRoom::removeSprite() {
+    NOT_BUILT();
+}
+void CStateSewing::removeSprite() {
+    NOT_BUILT();
+}
+
+void CpivCharacter::setAnimation(int, int) {
+    NOT_BUILT();
+}
+void CpivCharacter::setCoord(float, float) {
+    NOT_BUILT();
+}
+void CpivCharacter::setSetClothes(int, int, int, int, int, int) {
+    NOT_BUILT();
+}
+
+void CpivCharacter::setLift(int) {
+    NOT_BUILT();
+}
+
+void CStateBalloon::BalloonWithKind(int, GCharacter*) {
+    NOT_BUILT();
+}
+void CStateDressRoom::AddDressRoomEffect(engine::Sprite*, bool) {
+    NOT_BUILT();
+}
+void CStateDressRoom::DeleteDressRoom() {
+    NOT_BUILT();
+}
+void CStateSewing::AddSewingEffect(GCharacter*) {
+    NOT_BUILT();
+}
+void CStateSewing::DeleteSewing() {
+    NOT_BUILT();
 }

@@ -89,6 +89,8 @@ public:
     // The current category: theme m_curTheme of list 2, else category m_curCategory of list m_curTab.
     engine::Array* currentCategory() const;
     engine::Array* list(int index) const;
+    // The list mode is the current tab (3: the inventory).
+    void setM_listMode(int mode) { m_curTab = mode; }
 
     // --- catalogue questions ---
     int getMoneyTypeByObjectNum(unsigned objectNum);

@@ -6,6 +6,8 @@
 class GameSceneDecoPopup;
 class GameSceneDecoProcess;
 
+class CIsometricMap;
+
 class GameSceneDeco : public engine::Object {
 public:
     // Redraws the gold and cash labels of the decoration bar.
@@ -28,4 +30,13 @@ public:
     engine::Array* getM_arrFurnituresToDelete();
     // Redraws the shop's furniture from the map's cell lists.
     void deleteAndDrawShopFruniture();
+    bool init(CIsometricMap* map);
+    void setM_IsSpinMode(bool on);
+    void setM_popupCategoryLocation(int location);
+    void createCircleCursor();
+    void touchBegan(engine::Point point);
+    void touchMoved(engine::Point point);
+    void touchEnded(engine::Point point, int touchCount, int touchId);
+    // True while a held piece follows the finger instead of the map scrolling.
+    bool isDisableMapTileMove();
 };

@@ -4,10 +4,19 @@
 
 #include "ui/PivBaseLayer.h"
 
+class GameScene;
+
 class cUICustomScroll;
 
 class GameSceneDecoList : public PivBaseLayer {
 public:
+    void initWithScene(GameScene* scene);
+    void LoadDPList();
+    void DecoPopupAction();
+    void RemoveThemeTap();
+    void setCategoryTabVisibility();
+    void processAfterSelectBesides();
+    void showShopExtend();
     // The catalogue list; null while the list shows no catalogue.
     cUICustomScroll* getScroller();
     // The page of the current category on screen, from 0.
@@ -23,4 +32,10 @@ public:
     int getM_slotCode();
     // Cancels an unfinished purchase, completes the placement, sets popup state 1 and removes the list.
     void BackToGamePlay() override;
+};
+
+// The decoration list's companion node, made once per scene.
+class GameSceneDecoListSub : public engine::Node {
+public:
+    void initWithScene(GameScene* scene);
 };

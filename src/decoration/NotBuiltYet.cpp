@@ -87,5 +87,59 @@ void GameSceneDeco::deleteAndDrawShopFruniture() {
     NOT_BUILT();
 }
 void GameSceneDeco::initBottomLabelTTF() {
+
+}
+
+void GameSceneDecoList::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void GameSceneDeco::touchBegan(engine::Point) {
+    NOT_BUILT();
+}
+void GameSceneDeco::touchMoved(engine::Point) {
+    NOT_BUILT();
+}
+void GameSceneDeco::touchEnded(engine::Point, int, int) {
+    NOT_BUILT();
+}
+bool GameSceneDeco::isDisableMapTileMove() {
+    NOT_BUILT();
+    return false;
+}
+
+
+bool GameSceneDeco::init(CIsometricMap*) {
+    NOT_BUILT();
+    return false;
+}
+void GameSceneDeco::setM_IsSpinMode(bool) {
+    NOT_BUILT();
+}
+void GameSceneDeco::setM_popupCategoryLocation(int) {
+    NOT_BUILT();
+}
+void GameSceneDeco::createCircleCursor() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::LoadDPList() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::DecoPopupAction() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::RemoveThemeTap() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::setCategoryTabVisibility() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::processAfterSelectBesides() {
+    NOT_BUILT();
+}
+void GameSceneDecoList::showShopExtend() {
+    NOT_BUILT();
+}
+void GameSceneDecoListSub::initWithScene(GameScene*) {
     NOT_BUILT();
 }

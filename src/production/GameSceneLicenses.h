@@ -57,6 +57,9 @@ private:
 
 public:
     // --- the book panel ---
+    GameSceneLicenses() = default;
+    // Opened from the tutorial or the HUD, on a tab and list index.
+    GameSceneLicenses(bool fromTutorial, int tab, int index);
     // The "Name" of the licence chosen for learning, "" when none is chosen.
     std::string GetLearnLicenseName();
     void resetAddLicense();

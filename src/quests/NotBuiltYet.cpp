@@ -40,5 +40,21 @@ void QuestManager::HideMenuQuestDial(int) {
     NOT_BUILT();
 }
 void QuestManager::MenuQuestVisible(bool) {
+
+}
+void QuestManager::quest_update(float) {
+    NOT_BUILT();
+}
+
+void CPannelTutorial::initWithScene(int) {
+    NOT_BUILT();
+}
+
+bool CPannelTutorial::takeSewingMachinePermission() {
+    NOT_BUILT();
+    return false;
+}
+
+void QuestManager::request_quest_data() {
     NOT_BUILT();
 }

@@ -97,6 +97,10 @@ public:
     void HideMenuQuest(int slot);
     // Shows or hides the quest entries of the main menu.
     void MenuQuestVisible(bool visible);
+    // The per-frame step of the quest slots while the shop plays.
+    void quest_update(float dt);
+    // Asks the server for the quest states once the shop has loaded.
+    void request_quest_data();
     void HideMenuQuestDial(int slot);
     // The zero-based indexes of the slots that the last report moved.
     const std::set<int>& changedSlots() const { return m_changeSlot; }

@@ -1,6 +1,8 @@
 // The reply handlers that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
 #include "replies/PivCallBack.h"
+#include "replies/cMsgFurnitureData.h"
+#include "replies/cMsgTileMap.h"
 
 void PivCallBack::callBackNewCharacMake(ReplyMap*) {
     NOT_BUILT();
@@ -206,3 +208,4 @@ void PivCallBackSocial::callBacksetpushoption(ReplyMap*) {
 void PivCallBackSocial::callBackgetpushoption(ReplyMap*) {
     NOT_BUILT();
 }
+

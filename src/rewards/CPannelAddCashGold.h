@@ -3,8 +3,15 @@
 
 #include "ui/PivBaseLayer.h"
 
+class GameScene;
+
 class CPannelAddCashGold : public PivBaseLayer {
 public:
+    // Builds the cash side (true) or the gold side (false).
+    void CASHGOLDSprites(bool cashSide);
+    void initWithScene(GameScene* scene);
+    // Refreshes the wing time left.
+    void LabelTTFWithWing();
     // Wings bought since start.
     static int WingClickCount;
     // The cash price of the selected gold pack, 0 when none is selected.

@@ -98,5 +98,36 @@ void CmainProccess::UpdateDPGameExp() {
     NOT_BUILT();
 }
 void CPannelMBox::generateSprites() {
+
+}
+void CPannelAddAP::LabelTTFWithWing() {
+    NOT_BUILT();
+}
+
+void CPannelAddAngel::LabelTTFWithWing() {
+    NOT_BUILT();
+}
+
+void CPannelAddCashGold::LabelTTFWithWing() {
+    NOT_BUILT();
+}
+
+void CmainProccess::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddAngel::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddAP::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddCashGold::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelAddCashGold::CASHGOLDSprites(bool) {
     NOT_BUILT();
 }

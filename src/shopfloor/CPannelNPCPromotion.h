@@ -3,8 +3,11 @@
 
 #include "ui/PivBaseLayer.h"
 
+class GameScene;
+
 class CPannelNPCPromotion : public PivBaseLayer {
 public:
+    void initWithScene(GameScene* scene);
     void setPopupOpen(bool open);
     void RemoveSpriteUI();
 };

@@ -7,6 +7,8 @@ class cUICustomScroll;
 
 class GameSceneHanger : public PivBaseLayer {
 public:
+    // Fills the panel; both arguments are null when the scene opens it.
+    void setVariableWithHanger(engine::Object* hanger, engine::Object* list);
     void setTouchLock(bool locked);
     // The mark set while the panel's question is open.
     void setPopupOpen(bool open);

@@ -110,5 +110,16 @@ void CPannelOrderManage::RemoveDPList() {
     NOT_BUILT();
 }
 void CPannelOrderManage::ResetDpList() {
+
+}
+void CPannelMannequin::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void CPannelNPCPromotion::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+
+void GameSceneHanger::setVariableWithHanger(engine::Object*, engine::Object*) {
     NOT_BUILT();
 }

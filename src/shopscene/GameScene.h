@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "shopscene/PopupState.h"
@@ -56,6 +57,16 @@ class CPannelCollection;
 class CPannelMagicBox;
 class CPannelMagicBoxItem;
 class CPannelMBox;
+class CMannequin;
+class GCharacter;
+class CSewingMachine;
+
+// The order in which the shop's floor objects are drawn: rows ascending, and within a row columns descending.
+struct LSortGameObject {
+    bool operator()(engine::Point a, engine::Point b) const;
+    // By the tiles of the map objects that the nodes show; nodes without one keep their order.
+    bool operator()(const engine::Node* a, const engine::Node* b) const;
+};
 
 class GameScene : public engine::Layer {
 public:
@@ -83,7 +94,6 @@ public:
     void initEtc();
     void initCleaningMode();
     // Cleaning mode: the dirt of the shop is laid out and tapped away.
-    void startCleaning();
     // The HUD, the order panels, the inbox and a two-button popup; run by the first frame.
     void initUI();
 
@@ -96,6 +106,84 @@ public:
     // Tears the shop down and returns to the title scene (or to its sign-in screen).
     void BackToMenuScene();
     void BackToMenuSceneLogin();
+
+    // --- people in the shop ---
+    // The new character's index, or -1 when the pool is full.
+    int addPlayer(unsigned peopleType, unsigned tileX, unsigned tileY, unsigned sex, unsigned clothType,
+                  unsigned jobType);
+    void deletePlayer(unsigned index);
+    void returnFuniture(unsigned index);
+    void characterDelete();
+    void deleteAllPlayer();
+    void addPlayerByTimer(long long unused);
+    void clerkCreate();
+    void addPlayersInShop();
+    void AddPasserByStand();
+    int getPlayerGuestCount();
+    void setCharacterSprite(unsigned index);
+    // Dresses a clerk from the clothes string of its staff record.
+    void setClerkClothes(unsigned index, engine::Array* record);
+    // The item numbers of a clothes string's slots 0 to 13 ("^" between slots; an empty or missing field is 0).
+    static constexpr std::size_t kClothesSlots = 14;
+    static std::vector<int> clothesSlotsOf(const std::string& clothes);
+    void UpdatePopularPoint();
+
+    // --- furniture, hangers and mannequins ---
+    void setFunctionalFurniture();
+    void processAfterLoadFurniture();
+    // Loads a new player's furniture pictures; the passes run at once when none had to be downloaded.
+    void processFurnitureDataForNewUser();
+    void InitStackHanger();
+    void addItemToHangerWithLicenseNum(int licence, int count);
+    // The stock records that can be put on a mannequin, as new records sharing the stock's values.
+    engine::RefPtr<engine::Array> getCanDPwithMannequin(CMannequin* unused);
+    // The licence numbers named by the records' "user_dp" texts, each once, as "%d" strings.
+    static engine::RefPtr<engine::Array> getLicenseNumInDPinfo(engine::Array* records);
+    // The licence numbers of one "user_dp" text: pieces split at "|", each past its two-character prefix split
+    // at "^"; shorter pieces name nothing.
+    static std::vector<int> licencesInUserDp(const std::string& userDp);
+    // Clothing kind -> avatar slot, mannequin slot and carrying pose; licence -1 means none.
+    static int convertNum(unsigned kind, int licence);
+    static int convertNum2(unsigned kind, int licence);
+    static int convertNum3(unsigned kind, int licence);
+    void addMadeItem();
+    // What a finished production reports: per making record [order id, "-1", total] for an order, else
+    // ["-1", licence, total].
+    static engine::RefPtr<engine::Array> madeItemReport(engine::Array* makingList);
+    // Applies a new choice for a mannequin: pieces no longer chosen go back to the stock, and one display request
+    // is queued for each chosen piece it does not wear yet.
+    void confirmDPWithID(unsigned id, engine::Array* chosen);
+    void checkManequinPerfectCoordi();
+    // The order of the middle placement pass over two-tile pieces: by column ascending, then by row descending.
+    struct FurnitureCell {
+        int x = 0, y = 0;
+    };
+    static std::vector<std::size_t> middlePassOrder(const std::vector<FurnitureCell>& cells);
+    // LSortGameObject, except that furniture goes before a character on the same tile.
+    static bool drawsBefore(const engine::Node* a, const engine::Node* b);
+
+    // --- drawing order, bubbles and gauges ---
+    void scheduleStateBalloon();
+    void unscheduleStateBalloon();
+    void DeleteStateBalloon(float dt);
+    void DeleteStateBalloonForce();
+    void DeleteDressRoomGuage();
+    void DeleteSwingGuage();
+    void AddStateBalloonWithKind(int kind, GCharacter* character);
+    void AddDressRoomGuage(engine::Sprite* fittingRoom, bool flag);
+    void AddSewingGuage(GCharacter* clerk);
+    void UpdateDressRoom();
+    void UpdateSewing();
+    // A walking character enters the next tile once its avatar has crossed into that tile's picture.
+    void reorderObjectByMove(GCharacter* character);
+    // The tile row of a character or a piece of furniture (0 for anything else), and a character's map row.
+    static int getPosYWithObejct(engine::Object* object);
+    static int getPosPixelYWithObejct(engine::Object* object);
+
+    // --- switching what the shop does ---
+    void startCleaning();
+    void finishCleaning();
+    void openInteriorMode();
 
     // --- the frame loop ---
     void update(float dt) override;
@@ -118,6 +206,10 @@ public:
     void touchesMoved(const engine::TouchList& touches, engine::TouchEvent* event) override;
     void touchesEnded(const engine::TouchList& touches, engine::TouchEvent* event) override;
     void registerWithTouchDispatcher() override;
+    // The map scale after a pinch from the previous finger points b1, b2 to a1, a2, held within the limits; a
+    // finger distance of 0 leaves it unchanged.
+    static float pinchScale(float scale, engine::Point a1, engine::Point a2, engine::Point b1, engine::Point b2,
+                            float minScale, float maxScale);
 
     virtual UIFriendShop* getFriendShopUI();
     virtual void setFriendShopUI(UIFriendShop* bar);
@@ -166,18 +258,21 @@ public:
     void releaseDeco();
     void reorderObjectInShop(bool force);
     void allUserCreate(bool newPlayer, unsigned sex);
-    // The characters of the shop: every one removed; the clerks of the staff list; the passers-by; customers.
-    void deleteAllPlayer();
-    void clerkCreate();
-    void AddPasserByStand();
-    void addPlayersInShop();
-    // Brings the sewing-machine and mannequin records into line with the map.
-    void setFunctionalFurniture();
-    void visitFriendShopWithSiteID();
+    // Scheduled once by the friend screens, after they set the shop owner to show.
+    void visitFriendShopWithSiteID(float dt = 0);
+    // Relocation of the shop's furniture, starting with the piece under the point.
+    void startRelocateMode(engine::Point point);
+    void initDeco();
+    // A reward drop near the door: gold (0), experience (1) or a material (2).
+    void addEffectRandomPosition(int type, int amount);
+    void ProcessReward_Profile();
+    void openShareGift() {}
+    bool checkShareGiftFriendWithID(int serverId) { return false; }
     // The owner's picture for the shop's sign; nothing to fetch for it.
     void getShopOwnerBitmapWithID(const std::string& serverId, int kind);
     void openVisitBonus();
     void alertView(int answer);
+    // The kind is a decimal text: 0 and 2 show a notice, 1 and 3 a question whose first button opens the link.
     void setEventSystemAlert(const std::string& title, const std::string& text, const std::string& url,
                              const std::string& kind);
     void showEventSystemAlert();
@@ -342,6 +437,30 @@ public:
     void setCurrSewingKind(int kind) { m_currSewingKind = kind; }
 
 private:
+    void tearDownShop();
+    // Game state 3, each frame until the loading screen has closed.
+    void finishLoading();
+    bool hudTimersAllowed() const;
+    // A panel over the shop: drawn at the panels' order, tagged with its popup state.
+    void addPanel(engine::Node* panel, int tag);
+    // The end of a touch in play: drops, cleaning, the map objects and the HUD, the first taker ending it.
+    void removeGauges(engine::Array* gauges);
+    // The own shop's side of a finished production: the report, the quests and the clothes on the hangers.
+    void reportProduction(CSewingMachine& machine, GCharacter& clerk);
+    // Binds the map's sewing machines to the server's machine records by tile, and gives each its ability.
+    void bindSewingMachines();
+    void placeCounterClerk(engine::Array* record, unsigned x, unsigned y, unsigned sex, unsigned clothType);
+    bool isMachineWorking(int machineId) const;
+    void addLoadedCustomer();
+    // The state of a loaded customer who wants a piece of the hanger stock; the piece is taken off the count.
+    unsigned wantFromStock(GCharacter& customer, int index);
+    void openDecoList();
+    // The gift box's button goes while the shop is decorated.
+    void hideGiftBox();
+    void routePlayTap(engine::Point point, std::size_t touchCount, int touchId);
+    // Touches count only with no request out, in play, and with a HUD that shows no loading screen.
+    bool touchesAllowed() const;
+
     engine::RefPtr<engine::Node> m_friendShopUI;  // UIFriendShop
     engine::RefPtr<engine::Node> m_friendList;    // UIFriendList
     PivMath* m_math = nullptr;                    // the process-wide random source
@@ -376,12 +495,12 @@ private:
     engine::RefPtr<engine::Array> m_allSewingMachine;
     engine::RefPtr<engine::Array> m_sewingMachineData;
     engine::RefPtr<engine::Array> m_WorkingSewing;
-    engine::RefPtr<engine::Array> m_furnitureSpare;     // only emptied on teardown
-    engine::RefPtr<engine::Object> m_isGameSceneTouch;  // GameSceneTouch
-    engine::RefPtr<engine::Object> m_pannelDP;          // CPannelDP
-    engine::RefPtr<engine::Object> m_gameDeco;          // GameSceneDeco
-    engine::RefPtr<engine::Node> m_gameDecoList;        // GameSceneDecoList
-    engine::RefPtr<engine::Node> m_gameDecoListSub;     // GameSceneDecoListSub
+    engine::RefPtr<engine::Array> m_furnitureSpare;  // only emptied on teardown
+    engine::RefPtr<GameSceneTouch> m_isGameSceneTouch;
+    engine::RefPtr<engine::Object> m_pannelDP;       // CPannelDP
+    engine::RefPtr<engine::Object> m_gameDeco;       // GameSceneDeco
+    engine::RefPtr<engine::Node> m_gameDecoList;     // GameSceneDecoList
+    engine::RefPtr<engine::Node> m_gameDecoListSub;  // GameSceneDecoListSub
     bool m_isInteriorMode = false, m_isRelocateMode = false;
     engine::RefPtr<GameSceneUI> m_gameUI;
     engine::RefPtr<engine::Node> m_pannelSewing, m_gameHanger, m_pannelMannequin;  // made once, reused
@@ -393,13 +512,13 @@ private:
     engine::RefPtr<engine::Array> m_itemSpare;
     engine::RefPtr<engine::Array> m_ownLicense;
     int m_currSewingPage = 0, m_currSewingKind = 0;
-    engine::RefPtr<engine::Node> m_isGameSceneMTRL;       // GameSceneMTRL
-    engine::RefPtr<engine::Node> m_isGameCharac;          // GameSceneCharac
-    engine::RefPtr<engine::Object> m_cleaningController;  // CleaningController
+    engine::RefPtr<engine::Node> m_isGameSceneMTRL;  // GameSceneMTRL
+    engine::RefPtr<engine::Node> m_isGameCharac;     // GameSceneCharac
+    engine::RefPtr<CleaningController> m_cleaningController;
     bool m_isCleaning = false;
-    engine::RefPtr<engine::Node> m_decoPop;  // DecoPop
-    bool m_isDecoBonus = false;              // the decoration bonus runs (also: a bonus is pending)
-    bool m_isOpenDecoForMap = false;         // the next free-slot reply opens the shop-extension tab
+    engine::RefPtr<DecoPop> m_decoPop;
+    bool m_isDecoBonus = false;       // the decoration bonus runs (also: a bonus is pending)
+    bool m_isOpenDecoForMap = false;  // the next free-slot reply opens the shop-extension tab
     engine::RefPtr<engine::Node> m_pannelOrder, m_pannelOrderMessage, m_pannelOrderManage, m_pannelOrderCheck,
         m_pannelOrderCompleteO, m_pannelOrderCompleteR;
     engine::RefPtr<engine::Array> m_stateBalloons;
@@ -414,7 +533,7 @@ private:
     bool m_isNetworkPopupShown = false;             // the lost-connection flag: popup 55 was shown
     bool m_isLvUpEffect = false;
     bool m_isLevelUpPending = false;
-    engine::RefPtr<engine::Object> m_mainProccess;  // CmainProccess
+    engine::RefPtr<CmainProccess> m_mainProccess;
     engine::RefPtr<engine::Array> m_dressRoomGauges, m_sewingGauges;
     // The sewing-in-progress flag, also the sewing prompt and the characters' behaviour flag.
     bool m_isSewingStarted = false;

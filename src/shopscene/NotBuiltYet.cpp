@@ -6,132 +6,13 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/cleaning/CleaningController.h"
+#include "shopscene/GameSceneTouch.h"
+#include "shopscene/cleaning/CPannelAllClean.h"
+#include "shopscene/cleaning/CleaningController.h"
+#include "shopscene/cleaning/CleaningView.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
-GameScene* GameScene::sInstance = nullptr;
-CmyMtrlInven* GameScene::m_myMtrlInven = nullptr;
-
-GameScene::GameScene() {
-    NOT_BUILT();
-}
-GameScene::~GameScene() {
-    NOT_BUILT();
-}
-engine::RefPtr<engine::Scene> GameScene::scene() {
-    NOT_BUILT();
-    return {};
-}
-engine::RefPtr<GameScene> GameScene::node() {
-    NOT_BUILT();
-    return {};
-}
-bool GameScene::init() {
-    NOT_BUILT();
-    return false;
-}
-void GameScene::initVariable() {
-    NOT_BUILT();
-}
-void GameScene::initGameVariable() {
-    NOT_BUILT();
-}
-void GameScene::initTouch() {
-    NOT_BUILT();
-}
-void GameScene::initMap() {
-    NOT_BUILT();
-}
-void GameScene::initFurniture() {
-    NOT_BUILT();
-}
-void GameScene::initItem() {
-    NOT_BUILT();
-}
-void GameScene::initCharacter() {
-    NOT_BUILT();
-}
-void GameScene::initObjectTouch() {
-    NOT_BUILT();
-}
-void GameScene::initEtc() {
-    NOT_BUILT();
-}
-void GameScene::initCleaningMode() {
-    NOT_BUILT();
-}
-void GameScene::initUI() {
-    NOT_BUILT();
-}
-void GameScene::downloadCompleteLoadResource() {
-    NOT_BUILT();
-}
-void GameScene::initAfterDBLoad() {
-    NOT_BUILT();
-}
-void GameScene::processAfterLoadTile() {
-    NOT_BUILT();
-}
-void GameScene::downloadCompleteLoadResourceNewUser() {
-    NOT_BUILT();
-}
-void GameScene::BackToMenuScene() {
-    NOT_BUILT();
-}
-void GameScene::BackToMenuSceneLogin() {
-    NOT_BUILT();
-}
-void GameScene::update(float) {
-    NOT_BUILT();
-}
-void GameScene::gameLoop(float) {
-    NOT_BUILT();
-}
-void GameScene::gameStageProc(float) {
-    NOT_BUILT();
-}
-void GameScene::gameDecoModeProc() {
-    NOT_BUILT();
-}
-void GameScene::AIProcess() {
-    NOT_BUILT();
-}
-void GameScene::playerMove() {
-    NOT_BUILT();
-}
-void GameScene::TimerTickAP(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickXP(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickUI(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickPopularity(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickOrderPopup(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickInboxNoticeHide(float) {
-    NOT_BUILT();
-}
-void GameScene::TimerTickInboxNoticeUpdate(float) {
-    NOT_BUILT();
-}
-void GameScene::touchesBegan(const engine::TouchList&, engine::TouchEvent*) {
-    NOT_BUILT();
-}
-void GameScene::touchesMoved(const engine::TouchList&, engine::TouchEvent*) {
-    NOT_BUILT();
-}
-void GameScene::touchesEnded(const engine::TouchList&, engine::TouchEvent*) {
-    NOT_BUILT();
-}
-void GameScene::registerWithTouchDispatcher() {
-    NOT_BUILT();
-}
 UIFriendShop* GameScene::getFriendShopUI() {
     NOT_BUILT();
     return nullptr;
@@ -139,126 +20,15 @@ UIFriendShop* GameScene::getFriendShopUI() {
 void GameScene::setFriendShopUI(UIFriendShop*) {
     NOT_BUILT();
 }
-void GameScene::setGamePopupState(unsigned state, bool updateHud, bool showHud) {
-    m_gameOldPopupState = m_gamePopupState;  // always, also when the state does not change
-    m_gamePopupState = state;
-    if (!updateHud || !showHud || !m_gameUI) return;
-    if ((state == PopupState::Playing || state == PopupState::Tutorial) && !m_isInteriorMode) {
-        m_gameUI->hideSubUI();
-        m_gameUI->showTopUI();
-    } else if (state != PopupState::Screenshot && state != PopupState::OneButtonPopup &&
-               state != PopupState::TwoButtonPopup) {
-        m_gameUI->setVisibleAllUI(false);
-    }
-}
-bool GameScene::isEndPopup() {
-    NOT_BUILT();
-    return false;
-}
-void GameScene::setNetworkLock(bool) {
-    NOT_BUILT();
-}
-void GameScene::notDrawCharacterAndMap(bool, bool) {
-    NOT_BUILT();
-}
-void GameScene::onStartAddAngel() {
-    NOT_BUILT();
-}
-void GameScene::onStartAddAP() {
-    NOT_BUILT();
-}
-void GameScene::onStartAddCashGold(bool) {
-    NOT_BUILT();
-}
-void GameScene::onStartCashShop() {
-    NOT_BUILT();
-}
-void GameScene::onStartDecoShop() {
-    NOT_BUILT();
-}
-void GameScene::onStartDecoShopForMap() {
-    NOT_BUILT();
-}
-void GameScene::onStartDecoShopSub() {
-    NOT_BUILT();
-}
-void GameScene::onStartEmployee() {
-    NOT_BUILT();
-}
-void GameScene::onStartHanger() {
-    NOT_BUILT();
-}
 void GameScene::onStartOption() {
-    NOT_BUILT();
-}
-void GameScene::onStartMetetial() {
-    NOT_BUILT();
-}
-void GameScene::onStartQuest() {
-    NOT_BUILT();
-}
-void GameScene::onstartMannequin() {
-    NOT_BUILT();
-}
-void GameScene::onStartLicenses(bool, int, int) {
-    NOT_BUILT();
-}
-bool GameScene::onStartSewing() {
-    NOT_BUILT();
-    return false;
-}
-void GameScene::onStartCharacScene() {
-    NOT_BUILT();
-}
-void GameScene::onStartNPCPromotion() {
     NOT_BUILT();
 }
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
-void GameScene::onStartTutorial() {
-    NOT_BUILT();
-}
-void GameScene::CashGoldLayerRemove() {
-    NOT_BUILT();
-}
-void GameScene::removeChildPannelInbox() {
-    NOT_BUILT();
-}
-void GameScene::releaseDeco() {
-    NOT_BUILT();
-}
-void GameScene::reorderObjectInShop(bool) {
-    NOT_BUILT();
-}
-void GameScene::allUserCreate(bool, unsigned) {
-    NOT_BUILT();
-}
-void GameScene::visitFriendShopWithSiteID() {
-    NOT_BUILT();
-}
-void GameScene::openVisitBonus() {
-    NOT_BUILT();
-}
-void GameScene::alertView(int) {
-    NOT_BUILT();
-}
-void GameScene::setEventSystemAlert(const std::string&, const std::string&, const std::string&, const std::string&) {
-    NOT_BUILT();
-}
-void GameScene::showEventSystemAlert() {
-    NOT_BUILT();
-}
 engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
     NOT_BUILT();
     return {};
-}
-engine::Array* GameScene::getStackHanger() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameScene::getOneTimeMtrlInfo() {
-    NOT_BUILT();
 }
 void GameScene::setM_friendList(UIFriendList*) {
     NOT_BUILT();
@@ -273,22 +43,7 @@ void GameScene::setM_pannelDP(CPannelDP*) {
         return nullptr;                      \
     }
 GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
-GLIMORA_NOT_BUILT_GETTER(GameSceneTouch, getM_isGameSceneTouch)
-GLIMORA_NOT_BUILT_GETTER(CPannelDP, getM_pannelDP)
-GLIMORA_NOT_BUILT_GETTER(GameSceneDeco, getM_gameDeco)
-GLIMORA_NOT_BUILT_GETTER(GameSceneDecoList, getM_gameDecoList)
-GLIMORA_NOT_BUILT_GETTER(GameSceneDecoListSub, getM_gameDecoListSub)
-GLIMORA_NOT_BUILT_GETTER(CPannelSewing, getPannelSewing)
-GLIMORA_NOT_BUILT_GETTER(GameSceneHanger, getM_gameHanger)
-GLIMORA_NOT_BUILT_GETTER(CPannelMannequin, getPannelMannequin)
-GLIMORA_NOT_BUILT_GETTER(GameSceneLicenses, getM_isGameLicenses)
-GLIMORA_NOT_BUILT_GETTER(CPannelAddCashGold, getM_isAddCashGold)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
-GLIMORA_NOT_BUILT_GETTER(CPannelTutorial, getM_isPannelTutorial)
-GLIMORA_NOT_BUILT_GETTER(GameSceneMTRL, getM_isGameSceneMTRL)
-GLIMORA_NOT_BUILT_GETTER(GameSceneCharac, getM_isGameCharac)
-GLIMORA_NOT_BUILT_GETTER(CleaningController, getM_cleaningController)
-GLIMORA_NOT_BUILT_GETTER(DecoPop, getM_decoPop)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrder, getM_pannelOrder)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderMessage, getM_pannelOrderMessage)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderManage, getM_pannelOrderManage)
@@ -296,8 +51,6 @@ GLIMORA_NOT_BUILT_GETTER(CPannelOrderCheck, getM_pannelOrderCheck)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteO, getM_pannelOrderCompleteO)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteR, getM_pannelOrderCompleteR)
 GLIMORA_NOT_BUILT_GETTER(CPannelInbox, getM_pannelInbox)
-GLIMORA_NOT_BUILT_GETTER(PopupTwoButton, getM_twoButtonPopup)
-GLIMORA_NOT_BUILT_GETTER(CmainProccess, getM_mainProccess)
 GLIMORA_NOT_BUILT_GETTER(CPannelLicCollection, getM_pannelLicCollection)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollectionList, getM_pannelCollectionList)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollection, getM_pannelCollection)
@@ -477,6 +230,15 @@ void CIconCollectingMng::createIconCollecting(int, engine::Node*, int, int) {
 }
 void GameSceneUI::RemoveMNoticeBubble() {
     NOT_BUILT();
+
+}
+bool EffectManager::touchBeganWithLocation(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+bool EffectManager::touchEndedWithLocation(engine::Point) {
+    NOT_BUILT();
+    return false;
 }
 void EffectManager::addEffectActionGold(GameScene*, int, engine::Point, engine::Point) {
     NOT_BUILT();
@@ -487,31 +249,24 @@ void EffectManager::addEffectActionExp(GameScene*, int, engine::Point, engine::P
 void EffectManager::addEffectActionBonusGold(GameScene*, int, engine::Point, engine::Point) {
     NOT_BUILT();
 }
-void GameScene::AddPasserByStand() {
-    NOT_BUILT();
-}
-void GameScene::addPlayersInShop() {
-    NOT_BUILT();
-}
-void GameScene::clerkCreate() {
-    NOT_BUILT();
-}
-void GameScene::deleteAllPlayer() {
-    NOT_BUILT();
-}
-void GameScene::setFunctionalFurniture() {
-    NOT_BUILT();
-}
 void GameSceneUI::HideOrderPopup() {
     NOT_BUILT();
 }
 void GameSceneUI::NoticeBubble() {
     NOT_BUILT();
 }
-void GameSceneUI::hideOrderBubble() {
+void GameSceneUI::initAniLoadingGauge() {
     NOT_BUILT();
 }
-void GameSceneUI::initAniLoadingGauge() {
+void EffectManager::addEffectActionMtrl(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+bool GameSceneUI::touchEnded(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+
+void GameScene::UpdatePopularPoint() {
     NOT_BUILT();
 }
 void GameSceneUI::removeMainMenuTouchDelegate() {
@@ -519,6 +274,38 @@ void GameSceneUI::removeMainMenuTouchDelegate() {
 }
 void GameSceneUI::showFriendList() {
     NOT_BUILT();
+}
+bool GameSceneTouch::tapGiftBox(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapCareBalloons(engine::Point) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapReceivedOrderCourier(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapPlacedOrderCourier(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapDesigner(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapCoordinationCustomer(GCharacter&) {
+    NOT_BUILT();
+    return false;
+}
+bool GameSceneTouch::tapMannequin() {
+    NOT_BUILT();
+    return true;
+}
+bool GameSceneTouch::tapMapBoard() {
+    NOT_BUILT();
+    return true;
 }
 void GameSceneUI::showOrderNotice() {
     NOT_BUILT();
@@ -535,12 +322,21 @@ void GameSceneUI::UpdateLoadingGauge(int) {
 void GameSceneUI::setAniLoadingGauge(int, int, float, int) {
     NOT_BUILT();
 }
-void GameScene::startCleaning() {
-    NOT_BUILT();
-}
 void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
     NOT_BUILT();
 }
-void CleaningController::MakeAllTrashWithTime(int) {
+void GameSceneUI::RemoveSNoticeBubble() {
+    NOT_BUILT();
+}
+void GameSceneUI::unscheduleAllUI() {
+    NOT_BUILT();
+}
+void GameScene::hideGiftBox() {
+    NOT_BUILT();
+}
+void GameScene::ProcessReward_Profile() {
+    NOT_BUILT();
+}
+void GameSceneUI::hideOrderBubble() {
     NOT_BUILT();
 }

@@ -10,10 +10,13 @@ public:
     static EffectManager* sharedMng();
     static void releaseSharedMng();
 
-    void addEffectActionSocialPoint(GameScene* scene, float amount, engine::Point point);
-    // Tappable drops of gold, experience and bonus gold that fly from a point to the HUD.
+    // True when a reward drop under the point takes the touch.
+    bool touchBeganWithLocation(engine::Point point);
+    bool touchEndedWithLocation(engine::Point point);
     void addEffectActionGold(GameScene* scene, int amount, engine::Point from, engine::Point to);
     void addEffectActionExp(GameScene* scene, int amount, engine::Point from, engine::Point to);
+    void addEffectActionMtrl(GameScene* scene, int materialCode, engine::Point from, engine::Point to);
+    void addEffectActionSocialPoint(GameScene* scene, float amount, engine::Point point);
     void addEffectActionBonusGold(GameScene* scene, int amount, engine::Point from, engine::Point to);
     void addEffectActionMoveMtrl(GameScene* scene, int materialCode, engine::Point point);
     // A gold pocket worth the amount that the player collects (none in the tutorial).

@@ -67,6 +67,8 @@ public:
     void setM_isOrderPending(bool pending) { m_isOrderPending = pending; }
     void hideTopMyUI();
     void hideMainUI();
+    // Cancels the HUD's one-shot timers on the scene.
+    void unscheduleAllUI();
     void hideSubUI();
     void hideSubUIAction();
     void hideShopDecoSubUI();
@@ -84,6 +86,9 @@ public:
     void ShowInbox();
     void HideInbox();
     void RemoveOrderPopup();
+    // The sewing-notice bubble points at one machine record; -1 while it is not shown.
+    int getM_sewingNoticeMachine() const { return m_sewingNoticeMachine; }
+    void RemoveSNoticeBubble();
 
     // --- the loading screen: while it shows, buttons ignore touches ---
     void showLoadingUI(int type);
@@ -102,6 +107,13 @@ public:
 
     bool getM_isMenuOpened() const { return m_isMenuOpened; }
     void setM_isMenuOpened(bool opened) { m_isMenuOpened = opened; }
+    bool getM_isSubMenuOpened() const { return m_isSubMenuOpened; }
+    bool getM_isShopDecoSubMenuOpened() const { return m_isShopDecoSubMenuOpened; }
+    // Closes open menus and handles taps on the top bar; true when it used the tap.
+    bool touchEnded(engine::Point point);
+    // Set once the order notices may show; a friend visit clears it.
+    void setM_isOrderNoticeStarted(bool on) { m_isOrderNoticeStarted = on; }
+    bool getM_isOrderNoticeStarted() const { return m_isOrderNoticeStarted; }
     bool getM_isFriendListOpened() const { return m_isFriendListOpened; }
     void setM_isFriendListOpened(bool opened) { m_isFriendListOpened = opened; }
 
@@ -129,4 +141,6 @@ private:
     bool m_isLoadingShown = false;
     bool m_isLoadingFinished = false;
     bool m_isEventNoticeShown = false;
+    int m_sewingNoticeMachine = -1;
+    bool m_isOrderNoticeStarted = false;
 };

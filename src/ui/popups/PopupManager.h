@@ -38,6 +38,8 @@ public:
 
     std::size_t stackSize() const { return m_stack.size(); }
     int getSavedPopupState() const { return m_savedPopupState; }
+    // What the last pop restores; a caller may send the screen back to play instead.
+    void setSavedPopupState(int state) { m_savedPopupState = state; }
     unsigned getLastKind() const { return m_lastKind; }
 
 private:
