@@ -1,9 +1,9 @@
-// The coupon result notice; it builds itself and closes through the popup stack.
+// The notice of a coupon's result; it builds itself and closes through the popup stack.
 #pragma once
 
-#include "ui/PivBaseLayer.h"
+#include "rewards/GameSceneOptionNewCoupon.h"
 
-class GameSceneOptionNewCouponSub : public PivBaseLayer {
+class GameSceneOptionNewCouponSub : public CouponWindow {
 public:
     GameSceneOptionNewCouponSub();
 };

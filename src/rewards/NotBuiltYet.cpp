@@ -10,8 +10,6 @@
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
 #include "rewards/GameSceneOptionNewAccount.h"
-#include "rewards/GameSceneOptionNewCoupon.h"
-#include "rewards/GameSceneOptionNewCouponSub.h"
 
 int CPannelAddCashGold::WingClickCount = 0;
 
@@ -76,12 +74,6 @@ void CPannelLevelUp::init(GameScene*) {
     NOT_BUILT();
 }
 void CPannelLevelUp::showLevelUp(int) {
-    NOT_BUILT();
-}
-GameSceneOptionNewCoupon::GameSceneOptionNewCoupon() {
-    NOT_BUILT();
-}
-GameSceneOptionNewCouponSub::GameSceneOptionNewCouponSub() {
     NOT_BUILT();
 }
 GameSceneOptionNewAccount::GameSceneOptionNewAccount() {

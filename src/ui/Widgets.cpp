@@ -19,8 +19,8 @@ engine::Point anchorPoint(Anchor anchor) {
     return {0.5f, 0.5f};
 }
 
-engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at,
-                                      Anchor anchor, int z) {
+engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at, Anchor anchor,
+                                      int z) {
     auto picture = PivUtility::initPivSprite(image);
     if (!picture) return nullptr;
     picture->setAnchorPoint(anchorPoint(anchor));
@@ -38,12 +38,11 @@ engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::strin
     return button;
 }
 
-engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at,
-                                          int fontSize, engine::Color3B colour, Anchor anchor, engine::Size box,
-                                          int z) {
-    auto label = box.width > 0 ? engine::LabelTTF::create(text, kFont, float(fontSize), box,
-                                                          engine::TextHAlignment::Center)
-                               : engine::LabelTTF::create(text, kFont, float(fontSize));
+engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
+                                          engine::Color3B colour, Anchor anchor, engine::Size box, int z) {
+    auto label = box.width > 0
+                     ? engine::LabelTTF::create(text, kFont, float(fontSize), box, engine::TextHAlignment::Center)
+                     : engine::LabelTTF::create(text, kFont, float(fontSize));
     label->setColor(colour);
     label->setAnchorPoint(anchorPoint(anchor));
     label->setPosition(at);
@@ -94,7 +93,8 @@ void DownloadIcon::build() {
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
     addChild(m_icon.get());
-    if (PivUtility::isExistResourceFile(m_folder, m_file, false, this, [this] { build(); }, false)) {
+    if (PivUtility::isExistResourceFile(
+            m_folder, m_file, false, this, [this] { build(); }, false)) {
         auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(m_folder, m_file));
         if (sprite) sprite->setScale(m_scale);
         m_icon->initIcon(sprite.get());

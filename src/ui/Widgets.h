@@ -26,11 +26,11 @@ engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& i
                                       Anchor anchor = Anchor::Centre, int z = 0);
 // A button that grows while pressed; `onTap` runs when the owner polls it after a tap.
 engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::string& image, engine::Point at,
-                                          std::function<void()> onTap, const char* caption = nullptr,
-                                          int fontSize = 12, int z = 0);
+                                          std::function<void()> onTap, const char* caption = nullptr, int fontSize = 12,
+                                          int z = 0);
 // A label in the game's font; a box of width 0 sizes itself.
-engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at,
-                                          int fontSize, engine::Color3B colour = kBrown, Anchor anchor = Anchor::Centre,
+engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
+                                          engine::Color3B colour = kBrown, Anchor anchor = Anchor::Centre,
                                           engine::Size box = {}, int z = 0);
 
 template <class Widget, class... Args>

@@ -197,6 +197,7 @@ TEST_F(StartUp, RaisedPatchVersionFetchesTheListAgainAndLoadsTheChangedTable) {
     EXPECT_NE(readFile(data() / "Plist/notice.plist").find("991231"), std::string::npos);
     EXPECT_TRUE(fs::exists(data() / "Notice/notice_01.png")) << "the current notice's picture";
 
+    player->wait(1);  // the window has slid into place
     player->tap("Tutup");
     player->wait(1);
     EXPECT_TRUE(shopAskedFor()) << "closing the notice window enters the shop";

@@ -64,11 +64,11 @@ protected:
             PVSsl::sharedPVSsl()->pooling();
             return requests().size() >= from + count;
         }));
-        // Handlers may answer a reply with a request of their own: only the first `count` are the test's.
+        // Replies may start follow-up requests of their own (the friend list asks for more); those come after.
         std::vector<server::RecordedRequest> all = requests();
-        const std::size_t begin = std::min(from, all.size());
-        const std::size_t end = std::min(begin + count, all.size());
-        return {all.begin() + static_cast<long>(begin), all.begin() + static_cast<long>(end)};
+        const std::size_t first = std::min(from, all.size());
+        const std::size_t last = std::min(from + count, all.size());
+        return {all.begin() + static_cast<long>(first), all.begin() + static_cast<long>(last)};
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "app/PivUtility.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/buttons/cUIButton.h"
@@ -91,6 +92,18 @@ TEST_F(ButtonTest, AButtonAddedOverThePopupStackIsAskedFirst) {
     popupButton->isSelected();
     EXPECT_EQ(above, 1);
     EXPECT_EQ(below, 0);
+}
+
+TEST_F(ButtonTest, DestroyingOneOfTwoButtonsDropsTheirPictureFromTheCacheAndTheOtherKeepsDrawing) {
+    auto first = cUIButton::createButton("btn", nullptr, 10, ui::kBrown);
+    auto second = cUIButton::createButton("btn", nullptr, 10, ui::kBrown);
+    auto* shared = first->getTexture();
+    ASSERT_EQ(second->getTexture(), shared);
+    first.reset();
+    // The next load makes a new cache entry while the second button keeps the old texture.
+    EXPECT_NE(PivUtility::initTexture("btn"), shared);
+    ASSERT_TRUE(second->getTexture());
+    EXPECT_FLOAT_EQ(second->getTexture()->getContentSize().width, 40);
 }
 
 TEST_F(ButtonTest, AnActionButtonGrowsWhilePressed) {

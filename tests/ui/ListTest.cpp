@@ -135,6 +135,36 @@ TEST_F(ListTest, SmallMovesJumpsAndListsWithoutIndicatorOrRoomDoNotDrag) {
     move({60, 250});
     lift({60, 250});
     EXPECT_FLOAT_EQ(bare->getScrollLayer()->getPositionX(), 0);
+    bare->removeFromParentAndCleanup(true);
+
+    // Two rows in two visible pages: nothing to drag to.
+    auto full = engine::make<cUICustomScroll>(200, 100);
+    full->initScroll(2, 2, 1, {40, 210});
+    full->setUseSubScroll(false, false);
+    scene().addChild(full.get());
+    for (int i = 0; i < 2; ++i) full->addItem(engine::make<Row>(i, &taps).get());
+    press({100, 250});
+    move({60, 250});
+    lift({60, 250});
+    EXPECT_FLOAT_EQ(full->getScrollLayer()->getPositionX(), 0);
+}
+
+TEST_F(ListTest, AVerticalListTakesEveryTouchAndDragsFromItsFixedRectangle) {
+    auto list = engine::make<cUITextScroll>(200, 160);
+    list->initScroll(4, 10, 1, 40);
+    list->setPosition(200, 100);  // its touch rectangle stays at (5, 4)
+    scene().addChild(list.get());
+    std::vector<int> ignored;
+    for (int i = 0; i < 10; ++i) list->addItem(engine::make<Row>(i, &ignored).get());
+    // Claimed far from its rectangle, so nothing behind the list sees the touch.
+    auto far = engine::make<engine::Touch>(0, engine::Point{400, 300});
+    EXPECT_TRUE(list->touchBegan(far.get(), nullptr));
+    list->touchEnded(far.get(), nullptr);
+
+    press({60, 60});
+    move({60, 80});
+    EXPECT_FLOAT_EQ(list->getScrollLayer()->getPositionY(), 20);
+    lift({60, 80});
 }
 
 TEST_F(ListTest, AListDrawsOnlyInsideItsRectangleWhereverItStands) {
@@ -153,8 +183,8 @@ TEST_F(ListTest, AListDrawsOnlyInsideItsRectangleWhereverItStands) {
 // Released without speed, the vertical list snaps to a row: back or forward, at once or gliding.
 TEST_F(ListTest, AVerticalListReleasedBetweenRowsSnapsToARow) {
     struct Case {
-        float offset;      // points past row 0, rows 40 high
-        float at;          // where the release leaves it
+        float offset;  // points past row 0, rows 40 high
+        float at;      // where the release leaves it
         float settlesAt;
     };
     const Case cases[] = {{8, 0, 0}, {16, 16, 0}, {24, 24, 40}, {32, 40, 40}};

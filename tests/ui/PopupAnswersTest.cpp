@@ -7,6 +7,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "production/GameSceneLicenses.h"
+#include "rewards/GameSceneOptionNewCoupon.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/buttons/cUIButton.h"
@@ -72,6 +73,35 @@ TEST_F(PopupAnswers, PanelKindsStandOnTheStackAndAPushThatOpensNothingGivesTheSc
     EXPECT_EQ(PopupManager::sharedManager()->getOneButtonType(OneButton::HangerTooSmall), nullptr);
 }
 
+TEST_F(PopupAnswers, AfterLeavingAShopThePanelKindsOpenOnTheNextShop) {
+    auto* stack = PopupManager::sharedManager();
+    stack->pushPopupOneButton(OneButton::ServiceUnstable);
+    // Leaving the shop empties the stack; the pop that follows in the same step finds the stack re-armed.
+    stack->removeAllPopupWindow();
+    PopupManager::sharedManager()->popPopup();
+    shop->removeFromParentAndCleanup(true);
+    auto* next = addShopScene();
+    next->setGamePopupState(PopupState::Playing, false, false);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::Coupon);
+    EXPECT_TRUE(next->getChildByTag(int(PopupState::CouponEntry)));
+    EXPECT_EQ(next->getGamePopupState(), PopupState::OneButtonPopup);
+    EXPECT_EQ(PopupManager::sharedManager()->stackSize(), 1u);
+}
+
+TEST_F(PopupAnswers, TheCouponWindowLeavesThroughTheStack) {
+    auto* stack = PopupManager::sharedManager();
+    stack->pushPopupOneButton(OneButton::Coupon);
+    auto* coupon = dynamic_cast<GameSceneOptionNewCoupon*>(shop->getChildByTag(int(PopupState::CouponEntry)));
+    ASSERT_TRUE(coupon);
+    ASSERT_TRUE(coupon->getCloseButton());
+    tap(centreOf(*coupon->getCloseButton()));
+    frame();
+    EXPECT_EQ(shop->getChildByTag(int(PopupState::CouponEntry)), nullptr);
+    EXPECT_EQ(stack->stackSize(), 0u);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Playing);
+    EXPECT_TRUE(m_missing.empty());
+}
+
 TEST_F(PopupAnswers, TheShopGrowthMessageNamesTheNextMultipleOfFive) {
     const std::pair<int, const char*> cases[] = {{0, "5"}, {4, "5"}, {7, "10"}, {10, "15"}, {15, "20"}};
     for (const auto& [level, next] : cases) {
@@ -134,6 +164,23 @@ TEST_F(PopupAnswers, AnswersHandTheScreenBackAndTakeThePopupAway) {
     answer(*notice, false);
     EXPECT_EQ(engine::UserDefault::shared().getStringForKey("EventSystemNoticeDate"), "261228120000");
     EXPECT_EQ(shop->getGamePopupState(), PopupState::Playing);
+
+    // Not enough cash over the decoration list: the shop opens and the game plays on.
+    shop->setGameState(GameState::Decoration);
+    auto cash = ask(POPUP_TWO_CASH_SHORT, PopupState::DecoList);
+    answer(*cash, true);
+    EXPECT_EQ(cash->getParent(), nullptr);
+    EXPECT_EQ(shop->getGameState(), GameState::Playing);
+
+    // During the tutorial the licence question cannot be declined.
+    shop->setM_isTutorialMode(true);
+    auto learn = ask(POPUP_TWO_LEARN_LICENSE, PopupState::Licenses);
+    answer(*learn, false);
+    EXPECT_EQ(learn->getParent(), shop);
+    answer(*learn, true);
+    EXPECT_EQ(learn->getParent(), nullptr);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Licenses);
+    shop->setM_isTutorialMode(false);
 
     // No room on the hangers at level 2: the decoration message instead of the decoration shop.
     WZUserData::sharedWZUserData()->setServerLevel(2);

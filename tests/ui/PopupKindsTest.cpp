@@ -160,8 +160,8 @@ TEST_F(PopupKinds, EveryTwoButtonKindOpensAndIsAnswered) {
 }
 
 TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
-    const tPopXmlOneBtn kinds[] = {POPUP_XML_VISIT_BONUS,  POPUP_XML_QUEST_COMPLETE,  POPUP_XML_FRIEND_REWARD,
-                                   POPUP_XML_INVITE_REWARD, POPUP_XML_FRIENDS_REMOVED, POPUP_XML_HEARTS_SHORT,
+    const tPopXmlOneBtn kinds[] = {POPUP_XML_VISIT_BONUS,     POPUP_XML_QUEST_COMPLETE,  POPUP_XML_FRIEND_REWARD,
+                                   POPUP_XML_INVITE_REWARD,   POPUP_XML_FRIENDS_REMOVED, POPUP_XML_HEARTS_SHORT,
                                    POPUP_XML_DECO_SCORE_SHORT};
     for (auto kind : kinds) {
         SCOPED_TRACE(int(kind));
@@ -182,6 +182,42 @@ TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
         frame();
         EXPECT_EQ(popup->getParent(), nullptr);
         EXPECT_NE(shop->getGamePopupState(), PopupState::OneButtonPopup);
+    }
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(PopupKinds, TheGiftBoxTutorialAndStoryKindsBuildWithNothingMissing) {
+    shop->setGamePopupState(PopupState::OneButtonPopup, true, true);
+    // The gift box keeps its button hidden while the box opens: 16 frames of 0.2 s.
+    auto gift = engine::make<PopupXmlOneButton>();
+    shop->addChild(gift.get(), 99, PopupXmlOneButton::kTag);
+    ASSERT_TRUE(gift->getOkButton());
+    ASSERT_TRUE(gift->getBoxSprite());
+    frame(90);  // 3.0 s
+    EXPECT_FALSE(gift->getOkButton()->isVisible());
+    frame(12);
+    EXPECT_TRUE(gift->getOkButton()->isVisible());
+    tap(centreOf(*gift->getOkButton()));
+    frame();
+    EXPECT_EQ(gift->getParent(), nullptr);
+
+    shop->setGamePopupState(PopupState::OneButtonPopup, true, true);
+    auto tutorial = engine::make<PopupXmlOneButton>(POPUP_XML_TUTORIAL, 1, false);
+    shop->addChild(tutorial.get(), 99, PopupXmlOneButton::kTag);
+    ASSERT_TRUE(tutorial->getOkButton());
+    frame(10);
+    tap(centreOf(*tutorial->getOkButton()));
+    frame();
+    EXPECT_EQ(tutorial->getParent(), nullptr);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Playing);
+
+    // The story text and the plain kind have no script, so no button: their owners close them.
+    for (auto kind : {POPUP_XML_STORY, POPUP_XML_PLAIN}) {
+        auto bare = engine::make<PopupXmlOneButton>(kind, 0, false);
+        shop->addChild(bare.get(), 99, PopupXmlOneButton::kTag);
+        frame(10);
+        EXPECT_EQ(bare->getOkButton(), nullptr);
+        bare->removeFromParentAndCleanup(true);
     }
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
@@ -226,8 +262,8 @@ TEST_F(PopupKinds, HelpNicknameAndServiceCheckBuildFromTheirScripts) {
 
 TEST_F(PopupKinds, Screenshots) {
     auto* stack = PopupManager::sharedManager();
-    for (unsigned kind : {OneButton::ServiceUnstable, OneButton::VisitBonus, OneButton::GoldenKey,
-                          OneButton::BackgroundSale, 66u}) {
+    for (unsigned kind :
+         {OneButton::ServiceUnstable, OneButton::VisitBonus, OneButton::GoldenKey, OneButton::BackgroundSale, 66u}) {
         stack->pushPopupOneButton(kind);
         screenshot("one_button_" + std::to_string(kind));
         stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);
@@ -240,6 +276,16 @@ TEST_F(PopupKinds, Screenshots) {
         screenshot("two_button_" + std::to_string(kind));
         popup->removeFromParentAndCleanup(true);
     }
+    auto gift = engine::make<PopupXmlOneButton>();
+    shop->addChild(gift.get(), 99, PopupXmlOneButton::kTag);
+    frame(40);
+    screenshot("scripted_gift_box");
+    gift->removeFromParentAndCleanup(true);
+    auto tutorial = engine::make<PopupXmlOneButton>(POPUP_XML_TUTORIAL, 1, false);
+    shop->addChild(tutorial.get(), 99, PopupXmlOneButton::kTag);
+    frame(3);
+    screenshot("scripted_tutorial");
+    tutorial->removeFromParentAndCleanup(true);
     for (auto kind : {POPUP_XML_HEARTS_SHORT, POPUP_XML_INVITE_REWARD, POPUP_XML_QUEST_COMPLETE}) {
         auto popup = engine::make<PopupXmlOneButton>(kind, 500);
         shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);

@@ -60,7 +60,8 @@ void MenuScene::onGameStart(float) {
     m_showNotice = noticeAllowedToday();
     if (m_showNotice && NoticeDataManager::shared().hasCurrentNotice(NoticeDataManager::today())) {
         auto notice = MenuSceneNotice::create();
-        PivUtility::MoveUiAnimation(notice.get(), tUiMove::FromBelow, {0, m_winSize.height});
+        // The window slides up from below the screen onto its place at the origin.
+        PivUtility::MoveUiAnimation(notice.get(), tUiMove::FromBelow, {0, 0});
         m_uiLayer->addChild(notice.get(), kNoticeZ);
         m_showNotice = false;
         return;  // the window enters the shop when it closes

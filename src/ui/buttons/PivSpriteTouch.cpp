@@ -42,7 +42,7 @@ bool PivSpriteTouch::isSelected(engine::String*) {
 void PivSpriteTouch::setCallback(engine::Object* target, Callback callback) {
     m_target = target;
     m_hasTarget = target != nullptr;
-    m_callback = std::move(callback);
+    m_selector = std::move(callback);
 }
 
 void PivSpriteTouch::clearCallback() {
@@ -53,8 +53,8 @@ void PivSpriteTouch::onCallFn() {
     // Both stay alive until the call has returned, even when the callback removes them.
     engine::RefPtr<engine::Object> self(this);
     engine::RefPtr<engine::Object> target = m_target.lock();
-    if (m_callback && (!m_hasTarget || target)) {
-        auto callback = m_callback;
+    if (m_selector && (!m_hasTarget || target)) {
+        auto callback = m_selector;
         callback(this);
     }
     setUnselected();

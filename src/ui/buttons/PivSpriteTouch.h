@@ -86,7 +86,7 @@ protected:
 private:
     engine::WeakPtr<engine::Object> m_target;
     bool m_hasTarget = false;
-    Callback m_callback;
+    Callback m_selector;  // the callback, run with the sprite as its argument
 };
 
 // A touch sprite that fires its callback the moment the finger is lifted, without waiting for a poll.

@@ -24,7 +24,7 @@ public:
 protected:
     int m_isCmdOff = 1;
     engine::WeakPtr<engine::Object> m_cmdTarget;
-    Command m_command;
+    Command m_cmdSelector;
 };
 
 class cUIScrollitem : public cUICmdTarget {

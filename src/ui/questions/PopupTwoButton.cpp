@@ -22,8 +22,9 @@ constexpr const char* kLicenseFolder = "Image_UI_license/phone/";
 constexpr const char* kMaterialFolder = "Mtrl/";
 constexpr float kMaterialScale = 0.55f;
 constexpr int kMannequinIconFirst = 2000, kMannequinIconLast = 2001;
-constexpr const char* kSlotHint = "Bisa lebih tinggi jika mencapai level %d. Harus membeli item penataan jika ingin "
-                                  "menata ulang perabotan.";
+constexpr const char* kSlotHint =
+    "Bisa lebih tinggi jika mencapai level %d. Harus membeli item penataan jika ingin "
+    "menata ulang perabotan.";
 constexpr const char* kSlotRule = "Harus membeli item penataan jika ingin menata ulang perabotan.";
 
 int toInt(const engine::String* text) {
@@ -57,10 +58,9 @@ struct KindIcon {
     float dx, dy;  // from the window's centre (w/2, h/2)
 };
 const KindIcon kIcons[] = {
-    {0, 0, "cash_b", -103, -78}, {1, 1, "gold_b", -103, -78}, {2, 2, "ap_b", -103, -78},
-    {3, 3, "cash", -93, -74},    {6, 6, "cash", -93, -74},    {8, 8, "cash", -93, -74},
-    {29, 29, "cash", -93, -74},  {4, 4, "gold", -93, -74},    {7, 7, "gold", -93, -74},
-    {9, 9, "gold", -93, -74},    {12, 12, "gold", -93, -74},  {5, 5, "heart", -93, -74},
+    {0, 0, "cash_b", -103, -78}, {1, 1, "gold_b", -103, -78},  {2, 2, "ap_b", -103, -78},   {3, 3, "cash", -93, -74},
+    {6, 6, "cash", -93, -74},    {8, 8, "cash", -93, -74},     {29, 29, "cash", -93, -74},  {4, 4, "gold", -93, -74},
+    {7, 7, "gold", -93, -74},    {9, 9, "gold", -93, -74},     {12, 12, "gold", -93, -74},  {5, 5, "heart", -93, -74},
     {10, 10, "cash", -123, -77}, {11, 11, "heart", -173, -77}, {36, 36, "cash", -113, -74},
 };
 }  // namespace
@@ -108,8 +108,8 @@ void PopupTwoButton::formatMessage() {
     switch (m_kind) {
         case POPUP_TWO_GOLD_FOR_CASH: {
             auto* scene = shop();
-            auto* panel = scene ? dynamic_cast<CPannelAddCashGold*>(scene->getChildByTag(int(PopupState::CashGold)))
-                                : nullptr;
+            auto* panel =
+                scene ? dynamic_cast<CPannelAddCashGold*>(scene->getChildByTag(int(PopupState::CashGold))) : nullptr;
             m_message = MakeStr(m_message.c_str(), panel ? panel->getChargeCash() : 0,
                                 "Kancing berkurang. Ingin isi ulang emas?");
             break;
@@ -119,7 +119,8 @@ void PopupTwoButton::formatMessage() {
         case POPUP_TWO_LIMIT_MANNEQUIN:
         case POPUP_TWO_LIMIT_SEWING:
             for (const auto& slot : kSlotLimits)
-                if (slot.kind == m_kind) m_message = level < slot.limit ? MakeStr(kSlotHint, slot.nextLevel()) : kSlotRule;
+                if (slot.kind == m_kind)
+                    m_message = level < slot.limit ? MakeStr(kSlotHint, slot.nextLevel()) : kSlotRule;
             break;
         case POPUP_TWO_EXTEND_LEVEL:
             m_message = MakeStr(m_message.c_str(), PivGameData::sharedData()->getM_shopExtendLv());
@@ -209,11 +210,10 @@ void PopupTwoButton::initContents() {
     m_labelButtonX = makeLabel(m_noCaption, 13);
     m_labelButtonX->setPosition(m_Btn_No->getPosition());
 
-    for (engine::Node* node : {(engine::Node*)m_spIcon.get(), (engine::Node*)m_labelMainTitle.get(),
-                               (engine::Node*)m_labelMainText.get(), (engine::Node*)m_labelButtonOK.get(),
-                               (engine::Node*)m_labelButtonX.get(), (engine::Node*)m_spIcon1.get(),
-                               (engine::Node*)m_spIcon2.get(), (engine::Node*)m_spIcon3.get(),
-                               (engine::Node*)m_priceLabel.get()})
+    for (engine::Node* node :
+         {(engine::Node*)m_spIcon.get(), (engine::Node*)m_labelMainTitle.get(), (engine::Node*)m_labelMainText.get(),
+          (engine::Node*)m_labelButtonOK.get(), (engine::Node*)m_labelButtonX.get(), (engine::Node*)m_spIcon1.get(),
+          (engine::Node*)m_spIcon2.get(), (engine::Node*)m_spIcon3.get(), (engine::Node*)m_priceLabel.get()})
         addToWindow(node);
     engine::log("initContents END");
 }
@@ -221,8 +221,8 @@ void PopupTwoButton::initContents() {
 void PopupTwoButton::initItemBuyWithID(engine::String* id, engine::String* price) {
     const float w = m_size.width, h = m_size.height;
     const int state = PivUtility::getGamePopupState();
-    const bool decorationItem = (m_kind >= POPUP_TWO_BUY_ITEM_HEART && m_kind <= POPUP_TWO_SELL_GOLD) ||
-                                m_kind == POPUP_TWO_SELL_CASH;
+    const bool decorationItem =
+        (m_kind >= POPUP_TWO_BUY_ITEM_HEART && m_kind <= POPUP_TWO_SELL_GOLD) || m_kind == POPUP_TWO_SELL_CASH;
     if (decorationItem) {
         if (state != int(PopupState::Material) && id) {
             m_itemId = toInt(id);
@@ -244,8 +244,8 @@ void PopupTwoButton::initItemBuyWithID(engine::String* id, engine::String* price
             m_itemId = toInt(id);
             GenerateSpriteIcon();
         } else {
-            m_materialPicture = PivUtility::makeSprite(textOf(id), kMaterialFolder, {w / 2 - 153, h / 2 - 74},
-                                                       {0.5f, 0.5f});
+            m_materialPicture =
+                PivUtility::makeSprite(textOf(id), kMaterialFolder, {w / 2 - 153, h / 2 - 74}, {0.5f, 0.5f});
             if (m_materialPicture && !PivUtility::isRetinaDisplay()) m_materialPicture->setScale(kMaterialScale);
         }
         m_priceLabel = makeLabel(textOf(price), 15);

@@ -42,6 +42,7 @@ constexpr int kTutorialStepAfterPurchase = 14;
 constexpr int kTutorialStepOfLicense = 3;
 constexpr int kInteriorOnMap = 1;  // the decoration mode's category location while it runs on the map
 constexpr int kPendingExtensionSlot = 6;
+constexpr int kQuestStateRead = 20;  // a quest slot whose quest was read
 constexpr int kLevelOfDecoShop = 2;  // the decoration shop opens above this level
 constexpr unsigned kDecorationButtonKind = 14;
 constexpr const char* kNoticeDateKey = "EventSystemNoticeDate";
@@ -244,7 +245,7 @@ void PopupTwoButton::answerMoneyShort(bool yes) {
             state(old);
             auto* window = as<GameSceneQuest>(asking.get());
             if (auto* quests = QuestManager::sharedQuestManager(); quests && window)
-                quests->set_cur_quest_state(window->getM_nSlot(), 20);
+                quests->set_cur_quest_state(window->getM_nSlot(), kQuestStateRead);
             if (asking) asking->removeFromParentAndCleanup(true);
             state(PopupState::Playing);
             openShop();
@@ -416,9 +417,8 @@ void PopupTwoButton::answerWholeShop(bool yes) {
     backToDecoration(scene, false);
     if (yes) {
         auto* data = PivGameData::sharedData();
-        const bool covered = m_kind == POPUP_TWO_BUY_ALL_CASH
-                                 ? m_price >= 0 && unsigned(m_price) <= data->getM_cash()
-                                 : std::int64_t(m_price) <= data->getM_gold();
+        const bool covered = m_kind == POPUP_TWO_BUY_ALL_CASH ? m_price >= 0 && unsigned(m_price) <= data->getM_cash()
+                                                              : std::int64_t(m_price) <= data->getM_gold();
         auto* deco = scene->getM_gameDeco();
         auto* map = scene->getM_isometricManager();
         if (covered && deco && map) {

@@ -117,7 +117,7 @@ void PopupCreateNickname::createNickNameComplete(int result) {
     PivUtility::setGamePopupState(int(PopupState::Charac), true, true);
     auto* profile = WZUserData::sharedWZUserData();
     profile->setServerNickName(profile->getTempNickName());
-    if (auto* room = shopLayer ? dynamic_cast<GameSceneCharac*>(shopLayer->getChildByTag(int(PopupState::Charac)))
-                               : nullptr)
+    if (auto* room =
+            shopLayer ? dynamic_cast<GameSceneCharac*>(shopLayer->getChildByTag(int(PopupState::Charac))) : nullptr)
         room->changeLabelName(profile->getServerNickName());
 }

@@ -18,8 +18,8 @@
 #include "social/UIFriendList.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
-#include "ui/scripted/CPopupEffectSprite.h"
 #include "ui/script/uiutil.h"
+#include "ui/scripted/CPopupEffectSprite.h"
 
 namespace {
 constexpr const char* kSmallScript = "Image_UI_popup/phone/popup_s1.xml";
@@ -30,6 +30,8 @@ constexpr const char* kUIFolder = "Image_UI/phone/";
 constexpr engine::Color3B kGuideBrown{64, 44, 13};
 constexpr engine::Color3B kPlainBrown = ui::kDarkBrown;  // (101, 70, 35)
 constexpr int kQuestStateDone = 50, kQuestStateRetry = 9, kQuestStateRead = 20;
+// The notices answer in the popup stack's state and in the one its panels use for a notice of their own.
+constexpr int kPanelNoticeState = 202;
 
 // The labels a kind makes when it is built: title, main and sub, each with its font size and box.
 struct LabelSpec {
@@ -133,8 +135,10 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : UIBa
         load(kTutorialScript);
         if (quest) setLableTTFLine(quest->story_quest_subject[0], 35, {350, 300}, kPlainBrown, nullptr, 10);
         m_loadingIcon = engine::make<cPivIcon>();
-        const std::string picture = MakeStr("UI_Resources/story_image/%s", quest ? quest->story_image.c_str() : "");
-        m_storyImage = PivUtility::initPivSpriteJpg(picture);
+        // A quest without a story picture shows none.
+        if (quest && !quest->story_image.empty())
+            m_storyImage =
+                PivUtility::initPivSpriteJpg(MakeStr("UI_Resources/story_image/%s", quest->story_image.c_str()));
         if (m_storyImage) {
             m_storyImage->setPosition(m_size.width / 2 + 125, m_size.height / 2 - 3);
             add(m_storyImage.get());
@@ -389,8 +393,8 @@ void PopupXmlOneButton::setLabelMainText(const char* title, const char* text) {
     if (m_subLabel) m_subLabel->setString(text ? text : "");
 }
 
-void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at,
-                                        engine::Color3B colour, engine::LabelTTF*, int fontSize) {
+void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at, engine::Color3B colour,
+                                        engine::LabelTTF*, int fontSize) {
     std::size_t start = 0;
     for (int line = 0; start < text.size(); ++line) {
         auto end = text.find('\n', start);
@@ -415,7 +419,7 @@ void PopupXmlOneButton::onExit() {
 
 void PopupXmlOneButton::loopCheckTouched(float) {
     const int current = PivUtility::getGamePopupState();
-    if (current != int(PopupState::OneButtonPopup) && current != 202) return;
+    if (current != int(PopupState::OneButtonPopup) && current != kPanelNoticeState) return;
     // The confirm callback removes this popup; it stays alive until the poll has returned.
     engine::RefPtr<PopupXmlOneButton> self(this);
     if (m_okButton && m_okButton->isSelected()) return;
@@ -450,8 +454,8 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
     auto* quests = QuestManager::sharedQuestManager();
     const unsigned old = scene ? scene->getGameOldPopupState() : PopupState::Playing;
     auto refreshFriendAdd = [&] {
-        if (auto* add = shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend))
-                                  : nullptr) {
+        if (auto* add =
+                shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend)) : nullptr) {
             add->setControlEnable(true);
             add->resetDPList();
         }
@@ -509,8 +513,8 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
         case POPUP_XML_FRIENDS_REMOVED:
             state(old);
             if (old == PopupState::AddFriend) refreshFriendAdd();
-            if (auto* list = shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList))
-                                       : nullptr)
+            if (auto* list =
+                    shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList)) : nullptr)
                 list->resetDPList();
             break;
         case POPUP_XML_HEARTS_SHORT:
@@ -532,9 +536,9 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
             [[fallthrough]];
         case POPUP_XML_DECO_SCORE_SHORT:
             state(PopupState::DecoList);
-            if (auto* list = shopLayer ? dynamic_cast<GameSceneDecoList*>(
-                                             shopLayer->getChildByTag(int(PopupState::DecoList)))
-                                       : nullptr) {
+            if (auto* list = shopLayer
+                                 ? dynamic_cast<GameSceneDecoList*>(shopLayer->getChildByTag(int(PopupState::DecoList)))
+                                 : nullptr) {
                 if (auto* scroller = list->getScroller()) scroller->setEnable(true);
             }
             break;

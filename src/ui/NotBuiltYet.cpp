@@ -1,4 +1,0 @@
-// The toolkit's operations that are still to come; each logs its name once and does nothing.
-#include "app/NotBuilt.h"
-#include "ui/popups/PopupManager.h"
-

@@ -1,0 +1,89 @@
+// The shared widgets as a screen uses them: a row of digit pictures, a gauge cut from the left, the money
+// header, a tab row and a picture that waits for its download.
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivIcon.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+class WidgetsTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        for (int digit = 0; digit < 10; ++digit)
+            writePicture("Image_UI/phone/ap_" + std::to_string(digit) + ".png", 12, 16);
+        writePicture("Image_UI/phone/gold.png", 24, 24);
+        writePicture("Image_UI/phone/cash.png", 24, 24);
+        writePicture("track.png", 100, 10);
+        writePicture("bar.png", 100, 10);
+        writePicture("tab.png", 40, 20);
+    }
+};
+
+TEST_F(WidgetsTest, ADigitRowWritesOnePictureADigitAndReplacesThemWhenTheNumberChanges) {
+    auto row = ui::add<ui::DigitRow>(scene(), {100, 100}, "Image_UI/phone/ap_", 12.0f);
+    row->setNumber(120);
+    ASSERT_EQ(row->digitCount(), 3);
+    EXPECT_FLOAT_EQ(row->getChildren()[2]->getPositionX(), 24);
+    row->setNumber(7);
+    EXPECT_EQ(row->digitCount(), 1);
+    EXPECT_EQ(row->getChildren().size(), 1u);
+    EXPECT_TRUE(m_missing.empty());
+}
+
+TEST_F(WidgetsTest, AGaugeShowsItsFractionFromTheLeftAndHoldsToTheEnds) {
+    auto gauge = ui::add<ui::Gauge>(scene(), {0, 0}, "track", "bar");
+    gauge->setFraction(0.25f);
+    auto* bar = dynamic_cast<engine::Sprite*>(gauge->getChildren()[1].get());
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->getContentSize().width, 25);
+    gauge->setFraction(3);
+    EXPECT_FLOAT_EQ(gauge->getFraction(), 1);
+    EXPECT_FLOAT_EQ(bar->getContentSize().width, 100);
+    gauge->setFraction(-1);
+    EXPECT_FLOAT_EQ(bar->getContentSize().width, 0);
+}
+
+TEST_F(WidgetsTest, TheMoneyHeaderShowsThePlayersGoldAndCash) {
+    PivGameData::sharedData()->setGold(12'345);
+    PivGameData::sharedData()->addCash(7);
+    auto header = ui::add<ui::MoneyHeader>(scene(), {300, 300});
+    EXPECT_EQ(header->goldLabel()->getString(), "12345");
+    EXPECT_EQ(header->cashLabel()->getString(), std::to_string(PivGameData::sharedData()->getM_cash()));
+    PivGameData::sharedData()->addGold(5);
+    header->refresh();
+    EXPECT_EQ(header->goldLabel()->getString(), "12350");
+}
+
+TEST_F(WidgetsTest, ATabRowReportsEachTappedTabOnce) {
+    std::vector<int> picked;
+    auto row = ui::add<ui::TabRow>(scene(), {0, 0}, std::vector<std::string>{"tab", "tab", "tab"}, 50.0f,
+                                   [&](int index) { picked.push_back(index); });
+    row->poll();  // the first tab, selected when the row was made
+    picked.clear();
+    tap({70, 10});
+    EXPECT_TRUE(row->poll());
+    EXPECT_FALSE(row->poll());
+    EXPECT_EQ(picked, std::vector<int>{1});
+    EXPECT_EQ(row->selected(), 1);
+}
+
+TEST_F(WidgetsTest, AButtonRunsItsActionWhenPolledAfterATap) {
+    writePicture("btn.png", 40, 20);
+    int taps = 0;
+    auto button = ui::addButton(
+        scene(), "btn", {100, 100}, [&] { ++taps; }, "Ya");
+    tap({100, 100});
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(button->isSelected());
+    EXPECT_EQ(taps, 1);
+    auto picture = ui::addPicture(scene(), "btn", {10, 10}, ui::Anchor::BottomLeft);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getAnchorPoint(), (engine::Point{0, 0}));
+    EXPECT_EQ(ui::addPicture(scene(), "nothing_here", {0, 0}), nullptr);
+}
+
+}  // namespace
