@@ -3,6 +3,7 @@
 #include "production/CMtrlDropTable.h"
 #include "production/CPannelCollection.h"
 #include "production/CPannelCollectionList.h"
+#include "production/CPannelLicCollection.h"
 #include "production/ClicenseData.h"
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
@@ -66,4 +67,8 @@ int CPannelCollection::getCollectionNumber() {
 int CPannelCollection::getLicenseCode() {
     NOT_BUILT();
     return 0;
+}
+
+void CPannelLicCollection::ShowCollectMap() {
+    NOT_BUILT();
 }

@@ -3,6 +3,7 @@
 #include "quests/CPannelTutorial.h"
 #include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
+#include "quests/UIQuestArrow.h"
 
 int CPannelTutorial::getM_isTutorialStep() {
     NOT_BUILT();
@@ -37,5 +38,18 @@ void QuestManager::HideMenuQuest(int) {
     NOT_BUILT();
 }
 void QuestManager::HideMenuQuestDial(int) {
+    NOT_BUILT();
+}
+
+void QuestManager::MenuQuestVisible(bool) {
+    NOT_BUILT();
+}
+void UIQuestArrow::ShowQuestArrow() {
+    NOT_BUILT();
+}
+void UIQuestArrow::HideQuestArrow() {
+    NOT_BUILT();
+}
+void UIQuestArrow::VisibleQuestArrow(bool) {
     NOT_BUILT();
 }

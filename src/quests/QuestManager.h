@@ -61,6 +61,8 @@ public:
     static QuestManager* sharedQuestManager();
     QuestManager();
     void init();
+    // Shows or hides the quest menu button over the shop.
+    void MenuQuestVisible(bool visible);
 
     // --- slots ---
     QuestData* get_cur_quest(int slot);

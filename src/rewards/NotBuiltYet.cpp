@@ -6,6 +6,8 @@
 #include "rewards/CPannelAddCashGold.h"
 #include "rewards/CPannelDaily.h"
 #include "rewards/CPannelEventNotice.h"
+#include "rewards/CPannelInbox.h"
+#include "rewards/CPannelMBox.h"
 #include "rewards/CPannelLevelUp.h"
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
@@ -99,4 +101,14 @@ int CPannelAddAngel::getFitemCode() {
 int CPannelAddCashGold::getGoldExchange() {
     NOT_BUILT();
     return 0;
+}
+
+void CPannelInbox::showInbox() {
+    NOT_BUILT();
+}
+void CPannelMBox::showBoxUI() {
+    NOT_BUILT();
+}
+void CPannelMBox::hideBoxUI() {
+    NOT_BUILT();
 }

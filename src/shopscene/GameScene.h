@@ -167,6 +167,22 @@ public:
     void visitFriendShopWithSiteID();
     void openVisitBonus();
     void alertView(int answer);
+    // Relocation of the shop's furniture, starting with the piece at the tile (none at (0, 0)).
+    void startRelocateMode(engine::Point tile);
+    // A gold (0), EXP (1) or material (2) pick-up on a random tile of the shop.
+    void addEffectRandomPosition(int kind, int value);
+    // True when the visited friend keeps a shared gift from the player with that server id.
+    bool checkShareGiftFriendWithID(int serverId);
+    void openShareGift();
+    // Raises the HUD's mannequin-notice request when the saved mannequin settings exist and are empty.
+    void addMannequinBitmap();
+    // What the HUD's hints ask of the shop: the sprite of the machine at that place of the machine list while its
+    // clerk stands idle there (else null); the first mannequin's sprite and whether it is dressed (false when the
+    // shop has none); whether the saved mannequin settings exist and are empty; whether the map has mannequins.
+    engine::Node* idleSewingMachineSprite(int machineIndex);
+    bool firstMannequin(engine::Node*& sprite, bool& dressed);
+    bool isMannequinSettingEmpty();
+    bool hasMannequins();
     void setEventSystemAlert(const std::string& title, const std::string& text, int kind);
     void showEventSystemAlert();
     // The outfit of the character with that index, item numbers joined with "^".

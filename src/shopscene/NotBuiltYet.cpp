@@ -304,144 +304,37 @@ GLIMORA_NOT_BUILT_GETTER(CPannelMagicBoxItem, getM_pannelMagicBoxItem)
 GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)
 #undef GLIMORA_NOT_BUILT_GETTER
 
-GameSceneUI::GameSceneUI() {
+void GameScene::startRelocateMode(engine::Point) {
     NOT_BUILT();
 }
-GameSceneUI::~GameSceneUI() {
+void GameScene::addEffectRandomPosition(int, int) {
     NOT_BUILT();
 }
-void GameSceneUI::initWithScene(GameScene*) {
+bool GameScene::checkShareGiftFriendWithID(int) {
+    NOT_BUILT();
+    return false;
+}
+void GameScene::openShareGift() {
     NOT_BUILT();
 }
-void GameSceneUI::initIcons() {
+void GameScene::addMannequinBitmap() {
     NOT_BUILT();
 }
-void GameSceneUI::addIconsToScene() {
+engine::Node* GameScene::idleSewingMachineSprite(int) {
     NOT_BUILT();
+    return nullptr;
 }
-void GameSceneUI::initTopMenuIcons() {
+bool GameScene::firstMannequin(engine::Node*&, bool&) {
     NOT_BUILT();
+    return false;
 }
-void GameSceneUI::LabelTTF() {
+bool GameScene::isMannequinSettingEmpty() {
     NOT_BUILT();
+    return false;
 }
-void GameSceneUI::LabelTTFWithGold() {
+bool GameScene::hasMannequins() {
     NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithCash() {
-    NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithLevel() {
-    NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithExp() {
-    NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithAP() {
-    NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithAPCharge() {
-    NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithHanger() {
-    NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithPopularity() {
-    NOT_BUILT();
-}
-void GameSceneUI::LabelTTFWithHeart() {
-    NOT_BUILT();
-}
-std::string GameSceneUI::LabelTTFWithHangerTime(int) {
-    NOT_BUILT();
-    return {};
-}
-void GameSceneUI::UpdateDecoPointGauge(float) {
-    NOT_BUILT();
-}
-void GameSceneUI::setPopularityHeart() {
-    NOT_BUILT();
-}
-void GameSceneUI::WingGauge() {
-    NOT_BUILT();
-}
-void GameSceneUI::resetMyProfilePic(engine::Texture2D*) {
-    NOT_BUILT();
-}
-void GameSceneUI::showUserPhoto() {
-    NOT_BUILT();
-}
-void GameSceneUI::switchCashIcon() {
-    NOT_BUILT();
-}
-void GameSceneUI::ShowUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::showTopUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::showMainUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideTopMyUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideMainUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideSubUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideSubUIAction() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideShopDecoSubUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideAPGageUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideXPGaugeUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::hidePopularityGaugeUI() {
-    NOT_BUILT();
-}
-void GameSceneUI::setVisibleAllUI(bool) {
-    NOT_BUILT();
-}
-void GameSceneUI::addMainMenuTouchDelegate() {
-    NOT_BUILT();
-}
-void GameSceneUI::removeTargetTouchDelegate() {
-    NOT_BUILT();
-}
-void GameSceneUI::BackToFriendList() {
-    NOT_BUILT();
-}
-void GameSceneUI::showQuestArrow() {
-    NOT_BUILT();
-}
-void GameSceneUI::hideQuestArrow() {
-    NOT_BUILT();
-}
-void GameSceneUI::ShowInbox() {
-    NOT_BUILT();
-}
-void GameSceneUI::HideInbox() {
-    NOT_BUILT();
-}
-void GameSceneUI::RemoveOrderPopup() {
-    NOT_BUILT();
-}
-void GameSceneUI::showLoadingUI(int) {
-    NOT_BUILT();
-}
-void GameSceneUI::hideLoadingUI(int) {
-    NOT_BUILT();
-}
-void GameSceneUI::setM_loadingIcon(cPivIcon*) {
-    NOT_BUILT();
+    return false;
 }
 
 EffectManager* EffectManager::sharedMng() {
