@@ -20,7 +20,6 @@
 class UIMenuQuest;
 class UIQuestState;
 
-
 // Slot states that this part sets; the update loop knows the others.
 namespace QuestSlotState {
 inline constexpr int Sending = 100;         // an update is out

@@ -54,20 +54,23 @@ engine::RefPtr<PivSpriteTouch> bubble(engine::Node& parent, engine::Point at) {
     return sprite;
 }
 
-float widthOf(engine::Node* node) { return node ? node->getContentSize().width : 0; }
+float widthOf(engine::Node* node) {
+    return node ? node->getContentSize().width : 0;
+}
 }  // namespace
 
-GameSceneUI::GameSceneUI() { CPannelAddCashGold::WingClickCount = 0; }
-
-GameSceneUI::~GameSceneUI() {
-    if (m_scene) m_scene->unschedule(&GameScene::TimerTickAP);
+GameSceneUI::GameSceneUI() {
+    CPannelAddCashGold::WingClickCount = 0;
 }
+
+// The scene owns the HUD and goes first; nothing here may reach back to it.
+GameSceneUI::~GameSceneUI() = default;
 
 void GameSceneUI::initWithScene(GameScene* layer) {
     m_scene = layer;
     m_screenSize = engine::Director::shared().getWinSize();
-    m_tips = PivUtility::getListFromXml(
-        engine::String::create(PivUtility::resourceRoot() + "Plist/JP_TipDesc.plist").get());
+    m_tips =
+        PivUtility::getListFromXml(engine::String::create(PivUtility::resourceRoot() + "Plist/JP_TipDesc.plist").get());
     initIcons();
     addIconsToScene();
     initTopMenuIcons();
@@ -88,7 +91,8 @@ void GameSceneUI::initWithScene(GameScene* layer) {
 engine::RefPtr<cUIButtonAction> GameSceneUI::addHudButton(const std::string& image, engine::Point at, int z,
                                                           void (GameSceneUI::*onTap)()) {
     if (!m_scene) return nullptr;
-    auto button = ui::addButton(*m_scene, image, at, [this, onTap] { (this->*onTap)(); }, nullptr, 10, z);
+    auto button = ui::addButton(
+        *m_scene, image, at, [this, onTap] { (this->*onTap)(); }, nullptr, 10, z);
     return button;
 }
 
@@ -105,12 +109,13 @@ void GameSceneUI::initIcons() {
     m_btnShopEdit = addHudButton("Image_UI_main/phone/menu_10.png", {176, 84}, 415, &GameSceneUI::onBtnShopEdit);
     m_btnShopDeco = addHudButton("Image_UI_main/phone/menu_9.png", {176, 128}, 415, &GameSceneUI::onBtnShopDeco);
     m_btnLicense = addHudButton("Image_UI_main/phone/menu_3.png", {241, 36}, 415, &GameSceneUI::onBtnLicense);
-    m_btnCollectionMenu = ui::addButton(scene, "Image_UI_main/phone/menu_5.png", {306, 36},
-                                        [this] { onBtnCollection(true); }, nullptr, 10, 415);
+    m_btnCollectionMenu = ui::addButton(
+        scene, "Image_UI_main/phone/menu_5.png", {306, 36}, [this] { onBtnCollection(true); }, nullptr, 10, 415);
     m_btnEmployee = addHudButton("Image_UI_main/phone/menu_4.png", {373, 36}, 415, &GameSceneUI::onBtnEmployee);
     m_btnOption = addHudButton("Image_UI_main/phone/menu_6.png", {440, 34}, 415, &GameSceneUI::onBtnOption);
-    m_iconCollection = ui::addButton(scene, "Image_UI_main/phone/icon_collection.png", {513, 170},
-                                     [this] { onBtnCollection(false); }, nullptr, 10, 415);
+    m_iconCollection = ui::addButton(
+        scene, "Image_UI_main/phone/icon_collection.png", {513, 170}, [this] { onBtnCollection(false); }, nullptr, 10,
+        415);
     m_iconOrder = addHudButton("Image_UI_main/phone/order.png", {513, 226}, 415, &GameSceneUI::onBtnOrder);
     m_iconInbox = addHudButton("Image_UI_Inbox/icon_letter.png", {445, 217}, 414, &GameSceneUI::onBtnInbox);
     if (m_iconInbox) m_iconInbox->setVisible(false);
@@ -188,8 +193,8 @@ void GameSceneUI::initTopMenuIcons() {
 
     m_xpBubble = bubble(info, {49, -1});
     if (m_xpBubble)
-        m_xpTitle = ui::addLabel(*m_xpBubble, "Experience Point", {53, 20}, 10, {202, 119, 0}, ui::Anchor::Bottom,
-                                 {}, kBubbleZ);
+        m_xpTitle = ui::addLabel(*m_xpBubble, "Experience Point", {53, 20}, 10, {202, 119, 0}, ui::Anchor::Bottom, {},
+                                 kBubbleZ);
     m_apBubble = bubble(info, {49, -16});
     if (m_apBubble) {
         m_apTitle = ui::addLabel(*m_apBubble, "AP", {53, 20}, 10, {52, 165, 233}, ui::Anchor::Bottom, {}, kBubbleZ);
@@ -205,9 +210,8 @@ void GameSceneUI::initTopMenuIcons() {
 // --- labels ---
 
 namespace {
-void setOrMake(engine::RefPtr<engine::LabelTTF>& label, engine::Node* parent, const std::string& text,
-               engine::Point at, int size, engine::Color3B colour, engine::Point anchor, int z = kLabelZ,
-               engine::Size box = {}) {
+void setOrMake(engine::RefPtr<engine::LabelTTF>& label, engine::Node* parent, const std::string& text, engine::Point at,
+               int size, engine::Color3B colour, engine::Point anchor, int z = kLabelZ, engine::Size box = {}) {
     if (label) {
         label->setString(text);
         return;
@@ -249,8 +253,8 @@ void GameSceneUI::LabelTTFWithCash() {
 }
 
 void GameSceneUI::LabelTTFWithHeart() {
-    setOrMake(m_heartLabel, m_moneyPanel.get(), MakeStr("%d", PivGameData::sharedData()->getSocialHeart()), {95, 7},
-              9, ui::kWhite, {1, 0});
+    setOrMake(m_heartLabel, m_moneyPanel.get(), MakeStr("%d", PivGameData::sharedData()->getSocialHeart()), {95, 7}, 9,
+              ui::kWhite, {1, 0});
 }
 
 void GameSceneUI::LabelTTFWithLevel() {
@@ -269,8 +273,8 @@ void GameSceneUI::LabelTTFWithExp() {
     const int needed = PivGameData::getExpList(lv);
     setOrMake(m_expLabel, m_xpBubble.get(), MakeStr("%d/%d", exp, needed), {53, 8}, 10, kBubbleText, {0.5f, 0});
     const float track = widthOf(m_expBack.get());
-    setCut(m_expFill.get(),
-           m_isExpGaugeDrawn ? hudrules::gaugeWidth(track, exp, needed) : hudrules::clampedGaugeWidth(track, exp, needed));
+    setCut(m_expFill.get(), m_isExpGaugeDrawn ? hudrules::gaugeWidth(track, exp, needed)
+                                              : hudrules::clampedGaugeWidth(track, exp, needed));
     m_isExpGaugeDrawn = true;
 }
 
@@ -290,7 +294,7 @@ void GameSceneUI::LabelTTFWithAPCharge() {
     const int lv = level();
     const auto now = PivUtility::getCurrentTimeSecond();
     const auto charge = hudrules::apChargeText(PivGameData::getAddAPWaitTime(lv), PivGameData::getAddAPinterval(lv),
-                                          data->getM_AP(), data->getM_APlimit(), now, data->getM_lastAddAPtime());
+                                               data->getM_AP(), data->getM_APlimit(), now, data->getM_lastAddAPtime());
     if (charge.restartPeriod) data->setM_lastAddAPtime(now);
     if (m_apChargeLabel) {
         m_apChargeLabel->setString(charge.text);
@@ -307,23 +311,25 @@ void GameSceneUI::LabelTTFWithHanger() {
         amount = 0;
     }
     const int capacity = data->getM_hangerCapacity();
-    setOrMake(m_hangerLabel, m_infoPanel.get(), MakeStr("%d / %d", amount, capacity), {352, 40}, 9, ui::kWhite,
-              {1, 0}, kLabelZ, {200, 0});
+    setOrMake(m_hangerLabel, m_infoPanel.get(), MakeStr("%d / %d", amount, capacity), {352, 40}, 9, ui::kWhite, {1, 0},
+              kLabelZ, {200, 0});
     setCut(m_hangerFill.get(), hudrules::gaugeWidth(widthOf(m_hangerBack.get()), amount, capacity));
 }
 
 void GameSceneUI::LabelTTFWithPopularity() {
     DecoPop* pop = m_scene ? m_scene->getM_decoPop() : nullptr;
     const int current = pop ? pop->getCurrentPopPoint() : 0, maximum = pop ? pop->getPopPointMax() : 0;
-    setOrMake(m_popularityLabel, m_popularityBubble.get(), MakeStr("%d/%d", current, maximum), {53, 7}, 10,
-              ui::kWhite, {0.5f, 0}, kBubbleZ);
+    setOrMake(m_popularityLabel, m_popularityBubble.get(), MakeStr("%d/%d", current, maximum), {53, 7}, 10, ui::kWhite,
+              {0.5f, 0}, kBubbleZ);
     setOrMake(m_guestsLabel, m_popularityBubble.get(),
               MakeStr("Kunjungan per jam %d orang", int(PivGameData::sharedData()->getGuestMaxNumberPerHour())),
               {53, 21}, 10, kBubbleText, {0.5f, 0}, kBubbleZ);
     UpdateDecoPointGauge(pop ? float(pop->getPopPointPercent()) : 0);
 }
 
-void GameSceneUI::UpdateDecoPointGauge(float percent) { setCut(m_popularityFill.get(), hudrules::popularityFillWidth(percent)); }
+void GameSceneUI::UpdateDecoPointGauge(float percent) {
+    setCut(m_popularityFill.get(), hudrules::popularityFillWidth(percent));
+}
 
 std::string GameSceneUI::LabelTTFWithHangerTime(int minutes) {
     auto* data = PivGameData::sharedData();
@@ -391,4 +397,6 @@ void GameSceneUI::resetMyProfilePic(engine::Texture2D* texture) {
     m_profilePicture->setAnchorPoint({0, 0});
 }
 
-void GameSceneUI::setM_loadingIcon(cPivIcon* icon) { m_loadingIcon = icon; }
+void GameSceneUI::setM_loadingIcon(cPivIcon* icon) {
+    m_loadingIcon = icon;
+}

@@ -97,7 +97,9 @@ void GameSceneUI::AniLoadingGauge() {
     if (!m_loadingAnimation.animating) initAniLoadingGauge();
 }
 
-void GameSceneUI::UpdateLoadingGaugeTick(float) { UpdateLoadingGauge(0); }
+void GameSceneUI::UpdateLoadingGaugeTick(float) {
+    UpdateLoadingGauge(0);
+}
 
 void GameSceneUI::UpdateLoadingGauge(float percent) {
     if (!m_loadingFill || !m_loadingTrack) return;
@@ -127,9 +129,8 @@ void GameSceneUI::hideLoadingUI(int flag) {
 
 void GameSceneUI::RemoveSpritesLoadingElements() {
     unschedule(&GameSceneUI::UpdateLoadingGaugeTick);
-    for (auto* node : std::initializer_list<engine::RefPtr<cPivSprite>*>{&m_loadingPicture, &m_loadingTrack,
-                                                                          &m_loadingFillPic, &m_loadingLogin,
-                                                                          &m_loadingBubble}) {
+    for (auto* node : std::initializer_list<engine::RefPtr<cPivSprite>*>{
+             &m_loadingPicture, &m_loadingTrack, &m_loadingFillPic, &m_loadingLogin, &m_loadingBubble}) {
         if (*node) (*node)->removeFromParentAndCleanup(true);
         *node = nullptr;
     }

@@ -25,7 +25,9 @@ constexpr float kSideSlide = 68, kBottomRise = 60;
 constexpr float kBubbleSeconds = 10.0f;
 constexpr int kInboxPanelTag = 45, kQuestArrowTag = 53;
 
-void popup(unsigned kind) { PopupManager::sharedManager()->pushPopupOneButton(kind); }
+void popup(unsigned kind) {
+    PopupManager::sharedManager()->pushPopupOneButton(kind);
+}
 
 void addHandler(PivSpriteTouch* button, int priority) {
     if (button) PivUtility::addTargetedDelegateSafely(button, priority, true);
@@ -38,10 +40,18 @@ void show(engine::Node* node, bool visible) {
 }
 }  // namespace
 
-bool GameSceneUI::isPlaying() const { return m_scene && m_scene->getGamePopupState() == PopupState::Playing; }
-bool GameSceneUI::isTutorial() const { return m_scene && m_scene->getM_isTutorialMode(); }
-bool GameSceneUI::isVisiting() const { return m_scene && m_scene->getM_isVisiting(); }
-int GameSceneUI::level() const { return WZUserData::sharedWZUserData()->getServerLevel(); }
+bool GameSceneUI::isPlaying() const {
+    return m_scene && m_scene->getGamePopupState() == PopupState::Playing;
+}
+bool GameSceneUI::isTutorial() const {
+    return m_scene && m_scene->getM_isTutorialMode();
+}
+bool GameSceneUI::isVisiting() const {
+    return m_scene && m_scene->getM_isVisiting();
+}
+int GameSceneUI::level() const {
+    return WZUserData::sharedWZUserData()->getServerLevel();
+}
 bool GameSceneUI::hasLetters() const {
     auto* letters = PivGameData::sharedData()->getM_inboxList();
     return letters && letters->count() > 0;
@@ -50,12 +60,22 @@ void GameSceneUI::click() {
     if (m_sound) m_sound->PlaySoundEffec(PivSoundManager::kClick);
 }
 
-engine::Node* GameSceneUI::menuButton() const { return m_btnMenu.get(); }
-engine::Node* GameSceneUI::friendButton() const { return m_btnFriend.get(); }
-engine::Node* GameSceneUI::inboxIcon() const { return m_iconInbox.get(); }
-engine::Node* GameSceneUI::cashShopButton() const { return m_btnCashShop.get(); }
+engine::Node* GameSceneUI::menuButton() const {
+    return m_btnMenu.get();
+}
+engine::Node* GameSceneUI::friendButton() const {
+    return m_btnFriend.get();
+}
+engine::Node* GameSceneUI::inboxIcon() const {
+    return m_iconInbox.get();
+}
+engine::Node* GameSceneUI::cashShopButton() const {
+    return m_btnCashShop.get();
+}
 
-void GameSceneUI::ShowUI() { schedule(&GameSceneUI::loopCheckTouched); }
+void GameSceneUI::ShowUI() {
+    schedule(&GameSceneUI::loopCheckTouched);
+}
 
 void GameSceneUI::loopCheckTouched(float) {
     if (!m_scene) return;
@@ -67,7 +87,7 @@ void GameSceneUI::loopCheckTouched(float) {
     }
     if (!isPlaying() || isTutorial()) return;
     // Keep the buttons alive while their callbacks run: a callback may rebuild the HUD's elements.
-    const engine::RefPtr<PivSpriteTouch> first[] = {m_btnOrderReject, m_btnOrderAccept, m_btnMenu, m_btnFriend,
+    const engine::RefPtr<PivSpriteTouch> first[] = {m_btnOrderReject, m_btnOrderAccept, m_btnMenu,  m_btnFriend,
                                                     m_iconInbox,      m_iconOrder,      m_iconMbox, m_iconCollection};
     for (const auto& button : first)
         if (button && button->isSelected()) return;
@@ -83,7 +103,7 @@ void GameSceneUI::loopCheckTouched(float) {
             if (button && button->isSelected()) return;
     }
     if (m_isSubMenuOpened) {
-        const engine::RefPtr<PivSpriteTouch> sub[] = {m_btnCashShop, m_btnMtrl,     m_btnShopMode, m_btnLicense,
+        const engine::RefPtr<PivSpriteTouch> sub[] = {m_btnCashShop,       m_btnMtrl,     m_btnShopMode, m_btnLicense,
                                                       m_btnCollectionMenu, m_btnEmployee, m_btnOption};
         for (const auto& button : sub)
             if (button && button->isSelected()) return;
@@ -118,7 +138,9 @@ void GameSceneUI::removeMainMenuTouchDelegate() {
 void GameSceneUI::addTargetTouchDelegate() {
     forEachSubMenuButton([](PivSpriteTouch* button) { addHandler(button, kPriorityMenu); });
 }
-void GameSceneUI::removeTargetTouchDelegate() { forEachSubMenuButton(removeHandler); }
+void GameSceneUI::removeTargetTouchDelegate() {
+    forEachSubMenuButton(removeHandler);
+}
 
 void GameSceneUI::addDecoSubTouchDelegate() {
     addHandler(m_btnShopEdit.get(), kPriorityDecoSub);
@@ -392,9 +414,9 @@ void GameSceneUI::setVisibleAllUI(bool visible) {
     show(m_iconMbox.get(), visible && level() >= kBoxLevel);
     show(m_iconCollection.get(), visible && level() >= kOrdersLevel);
     if (hasLetters()) show(m_iconInbox.get(), false);
-    for (engine::Node* node : std::initializer_list<engine::Node*>{m_orderCard.get(), m_orderFirstLine.get(),
-                                                                   m_orderSecondLine.get(), m_btnOrderAccept.get(),
-                                                                   m_btnOrderReject.get()})
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{m_orderCard.get(), m_orderFirstLine.get(), m_orderSecondLine.get(),
+                                              m_btnOrderAccept.get(), m_btnOrderReject.get()})
         show(node, false);
     if (!visible) {
         hideAPGageUI();

@@ -226,7 +226,7 @@ void GameSceneUI::GenerateSpritesOrderPopup() {
     }
     auto& card = *m_orderCard;
     const std::string to = m_orderUser == kGuideSender ? std::string("Kepada Dizevaz")
-                                                        : std::string(MakeStr("Kepada %s", m_orderNickName.c_str()));
+                                                       : std::string(MakeStr("Kepada %s", m_orderNickName.c_str()));
     if (!m_orderFirstLine) m_orderFirstLine = label(card, to, {61, 44}, 10, kOrderTitle, {0, 0});
     if (!m_orderSecondLine) m_orderSecondLine = label(card, "Baju sudah dipesan!", {61, 31}, 10, kSoftText, {0, 0});
     const auto button = [&card](const char* caption, engine::Point at) {
@@ -309,7 +309,9 @@ engine::Dictionary* firstLetter() {
 }
 }  // namespace
 
-engine::Node* GameSceneUI::inboxCardButton() const { return m_inboxButton.get(); }
+engine::Node* GameSceneUI::inboxCardButton() const {
+    return m_inboxButton.get();
+}
 
 void GameSceneUI::ShowInbox() {
     // The card shows the first letter: with none left there is nothing to show.
@@ -370,13 +372,13 @@ void GameSceneUI::GenerateSpriteInbox() {
     switch (reward.kind) {
         case hudrules::LetterKind::Gold:
             icon("gold_s", "Image_UI/phone/", {35, h / 2 + 1});
-            m_inboxRewardLabel =
-                label(*m_inboxButton, hudrules::letterRewardText(reward), {w / 2 + 6, h / 2 + 2}, 10, ui::kBrown, {0.5f, 0.5f});
+            m_inboxRewardLabel = label(*m_inboxButton, hudrules::letterRewardText(reward), {w / 2 + 6, h / 2 + 2}, 10,
+                                       ui::kBrown, {0.5f, 0.5f});
             break;
         case hudrules::LetterKind::Exp:
             icon("xp_s", "Image_UI/phone/", {30, h / 2 + 1});
-            m_inboxRewardLabel =
-                label(*m_inboxButton, hudrules::letterRewardText(reward), {w / 2 + 6, h / 2 + 2}, 10, ui::kBrown, {0.5f, 0.5f});
+            m_inboxRewardLabel = label(*m_inboxButton, hudrules::letterRewardText(reward), {w / 2 + 6, h / 2 + 2}, 10,
+                                       ui::kBrown, {0.5f, 0.5f});
             break;
         case hudrules::LetterKind::Material: {
             engine::String* name = CmtrlItem::getName(reward.value);
@@ -389,10 +391,11 @@ void GameSceneUI::GenerateSpriteInbox() {
         case hudrules::LetterKind::Unknown: break;
     }
 
-    std::string nickname = PivUtility::valueForKey("nickname", letter) ? PivUtility::valueForKey("nickname", letter) : "";
+    std::string nickname =
+        PivUtility::valueForKey("nickname", letter) ? PivUtility::valueForKey("nickname", letter) : "";
     const char* sender = PivUtility::valueForKey("wid", letter);
-    if (tFriendInfo* known = sender ? cFriendManager::sharedFriendManager()->GetFriendInfoByMemberNo(std::string(sender))
-                                    : nullptr)
+    if (tFriendInfo* known =
+            sender ? cFriendManager::sharedFriendManager()->GetFriendInfoByMemberNo(std::string(sender)) : nullptr)
         nickname = known->m_nickName;
     m_inboxNickname = label(card, nickname, {47, 60}, 10, kNickname, {0, 0});
     m_inboxFriendText =
@@ -407,8 +410,8 @@ void GameSceneUI::ShowInboxUserPhoto() {
     auto* letter = firstLetter();
     const char* sender = letter ? PivUtility::valueForKey("wid", letter) : nullptr;
     std::int64_t member = 0;
-    if (tFriendInfo* known = sender ? cFriendManager::sharedFriendManager()->GetFriendInfoByMemberNo(std::string(sender))
-                                    : nullptr)
+    if (tFriendInfo* known =
+            sender ? cFriendManager::sharedFriendManager()->GetFriendInfoByMemberNo(std::string(sender)) : nullptr)
         member = std::atoll(known->m_memberNo.c_str());
     if (member == kNpcMember) {
         m_inboxPicture = PivUtility::initPivSprite("pic_npc_1_32", "Image_UI/phone/Pic_39x39/");

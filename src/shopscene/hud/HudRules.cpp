@@ -17,7 +17,9 @@ float clampedGaugeWidth(float trackWidth, double value, double divisor) {
     return std::trunc(float(trackWidth * std::clamp(value / divisor, 0.0, 1.0)));
 }
 
-float popularityFillWidth(float percent) { return std::min(percent / 100 * kPopularityFillWidth, kPopularityFillWidth); }
+float popularityFillWidth(float percent) {
+    return std::min(percent / 100 * kPopularityFillWidth, kPopularityFillWidth);
+}
 
 int popularityStage(int current, int maximum) {
     if (maximum <= 0) return 1;
