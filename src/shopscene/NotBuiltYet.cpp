@@ -337,25 +337,3 @@ bool GameScene::hasMannequins() {
     return false;
 }
 
-EffectManager* EffectManager::sharedMng() {
-    NOT_BUILT();
-    return nullptr;
-}
-void EffectManager::releaseSharedMng() {
-    NOT_BUILT();
-}
-void EffectManager::addEffectActionSocialPoint(GameScene*, float, engine::Point) {
-    NOT_BUILT();
-}
-void EffectManager::addEffectActionMoveMtrl(GameScene*, int, engine::Point) {
-    NOT_BUILT();
-}
-void EffectManager::addEffectActionGoldPocket(GameScene*, float, engine::Point) {
-    NOT_BUILT();
-}
-void EffectManager::addEffectDecoWarning(GameScene*, engine::Point) {
-    NOT_BUILT();
-}
-void EffectManager::addEffectGuest(GameScene*, int, engine::Point) {
-    NOT_BUILT();
-}

@@ -136,7 +136,7 @@ void CIconCollectingMng::createIconCollecting(int kind, engine::Node* sprite, in
     engine::log(" #####################################################");
     auto icon = engine::make<CIconCollecting>(kind, unsigned(amount), sprite, objectId);
     sharedMng()->m_icons->addObject(icon);
-    engine::log(">> icon->referenceCount() = %d", int(icon->referenceCount()));
+    engine::log(">> icon->retainCount() = %d", int(icon->referenceCount()));
     const float height = engine::Director::shared().getWinSize().height;
     const engine::Point shift = kind == kXp ? engine::Point{5, 98 - height} : engine::Point{-20, 40 - height};
     icon->setPosition(sprite->getPosition() + shift);
@@ -158,10 +158,10 @@ void CIconCollectingMng::DeleteIconAll() {
     engine::log(" #####################################################");
     while (!shared->m_icons->empty()) {
         const engine::RefPtr<CIconCollecting> icon(shared->iconAt(shared->m_icons->count() - 1));
-        engine::log(">> cur_icon->referenceCount() = %d", icon ? int(icon->referenceCount()) : 0);
+        engine::log(">> cur_icon->retainCount() = %d", icon ? int(icon->referenceCount()) : 0);
         if (icon) icon->removeFromParentAndCleanup(true);
         shared->m_icons->removeLastObject();
         engine::log(" 삭제후 #############################################");
-        engine::log(">> cur_icon->referenceCount() = %d", icon ? int(icon->referenceCount()) : 0);
+        engine::log(">> cur_icon->retainCount() = %d", icon ? int(icon->referenceCount()) : 0);
     }
 }

@@ -10,8 +10,8 @@ class CIconCollecting;
 
 class CIconCollectingMng : public engine::Object {
 public:
-    static constexpr int kMoney = 0;  // icon kind: a pile of coins showing an amount
-    static constexpr int kXp = 1;
+    // The icon kinds: a pile of coins showing an amount, or experience.
+    enum IconCollectingType : int { kMoney = 0, kXp = 1 };
 
     static CIconCollectingMng* sharedMng();
     // The process ends with the shop; a test may drop the list between runs.
