@@ -336,4 +336,3 @@ bool GameScene::hasMannequins() {
     NOT_BUILT();
     return false;
 }
-
