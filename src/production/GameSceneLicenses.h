@@ -22,6 +22,8 @@ public:
     static engine::Array* getAllLicense();
     // The licence table in play; the catalogue itself until setVariable has run.
     static engine::Array* _LICENSEARR();
+    // Set when the book is opened from the collection icon, so that it opens on its first tab.
+    static inline bool bClicked_Tab = false;
     // The owned licences: the catalogue records themselves, in the server's order, later ones appended.
     static engine::Array* getMyOwnLicense();
     // The shop scene hands over the list it keeps.

@@ -4,6 +4,7 @@
 #include "production/CPannelCollection.h"
 #include "production/CPannelCollectionList.h"
 #include "production/CPannelSewing.h"
+#include "production/CPannelLicCollection.h"
 #include "production/ClicenseData.h"
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
@@ -113,5 +114,8 @@ int CPannelSewing::getChosenOrderId() {
     return -1;
 }
 void CPannelSewing::setOrderListWithArray(engine::Array*) {
+
+}
+void CPannelLicCollection::ShowCollectMap() {
     NOT_BUILT();
 }

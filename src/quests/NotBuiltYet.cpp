@@ -3,6 +3,7 @@
 #include "quests/CPannelTutorial.h"
 #include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
+#include "quests/UIQuestArrow.h"
 
 int CPannelTutorial::getM_isTutorialStep() {
     NOT_BUILT();
@@ -56,5 +57,14 @@ bool CPannelTutorial::takeSewingMachinePermission() {
 }
 
 void QuestManager::request_quest_data() {
+
+}
+void UIQuestArrow::ShowQuestArrow() {
+    NOT_BUILT();
+}
+void UIQuestArrow::HideQuestArrow() {
+    NOT_BUILT();
+}
+void UIQuestArrow::VisibleQuestArrow(bool) {
     NOT_BUILT();
 }

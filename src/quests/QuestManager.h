@@ -60,6 +60,8 @@ public:
     static QuestManager* sharedQuestManager();
     QuestManager();
     void init();
+    // Shows or hides the quest menu button over the shop.
+    void MenuQuestVisible(bool visible);
 
     // --- slots ---
     QuestData* get_cur_quest(int slot);
@@ -95,8 +97,6 @@ public:
     void request_quest_update_multi();
     // The slot's column button and its state bubble leave the quest column.
     void HideMenuQuest(int slot);
-    // Shows or hides the quest entries of the main menu.
-    void MenuQuestVisible(bool visible);
     // The per-frame step of the quest slots while the shop plays.
     void quest_update(float dt);
     // Asks the server for the quest states once the shop has loaded.

@@ -455,7 +455,7 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                 scene->getM_charManager()->createDelivery(1);
             }
             if (GameSceneUI* hud = scene->getGameUI()) {
-                if (hud->getM_isOrderNoticeArmed()) {
+                if (hud->getM_isOrderNoticesStarted()) {
                     if (PivUtility::getGamePopupState() != static_cast<int>(PopupState::Licenses))
                         hud->showOrderPopup();
                     if (scene->getGamePopupState() != PopupState::OrderManageFromOrder) hud->showOrderNotice();

@@ -6,6 +6,7 @@
 #include "rewards/CPannelAddCashGold.h"
 #include "rewards/CPannelDaily.h"
 #include "rewards/CPannelEventNotice.h"
+#include "rewards/CPannelInbox.h"
 #include "rewards/CPannelLevelUp.h"
 #include "rewards/CPannelMBox.h"
 #include "rewards/CPannelMagicBox.h"
@@ -129,5 +130,14 @@ void CPannelAddCashGold::initWithScene(GameScene*) {
 }
 
 void CPannelAddCashGold::CASHGOLDSprites(bool) {
+
+}
+void CPannelInbox::showInbox() {
+    NOT_BUILT();
+}
+void CPannelMBox::showBoxUI() {
+    NOT_BUILT();
+}
+void CPannelMBox::hideBoxUI() {
     NOT_BUILT();
 }

@@ -272,6 +272,15 @@ public:
     void getShopOwnerBitmapWithID(const std::string& serverId, int kind);
     void openVisitBonus();
     void alertView(int answer);
+    // Raises the HUD's mannequin-notice request when the saved mannequin settings exist and are empty.
+    void addMannequinBitmap();
+    // What the HUD's hints ask of the shop: the sprite of the machine at that place of the machine list while its
+    // clerk stands idle there (else null); the first mannequin's sprite and whether it is dressed (false when the
+    // shop has none); whether the saved mannequin settings exist and are empty; whether the map has mannequins.
+    engine::Node* idleSewingMachineSprite(int machineIndex);
+    bool firstMannequin(engine::Node*& sprite, bool& dressed);
+    bool isMannequinSettingEmpty();
+    bool hasMannequins();
     // The kind is a decimal text: 0 and 2 show a notice, 1 and 3 a question whose first button opens the link.
     void setEventSystemAlert(const std::string& title, const std::string& text, const std::string& url,
                              const std::string& kind);

@@ -53,7 +53,7 @@ void GameScene::visitFriendShopWithSiteID(float) {
     if (engine::Array* machines = state->getM_arrMachineForAP()) machines->removeAllObjects();
     engine::log(" visitFriendShopWithSiteID 1");
     if (m_isometricManager) m_isometricManager->setM_isFurnitureDrawn(false);
-    if (m_gameUI) m_gameUI->setM_isOrderNoticeStarted(false);
+    if (m_gameUI) m_gameUI->setM_isOrderNoticesStarted(false);
     engine::log(" visitFriendShopWithSiteID 2");
 
     finishCleaning();

@@ -140,7 +140,7 @@ bool GameSceneTouch::IsExistClerkAtSewingMachineWithID(int id) {
                 break;
         }
     }
-    if (GameSceneUI* hud = m_scene->getGameUI(); hud && hud->getM_sewingNoticeMachine() == int(position))
+    if (GameSceneUI* hud = m_scene->getGameUI(); hud && hud->getM_sewingNoticeIndex() == int(position))
         hud->RemoveSNoticeBubble();
     return true;
 }

@@ -1,0 +1,266 @@
+// The HUD built over a shop scene from the game's own pictures: what the player sees in the top bar, the loading
+// screen, the letter card and the order notices, and what the buttons leave behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/WZUserData.h"
+#include "net/ServerSettings.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "support/GameServer.h"
+
+namespace {
+
+engine::RefPtr<engine::Dictionary> recordOf(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    auto record = engine::Dictionary::create();
+    for (const auto& [key, value] : pairs) record->setString(value, key);
+    return record;
+}
+
+class Hud : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        auto* data = PivGameData::sharedData();
+        data->setGold(3'000'000'000LL);
+        data->setCash(125);
+        data->setM_APlimit(50);
+        data->setM_AP(30);
+        data->setM_hangerCapacity(0);
+        WZUserData::sharedWZUserData()->setServerLevel(20);
+        m_shop = addShopScene();
+    }
+
+    GameSceneUI& build() {
+        m_hud = engine::make<GameSceneUI>();
+        m_shop->addChild(m_hud.get(), ShopZOrder::Panel, ShopChild::Hud);
+        m_hud->initWithScene(m_shop);
+        return *m_hud;
+    }
+
+    void addLetter(const char* msg) {
+        PivGameData::sharedData()->getM_inboxList()->addObject(
+            recordOf({{"idx", "7"}, {"msg", msg}, {"nickname", "Rina"}, {"wid", "555"}}));
+    }
+
+    GameScene* m_shop = nullptr;
+    engine::RefPtr<GameSceneUI> m_hud;
+};
+
+// The same with the local game server listening, for the taps that send requests.
+class HudWithServer : public Hud {
+protected:
+    void SetUp() override {
+        Hud::SetUp();
+        m_server = std::make_unique<journey::GameServer>();
+        ServerSettings::setRequestKey(m_server->requestKey());
+        ServerSettings::setGameBaseUrl(m_server->local().gameBaseUrl());
+        ServerSettings::setPlatformBaseUrl(m_server->local().platformBaseUrl());
+        ServerSettings::setContentBaseUrl(m_server->local().contentBaseUrl());
+    }
+    void TearDown() override {
+        Hud::TearDown();
+        m_server.reset();
+    }
+    std::optional<std::string> sent(const char* mode, const char* key) {
+        auto request = m_server->waitForRequest(mode, std::chrono::milliseconds(20'000));
+        if (!request) return std::nullopt;
+        for (const auto& [name, value] : request->pairs)
+            if (name == key) return value;
+        return std::string();
+    }
+    std::unique_ptr<journey::GameServer> m_server;
+};
+
+TEST_F(Hud, TopBarShowsThePlayersValues) {
+    auto& hud = build();
+    ASSERT_TRUE(hud.goldLabel() && hud.cashLabel() && hud.levelLabel() && hud.apLabel() && hud.hangerLabel());
+    EXPECT_EQ(hud.goldLabel()->getString(), "3000000000");  // past 2^31, in full
+    EXPECT_EQ(hud.cashLabel()->getString(), "125");
+    EXPECT_EQ(hud.levelLabel()->getString(), "Lv.20");
+    EXPECT_EQ(hud.apLabel()->getString(), "30/50");
+    EXPECT_EQ(hud.apFill()->getTextureRect().size.width, 43);  // 72 x 30 / 50, truncated
+    // No hanger room at all: an empty gauge, not a division by 0.
+    EXPECT_EQ(hud.hangerLabel()->getString(), "0 / 0");
+    EXPECT_EQ(hud.hangerFill()->getTextureRect().size.width, 0);
+    // The labels change their text; they are not made again.
+    PivGameData::sharedData()->setGold(12);
+    engine::LabelTTF* gold = hud.goldLabel();
+    hud.LabelTTFWithGold();
+    EXPECT_EQ(hud.goldLabel(), gold);
+    EXPECT_EQ(gold->getString(), "12");
+    EXPECT_EQ(hud.popularityStageShown(), 1);
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(Hud, LoadingScreenRunsItsGaugeAndClosesIntoPlay) {
+    auto& hud = build();
+    ASSERT_TRUE(hud.getM_isLoadingShown());
+    ASSERT_TRUE(hud.loadingFill() && hud.loadingPercentLabel() && hud.loadingVersionLabel());
+    EXPECT_TRUE(hud.loadingLoginPicture()->isVisible());
+    EXPECT_FALSE(hud.loadingTipLabel()->isVisible());
+    EXPECT_EQ(hud.loadingVersionLabel()->getString().rfind("Versi ", 0), 0u);
+    screenshot("hud-loading");
+    // 0 to 30 in one second, two points a tick.
+    frame(45);
+    EXPECT_FALSE(hud.loadingAnimation().animating);
+    EXPECT_EQ(hud.loadingPercentLabel()->getString(), "30");
+    EXPECT_EQ(hud.loadingFill()->getTextureRect().size.width, 144);  // 30 % of 480
+    hud.UpdateLoadingGauge(100);
+    hud.hideLoadingUI(false);
+    EXPECT_FALSE(hud.getM_isLoadingShown());
+    EXPECT_TRUE(hud.getM_isLoadingFinished());
+    EXPECT_EQ(hud.loadingFill(), nullptr);
+    hud.hideLoadingUI(false);  // once closed, nothing more happens
+    EXPECT_TRUE(hud.getM_isLoadingFinished());
+}
+
+TEST_F(Hud, FriendShopLoadingShowsATipInsteadOfTheVersion) {
+    auto& hud = build();
+    hud.hideLoadingUI(true);
+    hud.showLoadingUI(1);
+    ASSERT_TRUE(hud.loadingTipLabel());
+    EXPECT_TRUE(hud.loadingTipLabel()->isVisible());
+    EXPECT_NE(hud.loadingTipLabel()->getString(), "");
+    EXPECT_FALSE(hud.loadingLoginPicture()->isVisible());
+    EXPECT_EQ(hud.loadingVersionLabel(), nullptr);
+    EXPECT_TRUE(hud.loadingAnimation().animating);
+    EXPECT_EQ(hud.loadingAnimation().target, 40);
+}
+
+// Without the package's tips table the tip is empty instead of a draw over no tips.
+class HudWithoutTips : public uitest::UiTest {};
+
+TEST_F(HudWithoutTips, LoadingShowsAnEmptyTip) {
+    GameScene* shop = addShopScene();
+    auto hud = engine::make<GameSceneUI>();
+    shop->addChild(hud.get(), ShopZOrder::Panel, ShopChild::Hud);
+    hud->initWithScene(shop);
+    hud->hideLoadingUI(false);
+    hud->showLoadingUI(1);
+    ASSERT_TRUE(hud->loadingTipLabel());
+    EXPECT_EQ(hud->loadingTipLabel()->getString(), "");
+}
+
+TEST_F(Hud, InboxWithoutLettersDoesNothingAndLeavesTheMenuWorking) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    hud.ShowInbox();
+    EXPECT_EQ(hud.inboxCard(), nullptr);
+    hud.onBtnInbox();
+    EXPECT_FALSE(hud.getM_isMainMenuTouchRemoved());
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
+    hud.onTouchInboxCard();  // a tap on a card that is not there
+    EXPECT_EQ(PivGameData::sharedData()->getM_inboxList()->count(), 0u);
+}
+
+TEST_F(HudWithServer, LetterCardShowsItsRewardAndATapCollectsIt) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    addLetter("gold,300");
+    hud.ShowInbox();
+    ASSERT_TRUE(hud.inboxCard() && hud.inboxRewardLabel());
+    EXPECT_EQ(hud.inboxRewardLabel()->getString(), "Dapat 300 emas");
+    ASSERT_TRUE(hud.inboxIcon());
+    EXPECT_TRUE(hud.inboxIcon()->isVisible());
+    frame(30);  // the icon slides in, then the card pops up
+    EXPECT_FLOAT_EQ(hud.inboxIcon()->getPositionX(), 445);
+    EXPECT_TRUE(hud.inboxCard()->isVisible());
+    screenshot("hud-letter");
+    hud.onTouchInboxCard();
+    EXPECT_EQ(PivGameData::sharedData()->getM_inboxList()->count(), 0u);
+    EXPECT_FALSE(hud.inboxCard()->isVisible());
+    EXPECT_EQ(sent("gbbatch", "didx"), "7");
+    EXPECT_EQ(sent("saveactivity", "gold"), "300");
+    frame(30);  // with no letter left the icon slides out to the right
+    EXPECT_FLOAT_EQ(hud.inboxIcon()->getPositionX(), 513);
+}
+
+TEST_F(HudWithServer, LetterWithoutAValueIsOfUnknownKind) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    addLetter("gold,");
+    hud.ShowInbox();
+    ASSERT_TRUE(hud.inboxCard());
+    EXPECT_EQ(hud.inboxRewardLabel(), nullptr);
+    hud.onTouchInboxCard();  // removed all the same, with no reward
+    EXPECT_EQ(PivGameData::sharedData()->getM_inboxList()->count(), 0u);
+    EXPECT_EQ(sent("gbbatch", "didx"), "7");
+    EXPECT_TRUE(m_server->requestsOf("saveactivity").empty());
+}
+
+TEST_F(Hud, OrderNoticeCountsNewAndAcceptedOrdersFromLevel4) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    auto* orders = PivGameData::sharedData()->getM_orderListR();
+    ASSERT_TRUE(orders);
+    orders->addObject(recordOf({{"OrderID", "1"}, {"OrderState", "1"}, {"LicenseNum", "99999"}}));
+    orders->addObject(recordOf({{"OrderID", "2"}, {"OrderState", "2"}, {"LicenseNum", "-3"}}));
+    orders->addObject(recordOf({{"OrderID", "3"}, {"OrderState", "3"}, {"LicenseNum", "1"}}));
+
+    WZUserData::sharedWZUserData()->setServerLevel(3);
+    hud.showOrderNotice();
+    EXPECT_EQ(hud.orderNoticeIcon(), nullptr);
+
+    WZUserData::sharedWZUserData()->setServerLevel(5);
+    hud.showOrderNotice();
+    ASSERT_TRUE(hud.orderNoticeCount());
+    EXPECT_EQ(hud.orderNoticeCount()->getString(), "2");
+    // Licence numbers outside the table count as not acquired: no card, nothing read past the table.
+    hud.showOrderPopup();
+    EXPECT_EQ(hud.orderCard(), nullptr);
+    EXPECT_FALSE(hud.getM_isOrderPopupShown());
+}
+
+TEST_F(Hud, MenuOpensAndATouchOnTheShopClosesIt) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    frame(15);
+    hud.onBtnMenu();
+    EXPECT_TRUE(hud.getM_isSubMenuOpened());
+    EXPECT_TRUE(hud.getM_isMainMenuTouchRemoved());
+    EXPECT_FALSE(hud.menuButton()->isVisible());
+    EXPECT_TRUE(hud.cashShopButton()->isVisible());
+    frame(20);
+    screenshot("hud-menu");
+    EXPECT_TRUE(hud.touchEnded({240, 160}));
+    EXPECT_FALSE(hud.getM_isSubMenuOpened());
+    EXPECT_FALSE(hud.getM_isMainMenuTouchRemoved());
+    EXPECT_TRUE(hud.menuButton()->isVisible());
+    EXPECT_FALSE(hud.cashShopButton()->isVisible());
+}
+
+TEST_F(Hud, BubblesToggleAndTheXpBubbleClosesThePopularityOne) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    hud.onBtnApBack();
+    EXPECT_TRUE(hud.getM_isAPBubbleShown());
+    ASSERT_TRUE(hud.apChargeLabel());
+    EXPECT_TRUE(hud.apChargeLabel()->isVisible());
+    hud.onBtnApBack();
+    EXPECT_FALSE(hud.getM_isAPBubbleShown());
+
+    hud.showPopularityGageUI();
+    EXPECT_TRUE(hud.getM_isPopularityBubbleShown());
+    hud.onBtnExpBack();
+    EXPECT_TRUE(hud.getM_isXPBubbleShown());
+    EXPECT_FALSE(hud.getM_isPopularityBubbleShown());
+    hud.setVisibleAllUI(false);
+    EXPECT_FALSE(hud.getM_isXPBubbleShown());
+}
+
+TEST_F(Hud, TutorialLeavesTheMenuClosed) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    m_shop->setM_isTutorialMode(true);
+    hud.onBtnMenu();
+    hud.onBtnFriend();
+    EXPECT_FALSE(hud.getM_isSubMenuOpened());
+    EXPECT_FALSE(hud.getM_isFriendListOpened());
+}
+
+}  // namespace
