@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/buttons/cUIButton.h"
@@ -54,6 +55,21 @@ void collectStrays(const engine::Node& root, const engine::Rect& window, std::ve
     }
 }
 
+// Every visible boxed text below `root` with letters that reach under the line (g, j, p, q, y) in a box lower
+// than one line of its font: those letters are cut off.
+void collectCut(const engine::Node& root, std::vector<std::string>& cut) {
+    for (const auto& child : root.getChildren()) {
+        auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+        if (label && label->isVisible() && label->getDimensions().height > 0 &&
+            label->getString().find_first_of("gjpqy") != std::string::npos) {
+            auto plain = engine::LabelTTF::create(label->getString(), label->getFontName(), label->getFontSize());
+            if (label->getDimensions().height < plain->getContentSize().height - 0.5f)
+                cut.push_back(label->getString());
+        }
+        collectCut(*child, cut);
+    }
+}
+
 // Every visible unboxed text below `root` that runs into an icon (a picture no bigger than 48 points) beside it.
 void collectCovered(const engine::Node& root, std::vector<std::string>& covered) {
     for (const auto& child : root.getChildren()) {
@@ -90,6 +106,17 @@ protected:
         PackagedUiTest::SetUp();
         shop = addShopScene();
         shop->setGamePopupState(PopupState::Playing, false, false);
+        // Slot 1 holds a finished quest with a gold reward, for the quest-complete popup.
+        auto quest = std::make_unique<QuestData>();
+        quest->story_title = "Gaun pesta pertama";
+        quest->rwd_ment = "Pelanggan sangat senang dengan\ngaun barumu. Terima kasih\nsudah bekerja keras!";
+        quest->reward_type = 0;
+        quest->reward_value = 1500;
+        QuestManager::sharedQuestManager()->get_slot(1)->s_cur_quest = std::move(quest);
+    }
+    void TearDown() override {
+        QuestManager::sharedQuestManager()->get_slot(1)->s_cur_quest.reset();
+        PackagedUiTest::TearDown();
     }
     GameScene* shop = nullptr;
 };
@@ -122,6 +149,9 @@ TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
         std::vector<std::string> covered;
         collectCovered(*popup, covered);
         EXPECT_TRUE(covered.empty()) << covered.front();
+        std::vector<std::string> cut;
+        collectCut(*popup, cut);
+        EXPECT_TRUE(cut.empty()) << cut.front();
 
         tap(centreOf(*popup->getOkButton()));
         frame();
@@ -211,6 +241,9 @@ TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
         std::vector<std::string> covered;
         collectCovered(*popup, covered);
         EXPECT_TRUE(covered.empty()) << covered.front();
+        std::vector<std::string> cut;
+        collectCut(*popup, cut);
+        EXPECT_TRUE(cut.empty()) << cut.front();
         tap(centreOf(*popup->getOkButton()));
         frame();
         EXPECT_EQ(popup->getParent(), nullptr);
@@ -320,7 +353,7 @@ TEST_F(PopupKinds, Screenshots) {
     screenshot("scripted_tutorial");
     tutorial->removeFromParentAndCleanup(true);
     for (auto kind : {POPUP_XML_HEARTS_SHORT, POPUP_XML_INVITE_REWARD, POPUP_XML_QUEST_COMPLETE}) {
-        auto popup = engine::make<PopupXmlOneButton>(kind, 50);
+        auto popup = engine::make<PopupXmlOneButton>(kind, kind == POPUP_XML_QUEST_COMPLETE ? 1 : 50);
         shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);
         screenshot("scripted_" + std::to_string(int(kind)));
         popup->removeFromParentAndCleanup(true);

@@ -395,13 +395,17 @@ void PopupXmlOneButton::setLabelMainText(const char* title, const char* text) {
 
 void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at, engine::Color3B colour,
                                         engine::LabelTTF*, int fontSize) {
+    // Each line's box is two points taller than the font, or a whole line of the font where that is taller, so
+    // that the letters that reach below the line are not cut off.
+    const float lineHeight = std::max(
+        float(fontSize + 2), engine::LabelTTF::create("Ag", ui::kFont, float(fontSize))->getContentSize().height);
     std::size_t start = 0;
     for (int line = 0; start < text.size(); ++line) {
         auto end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string piece = text.substr(start, end - start);
         engine::log("%s", piece.c_str());
-        createDefaultTTF(piece.c_str(), {450, float(fontSize + 2)}, engine::TextHAlignment::Left,
+        createDefaultTTF(piece.c_str(), {450, lineHeight}, engine::TextHAlignment::Left,
                          {at.x, at.y - float(lineStep * line)}, fontSize, colour);
         start = end + 1;
     }
