@@ -271,6 +271,9 @@ TEST_F(PopupKinds, TheGiftBoxTutorialAndStoryKindsBuildWithNothingMissing) {
     auto tutorial = engine::make<PopupXmlOneButton>(POPUP_XML_TUTORIAL, 1, false);
     shop->addChild(tutorial.get(), 99, PopupXmlOneButton::kTag);
     ASSERT_TRUE(tutorial->getOkButton());
+    std::vector<std::string> cut;
+    collectCut(*tutorial, cut);
+    EXPECT_TRUE(cut.empty()) << cut.front();
     frame(10);
     tap(centreOf(*tutorial->getOkButton()));
     frame();

@@ -82,8 +82,14 @@ void state(unsigned value) {
 }
 }  // namespace
 
+// A text box at least one line of its font high, so that the letters that reach below the line are not cut off.
+static float atLeastOneLine(float height, int fontSize) {
+    return std::max(height, engine::LabelTTF::create("Ag", ui::kFont, float(fontSize))->getContentSize().height);
+}
+
 engine::RefPtr<engine::LabelTTF> PopupXmlOneButton::label(const std::string& text, int fontSize, engine::Size box,
                                                           engine::TextHAlignment alignment) {
+    if (box.height > 0) box.height = atLeastOneLine(box.height, fontSize);
     auto made = engine::LabelTTF::create(text, ui::kFont, float(fontSize), box, alignment);
     made->setColor(ui::kWhite);
     return made;
@@ -395,10 +401,7 @@ void PopupXmlOneButton::setLabelMainText(const char* title, const char* text) {
 
 void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at, engine::Color3B colour,
                                         engine::LabelTTF*, int fontSize) {
-    // Each line's box is two points taller than the font, or a whole line of the font where that is taller, so
-    // that the letters that reach below the line are not cut off.
-    const float lineHeight = std::max(
-        float(fontSize + 2), engine::LabelTTF::create("Ag", ui::kFont, float(fontSize))->getContentSize().height);
+    const float lineHeight = atLeastOneLine(float(fontSize + 2), fontSize);
     std::size_t start = 0;
     for (int line = 0; start < text.size(); ++line) {
         auto end = text.find('\n', start);
