@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
+#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/buttons/cUIButton.h"
@@ -54,6 +55,46 @@ void collectStrays(const engine::Node& root, const engine::Rect& window, std::ve
     }
 }
 
+// Every visible boxed text below `root` with letters that reach under the line (g, j, p, q, y) in a box lower
+// than one line of its font: those letters are cut off.
+void collectCut(const engine::Node& root, std::vector<std::string>& cut) {
+    for (const auto& child : root.getChildren()) {
+        auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+        if (label && label->isVisible() && label->getDimensions().height > 0 &&
+            label->getString().find_first_of("gjpqy") != std::string::npos) {
+            auto plain = engine::LabelTTF::create(label->getString(), label->getFontName(), label->getFontSize());
+            if (label->getDimensions().height < plain->getContentSize().height - 0.5f)
+                cut.push_back(label->getString());
+        }
+        collectCut(*child, cut);
+    }
+}
+
+// Every visible unboxed text below `root` that runs into an icon (a picture no bigger than 48 points) beside it.
+void collectCovered(const engine::Node& root, std::vector<std::string>& covered) {
+    for (const auto& child : root.getChildren()) {
+        auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+        // Only labels as big as their text: a boxed one's letters may stand anywhere in its box.
+        if (label && label->isVisible() && !label->getString().empty() && label->getDimensions().width <= 0) {
+            const auto text = inkBox(*label);
+            for (const auto& other : root.getChildren()) {
+                if (!other->isVisible() || dynamic_cast<const engine::LabelTTF*>(other.get()) ||
+                    !dynamic_cast<const engine::Sprite*>(other.get()))
+                    continue;
+                const auto icon = worldBox(*other);
+                if (icon.size.width > 48 || icon.size.height > 48) continue;
+                const float across = std::min(text.origin.x + text.size.width, icon.origin.x + icon.size.width) -
+                                     std::max(text.origin.x, icon.origin.x);
+                const float up = std::min(text.origin.y + text.size.height, icon.origin.y + icon.size.height) -
+                                 std::max(text.origin.y, icon.origin.y);
+                // A label's box is a whole line high, with blank space above and below its letters.
+                if (across > 1 && up > 3) covered.push_back(label->getString());
+            }
+        }
+        if (!label) collectCovered(*child, covered);
+    }
+}
+
 engine::Point centreOf(const engine::Node& node) {
     const auto box = worldBox(node);
     return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
@@ -65,6 +106,17 @@ protected:
         PackagedUiTest::SetUp();
         shop = addShopScene();
         shop->setGamePopupState(PopupState::Playing, false, false);
+        // Slot 1 holds a finished quest with a gold reward, for the quest-complete popup.
+        auto quest = std::make_unique<QuestData>();
+        quest->story_title = "Gaun pesta pertama";
+        quest->rwd_ment = "Pelanggan sangat senang dengan\ngaun barumu. Terima kasih\nsudah bekerja keras!";
+        quest->reward_type = 0;
+        quest->reward_value = 1500;
+        QuestManager::sharedQuestManager()->get_slot(1)->s_cur_quest = std::move(quest);
+    }
+    void TearDown() override {
+        QuestManager::sharedQuestManager()->get_slot(1)->s_cur_quest.reset();
+        PackagedUiTest::TearDown();
     }
     GameScene* shop = nullptr;
 };
@@ -94,6 +146,12 @@ TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
         std::vector<std::string> strays;
         collectStrays(*popup->getWindow(), worldBox(*popup->getWindow()), strays);
         EXPECT_TRUE(strays.empty()) << strays.front();
+        std::vector<std::string> covered;
+        collectCovered(*popup, covered);
+        EXPECT_TRUE(covered.empty()) << covered.front();
+        std::vector<std::string> cut;
+        collectCut(*popup, cut);
+        EXPECT_TRUE(cut.empty()) << cut.front();
 
         tap(centreOf(*popup->getOkButton()));
         frame();
@@ -167,7 +225,9 @@ TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
         SCOPED_TRACE(int(kind));
         shop->setGamePopupState(PopupState::Playing, false, false);
         shop->setGamePopupState(PopupState::OneButtonPopup, true, true);
-        auto popup = engine::make<PopupXmlOneButton>(kind, PopupXmlOneButton::kRewardGold, 300);
+        // The invite reward's first value is its cash amount, a few tens at most.
+        const int first = kind == POPUP_XML_INVITE_REWARD ? 50 : PopupXmlOneButton::kRewardGold;
+        auto popup = engine::make<PopupXmlOneButton>(kind, first, 300);
         shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);
         ASSERT_TRUE(popup->getOkButton());
         ASSERT_FALSE(popup->getChildren().empty());
@@ -178,6 +238,12 @@ TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
         std::vector<std::string> strays;
         collectStrays(*popup, worldBox(*window), strays);
         EXPECT_TRUE(strays.empty()) << strays.front();
+        std::vector<std::string> covered;
+        collectCovered(*popup, covered);
+        EXPECT_TRUE(covered.empty()) << covered.front();
+        std::vector<std::string> cut;
+        collectCut(*popup, cut);
+        EXPECT_TRUE(cut.empty()) << cut.front();
         tap(centreOf(*popup->getOkButton()));
         frame();
         EXPECT_EQ(popup->getParent(), nullptr);
@@ -205,6 +271,9 @@ TEST_F(PopupKinds, TheGiftBoxTutorialAndStoryKindsBuildWithNothingMissing) {
     auto tutorial = engine::make<PopupXmlOneButton>(POPUP_XML_TUTORIAL, 1, false);
     shop->addChild(tutorial.get(), 99, PopupXmlOneButton::kTag);
     ASSERT_TRUE(tutorial->getOkButton());
+    std::vector<std::string> cut;
+    collectCut(*tutorial, cut);
+    EXPECT_TRUE(cut.empty()) << cut.front();
     frame(10);
     tap(centreOf(*tutorial->getOkButton()));
     frame();
@@ -287,7 +356,7 @@ TEST_F(PopupKinds, Screenshots) {
     screenshot("scripted_tutorial");
     tutorial->removeFromParentAndCleanup(true);
     for (auto kind : {POPUP_XML_HEARTS_SHORT, POPUP_XML_INVITE_REWARD, POPUP_XML_QUEST_COMPLETE}) {
-        auto popup = engine::make<PopupXmlOneButton>(kind, 500);
+        auto popup = engine::make<PopupXmlOneButton>(kind, kind == POPUP_XML_QUEST_COMPLETE ? 1 : 50);
         shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);
         screenshot("scripted_" + std::to_string(int(kind)));
         popup->removeFromParentAndCleanup(true);

@@ -81,6 +81,9 @@ void UiTest::TearDown() {
     engine::TextureCache::shared().removeAllTextures();
     engine::FileUtils::shared().setMissingResourceHandler(nullptr);
     PivGameData::removesharedData();
+    // A request that a popup sent may still be waiting on the simulated clock to retry; on the real clock it
+    // sees the worker stop when the process exits instead of waiting for a frame that never comes.
+    engine::Clock::useRealClock();
     std::error_code ignored;
     std::filesystem::remove_all(m_resources, ignored);
 }

@@ -202,6 +202,15 @@ void PopupOneButton::initContentsSPopup() {
                 m_extraLabel1, m_extraLabel2);
         iconRow(m_icon3, m_icon4, {127, 77}, {184, 77}, data->getM_BGoundBonusGold(), data->getM_BGoundBonusExp(),
                 m_bonusValues[0], m_bonusValues[1]);
+        // A caption ends short of its row's gold icon: a longer one is drawn narrower.
+        const engine::Sprite* rowGold[] = {m_icon1.get(), m_icon3.get()};
+        for (int i = 0; i < 2; ++i) {
+            auto& caption = m_rowCaptions[std::size_t(i)];
+            if (!rowGold[i] || caption->getContentSize().width <= 0) continue;
+            const float room =
+                rowGold[i]->getPositionX() - rowGold[i]->getContentSize().width / 2 - 2 - caption->getPositionX();
+            if (caption->getContentSize().width > room) caption->setScale(room / caption->getContentSize().width);
+        }
     }
 
     m_titleLabel = makeLabel(m_title, 13, ui::kWhite);

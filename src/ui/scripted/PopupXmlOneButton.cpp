@@ -82,8 +82,14 @@ void state(unsigned value) {
 }
 }  // namespace
 
+// A text box at least one line of its font high, so that the letters that reach below the line are not cut off.
+static float atLeastOneLine(float height, int fontSize) {
+    return std::max(height, engine::LabelTTF::create("Ag", ui::kFont, float(fontSize))->getContentSize().height);
+}
+
 engine::RefPtr<engine::LabelTTF> PopupXmlOneButton::label(const std::string& text, int fontSize, engine::Size box,
                                                           engine::TextHAlignment alignment) {
+    if (box.height > 0) box.height = atLeastOneLine(box.height, fontSize);
     auto made = engine::LabelTTF::create(text, ui::kFont, float(fontSize), box, alignment);
     made->setColor(ui::kWhite);
     return made;
@@ -395,13 +401,14 @@ void PopupXmlOneButton::setLabelMainText(const char* title, const char* text) {
 
 void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, engine::Point at, engine::Color3B colour,
                                         engine::LabelTTF*, int fontSize) {
+    const float lineHeight = atLeastOneLine(float(fontSize + 2), fontSize);
     std::size_t start = 0;
     for (int line = 0; start < text.size(); ++line) {
         auto end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string piece = text.substr(start, end - start);
         engine::log("%s", piece.c_str());
-        createDefaultTTF(piece.c_str(), {450, float(fontSize + 2)}, engine::TextHAlignment::Left,
+        createDefaultTTF(piece.c_str(), {450, lineHeight}, engine::TextHAlignment::Left,
                          {at.x, at.y - float(lineStep * line)}, fontSize, colour);
         start = end + 1;
     }
