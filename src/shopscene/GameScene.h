@@ -18,6 +18,7 @@
 
 class CIsometricMap;
 class GCharacterManager;
+class GCharacter;
 class GameSceneUI;
 class PivMath;
 class cMsgTileMap;
@@ -94,6 +95,22 @@ public:
     // Tears the shop down and returns to the title scene (or to its sign-in screen).
     void BackToMenuScene();
     void BackToMenuSceneLogin();
+
+    // --- people in the shop ---
+    void deletePlayer(unsigned index);
+
+    // --- furniture, hangers and mannequins ---
+    void addItemToHangerWithLicenseNum(int licence, int count);
+    // Clothing kind -> avatar slot, mannequin slot and carrying pose; licence -1 means none.
+    static int convertNum(unsigned kind, int licence);
+    static int convertNum2(unsigned kind, int licence);
+    static int convertNum3(unsigned kind, int licence);
+
+    // --- drawing order, bubbles and gauges ---
+    void AddStateBalloonWithKind(int kind, GCharacter* character);
+    void AddDressRoomGuage(engine::Node* sprite, bool flag);
+    void AddSewingGuage(GCharacter* character);
+    void DeleteSwingGuage();
 
     // --- the frame loop ---
     void update(float dt) override;

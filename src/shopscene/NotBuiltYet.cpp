@@ -477,3 +477,33 @@ void CIconCollectingMng::createIconCollecting(int, engine::Node*, int, int) {
 void GameSceneUI::RemoveMNoticeBubble() {
     NOT_BUILT();
 }
+void GameScene::deletePlayer(unsigned index) {
+    NOT_BUILT();
+}
+void GameScene::addItemToHangerWithLicenseNum(int licence, int count) {
+    NOT_BUILT();
+}
+int GameScene::convertNum(unsigned kind, int licence) {
+    NOT_BUILT();
+    return {};
+}
+int GameScene::convertNum2(unsigned kind, int licence) {
+    NOT_BUILT();
+    return {};
+}
+int GameScene::convertNum3(unsigned kind, int licence) {
+    NOT_BUILT();
+    return {};
+}
+void GameScene::AddStateBalloonWithKind(int kind, GCharacter* character) {
+    NOT_BUILT();
+}
+void GameScene::AddDressRoomGuage(engine::Node* sprite, bool flag) {
+    NOT_BUILT();
+}
+void GameScene::AddSewingGuage(GCharacter* character) {
+    NOT_BUILT();
+}
+void GameScene::DeleteSwingGuage() {
+    NOT_BUILT();
+}
