@@ -177,8 +177,10 @@ TEST_F(ClerkErrandsTest, IdleGagsAndTheAnswersToATap) {
         int animation, lift;
         const char* sound;
         std::int64_t ms;
-    } cases[] = {{123, 305, 11, nullptr, 15'000}, {125, 235, -1, nullptr, 15'000},
-                 {128, 290, 0, "Sound/sorry.mp3", 1'200}, {129, 290, 0, "Sound/why.mp3", 1'200}};
+    } cases[] = {{123, 305, 11, nullptr, 15'000},
+                 {125, 235, -1, nullptr, 15'000},
+                 {128, 290, 0, "Sound/sorry.mp3", 1'200},
+                 {129, 290, 0, "Sound/why.mp3", 1'200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         floor->sounds.clear();

@@ -22,7 +22,8 @@ protected:
     int eaOf(int licence) {
         for (auto& e : *floor->stock) {
             auto* record = static_cast<engine::Dictionary*>(e.get());
-            if (record->valueForKey("LicenseNum") == std::to_string(licence)) return std::stoi(record->valueForKey("EA"));
+            if (record->valueForKey("LicenseNum") == std::to_string(licence))
+                return std::stoi(record->valueForKey("EA"));
         }
         return -1000;  // no record
     }
@@ -71,6 +72,8 @@ TEST_F(CustomerJourneyTest, ACustomerWithStockCallsIsServedTriesOnBuysAndLeavesW
     ASSERT_TRUE(runUntil(customer, OutBuying));
     step(customer);
     EXPECT_TRUE(floor->shown[12]);
+    EXPECT_EQ(floor->reports, (std::vector<Report>{{0, 0, 501, true, 1}})) << "the licence and the count only";
+    EXPECT_EQ(floor->shownGold, std::vector<int>{120});
     ASSERT_TRUE(runUntil(customer, Pay));
     step(customer);
     EXPECT_TRUE(customer.getM_isShoppingBag());
@@ -152,12 +155,9 @@ TEST_F(CustomerJourneyTest, WithWingsOnePieceIsTwoInTheStockAndASaleCountsTwice)
     customer.setM_usingTarget(unsigned(m_room));
     customer.setM_AIState(OutBuying);
     step(customer);
-    // The tile sprite may be missing in the small shop; when it is there, the numbers show doubled.
-    if (!floor->shownGold.empty()) {
-        EXPECT_EQ(floor->shownGold, std::vector<int>{240});
-        EXPECT_EQ(floor->shownExp, std::vector<int>{14});
-        EXPECT_EQ(floor->reports, (std::vector<Report>{{0, 0, 501, true, 2}}));
-    }
+    EXPECT_EQ(floor->shownGold, std::vector<int>{240});
+    EXPECT_EQ(floor->shownExp, std::vector<int>{14});
+    EXPECT_EQ(floor->reports, (std::vector<Report>{{0, 0, 501, true, 2}}));
     customer.setM_AIState(Pay);
     step(customer);
     EXPECT_EQ(floor->lift[12], 19);
@@ -171,7 +171,8 @@ TEST_F(CustomerJourneyTest, AtLevelTwoACustomerBuysWithoutTryingOnAboveItTheDraw
         int level, draw, buyRate;
         unsigned next;
         bool triedOn;
-    } cases[] = {{2, 999, 0, OutBuying, false}, {3, 999, 1000, OutBuying, true}, {3, 500, 500, OutWithoutBuying, false}};
+    } cases[] = {
+        {2, 999, 0, OutBuying, false}, {3, 999, 1000, OutBuying, true}, {3, 500, 500, OutWithoutBuying, false}};
     for (const auto& c : cases) {
         floor->worn = {{9, 1}, {10, 2}};
         floor->level = c.level;
@@ -182,7 +183,8 @@ TEST_F(CustomerJourneyTest, AtLevelTwoACustomerBuysWithoutTryingOnAboveItTheDraw
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", draw " << c.draw);
         EXPECT_EQ(customer.getM_nextAIState(), c.next);
         // A kind-3 piece goes on in slot 3 and takes the top and the bottom off.
-        EXPECT_EQ(floor->worn, c.triedOn ? (std::map<int, int>{{3, 8}, {9, 1}}) : (std::map<int, int>{{9, 1}, {10, 2}}));
+        EXPECT_EQ(floor->worn,
+                  c.triedOn ? (std::map<int, int>{{3, 8}, {9, 1}}) : (std::map<int, int>{{9, 1}, {10, 2}}));
         floor->draws.clear();
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../map/MapTestSupport.h"
+#include "app/PivSpriteMap.h"
 #include "characters/GCharacter.h"
 #include "characters/ai/AIState.h"
 #include "characters/ai/GameSceneAI.h"
@@ -109,6 +110,7 @@ public:
     void addSewingGauge(GCharacter&) override { ++sewingGauges; }
     void removeSewingGauges() override { sewingGauges = 0; }
 
+    PivSpriteMap* floorTileUnder(GCharacter&) override { return withTiles ? tile.get() : nullptr; }
     void reportActivity(int gold, int exp, int licence, bool sendNow, int count) override {
         reports.push_back({gold, exp, licence, sendNow, count});
     }
@@ -141,6 +143,8 @@ public:
     std::vector<bool> gauges;
     std::vector<Report> reports;
     std::vector<int> shownGold, shownExp;
+    bool withTiles = true;
+    engine::RefPtr<PivSpriteMap> tile = engine::make<PivSpriteMap>(nullptr);
 
 private:
     CIsometricMap& m_map;

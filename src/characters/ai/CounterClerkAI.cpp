@@ -11,8 +11,8 @@
 #include "characters/ai/ShopFloor.h"
 #include "characters/ai/StateBodies.h"
 #include "map/CIsometricMap.h"
-#include "map/FurnitureKind.h"
 #include "map/CMannequin.h"
+#include "map/FurnitureKind.h"
 #include "map/IntPoint.h"
 
 namespace ai::counter {
@@ -41,9 +41,9 @@ bool takeServiceCall(GCharacter& clerk, ShopFloor& floor) {
             if (!stock || !sameItem(*call, *stock)) continue;
             if (floor.now() - PivUtility::valueForKeyLongLong("CallTime", call.get()) <= kAnswerDelayMs) continue;
             setInt(*call, "ServeCheckCnt", intOf(*call, "ServeCheckCnt") + 1);
-            const auto d = unsigned(PivMath::getDistance(
-                {float(customer->getM_currTileX()), float(customer->getM_currTileY())},
-                {float(clerk.getM_currTileX()), float(clerk.getM_currTileY())}));
+            const auto d =
+                unsigned(PivMath::getDistance({float(customer->getM_currTileX()), float(customer->getM_currTileY())},
+                                              {float(clerk.getM_currTileX()), float(clerk.getM_currTileY())}));
             if (int(d) < intOf(*call, "ServeDistance")) {
                 setInt(*call, "ServeID", int(clerk.getM_charIndex()));
                 setInt(*call, "ServeDistance", int(d));
@@ -125,9 +125,8 @@ struct Gag {
 };
 // Idle gags 123-127, then the answers to a tap, 128 and 129.
 constexpr Gag kGags[] = {
-    {15'000, 11, 305, false}, {15'000, 11, 300, false}, {15'000, -1, 235, true},
-    {15'000, 10, 230, false}, {15'000, -1, 250, false}, {1'200, 0, 290, false},
-    {1'200, 0, 290, false},
+    {15'000, 11, 305, false}, {15'000, 11, 300, false}, {15'000, -1, 235, true}, {15'000, 10, 230, false},
+    {15'000, -1, 250, false}, {1'200, 0, 290, false},   {1'200, 0, 290, false},
 };
 
 }  // namespace

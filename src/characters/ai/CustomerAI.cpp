@@ -6,11 +6,11 @@
 #include "characters/ai/Handovers.h"
 #include "characters/ai/ShopFloor.h"
 #include "characters/ai/StateBodies.h"
-#include "map/CIsometricMap.h"
-#include "map/FurnitureKind.h"
-#include "map/CMannequin.h"
 #include "map/CFurnitureMng.h"
+#include "map/CIsometricMap.h"
+#include "map/CMannequin.h"
 #include "map/Furniture.h"
+#include "map/FurnitureKind.h"
 #include "map/IntPoint.h"
 
 namespace ai::customer {
@@ -247,8 +247,7 @@ void rateOutfit(GCharacter& customer, ShopFloor& floor) {
     if (!floor.isVisiting()) {
         floor.reportActivity(reaction->gold, reaction->exp, kNoLicence, false, 0);
         // A customer can stand where the floor has no tile sprite: the rewards are booked but not shown.
-        if (auto* tile = floor.map().getShopTilePivSpriteMap(int(customer.getM_currTileX()),
-                                                              int(customer.getM_currTileY()))) {
+        if (auto* tile = floor.floorTileUnder(customer)) {
             floor.dropGold(reaction->gold, *tile);
             floor.floatExp(reaction->exp, *tile);
         }
@@ -363,7 +362,8 @@ engine::RefPtr<engine::Dictionary> serviceCall(GCharacter& customer, ShopFloor& 
                                                bool withLevel) {
     auto call = itemRecord(from, engine::String::format("%u", customer.getM_charIndex()).get());
     if (withLevel)
-        if (auto* level = from.objectForKey("LcLevel")) call->setObject(engine::RefPtr<engine::Object>(level), "LcLevel");
+        if (auto* level = from.objectForKey("LcLevel"))
+            call->setObject(engine::RefPtr<engine::Object>(level), "LcLevel");
     call->setObject(engine::String::format("%lld", static_cast<long long>(floor.now())), "CallTime");
     call->setString("0", "ServeCheckCnt");
     call->setString("0", "ServeID");
@@ -491,7 +491,7 @@ void outBuying(GCharacter& customer, ShopFloor& floor) {
     floor.playSound("Sound/door.mp3");
     floor.showBubble(BubbleKind::Like, customer);
 
-    auto* tile = floor.map().getShopTilePivSpriteMap(int(customer.getM_currTileX()), int(customer.getM_currTileY()));
+    auto* tile = floor.floorTileUnder(customer);
     auto* piece = recordAt(*customer.getM_carryList(), 0);
     if (!tile || floor.isVisiting() || !piece) return;
     const int count = piecesPerItem(floor);

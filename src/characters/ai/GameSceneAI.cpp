@@ -43,43 +43,36 @@ void GameSceneAI::handleNoPath(GCharacter& character, ShopFloor& floor) {
         character.setM_usingTargetKind(TargetKind::None);
     };
     switch (character.getM_nextAIState()) {
-    case PutDownMade:
-    case WaitForMannequin:
-    case CallClerk:
-        character.setM_state(MoveState::Arrived);
-        break;
-    case LookAtMannequin:
-        // The mannequin it cannot reach goes back to the free list before the customer waits for another.
-        giveMannequinBack();
-        ai::switchTo(character, WaitForMannequin);
-        break;
-    case EnterFittingRoom:
-        ai::switchTo(character, Leave);
-        break;
-    case CarryToHanger: {
-        auto& making = floor.makingItems();
-        for (std::size_t i = 0; i < making.count(); ++i) {
-            auto* record = ai::recordAt(making, i);
-            if (record && unsigned(ai::intOf(*record, "ClerkID")) == character.getM_charIndex()) {
-                making.removeObjectAtIndex(i);
-                break;
+        case PutDownMade:
+        case WaitForMannequin:
+        case CallClerk: character.setM_state(MoveState::Arrived); break;
+        case LookAtMannequin:
+            // The mannequin it cannot reach goes back to the free list before the customer waits for another.
+            giveMannequinBack();
+            ai::switchTo(character, WaitForMannequin);
+            break;
+        case EnterFittingRoom: ai::switchTo(character, Leave); break;
+        case CarryToHanger: {
+            auto& making = floor.makingItems();
+            for (std::size_t i = 0; i < making.count(); ++i) {
+                auto* record = ai::recordAt(making, i);
+                if (record && unsigned(ai::intOf(*record, "ClerkID")) == character.getM_charIndex()) {
+                    making.removeObjectAtIndex(i);
+                    break;
+                }
             }
+            ai::switchTo(character, MachineIdle);
+            break;
         }
-        ai::switchTo(character, MachineIdle);
-        break;
-    }
-    case DressMannequin:
-        // The clerk hangs the piece back; the request it could not finish is dropped from its jobs.
-        giveMannequinBack();
-        if (!character.getM_workList()->empty()) character.getM_workList()->removeObjectAtIndex(0);
-        ai::switchTo(character, FindHangerForPiece);
-        break;
-    case Leave:
-    case ToEntrance:
-        floor.deletePlayer(character.getM_charIndex());
-        break;
-    default:
-        break;  // planning is tried again at the next step
+        case DressMannequin:
+            // The clerk hangs the piece back; the request it could not finish is dropped from its jobs.
+            giveMannequinBack();
+            if (!character.getM_workList()->empty()) character.getM_workList()->removeObjectAtIndex(0);
+            ai::switchTo(character, FindHangerForPiece);
+            break;
+        case Leave:
+        case ToEntrance: floor.deletePlayer(character.getM_charIndex()); break;
+        default: break;  // planning is tried again at the next step
     }
 }
 

@@ -221,6 +221,9 @@ void SceneShopFloor::removeSewingGauges() {
     m_scene.DeleteSwingGuage();
 }
 
+PivSpriteMap* SceneShopFloor::floorTileUnder(GCharacter& character) {
+    return map().getShopTilePivSpriteMap(int(character.getM_currTileX()), int(character.getM_currTileY()));
+}
 void SceneShopFloor::reportActivity(int gold, int exp, int licence, bool sendNow, int count) {
     PivSendData::saveActivity(gold, unsigned(exp), unsigned(licence), sendNow, 0, 0, count);
 }

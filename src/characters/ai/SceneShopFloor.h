@@ -72,6 +72,7 @@ public:
     void addSewingGauge(GCharacter& character) override;
     void removeSewingGauges() override;
 
+    PivSpriteMap* floorTileUnder(GCharacter& character) override;
     void reportActivity(int gold, int exp, int licence, bool sendNow, int count) override;
     void dropGold(int gold, PivSpriteMap& tile) override;
     void floatExp(int exp, PivSpriteMap& tile) override;

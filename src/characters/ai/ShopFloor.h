@@ -92,7 +92,8 @@ public:
     virtual void addSewingGauge(GCharacter& character) = 0;
     virtual void removeSewingGauges() = 0;
 
-    // Rewards: reported to the server, then shown at the floor tile sprite under the character.
+    // Rewards: reported to the server, then shown at the floor tile sprite under the character, when it has one.
+    virtual PivSpriteMap* floorTileUnder(GCharacter& character) = 0;
     virtual void reportActivity(int gold, int exp, int licence, bool sendNow, int count) = 0;
     virtual void dropGold(int gold, PivSpriteMap& tile) = 0;
     virtual void floatExp(int exp, PivSpriteMap& tile) = 0;
