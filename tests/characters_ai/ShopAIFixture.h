@@ -13,8 +13,8 @@
 #include "../map/MapTestSupport.h"
 #include "app/PivSpriteMap.h"
 #include "characters/GCharacter.h"
+#include "characters/GameSceneAI.h"
 #include "characters/ai/AIState.h"
-#include "characters/ai/GameSceneAI.h"
 #include "characters/ai/ShopFloor.h"
 
 namespace aitest {
@@ -84,6 +84,11 @@ public:
     void refreshHangerLabel() override {}
     void refreshExpLabel() override {}
     int coordinationClosingAnimation() override { return 50; }
+
+    bool isStaff(GCharacter& c) override { return staffIndices.count(c.getM_charIndex()) != 0; }
+    engine::Point tilePosition(unsigned x, unsigned y) override { return m_map.getCellPosition(int(x), int(y)); }
+    void moveAvatar(GCharacter&) override {}
+    bool isOverMoved(GCharacter&) override { return false; }
 
     int avatarSlotOf(unsigned kind, int) override { return int(kind); }
     int mannequinSlotOf(unsigned kind, int) override { return int(kind); }

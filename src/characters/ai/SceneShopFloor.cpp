@@ -169,6 +169,23 @@ int SceneShopFloor::licenceSubtype(int licence) {
     return ClicenseData::getSubtypeByLicense(licence);
 }
 
+bool SceneShopFloor::isStaff(GCharacter& character) {
+    return character.getM_peopleType() == PeopleType::Staff;
+}
+engine::Point SceneShopFloor::tilePosition(unsigned x, unsigned y) {
+    const engine::Point p = map().getCellPosition(int(x), int(y));
+    return {float(int(p.x)), float(int(p.y))};
+}
+void SceneShopFloor::moveAvatar(GCharacter& character) {
+    if (auto* sprite = character.getIso_Sprite())
+        sprite->setPosition({character.getM_mapPosX(), character.getM_mapPosY()});
+    NOT_BUILT();  // the scene's depth sort after a move
+}
+bool SceneShopFloor::isOverMoved(GCharacter& character) {
+    auto* manager = m_scene.getM_charManager();
+    return manager && manager->isOverMoved(&character, 0, 0);
+}
+
 // The layered avatar's operations.
 void SceneShopFloor::animate(GCharacter&, int, int) {
     NOT_BUILT();

@@ -55,6 +55,10 @@ public:
     int licenceSex(int licence) override;
     int licenceSubtype(int licence) override;
 
+    bool isStaff(GCharacter& character) override;
+    engine::Point tilePosition(unsigned x, unsigned y) override;
+    void moveAvatar(GCharacter& character) override;
+    bool isOverMoved(GCharacter& character) override;
     void animate(GCharacter& character, int animation, int facing) override;
     void setFlip(GCharacter& character, float flip) override;
     void setLift(GCharacter& character, int pose) override;

@@ -72,6 +72,13 @@ public:
     virtual int licenceSex(int licence) = 0;
     virtual int licenceSubtype(int licence) = 0;
 
+    // Walking: whether a character is staff, where a tile is on the map, moving the avatar there (and sorting
+    // it by depth again), and whether a walker has passed the tile it heads for.
+    virtual bool isStaff(GCharacter& character) = 0;
+    virtual engine::Point tilePosition(unsigned x, unsigned y) = 0;
+    virtual void moveAvatar(GCharacter& character) = 0;
+    virtual bool isOverMoved(GCharacter& character) = 0;
+
     // What a character shows. Facing 1 plays unmirrored, -1 mirrored, 0 as the avatar already faces.
     virtual void animate(GCharacter& character, int animation, int facing = 0) = 0;
     virtual void setFlip(GCharacter& character, float flip) = 0;

@@ -15,6 +15,14 @@ public:
     static void processAI(GCharacter* character);
     // The same over any shop.
     static void processAI(GCharacter& character, ShopFloor& floor);
+    // One movement step: path planning, walking from tile to tile, arrival.
+    static void movePlayer(GCharacter* character);
+    static void movePlayer(GCharacter& character, ShopFloor& floor);
+    // 0-7 for a neighbouring tile of the character's current one, kNoDirection for any other.
+    static unsigned getDirection(const GCharacter& character, unsigned x, unsigned y);
+    static bool isClerkAndRun(GCharacter& character, ShopFloor& floor);
+    static void setMovingSpeed(GCharacter& character, ShopFloor& floor);
+    static void setMovingAnimationID(GCharacter& character, ShopFloor& floor);
     // Sets the purchase threshold and the coordination rate from the player's settings.
     static void initVariable();
     // m_state := arrived handled: the next state becomes the current one.
