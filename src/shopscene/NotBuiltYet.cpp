@@ -507,3 +507,18 @@ void GameScene::AddSewingGuage(GCharacter* character) {
 void GameScene::DeleteSwingGuage() {
     NOT_BUILT();
 }
+void EffectManager::addEffectActionGold(GameScene*, int, engine::Point, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectGold(GameScene*, int, engine::Point) {
+    NOT_BUILT();
+}
+void EffectManager::addEffectExp(GameScene*, int, engine::Point) {
+    NOT_BUILT();
+}
+void GameSceneUI::NoticeSBubble() {
+    NOT_BUILT();
+}
+void GameSceneUI::NoticeMBubble() {
+    NOT_BUILT();
+}

@@ -6,6 +6,7 @@
 #include "app/PivGameData.h"
 #include "app/PivMath.h"
 #include "app/PivSoundManager.h"
+#include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "characters/GCharacter.h"
@@ -19,6 +20,7 @@
 #include "net/PivSendData.h"
 #include "production/ClicenseData.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
 namespace {
@@ -137,10 +139,11 @@ bool SceneShopFloor::isSewingNoticeShown() {
     return false;
 }
 void SceneShopFloor::showSewingNotice() {
-    NOT_BUILT();  // GameSceneUI::NoticeSBubble
+    if (auto* hud = m_scene.getGameUI()) hud->NoticeSBubble();
 }
 void SceneShopFloor::showMannequinNotice() {
-    NOT_BUILT();  // the HUD's mannequin-notice flag and GameSceneUI::NoticeMBubble
+    NOT_BUILT();  // the HUD's mannequin-notice request flag
+    if (auto* hud = m_scene.getGameUI()) hud->NoticeMBubble();
 }
 void SceneShopFloor::refreshHangerLabel() {
     if (auto* hud = m_scene.getGameUI()) hud->LabelTTFWithHanger();
@@ -244,12 +247,19 @@ PivSpriteMap* SceneShopFloor::floorTileUnder(GCharacter& character) {
 void SceneShopFloor::reportActivity(int gold, int exp, int licence, bool sendNow, int count) {
     PivSendData::saveActivity(gold, unsigned(exp), unsigned(licence), sendNow, 0, 0, count);
 }
-void SceneShopFloor::dropGold(int, PivSpriteMap&) {
-    NOT_BUILT();  // EffectManager::addEffectActionGold
+// Floating numbers stand 20 points left of the tile and rise from 90 (experience) or 110 (gold) above it.
+namespace {
+engine::Point aboveTile(CIsometricMap& map, PivSpriteMap& tile, float rise) {
+    const engine::Point p = map.GetRealPositionWithMapObject(&tile);
+    return {p.x - 20, p.y + rise};
 }
-void SceneShopFloor::floatExp(int, PivSpriteMap&) {
-    NOT_BUILT();  // EffectManager::addEffectExp
+}  // namespace
+void SceneShopFloor::dropGold(int gold, PivSpriteMap& tile) {
+    EffectManager::sharedMng()->addEffectActionGold(&m_scene, gold, tile.getPosition(), {0, 0});
 }
-void SceneShopFloor::floatGold(int, PivSpriteMap&) {
-    NOT_BUILT();  // EffectManager::addEffectGold
+void SceneShopFloor::floatExp(int exp, PivSpriteMap& tile) {
+    EffectManager::sharedMng()->addEffectExp(&m_scene, exp, aboveTile(map(), tile, 90));
+}
+void SceneShopFloor::floatGold(int gold, PivSpriteMap& tile) {
+    EffectManager::sharedMng()->addEffectGold(&m_scene, gold, aboveTile(map(), tile, 110));
 }

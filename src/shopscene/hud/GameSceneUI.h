@@ -24,6 +24,9 @@ public:
     void initIcons();
     // Takes away the notice over the first free mannequin.
     void RemoveMNoticeBubble();
+    // The sewing and mannequin hints; each decides itself whether to show.
+    void NoticeSBubble();
+    void NoticeMBubble();
     void addIconsToScene();
     void initTopMenuIcons();
 
