@@ -267,6 +267,15 @@ TEST_F(ClerkErrandsTest, ASewingClerkCarriesMadeClothesToAHangerAndTakesTheLastF
     EXPECT_EQ(clerk.getM_usingTarget(), unsigned(machineA)) << "the machine given back last is taken";
     EXPECT_EQ(floor->machines->at<engine::Dictionary>(0)->valueForKey("ClerkID"), "5");
     EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::SewingMachine);
+
+    // With every machine taken meanwhile the clerk idles where it stands rather than walk to no tile.
+    clerk.getM_carryList()->addObject(item(801));
+    clerk.setM_isLift(true);
+    clerk.setM_AIState(PutDownMade);
+    step(clerk);
+    EXPECT_EQ(stateOf(clerk), MachineIdle);
+    EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::None);
+    EXPECT_FALSE(clerk.getM_isLift());
 }
 
 }  // namespace

@@ -125,10 +125,15 @@ void putDown(GCharacter& clerk, ShopFloor& floor) {
     auto tile = floor.map().getItemPosition(ItemType::Sewing, static_cast<int*>(nullptr));
     const int machine = floor.map().getItemTarget(ItemType::Sewing, false);
     clerk.setM_usingTarget(unsigned(machine));
+    floor.refreshHangerLabel();
+    if (machine == 0) {
+        // Every machine was taken meanwhile: the clerk idles where it stands instead of walking off the map.
+        clerk.setM_usingTargetKind(TargetKind::None);
+        return switchTo(clerk, MachineIdle);
+    }
     rebindMachine(floor, "SewingID", machine, int(clerk.getM_charIndex()));
     clerk.setM_usingTargetKind(TargetKind::SewingMachine);
     walkTo(clerk, unsigned(tile->x), unsigned(tile->y), MachineIdle);
-    floor.refreshHangerLabel();
 }
 
 void reaction(GCharacter& clerk, ShopFloor& floor) {
