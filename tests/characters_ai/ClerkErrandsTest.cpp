@@ -269,6 +269,7 @@ TEST_F(ClerkErrandsTest, ASewingClerkCarriesMadeClothesToAHangerAndTakesTheLastF
     EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::SewingMachine);
 
     // With every machine taken meanwhile the clerk idles where it stands rather than walk to no tile.
+    ASSERT_EQ(map().getItemTarget(ItemType::Sewing, false), machineB) << "another clerk takes the other machine";
     clerk.getM_carryList()->addObject(item(801));
     clerk.setM_isLift(true);
     clerk.setM_AIState(PutDownMade);
