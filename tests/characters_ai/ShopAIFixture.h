@@ -100,6 +100,7 @@ public:
     void setFlip(GCharacter&, float) override {}
     void setLift(GCharacter& c, int pose) override { lift[c.getM_charIndex()] = pose; }
     void setAvatarVisible(GCharacter& c, bool visible) override { shown[c.getM_charIndex()] = visible; }
+    void loadAvatarAsync(GCharacter&) override {}
     void setIdleAnimation(GCharacter& c) override {
         if (gagDue) c.setM_isIdleGagDue(true);
     }

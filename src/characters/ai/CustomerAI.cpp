@@ -456,6 +456,7 @@ void enterFittingRoom(GCharacter& customer, ShopFloor& floor) {
     const unsigned room = customer.getM_usingTarget();
     floor.map().dressRoomAniStart(int(room));
     floor.setAvatarVisible(customer, false);
+    floor.loadAvatarAsync(customer);
     waitFor(customer, floor, 8'000, OutBuying);
     if (floor.playerLevel() > 2) {
         if (floor.random(0, 1000) < GameSceneAI::m_buyRatePerMil) {

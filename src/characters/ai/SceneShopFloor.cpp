@@ -202,6 +202,9 @@ void SceneShopFloor::setLift(GCharacter&, int) {
 void SceneShopFloor::setAvatarVisible(GCharacter& character, bool visible) {
     if (auto* sprite = character.getIso_Sprite()) sprite->setVisible(visible);
 }
+void SceneShopFloor::loadAvatarAsync(GCharacter&) {
+    NOT_BUILT();
+}
 void SceneShopFloor::setIdleAnimation(GCharacter& character) {
     character.SetIdleAnimation();
 }

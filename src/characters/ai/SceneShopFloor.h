@@ -63,6 +63,7 @@ public:
     void setFlip(GCharacter& character, float flip) override;
     void setLift(GCharacter& character, int pose) override;
     void setAvatarVisible(GCharacter& character, bool visible) override;
+    void loadAvatarAsync(GCharacter& character) override;
     void setIdleAnimation(GCharacter& character) override;
     void showBubble(unsigned kind, GCharacter& character) override;
     void playSound(const char* name) override;

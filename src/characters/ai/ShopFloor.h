@@ -84,6 +84,8 @@ public:
     virtual void setFlip(GCharacter& character, float flip) = 0;
     virtual void setLift(GCharacter& character, int pose) = 0;
     virtual void setAvatarVisible(GCharacter& character, bool visible) = 0;
+    // From now on the avatar's clothes load in the background, so that a change of clothes does not stall.
+    virtual void loadAvatarAsync(GCharacter& character) = 0;
     virtual void setIdleAnimation(GCharacter& character) = 0;
     virtual void showBubble(unsigned kind, GCharacter& character) = 0;
     virtual void playSound(const char* name) = 0;
