@@ -23,6 +23,8 @@ public:
     static bool isClerkAndRun(GCharacter& character, ShopFloor& floor);
     static void setMovingSpeed(GCharacter& character, ShopFloor& floor);
     static void setMovingAnimationID(GCharacter& character, ShopFloor& floor);
+    // Within a step of the next tile in both axes, or past it.
+    static bool isReachedNextTile(GCharacter& character, ShopFloor& floor, double dx, double dy);
     // Sets the purchase threshold and the coordination rate from the player's settings.
     static void initVariable();
     // m_state := arrived handled: the next state becomes the current one.

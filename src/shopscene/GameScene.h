@@ -110,6 +110,8 @@ public:
     void AddStateBalloonWithKind(int kind, GCharacter* character);
     void AddDressRoomGuage(engine::Node* sprite, bool flag);
     void AddSewingGuage(GCharacter* character);
+    // After a walking move: the character counts as on the next tile once its avatar stands inside that tile.
+    void reorderObjectByMove(GCharacter* character);
     void DeleteSwingGuage();
 
     // --- the frame loop ---

@@ -522,3 +522,6 @@ void GameSceneUI::NoticeSBubble() {
 void GameSceneUI::NoticeMBubble() {
     NOT_BUILT();
 }
+void GameScene::reorderObjectByMove(GCharacter* character) {
+    NOT_BUILT();
+}

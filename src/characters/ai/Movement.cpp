@@ -91,8 +91,7 @@ void walk(GCharacter& c, ShopFloor& floor, PivMath& math) {
     double ex = std::fabs(c.getM_mapPosX() - c.getM_nextPathX()), ey = std::fabs(c.getM_mapPosY() - c.getM_nextPathY());
     if (ex < kSnap) ex = 0;
     if (ey < kSnap) ey = 0;
-    const bool reached = (ex <= c.getM_speed() && ey <= c.getM_speed()) || floor.isOverMoved(c);
-    if (!reached) return;
+    if (!GameSceneAI::isReachedNextTile(c, floor, ex, ey)) return;
     c.setM_mapPosX(c.getM_nextPathX());
     c.setM_mapPosY(c.getM_nextPathY());
     floor.moveAvatar(c);
@@ -150,6 +149,10 @@ void GameSceneAI::setMovingAnimationID(GCharacter& c, ShopFloor& floor) {
     else
         animation = w.plain;
     floor.animate(c, animation, isMirrored(d) ? -1 : 1);
+}
+
+bool GameSceneAI::isReachedNextTile(GCharacter& c, ShopFloor& floor, double dx, double dy) {
+    return (dx <= c.getM_speed() && dy <= c.getM_speed()) || floor.isOverMoved(c);
 }
 
 void GameSceneAI::movePlayer(GCharacter* character) {

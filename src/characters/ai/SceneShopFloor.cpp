@@ -182,7 +182,7 @@ engine::Point SceneShopFloor::tilePosition(unsigned x, unsigned y) {
 void SceneShopFloor::moveAvatar(GCharacter& character) {
     if (auto* sprite = character.getIso_Sprite())
         sprite->setPosition({character.getM_mapPosX(), character.getM_mapPosY()});
-    NOT_BUILT();  // the scene's depth sort after a move
+    m_scene.reorderObjectByMove(&character);
 }
 bool SceneShopFloor::isOverMoved(GCharacter& character) {
     auto* manager = m_scene.getM_charManager();
