@@ -64,6 +64,7 @@ public:
     engine::Point getTilePos() override { return {float(m_currTileX), float(m_currTileY)}; }
 
     unsigned getM_charIndex() const { return m_charIndex; }
+    void setM_charIndex(unsigned index) { m_charIndex = index; }
     unsigned getM_sex() const { return m_sex; }
     unsigned getM_peopleType() const { return m_peopleType; }
     unsigned getM_jobType() const { return m_jobType; }
@@ -72,8 +73,6 @@ public:
     void setM_currTileX(unsigned x) { m_currTileX = x; }
     unsigned getM_currTileY() const { return m_currTileY; }
     // The tile the character walks to next.
-    unsigned getM_nextTileX() const { return m_nextTileX; }
-    unsigned getM_nextTileY() const { return m_nextTileY; }
     void setM_currTileY(unsigned y) { m_currTileY = y; }
     unsigned getM_state() const { return m_state; }
     void setM_state(unsigned state) { m_state = state; }
@@ -131,6 +130,12 @@ public:
     void setM_isGiftTaken(bool on) { m_isGiftTaken = on; }
 
     void setNextPath(float x, float y);
+    float getM_nextPathX() const { return m_nextPathX; }
+    float getM_nextPathY() const { return m_nextPathY; }
+    unsigned getM_nextTileX() const { return m_nextTileX; }
+    void setM_nextTileX(unsigned x) { m_nextTileX = x; }
+    unsigned getM_nextTileY() const { return m_nextTileY; }
+    void setM_nextTileY(unsigned y) { m_nextTileY = y; }
     void setStartTile();
     bool isTargetExist() const { return m_usingTargetKind != TargetKind::None; }
     void deleteObject() {}
@@ -161,10 +166,13 @@ private:
     unsigned m_usingTarget = 0;
     unsigned m_subUsingTarget = 0;
     unsigned m_usingTargetKind = TargetKind::None;
-    engine::RefPtr<engine::Array> m_workList, m_wantList, m_carryList;
+    // Every character has its lists from the start; the behaviour never finds one missing.
+    engine::RefPtr<engine::Array> m_workList = engine::Array::create();
+    engine::RefPtr<engine::Array> m_wantList = engine::Array::create();
+    engine::RefPtr<engine::Array> m_carryList = engine::Array::create();
     std::int64_t m_delayTime = 0;
-    engine::RefPtr<IntPoint> m_start, m_goal;
-    engine::RefPtr<engine::Array> m_pathList;  // of IntPoint, the next tile last
+    engine::RefPtr<IntPoint> m_start = IntPoint::create(0, 0), m_goal = IntPoint::create(0, 0);
+    engine::RefPtr<engine::Array> m_pathList = engine::Array::create();  // of IntPoint, the next tile last
     float m_nextPathX = 0, m_nextPathY = 0;
     unsigned m_direction = 0;  // 0-7, kNoDirection
     bool m_isLift = false;
