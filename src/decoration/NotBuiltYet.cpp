@@ -86,9 +86,7 @@ engine::Array* GameSceneDeco::getM_arrFurnituresToDelete() {
 void GameSceneDeco::deleteAndDrawShopFruniture() {
     NOT_BUILT();
 }
-void GameSceneDeco::initBottomLabelTTF() {
-
-}
+void GameSceneDeco::initBottomLabelTTF() {}
 
 void GameSceneDecoList::initWithScene(GameScene*) {
     NOT_BUILT();
@@ -107,7 +105,6 @@ bool GameSceneDeco::isDisableMapTileMove() {
     NOT_BUILT();
     return false;
 }
-
 
 bool GameSceneDeco::init(CIsometricMap*) {
     NOT_BUILT();

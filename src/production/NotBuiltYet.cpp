@@ -3,8 +3,8 @@
 #include "production/CMtrlDropTable.h"
 #include "production/CPannelCollection.h"
 #include "production/CPannelCollectionList.h"
-#include "production/CPannelSewing.h"
 #include "production/CPannelLicCollection.h"
+#include "production/CPannelSewing.h"
 #include "production/ClicenseData.h"
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
@@ -71,12 +71,9 @@ int CPannelCollection::getLicenseCode() {
 }
 // Today's offered materials: defined here until the material catalogue is built.
 
-
 GameSceneLicenses::GameSceneLicenses(bool, int, int) {
     NOT_BUILT();
 }
-
-
 
 int CPannelSewing::m_currentKind = 0;
 int CPannelSewing::m_currPage = 0;
@@ -113,9 +110,7 @@ int CPannelSewing::getChosenOrderId() {
     NOT_BUILT();
     return -1;
 }
-void CPannelSewing::setOrderListWithArray(engine::Array*) {
-
-}
+void CPannelSewing::setOrderListWithArray(engine::Array*) {}
 void CPannelLicCollection::ShowCollectMap() {
     NOT_BUILT();
 }

@@ -40,9 +40,7 @@ void QuestManager::HideMenuQuest(int) {
 void QuestManager::HideMenuQuestDial(int) {
     NOT_BUILT();
 }
-void QuestManager::MenuQuestVisible(bool) {
-
-}
+void QuestManager::MenuQuestVisible(bool) {}
 void QuestManager::quest_update(float) {
     NOT_BUILT();
 }
@@ -56,9 +54,7 @@ bool CPannelTutorial::takeSewingMachinePermission() {
     return false;
 }
 
-void QuestManager::request_quest_data() {
-
-}
+void QuestManager::request_quest_data() {}
 void UIQuestArrow::ShowQuestArrow() {
     NOT_BUILT();
 }

@@ -208,4 +208,3 @@ void PivCallBackSocial::callBacksetpushoption(ReplyMap*) {
 void PivCallBackSocial::callBackgetpushoption(ReplyMap*) {
     NOT_BUILT();
 }
-

@@ -98,9 +98,7 @@ int CPannelAddCashGold::getGoldExchange() {
 void CmainProccess::UpdateDPGameExp() {
     NOT_BUILT();
 }
-void CPannelMBox::generateSprites() {
-
-}
+void CPannelMBox::generateSprites() {}
 void CPannelAddAP::LabelTTFWithWing() {
     NOT_BUILT();
 }
@@ -129,9 +127,7 @@ void CPannelAddCashGold::initWithScene(GameScene*) {
     NOT_BUILT();
 }
 
-void CPannelAddCashGold::CASHGOLDSprites(bool) {
-
-}
+void CPannelAddCashGold::CASHGOLDSprites(bool) {}
 void CPannelInbox::showInbox() {
     NOT_BUILT();
 }

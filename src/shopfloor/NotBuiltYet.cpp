@@ -109,9 +109,7 @@ void CPannelOrderCheck::showOrderCheck() {
 void CPannelOrderManage::RemoveDPList() {
     NOT_BUILT();
 }
-void CPannelOrderManage::ResetDpList() {
-
-}
+void CPannelOrderManage::ResetDpList() {}
 void CPannelMannequin::initWithScene(GameScene*) {
     NOT_BUILT();
 }

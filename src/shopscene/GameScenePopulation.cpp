@@ -170,7 +170,8 @@ void GameScene::clerkCreate() {
         const unsigned sex = (sexText && sexText->intValue() != 0) ? 1 : 0;
         const std::string jobText = job ? job->text() : std::string();
         if (jobText == "1") {
-            engine::RefPtr<IntPoint> place = m_isometricManager->getItemPosition(ItemType::Sewing, static_cast<engine::Object*>(nullptr));
+            engine::RefPtr<IntPoint> place =
+                m_isometricManager->getItemPosition(ItemType::Sewing, static_cast<engine::Object*>(nullptr));
             if (place && (place->x != 0 || place->y != 0)) {
                 const int target = m_isometricManager->getItemTarget(ItemType::Sewing, true);
                 const int index = addPlayer(PeopleType::Staff, unsigned(place->x), unsigned(place->y), sex, clothType,
@@ -329,7 +330,8 @@ void GameScene::addPlayersInShop() {
 }
 
 void GameScene::addLoadedCustomer() {
-    engine::RefPtr<IntPoint> door = m_isometricManager->getItemPosition(ItemType::Door, static_cast<engine::Object*>(nullptr));
+    engine::RefPtr<IntPoint> door =
+        m_isometricManager->getItemPosition(ItemType::Door, static_cast<engine::Object*>(nullptr));
     if (!door || (door->x == 0 && door->y == 0)) return;
     int x = 0, y = 0;
     bool found = false;

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "app/PivGameData.h"
-#include "app/PivSpriteMap.h"
 #include "app/PivMath.h"
 #include "app/PivSoundManager.h"
+#include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "characters/CpivCharacter.h"

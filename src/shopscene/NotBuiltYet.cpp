@@ -4,12 +4,11 @@
 #include "characters/GCharacterManager.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
-#include "shopscene/effects/CIconCollectingMng.h"
-#include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/cleaning/CPannelAllClean.h"
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/cleaning/CleaningView.h"
+#include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
@@ -78,7 +77,6 @@ bool GameScene::hasMannequins() {
     NOT_BUILT();
     return false;
 }
-
 
 void GameScene::UpdatePopularPoint() {
     NOT_BUILT();
