@@ -39,6 +39,9 @@ public:
     engine::RefPtr<engine::Sprite> copyCharacterWithIndex(unsigned index);
     bool isOverMoved(GCharacter* character, float x, float y);
 
+    // The live character in a slot, or null for a free slot.
+    GCharacter* characterAt(unsigned index) const;
+    unsigned getDesignerIndex() const { return m_designerIndex; }
     engine::Array* getM_character() const { return m_character.get(); }
     engine::Array* getM_charInstance() const { return m_charInstance.get(); }
     engine::Array* getM_stackChar() const { return m_stackChar.get(); }

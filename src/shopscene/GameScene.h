@@ -164,6 +164,15 @@ public:
     void releaseDeco();
     void reorderObjectInShop(bool force);
     void allUserCreate(bool newPlayer, unsigned sex);
+    // Adds a character on a tile and its avatar to the character layer; its index, or -1 with the pool full.
+    int addPlayer(unsigned peopleType, unsigned tileX, unsigned tileY, unsigned sex, unsigned clothType,
+                  unsigned jobType);
+    // Queues a character's removal; characterDelete carries the queued removals out.
+    void deletePlayer(int index);
+    void characterDelete();
+    void deleteAllPlayer();
+    void clerkCreate();
+    void AddPasserByStand();
     void visitFriendShopWithSiteID();
     void openVisitBonus();
     void alertView(int answer);

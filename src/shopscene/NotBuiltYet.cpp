@@ -477,3 +477,23 @@ void CIconCollectingMng::createIconCollecting(int, engine::Node*, int, int) {
 void GameSceneUI::RemoveMNoticeBubble() {
     NOT_BUILT();
 }
+int GameScene::addPlayer(unsigned peopleType, unsigned tileX, unsigned tileY, unsigned sex, unsigned clothType,
+                         unsigned jobType) {
+    NOT_BUILT();
+    return -1;
+}
+void GameScene::deletePlayer(int index) {
+    NOT_BUILT();
+}
+void GameScene::characterDelete() {
+    NOT_BUILT();
+}
+void GameScene::deleteAllPlayer() {
+    NOT_BUILT();
+}
+void GameScene::clerkCreate() {
+    NOT_BUILT();
+}
+void GameScene::AddPasserByStand() {
+    NOT_BUILT();
+}
