@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "AvatarTables.h"
 #include "Files.h"
 #include "Mp3Encoder.h"
 #include "PicturePacker.h"
@@ -19,7 +20,7 @@ namespace glimora::packer {
 namespace {
 
 // Raised whenever a generator changes its output for the same sources, so that every stage file is made again.
-constexpr std::string_view kRevision = "1";
+constexpr std::string_view kRevision = "2";
 
 constexpr std::string_view kTableSuffix = ".tsv";
 constexpr std::string_view kSoundSuffix = ".sound";
@@ -32,11 +33,7 @@ constexpr std::string_view kSoundFolder = "Sound/";
 constexpr std::string_view kAnimationFolder = "Pivdata/";
 constexpr std::string_view kAnimationArchive = "Pivdata/Pivdata.zip";
 
-// The animation tables the avatars read. Until the avatars have animations of their own, each is shipped empty,
-// which the game reads as a table without records.
-constexpr std::string_view kAnimationTables[] = {
-    "ANIMATION_DATA.piv", "FRAMEDATA.piv", "ANIDATA_LAYER.piv", "TEXTUREINFO.piv", "OFFSET.piv", "TEXTURENAME.piv",
-};
+constexpr std::string_view kAvatarImageFolder = "Images/";
 
 std::string stem(std::string_view file, std::string_view suffix) {
     return std::string(file.substr(0, file.size() - suffix.size()));
@@ -195,15 +192,49 @@ void ResourceBuilder::addScreens(std::vector<Resource>& out) {
 }
 
 void ResourceBuilder::addAnimationTables(std::vector<Resource>& out) {
+    const fs::path folder = m_options.sourceDir / "avatars";
+    AvatarSources sources;
+    sources.items = readFile(folder / "items.txt");
+    const std::string actionsText = readFile(folder / "actions.tsv");
+    sources.actions = parseTsv(actionsText, "avatars/actions.tsv");
+    // The tables are cheap to make, so they are made on every run; the images go through the stage.
+    const auto table = [&](std::string_view name) -> const Tsv* {
+        const auto found = m_tables.find(name);
+        return found == m_tables.end() ? nullptr : &found->second;
+    };
+    sources.characItems = table("CharacItems");
+    sources.licences = table("LicenseData");
+    sources.boxList = table("BoxList");
+    const AvatarPack pack = AvatarTables::build(sources);
+
+    const std::pair<std::string_view, const std::string*> files[] = {
+        {"ANIMATION_DATA.piv", &pack.animation}, {"FRAMEDATA.piv", &pack.frame}, {"ANIDATA_LAYER.piv", &pack.layer},
+        {"TEXTUREINFO.piv", &pack.textureInfo},  {"OFFSET.piv", &pack.offset},   {"TEXTURENAME.piv", &pack.textureName},
+    };
     std::vector<ZipEntry> entries;
-    for (std::string_view table : kAnimationTables) {
-        out.push_back({std::string(kAnimationFolder) + std::string(table), std::string(), Ship::Package});
-        entries.push_back({std::string(table), std::string()});
+    Signature archiveSignature = signatureOf("Pivdata.zip");
+    for (const auto& [name, bytes] : files) {
+        out.push_back({std::string(kAnimationFolder) + std::string(name), *bytes, Ship::Package});
+        entries.push_back({std::string(name), *bytes});
+        archiveSignature.add(name).add(crc32Of(*bytes));
     }
     out.push_back({std::string(kAnimationArchive),
-                   produce(std::string(kAnimationArchive), signatureOf("Pivdata.zip").value(),
+                   produce(std::string(kAnimationArchive), archiveSignature.value(),
                            [&] { return ZipArchive::build(entries, stageDir() / "Pivdata.zip.part"); }),
                    Ship::Content});
+
+    // The part images: in the package, and on the server so that the patch list vouches for them.
+    for (const AvatarLook& look : pack.images) {
+        const std::string path = std::string(kAvatarImageFolder) + look.name() + ".png";
+        checkResourcePath(path, "avatars");
+        const std::string svg = AvatarArt::svgFor(look);
+        const int width = AvatarArt::framesOf(look.piece) * AvatarArt::kFrameWidth;
+        const int height = AvatarArt::kFrameHeight;
+        out.push_back({path,
+                       produce(path, signatureOf("avatar image").add(svg).value(),
+                               [&] { return PicturePacker::renderPng(svg, width, height, path); }),
+                       Ship::Both});
+    }
 }
 
 // A screen names its pictures by path below the resource root, with or without ".png" and possibly with
