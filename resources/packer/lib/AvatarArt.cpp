@@ -297,8 +297,8 @@ std::string drawFrame(const AvatarLook& look, int view, int step) {
     const std::string_view skin = kSkin[look.sex == 0 ? 0 : 1];
     const std::string garment = colourOf(look.colour);
     switch (look.piece) {
-        // The bare head has plain eyes, so that a character without a face item still looks at someone.
-    case AvatarPiece::BodyHead: return drawHead(view, skin) + drawFace(view, 2);
+            // The bare head has plain eyes, so that a character without a face item still looks at someone.
+        case AvatarPiece::BodyHead: return drawHead(view, skin) + drawFace(view, 2);
         case AvatarPiece::BodyTorso:
             return drawArms(view, skin, skin, 0) + path(torsoPath(view, kShoulderY, kWaistY + 2, 0), kUnderwear);
         case AvatarPiece::BodyLegs:

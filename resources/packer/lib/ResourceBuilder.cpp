@@ -8,6 +8,7 @@
 
 #include "AvatarTables.h"
 #include "Files.h"
+#include "MallSheets.h"
 #include "Mp3Encoder.h"
 #include "PicturePacker.h"
 #include "SoundSynth.h"
@@ -94,6 +95,7 @@ std::vector<Resource> ResourceBuilder::build() {
     addSounds(resources);
     addScreens(resources);
     addAnimationTables(resources);
+    addMallSheets(resources);
     resources.push_back({std::string(kFontPath), readFile(m_options.fontFile), Ship::Package});
 
     std::sort(resources.begin(), resources.end(), [](const Resource& a, const Resource& b) { return a.path < b.path; });
@@ -234,6 +236,19 @@ void ResourceBuilder::addAnimationTables(std::vector<Resource>& out) {
                        produce(path, signatureOf("avatar image").add(svg).value(),
                                [&] { return PicturePacker::renderPng(svg, width, height, path); }),
                        Ship::Both});
+    }
+}
+
+void ResourceBuilder::addMallSheets(std::vector<Resource>& out) {
+    const std::string text = readFile(m_options.sourceDir / "malls" / "sheets.tsv");
+    for (const MallSheet& sheet : MallSheets::read(parseTsv(text, "malls/sheets.tsv"))) {
+        out.push_back({sheet.listPath(), MallSheets::propertyList(sheet), Ship::Package});
+        out.push_back(
+            {sheet.picturePath(),
+             produce(
+                 sheet.picturePath(), signatureOf("mall sheet").add(sheet.svg).value(),
+                 [&] { return PicturePacker::renderPng(sheet.svg, sheet.width, sheet.height, sheet.picturePath()); }),
+             Ship::Package});
     }
 }
 
