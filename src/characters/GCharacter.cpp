@@ -252,8 +252,11 @@ void GCharacter::setEnableNoteAni(bool on) {
 }
 
 void GCharacter::setEnableTouchAni(bool on) {
-    removeTouchAnimation();
-    if (!on) return;
+    if (!on) {
+        removeTouchAnimation();
+        return;
+    }
+    removeEffect(m_touchSprite, m_touchAction);
     engine::WeakPtr<GCharacter> self(this);
     showEffect(kTouchLook, m_pivCharacter.get(), true, m_touchSprite, m_touchAction, [self] {
         if (GCharacter* character = self.get()) character->removeTouchAnimation();
