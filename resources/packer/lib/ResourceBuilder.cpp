@@ -194,10 +194,14 @@ void ResourceBuilder::addScreens(std::vector<Resource>& out) {
 }
 
 void ResourceBuilder::addAnimationTables(std::vector<Resource>& out) {
+    // Without avatar sources the tables still give every animation number a record, and dress nobody.
     const fs::path folder = m_options.sourceDir / "avatars";
+    std::error_code error;
     AvatarSources sources;
-    sources.items = readFile(folder / "items.txt");
-    const std::string actionsText = readFile(folder / "actions.tsv");
+    if (fs::is_regular_file(folder / "items.txt", error)) sources.items = readFile(folder / "items.txt");
+    const std::string actionsText = fs::is_regular_file(folder / "actions.tsv", error)
+                                        ? readFile(folder / "actions.tsv")
+                                        : std::string("from\tto\tmotion\tview\n");
     sources.actions = parseTsv(actionsText, "avatars/actions.tsv");
     // The tables are cheap to make, so they are made on every run; the images go through the stage.
     const auto table = [&](std::string_view name) -> const Tsv* {
@@ -240,7 +244,10 @@ void ResourceBuilder::addAnimationTables(std::vector<Resource>& out) {
 }
 
 void ResourceBuilder::addMallSheets(std::vector<Resource>& out) {
-    const std::string text = readFile(m_options.sourceDir / "malls" / "sheets.tsv");
+    const fs::path file = m_options.sourceDir / "malls" / "sheets.tsv";
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return;
+    const std::string text = readFile(file);
     for (const MallSheet& sheet : MallSheets::read(parseTsv(text, "malls/sheets.tsv"))) {
         out.push_back({sheet.listPath(), MallSheets::propertyList(sheet), Ship::Package});
         out.push_back(

@@ -57,9 +57,9 @@ CtextureManager* CtextureManager::sharedCtextureManager() {
 CtextureManager::CtextureManager() : m_worker([this] { runWorker(); }) {}
 
 CtextureManager::~CtextureManager() {
-    // The worker reads the tables, so it stops before they go.
+    // The worker reads the tables, so it stops before they go. The texture cache is not touched: at process exit
+    // it may already be gone.
     stopWorker();
-    engine::TextureCache::shared().removeUnusedTextures();
 }
 
 void CtextureManager::stopWorker() {
