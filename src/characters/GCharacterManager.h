@@ -50,6 +50,8 @@ public:
         m_entranceTileX = x;
         m_entranceTileY = y;
     }
+    float getVerticalSpeed() const { return m_verticalSpeed; }
+    float getOtherSpeed() const { return m_otherSpeed; }
     void setWalkingSpeeds(float vertical, float other) {
         m_verticalSpeed = vertical;
         m_otherSpeed = other;

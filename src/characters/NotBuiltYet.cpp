@@ -5,6 +5,3 @@
 void GameSceneAI::processAI(GCharacter* character) {
     NOT_BUILT();
 }
-void GameSceneAI::movePlayer(GCharacter* character) {
-    NOT_BUILT();
-}

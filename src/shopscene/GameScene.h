@@ -173,6 +173,8 @@ public:
     void deleteAllPlayer();
     void clerkCreate();
     void AddPasserByStand();
+    // Moves a walking character's sprite to its place in the depth order.
+    void reorderObjectByMove(engine::Node* sprite);
     void visitFriendShopWithSiteID();
     void openVisitBonus();
     void alertView(int answer);

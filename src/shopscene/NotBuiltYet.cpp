@@ -497,3 +497,6 @@ void GameScene::clerkCreate() {
 void GameScene::AddPasserByStand() {
     NOT_BUILT();
 }
+void GameScene::reorderObjectByMove(engine::Node* sprite) {
+    NOT_BUILT();
+}
