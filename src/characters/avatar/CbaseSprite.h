@@ -35,6 +35,8 @@ public:
         m_offsetY = y;
     }
     void setParent(CpivCharacter* avatar) { m_avatar = avatar; }
+    // The part's place in its avatar, as laid out by the last frame.
+    engine::AffineTransform getMatrix() const { return nodeToParentTransform(); }
     CpivCharacter* getAvatar() const { return m_avatar; }
     void setTextureManager(CtextureManager* manager) { m_manager = manager; }
     void kill();
