@@ -136,6 +136,9 @@ public:
     void setM_nextTileX(unsigned x) { m_nextTileX = x; }
     unsigned getM_nextTileY() const { return m_nextTileY; }
     void setM_nextTileY(unsigned y) { m_nextTileY = y; }
+    unsigned getM_idleLoopCount() const { return m_idleLoopCount; }
+    int getM_idleTickCount() const { return m_idleTickCount; }
+    void setM_idleTickCount(int count) { m_idleTickCount = count; }
     void setStartTile();
     bool isTargetExist() const { return m_usingTargetKind != TargetKind::None; }
     void deleteObject() {}

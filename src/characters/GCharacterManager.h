@@ -42,6 +42,9 @@ public:
     engine::RefPtr<engine::Sprite> copyCharacterWithIndex(unsigned index);
     bool isOverMoved(GCharacter* character, float x, float y);
 
+    // The live character in a slot, or null for a free slot.
+    GCharacter* characterAt(unsigned index) const;
+    unsigned getDesignerIndex() const { return m_designerIndex; }
     engine::Array* getM_character() const { return m_character.get(); }
     engine::Array* getM_charInstance() const { return m_charInstance.get(); }
     engine::Array* getM_stackChar() const { return m_stackChar.get(); }
@@ -52,6 +55,8 @@ public:
     }
     unsigned getEntranceTileX() const { return m_entranceTileX; }
     unsigned getEntranceTileY() const { return m_entranceTileY; }
+    float getVerticalSpeed() const { return m_verticalSpeed; }
+    float getOtherSpeed() const { return m_otherSpeed; }
     void setWalkingSpeeds(float vertical, float other) {
         m_verticalSpeed = vertical;
         m_otherSpeed = other;

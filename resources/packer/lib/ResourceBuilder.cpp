@@ -6,7 +6,9 @@
 #include <map>
 #include <set>
 
+#include "AvatarTables.h"
 #include "Files.h"
+#include "MallSheets.h"
 #include "Mp3Encoder.h"
 #include "PicturePacker.h"
 #include "SoundSynth.h"
@@ -19,7 +21,7 @@ namespace glimora::packer {
 namespace {
 
 // Raised whenever a generator changes its output for the same sources, so that every stage file is made again.
-constexpr std::string_view kRevision = "1";
+constexpr std::string_view kRevision = "2";
 
 constexpr std::string_view kTableSuffix = ".tsv";
 constexpr std::string_view kSoundSuffix = ".sound";
@@ -32,11 +34,7 @@ constexpr std::string_view kSoundFolder = "Sound/";
 constexpr std::string_view kAnimationFolder = "Pivdata/";
 constexpr std::string_view kAnimationArchive = "Pivdata/Pivdata.zip";
 
-// The animation tables the avatars read. Until the avatars have animations of their own, each is shipped empty,
-// which the game reads as a table without records.
-constexpr std::string_view kAnimationTables[] = {
-    "ANIMATION_DATA.piv", "FRAMEDATA.piv", "ANIDATA_LAYER.piv", "TEXTUREINFO.piv", "OFFSET.piv", "TEXTURENAME.piv",
-};
+constexpr std::string_view kAvatarImageFolder = "Images/";
 
 std::string stem(std::string_view file, std::string_view suffix) {
     return std::string(file.substr(0, file.size() - suffix.size()));
@@ -97,6 +95,7 @@ std::vector<Resource> ResourceBuilder::build() {
     addSounds(resources);
     addScreens(resources);
     addAnimationTables(resources);
+    addMallSheets(resources);
     resources.push_back({std::string(kFontPath), readFile(m_options.fontFile), Ship::Package});
 
     std::sort(resources.begin(), resources.end(), [](const Resource& a, const Resource& b) { return a.path < b.path; });
@@ -195,15 +194,69 @@ void ResourceBuilder::addScreens(std::vector<Resource>& out) {
 }
 
 void ResourceBuilder::addAnimationTables(std::vector<Resource>& out) {
+    // Without avatar sources the tables still give every animation number a record, and dress nobody.
+    const fs::path folder = m_options.sourceDir / "avatars";
+    std::error_code error;
+    AvatarSources sources;
+    if (fs::is_regular_file(folder / "items.txt", error)) sources.items = readFile(folder / "items.txt");
+    const std::string actionsText = fs::is_regular_file(folder / "actions.tsv", error)
+                                        ? readFile(folder / "actions.tsv")
+                                        : std::string("from\tto\tmotion\tview\n");
+    sources.actions = parseTsv(actionsText, "avatars/actions.tsv");
+    // The tables are cheap to make, so they are made on every run; the images go through the stage.
+    const auto table = [&](std::string_view name) -> const Tsv* {
+        const auto found = m_tables.find(name);
+        return found == m_tables.end() ? nullptr : &found->second;
+    };
+    sources.characItems = table("CharacItems");
+    sources.licences = table("LicenseData");
+    sources.boxList = table("BoxList");
+    const AvatarPack pack = AvatarTables::build(sources);
+
+    const std::pair<std::string_view, const std::string*> files[] = {
+        {"ANIMATION_DATA.piv", &pack.animation}, {"FRAMEDATA.piv", &pack.frame}, {"ANIDATA_LAYER.piv", &pack.layer},
+        {"TEXTUREINFO.piv", &pack.textureInfo},  {"OFFSET.piv", &pack.offset},   {"TEXTURENAME.piv", &pack.textureName},
+    };
     std::vector<ZipEntry> entries;
-    for (std::string_view table : kAnimationTables) {
-        out.push_back({std::string(kAnimationFolder) + std::string(table), std::string(), Ship::Package});
-        entries.push_back({std::string(table), std::string()});
+    Signature archiveSignature = signatureOf("Pivdata.zip");
+    for (const auto& [name, bytes] : files) {
+        out.push_back({std::string(kAnimationFolder) + std::string(name), *bytes, Ship::Package});
+        entries.push_back({std::string(name), *bytes});
+        archiveSignature.add(name).add(crc32Of(*bytes));
     }
     out.push_back({std::string(kAnimationArchive),
-                   produce(std::string(kAnimationArchive), signatureOf("Pivdata.zip").value(),
+                   produce(std::string(kAnimationArchive), archiveSignature.value(),
                            [&] { return ZipArchive::build(entries, stageDir() / "Pivdata.zip.part"); }),
                    Ship::Content});
+
+    // The part images: in the package, and on the server so that the patch list vouches for them.
+    for (const AvatarLook& look : pack.images) {
+        const std::string path = std::string(kAvatarImageFolder) + look.name() + ".png";
+        checkResourcePath(path, "avatars");
+        const std::string svg = AvatarArt::svgFor(look);
+        const int width = AvatarArt::framesOf(look.piece) * AvatarArt::kFrameWidth;
+        const int height = AvatarArt::kFrameHeight;
+        out.push_back({path,
+                       produce(path, signatureOf("avatar image").add(svg).value(),
+                               [&] { return PicturePacker::renderPng(svg, width, height, path); }),
+                       Ship::Both});
+    }
+}
+
+void ResourceBuilder::addMallSheets(std::vector<Resource>& out) {
+    const fs::path file = m_options.sourceDir / "malls" / "sheets.tsv";
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return;
+    const std::string text = readFile(file);
+    for (const MallSheet& sheet : MallSheets::read(parseTsv(text, "malls/sheets.tsv"))) {
+        out.push_back({sheet.listPath(), MallSheets::propertyList(sheet), Ship::Package});
+        out.push_back(
+            {sheet.picturePath(),
+             produce(
+                 sheet.picturePath(), signatureOf("mall sheet").add(sheet.svg).value(),
+                 [&] { return PicturePacker::renderPng(sheet.svg, sheet.width, sheet.height, sheet.picturePath()); }),
+             Ship::Package});
+    }
 }
 
 // A screen names its pictures by path below the resource root, with or without ".png" and possibly with

@@ -59,6 +59,7 @@ private:
     void addSounds(std::vector<Resource>& out);
     void addScreens(std::vector<Resource>& out);
     void addAnimationTables(std::vector<Resource>& out);
+    void addMallSheets(std::vector<Resource>& out);
     void checkScreens(const std::vector<Resource>& resources) const;
 
     const PackerOptions& m_options;

@@ -1,0 +1,173 @@
+#include "MallSheets.h"
+
+#include <charconv>
+
+#include "Files.h"
+
+namespace glimora::packer {
+namespace {
+
+constexpr int kTilesPerRow = 16;
+constexpr const char* kOutline = "#5b3a29";
+
+int readInt(std::string_view text, const std::string& where) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        throw PackError(where + ": \"" + std::string(text) + "\" is not a number");
+    }
+    return value;
+}
+
+std::string num(double value) {
+    std::string text = std::to_string(value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// A diamond of the cell's footprint with its top-left corner at (x, y).
+std::string diamond(double x, double y, double w, double h, const std::string& fill, const std::string& extra = {}) {
+    return "<path d=\"M" + num(x + w / 2) + "," + num(y) + " L" + num(x + w) + "," + num(y + h / 2) + " L" +
+           num(x + w / 2) + "," + num(y + h) + " L" + num(x) + "," + num(y + h / 2) + " Z\" fill=\"" + fill + "\"" +
+           extra + "/>";
+}
+
+std::string tile(int column, int row, int number, const std::string& paving, const std::string& alt,
+                 const std::string& accent) {
+    const double x = column * MallSheets::kTileWidth, y = row * MallSheets::kTileHeight;
+    const std::string fill = number % 2 == 0 ? paving : alt;
+    std::string out = diamond(x, y, MallSheets::kTileWidth, MallSheets::kTileHeight, fill,
+                              " stroke=\"" + alt + "\" stroke-width=\"1.5\"");
+    // Some slabs carry an inlay, so the pavement is not one flat colour.
+    if (number % 5 == 0) {
+        out += diamond(x + 26, y + 13, 36, 18, "none", " stroke=\"" + accent + "\" stroke-width=\"2\" opacity=\"0.5\"");
+    }
+    return out;
+}
+
+// One street piece standing on the footprint at the bottom of its frame.
+std::string piece(int index, double x, double y, const std::string& wall, const std::string& accent) {
+    const double w = MallSheets::kPieceWidth, h = MallSheets::kPieceHeight;
+    const double cx = x + w / 2, foot = y + h - 22;
+    const std::string line = std::string(" stroke=\"") + kOutline + "\" stroke-width=\"2\" stroke-linejoin=\"round\"";
+    std::string out = diamond(x + 4, y + h - 42, w - 8, 40, "#000000", " opacity=\"0.12\"");  // shadow
+    const auto box = [&](double left, double top, double width, double height, const std::string& fill) {
+        return "<rect x=\"" + num(left) + "\" y=\"" + num(top) + "\" width=\"" + num(width) + "\" height=\"" +
+               num(height) + "\" rx=\"4\" fill=\"" + fill + "\"" + line + "/>";
+    };
+    const auto circle = [&](double ox, double oy, double r, const std::string& fill) {
+        return "<circle cx=\"" + num(ox) + "\" cy=\"" + num(oy) + "\" r=\"" + num(r) + "\" fill=\"" + fill + "\"" +
+               line + "/>";
+    };
+    switch (index) {
+        case 0:  // a kiosk with an awning
+            out += box(cx - 30, foot - 60, 60, 60, wall) + box(cx - 34, foot - 74, 68, 16, accent) +
+                   box(cx - 18, foot - 44, 36, 22, "#bfe3f0");
+            break;
+        case 1:  // a tree
+            out += box(cx - 5, foot - 40, 10, 40, "#8a5a2b") + circle(cx, foot - 62, 26, "#6cbf73") +
+                   circle(cx - 14, foot - 50, 14, "#5aa862");
+            break;
+        case 2:  // a bench
+            out += box(cx - 32, foot - 26, 64, 8, "#c8935a") + box(cx - 32, foot - 40, 64, 10, "#c8935a") +
+                   box(cx - 28, foot - 18, 6, 16, "#6b4a2b") + box(cx + 22, foot - 18, 6, 16, "#6b4a2b");
+            break;
+        case 3:  // a lamp post
+            out += box(cx - 3, foot - 96, 6, 96, "#3b3440") + circle(cx, foot - 100, 9, "#fff3b0");
+            break;
+        case 4:  // a planter
+            out += box(cx - 26, foot - 26, 52, 26, accent) + circle(cx - 12, foot - 34, 11, "#6cbf73") +
+                   circle(cx + 10, foot - 36, 12, "#5aa862") + circle(cx, foot - 44, 6, "#f39aa8");
+            break;
+        case 5:  // a fountain
+            out += diamond(cx - 38, foot - 20, 76, 30, "#bfe3f0", line) + box(cx - 5, foot - 44, 10, 32, wall) +
+                   circle(cx, foot - 48, 8, "#bfe3f0");
+            break;
+        case 6:  // a shop front
+            out += box(cx - 40, foot - 100, 80, 100, wall) + box(cx - 40, foot - 100, 80, 16, accent) +
+                   box(cx - 30, foot - 74, 24, 40, "#bfe3f0") + box(cx + 6, foot - 60, 24, 60, "#c8935a");
+            break;
+        default:  // a column
+            out += box(cx - 10, foot - 104, 20, 104, wall) + box(cx - 14, foot - 108, 28, 8, accent);
+            break;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<int> MallSheets::readNumbers(const std::string& text, const std::string& where) {
+    std::vector<int> numbers;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view part = std::string_view(text).substr(start, end - start);
+        const std::size_t dash = part.find('-');
+        const int from = readInt(part.substr(0, dash), where);
+        const int to = dash == std::string_view::npos ? from : readInt(part.substr(dash + 1), where);
+        if (to < from) throw PackError(where + ": the range " + std::string(part) + " runs backwards");
+        for (int n = from; n <= to; ++n) numbers.push_back(n);
+        start = end + 1;
+    }
+    return numbers;
+}
+
+std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
+    std::vector<MallSheet> out;
+    for (const auto& row : sheets.rows) {
+        const std::string where = sheets.source + ":" + std::to_string(row.line);
+        MallSheet sheet;
+        sheet.mall = sheets.cell(row, "mall");
+        checkResourcePath(sheet.listPath(), where);
+        const auto tiles = readNumbers(sheets.cell(row, "tiles"), where);
+        const auto buildings = readNumbers(sheets.cell(row, "buildings"), where);
+        const std::string& paving = sheets.cell(row, "paving");
+        const std::string& alt = sheets.cell(row, "paving_alt");
+        const std::string& wall = sheets.cell(row, "wall");
+        const std::string& accent = sheets.cell(row, "accent");
+
+        const int tileRows = int((tiles.size() + kTilesPerRow - 1) / kTilesPerRow);
+        sheet.width = kTilesPerRow * kTileWidth;
+        sheet.height = tileRows * kTileHeight + kPieceHeight;
+        std::string body;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const int column = int(i) % kTilesPerRow, line = int(i) / kTilesPerRow;
+            body += tile(column, line, tiles[i], paving, alt, accent);
+            sheet.frames.push_back({"Tile" + std::to_string(tiles[i]) + ".png", column * kTileWidth, line * kTileHeight,
+                                    kTileWidth, kTileHeight});
+        }
+        const int pieceTop = tileRows * kTileHeight;
+        for (int i = 0; i < kPieces; ++i) body += piece(i, i * kPieceWidth, pieceTop, wall, accent);
+        for (int number : buildings) {
+            sheet.frames.push_back({"Furniture" + std::to_string(number) + ".png", (number % kPieces) * kPieceWidth,
+                                    pieceTop, kPieceWidth, kPieceHeight});
+        }
+        sheet.svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(sheet.width) +
+                    "\" height=\"" + std::to_string(sheet.height) + "\" viewBox=\"0 0 " + std::to_string(sheet.width) +
+                    " " + std::to_string(sheet.height) + "\">" + body + "</svg>";
+        out.push_back(std::move(sheet));
+    }
+    return out;
+}
+
+std::string MallSheets::propertyList(const MallSheet& sheet) {
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    for (const SheetFrame& frame : sheet.frames) {
+        const std::string size = "{" + std::to_string(frame.width) + "," + std::to_string(frame.height) + "}";
+        out += "<key>" + frame.name + "</key>\n<dict>\n<key>frame</key>\n<string>{{" + std::to_string(frame.x) + "," +
+               std::to_string(frame.y) + "}," + size + "}</string>\n<key>offset</key>\n<string>{0,0}</string>\n" +
+               "<key>rotated</key>\n<false/>\n<key>sourceSize</key>\n<string>" + size + "</string>\n</dict>\n";
+    }
+    out +=
+        "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key>\n<integer>2</integer>\n"
+        "<key>textureFileName</key>\n<string>bg_" +
+        sheet.mall + "_universal.png</string>\n</dict>\n</dict>\n</plist>\n";
+    return out;
+}
+
+}  // namespace glimora::packer

@@ -1,0 +1,46 @@
+// Makes the background sheet of each mall: one picture holding the mall's pavement tiles and a set of street
+// pieces, and its property list naming a frame for every tile kind ("Tile<n>.png") and every building number
+// ("Furniture<n>.png") that the map draws from the sheet. Buildings share the street pieces, so the sheet stays
+// small however many buildings a mall has.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Resource.h"
+#include "Tsv.h"
+
+namespace glimora::packer {
+
+struct SheetFrame {
+    std::string name;                         // e.g. "Tile22.png"
+    int x = 0, y = 0, width = 0, height = 0;  // pixels
+};
+
+struct MallSheet {
+    std::string mall;
+    std::string svg;  // the picture, in pixels
+    int width = 0, height = 0;
+    std::vector<SheetFrame> frames;
+
+    std::string picturePath() const { return "Background/" + mall + "/bg_" + mall + "_universal.png"; }
+    std::string listPath() const { return "Background/" + mall + "/bg_" + mall + "_universal.plist"; }
+};
+
+class MallSheets {
+public:
+    static constexpr int kTileWidth = 88, kTileHeight = 44;     // pixels: a 44 x 22 point cell
+    static constexpr int kPieceWidth = 88, kPieceHeight = 132;  // a street piece standing on one cell
+    static constexpr int kPieces = 8;
+
+    // Throws PackError naming the row on a malformed source.
+    static std::vector<MallSheet> read(const Tsv& sheets);
+
+    // The frame list of a sheet as a property list.
+    static std::string propertyList(const MallSheet& sheet);
+
+    // Numbers and ranges such as "22-69,80"; throws naming `where`.
+    static std::vector<int> readNumbers(const std::string& text, const std::string& where);
+};
+
+}  // namespace glimora::packer

@@ -1,0 +1,96 @@
+// Bubbles over a character and the gauges of timed work, drawn from the package's pictures.
+#include <gtest/gtest.h>
+
+#include "AvatarFixture.h"
+#include "ResourcePaths.h"
+#include "characters/GCharacter.h"
+#include "characters/bubbles/CStateBalloon.h"
+#include "characters/bubbles/CStateGauges.h"
+
+using namespace avatartest;
+
+namespace {
+
+class Bubbles : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        engine::FileUtils::shared().setResourceRoot(std::string(GLIMORA_PACKAGE_RESOURCES) + "/");
+        m_character = engine::make<GCharacter>();
+        m_character->init(299, 0, 0, 100, 0);
+    }
+
+    engine::RefPtr<GCharacter> m_character;
+};
+
+}  // namespace
+
+TEST_F(Bubbles, APlainBubbleSitsOverTheHeadAndWobbles) {
+    auto bubble = engine::make<CStateBalloon>();
+    bubble->InitBalloonWithType(BalloonKind::Like, CStateBalloon::kStartLife);
+    bubble->BalloonWithKind(BalloonKind::Like, m_character.get());
+    engine::Sprite* sprite = bubble->getBalloon();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getParent(), m_character->getIso_Sprite());
+    EXPECT_EQ(sprite->getZOrder(), 415);
+    EXPECT_EQ(sprite->getPosition(), (engine::Point{25, 55}));
+    EXPECT_EQ(sprite->getAnchorPoint(), (engine::Point{0.5f, 0}));
+    EXPECT_EQ(sprite->numberOfRunningActions(), 1u);
+    // Gone with the bubble.
+    bubble.reset();
+    EXPECT_TRUE(m_character->getIso_Sprite()->getChildren().empty());
+}
+
+TEST_F(Bubbles, ATextBubblePlacesItsIconAndTextAndAnUnknownKindShowsNothing) {
+    auto order = engine::make<CStateBalloon>();
+    order->BalloonWithKind(BalloonKind::ParcelToSend, m_character.get());
+    ASSERT_NE(order->getBalloon(), nullptr);
+    ASSERT_NE(order->getIcon(), nullptr);
+    ASSERT_NE(order->getLabel(), nullptr);
+    EXPECT_EQ(order->getBalloon()->getPosition(), (engine::Point{27, 80}));
+    EXPECT_EQ(order->getIcon()->getPosition(), (engine::Point{-20, 85}));
+    EXPECT_EQ(order->getLabel()->getPosition(), (engine::Point{-5, 80}));
+    EXPECT_EQ(order->getLabel()->getString(), "Mohon berikan paket\nyang ingin dikirim!");
+
+    auto none = engine::make<CStateBalloon>();
+    none->InitBalloonWithType(5, CStateBalloon::kStartLife);
+    none->BalloonWithKind(5, m_character.get());
+    EXPECT_EQ(none->getBalloon(), nullptr);
+    // Swept like the others: it lives through one sweep and goes at the next.
+    EXPECT_TRUE(none->isLive());
+    EXPECT_FALSE(none->isLive());
+}
+
+TEST_F(Bubbles, TheFittingRoomGaugeFillsIn67TicksAndTheSewingGaugeIn205Frames) {
+    auto room = engine::make<engine::Sprite>();
+    auto dress = engine::make<CStateDressRoom>();
+    dress->AddDressRoomEffect(room.get(), false);
+    ASSERT_TRUE(dress->isShown());
+    EXPECT_FALSE(dress->getFill()->isVisible());
+    for (int i = 0; i < 10; ++i) dress->DeleteDressRoom();
+    EXPECT_TRUE(dress->getFill()->isVisible());
+    EXPECT_NEAR(dress->getFill()->getContentSize().width, 6, 1);  // 40 x 0.6 / 4, cut to whole points
+    for (int i = 10; i < 66; ++i) dress->DeleteDressRoom();
+    EXPECT_TRUE(dress->isShown());
+    dress->DeleteDressRoom();
+    EXPECT_FALSE(dress->isShown());
+    EXPECT_TRUE(room->getChildren().empty());
+
+    auto sewing = engine::make<CStateSewing>();
+    sewing->AddSewingEffect(m_character.get());
+    ASSERT_TRUE(sewing->isShown());
+    for (int i = 0; i < 204; ++i) sewing->DeleteSewing();
+    EXPECT_TRUE(sewing->isShown());
+    sewing->DeleteSewing();
+    EXPECT_FALSE(sewing->isShown());
+    EXPECT_FALSE(sewing->isTicking());
+}
+
+TEST_F(Bubbles, ASewingGaugeWhoseClerkHasGoneStopsItsTick) {
+    auto sewing = engine::make<CStateSewing>();
+    sewing->AddSewingEffect(m_character.get());
+    ASSERT_TRUE(sewing->isTicking());
+    m_character->getIso_Sprite()->removeAllChildrenWithCleanup(true);
+    sewing->DeleteSewing();
+    EXPECT_FALSE(sewing->isTicking());
+}
