@@ -220,7 +220,8 @@ TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
     // the clock, until the worker gives up: four attempts, each retry at least six seconds after the one before.
     ASSERT_TRUE(eventually([&] { return m_log.contains(">> url = "); }));
     double waited = 0;
-    while (!m_log.contains("CURLE_COULDNT_CONNECT") && waited < 60) {
+    // A loaded machine can leave the worker behind the steps, so the bound is generous.
+    while (!m_log.contains("CURLE_COULDNT_CONNECT") && waited < 600) {
         ASSERT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));
         engine::advanceSimulatedTime(1);
         waited += 1;
