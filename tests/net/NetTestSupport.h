@@ -107,6 +107,11 @@ protected:
     void TearDown() override {
         constexpr int kRounds = 5;  // a follow-up's reply may send one more request, never a chain this long
         for (int round = 0; round < kRounds; ++round) {
+            // A worker waiting for room in a full reply queue is never idle: the queue is emptied meanwhile.
+            eventually([] {
+                while (PVSsl::sharedPVSsl()->pending() > 0) PVSsl::sharedPVSsl()->pooling();
+                return engine::WorkTracker::shared().pendingJobs() == 0;
+            });
             engine::WorkTracker::shared().waitUntilIdle(20);
             if (PVSsl::sharedPVSsl()->pending() == 0) break;
             while (PVSsl::sharedPVSsl()->pending() > 0) PVSsl::sharedPVSsl()->pooling();

@@ -275,3 +275,19 @@ TEST_F(RequestBuilders, HeartsOfMinusOneAreStackedAndSent) {
 }
 
 }  // namespace
+
+TEST_F(RequestBuilders, NeitherTheLoginKeyNorTheRequestKeyIsEverLogged) {
+    const std::string loginKey = "LK7f3a9c2e51";
+    PivGameData::sharedData()->setLoginKey(engine::String::create(loginKey.c_str()).get());
+    const std::size_t before = requests().size();
+    PivSendData::saveActivity(0, 0, 99999, true, 0, 0, 1);
+    const auto seen = sent(before, 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].mode, "saveactivity");
+    EXPECT_THAT(seen[0].pairs, testing::Contains(server::Pair{"login_key", loginKey}));
+    // The reply is handled too, so that what its handler writes is in the log as well.
+    while (PVSsl::sharedPVSsl()->pending() > 0) PVSsl::sharedPVSsl()->pooling();
+    EXPECT_FALSE(m_log.contains(loginKey));
+    EXPECT_FALSE(m_log.contains(nettest::kTestKey));
+    PivGameData::sharedData()->setLoginKey(engine::String::create("").get());
+}

@@ -34,7 +34,12 @@ protected:
             return title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE;
         });
         EXPECT_TRUE(done) << "stuck in state " << title->getCurrentState();
-        runSeconds(1);  // the game start, which finds no shop to enter yet
+        // Half a second on, the game start would replace the title with the shop. These tests stay on the title:
+        // once the counter has shown its last tick, the start is withdrawn and only the reply polling goes on.
+        runSeconds(0.3);
+        EXPECT_EQ(engine::Director::shared().getRunningScene(), title->getParent());
+        title->unscheduleAllSelectors();
+        title->scheduleUpdate();
         return states;
     }
     float gaugeWidth() const { return title->gaugeBar()->getTextureRect().size.width; }
