@@ -87,8 +87,9 @@ TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {
                                   });
 }
 
+// Never destroyed: singletons of the game that outlive main may still hand their textures back at exit.
 TextureCache& TextureCache::shared() {
-    static TextureCache cache;
+    static TextureCache& cache = *new TextureCache;
     return cache;
 }
 
