@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Texture.h"
+
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/PivSpriteMap.h"
@@ -18,7 +20,13 @@
 
 namespace {
 
-engine::RefPtr<CFurnitureMng> s_sharedMng;
+// Furniture gives its pictures back to the texture cache when it goes. Asking for the cache before the holder is
+// made lets the cache end after the holder when the program exits.
+engine::RefPtr<CFurnitureMng>& sharedHolder() {
+    engine::TextureCache::shared();
+    static engine::RefPtr<CFurnitureMng> holder;
+    return holder;
+}
 
 constexpr int kHangerStockQuestKind = 23;
 constexpr int kHangerStockQuestId = 4;
@@ -41,12 +49,13 @@ CFurnitureMng::CFurnitureMng() {
 CFurnitureMng::~CFurnitureMng() = default;
 
 CFurnitureMng* CFurnitureMng::sharedMng() {
-    if (!s_sharedMng) s_sharedMng = engine::make<CFurnitureMng>();
-    return s_sharedMng.get();
+    auto& holder = sharedHolder();
+    if (!holder) holder = engine::make<CFurnitureMng>();
+    return holder.get();
 }
 
 void CFurnitureMng::releaseSharedMng() {
-    s_sharedMng = nullptr;
+    sharedHolder() = nullptr;
 }
 
 bool CFurnitureMng::init() {
