@@ -34,7 +34,11 @@ protected:
             return title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE;
         });
         EXPECT_TRUE(done) << "stuck in state " << title->getCurrentState();
-        runSeconds(1);  // the game start, which finds no shop to enter yet
+        // The counter's last tick, well within the delay before the shop is entered; then the pending start is
+        // called off so that the title stays on stage for what the test does next.
+        runSeconds(0.25);
+        title->unscheduleAllSelectors();
+        title->scheduleUpdate();
         return states;
     }
     float gaugeWidth() const { return title->gaugeBar()->getTextureRect().size.width; }
@@ -131,6 +135,16 @@ TEST_F(TitleScene, LeavingTheStageTakesTheScreenDownAndTheGoneSceneIsForgotten) 
     engine::Director::shared().replaceScene(engine::Scene::create().get());
     runFrames(2);
     EXPECT_EQ(ui->getParent(), nullptr);
+    EXPECT_EQ(title->gaugeBar(), nullptr);
+    // The platform may still call the gone scene: no state brings its screen back or starts anything.
+    for (int state : {MenuScene::eMENU_UI_VERSION_CHECK, MenuScene::eMENU_UI_DOWNLOAD,
+                      MenuScene::eMENU_UI_PATCH_COMPLETE, MenuScene::eMENU_UI_FACEBOOK_LOGIN_GAT_USERDATA,
+                      MenuScene::eMENU_POPUP_SERVER_ERROR, MenuScene::eMENU_POPUP_UPDATE_FAILED}) {
+        title->showUiforRSP(state);
+        EXPECT_EQ(title->getCurrentState(), MenuScene::eMENU_UI_PATCH_COMPLETE) << state;
+    }
+    EXPECT_FALSE(title->isPopupShown());
+    runSeconds(1);
     EXPECT_EQ(title->gaugeBar(), nullptr);
     EXPECT_EQ(PMPManagerAndroid::getInstance()->getMenuScene(), title.get());
     title.reset();  // the last hold on the scene
