@@ -88,8 +88,9 @@ TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {
 }
 
 TextureCache& TextureCache::shared() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed: sprites held by other long-lived objects still hand their textures back at exit.
+    static TextureCache* cache = new TextureCache;
+    return *cache;
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
