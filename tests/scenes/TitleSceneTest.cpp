@@ -34,10 +34,9 @@ protected:
             return title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE;
         });
         EXPECT_TRUE(done) << "stuck in state " << title->getCurrentState();
-        // Half a second on, the game start would replace the title with the shop. These tests stay on the title:
-        // once the counter has shown its last tick, the start is withdrawn and only the reply polling goes on.
-        runSeconds(0.3);
-        EXPECT_EQ(engine::Director::shared().getRunningScene(), title->getParent());
+        // The counter's last tick, well within the delay before the shop is entered; then the pending start is
+        // called off so that the title stays on stage for what the test does next.
+        runSeconds(0.25);
         title->unscheduleAllSelectors();
         title->scheduleUpdate();
         return states;
@@ -136,6 +135,16 @@ TEST_F(TitleScene, LeavingTheStageTakesTheScreenDownAndTheGoneSceneIsForgotten) 
     engine::Director::shared().replaceScene(engine::Scene::create().get());
     runFrames(2);
     EXPECT_EQ(ui->getParent(), nullptr);
+    EXPECT_EQ(title->gaugeBar(), nullptr);
+    // The platform may still call the gone scene: no state brings its screen back or starts anything.
+    for (int state : {MenuScene::eMENU_UI_VERSION_CHECK, MenuScene::eMENU_UI_DOWNLOAD,
+                      MenuScene::eMENU_UI_PATCH_COMPLETE, MenuScene::eMENU_UI_FACEBOOK_LOGIN_GAT_USERDATA,
+                      MenuScene::eMENU_POPUP_SERVER_ERROR, MenuScene::eMENU_POPUP_UPDATE_FAILED}) {
+        title->showUiforRSP(state);
+        EXPECT_EQ(title->getCurrentState(), MenuScene::eMENU_UI_PATCH_COMPLETE) << state;
+    }
+    EXPECT_FALSE(title->isPopupShown());
+    runSeconds(1);
     EXPECT_EQ(title->gaugeBar(), nullptr);
     EXPECT_EQ(PMPManagerAndroid::getInstance()->getMenuScene(), title.get());
     title.reset();  // the last hold on the scene

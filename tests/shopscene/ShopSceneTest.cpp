@@ -111,6 +111,13 @@ TEST_F(ShopSceneTest, TouchesAreIgnoredWhileARequestIsOutOrAPanelIsOpen) {
     state->setM_lastTouchPoint(none);
     auto touch = engine::make<engine::Touch>(0, engine::Point{120, 80});
 
+    shop.setGamePopupState(PopupState::FriendShopPlaying, false, false);
+    ASSERT_TRUE(shop.getGameUI() && shop.getGameUI()->getM_isLoadingShown())
+        << "the HUD covers the shop until it is loaded";
+    shop.touchesBegan({touch.get()}, nullptr);
+    EXPECT_EQ(state->getM_lastTouchPoint().x, none.x);
+    shop.getGameUI()->hideLoadingUI(false);  // as the shop's load reply does
+
     shop.setNetworkLock(true);
     shop.touchesBegan({touch.get()}, nullptr);
     EXPECT_EQ(state->getM_lastTouchPoint().x, none.x);

@@ -47,6 +47,11 @@ protected:
         tap(centreOf(yes ? *popup.getOkButton() : *popup.getNoButton()));
         frame();
     }
+    // An answer that sent a request holds the screen until the reply, which gives it back.
+    void replyArrives() {
+        EXPECT_TRUE(shop->getNetworkLock()) << "no request is out";
+        shop->setNetworkLock(false);
+    }
     GameScene* shop = nullptr;
 };
 
@@ -171,6 +176,8 @@ TEST_F(PopupAnswers, AnswersHandTheScreenBackAndTakeThePopupAway) {
     answer(*cash, true);
     EXPECT_EQ(cash->getParent(), nullptr);
     EXPECT_EQ(shop->getGameState(), GameState::Playing);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::CashGold);
+    replyArrives();  // the cash shop's list
 
     // During the tutorial the licence question cannot be declined.
     shop->setM_isTutorialMode(true);
@@ -180,6 +187,7 @@ TEST_F(PopupAnswers, AnswersHandTheScreenBackAndTakeThePopupAway) {
     answer(*learn, true);
     EXPECT_EQ(learn->getParent(), nullptr);
     EXPECT_EQ(shop->getGamePopupState(), PopupState::Licenses);
+    replyArrives();  // the licence is learnt
     shop->setM_isTutorialMode(false);
 
     // No room on the hangers at level 2: the decoration message instead of the decoration shop.

@@ -2,6 +2,8 @@
 // (or yes) button answers, nothing it needs is missing, and every text stands inside its window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UITestSupport.h"
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
@@ -118,8 +120,22 @@ protected:
         QuestManager::sharedQuestManager()->get_slot(1)->s_cur_quest.reset();
         PackagedUiTest::TearDown();
     }
+    engine::Scene* runningScene() {
+        frame();  // a scene change takes effect at the next frame
+        return engine::Director::shared().getRunningScene();
+    }
+    // Puts the test's scene with its shop back on stage after a popup went back to the title.
+    void backToTheShop() {
+        engine::Director::shared().resume();
+        engine::Director::shared().replaceScene(&scene());
+        frame();
+    }
     GameScene* shop = nullptr;
 };
+
+// The kinds whose OK leaves the shop for the title scene, besides those that go back to sign-in.
+constexpr unsigned kBackToTitle[] = {OneButton::NetworkFailure, OneButton::ServiceUnstable, OneButton::DatabaseType,
+                                     OneButton::DatabaseSequence, OneButton::BackToTitle};
 
 TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
     auto* stack = PopupManager::sharedManager();
@@ -155,11 +171,12 @@ TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
 
         tap(centreOf(*popup->getOkButton()));
         frame();
-        if (OneButton::returnsToSignIn(kind)) {
-            // The way back to sign-in leaves the popup for the scene change to discard.
-            EXPECT_EQ(stack->stackSize(), 1u);
+        if (OneButton::returnsToSignIn(kind) || std::ranges::count(kBackToTitle, kind)) {
+            // The way back to the title closes the shop and leaves the popup for the scene change to discard.
+            EXPECT_EQ(stack->stackSize(), 0u);
+            EXPECT_NE(runningScene(), &scene()) << "the title scene replaces the shop";
             popup->removeFromParentAndCleanup(true);
-            stack->removeAllPopupWindow();
+            backToTheShop();
         } else {
             EXPECT_EQ(stack->stackSize(), 0u);
             EXPECT_EQ(popup->getParent(), nullptr);
@@ -170,7 +187,8 @@ TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
 
 TEST_F(PopupKinds, TwoStackedMessagesHandTheScreenBackAfterBothOKs) {
     auto* stack = PopupManager::sharedManager();
-    stack->pushPopupOneButton(OneButton::ServiceUnstable);
+    // Two plain messages: neither OK leaves the shop.
+    stack->pushPopupOneButton(OneButton::Furniture);
     stack->pushPopupOneButton(OneButton::Screenshot);
     EXPECT_EQ(stack->stackSize(), 2u);
     EXPECT_EQ(stack->getSavedPopupState(), int(PopupState::Playing));

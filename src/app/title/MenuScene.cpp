@@ -150,8 +150,10 @@ void MenuScene::showMessage(const char* file) {
 void MenuScene::ShowUI(int state) {
     // The scene may be released by what a state starts (the shop replacing it): it stays until the state is shown.
     engine::RefPtr<MenuScene> self(this);
+    // A scene that has left the stage has released its screen; a late call from the platform changes nothing.
+    if (!m_back) return;
     m_currentState = state;
-    if (m_back) m_back->setVisible(true);
+    m_back->setVisible(true);
     cPatchManager* patches = cPatchManager::GetInstance();
     switch (state) {
         case eMENU_UI_CREDIT_USER: settleSocialId(); break;
