@@ -1,5 +1,8 @@
 // Requests built by the client, carried by the HTTP worker and read back by the local server, and the replies
 // carried back to the dispatch.
+#include <chrono>
+#include <thread>
+
 #include "NetTestSupport.h"
 #include "app/WZUserData.h"
 #include "net/PVCurl.h"
@@ -220,11 +223,14 @@ TEST_F(RequestsOnTheWire, ServerThatCannotBeReachedQueuesNoReply) {
     // the clock, until the worker gives up: four attempts, each retry at least six seconds after the one before.
     ASSERT_TRUE(eventually([&] { return m_log.contains(">> url = "); }));
     double waited = 0;
-    // A loaded machine can leave the worker behind the steps, so the bound is generous.
-    while (!m_log.contains("CURLE_COULDNT_CONNECT") && waited < 600) {
+    // A loaded machine can leave the worker behind the steps, so the steps go on until it gives up (bounded in
+    // real time), with a breath between them for the worker's thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!m_log.contains("CURLE_COULDNT_CONNECT") && std::chrono::steady_clock::now() < deadline) {
         ASSERT_TRUE(engine::WorkTracker::shared().waitUntilIdle(20));
         engine::advanceSimulatedTime(1);
         waited += 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_TRUE(eventually([&] { return m_log.contains("CURLE_COULDNT_CONNECT"); }));
     EXPECT_GE(waited, 18);
