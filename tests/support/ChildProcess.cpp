@@ -46,7 +46,7 @@ std::string ExitStatus::describe() const {
     return "exited with code " + std::to_string(number);
 }
 
-ChildProcess::ChildProcess(const LaunchSpec& spec) {
+ChildProcess::ChildProcess(const LaunchPlan& launch) {
     ignoreBrokenPipes();
     int pipe[2];
     if (pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
@@ -54,10 +54,10 @@ ChildProcess::ChildProcess(const LaunchSpec& spec) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, spec.standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, spec.standardError.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, launch.standardOutput.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, launch.standardError.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // The child starts with the signals as a program usually finds them, not as the test process holds them.
@@ -70,19 +70,19 @@ ChildProcess::ChildProcess(const LaunchSpec& spec) {
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &broken);
 
-    std::vector<std::string> arguments{spec.program.string()};
-    arguments.insert(arguments.end(), spec.arguments.begin(), spec.arguments.end());
-    std::vector<std::string> environment = spec.environment;
+    std::vector<std::string> arguments{launch.program.string()};
+    arguments.insert(arguments.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<std::string> environment = launch.environment;
     auto argv = pointers(arguments);
     auto envp = pointers(environment);
-    const int result = posix_spawn(&m_pid, spec.program.c_str(), &actions, &attributes, argv.data(), envp.data());
+    const int result = posix_spawn(&m_pid, launch.program.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(pipe[0]);
     if (result != 0) {
         ::close(pipe[1]);
         m_pid = -1;
-        throw std::runtime_error("cannot start " + spec.program.string() + ": " + std::strerror(result));
+        throw std::runtime_error("cannot start " + launch.program.string() + ": " + std::strerror(result));
     }
     m_input = pipe[1];
 }

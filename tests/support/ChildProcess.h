@@ -22,7 +22,7 @@ struct ExitStatus {
     std::string describe() const;
 };
 
-struct LaunchSpec {
+struct LaunchPlan {
     std::filesystem::path program;
     std::vector<std::string> arguments;    // after the program's name
     std::vector<std::string> environment;  // the whole environment, "NAME=value"
@@ -33,7 +33,7 @@ struct LaunchSpec {
 class ChildProcess {
 public:
     // Throws std::runtime_error when the program cannot be started.
-    explicit ChildProcess(const LaunchSpec& spec);
+    explicit ChildProcess(const LaunchPlan& launch);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

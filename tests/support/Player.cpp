@@ -131,7 +131,7 @@ void Player::launch() {
     if (m_dataFolder.empty()) m_dataFolder = m_folder.path() / "data";
     ++m_launches;
 
-    LaunchSpec spec{
+    LaunchPlan launch{
         .program = m_options.program,
         .arguments = {"--headless", "--data-dir", m_dataFolder.string(), "--shop",
                       std::string(shopName(m_options.shop)), "--seed", std::to_string(m_options.seed), "--script", "-"},
@@ -141,22 +141,22 @@ void Player::launch() {
     };
     // The settings of the test's own environment would point the program elsewhere; it gets only ours.
     for (char** variable = environ; *variable; ++variable) {
-        if (std::string_view(*variable).rfind("GLIMORA_", 0) != 0) spec.environment.emplace_back(*variable);
+        if (std::string_view(*variable).rfind("GLIMORA_", 0) != 0) launch.environment.emplace_back(*variable);
     }
     if (m_server) {
-        for (const auto& [name, value] : m_server->settings()) spec.environment.push_back(name + "=" + value);
+        for (const auto& [name, value] : m_server->settings()) launch.environment.push_back(name + "=" + value);
     }
     // A setting of the options replaces the server's of the same name.
     for (const auto& [name, value] : m_options.settings) {
-        std::erase_if(spec.environment, [&](const std::string& entry) { return entry.starts_with(name + "="); });
-        spec.environment.push_back(name + "=" + value);
+        std::erase_if(launch.environment, [&](const std::string& entry) { return entry.starts_with(name + "="); });
+        launch.environment.push_back(name + "=" + value);
     }
 
     m_outputRead = 0;
     m_errorsRead = 0;
     m_unread.clear();
     try {
-        m_child = std::make_unique<ChildProcess>(spec);
+        m_child = std::make_unique<ChildProcess>(launch);
     } catch (const std::runtime_error& error) {
         throw PlayerError(error.what());
     }

@@ -25,11 +25,11 @@ constexpr HintLabel kLabels[] = {
 };
 constexpr HintLabel kWarning{"Nama sudah pernah digunakan", 10, {0.5f, 0}, ui::kBrown, {134, 60}};
 
-engine::RefPtr<engine::LabelTTF> makeLabel(const HintLabel& spec) {
-    auto label = engine::LabelTTF::create(spec.text, ui::kFont, float(spec.fontSize));
-    label->setAnchorPoint(spec.anchor);
-    label->setColor(spec.colour);
-    label->setPosition(spec.at);
+engine::RefPtr<engine::LabelTTF> makeLabel(const HintLabel& hint) {
+    auto label = engine::LabelTTF::create(hint.text, ui::kFont, float(hint.fontSize));
+    label->setAnchorPoint(hint.anchor);
+    label->setColor(hint.colour);
+    label->setPosition(hint.at);
     return label;
 }
 }  // namespace
@@ -53,7 +53,7 @@ PopupCreateNickname::~PopupCreateNickname() {
 
 bool PopupCreateNickname::load(const char* script) {
     if (!UIBase::load(script)) return false;
-    for (const auto& spec : kLabels) addChild(makeLabel(spec).get());
+    for (const auto& hint : kLabels) addChild(makeLabel(hint).get());
     m_warningLabel = makeLabel(kWarning);
     addChild(m_warningLabel.get());
     alertText(0);
