@@ -23,7 +23,7 @@ using journey::Player;
 
 // What the title scene shows when the patch is done, and what the shop asks for once it takes over.
 constexpr const char* kPatchDone = "login_mg_06";
-constexpr const char* kShopAskedFor = "GameScene::scene()";
+constexpr const char* kShopAskedFor = ">> GameScene::initVariable() start";
 constexpr const char* kLostConnection = "Penyambungan network tidak lancar";
 
 std::string readFile(const fs::path& path) {
