@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
@@ -43,8 +46,18 @@ protected:
         PopupManager::sharedManager()->removeAllPopupWindow();
         engine::Director::shared().reset();
         PivGameData::removesharedData();
-        // The requests the shop sent have no server here; their worker must not outlive the test's clock.
+        // The requests the shop sent have no server here. Their worker may be waiting out a retry gap on the
+        // simulated clock, so the clock runs on until the worker has stopped; it must not outlive the clock.
+        std::atomic<bool> stopped{false};
+        std::thread ticker([&stopped] {
+            while (!stopped) {
+                engine::advanceSimulatedTime(10);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
         PVCurl::sharedPVCurl()->kill();
+        stopped = true;
+        ticker.join();
         engine::Clock::useRealClock();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
