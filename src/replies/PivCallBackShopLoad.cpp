@@ -28,6 +28,7 @@
 
 namespace {
 
+constexpr unsigned kSignedInElsewherePopup = 22;
 constexpr int kStaffScreenTag = 4;
 constexpr int kOrderCheckTag = 11;
 constexpr int kFriendVisitFill = 100;  // a friend's hangers always show full
@@ -316,9 +317,11 @@ void PivCallBack::callBackMakeSave(ReplyMap* reply) {
         const std::string word = getValueStringFromMap(reply, "return");
         if (word == "DUPLOGIN") {
             engine::log("error code -> DUPLOGIN");
-            PopupManager::sharedManager()->pushPopupOneButton(22, nullptr);
-        } else if (word == "NOT_ENOUGH_GOLD" || word == "INVALID_JSON_FORMAT") {
-            engine::log("error code -> %s", word.c_str());
+            PopupManager::sharedManager()->pushPopupOneButton(kSignedInElsewherePopup, nullptr);
+        } else if (word == "NOT_ENOUGH_GOLD") {
+            engine::log("error code -> NOT_ENOUGH_GOLD");
+        } else if (word == "INVALID_JSON_FORMAT") {
+            engine::log("error code -> INVALID_JSON_FORMAT");
         } else {
             engine::log("error code -> etc..");
         }
