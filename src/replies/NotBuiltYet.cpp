@@ -4,9 +4,6 @@
 #include "replies/cMsgFurnitureData.h"
 #include "replies/cMsgTileMap.h"
 
-void PivCallBack::callBackNewCharacMake(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackOrderable(ReplyMap*) {
     NOT_BUILT();
 }
@@ -28,22 +25,7 @@ void PivCallBack::callBackConfirmCompleteReceive(ReplyMap*) {
 void PivCallBack::callBackAddLicense(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackHireStaff(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackKickStaff(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveStaff(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackConfirmLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchClothesSet(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMyClothesList(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackBatchShopDPSet(ReplyMap*) {
@@ -152,9 +134,6 @@ void PivCallBackSocial::callBackGetAddedFriends(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackSocial::callBackFindNickName(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackCreateNickName(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackSocial::callBackSearchLastPlay(ReplyMap*) {

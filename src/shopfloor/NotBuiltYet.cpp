@@ -1,9 +1,7 @@
 // The shop floor's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
-#include "shopfloor/CGameSceneEmployee.h"
 #include "shopfloor/CPannelMannequin.h"
 #include "shopfloor/CPannelNPCPromotion.h"
-#include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
@@ -40,61 +38,10 @@ engine::RefPtr<engine::Array> CPannelOrderCompleteR::getOrderIDs() {
     NOT_BUILT();
     return nullptr;
 }
-int CGameSceneEmployee::getM_viewState() {
-    NOT_BUILT();
-    return kClerks;
-}
-engine::Layer* CGameSceneEmployee::getM_clerkList() {
-    NOT_BUILT();
-    return nullptr;
-}
-void CGameSceneEmployee::setPopupOpen(bool) {
-    NOT_BUILT();
-}
-void CGameSceneEmployee::EmployeeKick() {
-    NOT_BUILT();
-}
-void CGameSceneEmployee::RemoveSpritesFromScene() {
-    NOT_BUILT();
-}
 void CPannelNPCPromotion::setPopupOpen(bool) {
     NOT_BUILT();
 }
 void CPannelNPCPromotion::RemoveSpriteUI() {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneCharac::getScroller() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameSceneCharac::initBuyChargePopup() {
-    NOT_BUILT();
-}
-void GameSceneCharac::initAllBuyChargePopup() {
-    NOT_BUILT();
-}
-void GameSceneCharac::changeLabelName(std::string) {
-    NOT_BUILT();
-}
-void GameSceneCharac::openNickName() {
-    NOT_BUILT();
-}
-// The staff panel's list: defined here until the panel itself is built.
-engine::RefPtr<engine::Array> CGameSceneEmployee::m_employeeList;
-engine::RefPtr<CGameSceneEmployee> CGameSceneEmployee::create() {
-    NOT_BUILT();
-    return nullptr;
-}
-void CGameSceneEmployee::showEmployee() {
-    NOT_BUILT();
-}
-void CGameSceneEmployee::RemoveSpritesFromClerk() {
-    NOT_BUILT();
-}
-void CGameSceneEmployee::EmployeeSpritesClerk() {
-    NOT_BUILT();
-}
-void CGameSceneEmployee::ResetEmployeeDpList() {
     NOT_BUILT();
 }
 void CPannelOrder::TotalOrderCount() {

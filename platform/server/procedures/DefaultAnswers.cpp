@@ -20,14 +20,14 @@ constexpr std::string_view kKeyValueWords =
     "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
     "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
     "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
-    "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
+    "preseelicreward inslicsale "
     "receiveorder refuseorder saveorder orderablelicenses confirmcomplete myitemlist getfslot savefslot "
     "batchshopdpset expandmap vset getrating checkpromotion gblist insappushdata changepush";
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =
     "getcarereward setcare getcare qupdatem qupdate qstatus getuserprofile saveuserprofile friends "
-    "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
+    "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto "
     "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist "
     "rewardinvite rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken "
     "setpushoption getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
