@@ -1,0 +1,218 @@
+// The dressing room and the staff, as a player meets them: a new player makes the shop's character, an owner
+// hires and dismisses staff, and a staff card leads to the dressing room, where clothes are bought and come back
+// out of the wardrobe.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+
+constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+// The cells of the dressing room's list: two rows, 106 points a column.
+constexpr float kFirstCellX = 63, kTopRowY = 177, kBottomRowY = 59, kColumn = 106;
+// The owner's card is the first of the staff panel; its dress icon stands near its top right.
+constexpr float kOwnerDressX = 134, kOwnerDressY = 198;
+
+std::string pair(const server::RecordedRequest& request, const std::string& key) {
+    for (const auto& [k, v] : request.pairs)
+        if (k == key) return v;
+    return {};
+}
+
+// Field `slot` of an outfit text ("^" between the slots).
+std::string outfitSlot(const std::string& outfit, int slot) {
+    std::stringstream split(outfit);
+    std::string field;
+    for (int i = 0; i <= slot && std::getline(split, field, '^'); ++i) {
+        if (i == slot) return field;
+    }
+    return {};
+}
+
+class Dressing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    }
+
+    // A furnished shop, met on its second day: the first start leaves it clean for the next.
+    void startEstablished() {
+        {
+            // The database stays locked while a transaction lives.
+            auto transaction = server.database().begin();
+            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
+            transaction.commit();
+        }
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        player->expect("btn_menu");
+        player->restartGame();
+        shopShown();
+    }
+
+    void shopShown() {
+        player->expect("btn_menu");
+        for (int i = 0; i < 200 && player->sees(kLoadingScreen); ++i) player->wait(0.1);
+        player->wait(2);
+    }
+
+    void openStaffPanel() {
+        player->tap("btn_menu");
+        player->tap("menu_4");
+        player->expect("Silakan pilih karyawan yang akan dipekerjakan.");
+    }
+
+    std::string staffField(int member, int field) {
+        return server
+            .queryText("SELECT json_extract(state, '$.staff[" + std::to_string(member) + "][" + std::to_string(field) +
+                       "]') FROM shops")
+            .value_or("");
+    }
+    std::int64_t account(const std::string& field) {
+        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
+    }
+    std::int64_t staffCount() {
+        return server.queryInteger("SELECT json_array_length(json_extract(state, '$.staff')) FROM shops").value_or(-1);
+    }
+    std::string wardrobe() { return server.queryText("SELECT items FROM staff_wardrobes").value_or("[]"); }
+
+    GameServer server;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(Dressing, ANewPlayerMakesTheCharacterAndTheOwnerWalksTheShopInThatOutfit) {
+    player = std::make_unique<Player>(server, journey::PlayerOptions{.allowMissingResources = true});
+    player->tap("woman");
+    player->type("Ayu");
+    player->tap("Konfirmasi");
+    // The name is taken once the server has answered and the popup has gone.
+    for (int i = 0; i < 100 && player->sees("Daftar Nama Panggilan"); ++i) player->wait(0.1);
+    ASSERT_FALSE(player->sees("Daftar Nama Panggilan"));
+    player->expect("Ayu");
+    // Only the default clothes of a woman, free, and the second top goes on.
+    player->tap("menu_2");
+    EXPECT_TRUE(player->sees("FREE"));
+    EXPECT_FALSE(player->sees("Lebih dari level 2"));
+    player->tap(kFirstCellX, kBottomRowY);
+    player->tap("Simpan");
+    player->expect("Sudah selesai membuat karakter?");
+    player->tap("Ya");
+
+    const auto made = server.waitForRequest("addaccount");
+    ASSERT_TRUE(made) << player->errorOutput();
+    EXPECT_EQ(pair(*made, "nickname"), "Ayu");
+    EXPECT_EQ(pair(*made, "gender"), "0");
+    EXPECT_EQ(pair(*made, "job"), "0");
+    const std::string outfit = pair(*made, "appearance");
+    EXPECT_EQ(std::count(outfit.begin(), outfit.end(), '^'), 13) << outfit;
+    EXPECT_EQ(outfitSlot(outfit, 9), "2") << outfit;
+    EXPECT_EQ(outfitSlot(outfit, 10), "22") << outfit;
+    const auto step = server.waitForRequest("updatetstep");
+    ASSERT_TRUE(step);
+    EXPECT_EQ(pair(*step, "step"), "1");
+
+    // The shop loads with the owner in that outfit: the staff list the game places its clerks from says so.
+    shopShown();
+    EXPECT_EQ(staffField(0, 3), outfit);
+    EXPECT_EQ(staffField(0, 1), "Ayu");
+    EXPECT_FALSE(server.requestsOf("stafflist").empty());
+    EXPECT_FALSE(player->sees("Pilih jenis kelamin"));
+    player->finish();
+}
+
+TEST_F(Dressing, AnNpcIsHiredForTwentyCashAndADismissedClerkLeavesTheStaff) {
+    startEstablished();
+    const auto cashBefore = account("cash");
+    const auto staffBefore = staffCount();
+    openStaffPanel();
+    // The fourth slot is open: the list is dragged to it.
+    player->drag(400, 140, 100, 140);
+    player->tap("label_hire");
+    player->expect("Teman");
+    player->tap("Orang");
+    player->expect("Baldwin");
+    // Baldwin (30) and Andrew (31) serve already in this shop; Dongi is free.
+    player->tap("pic_npc_6");
+    player->expect("Ingin mempekerjakan Dongi sebagai karyawan?");
+    player->tap("Mempekerjakan");
+    const auto hired = server.waitForRequest("hirestaff");
+    ASSERT_TRUE(hired);
+    EXPECT_EQ(pair(*hired, "site_id"), "32");
+    EXPECT_EQ(pair(*hired, "cash"), "20");
+    player->expect("Silakan pilih karyawan yang akan dipekerjakan.");
+    player->wait(2);
+    EXPECT_EQ(account("cash"), cashBefore - 20);
+    EXPECT_EQ(staffCount(), staffBefore + 1);
+
+    // The third card (Kiri) is dismissed.
+    player->tap(444, 54);
+    if (player->sees("Keadaan asisten tidak bisa dirubah sewaktu produksi baju.")) {
+        GTEST_SKIP() << "a machine sews in this shop";
+    }
+    player->expect("Yakin ingin memecat karyawan?");
+    player->tap("Ya");
+    ASSERT_TRUE(server.waitForRequest("kickstaff"));
+    player->expect("Silakan pilih karyawan yang akan dipekerjakan.");
+    player->wait(2);
+    EXPECT_EQ(staffCount(), staffBefore);
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    player->finish();
+}
+
+TEST_F(Dressing, ClothesBoughtFromAStaffCardDressTheOwnerAndTheOldPieceComesBackOutOfTheWardrobeFree) {
+    startEstablished();
+    const auto goldBefore = account("gold");
+    openStaffPanel();
+    player->tap(kOwnerDressX, kOwnerDressY);
+    player->expect("character_tab_01");
+    player->tap("menu_2");
+    // The pink top for 600 gold.
+    player->tap(kFirstCellX, kBottomRowY);
+    player->tap("Beli");
+    player->expect("Beli item");
+    player->tap("Beli");
+    ASSERT_TRUE(server.waitForRequest("batchclothesset"));
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - 600);
+    EXPECT_EQ(outfitSlot(staffField(0, 3), 9), "2");
+
+    // A second top replaces it: the pink one goes into the wardrobe.
+    player->tap(kFirstCellX + kColumn, kTopRowY);
+    player->tap("Beli");
+    player->expect("Beli item");
+    player->tap("Beli");
+    for (int i = 0; i < 100 && server.requestsOf("batchclothesset").size() < 2; ++i) player->wait(0.1);
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - 600 - 1500);
+    EXPECT_EQ(outfitSlot(staffField(0, 3), 9), "3");
+    EXPECT_EQ(wardrobe(), "[[9,2,1]]");
+
+    // From the wardrobe it goes back on without payment, and the other one goes in.
+    player->tap("character_tab_02");
+    player->tap("menu_2");
+    player->expect("x1");
+    player->tap(kFirstCellX, kTopRowY);
+    for (int i = 0; i < 100 && server.requestsOf("batchclothesset").size() < 3; ++i) player->wait(0.1);
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - 600 - 1500);
+    EXPECT_EQ(outfitSlot(staffField(0, 3), 9), "2");
+    EXPECT_EQ(wardrobe(), "[[9,2,0],[9,3,1]]");
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    player->finish();
+}
+
+}  // namespace

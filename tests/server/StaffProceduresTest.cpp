@@ -1,0 +1,149 @@
+// The staff, clothes and mannequin procedures of the local game server, over an established shop (level 20, cash
+// 200, gold 250000; the owner, "30" and "31" on the staff).
+#include <gmock/gmock.h>
+
+#include "ReplyReader.h"
+#include "ServerTest.h"
+#include "server/Database.h"
+
+namespace {
+
+class StaffProcedures : public ServerTest {
+protected:
+    void SetUp() override {
+        m_accountStart = "established";
+        createServer();
+        start();
+        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+        ASSERT_EQ(call("uinfo", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+    }
+
+    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
+        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
+    }
+    static std::vector<msgpack::object> list(const msgpack::object& value) {
+        if (value.type != msgpack::type::ARRAY) return {};
+        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
+    }
+    // Element `field` of each staff member, as text.
+    std::vector<std::string> staff(int field) {
+        const auto reply = call("stafflist");
+        std::vector<std::string> values;
+        for (const auto& member : list(reply.at("data"))) {
+            const auto& value = member.via.array.ptr[field];
+            values.push_back(value.type == msgpack::type::STR ? value.as<std::string>()
+                                                              : std::to_string(value.as<long long>()));
+        }
+        return values;
+    }
+    std::vector<std::string> staffIds() { return staff(0); }
+    long long userValue(std::string_view key) {
+        const auto reply = call("uinfo", {{"site_id", std::string(kSocialNo)}});
+        return member(member(reply.at("data"), "user"), key).as<long long>();
+    }
+    std::vector<std::vector<int>> wardrobe() {
+        const auto reply = call("myclotheslist");
+        std::vector<std::vector<int>> items;
+        for (const auto& item : list(reply.at("data"))) {
+            std::vector<int> row;
+            for (const auto& value : list(item)) row.push_back(value.as<int>());
+            items.push_back(row);
+        }
+        return items;
+    }
+    void execute(const std::string& sql) {
+        auto transaction = server().database().begin();
+        transaction.execute(sql);
+        transaction.commit();
+    }
+
+    int m_seq = 0;
+};
+
+TEST_F(StaffProcedures, HiringChargesByKindOfStaffAndRefusesWhatCannotBe) {
+    struct Case {
+        const char* site;
+        const char* expected;
+    };
+    // 200 cash: an NPC costs 20, a friend nothing; the event NPCs only while the event runs.
+    const Case cases[] = {{"32", "OK"}, {"32", "ALREADY_HIRED"}, {"40", "INVALID_DATE"}, {"88001", "OK"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site);
+        const auto reply = call("hirestaff", {{"site_id", c.site}, {"nickname", "N"}, {"gender", "1"}, {"cash", "20"}});
+        EXPECT_EQ(reply.text("return"), c.expected);
+    }
+    EXPECT_THAT(staffIds(), testing::ElementsAre(std::string(kSocialNo), "30", "31", "32", "88001"));
+    EXPECT_EQ(staff(3)[3], "50^50^^^^^^^^50^51^^^") << "a hire wears something";
+    // 200 - 20 for the NPC; the friend is free.
+    const auto last = call("hirestaff", {{"site_id", "33"}, {"nickname", "V"}, {"gender", "1"}, {"cash", "20"}});
+    EXPECT_EQ(member(last.at("data"), "cash").as<int>(), 160);
+}
+
+TEST_F(StaffProcedures, WithoutCashAnNpcIsRefusedAndTheEventSwitchLetsEventNpcsBeHired) {
+    execute("INSERT INTO server_options (name, value) VALUES ('staff event', '1')");
+    const auto signIn = call("uinfo", {{"site_id", std::string(kSocialNo)}});
+    EXPECT_EQ(member(signIn.at("data"), "staff_event").as<int>(), 1);
+    for (const char* site : {"38", "39", "40", "41"})
+        EXPECT_EQ(call("hirestaff", {{"site_id", site}, {"nickname", "E"}, {"gender", "0"}}).text("return"), "OK");
+    // 200 - 4 x 30 = 80 left; four NPCs at 20 leave nothing, and the next is refused.
+    for (const char* site : {"32", "33", "34", "35"})
+        EXPECT_EQ(call("hirestaff", {{"site_id", site}, {"nickname", "N"}, {"gender", "1"}}).text("return"), "OK");
+    EXPECT_EQ(call("hirestaff", {{"site_id", "36"}, {"nickname", "N"}, {"gender", "0"}}).text("return"),
+              "NOT_ENOUGH_CASH");
+}
+
+TEST_F(StaffProcedures, AJobIsSavedAndADismissalNeverTakesTheOwner) {
+    EXPECT_EQ(call("savestaff", {{"staff_id", "31"}, {"nickname", "Kiri"}, {"job", "1"}}).text("return"), "OK");
+    EXPECT_EQ(staff(2)[2], "1");
+    EXPECT_EQ(call("kickstaff", {{"staff_id", std::string(kSocialNo)}}).text("return"), "NOT_EXIST_STAFF");
+    EXPECT_EQ(call("kickstaff", {{"staff_id", "31"}}).text("return"), "OK");
+    EXPECT_THAT(staffIds(), testing::ElementsAre(std::string(kSocialNo), "30"));
+}
+
+TEST_F(StaffProcedures, AClothesBatchChargesItsPurchasesMovesTheWardrobeAndDressesTheStaffMember) {
+    const std::string batch =
+        R"([{"mode":"purchaseclothes","purchase_list":[{"item_kind":"9","item_type":"2","qty":"1","trade_type":"1",)"
+        R"("money_type":"1"},{"item_kind":"9","item_type":"4","qty":"1","trade_type":"1","money_type":"2"}]},)"
+        R"({"mode":"saveclothesinven","inven_info":[{"item_kind":"9","item_type":"7","act":"IN","qty":"2"}]},)"
+        R"({"mode":"saveappearance","staff_id":"30","appearance":"^^^^^^^^^2^22^^^"}])";
+    ASSERT_EQ(call("batchclothesset", {{"batchinfo", batch}}).text("return"), "OK");
+    EXPECT_EQ(userValue("gold"), 250000 - 600);
+    EXPECT_EQ(userValue("cash"), 200 - 14);
+    EXPECT_EQ(staff(3)[1], "^^^^^^^^^2^22^^^");
+    EXPECT_THAT(wardrobe(), testing::ElementsAre(testing::ElementsAre(9, 7, 0, 2)));
+
+    const std::string out = R"([{"mode":"purchaseclothes","purchase_list":[]},)"
+                            R"({"mode":"saveclothesinven","inven_info":[{"item_kind":"9","item_type":"7",)"
+                            R"("act":"OUT","qty":"2"}]},{"mode":"saveappearance","staff_id":"30","appearance":""}])";
+    ASSERT_EQ(call("batchclothesset", {{"batchinfo", out}}).text("return"), "OK");
+    EXPECT_TRUE(wardrobe().empty()) << "an emptied entry is not listed";
+}
+
+TEST_F(StaffProcedures, ABatchThePlayerCannotPayChangesNothing) {
+    const std::string batch =
+        R"([{"mode":"purchaseclothes","purchase_list":[{"item_kind":"9","item_type":"7","qty":"1","trade_type":"1",)"
+        R"("money_type":"1"}]},{"mode":"saveclothesinven","inven_info":[{"item_kind":"9","item_type":"2",)"
+        R"("act":"IN","qty":"1"}]},{"mode":"saveappearance","staff_id":"30","appearance":"x"}])";
+    // Top 7 costs 15000 gold: with the gold taken down to 100 it cannot be paid.
+    execute("UPDATE shops SET state = json_set(state, '$.gold', 100)");
+    EXPECT_EQ(call("batchclothesset", {{"batchinfo", batch}}).text("return"), "NOT_ENOUGH_GOLD");
+    EXPECT_TRUE(wardrobe().empty());
+    EXPECT_NE(staff(3)[1], "x");
+}
+
+TEST_F(StaffProcedures, AMannequinsOutfitIsStoredAndComesBackWithTheShop) {
+    const auto before = call("uinfo", {{"site_id", std::string(kSocialNo)}});
+    const auto displays = list(member(before.at("data"), "dp"));
+    ASSERT_FALSE(displays.empty());
+    const std::string id = member(displays[0], "id").as<std::string>();
+    EXPECT_EQ(
+        call("savedp", {{"id", id}, {"uset", "1:3|2:|3:|4:|5:|6:"}, {"cset", "1:|2:|3:|4:|5:|6:"}}).text("return"),
+        "OK");
+    const auto after = call("uinfo", {{"site_id", std::string(kSocialNo)}});
+    const auto again = list(member(after.at("data"), "dp"));
+    EXPECT_EQ(member(again[0], "user_dp").as<std::string>(), "1:3|2:|3:|4:|5:|6:");
+    EXPECT_EQ(member(again[0], "cur_dp").as<std::string>(), "1:|2:|3:|4:|5:|6:");
+    EXPECT_EQ(call("savedp", {{"id", "9999"}, {"uset", ""}}).text("return"), "NOT_EXIST_DP");
+}
+
+}  // namespace
