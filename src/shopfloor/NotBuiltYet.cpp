@@ -1,13 +1,12 @@
 // The shop floor's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
-#include "shopfloor/CPannelMannequin.h"
-#include "shopfloor/CPannelNPCPromotion.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
 #include "shopfloor/orders/CPannelOrderCompleteO.h"
 #include "shopfloor/orders/CPannelOrderCompleteR.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
+#include "shopfloor/orders/CPannelSales.h"
 
 void GameSceneHanger::setTouchLock(bool) {
     NOT_BUILT();
@@ -19,16 +18,6 @@ cUICustomScroll* GameSceneHanger::getScroller() {
     NOT_BUILT();
     return nullptr;
 }
-void CPannelMannequin::setTouchLock(bool) {
-    NOT_BUILT();
-}
-void CPannelMannequin::setPopupOpen(bool) {
-    NOT_BUILT();
-}
-cUICustomScroll* CPannelMannequin::getScroller() {
-    NOT_BUILT();
-    return nullptr;
-}
 
 engine::RefPtr<engine::Array> CPannelOrderCompleteO::getOrderIDs() {
     NOT_BUILT();
@@ -37,12 +26,6 @@ engine::RefPtr<engine::Array> CPannelOrderCompleteO::getOrderIDs() {
 engine::RefPtr<engine::Array> CPannelOrderCompleteR::getOrderIDs() {
     NOT_BUILT();
     return nullptr;
-}
-void CPannelNPCPromotion::setPopupOpen(bool) {
-    NOT_BUILT();
-}
-void CPannelNPCPromotion::RemoveSpriteUI() {
-    NOT_BUILT();
 }
 void CPannelOrder::TotalOrderCount() {
     NOT_BUILT();
@@ -57,14 +40,10 @@ void CPannelOrderManage::RemoveDPList() {
     NOT_BUILT();
 }
 void CPannelOrderManage::ResetDpList() {}
-void CPannelMannequin::initWithScene(GameScene*) {
-    NOT_BUILT();
-}
-
-void CPannelNPCPromotion::initWithScene(GameScene*) {
-    NOT_BUILT();
-}
 
 void GameSceneHanger::setVariableWithHanger(engine::Object*, engine::Object*) {
+    NOT_BUILT();
+}
+void CPannelSales::ShowSalesWithLicense(engine::Dictionary*) {
     NOT_BUILT();
 }

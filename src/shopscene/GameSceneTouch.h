@@ -53,6 +53,8 @@ public:
     // Starts the production chosen in the sewing panel; false when it was refused.
     bool SewingMachineStartMaking();
     void releaseChargePopupAp();
+    // Gives the mannequin panel the selected mannequin's outfit and the stock it can wear.
+    void SetSelectedMannequin();
 
 private:
     Furniture* furnitureAt(int x, int y, int z) const;

@@ -54,9 +54,6 @@ GLIMORA_NOT_BUILT_GETTER(CPannelMagicBoxItem, getM_pannelMagicBoxItem)
 GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)
 #undef GLIMORA_NOT_BUILT_GETTER
 
-void GameScene::addMannequinBitmap() {
-    NOT_BUILT();
-}
 engine::Node* GameScene::idleSewingMachineSprite(int) {
     NOT_BUILT();
     return nullptr;
@@ -97,10 +94,6 @@ bool GameSceneTouch::tapDesigner(GCharacter&) {
 bool GameSceneTouch::tapCoordinationCustomer(GCharacter&) {
     NOT_BUILT();
     return false;
-}
-bool GameSceneTouch::tapMannequin() {
-    NOT_BUILT();
-    return true;
 }
 bool GameSceneTouch::tapMapBoard() {
     NOT_BUILT();

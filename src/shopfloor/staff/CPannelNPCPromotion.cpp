@@ -1,0 +1,307 @@
+#include "shopfloor/CPannelNPCPromotion.h"
+
+#include <cstdlib>
+
+#include "app/PivGameData.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+#include "net/PivSendData.h"
+#include "shopfloor/CGameSceneEmployee.h"
+#include "shopscene/GameScene.h"
+#include "ui/Widgets.h"
+#include "ui/questions/PopupTwoButton.h"
+
+namespace {
+
+constexpr const char* kUi = "Image_UI/phone/";
+constexpr const char* kEmployee = "Image_UI_employee/";
+constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", "Tamsi", "Kivo"};
+constexpr engine::Color3B kValueColour{84, 26, 0};
+constexpr int kPopupZ = 440, kQuestionZ = 99, kQuestionTag = 201;
+
+template <class T>
+void drop(engine::RefPtr<T>& node) {
+    if (node) node->removeFromParentAndCleanup(true);
+    node = nullptr;
+}
+
+bool polled(cUIButtonAction* button) {
+    return button && button->isSelected();
+}
+
+}  // namespace
+
+std::string CPannelNPCPromotion::GetNPCName(int index) {
+    return index >= 0 && index < kNpcCount ? kNames[index] : std::string();
+}
+
+std::string CPannelNPCPromotion::GetNPCFileName(int index) {
+    return index >= 0 && index < kNpcCount ? MakeStr("npc_%d", kFirstId + index) : std::string();
+}
+
+CPannelNPCPromotion::CPannelNPCPromotion() {
+    engine::log("CPannelNPCPromotion");
+}
+
+CPannelNPCPromotion::~CPannelNPCPromotion() {
+    engine::log("~CPannelNPCPromotion");
+}
+
+void CPannelNPCPromotion::onEnter() {
+    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    PivBaseLayer::onEnter();
+}
+
+void CPannelNPCPromotion::onExit() {
+    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    PivBaseLayer::onExit();
+}
+
+void CPannelNPCPromotion::initWithScene(GameScene* scene) {
+    PivBaseLayer::init();
+    m_winSize = engine::Director::shared().getWinSize();
+    m_scene = scene;
+    m_isPopupOpen = false;
+    m_selected = -1;
+    showPromotion();
+    schedule(&CPannelNPCPromotion::loopCheckTouched);
+}
+
+void CPannelNPCPromotion::showPromotion() {
+    GenerateSpriteUI();
+    GenerateSpriteNPC();
+    LabelTTFWithGold();
+    LabelTTFWithCash();
+}
+
+CGameSceneEmployee* CPannelNPCPromotion::staffScreen() const {
+    return m_scene ? dynamic_cast<CGameSceneEmployee*>(m_scene->getChildByTag(int(PopupState::Employee))) : nullptr;
+}
+
+bool CPannelNPCPromotion::blockedByTutorial() const {
+    return m_scene && m_scene->getM_isTutorialMode();
+}
+
+void CPannelNPCPromotion::GenerateSpriteUI() {
+    drop(m_layer);
+    m_layer = engine::Node::create();
+    addChild(m_layer.get());
+    engine::Node& layer = *m_layer;
+    ui::addPicture(layer, std::string(kUi) + "main_back", {m_winSize.width / 2, m_winSize.height / 2});
+    ui::addPicture(layer, std::string(kUi) + "back_gold", {315, 302});
+    ui::addPicture(layer, std::string(kUi) + "gold", {207, 302});
+    ui::addPicture(layer, std::string(kUi) + "cash", {342, 302});
+    ui::addPicture(layer, std::string(kUi) + "main_line", {m_winSize.width / 2, 135});
+    m_btnTabFriend =
+        ui::addButton(layer, std::string(kUi) + "tab_off.png", {48, 270}, nullptr, "Mempekerjakan teman", 9);
+    ui::addPicture(layer, std::string(kUi) + "tab_on", {141, 270});
+    ui::addLabel(layer, "Mempekerjakan orang", {141, 270}, 9, {255, 63, 129});
+    ui::addLabel(layer, "Silakan pilih orang yang akan dipekerjakan.", {m_winSize.width / 2 + 110, 250}, 11,
+                 {183, 76, 101});
+    m_btnX = ui::addButton(layer, std::string(kUi) + "btn_x.png", {462, 302}, nullptr);
+    m_btnBanner =
+        ui::addButton(layer, std::string(kEmployee) + "btn_theme.png", {429, 270}, nullptr, "NPC 주민고용", 12);
+}
+
+void CPannelNPCPromotion::GenerateSpriteNPC() {
+    engine::Node& layer = *m_layer;
+    ui::addPicture(layer, std::string(kEmployee) + "event", {127, 127});
+    for (int i = 0; i < kNpcCount; ++i) {
+        const engine::Point at{309 + 112 * float(i % 2), 188 - 124 * float(i / 2)};
+        ui::addPicture(layer, std::string(kEmployee) + "box_default", at);
+        m_portraits[std::size_t(i)] =
+            ui::addPicture(layer, std::string(kEmployee) + GetNPCFileName(i), at, ui::Anchor::Centre, 1);
+        ui::addLabel(layer, GetNPCName(i), {at.x, at.y + 49}, 9, ui::kWhite, ui::Anchor::Centre, {}, 2);
+        ShowBoxNPCWithIndex(i);
+    }
+}
+
+void CPannelNPCPromotion::ShowBoxNPCWithIndex(int index) {
+    const long long id = kFirstId + index;
+    bool hired = false;
+    for (std::size_t i = 0; CGameSceneEmployee::m_employeeList && i < CGameSceneEmployee::m_employeeList->count();
+         ++i) {
+        auto* member = CGameSceneEmployee::m_employeeList->at<engine::Array>(i);
+        auto* site = member ? member->at<engine::String>(0) : nullptr;
+        if (site && std::atoll(site->c_str()) == id) hired = true;
+    }
+    m_isHired[std::size_t(index)] = hired;
+    engine::Node& layer = *m_layer;
+    const engine::Point at =
+        m_portraits[std::size_t(index)] ? m_portraits[std::size_t(index)]->getPosition() : engine::Point{};
+    if (hired) {
+        ui::addPicture(layer, std::string(kUi) + "check", {at.x - 35, at.y - 42}, ui::Anchor::Centre, 2);
+        ui::addLabel(layer, "Selesai mempekerjakan", {at.x + 5, at.y - 42}, 9, {255, 124, 88}, ui::Anchor::Centre, {},
+                     2);
+        return;
+    }
+    ui::addPicture(layer, std::string(kUi) + "cash_s", {at.x - 30, at.y - 42}, ui::Anchor::Centre, 2);
+    ui::addLabel(layer, MakeStr("%d", kCost), {at.x - 20, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
+    ui::addPicture(layer, "Image_UI_Popularity/decopop_icon_mini", {at.x + 5, at.y - 42}, ui::Anchor::Centre, 2);
+    const std::string popularity = staffScreen() ? staffScreen()->UpdatePopularPointChar(kFirstId + index) : "0";
+    ui::addLabel(layer, popularity, {at.x + 15, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
+}
+
+void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {
+    RemoveFromPopup();
+    m_selected = index;
+    m_popup = ui::addPicture(*this, "Image_UI_popup/phone/pop_s/popup_main",
+                             {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, kPopupZ);
+    if (!m_popup) return;
+    engine::Node& window = *m_popup;
+    ui::addLabel(window, "Mempekerjakan orang", {135, 166}, 12, ui::kWhite);
+    ui::addPicture(window, std::string(kEmployee) + GetNPCFileName(index), {50, 100});
+    ui::addLabel(window, MakeStr("Ingin mempekerjakan %s sebagai karyawan?", GetNPCName(index).c_str()), {160, 125}, 12,
+                 {108, 67, 67}, ui::Anchor::Centre, {170, 40});
+    ui::addPicture(window, std::string(kUi) + "cash_s", {120, 80});
+    ui::addLabel(window, MakeStr("%d", kCost), {132, 80}, 16, kValueColour, ui::Anchor::Left);
+    ui::addPicture(window, "Image_UI_Popularity/decopop_get_icon", {185, 80});
+    const std::string popularity = staffScreen() ? staffScreen()->UpdatePopularPointChar(kFirstId + index) : "0";
+    ui::addLabel(window, popularity, {198, 80}, 16, kValueColour, ui::Anchor::Left);
+    m_btnOk = ui::addButton(window, std::string(kUi) + "btn_pink.png", {80, 32}, nullptr, "Mempekerjakan", 12);
+    m_btnCancel = ui::addButton(window, std::string(kUi) + "btn_orange.png", {190, 32}, nullptr, "Batal", 13);
+}
+
+void CPannelNPCPromotion::RemoveFromPopup() {
+    drop(m_popup);
+    m_btnOk = m_btnCancel = nullptr;
+}
+
+void CPannelNPCPromotion::RemoveSpriteUI() {
+    RemoveFromPopup();
+    drop(m_layer);
+    m_btnTabFriend = m_btnX = m_btnBanner = nullptr;
+    for (auto& portrait : m_portraits) portrait = nullptr;
+    m_goldLabel = m_cashLabel = nullptr;
+}
+
+void CPannelNPCPromotion::LabelTTFWithGold() {
+    drop(m_goldLabel);
+    if (!m_layer) return;
+    m_goldLabel =
+        engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
+                                 ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
+    m_goldLabel->setColor(ui::kBrown);
+    m_goldLabel->setPosition(275, 302);
+    m_layer->addChild(m_goldLabel.get(), 1);
+}
+
+void CPannelNPCPromotion::LabelTTFWithCash() {
+    drop(m_cashLabel);
+    if (!m_layer) return;
+    m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
+                                           {80, 20}, engine::TextHAlignment::Right);
+    m_cashLabel->setColor(ui::kBrown);
+    m_cashLabel->setPosition(388, 302);
+    m_layer->addChild(m_cashLabel.get(), 1);
+}
+
+int CPannelNPCPromotion::portraitAt(engine::Point point) const {
+    for (int i = 0; i < kNpcCount; ++i)
+        if (m_portraits[std::size_t(i)] && PivUtility::PtInRectToSpace(m_portraits[std::size_t(i)].get(), point))
+            return i;
+    return -1;
+}
+
+bool CPannelNPCPromotion::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
+    if (PivUtility::getGamePopupState() != int(PopupState::NpcPromotion) || m_isPopupOpen) return false;
+    const int index = portraitAt(touch->getLocation());
+    return index >= 0 && !m_isHired[std::size_t(index)];
+}
+
+void CPannelNPCPromotion::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
+    if (PivUtility::getGamePopupState() != int(PopupState::NpcPromotion) || m_isPopupOpen) return;
+    const int index = portraitAt(touch->getLocation());
+    if (index < 0 || m_isHired[std::size_t(index)]) return;
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    m_selected = index;
+    if (PivGameData::sharedData()->getM_cash() < unsigned(kCost)) {
+        PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
+        auto question = engine::make<PopupTwoButton>();
+        question->initWithButtonText(POPUP_TWO_CASH_SHORT);
+        if (m_scene) m_scene->addChild(question.get(), kQuestionZ, kQuestionTag);
+        return;
+    }
+    m_isPopupOpen = true;
+    GenerateSpriteNPCPopup(index);
+}
+
+void CPannelNPCPromotion::loopCheckTouched(float) {
+    if (PivUtility::getGamePopupState() != int(PopupState::NpcPromotion)) return;
+    engine::RefPtr<CPannelNPCPromotion> self(this);
+    if (!m_isPopupOpen) {
+        if (polled(m_btnTabFriend.get())) {
+            onBtnTabFriend();
+        } else if (polled(m_btnX.get())) {
+            onBtnX();
+        } else if (polled(m_btnBanner.get())) {
+            onBtnBanner();
+        }
+    } else if (polled(m_btnOk.get())) {
+        onBtnPopupOk();
+    } else if (polled(m_btnCancel.get())) {
+        onBtnPopupCancel();
+    }
+}
+
+// Leaving for one of the staff panel's tabs: the panel empties and goes, so that one promotion at most is up.
+void CPannelNPCPromotion::onBtnTabFriend() {
+    if (blockedByTutorial()) return;
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    engine::RefPtr<CPannelNPCPromotion> self(this);
+    PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
+    if (CGameSceneEmployee* staff = staffScreen()) {
+        staff->setM_nState(CGameSceneEmployee::kFriends);
+        staff->showFirend();
+    }
+    RemoveSpriteUI();
+    removeFromParentAndCleanup(true);
+}
+
+void CPannelNPCPromotion::onBtnX() {
+    if (blockedByTutorial()) return;
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    engine::RefPtr<CPannelNPCPromotion> self(this);
+    RemoveSpriteUI();
+    PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
+    if (CGameSceneEmployee* staff = staffScreen()) {
+        staff->setM_nState(CGameSceneEmployee::kClerks);
+        staff->EmployeeSpritesClerk();
+    }
+    removeFromParentAndCleanup(true);
+}
+
+void CPannelNPCPromotion::onBtnBanner() {
+    if (blockedByTutorial()) return;
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    engine::RefPtr<CPannelNPCPromotion> self(this);
+    PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
+    if (CGameSceneEmployee* staff = staffScreen()) staff->EmployeeSpritesNPC();
+    RemoveSpriteUI();
+    removeFromParentAndCleanup(true);
+}
+
+void CPannelNPCPromotion::onBtnPopupOk() {
+    if (blockedByTutorial()) return;
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    engine::RefPtr<CPannelNPCPromotion> self(this);
+    RemoveFromPopup();
+    RemoveSpriteUI();
+    if (m_selected >= 0 && m_selected < kNpcCount)
+        PivSendData::callHireStaff(std::to_string(kFirstId + m_selected), GetNPCName(m_selected), NPCSEX(m_selected),
+                                   kCost);
+    m_isPopupOpen = false;
+    // The popup state stays 61 until the answer's staff list rebuilds the staff panel; this panel has done its part.
+    removeFromParentAndCleanup(true);
+}
+
+void CPannelNPCPromotion::onBtnPopupCancel() {
+    if (blockedByTutorial()) return;
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    RemoveFromPopup();
+    m_isPopupOpen = false;
+}
+
+void CPannelNPCPromotion::BackToGamePlay() {
+    PivBaseLayer::BackToGamePlay();
+}
