@@ -127,6 +127,7 @@ private:
     void switchMember(int step);
     void onBtnAllBuy();
     void onBtnPopularGuage();
+    void onBtnPopularGuageIcon();
     void ShowPopularVisible();
     void HidePopularVisible(float dt = 0);
     void LabelTTFWithBubble();

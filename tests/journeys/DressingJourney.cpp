@@ -58,6 +58,9 @@ protected:
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         player->expect("btn_menu");
+        // The day's bonus and the dirt of a day away are met on this first visit, not on the next.
+        server.waitForRequest("dailycnt");
+        player->wait(3);
         player->restartGame();
         shopShown();
     }

@@ -156,7 +156,7 @@ void GameSceneCharac::initUI() {
             ui::addButton(*m_mainBack, path(kCharac, "gage_back.png"), {416, 270}, [this] { onBtnPopularGuage(); });
         m_gaugeBar = ui::addPicture(*m_mainBack, path(kCharac, "gage"), {360, 263}, ui::Anchor::BottomLeft, 1);
         m_btnGaugeIcon = ui::addButton(
-            *m_mainBack, path(kPopularity, "decopop_get_icon.png"), {358, 270}, [this] { onBtnPopularGuage(); },
+            *m_mainBack, path(kPopularity, "decopop_get_icon.png"), {358, 270}, [this] { onBtnPopularGuageIcon(); },
             nullptr, 12, 2);
         m_popularIcon = ui::addPicture(*m_mainBack, path(kPopularity, "decopop_icon"), {392, 77});
         m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), {349, 253}, ui::Anchor::Centre, kTopZ);
@@ -481,6 +481,10 @@ void GameSceneCharac::onBtnPopularGuage() {
         HidePopularVisible();
     else
         ShowPopularVisible();
+}
+
+void GameSceneCharac::onBtnPopularGuageIcon() {
+    onBtnPopularGuage();
 }
 
 void GameSceneCharac::ShowPopularVisible() {
