@@ -67,8 +67,6 @@ public:
         float fraction = 0;
     };
     static ScoreShown scoreShown(int score, bool set);
-    // The outfit text of a list of worn pieces: "1:" to "6:" joined by "|", slot 5 listing every accessory.
-    static std::string outfitText(engine::Array* pieces);
 
     // What tests and the scene read.
     int getM_currentCategory() const { return m_category; }

@@ -48,11 +48,12 @@ protected:
     }
 
     // A furnished shop, met on its second day: the first start leaves it clean for the next.
-    void startEstablished() {
+    void startEstablished(bool staffEvent = false) {
         {
             // The database stays locked while a transaction lives.
             auto transaction = server.database().begin();
             transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
+            if (staffEvent) transaction.execute("INSERT INTO server_options (name, value) VALUES ('staff event', '1')");
             transaction.commit();
         }
         player = std::make_unique<Player>(
@@ -213,6 +214,32 @@ TEST_F(Dressing, ClothesBoughtFromAStaffCardDressTheOwnerAndTheOldPieceComesBack
     EXPECT_EQ(account("gold"), goldBefore - 600 - 1500);
     EXPECT_EQ(outfitSlot(staffField(0, 3), 9), "2");
     EXPECT_EQ(wardrobe(), "[[9,2,0],[9,3,1]]");
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    player->finish();
+}
+
+TEST_F(Dressing, DuringTheStaffEventAnOpenSlotOffersTheFourEventNpcsForThirtyCash) {
+    startEstablished(true);
+    const auto cashBefore = account("cash");
+    openStaffPanel();
+    player->drag(400, 140, 100, 140);
+    player->tap("label_hire");
+    player->expect("Silakan pilih orang yang akan dipekerjakan.");
+    for (const char* name : {"Vela", "Rosh", "Tamsi", "Kivo"}) EXPECT_TRUE(player->sees(name)) << name;
+    EXPECT_TRUE(player->sees("30"));
+    player->tap("npc_39");
+    player->expect("Ingin mempekerjakan Rosh sebagai karyawan?");
+    player->tap("Mempekerjakan");
+    const auto hired = server.waitForRequest("hirestaff");
+    ASSERT_TRUE(hired);
+    EXPECT_EQ(pair(*hired, "site_id"), "39");
+    EXPECT_EQ(pair(*hired, "gender"), "0");
+    // The answer's staff lists bring the staff panel back.
+    player->expect("Silakan pilih karyawan yang akan dipekerjakan.");
+    player->wait(2);
+    EXPECT_EQ(staffField(3, 0), "39");
+    EXPECT_EQ(account("cash"), cashBefore - 30);
     player->tap("btn_x");
     player->expect("btn_menu");
     player->finish();

@@ -87,27 +87,6 @@ CPannelMannequin::ScoreShown CPannelMannequin::scoreShown(int score, bool set) {
     return {kExcellent, "mannequin_excellent", "Sound/excellent.mp3", 0.74f};
 }
 
-std::string CPannelMannequin::outfitText(engine::Array* pieces) {
-    std::array<std::string, 6> slots;
-    for (std::size_t i = 0; pieces && i < pieces->count(); ++i) {
-        engine::Dictionary* piece = recordAt(pieces, i);
-        const int kind = intOf(piece, "Kind");
-        if (kind < 1 || kind > 6) continue;
-        std::string& slot = slots[std::size_t(kind - 1)];
-        const std::string licence = std::to_string(intOf(piece, "LicenseNum"));
-        if (kind == MannequinKind::Accessory && !slot.empty())
-            slot += "^" + licence;
-        else
-            slot = licence;
-    }
-    std::string text;
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-        if (k > 0) text += "|";
-        text += std::to_string(k + 1) + ":" + slots[k];
-    }
-    return text;
-}
-
 void CPannelMannequin::setMannequinPose() {
     m_POSE = {m_SEX, 0, 0, 0};
     for (std::size_t i = 0; m_userSetting && i < m_userSetting->count(); ++i) {
