@@ -11,16 +11,6 @@
 #include "shopfloor/orders/CPannelOrderCompleteR.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
 
-void GameSceneHanger::setTouchLock(bool) {
-    NOT_BUILT();
-}
-void GameSceneHanger::setPopupOpen(bool) {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneHanger::getScroller() {
-    NOT_BUILT();
-    return nullptr;
-}
 void CPannelMannequin::setTouchLock(bool) {
     NOT_BUILT();
 }
@@ -115,9 +105,5 @@ void CPannelMannequin::initWithScene(GameScene*) {
 }
 
 void CPannelNPCPromotion::initWithScene(GameScene*) {
-    NOT_BUILT();
-}
-
-void GameSceneHanger::setVariableWithHanger(engine::Object*, engine::Object*) {
     NOT_BUILT();
 }
