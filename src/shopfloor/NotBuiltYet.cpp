@@ -5,11 +5,6 @@
 #include "shopfloor/CPannelNPCPromotion.h"
 #include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/GameSceneHanger.h"
-#include "shopfloor/orders/CPannelOrder.h"
-#include "shopfloor/orders/CPannelOrderCheck.h"
-#include "shopfloor/orders/CPannelOrderCompleteO.h"
-#include "shopfloor/orders/CPannelOrderCompleteR.h"
-#include "shopfloor/orders/CPannelOrderManage.h"
 
 void CPannelMannequin::setTouchLock(bool) {
     NOT_BUILT();
@@ -22,14 +17,6 @@ cUICustomScroll* CPannelMannequin::getScroller() {
     return nullptr;
 }
 
-engine::RefPtr<engine::Array> CPannelOrderCompleteO::getOrderIDs() {
-    NOT_BUILT();
-    return nullptr;
-}
-engine::RefPtr<engine::Array> CPannelOrderCompleteR::getOrderIDs() {
-    NOT_BUILT();
-    return nullptr;
-}
 int CGameSceneEmployee::getM_viewState() {
     NOT_BUILT();
     return kClerks;
@@ -87,19 +74,6 @@ void CGameSceneEmployee::EmployeeSpritesClerk() {
 void CGameSceneEmployee::ResetEmployeeDpList() {
     NOT_BUILT();
 }
-void CPannelOrder::TotalOrderCount() {
-    NOT_BUILT();
-}
-void CPannelOrderCheck::setOrderList(engine::Array*) {
-    NOT_BUILT();
-}
-void CPannelOrderCheck::showOrderCheck() {
-    NOT_BUILT();
-}
-void CPannelOrderManage::RemoveDPList() {
-    NOT_BUILT();
-}
-void CPannelOrderManage::ResetDpList() {}
 void CPannelMannequin::initWithScene(GameScene*) {
     NOT_BUILT();
 }

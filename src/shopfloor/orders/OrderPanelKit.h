@@ -2,6 +2,7 @@
 // button and the click.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -33,5 +34,21 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
 // The licence's picture from the downloaded icons, as the order and sale cells show it.
 std::string licenceIconFile(int licence);
 inline constexpr const char* kIconFolder = "/Icon/MannequinItem";
+
+// The picture of the player who placed an order: the non-player customers have their own faces, everyone else
+// the member photo of their site id. Added to `parent` at `at`, anchored at its lower left.
+engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, const std::string& siteId,
+                                        engine::Point at);
+// A picture in the game's folders, anchored as given; null when it cannot be loaded.
+engine::RefPtr<engine::Sprite> picture(engine::Node& parent, const std::string& image, engine::Point at,
+                                       engine::Point anchor = {0.5f, 0.5f}, int z = 0);
+// A picture with a centred caption, as the order panels draw their buttons.
+engine::RefPtr<engine::Sprite> captionedButton(engine::Node& parent, const std::string& image, engine::Point at,
+                                               const std::string& caption, int size,
+                                               engine::Color3B colour = {84, 44, 44}, engine::Size box = {});
+// The icon of a licence in a holder that shows the loading mark while it downloads; `onArrived` runs when the
+// download has come, never once `owner` is gone.
+engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engine::Point at, engine::Object* owner,
+                                         std::function<void()> onArrived, float scale = 1);
 
 }  // namespace orderkit
