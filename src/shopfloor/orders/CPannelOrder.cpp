@@ -273,17 +273,16 @@ void CPannelOrder::sortItem() {
 
 void CPannelOrder::showOrder() {
     if (!m_back) OrderSpritesUI();
-    if (!m_back) return;
     if (!m_list) {
         m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
         m_list->initScroll(3, 1, 1, {0, 0});
         m_list->setUseSubScroll(false, false);
         m_list->setSubScrollVisible(false);
         m_list->loadItemFn(this, [this] { LoadLicenseSprite(); });
-        m_back->addChild(m_list.get());
+        (m_back ? static_cast<engine::Node&>(*m_back) : *this).addChild(m_list.get());
     }
     ResetDpList();
-    if (!m_fromOverview) m_back->runAction(engine::MoveBy::create(0.3f, {m_back->getContentSize().width, 0}));
+    if (!m_fromOverview && m_back) m_back->runAction(engine::MoveBy::create(0.3f, {m_back->getContentSize().width, 0}));
     m_shown = true;
 }
 

@@ -202,16 +202,15 @@ std::vector<engine::Dictionary*> CPannelOrderCheck::GetCurrentOrderList(int star
 
 void CPannelOrderCheck::showOrderCheck() {
     OrderCheckSprites();
-    if (!m_back) return;
     m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
     m_list->initScroll(3, 1, 1, {0, 0});
     m_list->setUseSubScroll(false, false);
     m_list->setSubScrollVisible(false);
     m_list->loadItemFn(this, [this] { setLicense(); });
-    m_back->addChild(m_list.get());
+    (m_back ? static_cast<engine::Node&>(*m_back) : *this).addChild(m_list.get());
     ResetDpList();
     if (tutorialStep()) OrderCheckSpritesTutorial();
-    if (!m_fromOverview) {
+    if (!m_fromOverview && m_back) {
         const float width = m_back->getContentSize().width;
         m_back->runAction(engine::Sequence::create(
             {engine::MoveBy::create(0.1f, {width + 15, 0}), engine::MoveBy::create(0.2f, {-15, 0})}));
@@ -237,7 +236,7 @@ void CPannelOrderCheck::OrderCheckSprites() {
 }
 
 void CPannelOrderCheck::ResetDpList() {
-    if (!m_list || !m_back) return;
+    if (!m_list) return;
     if (m_empty) m_empty->removeFromParentAndCleanup(true);
     m_empty = nullptr;
     const auto shown = FilterOrderList();
@@ -250,8 +249,8 @@ void CPannelOrderCheck::ResetDpList() {
     }
     if (shown.empty()) {
         const auto window = engine::Director::shared().getWinSize();
-        m_empty = orderkit::label(*m_back, "Tidak ada pesanan dari teman.", {window.width / 2, window.height / 2 - 20},
-                                  25, {116, 80, 64}, {0.5f, 0.5f});
+        m_empty = orderkit::label(m_back ? static_cast<engine::Node&>(*m_back) : *this, "Tidak ada pesanan dari teman.",
+                                  {window.width / 2, window.height / 2 - 20}, 25, {116, 80, 64}, {0.5f, 0.5f});
     }
     setLicense();
 }

@@ -114,8 +114,7 @@ void CPannelOrderComplete::showPanel() {
     const auto window = engine::Director::shared().getWinSize();
     m_back = orderkit::picture(*this, std::string(kPhone) + "main_back",
                                {window.width / 2 - window.width, window.height / 2});
-    if (!m_back) return;
-    engine::Node& back = *m_back;
+    engine::Node& back = m_back ? static_cast<engine::Node&>(*m_back) : *this;
     orderkit::picture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
     orderkit::picture(back, "Image_UI_ShopDeco/phone/furniture_tab_main_btn", {7, 253}, {0, 0});
     if (delivered())
@@ -133,13 +132,14 @@ void CPannelOrderComplete::showPanel() {
     back.addChild(m_list.get());
     ResetDpList();
     addTutorialSprites();
+    if (!m_back) return;
     const float width = m_back->getContentSize().width;
     m_back->runAction(engine::Sequence::create(
         {engine::MoveBy::create(0.2f, {width + 15, 0}), engine::MoveBy::create(0.2f, {-15, 0})}));
 }
 
 void CPannelOrderComplete::ResetDpList() {
-    if (!m_list || !m_back) return;
+    if (!m_list) return;
     m_list->resizeScroll(int(m_kept.size()));
     const float y = delivered() ? 17 : 10;
     for (std::size_t i = 0; i < m_kept.size(); ++i) {
