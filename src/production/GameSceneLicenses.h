@@ -73,4 +73,6 @@ public:
     void setPopupOpen(bool open);
     // Set while a learn request is out; the book's learn buttons wait for it.
     void setLearnInProgress(bool on);
+    // Scrolls the book's list to the licence, as the received orders do for one the player has not learned.
+    void setDPStartedByIndex(int licence);
 };

@@ -114,3 +114,6 @@ void CPannelSewing::setOrderListWithArray(engine::Array*) {}
 void CPannelLicCollection::ShowCollectMap() {
     NOT_BUILT();
 }
+void GameSceneLicenses::setDPStartedByIndex(int) {
+    NOT_BUILT();
+}

@@ -7,24 +7,6 @@
 void PivCallBack::callBackNewCharacMake(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackOrderable(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAcceptOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackRefuseOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackConfirmCompleteOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackConfirmCompleteReceive(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackAddLicense(ReplyMap*) {
     NOT_BUILT();
 }

@@ -5,22 +5,7 @@
 #include "shopfloor/CPannelNPCPromotion.h"
 #include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/GameSceneHanger.h"
-#include "shopfloor/orders/CPannelOrder.h"
-#include "shopfloor/orders/CPannelOrderCheck.h"
-#include "shopfloor/orders/CPannelOrderCompleteO.h"
-#include "shopfloor/orders/CPannelOrderCompleteR.h"
-#include "shopfloor/orders/CPannelOrderManage.h"
 
-void GameSceneHanger::setTouchLock(bool) {
-    NOT_BUILT();
-}
-void GameSceneHanger::setPopupOpen(bool) {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneHanger::getScroller() {
-    NOT_BUILT();
-    return nullptr;
-}
 void CPannelMannequin::setTouchLock(bool) {
     NOT_BUILT();
 }
@@ -32,14 +17,6 @@ cUICustomScroll* CPannelMannequin::getScroller() {
     return nullptr;
 }
 
-engine::RefPtr<engine::Array> CPannelOrderCompleteO::getOrderIDs() {
-    NOT_BUILT();
-    return nullptr;
-}
-engine::RefPtr<engine::Array> CPannelOrderCompleteR::getOrderIDs() {
-    NOT_BUILT();
-    return nullptr;
-}
 int CGameSceneEmployee::getM_viewState() {
     NOT_BUILT();
     return kClerks;
@@ -97,27 +74,10 @@ void CGameSceneEmployee::EmployeeSpritesClerk() {
 void CGameSceneEmployee::ResetEmployeeDpList() {
     NOT_BUILT();
 }
-void CPannelOrder::TotalOrderCount() {
-    NOT_BUILT();
-}
-void CPannelOrderCheck::setOrderList(engine::Array*) {
-    NOT_BUILT();
-}
-void CPannelOrderCheck::showOrderCheck() {
-    NOT_BUILT();
-}
-void CPannelOrderManage::RemoveDPList() {
-    NOT_BUILT();
-}
-void CPannelOrderManage::ResetDpList() {}
 void CPannelMannequin::initWithScene(GameScene*) {
     NOT_BUILT();
 }
 
 void CPannelNPCPromotion::initWithScene(GameScene*) {
-    NOT_BUILT();
-}
-
-void GameSceneHanger::setVariableWithHanger(engine::Object*, engine::Object*) {
     NOT_BUILT();
 }

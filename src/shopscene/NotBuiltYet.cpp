@@ -43,12 +43,6 @@ void GameScene::setM_pannelDP(CPannelDP*) {
     }
 GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrder, getM_pannelOrder)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderMessage, getM_pannelOrderMessage)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderManage, getM_pannelOrderManage)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderCheck, getM_pannelOrderCheck)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteO, getM_pannelOrderCompleteO)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteR, getM_pannelOrderCompleteR)
 GLIMORA_NOT_BUILT_GETTER(CPannelInbox, getM_pannelInbox)
 GLIMORA_NOT_BUILT_GETTER(CPannelLicCollection, getM_pannelLicCollection)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollectionList, getM_pannelCollectionList)
@@ -86,14 +80,6 @@ bool GameSceneTouch::tapGiftBox(engine::Point) {
     return false;
 }
 bool GameSceneTouch::tapCareBalloons(engine::Point) {
-    NOT_BUILT();
-    return false;
-}
-bool GameSceneTouch::tapReceivedOrderCourier(GCharacter&) {
-    NOT_BUILT();
-    return false;
-}
-bool GameSceneTouch::tapPlacedOrderCourier(GCharacter&) {
     NOT_BUILT();
     return false;
 }
