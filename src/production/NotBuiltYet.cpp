@@ -10,48 +10,10 @@
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
 #include "production/GameSceneMTRL.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/lists/cUICustomScroll.h"
+#include "ui/questions/PopupTwoButton.h"
 
-std::string GameSceneLicenses::GetLearnLicenseName() {
-    NOT_BUILT();
-    return {};
-}
-void GameSceneLicenses::resetAddLicense() {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneLicenses::getM_Scroller() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameSceneLicenses::setM_Popup_State(int) {
-    NOT_BUILT();
-}
-int GameSceneLicenses::getLearnLicenseNum() {
-    NOT_BUILT();
-    return -1;
-}
-bool GameSceneLicenses::getLearnLicenseFree() {
-    NOT_BUILT();
-    return false;
-}
-void GameSceneLicenses::setPopupOpen(bool) {
-    NOT_BUILT();
-}
-void GameSceneLicenses::setLearnInProgress(bool) {
-    NOT_BUILT();
-}
-void GameSceneMTRL::sendBuyBucketList() {
-    NOT_BUILT();
-}
-void GameSceneMTRL::removeBuyBucketList() {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneMTRL::getScroller() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameSceneMTRL::setPopupOpen(int) {
-    NOT_BUILT();
-}
 void CPannelCollectionList::setTouchEnable(bool) {
     NOT_BUILT();
 }
@@ -68,11 +30,6 @@ int CPannelCollection::getCollectionNumber() {
 int CPannelCollection::getLicenseCode() {
     NOT_BUILT();
     return 0;
-}
-// Today's offered materials: defined here until the material catalogue is built.
-
-GameSceneLicenses::GameSceneLicenses(bool, int, int) {
-    NOT_BUILT();
 }
 
 int CPannelSewing::m_currentKind = 0;
@@ -112,5 +69,133 @@ int CPannelSewing::getChosenOrderId() {
 }
 void CPannelSewing::setOrderListWithArray(engine::Array*) {}
 void CPannelLicCollection::ShowCollectMap() {
+    NOT_BUILT();
+}
+
+// --- the licence book ---
+GameSceneLicenses::GameSceneLicenses(bool, int, bool) {
+    NOT_BUILT();
+}
+GameSceneLicenses::~GameSceneLicenses() = default;
+void GameSceneLicenses::onEnter() {
+    PivBaseLayer::onEnter();
+}
+void GameSceneLicenses::onExit() {
+    PivBaseLayer::onExit();
+}
+bool GameSceneLicenses::touchBegan(engine::Touch*, engine::TouchEvent*) {
+    return false;
+}
+void GameSceneLicenses::touchEnded(engine::Touch*, engine::TouchEvent*) {}
+void GameSceneLicenses::BackToGamePlay() {
+    NOT_BUILT();
+}
+std::string GameSceneLicenses::GetLearnLicenseName() {
+    NOT_BUILT();
+    return {};
+}
+void GameSceneLicenses::resetAddLicense() {
+    NOT_BUILT();
+}
+cUICustomScroll* GameSceneLicenses::getM_Scroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneLicenses::setM_Popup_State(int) {
+    NOT_BUILT();
+}
+int GameSceneLicenses::getLearnLicenseNum() {
+    NOT_BUILT();
+    return -1;
+}
+bool GameSceneLicenses::getLearnLicenseFree() {
+    NOT_BUILT();
+    return false;
+}
+void GameSceneLicenses::setPopupOpen(bool) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::setLearnInProgress(bool) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::addLicense(int, bool) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::LicenseLevelUp(int, int, bool, bool) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::levelUpRefused() {
+    NOT_BUILT();
+}
+void GameSceneLicenses::ShowChargePopup(bool) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::MtrlBuySuccess() {
+    NOT_BUILT();
+}
+void GameSceneLicenses::MtrlBuyFailed(bool) {
+    NOT_BUILT();
+}
+void GameSceneLicenses::purchaseRefused() {
+    NOT_BUILT();
+}
+
+// --- the material shop ---
+void GameSceneMTRL::sendBuyBucketList() {
+    NOT_BUILT();
+}
+void GameSceneMTRL::removeBuyBucketList() {
+    NOT_BUILT();
+}
+cUICustomScroll* GameSceneMTRL::getScroller() {
+    NOT_BUILT();
+    return nullptr;
+}
+void GameSceneMTRL::setPopupOpen(int) {
+    NOT_BUILT();
+}
+GameSceneMTRL::GameSceneMTRL() {
+    NOT_BUILT();
+}
+GameSceneMTRL::~GameSceneMTRL() = default;
+void GameSceneMTRL::onEnter() {
+    PivBaseLayer::onEnter();
+}
+void GameSceneMTRL::onExit() {
+    PivBaseLayer::onExit();
+}
+bool GameSceneMTRL::touchBegan(engine::Touch*, engine::TouchEvent*) {
+    return false;
+}
+void GameSceneMTRL::BackToGamePlay() {
+    NOT_BUILT();
+}
+void GameSceneMTRL::MtrlBuySuccess() {
+    NOT_BUILT();
+}
+void GameSceneMTRL::MtrlBuyFailed(bool) {
+    NOT_BUILT();
+}
+void GameSceneMTRL::TodayMtrlInvalid() {
+    NOT_BUILT();
+}
+
+// --- the collections ---
+void CPannelCollection::showCollect(int, engine::Array*, bool) {
+    NOT_BUILT();
+}
+void CPannelCollection::RemoveSpriteUI() {
+    NOT_BUILT();
+}
+void CPannelCollection::LabelTTFWithCash() {
+    NOT_BUILT();
+}
+void CPannelCollectionList::SetCollectionList() {
+    NOT_BUILT();
+}
+void CPannelLicCollection::LabelTTFWithGold() {
+    NOT_BUILT();
+}
+void CPannelLicCollection::loadingCity() {
     NOT_BUILT();
 }

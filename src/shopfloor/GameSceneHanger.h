@@ -13,4 +13,6 @@ public:
     // The mark set while the panel's question is open.
     void setPopupOpen(bool open);
     cUICustomScroll* getScroller();
+    // Builds the cards again from the stock after a sale.
+    void RefreshDPList();
 };

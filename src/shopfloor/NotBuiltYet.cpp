@@ -121,3 +121,12 @@ void CPannelNPCPromotion::initWithScene(GameScene*) {
 void GameSceneHanger::setVariableWithHanger(engine::Object*, engine::Object*) {
     NOT_BUILT();
 }
+void GameSceneHanger::RefreshDPList() {
+    NOT_BUILT();
+}
+void CPannelMannequin::setHangerItemList(engine::Array*) {
+    NOT_BUILT();
+}
+void CPannelMannequin::RefreshDPList() {
+    NOT_BUILT();
+}
