@@ -32,42 +32,6 @@ int CPannelCollection::getLicenseCode() {
     return 0;
 }
 
-int CPannelSewing::m_currentKind = 0;
-int CPannelSewing::m_currPage = 0;
-int CPannelSewing::IsButtonState_make() {
-    NOT_BUILT();
-    return 0;
-}
-void CPannelSewing::setVariableWithGold(int, engine::Array*, int, bool, int, int, int, int, int) {
-    NOT_BUILT();
-}
-void CPannelSewing::HideAllCategory() {
-    NOT_BUILT();
-}
-void CPannelSewing::ShowCategory(int) {
-    NOT_BUILT();
-}
-int CPannelSewing::getIndex() {
-    NOT_BUILT();
-    return 0;
-}
-bool CPannelSewing::getM_isMachineMaking() {
-    NOT_BUILT();
-    return false;
-}
-engine::Array* CPannelSewing::getLicenseListOfTab(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-int CPannelSewing::getOrderEa(int) {
-    NOT_BUILT();
-    return 0;
-}
-int CPannelSewing::getChosenOrderId() {
-    NOT_BUILT();
-    return -1;
-}
-void CPannelSewing::setOrderListWithArray(engine::Array*) {}
 void CPannelLicCollection::ShowCollectMap() {
     NOT_BUILT();
 }
