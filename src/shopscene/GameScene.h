@@ -444,6 +444,9 @@ public:
     void setCurrSewingPage(int page) { m_currSewingPage = page; }
     int getCurrSewingKind() const { return m_currSewingKind; }
     void setCurrSewingKind(int kind) { m_currSewingKind = kind; }
+    // The licence book and the material shop are held only while they are open.
+    void forgetLicenseBook() { m_isGameLicenses = nullptr; }
+    void forgetMaterialShop() { m_isGameSceneMTRL = nullptr; }
 
 private:
     void tearDownShop();
