@@ -36,46 +36,6 @@ void CPannelLicCollection::ShowCollectMap() {
     NOT_BUILT();
 }
 
-// --- the material shop ---
-void GameSceneMTRL::sendBuyBucketList() {
-    NOT_BUILT();
-}
-void GameSceneMTRL::removeBuyBucketList() {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneMTRL::getScroller() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameSceneMTRL::setPopupOpen(int) {
-    NOT_BUILT();
-}
-GameSceneMTRL::GameSceneMTRL() {
-    NOT_BUILT();
-}
-GameSceneMTRL::~GameSceneMTRL() = default;
-void GameSceneMTRL::onEnter() {
-    PivBaseLayer::onEnter();
-}
-void GameSceneMTRL::onExit() {
-    PivBaseLayer::onExit();
-}
-bool GameSceneMTRL::touchBegan(engine::Touch*, engine::TouchEvent*) {
-    return false;
-}
-void GameSceneMTRL::BackToGamePlay() {
-    NOT_BUILT();
-}
-void GameSceneMTRL::MtrlBuySuccess() {
-    NOT_BUILT();
-}
-void GameSceneMTRL::MtrlBuyFailed(bool) {
-    NOT_BUILT();
-}
-void GameSceneMTRL::TodayMtrlInvalid() {
-    NOT_BUILT();
-}
-
 // --- the collections ---
 void CPannelCollection::showCollect(int, engine::Array*, bool) {
     NOT_BUILT();
