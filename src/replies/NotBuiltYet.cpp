@@ -7,9 +7,6 @@
 void PivCallBack::callBackNewCharacMake(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackAddLicense(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackHireStaff(ReplyMap*) {
     NOT_BUILT();
 }
@@ -37,49 +34,16 @@ void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap*) {
 void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackMaterialPurchase(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMaterialLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMaterialFreeDaily(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMaterialFree(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSlicsale(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackSaveFSlot(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackGetFSlot(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackFirstAddHanger(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackAddPopDeco(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackShopExtend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackPurchaseCity(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetPressLic(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddPressLicCollectNo(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackPreseeLicRewardCollectNo(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetPressLicReward(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackSaveGoldKey(ReplyMap*) {

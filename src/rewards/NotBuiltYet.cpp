@@ -11,6 +11,7 @@
 #include "rewards/CPannelMBox.h"
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/CPannelReview.h"
 #include "rewards/CmainProccess.h"
 #include "rewards/GameSceneOptionNewAccount.h"
 
@@ -135,5 +136,11 @@ void CPannelMBox::showBoxUI() {
     NOT_BUILT();
 }
 void CPannelMBox::hideBoxUI() {
+    NOT_BUILT();
+}
+void CPannelReview::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+void CPannelReview::showReview() {
     NOT_BUILT();
 }

@@ -81,3 +81,10 @@ void CPannelMannequin::initWithScene(GameScene*) {
 void CPannelNPCPromotion::initWithScene(GameScene*) {
     NOT_BUILT();
 }
+
+void CPannelMannequin::setHangerItemList(engine::Array*) {
+    NOT_BUILT();
+}
+void CPannelMannequin::RefreshDPList() {
+    NOT_BUILT();
+}

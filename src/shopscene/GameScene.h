@@ -447,6 +447,9 @@ public:
     // The action points of the instant sale waiting for the server: credited only once the sale has gone through.
     int getM_instantSaleAP() const { return m_instantSaleAP; }
     void setInstantSaleAP(int ap) { m_instantSaleAP = ap; }
+    // The licence book and the material shop are held only while they are open.
+    void forgetLicenseBook() { m_isGameLicenses = nullptr; }
+    void forgetMaterialShop() { m_isGameSceneMTRL = nullptr; }
 
 private:
     void tearDownShop();

@@ -19,9 +19,7 @@ namespace {
 constexpr std::string_view kKeyValueWords =
     "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
     "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
-    "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
-    "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
-    "myitemlist getfslot savefslot "
+    "savestaff kickstaff hirestaff myclotheslist batchclothesset savedp myitemlist getfslot savefslot "
     "batchshopdpset expandmap vset getrating checkpromotion gblist insappushdata changepush";
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
