@@ -4,25 +4,7 @@
 #include "replies/cMsgFurnitureData.h"
 #include "replies/cMsgTileMap.h"
 
-void PivCallBack::callBackNewCharacMake(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackHireStaff(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackKickStaff(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveStaff(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackConfirmLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchClothesSet(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMyClothesList(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackBatchShopDPSet(ReplyMap*) {
@@ -98,9 +80,6 @@ void PivCallBackSocial::callBackGetAddedFriends(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackSocial::callBackFindNickName(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackCreateNickName(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackSocial::callBackSearchLastPlay(ReplyMap*) {

@@ -25,10 +25,6 @@ void GameScene::onStartOption() {
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
-engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
-    NOT_BUILT();
-    return {};
-}
 void GameScene::setM_friendList(UIFriendList*) {
     NOT_BUILT();
 }
@@ -72,9 +68,6 @@ bool GameScene::hasMannequins() {
     return false;
 }
 
-void GameScene::UpdatePopularPoint() {
-    NOT_BUILT();
-}
 bool GameSceneTouch::tapGiftBox(engine::Point) {
     NOT_BUILT();
     return false;

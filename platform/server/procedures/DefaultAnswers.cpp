@@ -19,13 +19,13 @@ namespace {
 constexpr std::string_view kKeyValueWords =
     "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
     "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
-    "savestaff kickstaff hirestaff myclotheslist batchclothesset savedp myitemlist getfslot savefslot "
+    "myitemlist getfslot savefslot "
     "batchshopdpset expandmap vset getrating checkpromotion gblist insappushdata changepush";
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =
     "getcarereward setcare getcare qupdatem qupdate qstatus getuserprofile saveuserprofile friends "
-    "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
+    "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto "
     "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist "
     "rewardinvite rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken "
     "setpushoption getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";

@@ -32,6 +32,12 @@ std::string sizeText(int side) {
     return std::to_string(side) + "^" + std::to_string(side);
 }
 
+// The staff event runs while the server option "staff event" is "1".
+bool staffEvent(ProcedureContext& context) {
+    auto found = context.database.prepare("SELECT value FROM server_options WHERE name = 'staff event'");
+    return found.step() && found.text(0) == "1";
+}
+
 GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
     const auto found = shopOfSite(request, context);
     if (!found) throw server::ProcedureError("USER_NOT_EXIST");
@@ -66,7 +72,7 @@ GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
         {"mtrldroptable", ValueMap{{"interaction", 120}}},
         {"eventreview", 1},
         {"eventpromotion", 0},
-        {"staff_event", 0},
+        {"staff_event", staffEvent(context) ? 1 : 0},
         {"goldkey", ValueMap{{"today_key", 1}, {"now_key", 0}, {"pop_designer", 0}}},
         {"inviteconf", ValueList{30, 20}},
         {"rewardconf",
