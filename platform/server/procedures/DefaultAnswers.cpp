@@ -17,7 +17,7 @@ namespace {
 
 // Key/value words (page "qx_call"), separated by blanks.
 constexpr std::string_view kKeyValueWords =
-    "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
+    "getsystemalert setusernm infodevicetoken addpushoption dailycnt rewarddaily setusercash "
     "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
     "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
     "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
@@ -26,7 +26,7 @@ constexpr std::string_view kKeyValueWords =
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =
-    "getcarereward setcare getcare qupdatem qupdate qstatus getuserprofile saveuserprofile friends "
+    "getcarereward setcare getcare getuserprofile saveuserprofile friends "
     "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
     "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist "
     "rewardinvite rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken "
