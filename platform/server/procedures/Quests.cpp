@@ -96,6 +96,14 @@ void store(ProcedureContext& context, std::int64_t userId, const Record& r) {
     write.step();
 }
 
+// The sender's account, if it has one.
+std::optional<std::int64_t> accountOf(const GameRequest& request, ProcedureContext& context) {
+    auto found = context.database.prepare("SELECT user_id FROM accounts WHERE social_id = ?1");
+    found.bindAll(request.socialNo);
+    if (!found.step()) return std::nullopt;
+    return found.integer(0);
+}
+
 GameReply jsonReply(ValueList data, const GameRequest& request) {
     GameReply reply{{{"retCode", kJsonSuccess}, {"data", std::move(data)}}};
     if (request.json.isMember("rdata2")) reply.with("rdata2", shop::valueOf(request.json["rdata2"]));
@@ -103,11 +111,13 @@ GameReply jsonReply(ValueList data, const GameRequest& request) {
 }
 
 GameReply questState(const GameRequest& request, ProcedureContext& context) {
-    const shop::Shop s = shop::require(request, context);
+    // A sender without an account has no quests, and stores none.
+    const auto userId = accountOf(request, context);
+    if (!userId) return jsonReply({}, request);
     auto rows = context.database.prepare(
         "SELECT slot, code, number, read, count1, count2, reward_type, reward_value, reward_state FROM quest_slots "
         "WHERE user_id = ?1 ORDER BY slot");
-    rows.bindAll(s.userId);
+    rows.bindAll(*userId);
     ValueList entries;
     while (rows.step()) {
         ValueList entry;
@@ -131,31 +141,34 @@ void credit(shop::Shop& s, std::int64_t kind, std::int64_t value) {
     }
 }
 
+// The money moves only in an account that has a shop; the record is kept either way.
 GameReply questUpdate(const GameRequest& request, ProcedureContext& context) {
-    shop::Shop s = shop::require(request, context);
+    const auto account = accountOf(request, context);
     const std::vector<Record> records = recordsOf(request);
     ValueList answer{kStored, 0};
-    if (records.empty() || !validSlot(records.front()[Slot])) return jsonReply(answer, request);
+    if (!account || records.empty() || !validSlot(records.front()[Slot])) return jsonReply(answer, request);
+    const std::int64_t userId = *account;
     const Record& r = records.front();
-    const auto before = storedRecord(context, s.userId, r[Slot]);
+    const auto before = storedRecord(context, userId, r[Slot]);
     const bool collected = r[RewardState] == 1 && !(before && (*before)[RewardState] == 1 &&
                                                     (*before)[Code] == r[Code] && (*before)[Number] == r[Number]);
-    store(context, s.userId, r);
-    if (r[UsedCash] > 0) s.cash = std::max<std::int64_t>(0, s.cash - r[UsedCash]);
+    store(context, userId, r);
+    std::optional<shop::Shop> s = shop::load(context, userId);
+    if (s && r[UsedCash] > 0) s->cash = int(std::max<std::int64_t>(0, s->cash - r[UsedCash]));
     if (collected) {
-        credit(s, r[RewardType], r[RewardValue]);
+        if (s) credit(*s, r[RewardType], r[RewardValue]);
         answer = {r[RewardType] < 0 ? 0 : r[RewardType], r[RewardValue]};
     }
-    shop::save(context, s);
+    if (s) shop::save(context, *s);
     return jsonReply(answer, request);
 }
 
 GameReply questUpdateMany(const GameRequest& request, ProcedureContext& context) {
-    const shop::Shop s = shop::require(request, context);
+    const auto userId = accountOf(request, context);
     ValueList answers;
     for (const Record& r : recordsOf(request)) {
         if (!validSlot(r[Slot])) continue;
-        store(context, s.userId, r);
+        if (userId) store(context, *userId, r);
         answers.push_back(ValueList{r[Slot], 0, 0, kStored, 0});
     }
     return jsonReply(std::move(answers), request);
