@@ -46,15 +46,6 @@ void PivCallBackCare::callBackFriendCare(ReplyMap*) {
 void PivCallBackCare::callBackHomeCareReward(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBackQuest::callBackQuestState(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackQuest::callBackGameQuestUpdate(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackQuest::callBackGameQuestUpdateMulti(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBackSocial::callBackAddFriend(ReplyMap*) {
     NOT_BUILT();
 }

@@ -74,12 +74,6 @@ void CPannelEventNotice::initWithScene() {
 void CPannelEventNotice::showEventNotice() {
     NOT_BUILT();
 }
-void CPannelLevelUp::init(GameScene*) {
-    NOT_BUILT();
-}
-void CPannelLevelUp::showLevelUp(int) {
-    NOT_BUILT();
-}
 GameSceneOptionNewAccount::GameSceneOptionNewAccount() {
     NOT_BUILT();
 }
