@@ -106,18 +106,6 @@ void PivCallBack::callBackSaveGoldKey(ReplyMap*) {
 void PivCallBack::callBackAddMagicBox(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBackCare::callBackFriendCareList(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackCare::callBackHomeCareList(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackCare::callBackFriendCare(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackCare::callBackHomeCareReward(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBackQuest::callBackQuestState(ReplyMap*) {
     NOT_BUILT();
 }
@@ -125,86 +113,5 @@ void PivCallBackQuest::callBackGameQuestUpdate(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBackQuest::callBackGameQuestUpdateMulti(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackAddFriend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackDelFriend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackSetFavoriteFriend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackDelFavoriteFriend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackGetUserProfile(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackSaveUserProfile(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackSaveUserPhoto(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackGetAddedFriends(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackFindNickName(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackCreateNickName(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackSearchLastPlay(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackLinkPlatform(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackDelGuestPlay(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackAddPlatformFriends(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackReqInvite(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackInviteSuccessList(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackRewardInvite(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackRewardStackInvite(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackRewardFriendHave(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackFriendShopVisit(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackReward5rocks(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackRewardOfferwall(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackEventRewardList(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackEventReward(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBacksavepushtoken(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBacksetpushoption(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackSocial::callBackgetpushoption(ReplyMap*) {
     NOT_BUILT();
 }

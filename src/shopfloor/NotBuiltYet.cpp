@@ -121,3 +121,6 @@ void CPannelNPCPromotion::initWithScene(GameScene*) {
 void GameSceneHanger::setVariableWithHanger(engine::Object*, engine::Object*) {
     NOT_BUILT();
 }
+void CPannelOrder::OrderSprites() {
+    NOT_BUILT();
+}

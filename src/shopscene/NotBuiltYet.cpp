@@ -12,13 +12,6 @@
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
-UIFriendShop* GameScene::getFriendShopUI() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameScene::setFriendShopUI(UIFriendShop*) {
-    NOT_BUILT();
-}
 void GameScene::onStartOption() {
     NOT_BUILT();
 }
@@ -29,9 +22,6 @@ engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
     NOT_BUILT();
     return {};
 }
-void GameScene::setM_friendList(UIFriendList*) {
-    NOT_BUILT();
-}
 void GameScene::setM_pannelDP(CPannelDP*) {
     NOT_BUILT();
 }
@@ -41,7 +31,6 @@ void GameScene::setM_pannelDP(CPannelDP*) {
         NOT_BUILT();                         \
         return nullptr;                      \
     }
-GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrder, getM_pannelOrder)
 GLIMORA_NOT_BUILT_GETTER(CPannelOrderMessage, getM_pannelOrderMessage)
@@ -85,10 +74,6 @@ bool GameSceneTouch::tapGiftBox(engine::Point) {
     NOT_BUILT();
     return false;
 }
-bool GameSceneTouch::tapCareBalloons(engine::Point) {
-    NOT_BUILT();
-    return false;
-}
 bool GameSceneTouch::tapReceivedOrderCourier(GCharacter&) {
     NOT_BUILT();
     return false;
@@ -117,8 +102,5 @@ void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
     NOT_BUILT();
 }
 void GameScene::hideGiftBox() {
-    NOT_BUILT();
-}
-void GameScene::ProcessReward_Profile() {
     NOT_BUILT();
 }

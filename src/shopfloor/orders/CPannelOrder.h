@@ -7,4 +7,6 @@ class CPannelOrder : public PivBaseLayer {
 public:
     // Refreshes the count of orders the player has placed.
     void TotalOrderCount();
+    // Builds the panel's pictures; the friend-shop bar opens it over a friend's shop.
+    void OrderSprites();
 };
