@@ -39,3 +39,6 @@ void CPannelMannequin::setHangerItemList(engine::Array*) {
 void CPannelMannequin::RefreshDPList() {
     NOT_BUILT();
 }
+void CPannelOrder::OrderSprites() {
+    NOT_BUILT();
+}

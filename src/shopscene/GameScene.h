@@ -266,6 +266,8 @@ public:
     // A reward drop near the door: gold (0), experience (1) or a material (2).
     void addEffectRandomPosition(int type, int amount);
     void ProcessReward_Profile();
+    // The scheduled form: the care rewards collected in the last 1.5 s go to the server.
+    void ProcessReward_Profile(float) { ProcessReward_Profile(); }
     void openShareGift() {}
     bool checkShareGiftFriendWithID(int serverId) { return false; }
     // The owner's picture for the shop's sign; nothing to fetch for it.

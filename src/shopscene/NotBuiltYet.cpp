@@ -12,32 +12,20 @@
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
-UIFriendShop* GameScene::getFriendShopUI() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameScene::setFriendShopUI(UIFriendShop*) {
-    NOT_BUILT();
-}
 void GameScene::onStartOption() {
     NOT_BUILT();
 }
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
-void GameScene::setM_friendList(UIFriendList*) {
-    NOT_BUILT();
-}
 void GameScene::setM_pannelDP(CPannelDP*) {
     NOT_BUILT();
 }
-
 #define GLIMORA_NOT_BUILT_GETTER(Type, name) \
     Type* GameScene::name() {                \
         NOT_BUILT();                         \
         return nullptr;                      \
     }
-GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
 GLIMORA_NOT_BUILT_GETTER(CPannelInbox, getM_pannelInbox)
 GLIMORA_NOT_BUILT_GETTER(CPannelLicCollection, getM_pannelLicCollection)
@@ -47,7 +35,6 @@ GLIMORA_NOT_BUILT_GETTER(CPannelMagicBox, getM_pannelMagicBox)
 GLIMORA_NOT_BUILT_GETTER(CPannelMagicBoxItem, getM_pannelMagicBoxItem)
 GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)
 #undef GLIMORA_NOT_BUILT_GETTER
-
 void GameScene::addMannequinBitmap() {
     NOT_BUILT();
 }
@@ -67,12 +54,7 @@ bool GameScene::hasMannequins() {
     NOT_BUILT();
     return false;
 }
-
 bool GameSceneTouch::tapGiftBox(engine::Point) {
-    NOT_BUILT();
-    return false;
-}
-bool GameSceneTouch::tapCareBalloons(engine::Point) {
     NOT_BUILT();
     return false;
 }
@@ -96,8 +78,5 @@ void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
     NOT_BUILT();
 }
 void GameScene::hideGiftBox() {
-    NOT_BUILT();
-}
-void GameScene::ProcessReward_Profile() {
     NOT_BUILT();
 }

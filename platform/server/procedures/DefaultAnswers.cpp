@@ -26,11 +26,11 @@ constexpr std::string_view kKeyValueWords =
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =
-    "getcarereward setcare getcare qupdatem qupdate qstatus getuserprofile saveuserprofile friends "
-    "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
-    "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist "
-    "rewardinvite rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken "
-    "setpushoption getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
+    "qupdatem qupdate qstatus "
+    "findnickname chkdupnick "
+    "searchlastplay linkplatform delguestplay reqinvite "
+    "rewardinvite rewardstackinvite rewardfriendhave savepushtoken "
+    "setpushoption getpushoption geteventrewardlist exitgame rejoingame";
 
 constexpr const char* kJsonSuccess = "0";
 
