@@ -4,7 +4,6 @@
 #include "rewards/CPannelAddAP.h"
 #include "rewards/CPannelAddAngel.h"
 #include "rewards/CPannelAddCashGold.h"
-#include "rewards/CPannelDaily.h"
 #include "rewards/CPannelEventNotice.h"
 #include "rewards/CPannelInbox.h"
 #include "rewards/CPannelLevelUp.h"
@@ -59,12 +58,6 @@ void CPannelAddCashGold::setTouchLock(bool) {
     NOT_BUILT();
 }
 void CPannelAddCashGold::setListEnable(bool) {
-    NOT_BUILT();
-}
-void CPannelDaily::initWithScene() {
-    NOT_BUILT();
-}
-void CPannelDaily::showDaily() {
     NOT_BUILT();
 }
 void CPannelEventNotice::initWithScene() {

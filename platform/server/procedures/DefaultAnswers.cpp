@@ -17,7 +17,7 @@ namespace {
 
 // Key/value words (page "qx_call"), separated by blanks.
 constexpr std::string_view kKeyValueWords =
-    "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
+    "getsystemalert setusernm infodevicetoken addpushoption updatetstep setusercash "
     "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
     "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
     "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
