@@ -4,7 +4,6 @@
 #include "rewards/CPannelAddAP.h"
 #include "rewards/CPannelAddAngel.h"
 #include "rewards/CPannelAddCashGold.h"
-#include "rewards/CPannelEventNotice.h"
 #include "rewards/CPannelInbox.h"
 #include "rewards/CPannelLevelUp.h"
 #include "rewards/CPannelMBox.h"
@@ -58,12 +57,6 @@ void CPannelAddCashGold::setTouchLock(bool) {
     NOT_BUILT();
 }
 void CPannelAddCashGold::setListEnable(bool) {
-    NOT_BUILT();
-}
-void CPannelEventNotice::initWithScene() {
-    NOT_BUILT();
-}
-void CPannelEventNotice::showEventNotice() {
     NOT_BUILT();
 }
 void CPannelLevelUp::init(GameScene*) {

@@ -17,12 +17,12 @@ namespace {
 
 // Key/value words (page "qx_call"), separated by blanks.
 constexpr std::string_view kKeyValueWords =
-    "getsystemalert setusernm infodevicetoken addpushoption updatetstep setusercash "
-    "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
+    "getsystemalert setusernm infodevicetoken addpushoption updatetstep "
+    "saveviewerdata saveap savepopdesigner addpopdeco "
     "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
     "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
     "receiveorder refuseorder saveorder orderablelicenses confirmcomplete myitemlist getfslot savefslot "
-    "batchshopdpset expandmap vset getrating checkpromotion gblist insappushdata changepush";
+    "batchshopdpset expandmap vset getrating checkpromotion insappushdata changepush";
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =
@@ -30,7 +30,7 @@ constexpr std::string_view kJsonWords =
     "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
     "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist "
     "rewardinvite rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken "
-    "setpushoption getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
+    "geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
 
 constexpr const char* kJsonSuccess = "0";
 
