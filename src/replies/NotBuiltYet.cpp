@@ -37,19 +37,10 @@ void PivCallBack::callBackKickStaff(ReplyMap*) {
 void PivCallBack::callBackSaveStaff(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackConfirmLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackBatchClothesSet(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackMyClothesList(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchShopDPSet(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap*) {
@@ -70,19 +61,7 @@ void PivCallBack::callBackMaterialFree(ReplyMap*) {
 void PivCallBack::callBackSlicsale(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackSaveFSlot(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetFSlot(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackFirstAddHanger(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddPopDeco(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackShopExtend(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackPurchaseCity(ReplyMap*) {

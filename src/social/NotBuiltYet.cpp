@@ -31,6 +31,9 @@ void UIFriendAdd::resetDPList() {
 void CCareMng::setM_isCareDone(bool) {
     NOT_BUILT();
 }
+void CCareMng::setVisibleProfileBalloon(bool) {
+    NOT_BUILT();
+}
 engine::RefPtr<UIFriendShop> UIFriendShop::create() {
     NOT_BUILT();
     return nullptr;
