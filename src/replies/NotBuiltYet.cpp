@@ -4,28 +4,7 @@
 #include "replies/cMsgFurnitureData.h"
 #include "replies/cMsgTileMap.h"
 
-void PivCallBack::callBackConfirmLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchShopDPSet(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveFSlot(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetFSlot(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddPopDeco(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackShopExtend(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackSaveGoldKey(ReplyMap*) {

@@ -105,6 +105,9 @@ void CPannelAddCashGold::CASHGOLDSprites(bool) {}
 void CPannelInbox::showInbox() {
     NOT_BUILT();
 }
+void CPannelInbox::BackToGamePlay() {
+    NOT_BUILT();
+}
 void CPannelMBox::showBoxUI() {
     NOT_BUILT();
 }
