@@ -32,9 +32,6 @@ engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
 void GameScene::setM_friendList(UIFriendList*) {
     NOT_BUILT();
 }
-void GameScene::setM_pannelDP(CPannelDP*) {
-    NOT_BUILT();
-}
 
 #define GLIMORA_NOT_BUILT_GETTER(Type, name) \
     Type* GameScene::name() {                \
