@@ -18,9 +18,6 @@ void GameScene::onStartOption() {
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
-void GameScene::setM_pannelDP(CPannelDP*) {
-    NOT_BUILT();
-}
 #define GLIMORA_NOT_BUILT_GETTER(Type, name) \
     Type* GameScene::name() {                \
         NOT_BUILT();                         \
