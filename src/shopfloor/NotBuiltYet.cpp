@@ -39,6 +39,3 @@ void CPannelMannequin::setHangerItemList(engine::Array*) {
 void CPannelMannequin::RefreshDPList() {
     NOT_BUILT();
 }
-void CPannelOrder::OrderSprites() {
-    NOT_BUILT();
-}
