@@ -133,9 +133,11 @@ void GameSceneDecoProcess::processPurchase() {
     }
     deco->touchEndedButtonCompleteBuyingItem();
 
-    engine::Node* from = kind == CatalogueKind::FloorTile
-                             ? static_cast<engine::Node*>(map->getShopTilePivSpriteMap(map->getPreMouseX(), map->getPreMouseY()))
-                             : static_cast<engine::Node*>(CFurnitureMng::sharedMng()->getFurnitureBitmap(map->getM_selectedFurnitureID()));
+    engine::Node* from =
+        kind == CatalogueKind::FloorTile
+            ? static_cast<engine::Node*>(map->getShopTilePivSpriteMap(map->getPreMouseX(), map->getPreMouseY()))
+            : static_cast<engine::Node*>(
+                  CFurnitureMng::sharedMng()->getFurnitureBitmap(map->getM_selectedFurnitureID()));
     if (from) EffectManager::sharedMng()->addEffectActionExp(scene, int(exp), from->getPosition(), {0, 0});
     QuestManager* quests = QuestManager::sharedQuestManager();
     if (quests->IsLiveQuestKind(QUEST_KIND_DECORATION_BOUGHT))
@@ -157,7 +159,8 @@ void GameSceneDecoProcess::processSale() {
     };
     if (deco->getM_popupCategoryLocation() == int(DecoLocation::List)) {
         GameSceneDecoPopup* popup = deco->getM_itemWindow();
-        const unsigned objectNum = unsigned(PivUtility::valueForKeyInt("ObjectNum", popup ? popup->getM_itemInfo() : nullptr));
+        const unsigned objectNum =
+            unsigned(PivUtility::valueForKeyInt("ObjectNum", popup ? popup->getM_itemInfo() : nullptr));
         deco->setPurchaseItem(objectNum, TradeType::Sell, moneyTypeOf(objectNum), 1);
         if (catalogue) catalogue->delMyItemWithObjectNum(objectNum, true);
         deco->touchEndedButtonCompleteBuyingItem();

@@ -1,7 +1,7 @@
 // Decoration mode's operations that are still to come; each logs its name once and does nothing.
 #include "app/NotBuilt.h"
-#include "decoration/GameSceneDecoList.h"
 #include "app/PivIcon.h"
+#include "decoration/GameSceneDecoList.h"
 #include "decoration/ShopDeocExtend.h"
 #include "decoration/ShopItem.h"
 #include "ui/lists/cUICustomScroll.h"

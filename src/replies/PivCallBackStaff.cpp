@@ -1,6 +1,7 @@
 // The answers about staff and clothes: the new character, hiring, dismissing and saving staff, the clothes batch
 // of the dressing room and the wardrobe. The staff lists themselves are answered with the shop load.
 #include "app/PivGameData.h"
+#include "net/PivSendData.h"
 #include "quests/QuestManager.h"
 #include "replies/HandlerSupport.h"
 #include "replies/PivCallBack.h"
@@ -9,7 +10,6 @@
 #include "shopfloor/GameSceneCharac.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "net/PivSendData.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -118,8 +118,9 @@ void PivCallBack::callBackMyClothesList(ReplyMap* reply) {
         if (!element) continue;
         const int slot = getElementIntergerFromList(element.get(), 0);
         const int type = getElementIntergerFromList(element.get(), 1);
-        const int kind = !scene ? 0 : room ? room->ReverseNumWithKind(slot, type)
-                                           : GameSceneCharac::ReverseNumWithKind_2(slot, type);
+        const int kind = !scene ? 0
+                         : room ? room->ReverseNumWithKind(slot, type)
+                                : GameSceneCharac::ReverseNumWithKind_2(slot, type);
         auto record = engine::Dictionary::create();
         record->setString(std::to_string(kind), "Kind");
         const engine::String* typeText = getElementObjectPointFromList(element.get(), 1);

@@ -191,8 +191,7 @@ private:
     engine::RefPtr<cPivSprite> m_createTabBack, m_createPopupBack;
     engine::RefPtr<engine::LabelTTF> m_createTitleLabel, m_createPopupTitle, m_createPopupText, m_createMaleLabel,
         m_createFemaleLabel;
-    engine::RefPtr<cUIButtonAction> m_btnCreateSave, m_btnCreateMale, m_btnCreateFemale, m_btnCreateYes,
-        m_btnCreateNo;
+    engine::RefPtr<cUIButtonAction> m_btnCreateSave, m_btnCreateMale, m_btnCreateFemale, m_btnCreateYes, m_btnCreateNo;
     int m_createStep = kChooseGender;
     int m_createSex = 0;
     engine::RefPtr<cPivSprite> m_goldIcon, m_cashIcon, m_goldBack;

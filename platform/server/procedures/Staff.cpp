@@ -273,8 +273,8 @@ const server::SchemaRegistration kWardrobes{server::kFeatureStage, "staff wardro
 )sql"};
 
 const server::GameProcedureRegistration kRegistrations[] = {
-    {"hirestaff", {.handler = hireStaff}},        {"kickstaff", {.handler = kickStaff}},
-    {"savestaff", {.handler = saveStaff}},        {"myclotheslist", {.handler = clothesList}},
+    {"hirestaff", {.handler = hireStaff}},          {"kickstaff", {.handler = kickStaff}},
+    {"savestaff", {.handler = saveStaff}},          {"myclotheslist", {.handler = clothesList}},
     {"batchclothesset", {.handler = clothesBatch}}, {"savedp", {.handler = saveDisplay}},
     {"chkdupnick", {.handler = nicknameCheck}},
 };

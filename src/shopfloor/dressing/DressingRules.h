@@ -13,8 +13,8 @@
 namespace dressing {
 
 inline constexpr int kKindCount = 7;
-inline constexpr int kOutfitSlots = 14;  // slots 0-13 make the outfit text
-inline constexpr int kRealSlots = 16;    // slots 0-15 are remembered of the real characters
+inline constexpr int kOutfitSlots = 14;   // slots 0-13 make the outfit text
+inline constexpr int kRealSlots = 16;     // slots 0-15 are remembered of the real characters
 inline constexpr int kPopularSlots = 22;  // slots 0-21 count towards popularity
 
 namespace Kind {

@@ -148,15 +148,16 @@ void GameSceneCharac::initUI() {
         m_goldBack = ui::addPicture(*m_mainBack, path(kUi, "back_gold"), {285, 292});
         m_goldIcon = ui::addPicture(*m_mainBack, path(kUi, "gold"), {285, 294});
         m_cashIcon = ui::addPicture(*m_mainBack, path(kUi, "cash"), {374, 294});
-        m_btnNameLeft =
-            ui::addButton(*m_mainBack, path(kCharac, "arrow_name_left.png"), {365, 237}, [this] { onBtnNameArrLeft(); });
+        m_btnNameLeft = ui::addButton(*m_mainBack, path(kCharac, "arrow_name_left.png"), {365, 237},
+                                      [this] { onBtnNameArrLeft(); });
         m_btnNameRight = ui::addButton(*m_mainBack, path(kCharac, "arrow_name_right.png"), {459, 237},
                                        [this] { onBtnNameArrRight(); });
-        m_btnGauge = ui::addButton(*m_mainBack, path(kCharac, "gage_back.png"), {416, 270},
-                                   [this] { onBtnPopularGuage(); });
+        m_btnGauge =
+            ui::addButton(*m_mainBack, path(kCharac, "gage_back.png"), {416, 270}, [this] { onBtnPopularGuage(); });
         m_gaugeBar = ui::addPicture(*m_mainBack, path(kCharac, "gage"), {360, 263}, ui::Anchor::BottomLeft, 1);
-        m_btnGaugeIcon = ui::addButton(*m_mainBack, path(kPopularity, "decopop_get_icon.png"), {358, 270},
-                                       [this] { onBtnPopularGuage(); }, nullptr, 12, 2);
+        m_btnGaugeIcon = ui::addButton(
+            *m_mainBack, path(kPopularity, "decopop_get_icon.png"), {358, 270}, [this] { onBtnPopularGuage(); },
+            nullptr, 12, 2);
         m_popularIcon = ui::addPicture(*m_mainBack, path(kPopularity, "decopop_icon"), {392, 77});
         m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), {349, 253}, ui::Anchor::Centre, kTopZ);
         if (m_bubble) m_bubble->setVisible(false);
@@ -167,10 +168,10 @@ void GameSceneCharac::initUI() {
         initTab(kShopList);
     } else {
         m_createTabBack = ui::addPicture(*m_mainBack, path(kUi, "tab_on"), {48, 299});
-        m_createTitleLabel = ui::addLabel(*m_mainBack, "Bentuk karakter", {48, 299}, 9, ui::kBrown, ui::Anchor::Centre,
-                                          {}, 1);
-        m_btnCreateSave = ui::addButton(*m_mainBack, path(kUi, "btn_pink_s.png"), {410, 19},
-                                        [this] { onBtnCreateSave(); }, "Simpan", 12);
+        m_createTitleLabel =
+            ui::addLabel(*m_mainBack, "Bentuk karakter", {48, 299}, 9, ui::kBrown, ui::Anchor::Centre, {}, 1);
+        m_btnCreateSave = ui::addButton(
+            *m_mainBack, path(kUi, "btn_pink_s.png"), {410, 19}, [this] { onBtnCreateSave(); }, "Simpan", 12);
         initLabelName(0);
     }
     showCategoryTab(m_selectedTab);
@@ -216,8 +217,9 @@ void GameSceneCharac::showCategoryTab(int tab) {
 void GameSceneCharac::initLabelGold() {
     drop(m_goldLabel);
     if (!m_mainBack || !m_goldBack) return;
-    m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
+    m_goldLabel =
+        engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
+                                 ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
     m_goldLabel->setPosition(m_goldBack->getPositionX() + 20, m_goldBack->getPositionY() + 11);
     m_goldLabel->setAnchorPoint({1, 1});
@@ -262,10 +264,10 @@ void GameSceneCharac::initshopSprite() {
     m_totalCashIcon = ui::addPicture(*m_mainBack, path(kUi, "cash"), {451, 49});
     m_totalGoldLabel = ui::addLabel(*m_mainBack, "0", {371, 49}, 10, ui::kBrown, ui::Anchor::Left);
     m_totalCashLabel = ui::addLabel(*m_mainBack, "0", {466, 49}, 10, ui::kBrown, ui::Anchor::Left);
-    m_btnAllBuy =
-        ui::addButton(*m_mainBack, path(kUi, "btn_pink_s.png"), {377, 19}, [this] { onBtnAllBuy(); }, "Beli\nsemua", 10);
-    m_btnPrevious = ui::addButton(*m_mainBack, path(kUi, "btn_orange_s.png"), {444, 19}, [this] { onBtnPrevious(); },
-                                  "Kembali\nke asal", 10);
+    m_btnAllBuy = ui::addButton(
+        *m_mainBack, path(kUi, "btn_pink_s.png"), {377, 19}, [this] { onBtnAllBuy(); }, "Beli\nsemua", 10);
+    m_btnPrevious = ui::addButton(
+        *m_mainBack, path(kUi, "btn_orange_s.png"), {444, 19}, [this] { onBtnPrevious(); }, "Kembali\nke asal", 10);
     showTotals();
 }
 
@@ -276,9 +278,9 @@ void GameSceneCharac::showTotals() {
 
 void GameSceneCharac::shopImageVisible() {
     const bool shop = m_listMode == kShopList;
-    for (engine::Node* node : std::initializer_list<engine::Node*>{m_totalGoldIcon.get(), m_totalCashIcon.get(),
-                                                                   m_btnAllBuy.get(), m_btnPrevious.get(),
-                                                                   m_totalGoldLabel.get(), m_totalCashLabel.get()})
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{m_totalGoldIcon.get(), m_totalCashIcon.get(), m_btnAllBuy.get(),
+                                              m_btnPrevious.get(), m_totalGoldLabel.get(), m_totalCashLabel.get()})
         if (node) node->setVisible(shop);
 }
 
@@ -518,14 +520,16 @@ void GameSceneCharac::showGenderPopup() {
     addChild(m_createDimLayer.get(), kCreatePopupZ);
     m_createPopupBack = ui::addPicture(*this, path(kPopupFolder, "popup_main"), {window.width / 2, window.height / 2},
                                        ui::Anchor::Centre, kCreatePopupZ + 1);
-    m_createPopupTitle =
-        ui::addLabel(*this, "Pilih jenis kelamin", {240, 236}, 12, ui::kWhite, ui::Anchor::Centre, {}, kCreatePopupZ + 2);
+    m_createPopupTitle = ui::addLabel(*this, "Pilih jenis kelamin", {240, 236}, 12, ui::kWhite, ui::Anchor::Centre, {},
+                                      kCreatePopupZ + 2);
     m_createPopupText = ui::addLabel(*this, "Silakan pilih jenis kelamin karakter", {240, 205}, 13, kPopupText,
                                      ui::Anchor::Centre, {}, kCreatePopupZ + 2);
-    m_btnCreateMale = ui::addButton(*this, path(kPopupFolder, "man.png"), {185, 145}, [this] { onBtnCreateMale(); },
-                                    nullptr, 12, kCreatePopupZ + 2);
-    m_btnCreateFemale = ui::addButton(*this, path(kPopupFolder, "woman.png"), {295, 145},
-                                      [this] { onBtnCreateFemale(); }, nullptr, 12, kCreatePopupZ + 2);
+    m_btnCreateMale = ui::addButton(
+        *this, path(kPopupFolder, "man.png"), {185, 145}, [this] { onBtnCreateMale(); }, nullptr, 12,
+        kCreatePopupZ + 2);
+    m_btnCreateFemale = ui::addButton(
+        *this, path(kPopupFolder, "woman.png"), {295, 145}, [this] { onBtnCreateFemale(); }, nullptr, 12,
+        kCreatePopupZ + 2);
     m_createMaleLabel =
         ui::addLabel(*this, "Lelaki", {185, 95}, 13, kPopupText, ui::Anchor::Centre, {}, kCreatePopupZ + 2);
     m_createFemaleLabel =
@@ -561,15 +565,16 @@ void GameSceneCharac::openNickName() {
 
 void GameSceneCharac::onBtnCreateSave() {
     if (m_createPopupBack) return;  // the question is up already
-    m_createPopupBack = ui::addPicture(*this, path(kPopupFolder, "popup_main"), {120, 80}, ui::Anchor::BottomLeft,
-                                       kCreatePopupZ + 1);
-    m_createPopupTitle = ui::addLabel(*this, "Info", {255, 246}, 12, ui::kWhite, ui::Anchor::Centre, {}, kCreatePopupZ + 2);
+    m_createPopupBack =
+        ui::addPicture(*this, path(kPopupFolder, "popup_main"), {120, 80}, ui::Anchor::BottomLeft, kCreatePopupZ + 1);
+    m_createPopupTitle =
+        ui::addLabel(*this, "Info", {255, 246}, 12, ui::kWhite, ui::Anchor::Centre, {}, kCreatePopupZ + 2);
     m_createPopupText = ui::addLabel(*this, "Sudah selesai membuat karakter?", {255, 190}, 13, kPopupText,
                                      ui::Anchor::Centre, {}, kCreatePopupZ + 2);
-    m_btnCreateYes = ui::addButton(*this, path(kUi, "btn_pink.png"), {200, 115}, [this] { onBtnCreateYes(); }, "Ya", 13,
-                                   kCreatePopupZ + 2);
-    m_btnCreateNo = ui::addButton(*this, path(kUi, "btn_orange.png"), {310, 115}, [this] { onBtnCreateNo(); }, "Tidak",
-                                  13, kCreatePopupZ + 2);
+    m_btnCreateYes = ui::addButton(
+        *this, path(kUi, "btn_pink.png"), {200, 115}, [this] { onBtnCreateYes(); }, "Ya", 13, kCreatePopupZ + 2);
+    m_btnCreateNo = ui::addButton(
+        *this, path(kUi, "btn_orange.png"), {310, 115}, [this] { onBtnCreateNo(); }, "Tidak", 13, kCreatePopupZ + 2);
     playClick();
 }
 
@@ -612,10 +617,10 @@ void GameSceneCharac::removeUI() {
     for (auto* sprite : {&m_goldIcon, &m_cashIcon, &m_goldBack, &m_totalGoldIcon, &m_totalCashIcon, &m_gaugeBar,
                          &m_bubble, &m_popularIcon})
         drop(*sprite);
-    for (auto* label : {&m_goldLabel, &m_cashLabel, &m_nameLabel, &m_totalGoldLabel, &m_totalCashLabel,
-                        &m_popularLabel, &m_bubbleLabel})
+    for (auto* label : {&m_goldLabel, &m_cashLabel, &m_nameLabel, &m_totalGoldLabel, &m_totalCashLabel, &m_popularLabel,
+                        &m_bubbleLabel})
         drop(*label);
-    for (auto* button : {&m_btnNameLeft, &m_btnNameRight, &m_btnAllBuy, &m_btnPrevious, &m_btnGauge, &m_btnGaugeIcon,
-                         &m_btnClose})
+    for (auto* button :
+         {&m_btnNameLeft, &m_btnNameRight, &m_btnAllBuy, &m_btnPrevious, &m_btnGauge, &m_btnGaugeIcon, &m_btnClose})
         drop(*button);
 }

@@ -256,7 +256,8 @@ void GameSceneCharac::UpdateInven() {
 void GameSceneCharac::AddOriginalCloth(int kind, int type) {
     const int slot = slotOfKind(kind);
     for (std::size_t i = m_wornClothList->count(); i-- > 0;)
-        if (slotOfKind(intOf(recordAt(m_wornClothList.get(), i), "Kind")) == slot) m_wornClothList->removeObjectAtIndex(i);
+        if (slotOfKind(intOf(recordAt(m_wornClothList.get(), i), "Kind")) == slot)
+            m_wornClothList->removeObjectAtIndex(i);
     if (engine::Dictionary* row = m_clothesTable->find(kind, type)) m_wornClothList->addObject(row);
 }
 
@@ -277,7 +278,8 @@ void GameSceneCharac::ItemRemoveWithKind(int slot) {
     }
     // The item goes, and so do its sub-parts with their mirrored slots.
     m_previewAvatar->removeClothesWithKind(slot);
-    if (const int mirror = CpivCharacter::mirrorOfSlot(slot); mirror >= 0) m_previewAvatar->removeClothesWithKind(mirror);
+    if (const int mirror = CpivCharacter::mirrorOfSlot(slot); mirror >= 0)
+        m_previewAvatar->removeClothesWithKind(mirror);
     for (int index : record->subParts) {
         const _TEXTUREINFO* sub = textures->getTextureInfoByIndex(index);
         if (!sub || sub->kind < 0 || sub->kind >= CpivCharacter::kClothParts) continue;
@@ -348,9 +350,8 @@ void GameSceneCharac::wearSelected(const engine::Dictionary& row, int kind) {
     const int type = intOf(&row, "Type");
     const int slot = slotOfKind(kind);
     const int sex = memberSex() != 0 ? 1 : 0;
-    const bool wearsOnePiece =
-        m_previewAvatar && isOnepiece(Slot::Top, m_previewAvatar->getClothAt(Slot::Top)) &&
-        m_previewAvatar->getClothAt(Slot::Top) != 0;
+    const bool wearsOnePiece = m_previewAvatar && isOnepiece(Slot::Top, m_previewAvatar->getClothAt(Slot::Top)) &&
+                               m_previewAvatar->getClothAt(Slot::Top) != 0;
     if (wearsOnePiece && kind == Kind::Top) {
         AddOriginalCloth(Kind::Top, type);
         const int bottom = kDefaultBottom[std::size_t(sex)];
@@ -575,7 +576,8 @@ void GameSceneCharac::ClothSetBatchSaveWithPurchaseList(engine::Array* purchases
                               GetCharClothByDBformWithIdx(slots.data()));
     if (QuestManager* quests = QuestManager::sharedQuestManager())
         for (std::size_t i = 0; purchases && i < purchases->count(); ++i)
-            if (quests->IsLiveQuestKind(QUEST_KIND_CLOTHES_BOUGHT)) quests->Change_Quest_Value(QUEST_KIND_CLOTHES_BOUGHT, 0, 1);
+            if (quests->IsLiveQuestKind(QUEST_KIND_CLOTHES_BOUGHT))
+                quests->Change_Quest_Value(QUEST_KIND_CLOTHES_BOUGHT, 0, 1);
     PivSendData::callBatchClothesSet(batch.get());
 }
 
@@ -600,8 +602,7 @@ void GameSceneCharac::ResultBuyClothes(bool ok) {
 void GameSceneCharac::ChangeClothesOfRealCharacter() {
     const std::size_t member = std::size_t(std::max(0, m_curCharIndex));
     auto fresh = engine::Array::create();
-    if (member < m_allClothes->count())
-        m_allClothes->replaceObjectAtIndex(member, fresh);
+    if (member < m_allClothes->count()) m_allClothes->replaceObjectAtIndex(member, fresh);
     engine::Array* record = staffRecord(m_curCharIndex);
     auto* index = record ? record->at<engine::String>(kStaffCharacterIndex) : nullptr;
     GCharacterManager* manager = m_scene ? m_scene->getM_charManager() : nullptr;

@@ -100,8 +100,8 @@ void cCharacDP::initShopSprite() {
     m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {61, 23}, 10,
                                   kPriceColour, ui::Anchor::Left);
     const bool gold = m_dbInfo && m_dbInfo->objectForKey("Price");
-    m_moneyIcon = ui::addPicture(*this, gold ? "Image_UI_main/phone/icon_gold" : "Image_UI_main/phone/icon_cash", {39, 7},
-                                 ui::Anchor::Left);
+    m_moneyIcon = ui::addPicture(*this, gold ? "Image_UI_main/phone/icon_gold" : "Image_UI_main/phone/icon_cash",
+                                 {39, 7}, ui::Anchor::Left);
     m_priceLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), gold ? "Price" : "Cash")), {55, 9}, 10,
                                 kPriceColour, ui::Anchor::Left);
     const int level = intOf(m_dbInfo.get(), "Level");
@@ -113,9 +113,9 @@ void cCharacDP::initShopSprite() {
         m_lockIcon = ui::addPicture(*this, "Image_UI/phone/lock_s", {2, 7}, ui::Anchor::Left);
         m_lockLabel =
             ui::addLabel(*this, MakeStr("Lebih dari level %d", level), {25, 12}, 11, kLockColour, ui::Anchor::Left);
-        for (engine::Node* node : std::initializer_list<engine::Node*>{
-                 m_moneyIcon.get(), m_priceLabel.get(), m_costImage.get(), m_earnsImage.get(), m_popularIcon.get(),
-                 m_popularLabel.get()})
+        for (engine::Node* node :
+             std::initializer_list<engine::Node*>{m_moneyIcon.get(), m_priceLabel.get(), m_costImage.get(),
+                                                  m_earnsImage.get(), m_popularIcon.get(), m_popularLabel.get()})
             show(node, false);
         return;
     }
@@ -144,7 +144,8 @@ void cCharacDP::initCreateModeSprite() {
 
 void cCharacDP::initBuySprite() {
     removeBuySprite();
-    m_selectBox = ui::addPicture(*this, std::string(kCharacFolder) + "box_select", {-3, -3}, ui::Anchor::BottomLeft, -1);
+    m_selectBox =
+        ui::addPicture(*this, std::string(kCharacFolder) + "box_select", {-3, -3}, ui::Anchor::BottomLeft, -1);
     if (m_mode != kShop || isCreateCell()) return;
     m_btnBuy = ui::addButton(*this, "Image_UI/phone/btn_category.png", {53, 100}, nullptr, "Beli", 11, 2);
 }

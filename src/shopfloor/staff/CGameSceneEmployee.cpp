@@ -50,7 +50,7 @@ struct HireableNpc {
     const char* portrait;
 };
 constexpr HireableNpc kHireableNpcs[CGameSceneEmployee::kNpcCount] = {
-    {"Baldwin", 1, "pic_npc_3"}, {"Andrew", 1, "pic_npc_5"}, {"Dongi", 1, "pic_npc_6"},  {"Vincent", 1, "pic_npc_7"},
+    {"Baldwin", 1, "pic_npc_3"}, {"Andrew", 1, "pic_npc_5"}, {"Dongi", 1, "pic_npc_6"}, {"Vincent", 1, "pic_npc_7"},
     {"Emily", 0, "pic_npc_8"},   {"Wendy", 0, "pic_npc_9"},  {"Joey", 0, "pic_npc_10"}, {"Rachel", 0, "pic_npc_1004"},
 };
 
@@ -210,8 +210,9 @@ void CGameSceneEmployee::addFrame(const char* title, bool withTabs) {
 void CGameSceneEmployee::LabelTTFWithGold() {
     drop(m_goldLabel);
     if (!m_tabLayer) return;
-    m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
+    m_goldLabel =
+        engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
+                                 ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
     m_goldLabel->setPosition(330, 302);
     m_tabLayer->addChild(m_goldLabel.get(), 1);
@@ -306,15 +307,17 @@ void CGameSceneEmployee::EmployeeSpritesNPC() {
     }
     if (PivGameData::sharedData()->getStaff_Event() == 1) {
         engine::log("Vexa4 staff_event");
-        if (!m_banner) m_banner = ui::addPicture(*m_tabLayer, std::string(kEmployee) + "banner", {415, 270}, ui::Anchor::Centre, 2);
+        if (!m_banner)
+            m_banner =
+                ui::addPicture(*m_tabLayer, std::string(kEmployee) + "banner", {415, 270}, ui::Anchor::Centre, 2);
     }
 }
 
 void CGameSceneEmployee::EmployeeSpritesBoxNPCWithIndex(int index, engine::Point at) {
     engine::Node& frame = *m_tabLayer;
     ui::addPicture(frame, std::string(kEmployee) + "npc_box", at);
-    m_npcPortraits[std::size_t(index)] =
-        ui::addPicture(frame, std::string(kEmployee) + GetSpriteFileNameNPC(index), {at.x, at.y + 10}, ui::Anchor::Centre, 1);
+    m_npcPortraits[std::size_t(index)] = ui::addPicture(frame, std::string(kEmployee) + GetSpriteFileNameNPC(index),
+                                                        {at.x, at.y + 10}, ui::Anchor::Centre, 1);
     ui::addLabel(frame, nPCNAME(index), {at.x, at.y + 45}, 9, ui::kBrown, ui::Anchor::Centre, {}, 1);
     m_isNpcHired[std::size_t(index)] = isNpcHired(index);
 }
@@ -326,7 +329,8 @@ void CGameSceneEmployee::ShowBoxNPCWithIndex(int index) {
     engine::Node& frame = *m_tabLayer;
     if (m_isNpcHired[std::size_t(index)]) {
         ui::addPicture(frame, std::string(kUi) + "check", {at.x - 35, at.y - 52}, ui::Anchor::Centre, 2);
-        ui::addLabel(frame, "Selesai mempekerjakan", {at.x + 5, at.y - 52}, 9, {255, 124, 88}, ui::Anchor::Centre, {}, 2);
+        ui::addLabel(frame, "Selesai mempekerjakan", {at.x + 5, at.y - 52}, 9, {255, 124, 88}, ui::Anchor::Centre, {},
+                     2);
         return;
     }
     ui::addPicture(frame, std::string(kUi) + "cash_s", {at.x - 40, at.y - 52}, ui::Anchor::Centre, 2);
@@ -340,8 +344,8 @@ void CGameSceneEmployee::EmployeeSpritesNPCPopUpWithIndex(int index) {
     RemoveFromPopup();
     m_selectedNpc = index;
     m_isNpcPopupOpen = true;
-    auto window = ui::addPicture(*m_scene, "Image_UI_popup/phone/pop_s/popup_main", {m_winSize.width / 2, m_winSize.height / 2},
-                                 ui::Anchor::Centre, kNpcPopupZ);
+    auto window = ui::addPicture(*m_scene, "Image_UI_popup/phone/pop_s/popup_main",
+                                 {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, kNpcPopupZ);
     m_npcPopup = window;
     if (!window) return;
     ui::addLabel(*window, "Mempekerjakan orang", {135, 166}, 12, ui::kWhite);
@@ -483,7 +487,8 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
         for (int i = 0; m_friendList && i < m_friendList->getItemCount(); ++i) {
             auto* cell = dynamic_cast<CPannelEmployeeDP*>(m_friendList->getItemIdx(i));
             if (!cell || cell->touchEndedWithLocation(point) != CPannelEmployeeDP::kFriendHire) continue;
-            const std::string member = m_friendCandidates->at<engine::Dictionary>(std::size_t(i))->valueForKey("siteID");
+            const std::string member =
+                m_friendCandidates->at<engine::Dictionary>(std::size_t(i))->valueForKey("siteID");
             // A friend who has left the friend list meanwhile: the tab stays as it is.
             tFriendInfo* info = cFriendManager::sharedFriendManager()->GetFriendInfoByMemberNo(member);
             if (!info) return;
@@ -548,7 +553,8 @@ void CGameSceneEmployee::onStaffCellTap(int code, int slot) {
             PivSendData::callSaveStaff(member.siteId, member.nickname, std::to_string(job));
             m_isStaffChanged = true;
             member.job = job;
-            if (engine::Array* record = entry(slot)) record->replaceObjectAtIndex(2, engine::String::create(std::to_string(job)));
+            if (engine::Array* record = entry(slot))
+                record->replaceObjectAtIndex(2, engine::String::create(std::to_string(job)));
             auto fresh = displayRecord(slot);
             m_displayRecords->replaceObjectAtIndex(std::size_t(slot), fresh);
             if (auto* cell = dynamic_cast<CPannelEmployeeDP*>(m_staffList->getItemIdx(slot))) {
@@ -655,7 +661,8 @@ void CGameSceneEmployee::ResetAnimation(float) {
 
 std::string CGameSceneEmployee::UpdatePopularPointChar(int clothType) {
     auto character = engine::make<GCharacter>();
-    const int sex = clothType >= kFirstNpcId && clothType < kFirstNpcId + kNpcCount ? NPCSEX(clothType - kFirstNpcId) : 0;
+    const int sex =
+        clothType >= kFirstNpcId && clothType < kFirstNpcId + kNpcCount ? NPCSEX(clothType - kFirstNpcId) : 0;
     character->init(0, unsigned(sex), PeopleType::Staff, unsigned(clothType), 0);
     CpivCharacter* avatar = character->getM_pivCharacter();
     int total = 0;

@@ -24,7 +24,7 @@ constexpr engine::Color3B kHireColour{145, 84, 70};
 constexpr engine::Color3B kLockColour{255, 70, 70};
 constexpr int kPhotoZ = 415, kAvatarZ = 416;
 constexpr int kPhotoSize = 32;
-constexpr const char* kNpcEmblems[] = {"pic_npc_3_%s", "pic_npc_5_%s", "pic_npc_6_%s", "pic_npc_7_%s",
+constexpr const char* kNpcEmblems[] = {"pic_npc_3_%s", "pic_npc_5_%s", "pic_npc_6_%s",  "pic_npc_7_%s",
                                        "pic_npc_8_%s", "pic_npc_9_%s", "pic_npc_10_%s", "pic_npc_1004_%s"};
 
 struct FixedPhoto {
@@ -32,8 +32,8 @@ struct FixedPhoto {
     const char* image;
 };
 constexpr FixedPhoto kEventNpcPhotos[] = {
-    {38, "Pic_39x39/npc_vela"}, {39, "Pic_39x39/npc_ro"}, {40, "Pic_39x39/npc_tasu"}, {41, "Pic_39x39/npc_kiri"},
-    {1004, "Pic_39x39/pic_npc_1_32"}, {0, "Pic_39x39/pic_none_32"},
+    {38, "Pic_39x39/npc_vela"}, {39, "Pic_39x39/npc_ro"},         {40, "Pic_39x39/npc_tasu"},
+    {41, "Pic_39x39/npc_kiri"}, {1004, "Pic_39x39/pic_npc_1_32"}, {0, "Pic_39x39/pic_none_32"},
 };
 
 bool hit(engine::Node* node, engine::Point point) {
@@ -195,7 +195,8 @@ void CPannelEmployeeDP::GenerateSpriteUserPhoto() {
     const std::string text = m_record ? m_record->valueForKey("siteID") : std::string();
     const long long siteId = std::atoll(text.c_str());
     std::string image;
-    if (siteId >= CGameSceneEmployee::kFirstNpcId && siteId < CGameSceneEmployee::kFirstNpcId + CGameSceneEmployee::kNpcCount)
+    if (siteId >= CGameSceneEmployee::kFirstNpcId &&
+        siteId < CGameSceneEmployee::kFirstNpcId + CGameSceneEmployee::kNpcCount)
         image = "Pic_39x39/" + GetNPCEmblemSpriteFileName(int(siteId - CGameSceneEmployee::kFirstNpcId));
     for (const auto& fixed : kEventNpcPhotos)
         if (siteId == fixed.siteId) image = fixed.image;
