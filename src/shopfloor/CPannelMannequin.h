@@ -46,6 +46,8 @@ public:
     void setVariableWithID(int mannequinId, engine::Array* userSetting, engine::Array* hangerItems, int sex,
                            GameSceneLicenses* licences);
     void indicateMannequinState();
+    // The stock that can be shown, given again after a sale, and the rebuild of the cards from it.
+    void setHangerItemList(engine::Array* items);
     void RefreshDPList();
     void setScrollEnable(bool enable);
     // The popup stack's switches: touches locked while a sale popup is up, and its question closed.

@@ -229,9 +229,9 @@ void CPannelMannequin::MannequinSpritesUI() {
     m_btnClose = ui::addButton(c, std::string(kUi) + "btn_x.png", {462, 302}, nullptr);
     ui::addPicture(c, "Image_UI_license/phone/mannequin_title", {8, 291}, ui::Anchor::BottomLeft);
     m_btnHelp = ui::addButton(c, std::string(kUi) + "question_mark.png", {160, 302}, nullptr);
-    ui::addPicture(c, std::string(kUi) + "back_gold", {315, 302});
-    ui::addPicture(c, std::string(kUi) + "gold", {207, 302});
-    ui::addPicture(c, std::string(kUi) + "cash", {342, 302});
+    ui::addPicture(c, std::string(kUi) + "back_gold", {305, 302});
+    ui::addPicture(c, std::string(kUi) + "gold", {232, 302});
+    ui::addPicture(c, std::string(kUi) + "cash", {335, 302});
     m_btnComplete =
         ui::addButton(c, std::string(kUi) + "btn_pink_s.png", {378, 19}, nullptr, "Koordinasi\nselesai", 10, 5);
     m_btnTakeOff = ui::addButton(c, std::string(kUi) + "btn_orange_s.png", {445, 19}, nullptr, "Lepas\nsemua", 10, 5);
@@ -267,12 +267,12 @@ void CPannelMannequin::redrawLabels() {
         engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
                                  ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(275, 302);
+    m_goldLabel->setPosition(262, 302);
     m_container->addChild(m_goldLabel.get(), 3);
     m_cashLabel = engine::LabelTTF::create(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), ui::kFont, 11,
                                            {80, 20}, engine::TextHAlignment::Right);
     m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(388, 302);
+    m_cashLabel->setPosition(350, 302);
     m_container->addChild(m_cashLabel.get(), 3);
 }
 
@@ -324,8 +324,12 @@ void CPannelMannequin::selectCategory(int category) {
     ResetDPList();
 }
 
+void CPannelMannequin::setHangerItemList(engine::Array* items) {
+    m_hangerItems = engine::Array::create();
+    if (items) m_hangerItems->addObjectsFromArray(*items);
+}
+
 void CPannelMannequin::RefreshDPList() {
-    if (m_scene) m_hangerItems = m_scene->getCanDPwithMannequin(nullptr);
     sortItem();
     ResetDPList();
     m_isInputBlocked = false;

@@ -88,9 +88,9 @@ void CPannelNPCPromotion::GenerateSpriteUI() {
     addChild(m_layer.get());
     engine::Node& layer = *m_layer;
     ui::addPicture(layer, std::string(kUi) + "main_back", {m_winSize.width / 2, m_winSize.height / 2});
-    ui::addPicture(layer, std::string(kUi) + "back_gold", {315, 302});
-    ui::addPicture(layer, std::string(kUi) + "gold", {207, 302});
-    ui::addPicture(layer, std::string(kUi) + "cash", {342, 302});
+    ui::addPicture(layer, std::string(kUi) + "back_gold", {305, 302});
+    ui::addPicture(layer, std::string(kUi) + "gold", {232, 302});
+    ui::addPicture(layer, std::string(kUi) + "cash", {335, 302});
     ui::addPicture(layer, std::string(kUi) + "main_line", {m_winSize.width / 2, 135});
     m_btnTabFriend =
         ui::addButton(layer, std::string(kUi) + "tab_off.png", {48, 270}, nullptr, "Mempekerjakan teman", 9);
@@ -182,7 +182,7 @@ void CPannelNPCPromotion::LabelTTFWithGold() {
         engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
                                  ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(275, 302);
+    m_goldLabel->setPosition(262, 302);
     m_layer->addChild(m_goldLabel.get(), 1);
 }
 
@@ -192,7 +192,7 @@ void CPannelNPCPromotion::LabelTTFWithCash() {
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
                                            {80, 20}, engine::TextHAlignment::Right);
     m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(388, 302);
+    m_cashLabel->setPosition(350, 302);
     m_layer->addChild(m_cashLabel.get(), 1);
 }
 
