@@ -182,6 +182,7 @@ TEST_F(Dressing, ClothesBoughtFromAStaffCardDressTheOwnerAndTheOldPieceComesBack
     openStaffPanel();
     player->tap(kOwnerDressX, kOwnerDressY);
     player->expect("character_tab_01");
+    player->wait(1);  // the room slides in from the left
     player->tap("menu_2");
     // The pink top for 600 gold.
     player->tap(kFirstCellX, kBottomRowY);
