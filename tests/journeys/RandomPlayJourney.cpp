@@ -1,0 +1,123 @@
+// Random play: seeded taps, drags, pinches, waits and trips to the background, from each kind of account, for
+// five game minutes. Nothing may crash or trip the sanitizers, no picture or sound may be missing, and wherever the
+// play ends the shop can be reached again. Long runs draw every 30th frame only, so that the minutes pass at the
+// speed of the game logic; the draws that happen still go through every drawing path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+
+constexpr double kPlaySeconds = 300;
+constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+
+struct RandomPlayCase {
+    journey::Shop shop;
+    const char* start;
+    std::uint64_t seed;
+};
+
+bool loading(Player& player) {
+    for (const auto& item : player.list())
+        if (item.isNamed(kLoadingScreen)) return true;
+    return false;
+}
+
+class RandomPlay : public ::testing::TestWithParam<RandomPlayCase> {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    }
+};
+
+TEST_P(RandomPlay, FiveMinutesOfRandomTouchesBreakNothing) {
+    const RandomPlayCase& play = GetParam();
+    GameServer server;
+    {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'",
+                            std::string(play.start));
+        transaction.commit();
+    }
+    journey::TempFolder stats("glimora-random-play");
+    Player player(server, {.shop = play.shop,
+                           .seed = play.seed,
+                           .settings = {{"GLIMORA_FRAME_STATS", (stats.path() / "frames").string()},
+                                        {"GLIMORA_FRAME_STATS_SPARSE", "0:1000000"}}});
+    std::mt19937_64 random(play.seed);
+    auto uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+    auto x = [&] { return float(uniform(0, 480)); };
+    auto y = [&] { return float(uniform(0, 320)); };
+
+    player.wait(10);  // into the shop
+    double played = 0;
+    std::string steps;  // what was done, for the failure message
+    while (played < kPlaySeconds) {
+        const double roll = uniform(0, 1);
+        if (roll < 0.55) {
+            const float at[] = {x(), y()};
+            player.tap(at[0], at[1]);
+            steps += "tap " + std::to_string(int(at[0])) + " " + std::to_string(int(at[1])) + "\n";
+            played += 0.1;
+        } else if (roll < 0.70) {
+            player.drag(x(), y(), x(), y());
+            steps += "drag\n";
+            played += 0.3;
+        } else if (roll < 0.75) {
+            const double factor = uniform(0.5, 2.0);
+            player.pinch(factor);
+            steps += "pinch\n";
+            played += 0.3;
+        } else if (roll < 0.97) {
+            const double seconds = uniform(0.2, 6);
+            player.wait(seconds);
+            steps += "wait\n";
+            played += seconds;
+        } else {
+            player.background();
+            player.wait(uniform(0.5, 3));
+            player.foreground();
+            steps += "background\n";
+            played += 1;
+        }
+        ASSERT_TRUE(player.isRunning()) << "the game ended after:\n" << steps << player.errorOutput();
+    }
+
+    // Wherever the play ended, a new start reaches the shop again.
+    player.restartGame();
+    player.expect(kLoadingScreen);
+    for (int i = 0; i < 120 && loading(player); ++i) player.wait(0.5);
+    EXPECT_FALSE(loading(player)) << "the shop did not load again\n" << player.errorOutput();
+    player.finish();
+}
+
+// One seed an account; GLIMORA_RANDOM_PLAY_SEEDS asks for more, for a long run by hand.
+std::vector<RandomPlayCase> cases() {
+    const char* asked = std::getenv("GLIMORA_RANDOM_PLAY_SEEDS");
+    const int seeds = asked ? std::max(1, std::atoi(asked)) : 1;
+    std::vector<RandomPlayCase> all;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        all.push_back({journey::Shop::New, "new", std::uint64_t(10 + seed)});
+        all.push_back({journey::Shop::Established, "established", std::uint64_t(1000 + seed)});
+        all.push_back({journey::Shop::Largest, "largest", std::uint64_t(2000 + seed)});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAccount, RandomPlay, ::testing::ValuesIn(cases()), [](const auto& info) {
+    return std::string(info.param.start) + "_" + std::to_string(info.param.seed);
+});
+
+}  // namespace
