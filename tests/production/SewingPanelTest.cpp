@@ -122,6 +122,8 @@ TEST_F(SewingPanel, AMachinesOwnCountIsUsedAndAnOptionWritesItsCountAndCost) {
     EXPECT_FALSE(card->isMakeBoxVisible());
     m_panel->onSelectDP(card);
     EXPECT_TRUE(card->isMakeBoxVisible());
+    frame(20);
+    screenshot("sewing-make-box");
     EXPECT_EQ(m_panel->openCellIndex(), 0);
     card->setEA(1);
     EXPECT_EQ(entry->valueForKey("EA"), "3");
