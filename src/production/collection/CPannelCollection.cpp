@@ -34,6 +34,12 @@ constexpr const char* kLicense = "Image_UI_license/phone/";
 constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr const char* kNoRewardName = "오류";  // the catalogue lacks the reward item
 
+// A "[" in a licence name breaks its line on the cards; here the name stands on one line.
+std::string oneLine(std::string name) {
+    std::replace(name.begin(), name.end(), '[', ' ');
+    return name;
+}
+
 void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
@@ -86,7 +92,7 @@ void CPannelCollection::GenerateSpriteUI() {
     ui::addPicture(*m_root, std::string(kPhone) + "gold", {255, 294}, ui::Anchor::Centre, kZ);
     ui::addPicture(*m_root, std::string(kPhone) + "cash", {344, 294}, ui::Anchor::Centre, kZ);
     m_close = ui::addButton(*m_root, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    m_help = ui::addButton(*m_root, std::string(kPhone) + "question_mark.png", {430, 302}, nullptr, nullptr, 12, kZ);
+    m_help = ui::addButton(*m_root, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kZ);
     LabelTTFWithGold();
     LabelTTFWithCash();
     GenerateSpriteCollection();
@@ -124,7 +130,7 @@ void CPannelCollection::GenerateSpriteCollection() {
         icon->setPosition(middle, 56);
         box.addChild(icon.get(), kZ);
         slot.icon = icon;
-        auto name = ui::addLabel(box, WZUserData::cutHangle(record->valueForKey("Name"), 20), {middle, 111}, 9,
+        auto name = ui::addLabel(box, WZUserData::cutHangle(oneLine(record->valueForKey("Name")), 20), {middle, 111}, 9,
                                  ui::kBrown, ui::Anchor::Centre, {}, kZ);
         slot.hire = ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::Centre, kZ);
         auto cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kButtonZ);

@@ -155,7 +155,7 @@ void CPannelCollectionList::GenerateSpriteUI() {
     ui::addLabel(*this, ">", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
     ui::addPicture(*this, std::string(kLicense) + "collection_back", {240, 127}, ui::Anchor::Centre, kZ);
     m_close = ui::addButton(*this, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    m_help = ui::addButton(*this, std::string(kPhone) + "question_mark.png", {430, 302}, nullptr, nullptr, 12, kZ);
+    m_help = ui::addButton(*this, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kZ);
 }
 
 void CPannelCollectionList::SetCollectionList() {

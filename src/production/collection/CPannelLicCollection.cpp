@@ -74,7 +74,7 @@ void CPannelLicCollection::GenerateSpriteUI() {
     ui::addLabel(*this, "Kumpulkan koleksi baju yang digemari oleh fashionista!", {240, 259}, 11, ui::kBrown,
                  ui::Anchor::Bottom, {}, kZ);
     m_close = ui::addButton(*this, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    m_help = ui::addButton(*this, std::string(kPhone) + "question_mark.png", {430, 302}, nullptr, nullptr, 12, kZ);
+    m_help = ui::addButton(*this, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kZ);
     LabelTTFWithGold();
     LabelTTFWithCash();
     GenerateSpriteMap();
