@@ -81,7 +81,7 @@ public:
     // What a cell's action button does.
     enum ButtonKind : int { kBtnLearn = 0, kBtnLevelUp = 1, kBtnIt = 2, kBtnBonus = 3 };
 
-    GameSceneLicenses() = default;
+    GameSceneLicenses();
     // Opened in free mode (the level-up bonus choice) or not, on a start index or, with focus, on a licence.
     GameSceneLicenses(bool free, int start, bool focus);
     ~GameSceneLicenses() override;

@@ -54,6 +54,8 @@ bool hits(engine::Node* node, engine::Point point) {
 
 }  // namespace
 
+GameSceneLicenses::GameSceneLicenses() = default;
+
 GameSceneLicenses::GameSceneLicenses(bool free, int start, bool focus) {
     engine::log(">> GameSceneLicense Start!!");
     m_scene = PivUtility::getGameScene();
