@@ -189,10 +189,10 @@ void GameSceneMTRL::LabelTTFWithCash() {
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
     const float x = m_cashIcon ? m_cashIcon->getPositionX() + 10 : 340;
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
+                                           {40, 20}, engine::TextHAlignment::Right);
     m_cashLabel->setColor(ui::kBrown);
     m_cashLabel->setAnchorPoint({0, 0.5f});
-    m_cashLabel->setPosition(x - 20, 302);
+    m_cashLabel->setPosition(x, 302);
     addChild(m_cashLabel.get(), kZ);
 }
 
