@@ -178,10 +178,10 @@ void GameSceneMTRL::LabelTTFWithGold() {
     if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
     const float x = m_goldIcon ? m_goldIcon->getPositionX() + 10 : 258;
     m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
+                                           ui::kFont, 11, {64, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
     m_goldLabel->setAnchorPoint({0, 0.5f});
-    m_goldLabel->setPosition(x - 50, 302);
+    m_goldLabel->setPosition(x, 302);
     addChild(m_goldLabel.get(), kZ);
 }
 
