@@ -121,6 +121,9 @@ public:
     // A refused purchase that asks nothing: the book is usable again.
     void purchaseRefused();
 
+    // Scrolls the book's list to the licence, as the received orders do for one the player has not learned.
+    void setDPStartedByIndex(int index);
+
     // The book's taps, as the touch handlers and the poll route them.
     void onTouchLearn(CPannelLicenseDP* cell, int index);
     void setAddLicense(int licence, bool free);
@@ -165,7 +168,6 @@ private:
     void FinishMainPopupAction();
     void ResetDPList();
     void setLicense();
-    void setDPStartedByIndex(int index);
     void loopCheckTouched(float dt);
     void selectCategory(int category);
     void toggleSelector();

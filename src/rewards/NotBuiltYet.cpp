@@ -16,7 +16,6 @@
 #include "rewards/GameSceneOptionNewAccount.h"
 
 int CPannelAddCashGold::WingClickCount = 0;
-
 engine::Array* CPannelMagicBoxItem::getItemList() {
     NOT_BUILT();
     return nullptr;
@@ -62,28 +61,9 @@ void CPannelAddCashGold::setTouchLock(bool) {
 void CPannelAddCashGold::setListEnable(bool) {
     NOT_BUILT();
 }
-void CPannelDaily::initWithScene() {
-    NOT_BUILT();
-}
-void CPannelDaily::showDaily() {
-    NOT_BUILT();
-}
-void CPannelEventNotice::initWithScene() {
-    NOT_BUILT();
-}
-void CPannelEventNotice::showEventNotice() {
-    NOT_BUILT();
-}
-void CPannelLevelUp::init(GameScene*) {
-    NOT_BUILT();
-}
-void CPannelLevelUp::showLevelUp(int) {
-    NOT_BUILT();
-}
 GameSceneOptionNewAccount::GameSceneOptionNewAccount() {
     NOT_BUILT();
 }
-
 int CPannelAddAP::getExchange() {
     NOT_BUILT();
     return 0;
@@ -103,33 +83,29 @@ void CPannelMBox::generateSprites() {}
 void CPannelAddAP::LabelTTFWithWing() {
     NOT_BUILT();
 }
-
 void CPannelAddAngel::LabelTTFWithWing() {
     NOT_BUILT();
 }
-
 void CPannelAddCashGold::LabelTTFWithWing() {
     NOT_BUILT();
 }
-
 void CmainProccess::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddAngel::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddAP::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddCashGold::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddCashGold::CASHGOLDSprites(bool) {}
 void CPannelInbox::showInbox() {
+    NOT_BUILT();
+}
+void CPannelInbox::BackToGamePlay() {
     NOT_BUILT();
 }
 void CPannelMBox::showBoxUI() {
