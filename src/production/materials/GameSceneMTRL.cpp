@@ -477,10 +477,16 @@ void GameSceneMTRL::loopCheckTouched(float) {
     if (!m_scene || m_scene->getGamePopupState() != PopupState::Material || m_scene->getNetworkLock()) return;
     engine::RefPtr<GameSceneMTRL> self(this);
     if (m_close && m_close->isSelected()) return;
-    constexpr void (GameSceneMTRL::*kTabTaps[3])() = {&GameSceneMTRL::onBtnToday, &GameSceneMTRL::onBtnShop,
-                                                      &GameSceneMTRL::onBtnInven};
-    for (int i = 0; i < 3; ++i)
-        if (m_tabs[std::size_t(i)] && m_tabs[std::size_t(i)]->isSelected()) return (this->*kTabTaps[i])();
+    for (int i = 0; i < 3; ++i) {
+        if (!m_tabs[std::size_t(i)] || !m_tabs[std::size_t(i)]->isSelected()) continue;
+        if (i == kTabToday)
+            onBtnToday();
+        else if (i == kTabShop)
+            onBtnShop();
+        else
+            onBtnInven();
+        return;
+    }
 }
 
 void GameSceneMTRL::onBtnX() {
