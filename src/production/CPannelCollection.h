@@ -58,8 +58,8 @@ public:
 private:
     void GenerateSpriteUI();
     void GenerateSpriteCollection();
-    void loopCheckTouched(float dt);
     void goBackToList();
+    bool tapButtons(engine::Point point);
 
     struct Slot {
         int licence = -1;

@@ -37,7 +37,7 @@ public:
 private:
     void GenerateSpriteUI();
     void showItems();
-    void loopCheckTouched(float dt);
+    bool tapButtons(engine::Point point);
 
     GameScene* m_scene = nullptr;
     engine::RefPtr<cPivSprite> m_title;

@@ -48,7 +48,7 @@ private:
     void setMapVisible();
     void RemoveSpriteUI();
     void answerMove(bool yes);
-    void loopCheckTouched(float dt);
+    bool tapButtons(engine::Point point);
 
     struct City {
         engine::RefPtr<cPivSprite> thumb, lock, gold, padlock;

@@ -141,4 +141,27 @@ TEST_F(Production, TodaysMaterialCostsThreeCashAndIsThenHeld) {
     player->finish();
 }
 
+TEST_F(Production, ACompleteCollectionSetGivesItsRewardOnceAndIsThenShownCompleted) {
+    openMenu("menu_5");
+    player->expect("collection_title");
+    player->tap("thumb_0");
+    // The first set of the first city is licences 0 to 3, all owned by this shop.
+    player->expect("platform");
+    player->wait(1);
+    player->tap(62, 49);
+    player->expect("Terima Reward");
+    player->tap("Terima Reward");
+    player->expect("Item koleksi hadiah sudah diambil.");
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM collection_rewards"), 1);
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("Terima Reward")) << "a taken reward is offered again";
+    player->tap("btn_back");
+    player->expect("completed");
+    player->tap("btn_x");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("collection_title"));
+    player->finish();
+}
+
 }  // namespace

@@ -276,12 +276,10 @@ void CPannelCollection::touchEndedItemWithLocation(engine::Point point) {
 
 void CPannelCollection::onEnter() {
     PivBaseLayer::onEnter();
-    schedule(&CPannelCollection::loopCheckTouched);
     PivUtility::addTargetedDelegateSafely(this, -127, true);
 }
 
 void CPannelCollection::onExit() {
-    unschedule(&CPannelCollection::loopCheckTouched);
     engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
     PivBaseLayer::onExit();
 }
@@ -307,23 +305,26 @@ void CPannelCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
         click();
         return;
     }
+    if (tapButtons(point)) return;
     touchEndedItemWithLocation(point);
 }
 
-void CPannelCollection::loopCheckTouched(float) {
-    if (!m_scene || m_scene->getGamePopupState() != PopupState::CollectionItem || m_popupOpen) return;
-    engine::RefPtr<CPannelCollection> self(this);
-    if (m_close && m_close->isSelected()) {
+// The panel takes every touch of its screen, so its own buttons are hit-tested here.
+bool CPannelCollection::tapButtons(engine::Point point) {
+    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
         click();
         BackToGamePlay();
-    } else if (m_help && m_help->isSelected()) {
+    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         m_scene->addChild(help.get(), kHelpZ, ShopChild::TwoButtonPopup);
-    } else if (m_back && m_back->isSelected()) {
+    } else if (m_back && PivUtility::PtInRectToSpace(m_back.get(), point)) {
         click();
         goBackToList();
+    } else {
+        return false;
     }
+    return true;
 }
 
 void CPannelCollection::goBackToList() {

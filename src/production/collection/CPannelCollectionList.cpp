@@ -127,7 +127,6 @@ void CPannelCollectionList::initWithScene(GameScene* scene) {
     m_scene = scene;
     m_savedPosition = 0;
     m_city = 0;
-    schedule(&CPannelCollectionList::loopCheckTouched);
 }
 
 void CPannelCollectionList::ShowCollectionList(int city) {
@@ -257,6 +256,7 @@ void CPannelCollectionList::touchEnded(engine::Touch* touch, engine::TouchEvent*
         return;
     engine::RefPtr<CPannelCollectionList> self(this);
     const engine::Point point = touch->getLocation();
+    if (tapButtons(point)) return;
     if (m_list) m_list->touchEnded(touch, event);
     if (m_title && PivUtility::PtInRectToSpace(m_title.get(), point)) {
         GameScene* scene = m_scene;
@@ -277,18 +277,20 @@ void CPannelCollectionList::touchEnded(engine::Touch* touch, engine::TouchEvent*
     }
 }
 
-void CPannelCollectionList::loopCheckTouched(float) {
-    if (!m_scene || m_scene->getGamePopupState() != PopupState::CollectionDetail) return;
-    engine::RefPtr<CPannelCollectionList> self(this);
-    if (m_close && m_close->isSelected()) {
+// The panel takes the touches of its header, so its own buttons are hit-tested here.
+bool CPannelCollectionList::tapButtons(engine::Point point) {
+    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
         click();
         GameSceneLicenses::bClicked_Tab = false;
         BackToGamePlay();
-    } else if (m_help && m_help->isSelected()) {
+    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         m_scene->addChild(help.get(), 99, ShopChild::TwoButtonPopup);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void CPannelCollectionList::BackToGamePlay() {

@@ -52,12 +52,10 @@ void CPannelLicCollection::ShowCollectMap() {
 
 void CPannelLicCollection::onEnter() {
     PivBaseLayer::onEnter();
-    schedule(&CPannelLicCollection::loopCheckTouched);
     PivUtility::addTargetedDelegateSafely(this, -127, true);
 }
 
 void CPannelLicCollection::onExit() {
-    unschedule(&CPannelLicCollection::loopCheckTouched);
     engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
     PivBaseLayer::onExit();
 }
@@ -214,6 +212,7 @@ void CPannelLicCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*)
     if (m_scene->getGamePopupState() != PopupState::CollectionList) return;
     engine::RefPtr<CPannelLicCollection> self(this);
     const engine::Point point = touch->getLocation();
+    if (tapButtons(point)) return;
     for (int i = 0; i < kCities; ++i) {
         if (m_cities[std::size_t(i)].thumb &&
             PivUtility::PtInRectToSpace(m_cities[std::size_t(i)].thumb.get(), point)) {
@@ -227,20 +226,20 @@ void CPannelLicCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*)
     }
 }
 
-void CPannelLicCollection::loopCheckTouched(float) {
-    if (!m_scene || m_scene->getGamePopupState() != PopupState::CollectionList) return;
-    engine::RefPtr<CPannelLicCollection> self(this);
-    if (m_close && m_close->isSelected()) {
+// The map takes every touch of its screen, so its own buttons are hit-tested here.
+bool CPannelLicCollection::tapButtons(engine::Point point) {
+    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
         click();
         GameSceneLicenses::bClicked_Tab = false;
         BackToGamePlay();
-        return;
-    }
-    if (m_help && m_help->isSelected()) {
+    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         m_scene->addChild(help.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+    } else {
+        return false;
     }
+    return true;
 }
 
 // --- leaving ---
