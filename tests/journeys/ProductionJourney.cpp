@@ -164,4 +164,37 @@ TEST_F(Production, ACompleteCollectionSetGivesItsRewardOnceAndIsThenShownComplet
     player->finish();
 }
 
+TEST_F(Production, AnUpgradeBuysWhatIsMissingThenTakesAHeartAndTheMaterials) {
+    const auto heartsBefore = account("heart");
+    const auto cashBefore = account("cash");
+    openMenu("menu_3");
+    player->expect("license_title");
+    player->wait(1);
+    // The book opens at the licences of the player's level; the owned ones lie further back.
+    for (int drag = 0; drag < 8 && !player->sees("Upgrade"); ++drag) {
+        player->drag(60, 120, 420, 120);
+        player->wait(2);
+    }
+    player->tap("Upgrade");
+    player->wait(1);
+    if (player->sees("Kurang bahan")) {
+        // Missing materials are offered first, each at the shop's price.
+        player->tap("Beli");
+        ASSERT_TRUE(server.waitForRequest("mpurchase"));
+        player->wait(1);
+        EXPECT_LT(account("cash"), cashBefore);
+        player->tap("Upgrade");
+    }
+    ASSERT_TRUE(server.waitForRequest("mlevelup"));
+    player->wait(1);
+    EXPECT_EQ(account("heart"), heartsBefore - 1);
+    player->expect("Konfirmasi");
+    player->tap("Konfirmasi");
+    player->wait(1);
+    player->tap("btn_x");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("license_title"));
+    player->finish();
+}
+
 }  // namespace
