@@ -25,9 +25,6 @@ void GameScene::onStartPopupReward() {
     }
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
 GLIMORA_NOT_BUILT_GETTER(CPannelInbox, getM_pannelInbox)
-GLIMORA_NOT_BUILT_GETTER(CPannelLicCollection, getM_pannelLicCollection)
-GLIMORA_NOT_BUILT_GETTER(CPannelCollectionList, getM_pannelCollectionList)
-GLIMORA_NOT_BUILT_GETTER(CPannelCollection, getM_pannelCollection)
 GLIMORA_NOT_BUILT_GETTER(CPannelMagicBox, getM_pannelMagicBox)
 GLIMORA_NOT_BUILT_GETTER(CPannelMagicBoxItem, getM_pannelMagicBoxItem)
 GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)

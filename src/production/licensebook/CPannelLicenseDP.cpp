@@ -151,8 +151,8 @@ void CPannelLicenseDP::GenerateLearnState() {
     const float width = m_box->getContentSize().width;
     const int needed = PivUtility::valueForKeyInt("Level", m_record.get());
     if (WZUserData::sharedWZUserData()->getServerLevel() < needed) {
-        m_lock = picture(*m_box, kPhone, "lock_s", {width / 2 - 40, 25});
-        label(*m_box, MakeStr("Lebih dari level %d", needed), {width / 2 + 8, 25}, 10, kLocked);
+        m_lock = picture(*m_box, kPhone, "lock_s", {16, 25});
+        label(*m_box, MakeStr("Lebih dari level %d", needed), {28, 25}, 10, kLocked, ui::Anchor::Left);
     } else {
         m_learn =
             ui::addButton(*m_box, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);

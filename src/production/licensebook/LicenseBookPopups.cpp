@@ -349,8 +349,8 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     openPopupFrame("GameSceneLicenses::GenerateSpritesPopup_MtrlBuy() start.", kPopupMtrlBuy, false);
     engine::Node& frame = *m_popupFrame;
     const float middle = frame.getContentSize().width / 2;
-    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, 140}, ui::Anchor::Centre, kPopupZ);
-    ui::addPicture(frame, std::string(kPhone) + "cash", {middle - 20, 88}, ui::Anchor::Centre, kPopupZ);
+    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, 145}, ui::Anchor::Centre, kPopupZ);
+    ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 88}, ui::Anchor::Centre, kPopupZ);
     // A bucket left from an earlier attempt would be paid for again.
     GameSceneMTRL::removeBuyBucketList();
     CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
@@ -364,19 +364,21 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
         const int price =
             GameSceneMTRL::isTodayMaterial(code) ? GameSceneMTRL::kTodayPrice : (cash ? cash->intValue() : 0);
         const float x = middle - 75 + 75 * float(cells++);
-        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 150}, ui::Anchor::Centre, kPopupZ);
-        addText(frame, name ? name->text() : std::string(), {x, 120}, 11, kBonusText);
-        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 106}, ui::Anchor::Centre, kPopupZ);
-        addText(frame, MakeStr("%d", price), {x + 4, 106}, 11, kBonusText, ui::Anchor::Left);
+        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 155}, ui::Anchor::Centre, kPopupZ);
+        ui::addLabel(frame, name ? name->text() : std::string(), {x, 124}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
+                     kPopupZ);
+        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 110}, ui::Anchor::Centre, kPopupZ);
+        addText(frame, MakeStr("%d", price), {x + 2, 110}, 11, kBonusText, ui::Anchor::Left);
         total += price;
         auto entry = engine::make<SmyMtrl>(code, 1);
         addBuyBucket(entry.get());
     }
-    addText(frame, MakeStr("%d", total), {middle - 5, 88}, 15, kBonusText, ui::Anchor::Left);
+    addText(frame, MakeStr("%d", total), {middle + 60, 88}, 15, kBonusText, ui::Anchor::Left);
     addText(frame, "Beli item", {9, 247}, 12, ui::kWhite, ui::Anchor::BottomLeft);
     addText(frame, "Kurang bahan", {middle, 222}, 15, kBonusText);
-    addText(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 202}, 12, kBonusText);
-    addText(frame, "Jumlah total kancing", {middle - 80, 88}, 12, kBonusText);
+    ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 196}, 12, kBonusText,
+                 ui::Anchor::Centre, {240, 34}, kPopupZ);
+    addText(frame, "Jumlah total kancing", {middle - 10, 88}, 12, kBonusText);
     auto buy = ui::addButton(frame, std::string(kPhone) + "btn_pink.png", {85, 40}, nullptr, "Beli", 13, kPopupZ);
     auto cancel =
         ui::addButton(frame, std::string(kPhone) + "btn_orange.png", {185, 40}, nullptr, "Batal", 13, kPopupZ);

@@ -178,10 +178,10 @@ void GameSceneMTRL::LabelTTFWithGold() {
     if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
     const float x = m_goldIcon ? m_goldIcon->getPositionX() + 10 : 258;
     m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
+                                           ui::kFont, 11, {64, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
     m_goldLabel->setAnchorPoint({0, 0.5f});
-    m_goldLabel->setPosition(x - 50, 302);
+    m_goldLabel->setPosition(x, 302);
     addChild(m_goldLabel.get(), kZ);
 }
 
@@ -189,10 +189,10 @@ void GameSceneMTRL::LabelTTFWithCash() {
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
     const float x = m_cashIcon ? m_cashIcon->getPositionX() + 10 : 340;
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
+                                           {40, 20}, engine::TextHAlignment::Right);
     m_cashLabel->setColor(ui::kBrown);
     m_cashLabel->setAnchorPoint({0, 0.5f});
-    m_cashLabel->setPosition(x - 20, 302);
+    m_cashLabel->setPosition(x, 302);
     addChild(m_cashLabel.get(), kZ);
 }
 
@@ -477,10 +477,16 @@ void GameSceneMTRL::loopCheckTouched(float) {
     if (!m_scene || m_scene->getGamePopupState() != PopupState::Material || m_scene->getNetworkLock()) return;
     engine::RefPtr<GameSceneMTRL> self(this);
     if (m_close && m_close->isSelected()) return;
-    constexpr void (GameSceneMTRL::*kTabTaps[3])() = {&GameSceneMTRL::onBtnToday, &GameSceneMTRL::onBtnShop,
-                                                      &GameSceneMTRL::onBtnInven};
-    for (int i = 0; i < 3; ++i)
-        if (m_tabs[std::size_t(i)] && m_tabs[std::size_t(i)]->isSelected()) return (this->*kTabTaps[i])();
+    for (int i = 0; i < 3; ++i) {
+        if (!m_tabs[std::size_t(i)] || !m_tabs[std::size_t(i)]->isSelected()) continue;
+        if (i == kTabToday)
+            onBtnToday();
+        else if (i == kTabShop)
+            onBtnShop();
+        else
+            onBtnInven();
+        return;
+    }
 }
 
 void GameSceneMTRL::onBtnX() {

@@ -1,0 +1,162 @@
+// The licence collections over a shop scene with the game's own tables: what the city map offers at each level,
+// what a set shows of its licences and reward, and the server's answers landing on the open screen.
+#include <gtest/gtest.h>
+
+#include "../replies/LoadReplyTestSupport.h"
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivPlistManager.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "production/CPannelCollection.h"
+#include "production/CPannelCollectionList.h"
+#include "production/CPannelLicCollection.h"
+#include "production/ClicenseData.h"
+#include "production/GameSceneLicenses.h"
+#include "production/collection/CPannelCollectionListDP.h"
+#include "production/collection/CollectionSets.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+
+namespace {
+
+using loadtest::List;
+using loadtest::Map;
+using loadtest::Reply;
+
+// Set 1 of the game's table is licences 0 to 3 in city 0, rewarded with furniture 7000.
+constexpr int kFirstSet = 1;
+
+engine::RefPtr<engine::Dictionary> setRow(const char* count, const char* list) {
+    auto row = engine::Dictionary::create();
+    for (const auto& [key, value] : {std::pair{"CollectionSet_Num", "90"}, std::pair{"LicenseCount", count},
+                                     std::pair{"LicenseList", list}, std::pair{"CollectionSet_SEX", "0"}})
+        row->setString(value, key);
+    return row;
+}
+
+class Collections : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        PivGameData::removesharedData();
+        cPivPlistManager::GetInstance().loadAllPlistFiles();
+        ClicenseData::getDataOnce();
+        GameSceneLicenses::setVariable();
+        WZUserData::sharedWZUserData()->setServerLevel(20);
+        m_shop = addShopScene();
+    }
+    void TearDown() override {
+        GameSceneLicenses::allLicenseRelese();
+        ClicenseData::releaseTables();
+        PackagedUiTest::TearDown();
+    }
+    CPannelCollection& openSet() {
+        m_shop->setGamePopupState(PopupState::CollectionDetail, false, false);
+        CPannelCollectionList* list = m_shop->getM_pannelCollectionList();
+        list->ShowCollectionList(0);
+        list->SetCollectionList();
+        list->openSet(list->getCollectionNum(kFirstSet));
+        frame();
+        return *m_shop->getM_pannelCollection();
+    }
+
+    GameScene* m_shop = nullptr;
+};
+
+TEST_F(Collections, TheCityMapOffersACityOnlyFromItsLevelAndNeverSellsMilano) {
+    CPannelLicCollection* map = m_shop->getM_pannelLicCollection();
+    m_shop->setGamePopupState(PopupState::CollectionList, false, false);
+    map->ShowCollectMap();
+    struct Case {
+        int level, cityLevel, city;
+        bool open, price, padlock;
+    };
+    for (const Case& c :
+         {Case{15, 0, 1, false, false, true}, Case{16, 0, 1, false, true, false}, Case{16, 0, 2, false, false, true},
+          Case{46, 2, 3, false, true, false}, Case{46, 2, 2, true, false, false}, Case{20, 0, 0, true, false, false}}) {
+        WZUserData::sharedWZUserData()->setServerLevel(c.level);
+        PivGameData::sharedData()->setM_cityNo(c.cityLevel);
+        EXPECT_EQ(map->isCityOpen(c.city), c.open) << c.level << " " << c.city;
+        EXPECT_EQ(map->showsPrice(c.city), c.price) << c.level << " " << c.city;
+        EXPECT_EQ(map->showsPadlock(c.city), c.padlock) << c.level << " " << c.city;
+    }
+    WZUserData::sharedWZUserData()->setServerLevel(60);
+    PivGameData::sharedData()->setM_cityNo(1);
+    map->tapCity(2);
+    EXPECT_EQ(map->getPopupKind(), 0);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::OneButtonPopup);
+
+    m_shop->setGamePopupState(PopupState::CollectionList, false, false);
+    map->tapCity(3);
+    EXPECT_EQ(map->getPopupKind(), 3);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::TwoButtonPopup);
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComplete) {
+    GameSceneLicenses::acquireLicenseWithNum(0, 1);
+    GameSceneLicenses::acquireLicenseWithNum(1, 1);
+    auto state = loadtest::ok("getpreseelic", List{Map{{"collectno", kFirstSet}, {"license_cd", List{2}}}});
+    loadtest::callBack().callBackGetPressLic(state.get());
+    CPannelCollection& detail = openSet();
+    ASSERT_EQ(detail.slotCount(), 4);
+    EXPECT_EQ(detail.slotState(0), CPannelCollection::kOwned);
+    EXPECT_EQ(detail.slotState(2), CPannelCollection::kPreviewed);
+    EXPECT_EQ(detail.slotState(3), CPannelCollection::kHidden);
+    EXPECT_EQ(detail.rewardOpacity(), 126);
+    screenshot("collection-set");
+
+    // The preview of slot 3 was bought: the detail is drawn again with it and popup 75 shows.
+    m_shop->setGamePopupState(PopupState::CollectionItem, false, false);
+    auto more = loadtest::ok("getpreseelic", List{Map{{"collectno", kFirstSet}, {"license_cd", List{2, 3}}}});
+    loadtest::callBack().callBackGetPressLic(more.get());
+    EXPECT_EQ(m_shop->getM_pannelCollection()->slotState(3), CPannelCollection::kPreviewed);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::OneButtonPopup);
+
+    // Owning all four: the reward shows at full colour; claimed, its button goes.
+    for (int licence = 0; licence < 4; ++licence) GameSceneLicenses::acquireLicenseWithNum(licence, 1);
+    m_shop->setGamePopupState(PopupState::CollectionItem, false, false);
+    detail.setM_rewardPending(true);
+    auto taken = loadtest::ok("getpreseelicreward", Map{{"collectno", List{kFirstSet}}});
+    loadtest::callBack().callBackGetPressLicReward(taken.get());
+    EXPECT_EQ(detail.rewardOpacity(), 255);
+    EXPECT_FALSE(detail.rewardButton()->isVisible());
+    EXPECT_FALSE(detail.getM_rewardPending());
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::OneButtonPopup);
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+TEST_F(Collections, UnderTheHelpPageTheDetailTakesNoTap) {
+    CPannelCollection& detail = openSet();
+    m_shop->setGamePopupState(PopupState::TwoButtonPopup, false, false);
+    const auto* button = detail.slotButton(0);
+    ASSERT_TRUE(button);
+    const engine::Point at = button->getParent()->convertToWorldSpace(button->getPosition());
+    tap(at);
+    frame();
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::TwoButtonPopup);
+    EXPECT_EQ(m_shop->getChildByTag(int(PopupState::CollectionItem)), &detail);
+}
+
+TEST_F(Collections, ASetReadsAtMostFiveLicencesOfItsListAndOnlyThoseTheTableHolds) {
+    EXPECT_EQ(collection::licencesOf(setRow("7", "0^1^2")), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(collection::licencesOf(setRow("6", "0^1^2^3^4^5^6")), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(collection::licencesOf(setRow("3", "0^99999^2")), (std::vector<int>{0, 2}));
+    EXPECT_EQ(collection::licencesOf(setRow("2", "0^1^2")), (std::vector<int>{0, 1}));
+    // The men's mannequin has no third variant.
+    auto* onePiece = ClicenseData::recordAt(0);
+    EXPECT_LE(collection::mannequinPose(1, {onePiece}).first, 1);
+}
+
+TEST_F(Collections, TheCollectionStateOnlyGrowsAndAnEmptySetIsStoredAsNull) {
+    auto state = loadtest::ok("getpreseelic", List{Map{{"collectno", 4}, {"license_cd", List{}}},
+                                                   Map{{"collectno", 4}, {"license_cd", List{11, 12}}}});
+    loadtest::callBack().callBackGetPressLic(state.get());
+    engine::Array* records = PivGameData::sharedData()->getM_collectionPreview();
+    ASSERT_EQ(records->count(), 2u);
+    EXPECT_EQ(records->at<engine::Dictionary>(0)->valueForKey("license_cd"), "NULL");
+    EXPECT_EQ(collection::previewedOf(4), (std::vector<int>{11, 12}));
+}
+
+}  // namespace

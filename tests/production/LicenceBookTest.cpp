@@ -1,0 +1,222 @@
+// The licence book over a shop scene with the game's own tables and pictures: what a learn or level-up tap opens,
+// what each answer leaves on screen, and that every refusal gives the book back.
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivPlistManager.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "production/ClicenseData.h"
+#include "production/CmyMtrlInven.h"
+#include "production/GameSceneLicenses.h"
+#include "production/GameSceneMTRL.h"
+#include "production/LicenseRecipe.h"
+#include "production/licensebook/CPannelLicenseDP.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "ui/lists/cUICustomScroll.h"
+
+namespace {
+
+// Licence 0 (level 1) costs 50 gold and levels up with materials 1, 6 and 10 up to level 3; its IT licence is 136.
+constexpr int kFirst = 0;
+constexpr int kLevelThirty = 64;  // played in Milano
+constexpr int kFreeAtFive = 10;
+
+class LicenceBook : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        cPivPlistManager::GetInstance().loadAllPlistFiles();
+        ClicenseData::getDataOnce();
+        GameSceneLicenses::setVariable();
+        GameSceneMTRL::ensureBuyBucketList();
+        GameSceneMTRL::removeBuyBucketList();
+        GameScene::m_myMtrlInven = m_inventory.get();
+        WZUserData::sharedWZUserData()->setServerLevel(20);
+        PivGameData::sharedData()->setM_cityNo(CityType::Luxurymall);
+        PivGameData::sharedData()->setGold(10'000);
+        m_shop = addShopScene();
+    }
+    void TearDown() override {
+        GameScene::m_myMtrlInven = nullptr;
+        GameSceneLicenses::allLicenseRelese();
+        ClicenseData::releaseTables();
+        PackagedUiTest::TearDown();
+    }
+    GameSceneLicenses& open(bool free = false) {
+        m_shop->onStartLicenses(free, 0, 0);
+        frame(40);
+        return *m_shop->getM_isGameLicenses();
+    }
+    // The card of a licence in the book's current view, built.
+    CPannelLicenseDP* card(GameSceneLicenses& book, int licence) {
+        for (int i = 0; i < book.cellCount(); ++i) {
+            CPannelLicenseDP* cell = book.cellAt(i);
+            if (cell && cell->getLicenseNum() == licence) {
+                cell->loadSprite();
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+    void hold(std::initializer_list<int> codes) {
+        for (const int code : codes) {
+            auto material = engine::make<SmyMtrl>(code, 1);
+            m_inventory->addMtrl(material.get());
+        }
+    }
+
+    engine::RefPtr<CmyMtrlInven> m_inventory = engine::make<CmyMtrlInven>();
+    GameScene* m_shop = nullptr;
+};
+
+TEST_F(LicenceBook, ALearnTapAsksWithEnoughGoldAndOffersGoldWithoutAndARefusalGivesTheBookBack) {
+    GameSceneLicenses& book = open();
+    ASSERT_TRUE(book.isReady());
+    screenshot("licence-book");
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+    PivGameData::sharedData()->setGold(49);
+    CPannelLicenseDP* first = card(book, kFirst);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->buttonKind(), GameSceneLicenses::kBtnLearn);
+    book.onTouchLearn(first, 0);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupCharge);
+    EXPECT_EQ(book.getLearnLicenseNum(), -1);
+
+    book.setM_Popup_State(GameSceneLicenses::kPopupNone);
+    m_shop->setGamePopupState(PopupState::Licenses, false, false);
+    PivGameData::sharedData()->setGold(50);
+    book.onTouchLearn(first, 0);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupQuestion);
+    EXPECT_EQ(book.getLearnLicenseNum(), kFirst);
+    EXPECT_EQ(book.GetLearnLicenseName(), ClicenseData::recordAt(kFirst)->valueForKey("Name"));
+    // A second tap while the question is up changes nothing.
+    book.setAddLicense(kLevelThirty, false);
+    EXPECT_EQ(book.getLearnLicenseNum(), kFirst);
+
+    // A refusal of the server: the book takes taps and closes again.
+    book.resetAddLicense();
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupNone);
+    EXPECT_FALSE(book.isTouchLocked());
+    EXPECT_EQ(book.getLearnLicenseNum(), -1);
+}
+
+TEST_F(LicenceBook, ALicenceOfALaterMallIsRefusedBeforeAnythingIsAsked) {
+    GameSceneLicenses& book = open();
+    book.setAddLicense(kLevelThirty, false);
+    EXPECT_EQ(book.getLearnLicenseNum(), -1);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupNone);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::OneButtonPopup);
+
+    m_shop->setGamePopupState(PopupState::Licenses, false, false);
+    PivGameData::sharedData()->setM_cityNo(CityType::NewYork);
+    book.setAddLicense(kLevelThirty, false);
+    EXPECT_EQ(book.getLearnLicenseNum(), kLevelThirty);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupQuestion);
+}
+
+TEST_F(LicenceBook, AMissingMaterialOpensTheBuyPopupWithOnlyThatMaterialAndCancelEmptiesTheBucket) {
+    GameSceneLicenses::acquireLicenseWithNum(kFirst, 1);
+    hold({1, 6});
+    // An earlier refused purchase left entries behind; they are not bought again.
+    for (const int code : {20, 21, 22}) {
+        auto stale = engine::make<SmyMtrl>(code, 1);
+        GameSceneMTRL::addBuyBucket(stale.get());
+    }
+    GameSceneLicenses& book = open();
+    CPannelLicenseDP* first = card(book, kFirst);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->buttonKind(), GameSceneLicenses::kBtnLevelUp);
+    EXPECT_EQ(first->filledMaterialSlots(), 3);
+    book.onTouchLearn(first, 0);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupMtrlBuy);
+    engine::Array* bucket = GameSceneMTRL::getBuyBucketList();
+    ASSERT_EQ(bucket->count(), 1u);
+    EXPECT_EQ(bucket->at<SmyMtrl>(0)->code, 10);
+
+    frame(30);  // the popup's opening
+    screenshot("licence-book-material-buy");
+    book.onBtnCancel();
+    EXPECT_EQ(bucket->count(), 0u);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupNone);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Licenses);
+    EXPECT_EQ(m_inventory->countOf(10), 0);
+}
+
+TEST_F(LicenceBook, ALevelUpTakesTheThreeMaterialsAndTheTopLevelGrantsTheItLicenceOnlyWhenItExists) {
+    GameSceneLicenses::acquireLicenseWithNum(kFirst, 1);
+    hold({1, 6, 10, 1, 6, 10});
+    GameSceneLicenses& book = open();
+    ASSERT_TRUE(m_inventory->setLvLicense(kFirst));
+    // A top level whose licence number names no licence grants nothing and shows the plain level-up.
+    book.LicenseLevelUp(40, 9999, true, false);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupLevelUp);
+    EXPECT_EQ(ClicenseData::recordAt(kFirst)->valueForKey("LcLevel"), "2");
+    EXPECT_EQ(m_inventory->countOf(1), 1);
+    EXPECT_EQ(m_inventory->countOf(10), 1);
+    frame(30);
+    book.onBtnPiv();
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupNone);
+
+    book.LicenseLevelUp(40, 136, true, false);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupLevelMax);
+    EXPECT_TRUE(GameSceneLicenses::isAcquireLicense(136));
+    EXPECT_TRUE(GameSceneLicenses::getMyOwnLicense()->containsObject(ClicenseData::recordAt(136)));
+    EXPECT_EQ(m_inventory->countOf(6), 0);
+}
+
+TEST_F(LicenceBook, ConfirmingAResultWhileALevelUpWaitsKeepsTheListScrolling) {
+    GameSceneLicenses& book = open();
+    book.setAddLicense(kFirst, false);
+    book.setM_Popup_State(GameSceneLicenses::kPopupNone);
+    book.addLicense(10, true);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupLearn);
+    EXPECT_TRUE(GameSceneLicenses::isAcquireLicense(kFirst));
+    EXPECT_FALSE(book.getM_Scroller()->isEnable());
+    frame(30);
+    book.onBtnPiv();
+    EXPECT_TRUE(book.getM_Scroller()->isEnable());
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Licenses);
+}
+
+TEST_F(LicenceBook, TheBonusBookListsTheLevelsFreeLicencesAndClosesWhenThereIsNone) {
+    WZUserData::sharedWZUserData()->setServerLevel(5);
+    GameSceneLicenses& book = open(true);
+    ASSERT_EQ(book.currentView()->count(), 1u);
+    EXPECT_EQ(PivUtility::valueForKeyInt("LicenseNum", book.currentView()->at<engine::Dictionary>(0)), kFreeAtFive);
+    CPannelLicenseDP* free = card(book, kFreeAtFive);
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->buttonKind(), GameSceneLicenses::kBtnBonus);
+    book.BackToGamePlay();
+    frame();
+
+    // Level 20 has no free licence: nothing to choose, and the player is not kept there.
+    WZUserData::sharedWZUserData()->setServerLevel(20);
+    m_shop->onStartLicenses(true, 0, 0);
+    frame(40);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
+    EXPECT_EQ(m_shop->getChildByTag(int(PopupState::Licenses)), nullptr);
+}
+
+TEST(LicenceCard, BadgesGaugesDigitsAndRecipesFollowTheirRules) {
+    struct Badge {
+        int level, block, mall;
+        const char* badge;
+    };
+    for (const Badge& b : {Badge{35, 0, 1, "milano"}, Badge{35, 0, 2, ""}, Badge{16, 0, 0, "luxurymall"},
+                           Badge{50, 0, 2, "newyork"}, Badge{10, 1, 3, "mystery"}, Badge{10, 0, 0, ""}})
+        EXPECT_EQ(CPannelLicenseDP::mallBadgeFor(b.level, b.block, b.mall), b.badge) << b.level << "/" << b.mall;
+    EXPECT_EQ(CPannelLicenseDP::gaugeFill(110, 1, 3), 36);
+    EXPECT_EQ(CPannelLicenseDP::gaugeFill(110, 3, 3), 110);
+    EXPECT_EQ(CPannelLicenseDP::gaugeFill(110, 2, 0), 110);  // no recipe: drawn finished, never divided by 0
+    EXPECT_EQ(GameSceneLicenses::expDigitImages(7), (std::vector<std::string>{"xp_7"}));
+    EXPECT_EQ(GameSceneLicenses::expDigitImages(123456).size(), 6u);
+    EXPECT_EQ(production::recipeMaterials("3^1,6,10"), (std::vector<int>{1, 6, 10}));
+    EXPECT_EQ(production::recipeMaterials("3^1,6"), (std::vector<int>{1, 6}));
+    EXPECT_EQ(production::recipeMaterials("x"), std::vector<int>{});
+    EXPECT_EQ(production::recipeMaterials("4^2,3,4,5"), (std::vector<int>{2, 3, 4}));
+}
+
+}  // namespace
