@@ -73,7 +73,8 @@ bool CursorPrevObject::touchBeganCursorPrev(engine::Point point) {
     if (limited) return false;
     if (deco->getM_dragItem()) return false;
     engine::RefPtr<GameSceneDeco> keep(deco);
-    if (listKind == CatalogueKind::Mannequin && m_nPlaceKind == PlaceClass::Mannequin && scene->getM_isometricManager()) {
+    if (listKind == CatalogueKind::Mannequin && m_nPlaceKind == PlaceClass::Mannequin &&
+        scene->getM_isometricManager()) {
         const engine::Point window = scene->getM_isometricManager()->getMannequinBottomPosition();
         if (window.x != 0 && window.y != 0) {
             deco->setNewItem(m_nObjectNum, m_nTileSize, m_nPlaceKind);

@@ -159,19 +159,21 @@ void GameSceneDeco::showBottomMenuIcons() {
         removeBottomMenuIcons();
         initBottomMenuIcons();
     }
-    for (engine::Node* node : {static_cast<engine::Node*>(m_spDecoBack.get()), static_cast<engine::Node*>(m_spClose.get()),
-                               static_cast<engine::Node*>(m_spTopBack.get()), static_cast<engine::Node*>(m_spGold.get()),
-                               static_cast<engine::Node*>(m_spCash.get()), static_cast<engine::Node*>(m_labelGold.get()),
-                               static_cast<engine::Node*>(m_labelCash.get())})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_spDecoBack.get()), static_cast<engine::Node*>(m_spClose.get()),
+          static_cast<engine::Node*>(m_spTopBack.get()), static_cast<engine::Node*>(m_spGold.get()),
+          static_cast<engine::Node*>(m_spCash.get()), static_cast<engine::Node*>(m_labelGold.get()),
+          static_cast<engine::Node*>(m_labelCash.get())})
         if (node) node->setVisible(true);
 }
 
 void GameSceneDeco::hideBottomMenuIcons() {
     if (m_spDecoBack) m_spDecoBack->setVisible(false);
     if (m_spClose) m_spClose->setVisible(false);
-    for (engine::Node* node : {static_cast<engine::Node*>(m_spTopBack.get()), static_cast<engine::Node*>(m_spGold.get()),
-                               static_cast<engine::Node*>(m_spCash.get()), static_cast<engine::Node*>(m_labelGold.get()),
-                               static_cast<engine::Node*>(m_labelCash.get())})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_spTopBack.get()), static_cast<engine::Node*>(m_spGold.get()),
+          static_cast<engine::Node*>(m_spCash.get()), static_cast<engine::Node*>(m_labelGold.get()),
+          static_cast<engine::Node*>(m_labelCash.get())})
         if (node) node->setVisible(true);
 }
 

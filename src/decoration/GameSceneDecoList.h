@@ -109,7 +109,9 @@ public:
     bool getM_isSlideNext() const { return m_isSlideNext; }
     void setM_isSlideNext(bool on) { m_isSlideNext = on; }
     engine::Sprite* getM_spBack() const { return m_spBack.get(); }
-    engine::Sprite* tabHighlight(int tab) const { return tab >= 0 && tab < kTabCount ? m_spTabSelected[tab].get() : nullptr; }
+    engine::Sprite* tabHighlight(int tab) const {
+        return tab >= 0 && tab < kTabCount ? m_spTabSelected[tab].get() : nullptr;
+    }
     engine::Sprite* tabTitle(int tab) const { return tab >= 0 && tab < kTabCount ? m_spTabTitle[tab].get() : nullptr; }
     engine::Sprite* categoryOff(int button) const;
     engine::Sprite* categoryOn(int button) const;

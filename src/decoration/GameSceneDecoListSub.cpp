@@ -1,6 +1,7 @@
 // Picking an item from the decoration list: the tapped cell, the level and slot checks, the hand-over to the
 // controller and the loading (or download) of the item's map picture.
 #include "app/PivGameData.h"
+#include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
@@ -12,7 +13,6 @@
 #include "decoration/ShopItem.h"
 #include "map/CFurnitureData.h"
 #include "map/CIsometricMap.h"
-#include "app/PivIcon.h"
 #include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"

@@ -55,7 +55,8 @@ GameSceneDecoPopup::Offer GameSceneDecoPopup::offerOf(const engine::Dictionary* 
         offer.moneyKind = 2;
     }
     if (action == DecoAction::BuyWholeShop)
-        amount *= GameSceneDecoProcess::quantityOf(action, PivUtility::valueForKeyInt("Kind", row), shopSizeX, shopSizeY);
+        amount *=
+            GameSceneDecoProcess::quantityOf(action, PivUtility::valueForKeyInt("Kind", row), shopSizeX, shopSizeY);
     offer.amount = int(amount);
     if (action == DecoAction::Sell) {
         if (price != 0)

@@ -57,6 +57,19 @@ void GameSceneDecoProcess::processPopupSelectYes() {
     PivSoundManager::sharedData()->PlaySoundEffec(kCashSound);
 }
 
+bool GameSceneDecoProcess::isAffordable() {
+    GameSceneDeco* deco = m_pGameDeco;
+    engine::RefPtr<engine::Dictionary> row(deco->getInfoSelectedFurniture());
+    PivGameData* data = PivGameData::sharedData();
+    const unsigned q = quantityOf(deco->getM_popupAction(), PivUtility::valueForKeyInt("Kind", row.get()),
+                                  data->getM_shopSizeX(), data->getM_shopSizeY());
+    const unsigned gold = unsigned(deco->getGoldSelectedFurniture()) * q;
+    const unsigned cash = unsigned(deco->getCashSelectedFurniture()) * q;
+    const unsigned hearts = unsigned(deco->getHeartSelectedFurniture()) * q;
+    return !(gold != 0 && data->getM_gold() < std::int64_t(gold)) && !(cash != 0 && data->getM_cash() < cash) &&
+           !(hearts != 0 && hearts > unsigned(data->getSocialHeart()));
+}
+
 void GameSceneDecoProcess::processPurchase() {
     GameSceneDeco* deco = m_pGameDeco;
     CIsometricMap* map = deco->getM_isometricMap();
@@ -133,9 +146,11 @@ void GameSceneDecoProcess::processPurchase() {
     }
     deco->touchEndedButtonCompleteBuyingItem();
 
-    engine::Node* from = kind == CatalogueKind::FloorTile
-                             ? static_cast<engine::Node*>(map->getShopTilePivSpriteMap(map->getPreMouseX(), map->getPreMouseY()))
-                             : static_cast<engine::Node*>(CFurnitureMng::sharedMng()->getFurnitureBitmap(map->getM_selectedFurnitureID()));
+    engine::Node* from =
+        kind == CatalogueKind::FloorTile
+            ? static_cast<engine::Node*>(map->getShopTilePivSpriteMap(map->getPreMouseX(), map->getPreMouseY()))
+            : static_cast<engine::Node*>(
+                  CFurnitureMng::sharedMng()->getFurnitureBitmap(map->getM_selectedFurnitureID()));
     if (from) EffectManager::sharedMng()->addEffectActionExp(scene, int(exp), from->getPosition(), {0, 0});
     QuestManager* quests = QuestManager::sharedQuestManager();
     if (quests->IsLiveQuestKind(QUEST_KIND_DECORATION_BOUGHT))
@@ -157,7 +172,8 @@ void GameSceneDecoProcess::processSale() {
     };
     if (deco->getM_popupCategoryLocation() == int(DecoLocation::List)) {
         GameSceneDecoPopup* popup = deco->getM_itemWindow();
-        const unsigned objectNum = unsigned(PivUtility::valueForKeyInt("ObjectNum", popup ? popup->getM_itemInfo() : nullptr));
+        const unsigned objectNum =
+            unsigned(PivUtility::valueForKeyInt("ObjectNum", popup ? popup->getM_itemInfo() : nullptr));
         deco->setPurchaseItem(objectNum, TradeType::Sell, moneyTypeOf(objectNum), 1);
         if (catalogue) catalogue->delMyItemWithObjectNum(objectNum, true);
         deco->touchEndedButtonCompleteBuyingItem();

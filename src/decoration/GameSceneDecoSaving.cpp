@@ -84,7 +84,8 @@ void GameSceneDeco::setPurchaseItem(unsigned itemCd, unsigned tradeType, unsigne
         auto* trade = entry->at<engine::String>(1);
         auto* count = entry->at<engine::String>(3);
         // A sale never merges into a pending purchase of the same item, nor the other way round.
-        if (!code || !trade || !count || unsigned(code->intValue()) != itemCd || unsigned(trade->intValue()) != tradeType)
+        if (!code || !trade || !count || unsigned(code->intValue()) != itemCd ||
+            unsigned(trade->intValue()) != tradeType)
             continue;
         count->assign(std::to_string(count->intValue() + qty));
         return;

@@ -119,8 +119,10 @@ void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap* reply) {
         auto adopt = [&](engine::Array* records, bool machines) {
             eachRecord(records, [&](engine::Dictionary& record) {
                 if (!info || record.objectForKey("id")) return;
-                const std::string x = PivUtility::valueForKey("x", &record) ? PivUtility::valueForKey("x", &record) : "";
-                const std::string y = PivUtility::valueForKey("y", &record) ? PivUtility::valueForKey("y", &record) : "";
+                const std::string x =
+                    PivUtility::valueForKey("x", &record) ? PivUtility::valueForKey("x", &record) : "";
+                const std::string y =
+                    PivUtility::valueForKey("y", &record) ? PivUtility::valueForKey("y", &record) : "";
                 for (unsigned i = 0; i < info->size(); ++i) {
                     const auto entry = getElementMapFromList(info.get(), i);
                     if (!entry) continue;
@@ -134,15 +136,17 @@ void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap* reply) {
                     const int serverId = replies::numberOrText(*this, entry.get(), "id");
                     if (!machines) {
                         if (CMannequin* mannequin =
-                                map ? map->getMannequin(unsigned(PivUtility::valueForKeyInt("MQID", &record))) : nullptr)
+                                map ? map->getMannequin(unsigned(PivUtility::valueForKeyInt("MQID", &record)))
+                                    : nullptr)
                             mannequin->setM_displayID(serverId);
                     } else if (CSewingMachine* machine =
                                    map ? map->getSewingMachine(unsigned(PivUtility::valueForKeyInt("ID", &record)))
                                        : nullptr) {
                         CPannelDP* catalogue = scene->getM_pannelDP();
                         const int ability =
-                            catalogue ? int(catalogue->getAbilityWithNum(PivUtility::valueForKeyUInt("item_cd", &record)))
-                                      : 0;
+                            catalogue
+                                ? int(catalogue->getAbilityWithNum(PivUtility::valueForKeyUInt("item_cd", &record)))
+                                : 0;
                         machine->setM_ability(ability);
                         record.setString(std::to_string(ability), "Ability");
                         machine->setM_serverID(serverId);
