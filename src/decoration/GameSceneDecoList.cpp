@@ -120,6 +120,7 @@ void GameSceneDecoList::initWithScene(GameScene* scene) {
 }
 
 void GameSceneDecoList::initVariable() {
+    m_categoryKind = kCategoryKinds;
     m_page = 0;
     m_lblGold = m_lblCash = m_lblThemeBack = m_lblDecoPop = nullptr;
 }
@@ -490,7 +491,7 @@ void GameSceneDecoList::setCategoryIconVisibility() {
     CPannelDP* catalogue = m_pGameScene ? m_pGameScene->getM_pannelDP() : nullptr;
     if (!catalogue) return;
     for (int k : buttonsOfTab(catalogue->m_curTab)) {
-        const bool current = kCategoryKinds[std::size_t(k)] == catalogue->m_curCategory;
+        const bool current = m_categoryKind[std::size_t(k)] == catalogue->m_curCategory;
         if (m_spCategoryIcon[k]) m_spCategoryIcon[k]->setVisible(true);
         if (m_spCategoryOff[k]) m_spCategoryOff[k]->setVisible(!current);
         if (m_spCategoryOn[k]) m_spCategoryOn[k]->setVisible(current);
@@ -679,4 +680,12 @@ void GameSceneDecoList::BackToGamePlay() {
     scene->setGamePopupState(PopupState::Playing, true, true);
     if (CPannelDP* catalogue = scene->getM_pannelDP()) catalogue->m_curTab = 0;
     scene->removeChildByTag(int(PopupState::DecoList), true);
+}
+
+engine::Texture2D* GameSceneDecoList::initTextureWithFileName(const char* name) {
+    return PivUtility::initTexture(MakeStr("%s%s", folderOf(DecoFolder), name));
+}
+
+void* DecoListThreadWaitingTime(void* argument) {
+    return argument;
 }

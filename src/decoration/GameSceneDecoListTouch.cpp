@@ -160,7 +160,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocation(engine::Point point) {
         const bool hit = (m_spCategoryOff[k] && PivUtility::PtInRectToSpace(m_spCategoryOff[k].get(), point)) ||
                          (m_spCategoryIcon[k] && PivUtility::PtInRectToSpace(m_spCategoryIcon[k].get(), point));
         if (!hit) continue;
-        const int kind = kCategoryKinds[std::size_t(k)];
+        const int kind = m_categoryKind[std::size_t(k)];
         if (kind != catalogue->m_curCategory) {
             catalogue->m_curCategory = kind;
             setCategoryIconVisibility();

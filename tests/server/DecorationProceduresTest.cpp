@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr const char* kPlant = "3304";        // "Pot tanaman rustik", 150 gold
-constexpr const char* kCashTable = "3312";    // "Meja pajang tropis", 7 cash
-constexpr const char* kMachine = "100";       // "Mesin jahit kayu", 300 gold
-constexpr const char* kMannequin = "2000";    // "Manekin wanita", 500 gold
+constexpr const char* kPlant = "3304";      // "Pot tanaman rustik", 150 gold
+constexpr const char* kCashTable = "3312";  // "Meja pajang tropis", 7 cash
+constexpr const char* kMachine = "100";     // "Mesin jahit kayu", 300 gold
+constexpr const char* kMannequin = "2000";  // "Manekin wanita", 500 gold
 
 class DecorationProcedures : public ServerTest {
 protected:
@@ -56,9 +56,9 @@ protected:
 TEST_F(DecorationProcedures, APurchaseIsChargedOnceAndTheLayoutIsWhatTheNextSignInShows) {
     const long long gold = account("gold");
     const long long cash = account("cash");
-    const auto reply = batch(std::string(R"({"mode":"purchaseitem","purchase_list":[)") +
-                             R"({"item_cd":)" + kPlant + R"(,"trade_type":1,"money_type":1,"qty":2},)" +
-                             R"({"item_cd":")" + kCashTable + R"(","trade_type":"1","money_type":"2","qty":"1"}]},)" +
+    const auto reply = batch(std::string(R"({"mode":"purchaseitem","purchase_list":[)") + R"({"item_cd":)" + kPlant +
+                             R"(,"trade_type":1,"money_type":1,"qty":2},)" + R"({"item_cd":")" + kCashTable +
+                             R"(","trade_type":"1","money_type":"2","qty":"1"}]},)" +
                              R"({"mode":"savemap","mapinfo":[["9","30","3304","1","1","0","0"]]},)" +
                              R"({"mode":"savetile","tileinfo":[["9","30","21200"]]})");
     ASSERT_EQ(reply.text("return"), "OK");
@@ -95,7 +95,8 @@ TEST_F(DecorationProcedures, InventoryMovesOfMachinesAndMannequinsAreIdempotent)
     std::string id;
     const msgpack::object info = member(second.at("data"), "info");
     for (std::uint32_t i = 0; i < info.via.array.size; ++i)
-        if (member(info.via.array.ptr[i], "x").as<std::string>() == "12") id = member(info.via.array.ptr[i], "id").as<std::string>();
+        if (member(info.via.array.ptr[i], "x").as<std::string>() == "12")
+            id = member(info.via.array.ptr[i], "id").as<std::string>();
     ASSERT_FALSE(id.empty()) << "the answer names every placed machine and mannequin with its id";
 
     // Back into the inventory, twice: one piece.
