@@ -322,6 +322,10 @@ public:
     engine::Point GetModifiedPointWithMovedPoint(engine::Point delta);
     engine::Sprite* getTopBoundTile() const { return m_topBoundTile; }
     engine::Sprite* getBottomBoundTile() const { return m_bottomBoundTile; }
+    // Moves the map layer so that the shop floor stands in the middle of the window, as far as the mall's
+    // bounds let it; a floor taller than the window keeps its back edge `topMargin` points below the window's
+    // top. Nothing without shop floor or bounds.
+    void CentreLayerOnShop(float topMargin);
 
     // --- decoration mode's selection ---
     bool isFurnitureSet(int x, int y, int id, int size);
