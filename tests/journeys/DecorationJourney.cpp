@@ -3,7 +3,6 @@
 // that closes without a change and sends nothing. The server's copy is checked as well as the screen.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -66,6 +65,26 @@ protected:
         player->expect(kList);
     }
 
+    void setAccount(const std::string& field, std::int64_t value) {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE shops SET state = json_set(state, '$." + field + "', " + std::to_string(value) +
+                            ")");
+        transaction.commit();
+    }
+    // Picks the plant in the decoration shop and drops it on the floor, where its ring appears.
+    void placePlant() {
+        openFurnitureShop();
+        player->tap("furniture_tab_main_01");
+        player->tap("btn_menu_2");  // floor decorations
+        player->expect(kPlant);
+        const auto icon = player->find(kPlant);
+        ASSERT_TRUE(icon);
+        player->tap(icon->centreX(), icon->centreY());
+        // The list gives way to the map; the picked plant follows the finger onto the floor.
+        player->drag(240, 120, 250, 150);
+        player->expect("btn_furnish");
+    }
+
     GameServer server;
     std::unique_ptr<Player> player;
 };
@@ -73,16 +92,7 @@ protected:
 TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigningInAgain) {
     const auto goldBefore = account("gold");
     const auto plantsBefore = storedPieces(3304);
-    openFurnitureShop();
-    player->tap("furniture_tab_main_01");
-    player->tap("btn_menu_2");  // floor decorations
-    player->expect(kPlant);
-    const auto icon = player->find(kPlant);
-    ASSERT_TRUE(icon);
-    player->tap(icon->centreX(), icon->centreY());
-    // The list gives way to the map; the picked plant follows the finger onto the floor.
-    player->drag(240, 120, 250, 150);
-    player->expect("btn_furnish");
+    placePlant();
     player->tap("btn_furnish");
     player->expect("Beli");
     player->tap("Beli");
@@ -115,6 +125,19 @@ TEST_F(DecorationJourney, TheShopEditClosedWithoutAChangeSendsNoBatch) {
     EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     EXPECT_EQ(server.queryText("SELECT json_extract(state, '$.furniture') FROM shops").value_or(std::string{}), layout);
     EXPECT_TRUE(server.requestsOf("batchshopdpset").empty());
+    player->finish();
+}
+
+TEST_F(DecorationJourney, TooLittleGoldOffersTheGoldShopAndChargesNothing) {
+    setAccount("gold", 100);
+    player->restartGame();
+    enterShop();
+    placePlant();
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->expect("Isi emas");
+    EXPECT_EQ(account("gold"), 100);
+    EXPECT_TRUE(server.requestsOf("batchshopdpset").empty()) << "nothing bought, nothing sent";
     player->finish();
 }
 
