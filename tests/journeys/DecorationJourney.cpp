@@ -141,4 +141,42 @@ TEST_F(DecorationJourney, TooLittleGoldOffersTheGoldShopAndChargesNothing) {
     player->finish();
 }
 
+TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFloorFreeOfCharge) {
+    const auto plantsBefore = storedPieces(3304);
+    const auto goldBefore = account("gold");
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant) << "the furnished shop has its plant";
+    player->tap(plant->centreX(), plant->y + plant->height / 3);
+    player->expect("btn_keep");
+    player->tap("btn_keep");
+    player->tap(455, 25);  // close and save
+    player->wait(2);
+    EXPECT_EQ(storedPieces(3304), plantsBefore - 1);
+    EXPECT_EQ(server.queryInteger("SELECT json_extract(state, '$.inventory[0][1]') FROM decoration").value_or(0), 1)
+        << "the server holds the stored plant";
+
+    openFurnitureShop();
+    player->tap("furniture_tab_main_05");
+    player->expect("btn_menu_2");
+    player->tap("btn_menu_2");  // floor decorations among the own items
+    player->expect("X1");
+    const auto icon = player->find(kPlant);
+    ASSERT_TRUE(icon);
+    player->tap(icon->centreX(), icon->centreY());
+    player->drag(240, 120, 250, 150);
+    player->tap("btn_furnish");
+    player->tap(455, 25);
+    player->wait(2);
+    EXPECT_EQ(storedPieces(3304), plantsBefore);
+    EXPECT_EQ(account("gold"), goldBefore) << "placing from the inventory is free";
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.inventory')) FROM decoration")
+                  .value_or(-1),
+              0);
+    player->finish();
+}
+
 }  // namespace
