@@ -179,4 +179,32 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     player->finish();
 }
 
+TEST_F(DecorationJourney, APieceDraggedFromInsideItsRingMovesAndTheLayoutIsSavedOnClosing) {
+    const auto cellOfPlant = [&] {
+        return server
+            .queryText(
+                "SELECT json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') FROM shops, "
+                "json_each(json_extract(state, '$.furniture')) WHERE json_extract(value, '$[2]') = 3304")
+            .value_or("");
+    };
+    const std::string before = cellOfPlant();
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    const float x = plant->centreX(), y = plant->y + plant->height / 3;
+    player->tap(x, y);
+    player->expect("btn_furnish");
+    player->drag(x, y, x + 44, y - 22);  // two tiles down and to the right
+    player->tap("btn_furnish");
+    player->tap(455, 25);
+    player->wait(2);
+    EXPECT_FALSE(player->sees("tip"));
+    ASSERT_EQ(server.requestsOf("batchshopdpset").size(), 1u) << "a move is saved when the mode closes";
+    EXPECT_NE(cellOfPlant(), before);
+    player->finish();
+}
+
 }  // namespace
