@@ -207,4 +207,30 @@ TEST_F(DecorationJourney, APieceDraggedFromInsideItsRingMovesAndTheLayoutIsSaved
     player->finish();
 }
 
+TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByItsTile) {
+    const auto goldBefore = account("gold");
+    const auto machinesBefore =
+        server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops");
+    openFurnitureShop();  // the production furniture tab, sewing machines first
+    player->expect("FurnitureIcon100");
+    const auto icon = player->find("FurnitureIcon100");
+    ASSERT_TRUE(icon);
+    player->tap(icon->centreX(), icon->centreY());
+    player->drag(200, 100, 210, 130);
+    player->expect("btn_furnish");
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - 300) << "\"Mesin jahit kayu\" costs 300";
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops"),
+              *machinesBefore + 1);
+    // The next save carries no second purchase of it.
+    player->tap(455, 25);
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - 300);
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops"),
+              *machinesBefore + 1);
+    player->finish();
+}
+
 }  // namespace

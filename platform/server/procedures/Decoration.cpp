@@ -191,7 +191,8 @@ const std::vector<SlotKind>& slotKinds() {
     return kinds;
 }
 
-// The slots of a kind: what the level gives and what was bought, never fewer than the shop has placed.
+// The slots of a kind: what the level gives and what was bought, and since no screen sells slots, always one
+// more than the shop has placed, up to the kind's cap.
 int slotsOf(const SlotKind& kind, const shop::Shop& s, const Decoration& d) {
     int byLevel = 0;
     for (const auto& [level, count] : kind.byLevel)
@@ -199,7 +200,7 @@ int slotsOf(const SlotKind& kind, const shop::Shop& s, const Decoration& d) {
     int placed = 0;
     for (const auto& piece : s.furniture)
         if (asNumber(piece[3]) == kind.furnitureKind) ++placed;
-    return std::min(kind.cap, std::max(placed, byLevel + d.bought[kind.name].asInt()));
+    return std::min(kind.cap, std::max(placed + 1, byLevel) + d.bought[kind.name].asInt());
 }
 
 ValueMap slotAnswer(const shop::Shop& s, const Decoration& d) {
