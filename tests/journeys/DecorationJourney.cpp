@@ -233,4 +233,18 @@ TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByIts
     player->finish();
 }
 
+TEST_F(DecorationJourney, TheOnlyDoorCannotBeStored) {
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    const auto door = player->find("Furniture300");
+    ASSERT_TRUE(door);
+    player->tap(door->centreX(), door->y + door->height / 3);
+    player->expect("btn_keep");
+    player->tap("btn_keep");
+    player->expect("Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko");
+    player->finish();
+}
+
 }  // namespace
