@@ -75,20 +75,32 @@ bool CursorCircle::init(unsigned objectID, bool keepable, unsigned objectKind) {
     m_nButtonCount = (keepable || m_hasAllButton) ? 4 : 3;
     for (auto& button : m_buttons) button = nullptr;
     scheduleUpdate();
-    m_spCircle = PivUtility::spriteWithFile(std::string(kFolder) + "cursor_circle.png");
+    initSpriteCircle();
     initSpriteButtons(keepable);
-    if (m_spCircle && m_pGameScene) {
-        m_pGameScene->addChild(m_spCircle.get(), kRingZ);
-        m_spCircle->setPosition(m_cursorPos);
-        const engine::Size size = m_spCircle->getContentSize();
-        const engine::Point centre{size.width / 2, size.height / 2};
-        for (unsigned i = 0; i < m_nButtonCount; ++i) {
-            if (!m_buttons[i]) continue;
-            m_spCircle->addChild(m_buttons[i].get());
-            m_buttons[i]->setPosition(cornerOf(*m_pMath, Slot(i)) + centre);
-        }
-    }
+    addCircleToScene();
+    addButtonsToCircle();
     return true;
+}
+
+void CursorCircle::initSpriteCircle() {
+    m_spCircle = PivUtility::spriteWithFile(std::string(kFolder) + "cursor_circle.png");
+}
+
+void CursorCircle::addCircleToScene() {
+    if (!m_spCircle || !m_pGameScene) return;
+    m_pGameScene->addChild(m_spCircle.get(), kRingZ);
+    m_spCircle->setPosition(m_cursorPos);
+}
+
+void CursorCircle::addButtonsToCircle() {
+    if (!m_spCircle) return;
+    const engine::Size size = m_spCircle->getContentSize();
+    const engine::Point centre{size.width / 2, size.height / 2};
+    for (unsigned i = 0; i < m_nButtonCount; ++i) {
+        if (!m_buttons[i]) continue;
+        m_spCircle->addChild(m_buttons[i].get());
+        m_buttons[i]->setPosition(cornerOf(*m_pMath, Slot(i)) + centre);
+    }
 }
 
 void CursorCircle::initSpriteButtons(bool keepable) {

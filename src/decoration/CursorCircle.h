@@ -47,7 +47,10 @@ public:
     engine::Point getM_cursorPos() const { return m_cursorPos; }
 
 private:
+    void initSpriteCircle();
     void initSpriteButtons(bool keepable);
+    void addCircleToScene();
+    void addButtonsToCircle();
     engine::RefPtr<cUIButton> makeButton(const char* image, void (CursorCircle::*handler)(engine::Object*));
 
     GameScene* m_pGameScene = nullptr;

@@ -11,9 +11,10 @@ void PivCallBack::callBackMyItemList(ReplyMap* reply) {
     engine::log("--------[%s start]---------", "callBackMyItemList");
     const std::string result = getValueStringFromMap(reply, "return");
     if (result != "OK") {
-        engine::log("callBackMyItemList: %s", result.c_str());
+        engine::log(">> callBackMyItemList: No ");
         return;
     }
+    engine::log(">> callBackMyItemList: OK ");
     GameScene* scene = PivUtility::getGameScene();
     if (CPannelDP* catalogue = scene ? scene->getM_pannelDP() : nullptr) {
         auto entries = engine::Array::create();

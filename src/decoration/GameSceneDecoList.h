@@ -87,6 +87,8 @@ public:
     // Cancels an unfinished purchase, completes the placement, sets popup state 1 and removes the list.
     void BackToGamePlay() override;
     void callMyItemList();
+    // A picture of the decoration folder as a texture.
+    engine::Texture2D* initTextureWithFileName(const char* name);
 
     // --- taps ---
     int touchEndedDecoListWithLocation(engine::Point point);
@@ -144,6 +146,7 @@ private:
     engine::RefPtr<engine::Sprite> m_spGaugeBg, m_spDecoPopIcon, m_spGauge;
     engine::RefPtr<engine::Sprite> m_spThemeBanner, m_spThemeBack;
     engine::RefPtr<engine::LabelTTF> m_lblGold, m_lblCash, m_lblThemeBack, m_lblDecoPop;
+    std::array<int, kCategoryCount> m_categoryKind = kCategoryKinds;
     PivSoundManager* m_pSoundManager = nullptr;
     engine::RefPtr<cUIButtonAction> m_btnClose, m_btnHelp;
     bool m_isMyItemRequested = false;
@@ -160,6 +163,9 @@ private:
     engine::Point m_touchBeganPos;
     bool m_isSlideNext = false;  // the next DecoPopupAction slides the panel (opened from the map's sign)
 };
+
+// A thread entry that answers its argument at once; no thread is started with it.
+void* DecoListThreadWaitingTime(void* argument);
 
 // The decoration list's companion node, made once per scene: picks the tapped cell's item for placing (after
 // the level and slot checks), opens the sale question of an inventory cell, and loads the picked item's map

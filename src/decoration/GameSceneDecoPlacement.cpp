@@ -217,8 +217,15 @@ void GameSceneDeco::resetSelectedFurniture() {
         // Only a marker is ever written over: a saved kind can be stale once a floor tile was bought.
         const int x = map->getPreMouseX(), y = map->getPreMouseY();
         if (isMarker(map->getTileKind(x, y))) map->setNewTile(x, y, map->getPreTileKind());
-        if (CFurnitureMng::sharedMng()->getFurniture(map->getM_selectedFurnitureID()))
-            map->setPreBindTile(map->getM_selectedFurnitureID());
+        const int id = map->getM_selectedFurnitureID();
+        if (Furniture* piece = CFurnitureMng::sharedMng()->getFurniture(id)) {
+            const unsigned d = map->getM_selectedFurnitureDirection();
+            const bool firstPair = d == 0 || d == 3;
+            const MapCell partner = piece->isMainFurniture() ? (firstPair ? upRightOf(x, y) : upLeftOf(x, y))
+                                                             : (firstPair ? downLeftOf(x, y) : downRightOf(x, y));
+            if (map->getM_selectedFurnitureSize() < 2 || isMarker(map->getTileKind(partner.x, partner.y)))
+                map->setPreBindTile(id);
+        }
         deleteAndDrawShopTiles();
     }
     m_pointTouchBegan = {0, 0};

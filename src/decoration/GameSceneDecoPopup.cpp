@@ -133,3 +133,33 @@ void GameSceneDecoPopup::processTouchPopupBuySell(int answer) {
     deco->setM_decoPopup(nullptr);
     deco->setM_popupState(DecoPopup::None);
 }
+
+int GameSceneDecoPopup::touchEndedPopupWithLocation(engine::Point point) {
+    if (!m_pPopup) return -1;
+    const int answer = m_pPopup->touchEndedWithLocation(point);
+    if (answer != PopupTwoButton::kYes && answer != PopupTwoButton::kNo) return -1;
+    m_pPopup->removePopupWindow();
+    m_pPopup->removePopupItemBuy();
+    if (answer == PopupTwoButton::kNo && m_pGameScene && m_pGameScene->getM_isTutorialMode()) BackToGamePlay();
+    return answer == PopupTwoButton::kYes ? 0 : 1;
+}
+
+int GameSceneDecoPopup::touchEndedButtonWithLocation(engine::Point point) {
+    if (!m_pPopup) return 0;
+    engine::RefPtr<GameSceneDecoPopup> self(this);
+    auto close = [this] {
+        m_pPopup->removePopupWindow();
+        m_pPopup->removePopupItemBuy();
+        m_pPopup = nullptr;
+        BackToGamePlay();
+    };
+    if (m_pPopup->touchEndedWithLocation(point) == PopupTwoButton::kYes) {
+        close();
+        return 0;
+    }
+    if (m_pPopup->touchEndedWithLocation(point) == PopupTwoButton::kNo) {
+        close();
+        return 1;
+    }
+    return 0;
+}

@@ -17,6 +17,11 @@ public:
     void SpritePopupSLOT();
     // The answer of the buy or sell question: 0 yes, 1 no.
     void processTouchPopupBuySell(int answer);
+    // For an owner that passes touches on itself (the window normally polls its own buttons).
+    void BackToGamePlay() {}
+    int touchBeganPopupWithLocation(engine::Point) { return 0; }
+    int touchEndedPopupWithLocation(engine::Point point);
+    int touchEndedButtonWithLocation(engine::Point point);
 
     PopupTwoButton* getM_pPopup() const { return m_pPopup.get(); }
     engine::Dictionary* getM_itemInfo() const { return m_itemInfo.get(); }

@@ -27,6 +27,8 @@ public:
     void processSelectLimitOverFurniture(int category, bool open);
     // The yes of the buy or sell question.
     void processPopupSelectYes();
+    // True when the player can pay the open purchase (gold, cash and hearts each cover their price).
+    bool isAffordable();
 
     // The quantity of a purchase: one piece, or the whole shop's floor (X x Y) or walls (X + Y).
     static unsigned quantityOf(unsigned action, int catalogueKind, int shopSizeX, int shopSizeY);

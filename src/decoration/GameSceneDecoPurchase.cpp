@@ -57,6 +57,19 @@ void GameSceneDecoProcess::processPopupSelectYes() {
     PivSoundManager::sharedData()->PlaySoundEffec(kCashSound);
 }
 
+bool GameSceneDecoProcess::isAffordable() {
+    GameSceneDeco* deco = m_pGameDeco;
+    engine::RefPtr<engine::Dictionary> row(deco->getInfoSelectedFurniture());
+    PivGameData* data = PivGameData::sharedData();
+    const unsigned q = quantityOf(deco->getM_popupAction(), PivUtility::valueForKeyInt("Kind", row.get()),
+                                  data->getM_shopSizeX(), data->getM_shopSizeY());
+    const unsigned gold = unsigned(deco->getGoldSelectedFurniture()) * q;
+    const unsigned cash = unsigned(deco->getCashSelectedFurniture()) * q;
+    const unsigned hearts = unsigned(deco->getHeartSelectedFurniture()) * q;
+    return !(gold != 0 && data->getM_gold() < std::int64_t(gold)) && !(cash != 0 && data->getM_cash() < cash) &&
+           !(hearts != 0 && hearts > unsigned(data->getSocialHeart()));
+}
+
 void GameSceneDecoProcess::processPurchase() {
     GameSceneDeco* deco = m_pGameDeco;
     CIsometricMap* map = deco->getM_isometricMap();

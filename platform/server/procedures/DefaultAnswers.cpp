@@ -21,8 +21,8 @@ constexpr std::string_view kKeyValueWords =
     "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
     "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
     "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
-    "receiveorder refuseorder saveorder orderablelicenses confirmcomplete myitemlist getfslot savefslot "
-    "batchshopdpset expandmap vset getrating checkpromotion gblist insappushdata changepush";
+    "receiveorder refuseorder saveorder orderablelicenses confirmcomplete vset getrating checkpromotion gblist "
+    "insappushdata changepush";
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =

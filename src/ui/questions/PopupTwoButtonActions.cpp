@@ -416,11 +416,11 @@ void PopupTwoButton::answerWholeShop(bool yes) {
     if (!scene) return;
     backToDecoration(scene, false);
     if (yes) {
-        auto* data = PivGameData::sharedData();
-        const bool covered = m_kind == POPUP_TWO_BUY_ALL_CASH ? m_price >= 0 && unsigned(m_price) <= data->getM_cash()
-                                                              : std::int64_t(m_price) <= data->getM_gold();
         auto* deco = scene->getM_gameDeco();
         auto* map = scene->getM_isometricManager();
+        // Laid exactly when the purchase will be paid: the same checks as the charge, in every currency.
+        auto* process = deco ? deco->getM_decoProcess() : nullptr;
+        const bool covered = process && process->isAffordable();
         if (covered && deco && map) {
             const int code = deco->getM_selectedItemCode();
             if (deco->getM_selectedCategory() == 0) {
@@ -464,10 +464,13 @@ void PopupTwoButton::answerExtension(bool yes) {
     }
     const int required = list ? list->getM_extendLevel() : 0;
     if (WZUserData::sharedWZUserData()->getServerLevel() < required || !list) {
+        // Below the level the extension needs: closed as the no button closes it.
         click();
         detach();
         removePopupWindow();
         state(old);
+        if (old == PopupState::DecoList && list) listOn(list->getScroller());
+        if (deco) deco->setM_pendingPopup(0);
         return;
     }
     auto* data = PivGameData::sharedData();

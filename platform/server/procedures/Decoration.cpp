@@ -1,0 +1,446 @@
+// Decoration mode on the server: the layout batch ("batchshopdpset") with its purchases, sales and inventory
+// moves, the item inventory, the functional slots and the shop extension.
+//
+// The inventory and the bought slots are kept in a table of their own beside the shop; the layout itself (tiles,
+// furniture, mannequin and machine records) is the shop's.
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShopState.h"
+#include "server/Database.h"
+#include "server/Schema.h"
+
+namespace {
+
+using server::GameReply;
+using server::GameRequest;
+using server::ProcedureContext;
+using server::ValueList;
+using server::ValueMap;
+
+constexpr int kExchangeRate = 2819;
+constexpr int kMoneyGold = 1, kMoneyCash = 2, kMoneyHeart = 3;
+constexpr int kTradeBuy = 1, kTradeSell = 2;
+constexpr int kKindMachine = 0, kKindMannequin = 6;
+constexpr int kPaidInCash = 2, kPaidInHearts = 3;
+constexpr int kObjectMachine = 1, kObjectMannequin = 2;
+
+const server::SchemaRegistration kDecoration{server::kFeatureStage, "decoration", R"sql(
+    -- One row an account that decorated: its item inventory and bought slots, as JSON text.
+    CREATE TABLE decoration (
+        user_id INTEGER PRIMARY KEY REFERENCES accounts(user_id),
+        state TEXT NOT NULL
+    );
+)sql"};
+
+Json::Value parse(const std::string& text) {
+    Json::Value value;
+    Json::CharReaderBuilder builder;
+    std::istringstream in(text);
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::nullValue);
+    return value;
+}
+
+std::string write(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+// Numbers come as JSON integers or as decimal texts.
+int asNumber(const Json::Value& value) {
+    if (value.isIntegral()) return value.asInt();
+    if (value.isString()) return std::atoi(value.asCString());
+    if (value.isDouble()) return int(value.asDouble());
+    return 0;
+}
+
+// --- the catalogue and the extension table, read once from their sources ---
+
+struct Item {
+    int kind = 0, price = 0, cash = 0, heart = 0, functional = 0, award = 0;
+};
+
+std::vector<std::map<std::string, int>> readTable(const char* file) {
+    std::vector<std::map<std::string, int>> rows;
+    std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/" + file);
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (header.empty()) {
+            for (std::string& name : fields)
+                if (!name.empty() && name.back() == '?') name.pop_back();
+            header = fields;
+            continue;
+        }
+        std::map<std::string, int> row;
+        for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i)
+            row[header[i]] = std::atoi(fields[i].c_str());
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+const std::map<int, Item>& catalogue() {
+    static std::once_flag once;
+    static std::map<int, Item> items;
+    std::call_once(once, [] {
+        for (auto& row : readTable("ShopItems.tsv"))
+            items[row["ObjectNum"]] = {row["Kind"],  row["Price"],      row["Cash"],
+                                       row["heart"], row["Functional"], row["Award"]};
+    });
+    return items;
+}
+
+Item itemOf(int code) {
+    const auto& items = catalogue();
+    const auto found = items.find(code);
+    return found == items.end() ? Item{} : found->second;
+}
+
+const std::vector<std::map<std::string, int>>& extensionTable() {
+    static const auto rows = readTable("ShopExtendTable.tsv");
+    return rows;
+}
+
+// --- the decoration state beside the shop ---
+
+struct Decoration {
+    Json::Value inventory = Json::Value(Json::arrayValue);  // [[item_cd, count]]
+    Json::Value bought = Json::Value(Json::objectValue);    // slots bought, by name
+};
+
+Decoration loadDecoration(ProcedureContext& context, std::int64_t userId) {
+    Decoration d;
+    auto found = context.database.prepare("SELECT state FROM decoration WHERE user_id = ?1");
+    found.bind(1, userId);
+    if (found.step()) {
+        const Json::Value state = parse(found.text(0));
+        if (state["inventory"].isArray()) d.inventory = state["inventory"];
+        if (state["bought"].isObject()) d.bought = state["bought"];
+    }
+    return d;
+}
+
+void saveDecoration(ProcedureContext& context, std::int64_t userId, const Decoration& d) {
+    Json::Value state(Json::objectValue);
+    state["inventory"] = d.inventory;
+    state["bought"] = d.bought;
+    context.database.execute(
+        "INSERT INTO decoration (user_id, state) VALUES (?1, ?2) "
+        "ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
+        userId, write(state));
+}
+
+int heldOf(const Decoration& d, int code) {
+    for (const auto& entry : d.inventory)
+        if (entry[0].asInt() == code) return entry[1].asInt();
+    return 0;
+}
+
+// Adds to the inventory (a negative count takes away, never below 0); entries at 0 go.
+void addHeld(Decoration& d, int code, int count) {
+    Json::Value kept(Json::arrayValue);
+    bool found = false;
+    for (auto entry : d.inventory) {
+        if (entry[0].asInt() == code) {
+            entry[1] = std::max(0, entry[1].asInt() + count);
+            found = true;
+        }
+        if (entry[1].asInt() > 0) kept.append(entry);
+    }
+    if (!found && count > 0) {
+        Json::Value entry(Json::arrayValue);
+        entry.append(code);
+        entry.append(count);
+        kept.append(entry);
+    }
+    d.inventory = kept;
+}
+
+// --- slots ---
+
+struct SlotKind {
+    const char* name;
+    int fcode;
+    int price;
+    int cap;
+    int furnitureKind;  // on the map
+    std::vector<std::pair<int, int>> byLevel;
+};
+
+const std::vector<SlotKind>& slotKinds() {
+    static const std::vector<SlotKind> kinds = {
+        {"sewing", 1, 21, 7, 11, {{1, 1}, {2, 2}, {5, 3}, {8, 4}, {15, 5}, {30, 6}, {50, 7}}},
+        {"hanger", 2, 14, 7, 15, {{1, 1}, {2, 2}, {5, 3}, {10, 4}, {15, 5}, {30, 6}, {50, 7}}},
+        {"mannequin", 3, 17, 7, 9, {{1, 1}, {3, 2}, {7, 3}, {13, 4}, {25, 5}, {37, 6}, {48, 7}}},
+        {"dressroom", 4, 19, 5, 14, {{1, 1}, {3, 2}, {9, 3}, {24, 4}, {39, 5}}},
+    };
+    return kinds;
+}
+
+// The slots of a kind: what the level gives and what was bought, and since no screen sells slots, always one
+// more than the shop has placed, up to the kind's cap.
+int slotsOf(const SlotKind& kind, const shop::Shop& s, const Decoration& d) {
+    int byLevel = 0;
+    for (const auto& [level, count] : kind.byLevel)
+        if (s.level >= level) byLevel = count;
+    int placed = 0;
+    for (const auto& piece : s.furniture)
+        if (asNumber(piece[3]) == kind.furnitureKind) ++placed;
+    return std::min(kind.cap, std::max(placed + 1, byLevel) + d.bought[kind.name].asInt());
+}
+
+ValueMap slotAnswer(const shop::Shop& s, const Decoration& d) {
+    ValueMap slots;
+    for (const auto& kind : slotKinds()) slots.emplace_back(kind.name, std::to_string(slotsOf(kind, s, d)));
+    return slots;
+}
+
+// --- the batch's records ---
+
+Json::Value& recordsOf(shop::Shop& s, int objectType) {
+    return objectType == kObjectMachine ? s.machines : s.displays;
+}
+
+int nextId(const shop::Shop& s) {
+    int last = 0;
+    for (const Json::Value* list : {&s.machines, &s.displays})
+        for (const auto& record : *list) last = std::max(last, asNumber(record["id"]));
+    return last + 1;
+}
+
+Json::Value newRecord(const shop::Shop& s, int code, int x, int y, bool display) {
+    Json::Value record(Json::objectValue);
+    record["id"] = std::to_string(nextId(s));
+    record["item_cd"] = std::to_string(code);
+    record["x"] = std::to_string(x);
+    record["y"] = std::to_string(y);
+    if (display) record["user_dp"] = "";
+    return record;
+}
+
+void charge(shop::Shop& s, int moneyType, int amount) {
+    switch (moneyType) {
+        case kMoneyCash: s.cash = std::max(0, s.cash - amount); break;
+        case kMoneyHeart: s.heart = std::max(0, s.heart - amount); break;
+        default: s.gold = std::max<std::int64_t>(0, s.gold - amount); break;
+    }
+}
+
+int priceIn(const Item& item, int moneyType) {
+    switch (moneyType) {
+        case kMoneyCash: return item.cash;
+        case kMoneyHeart: return item.heart;
+        default: return item.price;
+    }
+}
+
+// What a sale pays, in gold.
+std::int64_t saleValue(const Item& item) {
+    if (item.price != 0) return item.price / 10;
+    const int other = item.cash != 0 ? item.cash : item.heart;
+    return std::int64_t(other) * kExchangeRate / 10;
+}
+
+// Machines, functional mannequins and reward items leave the inventory through the sale itself; for the
+// others the batch's inventory change already took them out.
+bool saleTakesFromInventory(const Item& item) {
+    return item.kind == kKindMachine || (item.kind == kKindMannequin && item.functional == 1) || item.award != 0;
+}
+
+// Stored layout lists keep integers, as the shop's load answers them.
+Json::Value integerRows(const Json::Value& rows) {
+    Json::Value out(Json::arrayValue);
+    if (!rows.isArray()) return out;
+    for (const auto& row : rows) {
+        if (!row.isArray()) continue;
+        Json::Value entry(Json::arrayValue);
+        for (const auto& value : row) entry.append(asNumber(value));
+        out.append(entry);
+    }
+    return out;
+}
+
+void applyRecord(shop::Shop& s, Decoration& d, const Json::Value& record) {
+    const std::string mode = record["mode"].asString();
+    if (mode == "saveinven") {
+        for (const auto& change : record["inven_info"]) {
+            const int code = asNumber(change["item_cd"]);
+            const int qty = asNumber(change["qty"]);
+            addHeld(d, code, change["act"].asString() == "OUT" ? -qty : qty);
+        }
+    } else if (mode == "addmachine" || mode == "addmnq") {
+        const int code = asNumber(record["item_cd"]);
+        const int moneyType = asNumber(record["money_type"]);
+        charge(s, moneyType, priceIn(itemOf(code), moneyType));
+        const bool display = mode == "addmnq";
+        recordsOf(s, display ? kObjectMannequin : kObjectMachine)
+            .append(newRecord(s, code, asNumber(record["x"]), asNumber(record["y"]), display));
+    } else if (mode == "saveinven2") {
+        const int type = asNumber(record["type"]);
+        const int code = asNumber(record["item_cd"]);
+        Json::Value& list = recordsOf(s, type);
+        if (record["act"].asString() == "IN") {
+            // Repeated by every save until the mode closes: only a record still on the map moves.
+            if (!record.isMember("id")) return;
+            Json::Value kept(Json::arrayValue);
+            bool moved = false;
+            for (const auto& entry : list) {
+                if (!moved && entry["id"].asString() == record["id"].asString()) {
+                    moved = true;
+                    continue;
+                }
+                kept.append(entry);
+            }
+            list = kept;
+            if (moved) addHeld(d, code, 1);
+        } else {
+            const int x = asNumber(record["x"]), y = asNumber(record["y"]);
+            for (const auto& entry : list)
+                if (asNumber(entry["item_cd"]) == code && asNumber(entry["x"]) == x && asNumber(entry["y"]) == y)
+                    return;  // already taken out by an earlier save
+            addHeld(d, code, -1);
+            list.append(newRecord(s, code, x, y, type == kObjectMannequin));
+        }
+    } else if (mode == "savexy") {
+        for (const auto& moved : record["xy_info"]) {
+            Json::Value& list = recordsOf(s, asNumber(moved["kind"]));
+            for (auto& entry : list) {
+                if (entry["id"].asString() != moved["id"].asString()) continue;
+                entry["x"] = std::to_string(asNumber(moved["x"]));
+                entry["y"] = std::to_string(asNumber(moved["y"]));
+            }
+        }
+    } else if (mode == "purchaseitem") {
+        for (const auto& entry : record["purchase_list"]) {
+            const int code = asNumber(entry["item_cd"]);
+            const int qty = std::max(0, asNumber(entry["qty"]));
+            const Item item = itemOf(code);
+            if (asNumber(entry["trade_type"]) == kTradeBuy) {
+                const int moneyType = asNumber(entry["money_type"]);
+                charge(s, moneyType, priceIn(item, moneyType) * qty);
+            } else if (asNumber(entry["trade_type"]) == kTradeSell) {
+                s.gold += saleValue(item) * qty;
+                if (saleTakesFromInventory(item) && heldOf(d, code) > 0) addHeld(d, code, -qty);
+            }
+        }
+    } else if (mode == "savetile") {
+        s.tiles = integerRows(record["tileinfo"]);
+    } else if (mode == "savemap") {
+        s.furniture = integerRows(record["mapinfo"]);
+    } else if (mode == "exp") {
+        s.exp += std::max(0, asNumber(record["exp"]));
+        shop::applyExperience(s);
+    }
+}
+
+ValueList placedObjects(const shop::Shop& s) {
+    ValueList info;
+    for (const Json::Value* list : {&s.machines, &s.displays})
+        for (const auto& record : *list)
+            info.push_back(ValueMap{{"id", record["id"].asString()},
+                                    {"item_cd", record["item_cd"].asString()},
+                                    {"x", record["x"].asString()},
+                                    {"y", record["y"].asString()}});
+    return info;
+}
+
+GameReply batchShopDPSet(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    Decoration d = loadDecoration(context, s.userId);
+    const std::string* text = request.find("batchinfo");
+    const Json::Value batch = parse(text ? *text : "[]");
+    if (batch.isArray())
+        for (const auto& record : batch)
+            if (record.isObject()) applyRecord(s, d, record);
+    shop::save(context, s);
+    saveDecoration(context, s.userId, d);
+    return GameReply::ok(
+        ValueMap{{"info", placedObjects(s)}, {"gold", double(s.gold)}, {"cash", s.cash}, {"heart", s.heart}});
+}
+
+GameReply myItemList(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const Decoration d = loadDecoration(context, s.userId);
+    ValueList data;
+    for (const auto& entry : d.inventory)
+        data.push_back(ValueList{std::to_string(entry[0].asInt()), "0", std::to_string(entry[1].asInt())});
+    return GameReply::ok(data);
+}
+
+GameReply getFSlot(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    return GameReply::ok(slotAnswer(s, loadDecoration(context, s.userId)));
+}
+
+GameReply saveFSlot(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    Decoration d = loadDecoration(context, s.userId);
+    const std::string* code = request.find("fcode");
+    const int fcode = code ? std::atoi(code->c_str()) : 0;
+    for (const auto& kind : slotKinds()) {
+        if (kind.fcode != fcode) continue;
+        if (slotsOf(kind, s, d) >= kind.cap) return GameReply::error("MAX_FSLOT");
+        const bool free = request.find("isfree") != nullptr;
+        if (!free && s.cash < kind.price) return GameReply::error("NOT_ENOUGH_CASH");
+        if (!free) s.cash -= kind.price;
+        d.bought[kind.name] = d.bought[kind.name].asInt() + 1;
+        shop::save(context, s);
+        saveDecoration(context, s.userId, d);
+        ValueMap answer = slotAnswer(s, d);
+        answer.emplace_back("cash", std::to_string(s.cash));
+        return GameReply::ok(answer);
+    }
+    return GameReply::error("NO_SLOT_KIND");
+}
+
+GameReply expandMap(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const int newSize = s.size + 1;
+    const std::string* typeFlag = request.find("typeflag");
+    const bool free = !typeFlag || std::atoi(typeFlag->c_str()) == 0;
+    for (const auto& row : extensionTable()) {
+        if (row.count("X") == 0 || row.at("X") != newSize) continue;
+        if (free) break;
+        if (row.count("price") && row.at("price") == kPaidInHearts) {
+            const int heart = row.count("heart") ? row.at("heart") : 0;
+            if (s.heart < heart) return GameReply::error("NOT_ENOUGH_HEART");
+            s.heart -= heart;
+        } else if (row.count("price") && row.at("price") == kPaidInCash) {
+            const int cash = row.count("cash") ? row.at("cash") : 0;
+            if (s.cash < cash) return GameReply::error("NOT_ENOUGH_CASH");
+            s.cash -= cash;
+        }
+        break;
+    }
+    s.size = newSize;
+    if (const std::string* furniture = request.find("furniture_map")) s.furniture = integerRows(parse(*furniture));
+    if (const std::string* tiles = request.find("tile_map")) s.tiles = integerRows(parse(*tiles));
+    shop::save(context, s);
+    const std::string side = std::to_string(newSize);
+    return GameReply::ok(
+        ValueMap{{"hsize", side + "^" + side}, {"gold", s.gold}, {"cash", s.cash}, {"heart", s.heart}});
+}
+
+const server::GameProcedureRegistration kRegistrations[] = {
+    {"batchshopdpset", {.handler = batchShopDPSet}},
+    {"myitemlist", {.handler = myItemList}},
+    {"getfslot", {.handler = getFSlot}},
+    {"savefslot", {.handler = saveFSlot}},
+    {"expandmap", {.handler = expandMap}},
+};
+
+}  // namespace

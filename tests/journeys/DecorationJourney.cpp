@@ -1,0 +1,250 @@
+// Furnishing the established shop as a player does: the furniture shop from the HUD, a decoration picked from
+// its list, dragged onto the floor, bought with "Beli" and still standing after a new sign-in; and the shop edit
+// that closes without a change and sends nothing. The server's copy is checked as well as the screen.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "server/Database.h"
+#include "server/LocalServer.h"
+#include "server/ProcedureTable.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+
+constexpr const char* kList = "Image_UI/phone/main_back.png";
+constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+constexpr const char* kPlant = "FurnitureIcon3304";  // "Pot tanaman rustik", 150 gold
+constexpr int kPlantPrice = 150;
+
+class DecorationJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+        {
+            auto transaction = server.database().begin();
+            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
+            transaction.commit();
+        }
+        // Today's daily bonus is taken already: its panel would hold the screen.
+        server.local().gameProcedures().replace("dailycnt",
+                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                                                    return server::GameReply::ok(server::ValueList{1, 1});
+                                                }});
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        enterShop();
+    }
+    // Until the loading screen has gone and the HUD has slid in.
+    void enterShop() {
+        player->expect(kLoadingScreen);
+        for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
+        player->wait(2);
+    }
+    std::int64_t account(const std::string& field) {
+        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
+    }
+    // How many furniture entries of the stored layout carry the catalogue number.
+    std::int64_t storedPieces(int objectNum) {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
+                "WHERE json_extract(value, '$[2]') = " +
+                std::to_string(objectNum))
+            .value_or(-1);
+    }
+    void openFurnitureShop() {
+        player->tap("btn_menu");
+        player->tap("menu_8");
+        player->tap("menu_9");
+        player->expect(kList);
+    }
+
+    void setAccount(const std::string& field, std::int64_t value) {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE shops SET state = json_set(state, '$." + field + "', " + std::to_string(value) +
+                            ")");
+        transaction.commit();
+    }
+    // Picks the plant in the decoration shop and drops it on the floor, where its ring appears.
+    void placePlant() {
+        openFurnitureShop();
+        player->tap("furniture_tab_main_01");
+        player->tap("btn_menu_2");  // floor decorations
+        player->expect(kPlant);
+        const auto icon = player->find(kPlant);
+        ASSERT_TRUE(icon);
+        player->tap(icon->centreX(), icon->centreY());
+        // The list gives way to the map; the picked plant follows the finger onto the floor.
+        player->drag(240, 120, 250, 150);
+        player->expect("btn_furnish");
+    }
+
+    GameServer server;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigningInAgain) {
+    const auto goldBefore = account("gold");
+    const auto plantsBefore = storedPieces(3304);
+    placePlant();
+    player->tap("btn_furnish");
+    player->expect("Beli");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice) << player->errorOutput();
+    EXPECT_EQ(storedPieces(3304), plantsBefore + 1) << "the buying save carries the layout";
+    EXPECT_EQ(server.requestsOf("batchshopdpset").size(), 1u) << "one batch for the purchase";
+    EXPECT_TRUE(player->sees("relocate_arrow")) << "the bought item stays at hand for another one";
+
+    player->tap(455, 25);  // the close button of decoration mode
+    player->wait(2);
+    EXPECT_FALSE(player->sees(kList));
+    player->restartGame();
+    enterShop();
+    EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    player->finish();
+}
+
+TEST_F(DecorationJourney, TheShopEditClosedWithoutAChangeSendsNoBatch) {
+    const auto layout =
+        server.queryText("SELECT json_extract(state, '$.furniture') FROM shops").value_or(std::string{});
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    player->tap(455, 25);
+    player->wait(2);
+    EXPECT_FALSE(player->sees("tip"));
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    EXPECT_EQ(server.queryText("SELECT json_extract(state, '$.furniture') FROM shops").value_or(std::string{}), layout);
+    EXPECT_TRUE(server.requestsOf("batchshopdpset").empty());
+    player->finish();
+}
+
+TEST_F(DecorationJourney, TooLittleGoldOffersTheGoldShopAndChargesNothing) {
+    setAccount("gold", 100);
+    player->restartGame();
+    enterShop();
+    placePlant();
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->expect("Isi emas");
+    EXPECT_EQ(account("gold"), 100);
+    EXPECT_TRUE(server.requestsOf("batchshopdpset").empty()) << "nothing bought, nothing sent";
+    player->finish();
+}
+
+TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFloorFreeOfCharge) {
+    const auto plantsBefore = storedPieces(3304);
+    const auto goldBefore = account("gold");
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant) << "the furnished shop has its plant";
+    player->tap(plant->centreX(), plant->y + plant->height / 3);
+    player->expect("btn_keep");
+    player->tap("btn_keep");
+    player->tap(455, 25);  // close and save
+    player->wait(2);
+    EXPECT_EQ(storedPieces(3304), plantsBefore - 1);
+    EXPECT_EQ(server.queryInteger("SELECT json_extract(state, '$.inventory[0][1]') FROM decoration").value_or(0), 1)
+        << "the server holds the stored plant";
+
+    openFurnitureShop();
+    player->tap("furniture_tab_main_05");
+    player->expect("btn_menu_2");
+    player->tap("btn_menu_2");  // floor decorations among the own items
+    player->expect("X1");
+    const auto icon = player->find(kPlant);
+    ASSERT_TRUE(icon);
+    player->tap(icon->centreX(), icon->centreY());
+    player->drag(240, 120, 250, 150);
+    player->tap("btn_furnish");
+    player->tap(455, 25);
+    player->wait(2);
+    EXPECT_EQ(storedPieces(3304), plantsBefore);
+    EXPECT_EQ(account("gold"), goldBefore) << "placing from the inventory is free";
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.inventory')) FROM decoration")
+                  .value_or(-1),
+              0);
+    player->finish();
+}
+
+TEST_F(DecorationJourney, APieceDraggedFromInsideItsRingMovesAndTheLayoutIsSavedOnClosing) {
+    const auto cellOfPlant = [&] {
+        return server
+            .queryText(
+                "SELECT json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') FROM shops, "
+                "json_each(json_extract(state, '$.furniture')) WHERE json_extract(value, '$[2]') = 3304")
+            .value_or("");
+    };
+    const std::string before = cellOfPlant();
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    const float x = plant->centreX(), y = plant->y + plant->height / 3;
+    player->tap(x, y);
+    player->expect("btn_furnish");
+    player->drag(x, y, x + 44, y - 22);  // two tiles down and to the right
+    player->tap("btn_furnish");
+    player->tap(455, 25);
+    player->wait(2);
+    EXPECT_FALSE(player->sees("tip"));
+    ASSERT_EQ(server.requestsOf("batchshopdpset").size(), 1u) << "a move is saved when the mode closes";
+    EXPECT_NE(cellOfPlant(), before);
+    player->finish();
+}
+
+TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByItsTile) {
+    const auto goldBefore = account("gold");
+    const auto machinesBefore =
+        server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops");
+    openFurnitureShop();  // the production furniture tab, sewing machines first
+    player->expect("FurnitureIcon100");
+    const auto icon = player->find("FurnitureIcon100");
+    ASSERT_TRUE(icon);
+    player->tap(icon->centreX(), icon->centreY());
+    player->drag(200, 100, 210, 130);
+    player->expect("btn_furnish");
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - 300) << "\"Mesin jahit kayu\" costs 300";
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops"),
+              *machinesBefore + 1);
+    // The next save carries no second purchase of it.
+    player->tap(455, 25);
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - 300);
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops"),
+              *machinesBefore + 1);
+    player->finish();
+}
+
+TEST_F(DecorationJourney, TheOnlyDoorCannotBeStored) {
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    const auto door = player->find("Furniture300");
+    ASSERT_TRUE(door);
+    player->tap(door->centreX(), door->y + door->height / 3);
+    player->expect("btn_keep");
+    player->tap("btn_keep");
+    player->expect("Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko");
+    player->finish();
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Decoration mode on the local game server: the layout batch with its purchases, sales and inventory moves, the
+// item inventory, the functional slots and the shop extension. The server's copy is what a new sign-in shows, so
+// nothing bought may get lost or be paid twice.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "ReplyReader.h"
+#include "ServerTest.h"
+#include "server/Database.h"
+
+namespace {
+
+constexpr const char* kPlant = "3304";      // "Pot tanaman rustik", 150 gold
+constexpr const char* kCashTable = "3312";  // "Meja pajang tropis", 7 cash
+constexpr const char* kMachine = "100";     // "Mesin jahit kayu", 300 gold
+constexpr const char* kMannequin = "2000";  // "Manekin wanita", 500 gold
+
+class DecorationProcedures : public ServerTest {
+protected:
+    void SetUp() override {
+        m_accountStart = "established";
+        createServer();
+        start();
+        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+        ASSERT_EQ(call("uinfo", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+    }
+
+    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
+        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
+    }
+    GameReplyReader batch(const std::string& records) {
+        return call("batchshopdpset", {{"user_id", "1"}, {"batchinfo", "[" + records + "]"}});
+    }
+    long long account(const std::string& field) {
+        return queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops");
+    }
+    long long count(const std::string& list) {
+        return queryInteger("SELECT json_array_length(json_extract(state, '$." + list + "')) FROM shops");
+    }
+    // The inventory as "myitemlist" answers it: item -> count.
+    std::map<std::string, std::string> inventory() {
+        std::map<std::string, std::string> held;
+        const auto reply = call("myitemlist", {{"user_id", "1"}});
+        const msgpack::object data = reply.at("data");
+        for (std::uint32_t i = 0; i < data.via.array.size; ++i) {
+            const auto& entry = data.via.array.ptr[i];
+            held[entry.via.array.ptr[0].as<std::string>()] = entry.via.array.ptr[2].as<std::string>();
+        }
+        return held;
+    }
+
+    int m_seq = 0;
+};
+
+TEST_F(DecorationProcedures, APurchaseIsChargedOnceAndTheLayoutIsWhatTheNextSignInShows) {
+    const long long gold = account("gold");
+    const long long cash = account("cash");
+    const auto reply = batch(std::string(R"({"mode":"purchaseitem","purchase_list":[)") + R"({"item_cd":)" + kPlant +
+                             R"(,"trade_type":1,"money_type":1,"qty":2},)" + R"({"item_cd":")" + kCashTable +
+                             R"(","trade_type":"1","money_type":"2","qty":"1"}]},)" +
+                             R"({"mode":"savemap","mapinfo":[["9","30","3304","1","1","0","0"]]},)" +
+                             R"({"mode":"savetile","tileinfo":[["9","30","21200"]]})");
+    ASSERT_EQ(reply.text("return"), "OK");
+    EXPECT_EQ(account("gold"), gold - 300) << "two plants at 150, priced by the server";
+    EXPECT_EQ(account("cash"), cash - 7);
+    EXPECT_EQ(member(reply.at("data"), "gold").as<double>(), double(gold - 300));
+    EXPECT_EQ(count("furniture"), 1);
+    EXPECT_EQ(queryInteger("SELECT json_extract(state, '$.furniture[0][2]') FROM shops"), 3304)
+        << "stored as numbers, as the shop's load answers them";
+}
+
+TEST_F(DecorationProcedures, SalesPayATenthOrTheExchangeAndTakeOnlyTheirOwnKindFromTheInventory) {
+    const long long gold = account("gold");
+    // An ordinary item's sale comes with its own inventory change; a machine's sale takes it itself.
+    batch(R"({"mode":"saveinven","inven_info":[{"item_cd":"3304","qty":"2","act":"IN"},)"
+          R"({"item_cd":"100","qty":"2","act":"IN"}]})");
+    batch(R"({"mode":"saveinven","inven_info":[{"item_cd":"3304","qty":"1","act":"OUT"}]},)"
+          R"({"mode":"purchaseitem","purchase_list":[{"item_cd":3304,"trade_type":2,"money_type":1,"qty":1},)"
+          R"({"item_cd":100,"trade_type":2,"money_type":1,"qty":1},)"
+          R"({"item_cd":3312,"trade_type":2,"money_type":2,"qty":1}]})");
+    EXPECT_EQ(account("gold"), gold + 15 + 30 + 7 * 2819 / 10);
+    EXPECT_THAT(inventory(), testing::ElementsAre(testing::Pair(kMachine, "1"), testing::Pair(kPlant, "1")));
+}
+
+TEST_F(DecorationProcedures, InventoryMovesOfMachinesAndMannequinsAreIdempotent) {
+    const long long machines = count("machines");
+    batch(R"({"mode":"saveinven","inven_info":[{"item_cd":"100","qty":"1","act":"IN"}]})");
+    // Every save repeats an OUT until the client has the record's id.
+    const std::string out = R"({"mode":"saveinven2","act":"OUT","type":"1","item_cd":"100","x":"12","y":"31"})";
+    batch(out);
+    const auto second = batch(out);
+    EXPECT_EQ(count("machines"), machines + 1);
+    EXPECT_TRUE(inventory().empty());
+    std::string id;
+    const msgpack::object info = member(second.at("data"), "info");
+    for (std::uint32_t i = 0; i < info.via.array.size; ++i)
+        if (member(info.via.array.ptr[i], "x").as<std::string>() == "12")
+            id = member(info.via.array.ptr[i], "id").as<std::string>();
+    ASSERT_FALSE(id.empty()) << "the answer names every placed machine and mannequin with its id";
+
+    // Back into the inventory, twice: one piece.
+    const std::string in = R"({"mode":"saveinven2","act":"IN","type":"1","item_cd":"100","id":")" + id + R"("})";
+    batch(in);
+    batch(in);
+    EXPECT_EQ(count("machines"), machines);
+    EXPECT_THAT(inventory(), testing::ElementsAre(testing::Pair(kMachine, "1")));
+}
+
+TEST_F(DecorationProcedures, NewMachinesAndMannequinsArePaidAndGetRecords) {
+    const long long gold = account("gold");
+    const long long displays = count("displays");
+    const auto reply = batch(std::string(R"({"mode":"addmachine","item_cd":")") + kMachine +
+                             R"(","x":"13","y":"33","money_type":"1"},{"mode":"addmnq","item_cd":")" + kMannequin +
+                             R"(","x":"14","y":"34","money_type":"1"},{"mode":"exp","exp":"12"})");
+    ASSERT_EQ(reply.text("return"), "OK");
+    EXPECT_EQ(account("gold"), gold - 300 - 500);
+    EXPECT_EQ(count("displays"), displays + 1);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.machines')) "
+                           "WHERE json_extract(value, '$.x') = '13' AND json_extract(value, '$.y') = '33'"),
+              1);
+}
+
+TEST_F(DecorationProcedures, SlotsFollowTheLevelAndABoughtSlotCostsCashUpToTheCap) {
+    const auto slots = call("getfslot", {{"user_id", "1"}});
+    ASSERT_EQ(slots.text("return"), "OK");
+    const int sewing = std::stoi(member(slots.at("data"), "sewing").as<std::string>());
+    EXPECT_GE(sewing, 1);
+    const long long cash = account("cash");
+    const auto bought = call("savefslot", {{"user_id", "1"}, {"fcode", "1"}});
+    if (sewing < 7) {
+        ASSERT_EQ(bought.text("return"), "OK");
+        EXPECT_EQ(std::stoi(member(bought.at("data"), "sewing").as<std::string>()), sewing + 1);
+        EXPECT_EQ(account("cash"), cash - 21);
+    }
+    for (int i = 0; i < 8; ++i) call("savefslot", {{"user_id", "1"}, {"fcode", "1"}, {"isfree", "1"}});
+    EXPECT_EQ(call("savefslot", {{"user_id", "1"}, {"fcode", "1"}, {"isfree", "1"}}).text("return"), "MAX_FSLOT");
+}
+
+TEST_F(DecorationProcedures, AnExtensionGrowsTheShopByOneAndChargesItsRow) {
+    {
+        auto transaction = server().database().begin();
+        transaction.execute("UPDATE shops SET state = json_set(state, '$.cash', 1000, '$.heart', 1000)");
+        transaction.commit();
+    }
+    const long long size = account("size");
+    const long long cash = account("cash");
+    const long long heart = account("heart");
+    const auto reply = call("expandmap", {{"user_id", "1"},
+                                          {"furniture_map", R"([["9","30","3304","1","1","0","0"]])"},
+                                          {"tile_map", R"([["9","30","21200"]])"},
+                                          {"typeflag", "2"}});
+    ASSERT_EQ(reply.text("return"), "OK");
+    EXPECT_EQ(account("size"), size + 1);
+    EXPECT_EQ(member(reply.at("data"), "hsize").as<std::string>(),
+              std::to_string(size + 1) + "^" + std::to_string(size + 1));
+    EXPECT_TRUE(account("cash") < cash || account("heart") < heart) << "the row's price is charged";
+    EXPECT_EQ(count("furniture"), 1);
+}
+
+}  // namespace
