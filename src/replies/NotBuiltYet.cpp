@@ -52,9 +52,6 @@ void PivCallBack::callBackBatchShopDPSet(ReplyMap*) {
 void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackMaterialPurchase(ReplyMap*) {
     NOT_BUILT();
 }

@@ -41,6 +41,20 @@ protected:
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
     }
+    void setOption(const std::string& name, const std::string& value) {
+        auto transaction = server.database().begin();
+        transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES (?, ?)", name, value);
+        transaction.commit();
+    }
+    // Restarts the game and waits until the shop has loaded (the care list is asked for right after the daily
+    // check).
+    void restartAndLoad() {
+        const auto loadsBefore = server.requestsOf("getcare").size();
+        player->restartGame();
+        while (server.requestsOf("getcare").size() == loadsBefore) player->wait(0.5);
+        player->wait(0.5);
+    }
+
     GameServer server;
     std::unique_ptr<Player> player;
 };
@@ -73,11 +87,7 @@ TEST_F(Rewards, TheFirstSignInOfADayStampsTheDaysAndKonfirmasiCreditsTheRewardOn
     ASSERT_TRUE(menu);
 
     // A second sign-in on the same day asks for nothing and shows no card.
-    const auto loadsBefore = server.requestsOf("getcare").size();
-    player->restartGame();
-    // The care list is asked for right after the daily check, once the shop has loaded.
-    while (server.requestsOf("getcare").size() == loadsBefore) player->wait(0.5);
-    player->wait(0.5);
+    restartAndLoad();
     EXPECT_FALSE(player->sees(kDailyTitle));
     EXPECT_EQ(server.requestsOf("rewarddaily").size(), 1u);
     EXPECT_EQ(account("gold"), goldBefore + 100);
@@ -107,6 +117,87 @@ TEST_F(Rewards, TheThirdDayInARowShowsThreeStampsAndPaysItsGold) {
     ASSERT_TRUE(server.waitForRequest("rewarddaily"));
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore + 1000);
+    player->finish();
+}
+
+TEST_F(Rewards, AnEventNoticeTickedForTodayStaysAwayUntilTheNextDate) {
+    constexpr const char* kTick = "Window tidak buka hari ini";
+    setOption("event promotion", "1");
+    start();
+    player->expect(kTick);
+    EXPECT_TRUE(player->sees("EventNotice_AD"));
+    EXPECT_FALSE(player->sees("Lihat detail"));  // an event without a page
+    EXPECT_FALSE(player->sees("check.png"));
+    player->tap("check_review");
+    player->expect("Image_UI_employee/check.png");
+    player->tap("Tutup");
+    // Closing the notice hands on to the daily card.
+    player->expect(kDailyTitle);
+    EXPECT_FALSE(player->sees(kTick));
+    player->tap("Terima lain waktu");
+    player->wait(1);
+
+    restartAndLoad();
+    EXPECT_FALSE(player->sees(kTick));
+
+    server.advanceClock(kDay);
+    player->restartGame();
+    player->expect(kTick);
+    player->finish();
+}
+
+TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    const auto goldBefore = account("gold");
+    const auto cashBefore = account("cash");
+    ASSERT_GE(cashBefore, 10 + 6 + 2);
+
+    // The HUD's gold opens the gold exchange.
+    player->tap(std::to_string(goldBefore));
+    player->wait(1);  // the panel slides in
+    player->tap("Beberapa emas");
+    player->tap("Ya");
+    player->expect("Pembelian emas selesai.");
+    EXPECT_EQ(account("gold"), goldBefore + 28'000);
+    EXPECT_EQ(account("cash"), cashBefore - 10);
+    player->tap("Konfirmasi");
+
+    // Its tabs lead to the action points and the wings.
+    player->tap("goldcash_sub_03");
+    player->tap("Pengisian point action 30%");
+    player->tap("Ya");
+    player->expect("Pengisian ulang AP selesai");
+    EXPECT_EQ(account("cash"), cashBefore - 10 - 6);
+    player->tap("Konfirmasi");
+
+    player->tap("goldcash_sub_04");
+    player->tap("60 menit");
+    player->tap("Ya");
+    ASSERT_TRUE(server.waitForRequest("purchasefitem"));
+    player->expect("번역안됨");
+    player->tap("Konfirmasi");
+    EXPECT_EQ(account("cash"), cashBefore - 10 - 6 - 2);
+    EXPECT_TRUE(server.queryInteger("SELECT wing_end FROM reward_state").value_or(0) > 0);
+    // The wing time counts down from an hour.
+    player->wait(2);
+    bool counting = false;
+    for (const auto& item : player->list())
+        counting |= item.kind == journey::kLabelKind && item.text.rfind("0 hari 00:5", 0) == 0;
+    EXPECT_TRUE(counting) << "no wing time label counting down from an hour";
+
+    // Thirty days of wings cost more than the cash the server holds now: it refuses, the panel tells.
+    {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE shops SET state = json_set(state, '$.cash', 50)");
+        transaction.commit();
+    }
+    player->tap("30 hari");
+    player->tap("Ya");
+    player->expect("Kancing yang dimiliki kurang");
+    EXPECT_EQ(account("cash"), 50);
     player->finish();
 }
 
