@@ -7,7 +7,6 @@
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
 #include "rewards/CmainProccess.h"
-#include "rewards/GameSceneOptionNewAccount.h"
 
 engine::Array* CPannelMagicBoxItem::getItemList() {
     NOT_BUILT();
@@ -33,9 +32,6 @@ void CPannelLevelUp::init(GameScene*) {
     NOT_BUILT();
 }
 void CPannelLevelUp::showLevelUp(int) {
-    NOT_BUILT();
-}
-GameSceneOptionNewAccount::GameSceneOptionNewAccount() {
     NOT_BUILT();
 }
 

@@ -19,9 +19,6 @@ UIFriendShop* GameScene::getFriendShopUI() {
 void GameScene::setFriendShopUI(UIFriendShop*) {
     NOT_BUILT();
 }
-void GameScene::onStartOption() {
-    NOT_BUILT();
-}
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
