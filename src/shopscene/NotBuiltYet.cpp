@@ -106,10 +106,6 @@ bool GameSceneTouch::tapMannequin() {
     NOT_BUILT();
     return true;
 }
-bool GameSceneTouch::tapMapBoard() {
-    NOT_BUILT();
-    return true;
-}
 void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
     NOT_BUILT();
 }

@@ -2,11 +2,14 @@
 // day, and what taking its reward leaves on both ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "server/Database.h"
 #include "support/GameServer.h"
+#include "support/Picture.h"
 #include "support/Player.h"
 
 namespace {
@@ -198,6 +201,75 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
     player->tap("Ya");
     player->expect("Kancing yang dimiliki kurang");
     EXPECT_EQ(account("cash"), 50);
+    player->finish();
+}
+
+TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictureWithoutTheHud) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    player->tap("btn_menu");
+    player->tap("menu_6");
+    player->expect("Musik background");
+    const auto musicKnob = [&] {
+        // The first knob is the music switch's; it stands at x 147 when on and 62 points to the left when off.
+        for (const auto& item : player->list())
+            if (item.isNamed("btn_pink_s") && item.centreY() > 190) return item.centreX();
+        return -1.0f;
+    };
+    EXPECT_NEAR(musicKnob(), 147, 1);
+    player->tap(147, 206);  // music off
+    player->wait(0.5);
+    EXPECT_NEAR(musicKnob(), 85, 1);
+    player->tap(85, 120.5f);  // push switch 1 was off: on
+    player->tap("btn_x");
+    const auto sent = server.waitForRequest("setpushoption");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(server.queryText("SELECT push_switches FROM reward_state"), "1,0,0,0");
+
+    restartAndLoad();
+    player->tap("btn_menu");
+    player->tap("menu_6");
+    player->expect("Musik background");
+    EXPECT_NEAR(musicKnob(), 85, 1) << "the music came back on";
+
+    // "Foto" hides the HUD; a tap takes the picture.
+    player->tap("Foto");
+    player->expect("view_center");
+    EXPECT_FALSE(player->sees("btn_menu"));
+    player->tap(240, 220);
+    player->expect("Screen shot sudah disimpan. Silakan dicek di album.");
+    const auto album = player->dataFolder() / "sdcard/DCIM/Glimora";
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(album)) pictures.push_back(entry.path());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].extension(), ".jpg");
+    const auto picture = journey::Picture::read(pictures[0]);
+    EXPECT_EQ(picture.width(), 960);
+    EXPECT_EQ(picture.height(), 640);
+    EXPECT_GT(picture.colourCount(), 10u);
+    player->finish();
+}
+
+TEST_F(Rewards, APictureThatCannotBeWrittenIsNotReportedAsSaved) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    // A file where the album folder should be: neither the folder nor the picture can be made.
+    const auto dcim = player->dataFolder() / "sdcard/DCIM";
+    std::filesystem::create_directories(dcim);
+    std::ofstream(dcim / "Glimora") << "not a folder";
+    player->tap("btn_menu");
+    player->tap("menu_6");
+    player->tap("Foto");
+    player->expect("view_center");
+    player->tap(240, 220);
+    player->wait(3);
+    EXPECT_FALSE(player->sees("Screen shot sudah disimpan. Silakan dicek di album."));
+    // The frame comes back and the next tap tries again.
+    EXPECT_TRUE(player->sees("view_center"));
     player->finish();
 }
 
