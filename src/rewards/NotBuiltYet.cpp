@@ -1,7 +1,6 @@
 // The reward, currency and option panels' operations that are still to come; each logs its name once and does
 // nothing.
 #include "app/NotBuilt.h"
-#include "rewards/CPannelInbox.h"
 #include "rewards/CPannelLevelUp.h"
 #include "rewards/CPannelMBox.h"
 #include "rewards/CPannelMagicBox.h"
@@ -44,9 +43,6 @@ void CmainProccess::initWithScene(GameScene*) {
     NOT_BUILT();
 }
 
-void CPannelInbox::showInbox() {
-    NOT_BUILT();
-}
 void CPannelMBox::showBoxUI() {
     NOT_BUILT();
 }
