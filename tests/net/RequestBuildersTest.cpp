@@ -254,6 +254,12 @@ TEST_F(RequestBuilders, BuildersThatDecideNothingIsToBeSentSendNothing) {
     PivSendData::saveActivity(0, 0, 99999, false, 0, 0, 1);
     PivSendDataSocial::callReqInvite("-5", false);
     PivSendDataSocial::callRewardOfferwall(nullptr);
+    for (auto* unsent : {&PivSendDataSocial::callFallClean, &PivSendDataSocial::callGetCollectItem,
+                         &PivSendDataSocial::callSetCollectItem, &PivSendDataSocial::callExchangeCollectItem,
+                         &PivSendDataSocial::callFindAndAddFriends, &PivSendDataSocial::callGetChirpaStoryCount,
+                         &PivSendDataSocial::callSetChirpaStoryCount, &PivSendDataSocial::callReviveMaterialShelf,
+                         &PivSendDataSocial::callSetReviveMaterialShelf})
+        unsent();
     // A decoration batch of three elements with the flag "0" changed nothing, outside the tutorial.
     PivSendData::callBatchShopDPSet(texts({"a", "b", "0"}).get());
     // Then one request that is sent, so that the wait below has something to wait for.
