@@ -97,12 +97,6 @@ void PivCallBack::callBackPreseeLicRewardCollectNo(ReplyMap*) {
 void PivCallBack::callBackGetPressLicReward(ReplyMap*) {
     NOT_BUILT();
 }
-void PivCallBack::callBackSaveGoldKey(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddMagicBox(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBackCare::callBackFriendCareList(ReplyMap*) {
     NOT_BUILT();
 }

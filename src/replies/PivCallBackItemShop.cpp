@@ -113,3 +113,90 @@ void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap* reply) {
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
+
+void PivCallBack::callBackSaveGoldKey(ReplyMap* reply) {
+    GameScene* scene = replies::shopScene();
+    const std::string word = getValueStringFromMap(reply, "return");
+    PivGameData* state = PivGameData::sharedData();
+    if (word == "OK") {
+        const auto data = getValueMapFromMap(reply, "data");
+        if (getValueObjectPointFromMap(data.get(), "now_key")) {
+            state->setM_goldKey(std::int64_t(getValueIntegerFromMap(data.get(), "now_key")));
+            state->setM_todayKey(int(std::int32_t(state->getM_goldKey() - state->getM_keysShown())));
+        }
+        PivUtility::setGamePopupState(int(PopupState::MagicBox), true, true);
+        PopupManager::sharedManager()->pushPopupOneButton(kGoldKeyPopup);
+    } else if (word == "INVALID_USER" || word == "MAX_GOLDKEY") {
+        PivUtility::setGamePopupState(int(PopupState::MagicBox), true, true);
+        if (CPannelMagicBox* shop = scene ? scene->getM_pannelMagicBox() : nullptr) shop->ShowMagicBox();
+    }
+}
+
+void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
+    GameScene* scene = replies::shopScene();
+    CPannelMagicBoxItem* panel = scene ? scene->getM_pannelMagicBoxItem() : nullptr;
+    engine::RefPtr<CPannelMagicBoxItem> held(panel);
+    const std::string word = getValueStringFromMap(reply, "return");
+    PivGameData* state = PivGameData::sharedData();
+    auto endOpening = [&] {
+        if (!panel) return;
+        panel->ScrollEnable(false);
+        panel->setOpening(false);
+    };
+    if (word == "OK") {
+        const auto data = getValueMapFromMap(reply, "data");
+        if (const auto level = getValueListFromMap(data.get(), "level_info"); level && !level->empty()) {
+            state->setGold(getElementIntergerFromList(level.get(), 0));
+            state->setCash(static_cast<unsigned>(getElementIntergerFromList(level.get(), 1)));
+            state->setEXP(getElementIntergerFromList(level.get(), 2));
+            const int reached =
+                getElementObjectPointFromList(level.get(), 3) ? getElementIntergerFromList(level.get(), 3) : 0;
+            WZUserData* user = WZUserData::sharedWZUserData();
+            if (reached > user->getServerLevel()) {
+                engine::log("Level UP:%d -> %d", user->getServerLevel(), reached);
+                user->setServerLevel(reached);
+                state->setM_isLevelUpPending(true);
+            }
+        }
+        if (const auto prize = getValueListFromMap(data.get(), "box_info"); prize && !prize->empty()) {
+            const int kind = std::atoi(getElementObjectFromList(prize.get(), 0).c_str());
+            const int value = std::atoi(getElementObjectFromList(prize.get(), 1).c_str());
+            const int sub = kind == kPrizeWithSubType ? std::atoi(getElementObjectFromList(prize.get(), 2).c_str())
+                                                      : state->getM_boxRewardSub();
+            state->setBoxReward(kind, value, sub);
+            engine::log("%d, %d", kind, value);
+            PopupManager::sharedManager()->pushPopupOneButton(kBoxPrizePopup);
+        }
+        if (const auto keys = getValueMapFromMap(data.get(), "goldkey_info");
+            keys && getValueObjectPointFromMap(keys.get(), "now_key")) {
+            const std::int64_t now = getValueIntegerFromMap(keys.get(), "now_key");
+            state->setM_goldKey(now);
+            state->setM_keysShown(now);
+        }
+        if (panel) {
+            panel->LabelTTFWithKey();
+            panel->LabelTTFWithCash();
+            panel->KeyButtonIcon();
+        }
+        endOpening();
+        return;
+    }
+    // Every refusal ends the opening, a word of no known meaning too, so that the panel's buttons work again.
+    if (word == "NOT_ENOUGH_KEY") {
+        PopupManager::sharedManager()->pushPopupOneButton(kKeysShortPopup);
+    } else if (word == "NOT_ENOUGH_CASH") {
+        if (panel) panel->ScrollEnable(false);
+        PivUtility::setGamePopupState(int(PopupState::MagicBoxItem), true, true);
+        PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
+        auto question = engine::make<PopupTwoButton>();
+        question->initWithButtonText(POPUP_TWO_TYPE(0));
+        if (scene) scene->addChild(question.get(), kBoxQuestionZ, ShopChild::TwoButtonPopup);
+    } else if (word == "INVALID_MONEYTYPE" || word == "INVALID_BOXIDX") {
+        PopupManager::sharedManager()->pushPopupOneButton(kBoxErrorPopup);
+    } else if (word == "LICENSE_EXIST") {
+        PopupManager::sharedManager()->pushPopupOneButton(kLicenceOwnedPopup);
+    } else if (word == "ALL_GET") {
+        PopupManager::sharedManager()->pushPopupOneButton(kAllLicencesPopup);
+    }
+    endOpening();
+}

@@ -49,9 +49,6 @@ GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteR, getM_pannelOrderCompleteR)
 GLIMORA_NOT_BUILT_GETTER(CPannelLicCollection, getM_pannelLicCollection)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollectionList, getM_pannelCollectionList)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollection, getM_pannelCollection)
-GLIMORA_NOT_BUILT_GETTER(CPannelMagicBox, getM_pannelMagicBox)
-GLIMORA_NOT_BUILT_GETTER(CPannelMagicBoxItem, getM_pannelMagicBoxItem)
-GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)
 #undef GLIMORA_NOT_BUILT_GETTER
 
 void GameScene::addMannequinBitmap() {
@@ -76,10 +73,6 @@ bool GameScene::hasMannequins() {
 
 void GameScene::UpdatePopularPoint() {
     NOT_BUILT();
-}
-bool GameSceneTouch::tapGiftBox(engine::Point) {
-    NOT_BUILT();
-    return false;
 }
 bool GameSceneTouch::tapCareBalloons(engine::Point) {
     NOT_BUILT();
@@ -106,9 +99,6 @@ bool GameSceneTouch::tapMannequin() {
     return true;
 }
 void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
-    NOT_BUILT();
-}
-void GameScene::hideGiftBox() {
     NOT_BUILT();
 }
 void GameScene::ProcessReward_Profile() {
