@@ -273,4 +273,29 @@ TEST_F(Rewards, APictureThatCannotBeWrittenIsNotReportedAsSaved) {
     player->finish();
 }
 
+TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecond) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->tap("giftbox");
+    player->tap("Pergi untuk melihat kotak misteri");
+    player->expect("3/20");
+    EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 3);
+    player->tap("Lisensi");
+    player->tap("Kotak lisensi");
+    player->tap("3Buka");
+    // The box plays for a second before the request leaves.
+    EXPECT_TRUE(server.requestsOf("addmagicbox").empty());
+    player->expect("Buka kotak");
+    ASSERT_EQ(server.requestsOf("addmagicbox").size(), 1u);
+    EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 0);
+    EXPECT_TRUE(player->sees("0/20"));
+    // The gift box is gone from the map until the next day.
+    player->tap("Konfirmasi");
+    player->tap("btn_x");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("giftbox"));
+    player->finish();
+}
+
 }  // namespace

@@ -153,7 +153,7 @@ void CPannelMagicBox::GenerateSpriteMBoxMain() {
         if (!m_tiles[i]) continue;
         auto& tile = *m_tiles[i];
         const auto size = tile.getContentSize();
-        ui::addLabel(tile, page.label, {size.width / 2, size.height + 8}, 9, kTextColour);
+        ui::addLabel(tile, page.label, {size.width / 2, size.height - 14}, 9, kTextColour);
         engine::Array* boxes = m_boxes[i].get();
         if (!boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());

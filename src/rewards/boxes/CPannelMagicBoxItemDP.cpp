@@ -78,8 +78,7 @@ void CPannelMagicBoxItemDP::generateSprite() {
         ui::addLabel(card, MakeStr("%d", reward), {24, 78}, 9, kTipColour, ui::Anchor::Left);
     }
     const int mark = number(m_box.get(), "Mark");
-    if (mark == 1 || mark == 2)
-        ui::addPicture(card, folder + (mark == 1 ? "rare" : "unique"), {size.width - 22, size.height - 12});
+    if (mark == 1 || mark == 2) ui::addPicture(card, folder + (mark == 1 ? "rare" : "unique"), {size.width - 24, 20});
 }
 
 void CPannelMagicBoxItemDP::addIcon() {
