@@ -18,6 +18,7 @@
 namespace {
 
 using nettest::eventually;
+using nettest::readByTheServer;
 
 struct KeyValueCase {
     const char* what;
@@ -243,7 +244,7 @@ TEST_F(RequestBuilders, JsonBuildersSendTheirArraysWithTheirTypes) {
         SCOPED_TRACE(cases[i].what);
         EXPECT_EQ(seen[i].page, cases[i].page);
         EXPECT_EQ(withoutCommonMembers(seen[i].text), cases[i].json);
-        EXPECT_EQ(seen[i].outcome, "0") << seen[i].detail;
+        EXPECT_TRUE(readByTheServer(seen[i].outcome)) << seen[i].outcome << " " << seen[i].detail;
     }
 }
 

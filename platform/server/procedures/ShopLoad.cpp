@@ -33,6 +33,12 @@ std::string sizeText(int side) {
     return std::to_string(side) + "^" + std::to_string(side);
 }
 
+// The staff event runs while the server option "staff event" is "1".
+bool staffEvent(ProcedureContext& context) {
+    auto found = context.database.prepare("SELECT value FROM server_options WHERE name = 'staff event'");
+    return found.step() && found.text(0) == "1";
+}
+
 GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
     const auto found = shopOfSite(request, context);
     if (!found) throw server::ProcedureError("USER_NOT_EXIST");
@@ -65,7 +71,7 @@ GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
         {"dp", shop::valueOf(s.displays)},
         {"machine", shop::valueOf(s.machines)},
         {"mtrldroptable", ValueMap{{"interaction", 120}}},
-        {"staff_event", 0},
+        {"staff_event", staffEvent(context) ? 1 : 0},
         {"inviteconf", ValueList{30, 20}},
         {"rewardconf",
          ValueList{ValueList{1000, 5, 100, 10}, 10, ValueList{ValueList{5, 10}, ValueList{10, 20}, ValueList{20, 50}},

@@ -391,7 +391,8 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
             shop.size = 18;
             shop.decoPoint = 500;
             for (const auto& [licence, price] : licenceTable()) shop.licences.append(pair(licence, 5));
-            for (int licence = 0; licence < 20; ++licence) shop.stock.append(pair(licence, 10));
+            // Full: seven hangers of 20 pieces.
+            for (int licence = 0; licence < 14; ++licence) shop.stock.append(pair(licence, 10));
             for (int code = 1; code <= 30; ++code) shop.materials.append(pair(code, 9));
             break;
     }
