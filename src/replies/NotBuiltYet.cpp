@@ -3,4 +3,3 @@
 #include "replies/PivCallBack.h"
 #include "replies/cMsgFurnitureData.h"
 #include "replies/cMsgTileMap.h"
-
