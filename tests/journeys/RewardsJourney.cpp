@@ -2,6 +2,7 @@
 // day, and what taking its reward leaves on both ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -222,17 +223,30 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
     player->tap(147, 206);  // music off
     player->wait(0.5);
     EXPECT_NEAR(musicKnob(), 85, 1);
-    player->tap(85, 120.5f);  // push switch 1 was off: on
+    // Push switch 1 stands on or off as the server last had it; a tap on its knob flips it.
+    const auto pushKnob = [&] {
+        for (const auto& item : player->list())
+            if (item.isNamed("btn_pink_s") && std::abs(item.centreY() - 120.5f) < 2 && item.centreX() < 200)
+                return item.centreX();
+        return -1.0f;
+    };
+    const float pushBefore = pushKnob();
+    ASSERT_GT(pushBefore, 0);
+    const bool wasOn = pushBefore > 116;
+    player->tap(pushBefore, 120.5f);
+    player->wait(0.5);
+    EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1);
     player->tap("btn_x");
     const auto sent = server.waitForRequest("setpushoption");
     ASSERT_TRUE(sent);
-    EXPECT_EQ(server.queryText("SELECT push_switches FROM reward_state"), "1,0,0,0");
+    EXPECT_EQ(server.queryText("SELECT substr(push_switches, 1, 1) FROM reward_state"), wasOn ? "0" : "1");
 
     restartAndLoad();
     player->tap("btn_menu");
     player->tap("menu_6");
     player->expect("Musik background");
     EXPECT_NEAR(musicKnob(), 85, 1) << "the music came back on";
+    EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1) << "the push switch came back";
 
     // "Foto" hides the HUD; a tap takes the picture.
     player->tap("Foto");
