@@ -33,12 +33,13 @@ constexpr engine::Color3B kCaptionColour{243, 214, 136};
 struct Caption {
     const char* icon;
     const char* text;
+    float x;  // the icon's centre; the text follows it
 };
 constexpr Caption kCaptions[] = {
-    {"Image_UI_angel/icon_speed", "Kecepatan bergerak 2"},
-    {"Image_UI_angel/hanger", "Kecepatan jual 2"},
-    {"Image_UI_angel/ap", "AP 2X"},
-    {"Image_UI_angel/icon_hanger", "Gantungan 2"},
+    {"Image_UI_angel/icon_speed", "Kecepatan bergerak 2", 24},
+    {"Image_UI_angel/hanger", "Kecepatan jual 2", 160},
+    {"Image_UI_angel/ap", "AP 2X", 272},
+    {"Image_UI_angel/icon_hanger", "Gantungan 2", 340},
 };
 
 }  // namespace
@@ -79,10 +80,11 @@ void CPannelAddAngel::AngelSpritesUI() {
     buildFrame(Tab::Wings);
     if (!m_root) return;
     // What the wings do, in one line above the boxes.
-    for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
-        const float x = 24.0f + 115.0f * float(i);
-        ui::addPicture(*m_root, kCaptions[i].icon, {x, 228});
-        ui::addLabel(*m_root, kCaptions[i].text, {x + 14, 228}, 9, kCaptionColour, ui::Anchor::Left);
+    // The captions are light: they stand on a dark band.
+    ui::addPicture(*m_root, "Image_UI_angel/effect_back", {m_winSize.width / 2, 228});
+    for (const auto& caption : kCaptions) {
+        ui::addPicture(*m_root, caption.icon, {caption.x, 228});
+        ui::addLabel(*m_root, caption.text, {caption.x + 14, 228}, 9, kCaptionColour, ui::Anchor::Left);
     }
 }
 
@@ -91,7 +93,7 @@ void CPannelAddAngel::AngelSpritesBlockWithIndex(int index, engine::Point at) {
     m_boxes[index] = ui::addPicture(*m_root, "Image_UI_gold_cash/box.png", at, ui::Anchor::BottomLeft);
     if (!m_boxes[index]) return;
     auto& box = *m_boxes[index];
-    ui::addPicture(box, "Image_UI_angel/icon_wing", {60, 37});
+    ui::addPicture(box, "Image_UI_angel/icon_wing", {60, 37}, ui::Anchor::BottomLeft);
     ui::addPicture(box, "Image_UI/phone/cash", {50, 13});
     ui::addLabel(box, AngelInfo(index), {75, 85}, 10, ui::kBrown, ui::Anchor::Bottom);
     ui::addLabel(box, AngelButton(index), {88, 13}, 12, ui::kBrown);
