@@ -3,13 +3,3 @@
 #include "replies/PivCallBack.h"
 #include "replies/cMsgFurnitureData.h"
 #include "replies/cMsgTileMap.h"
-
-void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveGoldKey(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddMagicBox(ReplyMap*) {
-    NOT_BUILT();
-}

@@ -1,18 +1,55 @@
-// The action-point shop (child 25 of the shop scene).
+// The action-point shop (child 25 of the shop scene): three refills of 30 %, 50 % and 100 % of the limit for
+// cash, each confirmed by a question before it is bought.
 #pragma once
 
-#include "ui/PivBaseLayer.h"
+#include <string>
 
-class GameScene;
+#include "rewards/currency/CurrencyPanel.h"
 
-class CPannelAddAP : public PivBaseLayer {
+class PopupTwoButton;
+
+class CPannelAddAP : public CurrencyPanel {
 public:
+    static constexpr int kBoxes = 3;
+    // The refill text and the cash price of box i (0 to 2).
+    static std::string APCharge(int index);
+    static std::string APCash(int index);
+
+    CPannelAddAP();
+    ~CPannelAddAP() override;
     void initWithScene(GameScene* scene);
-    // Refreshes the wing time left.
-    void LabelTTFWithWing();
+    void APSprites();
+    void APSpritesUI();
+    void APSpritesBlocks();
+    void APSpritesBlockWithIndex(int index, engine::Point at);
+    void APLabelTTF();
     // With true buys the refill for cash; either way takes the panel's question down.
     void buyAP(bool confirm);
+    // The reply's side: the refill is done and the boxes take taps again.
+    void ChargeAPComplete();
     // The functional-item code of the refill on offer (the player state's pending code).
     int getExchange();
-    void setTouchLock(bool locked);
+    // The busy flag: a box was tapped and its purchase is not finished.
+    void setTouchLock(bool locked) { m_bBuying = locked; }
+    bool isBuying() const { return m_bBuying; }
+    void loopCheckTouched(float dt);
+    void onBtnX();
+    void BackToGamePlay() override;
+    void RemoveSpritesFromScene();
+    // The sprite's on-screen rectangle; a point on its edge counts as inside.
+    static engine::Rect GetRectWithSprite(engine::Node* sprite);
+
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+
+    engine::Node* getBox(int index) const { return m_boxes[index].get(); }
+
+protected:
+    void closePanel() override { onBtnX(); }
+
+private:
+    bool m_bBuying = false;
+    engine::RefPtr<PopupTwoButton> m_pConfirmPopup;
+    engine::RefPtr<cPivSprite> m_boxes[kBoxes];
 };

@@ -1,19 +1,58 @@
-// The wings shop (child 26 of the shop scene).
+// The wings shop (child 26 of the shop scene): six wing periods for cash. While wings run, the clerks walk and
+// sell twice as fast and the action-point limit and the hanger capacity are doubled.
 #pragma once
 
-#include "ui/PivBaseLayer.h"
+#include <string>
 
-class GameScene;
+#include "rewards/currency/CurrencyPanel.h"
 
-class CPannelAddAngel : public PivBaseLayer {
+class PopupTwoButton;
+
+class CPannelAddAngel : public CurrencyPanel {
 public:
+    static constexpr int kBoxes = 6;
+    // The period text and the cash price of box i (0 to 5).
+    static std::string AngelInfo(int index);
+    static std::string AngelButton(int index);
+
+    CPannelAddAngel();
+    ~CPannelAddAngel() override;
     void initWithScene(GameScene* scene);
-    // Refreshes the wing time left.
-    void LabelTTFWithWing();
+    void AngelSprites();
+    void AngelSpritesUI();
+    void AngelSpritesBlockWithIndex(int index, engine::Point at);
+    void AngelLabelTTF();
     // With true buys wings for cash; either way takes the panel's question down.
     void buyWing(bool confirm);
+    // The reply's side: the notice of the wings bought, or of a free period refused.
+    void BuyCompleteWing();
+    void BuyFreeFailedWing();
     // The functional-item code of the wings on offer (the player state's pending code).
     int getFitemCode();
-    // The panel ignores touches while its question is open.
-    void setTouchLock(bool locked);
+    // The busy flag; the panel ignores box taps while it is set.
+    void setTouchLock(bool locked) { m_bBuying = locked; }
+    bool isBuying() const { return m_bBuying; }
+    void loopCheckTouched(float dt);
+    void onBtnX();
+    void BackToGamePlay() override;
+    void RemoveSpritesFromScene();
+
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+    void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
+
+    engine::Node* getBox(int index) const { return m_boxes[index].get(); }
+
+protected:
+    void closePanel() override { onBtnX(); }
+
+private:
+    int boxAt(engine::Point point) const;
+    // Wings running after the panel closes give the clerks their wings, unless the notice was seen twice.
+    void attachWingsIfRunning();
+
+    bool m_bBuying = false;
+    engine::RefPtr<PopupTwoButton> m_pConfirmPopup;
+    engine::RefPtr<cPivSprite> m_boxes[kBoxes];
 };

@@ -1,9 +1,25 @@
-// The account window; it builds itself and closes through the popup stack.
+// The account popup of the options (tag 208): where to write to about the account. It builds itself from its UI
+// script and closes through the popup stack, back to the options.
 #pragma once
 
-#include "ui/PivBaseLayer.h"
+#include "ui/script/UIBase.h"
 
-class GameSceneOptionNewAccount : public PivBaseLayer {
+class GameScene;
+
+class GameSceneOptionNewAccount : public UIBase {
 public:
+    // The support address shown in the popup, a setting of the build.
+    static constexpr const char* kSupportAddress = "support@glimora.example";
+
     GameSceneOptionNewAccount();
+    ~GameSceneOptionNewAccount() override;
+    void createControl(UIResource* resource) override;
+    void showLabel();
+    void onBtnOk();
+    void loopCheckTouched(float dt);
+
+private:
+    GameScene* m_scene = nullptr;
+    engine::RefPtr<engine::Sprite> m_background;
+    engine::RefPtr<cUIButtonAction> m_confirmButton;
 };

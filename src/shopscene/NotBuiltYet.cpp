@@ -12,9 +12,6 @@
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
-void GameScene::onStartOption() {
-    NOT_BUILT();
-}
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
@@ -24,10 +21,6 @@ void GameScene::onStartPopupReward() {
         return nullptr;                      \
     }
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
-GLIMORA_NOT_BUILT_GETTER(CPannelInbox, getM_pannelInbox)
-GLIMORA_NOT_BUILT_GETTER(CPannelMagicBox, getM_pannelMagicBox)
-GLIMORA_NOT_BUILT_GETTER(CPannelMagicBoxItem, getM_pannelMagicBoxItem)
-GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)
 #undef GLIMORA_NOT_BUILT_GETTER
 engine::Node* GameScene::idleSewingMachineSprite(int) {
     NOT_BUILT();
@@ -45,10 +38,6 @@ bool GameScene::hasMannequins() {
     NOT_BUILT();
     return false;
 }
-bool GameSceneTouch::tapGiftBox(engine::Point) {
-    NOT_BUILT();
-    return false;
-}
 bool GameSceneTouch::tapDesigner(GCharacter&) {
     NOT_BUILT();
     return false;
@@ -57,13 +46,6 @@ bool GameSceneTouch::tapCoordinationCustomer(GCharacter&) {
     NOT_BUILT();
     return false;
 }
-bool GameSceneTouch::tapMapBoard() {
-    NOT_BUILT();
-    return true;
-}
 void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
-    NOT_BUILT();
-}
-void GameScene::hideGiftBox() {
     NOT_BUILT();
 }

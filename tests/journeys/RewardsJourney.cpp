@@ -2,11 +2,15 @@
 // day, and what taking its reward leaves on both ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "server/Database.h"
 #include "support/GameServer.h"
+#include "support/Picture.h"
 #include "support/Player.h"
 
 namespace {
@@ -41,6 +45,20 @@ protected:
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
     }
+    void setOption(const std::string& name, const std::string& value) {
+        auto transaction = server.database().begin();
+        transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES (?, ?)", name, value);
+        transaction.commit();
+    }
+    // Restarts the game and waits until the shop has loaded (the care list is asked for right after the daily
+    // check).
+    void restartAndLoad() {
+        const auto loadsBefore = server.requestsOf("getcare").size();
+        player->restartGame();
+        while (server.requestsOf("getcare").size() == loadsBefore) player->wait(0.5);
+        player->wait(0.5);
+    }
+
     GameServer server;
     std::unique_ptr<Player> player;
 };
@@ -73,11 +91,7 @@ TEST_F(Rewards, TheFirstSignInOfADayStampsTheDaysAndKonfirmasiCreditsTheRewardOn
     ASSERT_TRUE(menu);
 
     // A second sign-in on the same day asks for nothing and shows no card.
-    const auto loadsBefore = server.requestsOf("getcare").size();
-    player->restartGame();
-    // The care list is asked for right after the daily check, once the shop has loaded.
-    while (server.requestsOf("getcare").size() == loadsBefore) player->wait(0.5);
-    player->wait(0.5);
+    restartAndLoad();
     EXPECT_FALSE(player->sees(kDailyTitle));
     EXPECT_EQ(server.requestsOf("rewarddaily").size(), 1u);
     EXPECT_EQ(account("gold"), goldBefore + 100);
@@ -107,6 +121,194 @@ TEST_F(Rewards, TheThirdDayInARowShowsThreeStampsAndPaysItsGold) {
     ASSERT_TRUE(server.waitForRequest("rewarddaily"));
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore + 1000);
+    player->finish();
+}
+
+TEST_F(Rewards, AnEventNoticeTickedForTodayStaysAwayUntilTheNextDate) {
+    constexpr const char* kTick = "Window tidak buka hari ini";
+    setOption("event promotion", "1");
+    start();
+    player->expect(kTick);
+    EXPECT_TRUE(player->sees("EventNotice_AD"));
+    EXPECT_FALSE(player->sees("Lihat detail"));  // an event without a page
+    EXPECT_FALSE(player->sees("check.png"));
+    player->tap("check_review");
+    player->expect("Image_UI_employee/check.png");
+    player->tap("Tutup");
+    // Closing the notice hands on to the daily card.
+    player->expect(kDailyTitle);
+    EXPECT_FALSE(player->sees(kTick));
+    player->tap("Terima lain waktu");
+    player->wait(1);
+
+    restartAndLoad();
+    EXPECT_FALSE(player->sees(kTick));
+
+    server.advanceClock(kDay);
+    player->restartGame();
+    player->expect(kTick);
+    player->finish();
+}
+
+TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    const auto goldBefore = account("gold");
+    const auto cashBefore = account("cash");
+    ASSERT_GE(cashBefore, 10 + 6 + 2);
+
+    // The HUD's gold opens the gold exchange.
+    player->tap(std::to_string(goldBefore));
+    player->wait(1);  // the panel slides in
+    player->tap("Beberapa emas");
+    player->tap("Ya");
+    player->expect("Pembelian emas selesai.");
+    EXPECT_EQ(account("gold"), goldBefore + 28'000);
+    EXPECT_EQ(account("cash"), cashBefore - 10);
+    player->tap("Konfirmasi");
+
+    // Its tabs lead to the action points and the wings.
+    player->tap("goldcash_sub_03");
+    player->tap("Pengisian point action 30%");
+    player->tap("Ya");
+    player->expect("Pengisian ulang AP selesai");
+    EXPECT_EQ(account("cash"), cashBefore - 10 - 6);
+    player->tap("Konfirmasi");
+
+    player->tap("goldcash_sub_04");
+    player->tap("60 menit");
+    player->tap("Ya");
+    ASSERT_TRUE(server.waitForRequest("purchasefitem"));
+    player->expect("번역안됨");
+    player->tap("Konfirmasi");
+    EXPECT_EQ(account("cash"), cashBefore - 10 - 6 - 2);
+    EXPECT_TRUE(server.queryInteger("SELECT wing_end FROM reward_state").value_or(0) > 0);
+    // The wing time counts down from an hour.
+    player->wait(2);
+    bool counting = false;
+    for (const auto& item : player->list())
+        counting |= item.kind == journey::kLabelKind && item.text.rfind("0 hari 00:5", 0) == 0;
+    EXPECT_TRUE(counting) << "no wing time label counting down from an hour";
+
+    // Thirty days of wings cost more than the cash the server holds now: it refuses, the panel tells.
+    {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE shops SET state = json_set(state, '$.cash', 50)");
+        transaction.commit();
+    }
+    player->tap("30 hari");
+    player->tap("Ya");
+    player->expect("Kancing yang dimiliki kurang");
+    EXPECT_EQ(account("cash"), 50);
+    player->finish();
+}
+
+TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictureWithoutTheHud) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    player->tap("btn_menu");
+    player->tap("menu_6");
+    player->expect("Musik background");
+    const auto musicKnob = [&] {
+        // The first knob is the music switch's; it stands at x 147 when on and 62 points to the left when off.
+        for (const auto& item : player->list())
+            if (item.isNamed("btn_pink_s") && item.centreY() > 190) return item.centreX();
+        return -1.0f;
+    };
+    EXPECT_NEAR(musicKnob(), 147, 1);
+    player->tap(147, 206);  // music off
+    player->wait(0.5);
+    EXPECT_NEAR(musicKnob(), 85, 1);
+    // Push switch 1 stands on or off as the server last had it; a tap on its knob flips it.
+    const auto pushKnob = [&] {
+        for (const auto& item : player->list())
+            if (item.isNamed("btn_pink_s") && std::abs(item.centreY() - 120.5f) < 2 && item.centreX() < 200)
+                return item.centreX();
+        return -1.0f;
+    };
+    const float pushBefore = pushKnob();
+    ASSERT_GT(pushBefore, 0);
+    const bool wasOn = pushBefore > 116;
+    player->tap(pushBefore, 120.5f);
+    player->wait(0.5);
+    EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1);
+    player->tap("btn_x");
+    const auto sent = server.waitForRequest("setpushoption");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(server.queryText("SELECT substr(push_switches, 1, 1) FROM reward_state"), wasOn ? "0" : "1");
+
+    restartAndLoad();
+    player->tap("btn_menu");
+    player->tap("menu_6");
+    player->expect("Musik background");
+    EXPECT_NEAR(musicKnob(), 85, 1) << "the music came back on";
+    EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1) << "the push switch came back";
+
+    // "Foto" hides the HUD; a tap takes the picture.
+    player->tap("Foto");
+    player->expect("view_center");
+    EXPECT_FALSE(player->sees("btn_menu"));
+    player->tap(240, 220);
+    player->expect("Screen shot sudah disimpan. Silakan dicek di album.");
+    const auto album = player->dataFolder() / "sdcard/DCIM/Glimora";
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(album)) pictures.push_back(entry.path());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].extension(), ".jpg");
+    const auto picture = journey::Picture::read(pictures[0]);
+    EXPECT_EQ(picture.width(), 960);
+    EXPECT_EQ(picture.height(), 640);
+    EXPECT_GT(picture.colourCount(), 10u);
+    player->finish();
+}
+
+TEST_F(Rewards, APictureThatCannotBeWrittenIsNotReportedAsSaved) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    // A file where the album folder should be: neither the folder nor the picture can be made.
+    const auto dcim = player->dataFolder() / "sdcard/DCIM";
+    std::filesystem::create_directories(dcim);
+    std::ofstream(dcim / "Glimora") << "not a folder";
+    player->tap("btn_menu");
+    player->tap("menu_6");
+    player->tap("Foto");
+    player->expect("view_center");
+    player->tap(240, 220);
+    player->wait(3);
+    EXPECT_FALSE(player->sees("Screen shot sudah disimpan. Silakan dicek di album."));
+    // The frame comes back and the next tap tries again.
+    EXPECT_TRUE(player->sees("view_center"));
+    player->finish();
+}
+
+TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecond) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->tap("giftbox");
+    player->tap("Pergi untuk melihat kotak misteri");
+    player->expect("3/20");
+    EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 3);
+    player->tap("Lisensi");
+    player->tap("Kotak lisensi");
+    player->tap("3Buka");
+    // The box plays for a second before the request leaves.
+    EXPECT_TRUE(server.requestsOf("addmagicbox").empty());
+    player->expect("Buka kotak");
+    ASSERT_EQ(server.requestsOf("addmagicbox").size(), 1u);
+    EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 0);
+    EXPECT_TRUE(player->sees("0/20"));
+    // The gift box is gone from the map until the next day.
+    player->tap("Konfirmasi");
+    player->tap("btn_x");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("giftbox"));
     player->finish();
 }
 

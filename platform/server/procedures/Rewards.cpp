@@ -158,7 +158,7 @@ GameReply saveGoldKey(const GameRequest& request, ProcedureContext& context) {
     state.goldKeys = std::min<std::int64_t>(kGoldKeyLimit, state.goldKeys + kGoldKeysADay);
     state.keyDay = today;
     saveState(context, s.userId, state);
-    return GameReply::ok(ValueMap{{"now_key", std::to_string(state.goldKeys)}});
+    return GameReply::ok(ValueMap{{"now_key", state.goldKeys}});
 }
 
 using Row = std::map<std::string, std::string>;
@@ -297,7 +297,7 @@ GameReply addMagicBox(const GameRequest& request, ProcedureContext& context) {
     return GameReply::ok(ValueMap{
         {"level_info", ValueList{s.gold, s.cash, s.exp, s.level}},
         {"box_info", ValueList{std::to_string(kind), std::to_string(code), std::to_string(field(prize, "Type2"))}},
-        {"goldkey_info", ValueMap{{"now_key", std::to_string(state.goldKeys)}}},
+        {"goldkey_info", ValueMap{{"now_key", state.goldKeys}}},
     });
 }
 
@@ -349,7 +349,7 @@ GameReply getPushOption(const GameRequest& request, ProcedureContext& context) {
     const RewardState state = loadState(context, s.userId);
     ValueList switches;
     for (const char c : state.pushSwitches)
-        if (c == '0' || c == '1') switches.push_back(std::string(1, c));
+        if (c == '0' || c == '1') switches.push_back(c == '1' ? 1 : 0);
     return jsonReply(switches);
 }
 

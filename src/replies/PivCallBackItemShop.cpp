@@ -1,0 +1,202 @@
+// What the player bought with cash or gold keys: functional items from the currency panels (action-point refills,
+// gold packs, wings), the gold keys of the day's gift box and the opening of a mystery box. The server's totals
+// replace the player's, then the open panel is told and the matching popup shows.
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "characters/GCharacterManager.h"
+#include "replies/HandlerSupport.h"
+#include "replies/ReplyValues.h"
+#include "rewards/CPannelAddAP.h"
+#include "rewards/CPannelAddAngel.h"
+#include "rewards/CPannelAddCashGold.h"
+#include "rewards/CPannelMagicBox.h"
+#include "rewards/CPannelMagicBoxItem.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/questions/PopupTwoButton.h"
+
+namespace {
+
+constexpr unsigned kCashShortPopup = 52;
+constexpr unsigned kGoldKeyPopup = 82;
+constexpr unsigned kBoxErrorPopup = 83;
+constexpr unsigned kKeysShortPopup = 84;
+constexpr unsigned kBoxPrizePopup = 85;
+constexpr unsigned kLicenceOwnedPopup = 86;
+constexpr unsigned kAllLicencesPopup = 88;
+constexpr int kBoxQuestionZ = 440;
+constexpr int kPrizeWithSubType = 2;
+
+struct WingPeriod {
+    int code;
+    std::int64_t seconds;
+};
+constexpr WingPeriod kWingPeriods[] = {
+    {41, 3'600}, {42, 28'800}, {43, 86'400}, {44, 604'800}, {45, 1'296'000}, {46, 2'592'000},
+};
+
+bool isRefill(int code) {
+    return code >= 1 && code <= 3;
+}
+bool isGoldPack(int code) {
+    return code >= 6 && code <= 11;
+}
+
+template <class Panel>
+Panel* panelWithTag(GameScene* scene, unsigned tag) {
+    return scene ? dynamic_cast<Panel*>(scene->getChildByTag(int(tag))) : nullptr;
+}
+
+}  // namespace
+
+void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap* reply) {
+    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
+    GameScene* scene = replies::shopScene();
+    const std::string word = getValueStringFromMap(reply, "return");
+    if (word == "OK" && scene) {
+        const auto data = getValueMapFromMap(reply, "data");
+        const int code = std::atoi(getValueStringFromMap(data.get(), "fitem_cd").c_str());
+        engine::log(">> fitem_cd = %d", code);
+        const long long gold = getValueLongLongFromMap(data.get(), "gold");
+        engine::log(">> gold = %lld", gold);
+        const int cash = getValueIntegerFromMap(data.get(), "cash");
+        engine::log(">> cash = %d", cash);
+        PivGameData* state = PivGameData::sharedData();
+        state->setGold(gold);
+        state->setCash(static_cast<unsigned>(cash));
+        // A panel that has closed meanwhile is left out; the player state is settled all the same.
+        if (isRefill(code)) {
+            state->APCharge(code);
+            if (auto* ap = panelWithTag<CPannelAddAP>(scene, PopupState::AddAP)) {
+                engine::RefPtr<CPannelAddAP> held(ap);
+                ap->ChargeAPComplete();
+                ap->APLabelTTF();
+            }
+        } else if (isGoldPack(code)) {
+            if (auto* cashGold = panelWithTag<CPannelAddCashGold>(scene, PopupState::CashGold)) {
+                engine::RefPtr<CPannelAddCashGold> held(cashGold);
+                cashGold->ChargeGoldComplete();
+            }
+        } else {
+            for (const auto& period : kWingPeriods) {
+                if (period.code != code) continue;
+                const std::int64_t running = state->getM_remainWing();
+                const std::int64_t from = running > 0 ? running : PivUtility::getCurrentTimeSecond();
+                state->setM_remainWing(from + period.seconds);
+                state->setCapaAndAPlimit();
+                auto* wings = panelWithTag<CPannelAddAngel>(scene, PopupState::AddAngel);
+                engine::RefPtr<CPannelAddAngel> held(wings);
+                if (wings) wings->BuyCompleteWing();
+                if (GameSceneUI* hud = scene->getGameUI()) hud->LabelTTFWithCash();
+                if (wings) wings->AngelLabelTTF();
+                if (state->getM_remainWing() > 0) {
+                    if (CPannelAddCashGold::WingClickCount > 1) {
+                        engine::log("callBackPurchaseFunctionalItem CPannelAddCashGold::WingClickCount : %d ",
+                                    CPannelAddCashGold::WingClickCount);
+                    } else if (GCharacterManager* characters = scene->getM_charManager()) {
+                        characters->attachWingAnimation();
+                    }
+                }
+                break;
+            }
+        }
+        if (GameSceneUI* hud = scene->getGameUI()) {
+            hud->LabelTTFWithCash();
+            hud->LabelTTFWithGold();
+        }
+    } else if (word == "NOT_ENOUGH_CASH") {
+        PopupManager::sharedManager()->pushPopupOneButton(kCashShortPopup);
+    } else if (word == "FREE_LIMIT") {
+        if (auto* wings = panelWithTag<CPannelAddAngel>(scene, PopupState::AddAngel)) wings->BuyFreeFailedWing();
+    }
+    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
+}
+
+void PivCallBack::callBackSaveGoldKey(ReplyMap* reply) {
+    GameScene* scene = replies::shopScene();
+    const std::string word = getValueStringFromMap(reply, "return");
+    PivGameData* state = PivGameData::sharedData();
+    if (word == "OK") {
+        const auto data = getValueMapFromMap(reply, "data");
+        if (getValueObjectPointFromMap(data.get(), "now_key")) {
+            state->setM_goldKey(std::int64_t(getValueIntegerFromMap(data.get(), "now_key")));
+            state->setM_todayKey(int(std::int32_t(state->getM_goldKey() - state->getM_keysShown())));
+        }
+        PivUtility::setGamePopupState(int(PopupState::MagicBox), true, true);
+        PopupManager::sharedManager()->pushPopupOneButton(kGoldKeyPopup);
+    } else if (word == "INVALID_USER" || word == "MAX_GOLDKEY") {
+        PivUtility::setGamePopupState(int(PopupState::MagicBox), true, true);
+        if (CPannelMagicBox* shop = scene ? scene->getM_pannelMagicBox() : nullptr) shop->ShowMagicBox();
+    }
+}
+
+void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
+    GameScene* scene = replies::shopScene();
+    CPannelMagicBoxItem* panel = scene ? scene->getM_pannelMagicBoxItem() : nullptr;
+    engine::RefPtr<CPannelMagicBoxItem> held(panel);
+    const std::string word = getValueStringFromMap(reply, "return");
+    PivGameData* state = PivGameData::sharedData();
+    auto endOpening = [&] {
+        if (!panel) return;
+        panel->ScrollEnable(false);
+        panel->setOpening(false);
+    };
+    if (word == "OK") {
+        const auto data = getValueMapFromMap(reply, "data");
+        if (const auto level = getValueListFromMap(data.get(), "level_info"); level && !level->empty()) {
+            state->setGold(getElementIntergerFromList(level.get(), 0));
+            state->setCash(static_cast<unsigned>(getElementIntergerFromList(level.get(), 1)));
+            state->setEXP(getElementIntergerFromList(level.get(), 2));
+            const int reached =
+                getElementObjectPointFromList(level.get(), 3) ? getElementIntergerFromList(level.get(), 3) : 0;
+            WZUserData* user = WZUserData::sharedWZUserData();
+            if (reached > user->getServerLevel()) {
+                engine::log("Level UP:%d -> %d", user->getServerLevel(), reached);
+                user->setServerLevel(reached);
+                state->setM_isLevelUpPending(true);
+            }
+        }
+        if (const auto prize = getValueListFromMap(data.get(), "box_info"); prize && !prize->empty()) {
+            const int kind = std::atoi(getElementObjectFromList(prize.get(), 0).c_str());
+            const int value = std::atoi(getElementObjectFromList(prize.get(), 1).c_str());
+            const int sub = kind == kPrizeWithSubType ? std::atoi(getElementObjectFromList(prize.get(), 2).c_str())
+                                                      : state->getM_boxRewardSub();
+            state->setBoxReward(kind, value, sub);
+            engine::log("%d, %d", kind, value);
+            PopupManager::sharedManager()->pushPopupOneButton(kBoxPrizePopup);
+        }
+        if (const auto keys = getValueMapFromMap(data.get(), "goldkey_info");
+            keys && getValueObjectPointFromMap(keys.get(), "now_key")) {
+            const std::int64_t now = getValueIntegerFromMap(keys.get(), "now_key");
+            state->setM_goldKey(now);
+            state->setM_keysShown(now);
+        }
+        if (panel) {
+            panel->LabelTTFWithKey();
+            panel->LabelTTFWithCash();
+            panel->KeyButtonIcon();
+        }
+        endOpening();
+        return;
+    }
+    // Every refusal ends the opening, a word of no known meaning too, so that the panel's buttons work again.
+    if (word == "NOT_ENOUGH_KEY") {
+        PopupManager::sharedManager()->pushPopupOneButton(kKeysShortPopup);
+    } else if (word == "NOT_ENOUGH_CASH") {
+        if (panel) panel->ScrollEnable(false);
+        PivUtility::setGamePopupState(int(PopupState::MagicBoxItem), true, true);
+        PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
+        auto question = engine::make<PopupTwoButton>();
+        question->initWithButtonText(POPUP_TWO_TYPE(0));
+        if (scene) scene->addChild(question.get(), kBoxQuestionZ, ShopChild::TwoButtonPopup);
+    } else if (word == "INVALID_MONEYTYPE" || word == "INVALID_BOXIDX") {
+        PopupManager::sharedManager()->pushPopupOneButton(kBoxErrorPopup);
+    } else if (word == "LICENSE_EXIST") {
+        PopupManager::sharedManager()->pushPopupOneButton(kLicenceOwnedPopup);
+    } else if (word == "ALL_GET") {
+        PopupManager::sharedManager()->pushPopupOneButton(kAllLicencesPopup);
+    }
+    endOpening();
+}

@@ -1,0 +1,137 @@
+#include "rewards/currency/CurrencyPanel.h"
+
+#include <algorithm>
+
+#include "app/PivGameData.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+#include "shopscene/GameScene.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+constexpr const char* kFolder = "Image_UI_gold_cash/";
+constexpr const char* kTabBack = "Image_UI_ShopDeco/phone/furniture_tab_main_btn.png";
+constexpr const char* kClickSound = "Sound/Mobile_click01.mp3";
+constexpr const char* kNoticeSound = "Sound/Mobile_notice01.mp3";
+constexpr float kTabX[CurrencyPanel::kTabs] = {82, 157, 232};
+constexpr float kTabY = 253;
+// The tab label pictures, by tab: 2 gold, 3 action points, 4 wings.
+constexpr int kTabPicture[CurrencyPanel::kTabs] = {2, 3, 4};
+
+std::string twoDigits(std::int64_t value) {
+    std::string text = MakeStr("%d", int(value));
+    if (text.size() == 1) text = MakeStr("0%d", int(value));
+    return text;
+}
+
+}  // namespace
+
+std::string CurrencyPanel::wingTimeText(std::int64_t remaining) {
+    const std::int64_t r = std::max<std::int64_t>(remaining, 0);
+    const std::string hours = twoDigits((r / 3600) % 24);
+    const std::string minutes = twoDigits((r / 60) % 60);
+    const std::string seconds = twoDigits(r % 60);
+    return MakeStr("%d hari %s:%s:%s", int(r / 86400), hours.c_str(), minutes.c_str(), seconds.c_str());
+}
+
+float CurrencyPanel::wingGaugeWidth(std::int64_t percent) {
+    return std::clamp(float(percent) * kWingGaugeWidth / 100.0f, 0.0f, kWingGaugeWidth);
+}
+
+void CurrencyPanel::buildFrame(Tab own) {
+    m_ownTab = own;
+    m_winSize = engine::Director::shared().getWinSize();
+    m_root = ui::addPicture(*this, "Image_UI/phone/main_back", {0, 0}, ui::Anchor::BottomLeft);
+    if (!m_root) return;
+    auto& root = *m_root;
+    const std::string folder = kFolder;
+    ui::addPicture(root, folder + "title_goldcash", {8, 291}, ui::Anchor::Left);
+    m_closeButton = ui::addButton(root, "Image_UI/phone/btn_x.png", {462, 302}, [this] { closePanel(); });
+    ui::addPicture(root, folder + "back_gold", {285, 291}, ui::Anchor::Left);
+    ui::addPicture(root, "Image_UI/phone/gold", {285, 293});
+    ui::addPicture(root, "Image_UI/phone/cash", {374, 293});
+    m_goldLabel = ui::addLabel(root, "", {297, 293}, 11, ui::kBrown, ui::Anchor::Left, {72, 20});
+    m_cashLabel = ui::addLabel(root, "", {386, 293}, 11, ui::kBrown, ui::Anchor::Left, {64, 20});
+    ui::addPicture(root, folder + "wing_gauge_bg", {158, 290}, ui::Anchor::Left);
+    m_wingGauge = ui::addPicture(root, folder + "wing_gauge", {161, 290}, ui::Anchor::Left);
+    if (m_wingGauge) m_wingGauge->setVisible(false);
+    ui::addPicture(root, folder + "icon_wing", {157, 291});
+    ui::addPicture(root, folder + "main_line", {m_winSize.width / 2, 269});
+    for (int tab = 0; tab < kTabs; ++tab) {
+        m_tabBacks[tab] = ui::addPicture(root, kTabBack, {kTabX[tab], kTabY});
+        if (m_tabBacks[tab]) m_tabBacks[tab]->setVisible(tab == int(own));
+        const Tab which = Tab(tab);
+        m_tabLabels[tab] = ui::addButton(root, folder + MakeStr("goldcash_sub_0%d.png", kTabPicture[tab]),
+                                         {kTabX[tab] + 8, kTabY + 5}, [this, which] { onTab(which); });
+    }
+    refreshHeader();
+    if (PivGameData::sharedData()->getM_remainWing() != 0) LabelTTFWithWing();
+}
+
+void CurrencyPanel::removeFrame() {
+    if (m_root) m_root->removeFromParentAndCleanup(true);
+    m_root = nullptr;
+    m_closeButton = nullptr;
+    for (auto& label : m_tabLabels) label = nullptr;
+    for (auto& back : m_tabBacks) back = nullptr;
+    m_goldLabel = m_cashLabel = m_wingTimeLabel = nullptr;
+    m_wingGauge = nullptr;
+}
+
+bool CurrencyPanel::pollFrameButtons() {
+    if (m_closeButton && m_closeButton->isSelected()) return true;
+    for (auto& label : m_tabLabels) {
+        engine::RefPtr<cUIButtonAction> held = label;
+        if (held && held->isSelected()) return true;
+    }
+    return false;
+}
+
+void CurrencyPanel::onTab(Tab tab) {
+    if (tab == m_ownTab) return;
+    engine::RefPtr<CurrencyPanel> self(this);
+    GameScene* scene = m_pScene;
+    closePanel();
+    if (!scene) return;
+    switch (tab) {
+        case Tab::Gold: scene->onStartAddCashGold(false); break;
+        case Tab::ActionPoints: scene->onStartAddAP(); break;
+        case Tab::Wings: scene->onStartAddAngel(); break;
+    }
+}
+
+void CurrencyPanel::refreshHeader() {
+    auto* data = PivGameData::sharedData();
+    if (m_goldLabel) m_goldLabel->setString(MakeStr("%lld", static_cast<long long>(data->getM_gold())));
+    if (m_cashLabel) m_cashLabel->setString(MakeStr("%d", int(data->getM_cash())));
+}
+
+void CurrencyPanel::LabelTTFWithWing() {
+    if (!m_root) return;
+    const std::int64_t expiry = PivGameData::sharedData()->getM_remainWing();
+    if (expiry == 0) return;
+    const std::int64_t now = PivUtility::getCurrentTimeSecond();
+    const std::string text = wingTimeText(expiry - now);
+    if (!m_wingTimeLabel) {
+        m_wingTimeLabel = ui::addLabel(*m_root, text, {226, 294}, 9, ui::kBrown, ui::Anchor::Bottom);
+    } else {
+        m_wingTimeLabel->setString(text);
+    }
+    UpdateWingGauge(int(now * 100 / expiry));
+}
+
+void CurrencyPanel::UpdateWingGauge(int percent) {
+    if (!m_wingGauge || !m_wingGauge->getTexture()) return;
+    const float height = m_wingGauge->getTexture()->getContentSize().height;
+    m_wingGauge->setTextureRect({0, 0, wingGaugeWidth(percent), height});
+    m_wingGauge->setVisible(true);
+}
+
+void CurrencyPanel::click() {
+    PivSoundManager::sharedData()->PlaySoundEffec(kClickSound);
+}
+
+void CurrencyPanel::notice() {
+    PivSoundManager::sharedData()->PlaySoundEffec(kNoticeSound);
+}

@@ -1,0 +1,107 @@
+#include "rewards/CPannelReview.h"
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "net/PMPManagerAndroid.h"
+#include "net/PivSendData.h"
+#include "shopscene/GameScene.h"
+#include "ui/Widgets.h"
+
+namespace {
+constexpr int kReviewZ = 440;
+constexpr engine::Color3B kTextColour{119, 57, 72};
+constexpr engine::Color3B kRewardColour{255, 70, 70};
+// The store link is the sixth line of the client information.
+constexpr int kStoreLinkLine = 5;
+
+engine::RefPtr<cPivSprite> addCaptionedButton(engine::Node& parent, const char* image, const char* caption,
+                                              engine::Point at) {
+    auto button = ui::addPicture(parent, image, at);
+    if (button) {
+        const auto size = button->getContentSize();
+        ui::addLabel(*button, caption, {size.width / 2, size.height / 2}, 12, ui::kBrown);
+    }
+    return button;
+}
+}  // namespace
+
+void CPannelReview::initWithScene(GameScene* scene) {
+    m_winSize = engine::Director::shared().getWinSize();
+    m_shade = m_window = m_rateButton = m_laterButton = nullptr;
+    if (scene) scene->addChild(this, kReviewZ);
+}
+
+void CPannelReview::showReview() {
+    if (PivGameData::sharedData()->getM_isEventReview()) generateSpritesUI();
+}
+
+void CPannelReview::generateSpritesUI() {
+    const engine::Point centre{m_winSize.width / 2, m_winSize.height / 2};
+    m_shade = ui::addPicture(*this, "Image_UI/phone/opacity50", centre);
+    m_window = ui::addPicture(*this, "Image_UI_Review/review_back", centre);
+    if (!m_window) return;
+    auto& window = *m_window;
+    ui::addLabel(window, "Jika memberikan rate maka", {105, 90}, 12, kTextColour, ui::Anchor::BottomLeft);
+    ui::addLabel(window, "5 kancing", {152, 67}, 12, kRewardColour, ui::Anchor::BottomLeft);
+    ui::addLabel(window, "akan diberikan!", {190, 67}, 12, kTextColour, ui::Anchor::BottomLeft);
+    m_rateButton = addCaptionedButton(window, "Image_UI/phone/btn_pink", "Beri rate", {135, 36});
+    m_laterButton = addCaptionedButton(window, "Image_UI/phone/btn_orange", "Nanti", {228, 36});
+}
+
+void CPannelReview::removeSpritesUI() {
+    for (auto* sprite : {m_window.get(), m_shade.get()})
+        if (sprite) sprite->removeFromParentAndCleanup(true);
+    m_shade = m_window = m_rateButton = m_laterButton = nullptr;
+}
+
+void CPannelReview::onEnter() {
+    PivBaseLayer::onEnter();
+    m_oldPopupState = unsigned(PivUtility::getGamePopupState());
+    PivUtility::setGamePopupState(int(PopupState::Review), true, true);
+    PivUtility::addTargetedDelegateSafely(this, -127, true);
+}
+
+void CPannelReview::onExit() {
+    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    PivBaseLayer::onExit();
+}
+
+bool CPannelReview::touchesAllowed() const {
+    GameScene* scene = PivUtility::getGameScene();
+    return !(scene && (scene->getNetworkLock() || scene->isEndPopup()));
+}
+
+bool CPannelReview::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
+    const int state = PivUtility::getGamePopupState();
+    if ((state != int(PopupState::Review) && state != int(PopupState::TwoButtonPopup)) || !touchesAllowed())
+        return false;
+    const engine::Point point = touch->getLocation();
+    return (m_rateButton && PivUtility::PtInRectToSpace(m_rateButton.get(), point)) ||
+           (m_laterButton && PivUtility::PtInRectToSpace(m_laterButton.get(), point));
+}
+
+void CPannelReview::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
+    if (!touchesAllowed()) return;
+    engine::RefPtr<CPannelReview> self(this);
+    const engine::Point point = touch->getLocation();
+    if (m_rateButton && PivUtility::PtInRectToSpace(m_rateButton.get(), point)) {
+        PivGameData* state = PivGameData::sharedData();
+        const std::string address = state->getClientInfo(kStoreLinkLine);
+        engine::log("안드로이드 마켓 주소: %s", address.c_str());
+        if (auto* platform = PMPManagerAndroid::getInstance()) platform->openUrl(address.c_str());
+        state->setM_isEventReview(false);
+        // The reward is asked for whether or not the browser could open the page.
+        PivSendData::callEventReward();
+        BackToGamePlay();
+    } else if (m_laterButton && PivUtility::PtInRectToSpace(m_laterButton.get(), point)) {
+        BackToGamePlay();
+    }
+}
+
+void CPannelReview::BackToGamePlay() {
+    engine::RefPtr<CPannelReview> self(this);
+    PivUtility::setGamePopupState(int(m_oldPopupState), true, true);
+    removeSpritesUI();
+    removeFromParentAndCleanup(true);
+    PivGameData::sharedData()->checkDailyBonus();
+}
