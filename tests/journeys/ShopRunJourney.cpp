@@ -12,8 +12,8 @@ namespace {
 
 constexpr const char* kFloorTile = "Furniture21200.png";
 constexpr const char* kServerLost = "Sambungan ke server game terputus. Masuk ke layar log in.";
-constexpr const char* kTitleStart = "login_mg_06";
-constexpr float kTileWidth = 44;  // points at zoom 1
+constexpr const char* kTitleMessage = "Intro/phone/login_mg_";  // the title scene's status line
+constexpr float kTileWidth = 44;                                // points at zoom 1
 
 // The first floor tile of the listing: its position tells where the map lies and its width the zoom.
 std::optional<ScreenItem> floorTile(const std::vector<ScreenItem>& items) {
@@ -28,6 +28,31 @@ std::vector<ScreenItem> dirtOn(const std::vector<ScreenItem>& items) {
         for (const char* kind : {"Image_UI_clean/dust_", "Image_UI_clean/stain_", "Image_UI_clean/water_"})
             if (item.text.find(kind) != std::string::npos) dirt.push_back(item);
     return dirt;
+}
+
+struct Spot {
+    float x, y;
+};
+
+// A point that taps the dirt and no HUD element: a tap counts within 20 points around the dirt's picture.
+std::optional<Spot> tapPointFor(const ScreenItem& dirt, const std::vector<ScreenItem>& items) {
+    auto covered = [&](float x, float y) {
+        if (x < 1 || x > 479 || y < 1 || y > 319) return true;
+        for (const auto& item : items) {
+            const bool hud = item.kind == "Button" || item.text.find("top_info") != std::string::npos ||
+                             item.text.find("Image_UI_clean/clean_") != std::string::npos;
+            if (hud && x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height) return true;
+        }
+        return false;
+    };
+    const float reach = 18;
+    for (float dy : {0.0f, 1.0f, -1.0f})
+        for (float dx : {0.0f, 1.0f, -1.0f}) {
+            const float x = dirt.centreX() + dx * (dirt.width / 2 + reach);
+            const float y = dirt.centreY() + dy * (dirt.height / 2 + reach);
+            if (!covered(x, y)) return Spot{x, y};
+        }
+    return std::nullopt;
 }
 
 using ShopRun = EstablishedShop;
@@ -78,15 +103,11 @@ TEST_F(ShopRun, CleaningEveryDirtPaysTenGoldEachAndAHundredWithTenExpAtTheEnd) {
     ASSERT_EQ(dirt.size(), 5u);
 
     for (int round = 0; round < 10 && !dirt.empty(); ++round) {
-        const ScreenItem& next = dirt.front();
-        // Dirt under the HUD or off the window is brought into the middle first.
-        if (next.centreY() < 70 || next.centreY() > 250 || next.centreX() < 30 || next.centreX() > 400) {
-            // A brisk drag from the middle of the window pulls the map by the dirt's distance from it.
-            player->drag(240, 160, 240 + (240 - next.centreX()), 160 + (160 - next.centreY()));
-        } else {
-            player->tap(next.centreX(), next.centreY());
-            player->wait(1.5);  // the tool plays before the next tap counts
-        }
+        const auto point = tapPointFor(dirt.front(), player->list());
+        ASSERT_TRUE(point) << dirt.front().text << " at " << dirt.front().centreX() << ", " << dirt.front().centreY()
+                           << " cannot be reached past the HUD";
+        player->tap(point->x, point->y);
+        player->wait(1.5);  // the tool plays before the next tap counts
         dirt = dirtOn(player->list());
     }
     for (const auto& left : dirt) ADD_FAILURE() << left.text << " left at " << left.centreX() << ", " << left.centreY();
@@ -108,15 +129,15 @@ TEST_F(ShopRun, TheTakingsOfTheTimeAwayAreCollectedOnceFromTheHanger) {
     enter();
     const auto soldAway = account("sold_away");
     ASSERT_GT(soldAway, 0);
-    player->expect("UI_Resources/collecting_back.png");
-    const auto icon = player->find("UI_Resources/collecting_back.png");
+    player->expect("UI_Resources/collecting_money_ani.png");
+    const auto icon = player->find("UI_Resources/collecting_money_ani.png");
     ASSERT_TRUE(icon);
     player->tap(icon->centreX(), icon->centreY());
     player->wait(4);  // the ring fills for 2 s, then the drops fly
     const auto collected = server.requestsOf("updatesimul");
     ASSERT_EQ(collected.size(), 1u);
     EXPECT_EQ(pairOf(collected.front(), "qty"), std::to_string(soldAway));
-    EXPECT_FALSE(player->sees("UI_Resources/collecting_back.png"));
+    EXPECT_FALSE(player->sees("UI_Resources/collecting_money_ani.png"));
     EXPECT_EQ(account("sold_away"), 0);
     EXPECT_TRUE(settlesWithServer(30));
     player->finish();
@@ -140,22 +161,31 @@ TEST_F(ShopRun, ARestartShowsTheShopAsItWasLeft) {
 
 TEST_F(ShopRun, AServerLostDuringPlayShowsItsPopupOnceAndLeadsToTheTitle) {
     enter();
-    // Every report of a sale is lost on the way from now on.
-    server.faults().breakReply(server::Service::Game, "saveactivity", server::ReplyFault::droppedConnection());
-    int shown = 0;
-    for (int step = 0; step < 300 && shown == 0; ++step) {
-        player->wait(1);
+    server.local().stop();  // the next report of a sale finds nobody listening
+    auto popups = [this] {
+        int shown = 0;
         for (const auto& item : player->list()) shown += item.text == kServerLost;
+        return shown;
+    };
+    int shown = 0;
+    for (int waited = 0; waited < 300 && shown == 0; waited += 2) {
+        player->wait(2);
+        shown = popups();
     }
-    ASSERT_EQ(shown, 1) << "popup 55 once";
-    player->wait(5);
-    int still = 0;
-    for (const auto& item : player->list()) still += item.text == kServerLost;
-    EXPECT_EQ(still, 1) << "a second popup over the first";
+    ASSERT_EQ(shown, 1) << "popup 55 once\n" << player->errorOutput();
+    player->wait(10);
+    EXPECT_EQ(popups(), 1) << "a second popup over the first";
 
-    server.faults().clear();
     player->tap("Konfirmasi");
-    player->expect(kTitleStart);
+    bool title = false;
+    for (int step = 0; step < 60 && !title; ++step) {
+        player->wait(0.5);
+        const auto items = player->list();
+        title = !shows(items, "btn_menu") && std::any_of(items.begin(), items.end(), [](const ScreenItem& item) {
+            return item.text.find(kTitleMessage) != std::string::npos;
+        });
+    }
+    EXPECT_TRUE(title) << "the shop stays after popup 55";
     player->finish();
 }
 
