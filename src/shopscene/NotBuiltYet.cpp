@@ -58,19 +58,7 @@ GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)
 void GameScene::addMannequinBitmap() {
     NOT_BUILT();
 }
-engine::Node* GameScene::idleSewingMachineSprite(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-bool GameScene::firstMannequin(engine::Node*&, bool&) {
-    NOT_BUILT();
-    return false;
-}
 bool GameScene::isMannequinSettingEmpty() {
-    NOT_BUILT();
-    return false;
-}
-bool GameScene::hasMannequins() {
     NOT_BUILT();
     return false;
 }

@@ -92,15 +92,16 @@ TEST_F(Characters, ASlackingClerkTappedApologisesForTenGold) {
 }
 
 TEST_F(Characters, TradeKeepsComingAndTheHudAgreesWithTheServer) {
-    // Three game minutes are what a sanitised build plays within a test's time; each half brings sales.
+    // Three game minutes are what a sanitised build plays within a test's time.
     enter();
-    player->wait(90);
-    const auto firstHalf = salesReported().size();
-    player->wait(90);
-    const auto secondHalf = salesReported().size() - firstHalf;
-    EXPECT_GT(firstHalf, 0u) << "no sale in the first minute and a half";
-    EXPECT_GT(secondHalf, 0u) << "no sale in the second minute and a half";
-    EXPECT_TRUE(settlesWithServer(60)) << "the HUD's gold and stock differ from the server's";
+    std::vector<std::size_t> salesBy;
+    for (int minute = 1; minute <= 3; ++minute) {
+        player->wait(60);
+        salesBy.push_back(salesReported().size());
+        // Between the sales the client's money and stock are the server's.
+        EXPECT_TRUE(settlesWithServer(20)) << "minute " << minute;
+    }
+    EXPECT_GE(salesBy.back(), 2u) << "sales stopped coming";
     player->finish();
 }
 

@@ -2,6 +2,7 @@
 // dirt of a long absence, the takings of the time away, a restart, and a server that goes away during play.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace shopjourney {
 namespace {
 
 constexpr const char* kFloorTile = "Furniture21200.png";
+constexpr const char* kFromLevelFour = "Bisa digunakan mulai dari level 4";
 constexpr const char* kServerLost = "Sambungan ke server game terputus. Masuk ke layar log in.";
 constexpr const char* kTitleMessage = "Intro/phone/login_mg_";  // the title scene's status line
 constexpr float kTileWidth = 44;                                // points at zoom 1
@@ -95,22 +97,68 @@ TEST_F(ShopRun, DraggingScrollsTheMapAndPinchingStopsAtItsLimits) {
     player->finish();
 }
 
+TEST_F(ShopRun, BelowLevelFourFriendsShowTheirPopupWhileThePeopleStandStill) {
+    enter();
+    for (const auto* field : {"level", "before_level"}) setAccount(field, "3");
+    setAccount("exp", "0");
+    player->restartGame();
+    waitForShop();
+    ASSERT_TRUE(labelShows(player->list(), "Lv.3"));
+
+    player->tap("btn_friend");
+    player->expect(kFromLevelFour);
+    // While the popup has the screen nobody takes a step.
+    auto positions = [this] {
+        std::vector<std::pair<float, float>> at;
+        for (const auto& person : peopleOn(player->list())) at.emplace_back(person.item.x, person.item.y);
+        return at;
+    };
+    const auto frozen = positions();
+    ASSERT_FALSE(frozen.empty());
+    player->wait(3);
+    EXPECT_EQ(positions(), frozen) << "people moved behind the popup";
+
+    player->tap("Konfirmasi");
+    bool moving = false;
+    for (int step = 0; step < 20 && !moving; ++step) {
+        player->wait(0.5);
+        moving = positions() != frozen;
+    }
+    EXPECT_TRUE(moving) << "nobody moves once the popup is closed";
+    EXPECT_FALSE(player->sees(kFromLevelFour));
+    // The menu answers again.
+    player->tap("btn_menu");
+    player->expect("menu_4");
+    player->finish();
+}
+
 TEST_F(ShopRun, CleaningEveryDirtPaysTenGoldEachAndAHundredWithTenExpAtTheEnd) {
     // The account was left a day ago: the shop is fully dirty and counts its dirt down from five.
     enter();
     player->expect("Image_UI_clean/clean_count.png");
+    player->wait(3);  // play has begun: the load's last requests are answered
     auto dirt = dirtOn(player->list());
     ASSERT_EQ(dirt.size(), 5u);
 
-    for (int round = 0; round < 10 && !dirt.empty(); ++round) {
+    // A tap while a request is out or a tool still plays is used up; the next round taps again.
+    for (int round = 0; round < 30 && !dirt.empty(); ++round) {
         const auto point = tapPointFor(dirt.front(), player->list());
         ASSERT_TRUE(point) << dirt.front().text << " at " << dirt.front().centreX() << ", " << dirt.front().centreY()
                            << " cannot be reached past the HUD";
         player->tap(point->x, point->y);
-        player->wait(1.5);  // the tool plays before the next tap counts
+        player->wait(2);
         dirt = dirtOn(player->list());
     }
     for (const auto& left : dirt) ADD_FAILURE() << left.text << " left at " << left.centreX() << ", " << left.centreY();
+    if (!dirt.empty()) {
+        std::string taps;
+        std::istringstream log(player->errorOutput());
+        for (std::string line; std::getline(log, line);)
+            if (line.find("onTouches") != std::string::npos || line.find("Cleaning") != std::string::npos ||
+                line.find("PopupState") != std::string::npos || line.find("Lock") != std::string::npos)
+                taps += line + "\n";
+        ADD_FAILURE() << "what the game logged of the taps:\n" << taps;
+    }
     player->wait(2);
 
     int tens = 0, allClean = 0;
