@@ -36,7 +36,7 @@ struct Spot {
     float x, y;
 };
 
-// A point that taps the dirt and no HUD element: a tap counts within 20 points around the dirt's picture.
+// A point that taps the dirt and no HUD element: the picture itself, or just beside it where the HUD covers it.
 std::optional<Spot> tapPointFor(const ScreenItem& dirt, const std::vector<ScreenItem>& items) {
     auto covered = [&](float x, float y) {
         if (x < 1 || x > 479 || y < 1 || y > 319) return true;
@@ -47,7 +47,7 @@ std::optional<Spot> tapPointFor(const ScreenItem& dirt, const std::vector<Screen
         }
         return false;
     };
-    const float reach = 18;
+    const float reach = 4;
     for (float dy : {0.0f, 1.0f, -1.0f})
         for (float dx : {0.0f, 1.0f, -1.0f}) {
             const float x = dirt.centreX() + dx * (dirt.width / 2 + reach);
