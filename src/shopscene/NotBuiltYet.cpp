@@ -43,10 +43,6 @@ bool GameSceneTouch::tapGiftBox(engine::Point) {
     NOT_BUILT();
     return false;
 }
-bool GameSceneTouch::tapDesigner(GCharacter&) {
-    NOT_BUILT();
-    return false;
-}
 bool GameSceneTouch::tapCoordinationCustomer(GCharacter&) {
     NOT_BUILT();
     return false;

@@ -108,7 +108,17 @@ protected:
         player->expect("btn_menu");
         for (int step = 0; step < 600 && shows(player->list(), kLoadingScreen); ++step) player->wait(0.1);
         ASSERT_FALSE(shows(player->list(), kLoadingScreen)) << "the loading screen stays\n" << player->errorOutput();
-        player->wait(0.5);
+        player->wait(2);
+        // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
+        for (int i = 0; i < 4; ++i) {
+            if (player->sees("Konfirmasi"))
+                player->tap("Konfirmasi");
+            else if (player->sees("Terima hari ini"))
+                player->tap("Terima hari ini");
+            else
+                break;
+            player->wait(1.5);
+        }
     }
 
     // A field of the account's state on the server.
