@@ -24,6 +24,8 @@ using journey::Player;
 using journey::ScreenItem;
 
 inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+// The player's account is the server's first; the friends' shops come after it.
+inline constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 
 // A person on the shop floor, as the listing names it: "person <role> <slot> <animation>".
 struct Person {
@@ -121,21 +123,24 @@ protected:
         }
     }
 
-    // A field of the account's state on the server.
+    // A field of the player's account on the server.
     std::int64_t account(const std::string& field) {
-        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
+        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE " + kPlayersShop)
+            .value_or(-1);
     }
     void setAccount(const std::string& field, const std::string& json) {
         auto transaction = server.database().begin();
-        transaction.execute("UPDATE shops SET state = json_set(state, '$." + field + "', json(?1))", json);
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$." + field + "', json(?1)) WHERE " + kPlayersShop, json);
         transaction.commit();
     }
-    // The pieces on the hangers, as the server counts them.
+    // The pieces on the player's hangers, as the server counts them.
     std::int64_t serverStock() {
         return server
             .queryInteger(
                 "SELECT coalesce(sum(json_extract(value, '$[1]')), 0) FROM shops, "
-                "json_each(shops.state, '$.stock')")
+                "json_each(shops.state, '$.stock') WHERE " +
+                std::string(kPlayersShop))
             .value_or(-1);
     }
 
@@ -147,17 +152,24 @@ protected:
         return sales;
     }
 
-    // Plays on until the game has no request of these modes unanswered and the HUD shows the server's gold and
-    // stock; false when that does not come within the given game time.
-    bool settlesWithServer(double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.5) {
+    // Plays on until the HUD shows the server's gold and stock (a request may still be on its way); fails with what
+    // each side holds when that does not come within the given game time.
+    ::testing::AssertionResult settlesWithServer(double seconds) {
+        std::string shown;
+        for (double waited = 0;; waited += 0.5) {
             const auto items = player->list();
             const auto gauge = hangerGauge(items);
-            if (labelShows(items, std::to_string(account("gold"))) && gauge && gauge->amount == serverStock())
-                return true;
+            const std::string gold = std::to_string(account("gold"));
+            const auto stock = serverStock();
+            if (labelShows(items, gold) && gauge && gauge->amount == stock) return ::testing::AssertionSuccess();
+            if (waited >= seconds) {
+                for (const auto& item : items)
+                    if (item.kind == journey::kLabelKind && item.y > 260) shown += " \"" + item.text + "\"";
+                return ::testing::AssertionFailure()
+                       << "the server holds gold " << gold << " and stock " << stock << "; the top bar shows" << shown;
+            }
             player->wait(0.5);
         }
-        return false;
     }
 
     GameServer server;
