@@ -207,6 +207,19 @@ TEST_F(ShopRun, ARestartShowsTheShopAsItWasLeft) {
     player->finish();
 }
 
+TEST_F(ShopRun, ComingBackFromTheBackgroundAsksForTheShopAgain) {
+    enter();
+    server.recorder().clear();
+    player->background();
+    player->wait(5);
+    player->foreground();
+    player->wait(3);  // the game plays on while the replies come
+    ASSERT_TRUE(server.waitForRequest("reinit")) << "no reinit after the return";
+    EXPECT_TRUE(server.waitForRequest("hangerlist")) << "the hanger stock is not asked for again";
+    EXPECT_TRUE(settlesWithServer(30));
+    player->finish();
+}
+
 TEST_F(ShopRun, AServerLostDuringPlayShowsItsPopupOnceAndLeadsToTheTitle) {
     enter();
     server.local().stop();  // the next report of a sale finds nobody listening
