@@ -224,9 +224,9 @@ void GCharacterManager::gobackDelivery(unsigned kind) {
     }
     const unsigned type = kind == 1 ? 1 : 2;
     const unsigned index = type == 1 ? m_deliveryIndex1 : m_deliveryIndex2;
-    // Only a slot that really holds that courier is sent home.
+    // Only a slot that really holds a courier is sent home; its tap has already cleared its delivery type.
     GCharacter* courier = index == 0 ? nullptr : characterAt(index);
-    if (!courier || courier->getM_clothType() != ClothType::Courier || courier->getM_deliveryType() != type) return;
+    if (!courier || courier->getM_clothType() != ClothType::Courier) return;
     courier->setM_state(MoveState::Arrived);
     courier->setM_nextAIState(kStateLeaving);
     if (type == 1) {

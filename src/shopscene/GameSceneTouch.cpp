@@ -20,6 +20,7 @@
 #include "map/FurnitureKind.h"
 #include "net/PivSendData.h"
 #include "quests/QuestManager.h"
+#include "rewards/CPannelMagicBox.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -182,6 +183,21 @@ bool GameSceneTouch::tapCharacters(engine::Point point) {
         if (tapCharacter(*character, *avatar)) return true;
     }
     return false;
+}
+
+bool GameSceneTouch::tapDesigner(GCharacter& designer) {
+    // The designer's gift is the magic box panel; without one there is nothing to offer yet.
+    CPannelMagicBox* box = m_scene->getM_pannelMagicBox();
+    if (!box) return false;
+    GameSceneUI* hud = m_scene->getGameUI();
+    if (hud && hud->getM_isFriendListOpened()) hud->BackToFriendList();
+    designer.setM_isGiftOffer(0);
+    designer.setM_isGiftTaken(true);
+    m_scene->setGamePopupState(PopupState::MagicBox, true, true);
+    box->ShowMagicBox();
+    click();
+    if (hud) hud->addMainMenuTouchDelegate();
+    return true;
 }
 
 bool GameSceneTouch::tapCharacter(GCharacter& character, CpivCharacter& avatar) {

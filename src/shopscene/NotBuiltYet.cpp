@@ -22,23 +22,7 @@ void GameScene::onStartPopupReward() {
     }
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
 #undef GLIMORA_NOT_BUILT_GETTER
-engine::Node* GameScene::idleSewingMachineSprite(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-bool GameScene::firstMannequin(engine::Node*&, bool&) {
-    NOT_BUILT();
-    return false;
-}
 bool GameScene::isMannequinSettingEmpty() {
-    NOT_BUILT();
-    return false;
-}
-bool GameScene::hasMannequins() {
-    NOT_BUILT();
-    return false;
-}
-bool GameSceneTouch::tapDesigner(GCharacter&) {
     NOT_BUILT();
     return false;
 }

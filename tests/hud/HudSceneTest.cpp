@@ -94,12 +94,21 @@ TEST_F(Hud, TopBarShowsThePlayersValues) {
     EXPECT_EQ(hud.goldLabel(), gold);
     EXPECT_EQ(gold->getString(), "12");
     EXPECT_EQ(hud.popularityStageShown(), 1);
+    // Each stage's text stands clear of its picture, however wide the font draws it.
+    for (int stage = 1; stage <= 5; ++stage) {
+        const engine::Rect picture = hud.popularityPicture(stage)->boundingBox();
+        const engine::Rect text = hud.popularityText(stage)->boundingBox();
+        EXPECT_GT(text.minX(), picture.maxX()) << "stage " << stage;
+        EXPECT_NEAR(text.midX(), 98, 0.5f) << "stage " << stage;
+    }
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 
 TEST_F(Hud, LoadingScreenRunsItsGaugeAndClosesIntoPlay) {
     auto& hud = build();
     ASSERT_TRUE(hud.getM_isLoadingShown());
+    // The top bar waits under the loading screen: its values are not loaded yet.
+    EXPECT_FALSE(hud.topBar()->isVisible());
     ASSERT_TRUE(hud.loadingFill() && hud.loadingPercentLabel() && hud.loadingVersionLabel());
     EXPECT_TRUE(hud.loadingLoginPicture()->isVisible());
     EXPECT_FALSE(hud.loadingTipLabel()->isVisible());
@@ -115,6 +124,7 @@ TEST_F(Hud, LoadingScreenRunsItsGaugeAndClosesIntoPlay) {
     EXPECT_FALSE(hud.getM_isLoadingShown());
     EXPECT_TRUE(hud.getM_isLoadingFinished());
     EXPECT_EQ(hud.loadingFill(), nullptr);
+    EXPECT_TRUE(hud.topBar()->isVisible());
     hud.hideLoadingUI(false);  // once closed, nothing more happens
     EXPECT_TRUE(hud.getM_isLoadingFinished());
 }

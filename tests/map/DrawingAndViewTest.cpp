@@ -312,5 +312,51 @@ TEST_F(DrawingTest, ScrollingStopsAtTheMallsBounds) {
     EXPECT_LE(t.x, 0.01f);
 }
 
+TEST_F(DrawingTest, AnOpenedShopStandsInTheMiddleAndALargeOneShowsItsBackUnderTheTopBar) {
+    constexpr float kTopBar = 56;
+    // The screen rectangle of the shop floor's tiles.
+    auto floorExtent = [this] {
+        float left = 0, right = 0, bottom = 0, top = 0;
+        bool first = true;
+        for (int y = 0; y < 68; ++y)
+            for (int x = 0; x < 21; ++x) {
+                PivSpriteMap* tile = map().getShopTilePivSpriteMap(x, y);
+                if (!tile) continue;
+                const engine::Point at = map().GetRealPositionWithMapObject(tile);
+                const float scale = m_layer->getScale();
+                const float x2 = at.x + tile->getContentSize().width * scale;
+                const float y2 = at.y + tile->getContentSize().height * scale;
+                left = first ? at.x : std::min(left, at.x);
+                right = first ? x2 : std::max(right, x2);
+                bottom = first ? at.y : std::min(bottom, at.y);
+                top = first ? y2 : std::max(top, y2);
+                first = false;
+            }
+        return engine::Rect{left, bottom, right - left, top - bottom};
+    };
+    for (unsigned level : {0u, unsigned(mall::largestSide(2) - 5)}) {
+        SCOPED_TRACE(level);
+        furnishedShop(2, level);
+        m_layer->setScale(1.1f);
+        m_layer->setPosition({0, 0});
+        map().CentreLayerOnShop(kTopBar);
+        const engine::Rect floor = floorExtent();
+        EXPECT_NEAR(floor.midX(), 240, 1);
+        if (floor.size.height < 320 - 2 * kTopBar) {
+            EXPECT_NEAR(floor.midY(), 160, 1);
+        } else {
+            EXPECT_NEAR(floor.maxY(), 320 - kTopBar, 1) << "the back of the shop shows under the top bar";
+        }
+        // No edge of the mall comes into view.
+        const engine::Point top = map().GetRealPositionWithMapObject(map().getTopBoundTile());
+        const engine::Point bottom = map().GetRealPositionWithMapObject(map().getBottomBoundTile());
+        EXPECT_GE(top.y, 320 - 0.01f);
+        EXPECT_LE(top.x, 0.01f);
+        EXPECT_LE(bottom.y, 0.01f);
+        EXPECT_GE(bottom.x, 480 - 0.01f);
+        map().RemoveSpriteAllTileFurniture(true);
+    }
+}
+
 }  // namespace
 }  // namespace maptest

@@ -150,6 +150,10 @@ TEST_F(ShopProcedures, SalesArePricedFromTheLicenceTableAndSewingCountsAnOrderOn
     const auto values = list(data(paid));
     ASSERT_EQ(values.size(), 7u);
     EXPECT_GT(integer(values[0]), 0);
+    // The pieces sold while away left the hangers then: collecting their takings leaves the stock as it is.
+    const auto collectedReply = call("hangerlist");
+    EXPECT_EQ(integer(list(list(data(collectedReply))[0])[0].via.array.ptr[1]), 2);
+    EXPECT_EQ(integer(list(list(data(collectedReply))[0])[1].via.array.ptr[1]), 7);
 }
 
 TEST_F(ShopProcedures, ExperiencePastTheLevelsNeedRaisesTheLevel) {

@@ -37,12 +37,6 @@ void addStock(shop::Shop& s, int licence, int count) {
     s.stock.append(entry);
 }
 
-int stockOf(const shop::Shop& s) {
-    int pieces = 0;
-    for (const auto& entry : s.stock) pieces += entry[1].asInt();
-    return pieces;
-}
-
 // The money list the client reads back: gold, cash, experience and level.
 ValueList totals(const shop::Shop& s) {
     return {s.gold, s.cash, s.exp, s.level};
@@ -126,21 +120,19 @@ GameReply product(const GameRequest& request, ProcedureContext& context) {
     return GameReply::ok(totals(s));
 }
 
-// Payment for "qty" pieces sold at a hanger while the player was away; the hanger's id comes back.
+// Payment for "qty" pieces sold at a hanger while the player was away; the hanger's id comes back. Those pieces
+// left the hangers when they were sold, so the stock stays as it is; each is priced as the first licence in stock.
 GameReply updateSimulation(const GameRequest& request, ProcedureContext& context) {
     shop::Shop s = shop::require(request, context);
     const int pieces = std::clamp(number(request, "qty"), 0, s.soldAway);
-    int gold = 0, exp = 0;
-    for (int sold = 0; sold < pieces && stockOf(s) > 0; ++sold) {
-        for (auto& entry : s.stock) {
-            if (entry[1].asInt() <= 0) continue;
-            const shop::LicencePrice price = shop::priceOf(entry[0].asInt());
-            gold += price.price;
-            exp += price.exp;
-            entry[1] = entry[1].asInt() - 1;
-            break;
-        }
+    int licence = 0;
+    for (const auto& entry : s.stock) {
+        if (entry[1].asInt() <= 0) continue;
+        licence = entry[0].asInt();
+        break;
     }
+    const shop::LicencePrice price = shop::priceOf(licence);
+    const int gold = price.price * pieces, exp = price.exp * pieces;
     s.soldAway -= pieces;
     s.gold += gold;
     s.exp += exp;

@@ -377,7 +377,7 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
             for (int licence = 0; licence < 30; ++licence) shop.licences.append(pair(licence, 1 + licence % 5));
             for (int licence = 0; licence < 6; ++licence) shop.stock.append(pair(licence, 4));
             for (int code = 1; code <= 12; ++code) shop.materials.append(pair(code, 3));
-            shop.soldAway = 6;
+            shop.soldAway = 20;                  // a whole hanger: its takings wait over it
             shop.lastVisitAt = now - kAwayADay;  // left long enough for the dirt and the takings to be waiting
             break;
         case Start::Largest:

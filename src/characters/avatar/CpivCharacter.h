@@ -135,6 +135,9 @@ public:
     virtual void updateFrame(float dt, int frames);
     virtual void callBackAnimation() { m_isAnimationEnded = true; }
     const char* kindName() const override { return "CpivCharacter"; }
+    // On the screen's listing a map character is "person <role> <slot> <animation>" over its touch box.
+    std::string automationText() const override;
+    engine::Rect automationBox() const override;
 
 private:
     void initVariables();

@@ -232,6 +232,25 @@ void CpivCharacter::draw() {
     for (int i = 0; i < m_drawCount; ++i) m_drawList[i]->visit();
 }
 
+std::string CpivCharacter::automationText() const {
+    if (!m_character || !m_isActive || m_drawCount == 0) return {};
+    const char* role = "customer";
+    if (m_character->getM_peopleType() == PeopleType::Staff) {
+        role = m_character->getM_jobType() == JobType::SewingClerk ? "sewer" : "clerk";
+    } else if (m_character->getM_peopleType() == PeopleType::Customer) {
+        if (m_character->getM_clothType() == ClothType::Courier) role = "courier";
+        if (m_character->getM_clothType() == ClothType::Designer) role = "designer";
+    } else {
+        role = "passer-by";
+    }
+    return MakeStr("person %s %u %d", role, m_character->getM_charIndex(), m_animationNumber);
+}
+
+engine::Rect CpivCharacter::automationBox() const {
+    // The box a tap on the character hits (points of the map, before its zoom).
+    return {0, 0, 50, 70};
+}
+
 bool CpivCharacter::isPopupStateToRender() const {
     const GameScene* scene = GameScene::sInstance;
     if (!scene) return false;

@@ -217,6 +217,10 @@ public:
     engine::Node* loadingLoginPicture() const { return m_loadingLogin.get(); }
     const hudrules::LoadingGaugeAnimation& loadingAnimation() const { return m_loadingAnimation; }
     int popularityStageShown() const;
+    engine::Node* topBar() const { return m_topBar.get(); }
+    // The popularity stage's picture and text, stages 1 to 5.
+    engine::Node* popularityPicture(int stage) const { return m_popularityPictures.at(std::size_t(stage - 1)).get(); }
+    engine::LabelTTF* popularityText(int stage) const { return m_popularityTexts.at(std::size_t(stage - 1)).get(); }
 
 private:
     void UpdateLoadingGaugeTick(float dt);

@@ -174,6 +174,10 @@ public:
 
     // A name for logs and the automation listing ("Sprite", "Label", ...).
     virtual const char* kindName() const { return "Node"; }
+    // For a node that draws a picture of its own making (no texture, no text): what the automation listing
+    // calls it, and the rectangle it names, in the node's own space. Empty: the node is not listed.
+    virtual std::string automationText() const { return {}; }
+    virtual Rect automationBox() const { return Rect{0, 0, m_contentSize.width, m_contentSize.height}; }
 
 protected:
     void insertChild(Node* child, int zOrder);

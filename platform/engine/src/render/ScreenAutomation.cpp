@@ -42,9 +42,13 @@ void noteDrawn(const Node& node) {
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         text = sprite->sourceName();
     }
+    Rect box{0, 0, node.getContentSize().width, node.getContentSize().height};
+    if (text.empty()) {
+        text = node.automationText();
+        box = node.automationBox();
+    }
     if (text.empty()) return;
-    const Size size = node.getContentSize();
-    Rect shown = node.nodeToWorldTransform().apply(Rect{0, 0, size.width, size.height});
+    Rect shown = node.nodeToWorldTransform().apply(box);
     if (Rect clip; gl::scissorInForce(clip)) {
         const float scale = Director::shared().getContentScaleFactor();
         const Rect clipPoints{clip.origin.x / scale, clip.origin.y / scale, clip.size.width / scale,

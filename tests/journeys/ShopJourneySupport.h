@@ -1,0 +1,179 @@
+// What the shop journeys share: the furnished shop entered as its player, what the screen shows of it (the people,
+// the HUD's numbers, the dirt) and what the server holds of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+
+namespace shopjourney {
+
+using journey::GameServer;
+using journey::Player;
+using journey::ScreenItem;
+
+inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+// The player's account is the server's first; the friends' shops come after it.
+inline constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
+
+// A person on the shop floor, as the listing names it: "person <role> <slot> <animation>".
+struct Person {
+    std::string role;  // customer, clerk, sewer, courier, designer, passer-by
+    int slot = 0;
+    int animation = 0;
+    ScreenItem item;
+};
+
+inline std::vector<Person> peopleOn(const std::vector<ScreenItem>& items) {
+    static const std::regex kPerson{R"(person (\S+) (\d+) (-?\d+))"};
+    std::vector<Person> people;
+    for (const auto& item : items) {
+        std::smatch m;
+        if (!std::regex_match(item.text, m, kPerson)) continue;
+        people.push_back({m[1], std::stoi(m[2]), std::stoi(m[3]), item});
+    }
+    return people;
+}
+
+inline int countRole(const std::vector<Person>& people, std::string_view role) {
+    int n = 0;
+    for (const auto& person : people) n += person.role == role;
+    return n;
+}
+
+inline bool shows(const std::vector<ScreenItem>& items, std::string_view name) {
+    for (const auto& item : items)
+        if (item.isNamed(name)) return true;
+    return false;
+}
+
+inline bool labelShows(const std::vector<ScreenItem>& items, const std::string& text) {
+    for (const auto& item : items)
+        if (item.kind == journey::kLabelKind && item.text == text) return true;
+    return false;
+}
+
+// The hanger label's "amount / capacity".
+struct HangerGauge {
+    int amount = -1, capacity = -1;
+};
+inline std::optional<HangerGauge> hangerGauge(const std::vector<ScreenItem>& items) {
+    static const std::regex kGauge{R"((\d+) / (\d+))"};
+    for (const auto& item : items) {
+        std::smatch m;
+        if (item.kind == journey::kLabelKind && std::regex_match(item.text, m, kGauge))
+            return HangerGauge{std::stoi(m[1]), std::stoi(m[2])};
+    }
+    return std::nullopt;
+}
+
+// The value of a pair of a recorded key/value request, if it has one.
+inline std::optional<std::string> pairOf(const server::RecordedRequest& request, std::string_view key) {
+    for (const auto& pair : request.pairs)
+        if (pair.key == key) return pair.value;
+    return std::nullopt;
+}
+
+// The furnished shop of about level 20, entered from a fresh data folder.
+class EstablishedShop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+        setAccountStart("established");
+    }
+
+    void setAccountStart(const std::string& start) {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'", start);
+        transaction.commit();
+    }
+
+    // Starts the game and plays on until the shop is open: the loading screen gone and play handed over.
+    void enter() {
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        waitForShop();
+    }
+
+    void waitForShop() {
+        player->expect("btn_menu");
+        for (int step = 0; step < 600 && shows(player->list(), kLoadingScreen); ++step) player->wait(0.1);
+        ASSERT_FALSE(shows(player->list(), kLoadingScreen)) << "the loading screen stays\n" << player->errorOutput();
+        player->wait(2);
+        // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
+        for (int i = 0; i < 4; ++i) {
+            if (player->sees("Konfirmasi"))
+                player->tap("Konfirmasi");
+            else if (player->sees("Terima hari ini"))
+                player->tap("Terima hari ini");
+            else
+                break;
+            player->wait(1.5);
+        }
+    }
+
+    // A field of the player's account on the server.
+    std::int64_t account(const std::string& field) {
+        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE " + kPlayersShop)
+            .value_or(-1);
+    }
+    void setAccount(const std::string& field, const std::string& json) {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$." + field + "', json(?1)) WHERE " + kPlayersShop, json);
+        transaction.commit();
+    }
+    // The pieces on the player's hangers, as the server counts them.
+    std::int64_t serverStock() {
+        return server
+            .queryInteger(
+                "SELECT coalesce(sum(json_extract(value, '$[1]')), 0) FROM shops, "
+                "json_each(shops.state, '$.stock') WHERE " +
+                std::string(kPlayersShop))
+            .value_or(-1);
+    }
+
+    // Sales the game reported: "saveactivity" requests that carry "sales".
+    std::vector<server::RecordedRequest> salesReported() {
+        std::vector<server::RecordedRequest> sales;
+        for (auto& request : server.requestsOf("saveactivity"))
+            if (const auto value = pairOf(request, "sales"); value && !value->empty()) sales.push_back(request);
+        return sales;
+    }
+
+    // Plays on until the HUD shows the server's gold and stock (a request may still be on its way); fails with what
+    // each side holds when that does not come within the given game time.
+    ::testing::AssertionResult settlesWithServer(double seconds) {
+        std::string shown;
+        for (double waited = 0;; waited += 0.5) {
+            const auto items = player->list();
+            const auto gauge = hangerGauge(items);
+            const std::string gold = std::to_string(account("gold"));
+            const auto stock = serverStock();
+            if (labelShows(items, gold) && gauge && gauge->amount == stock) return ::testing::AssertionSuccess();
+            if (waited >= seconds) {
+                for (const auto& item : items)
+                    if (item.kind == journey::kLabelKind && item.y > 260) shown += " \"" + item.text + "\"";
+                return ::testing::AssertionFailure()
+                       << "the server holds gold " << gold << " and stock " << stock << "; the top bar shows" << shown;
+            }
+            player->wait(0.5);
+        }
+    }
+
+    GameServer server;
+    std::unique_ptr<Player> player;
+};
+
+}  // namespace shopjourney
