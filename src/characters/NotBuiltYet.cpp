@@ -18,12 +18,4 @@ void CpivCharacter::setCoord(float, float) {
     NOT_BUILT();
 }
 
-void CStateDressRoom::AddDressRoomEffect(engine::Sprite*, bool) {
-    NOT_BUILT();
-}
-void CStateDressRoom::DeleteDressRoom() {
-    NOT_BUILT();
-}
-void CStateSewing::DeleteSewing() {
-    NOT_BUILT();
-}
+

@@ -1,0 +1,113 @@
+// Orders and sales as the player meets them in an established shop: the hanger's stock sold at once, and the
+// received orders answered from the HUD's order button.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+using journey::ScreenItem;
+
+constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
+constexpr const char* kHanger = "Furniture5000A.png";  // a hanger with clothes on it
+constexpr const char* kSaleDone = "Penjualan sudah selesai.";
+
+class OrdersJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    }
+    // The furnished shop, entered a second time so that it is clean: the first entry leaves it dusty after a day
+    // away.
+    void enterCleanShop() {
+        {
+            // The server has one connection: the transaction must be gone before the game asks anything.
+            auto transaction = server.database().begin();
+            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
+            transaction.commit();
+        }
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        waitForTheShop();
+        ASSERT_TRUE(server.waitForRequest("visitterm"));
+        player->restartGame();
+        waitForTheShop();
+    }
+    // Until the loading screen has gone and the HUD has slid in.
+    void waitForTheShop() {
+        player->expect(kLoadingScreen);
+        for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
+        player->wait(3);
+    }
+    std::int64_t account(const std::string& field) {
+        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
+    }
+    std::int64_t openReceivedOrders() {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(shops.state, '$.orders') AS o "
+                "WHERE json_extract(o.value, '$.placed') = 0 AND json_extract(o.value, '$.row[1]') < '4'")
+            .value_or(-1);
+    }
+    int countOf(const std::string& text) {
+        int count = 0;
+        for (const ScreenItem& item : player->list())
+            if (item.kind == journey::kLabelKind && item.text == text) ++count;
+        return count;
+    }
+
+    GameServer server;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
+    enterCleanShop();
+    const std::int64_t cash = account("cash"), gold = account("gold"), exp = account("exp");
+    player->tap(kHanger);
+    player->expect("Jual sekarang");
+    const int cards = countOf("Jual sekarang");
+    ASSERT_GT(cards, 0);
+    player->tap("Jual sekarang");
+    player->expect("Ingin jual baju sekarang?");
+    player->expect("Jual semua");  // the whole stock is chosen
+    player->tap(188, 64);          // the popup's sell button
+    const auto sale = server.waitForRequest("inslicsale");
+    ASSERT_TRUE(sale);
+    std::string sales;
+    for (const auto& [key, value] : sale->pairs)
+        if (key == "sales") sales = value;
+    EXPECT_NE(sales.find('^'), std::string::npos) << sales;
+
+    player->expect(kSaleDone);
+    EXPECT_LT(account("cash"), cash);
+    EXPECT_GT(account("gold"), gold);
+    EXPECT_GT(account("exp"), exp);
+    EXPECT_EQ(countOf("Jual sekarang"), cards - 1);
+}
+
+TEST_F(OrdersJourney, RefusingAReceivedOrderRemovesItsCardHereAndOnTheServer) {
+    enterCleanShop();
+    const std::int64_t open = openReceivedOrders();
+    ASSERT_GT(open, 0);
+    player->tap(kOrderButton);
+    player->expect("Tolak");
+    const int cards = countOf("Tolak");
+    player->tap("Tolak");
+    ASSERT_TRUE(server.waitForRequest("refuseorder"));
+    player->wait(2);
+    EXPECT_EQ(countOf("Tolak"), cards - 1);
+    EXPECT_EQ(openReceivedOrders(), open - 1);
+    player->tap(462, 302);  // the close button
+    player->expect(kOrderButton);
+}
+
+}  // namespace
