@@ -74,6 +74,7 @@ TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     const std::int64_t cash = account("cash"), gold = account("gold"), exp = account("exp");
     player->tap(kHanger);
     player->expect("Jual sekarang");
+    player->wait(1);
     const int cards = countOf("Jual sekarang");
     ASSERT_GT(cards, 0);
     player->tap("Jual sekarang");
@@ -94,18 +95,29 @@ TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     EXPECT_EQ(countOf("Jual sekarang"), cards - 1);
 }
 
-TEST_F(OrdersJourney, RefusingAReceivedOrderRemovesItsCardHereAndOnTheServer) {
+TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing) {
     enterCleanShop();
     const std::int64_t open = openReceivedOrders();
-    ASSERT_GT(open, 0);
+    ASSERT_GT(open, 1);
     player->tap(kOrderButton);
     player->expect("Tolak");
+    player->wait(1);  // the panel slides in
     const int cards = countOf("Tolak");
     player->tap("Tolak");
     ASSERT_TRUE(server.waitForRequest("refuseorder"));
     player->wait(2);
     EXPECT_EQ(countOf("Tolak"), cards - 1);
     EXPECT_EQ(openReceivedOrders(), open - 1);
+
+    player->tap("Terima");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"));
+    player->expect("Mohon produksi dengan meja jahit!");
+    EXPECT_EQ(countOf("Terima"), cards - 2);
+    EXPECT_EQ(server
+                  .queryInteger("SELECT count(*) FROM shops, json_each(shops.state, '$.orders') AS o "
+                                "WHERE json_extract(o.value, '$.row[1]') = '2'")
+                  .value_or(-1),
+              1);
     player->tap(462, 302);  // the close button
     player->expect(kOrderButton);
 }

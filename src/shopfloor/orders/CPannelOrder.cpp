@@ -4,6 +4,8 @@
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "net/PivSendData.h"
 #include "production/ClicenseData.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
 #include "shopfloor/orders/CPannelOrderMessage.h"
@@ -185,6 +187,17 @@ void CPannelOrder::initWithScene(GameScene*) {
     m_kind = 0;
     m_shown = m_fromOverview = false;
     m_rememberedIndex = 0;
+}
+
+void CPannelOrder::openWhileVisiting(GameScene& scene) {
+    CPannelOrder* panel = scene.getM_pannelOrder();
+    if (!panel->getParent()) scene.addChild(panel, ShopZOrder::Panel, int(PopupState::FriendOrder));
+    scene.setGamePopupState(PopupState::FriendOrder, true, true);
+    PivSendData::callOrderListR(0);
+    PivSendData::callOrderListO();
+    panel->OrderSprites();
+    PivSendData::callOrderable(std::to_string(WZUserData::sharedWZUserData()->getServerID()),
+                               std::to_string(PivGameData::sharedData()->getCurrentFriendServerID()));
 }
 
 void CPannelOrder::onEnter() {
