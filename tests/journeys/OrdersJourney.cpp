@@ -58,6 +58,22 @@ protected:
                 "WHERE json_extract(o.value, '$.placed') = 0 AND json_extract(o.value, '$.row[1]') < '4'")
             .value_or(-1);
     }
+    // The licences on the shop's hangers with at least one piece.
+    std::int64_t stockedLicences() {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(shops.state, '$.stock') AS s "
+                "WHERE json_extract(s.value, '$[1]') > 0")
+            .value_or(-1);
+    }
+    // The licence name written on the first card of the hanger screen, one text for all its lines.
+    std::string firstCardName() {
+        std::string name;
+        for (const ScreenItem& item : player->list())
+            if (item.kind == journey::kLabelKind && item.centreX() < 158 && item.y > 200 && item.y < 250)
+                name += item.text + "|";
+        return name;
+    }
     int countOf(const std::string& text) {
         int count = 0;
         for (const ScreenItem& item : player->list())
@@ -72,11 +88,12 @@ protected:
 TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     enterCleanShop();
     const std::int64_t cash = account("cash"), gold = account("gold"), exp = account("exp");
+    const std::int64_t stocked = stockedLicences();
     player->tap(kHanger);
     player->expect("Jual sekarang");
     player->wait(1);
-    const int cards = countOf("Jual sekarang");
-    ASSERT_GT(cards, 0);
+    const std::string sold = firstCardName();
+    ASSERT_FALSE(sold.empty());
     player->tap("Jual sekarang");
     player->expect("Ingin jual baju sekarang?");
     player->expect("Jual semua");  // the whole stock is chosen
@@ -92,7 +109,9 @@ TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     EXPECT_LT(account("cash"), cash);
     EXPECT_GT(account("gold"), gold);
     EXPECT_GT(account("exp"), exp);
-    EXPECT_EQ(countOf("Jual sekarang"), cards - 1);
+    // The first card's licence is sold out: it leaves the server's stock and the screen's cards.
+    EXPECT_EQ(stockedLicences(), stocked - 1);
+    EXPECT_NE(firstCardName(), sold);
 }
 
 TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing) {
