@@ -189,17 +189,6 @@ void CPannelOrder::initWithScene(GameScene*) {
     m_rememberedIndex = 0;
 }
 
-void CPannelOrder::openWhileVisiting(GameScene& scene) {
-    CPannelOrder* panel = scene.getM_pannelOrder();
-    if (!panel->getParent()) scene.addChild(panel, ShopZOrder::Panel, int(PopupState::FriendOrder));
-    scene.setGamePopupState(PopupState::FriendOrder, true, true);
-    PivSendData::callOrderListR(0);
-    PivSendData::callOrderListO();
-    panel->OrderSprites();
-    PivSendData::callOrderable(std::to_string(WZUserData::sharedWZUserData()->getServerID()),
-                               std::to_string(PivGameData::sharedData()->getCurrentFriendServerID()));
-}
-
 void CPannelOrder::onEnter() {
     PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
     PivBaseLayer::onEnter();

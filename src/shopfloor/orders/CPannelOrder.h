@@ -66,9 +66,6 @@ public:
     static constexpr int kKinds = 6;
 
     void initWithScene(GameScene* scene);
-    // What the visit bar's order button does: the panel over the friend's shop, the two order lists asked for
-    // again and the friend's orderable licences requested.
-    static void openWhileVisiting(GameScene& scene);
     void onEnter() override;
     void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
