@@ -141,4 +141,42 @@ TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing)
     player->expect(kOrderButton);
 }
 
+TEST_F(OrdersJourney, AnOrderPlacedWhileVisitingAFriendIsSentAndCountsDownInTheOverview) {
+    enterCleanShop();
+    player->tap("Image_UI_main/phone/btn_friend.png");
+    player->wait(2);
+    player->tap("Sari");
+    player->expect("Image_UI_friend/btn_home.png");
+    player->wait(3);
+    player->tap(kOrderButton);
+    player->expect("Pesan");
+    player->wait(1);       // the panel slides in
+    player->tap(110, 90);  // the third size of the first licence
+    player->tap("Pesan");
+    player->expect("Konfirmasi");
+    player->wait(1);
+    player->tap("Konfirmasi");
+    const auto order = server.waitForRequest("saveorder");
+    ASSERT_TRUE(order);
+    std::string type;
+    for (const auto& [key, value] : order->pairs)
+        if (key == "order_type") type = value;
+    EXPECT_EQ(type, "3");
+    player->expect("Pendaftaran pemesanan sudah berhasil!");
+
+    // The friend sends it at once; its twelve hours count down in the overview.
+    player->wait(2);
+    player->tap(240, 130);  // the popup's button
+    player->wait(1);
+    player->tap(kOrderButton);
+    player->expect("Pesan");
+    player->wait(1);
+    player->tap("Image_UI_order/order_sub_06.png");
+    player->wait(2);
+    bool counting = false;
+    for (const ScreenItem& item : player->list())
+        if (item.kind == journey::kLabelKind && item.text.rfind("Sisa 11jam 5", 0) == 0) counting = true;
+    EXPECT_TRUE(counting);
+}
+
 }  // namespace
