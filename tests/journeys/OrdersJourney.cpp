@@ -152,7 +152,8 @@ TEST_F(OrdersJourney, AnOrderPlacedWhileVisitingAFriendIsSentAndCountsDownInTheO
     player->expect("Pesan");
     player->wait(1);       // the panel slides in
     player->tap(110, 90);  // the third size of the first licence
-    player->tap("Pesan");
+    player->wait(1);
+    player->tap(83, 30);  // and its "Pesan"
     player->expect("Konfirmasi");
     player->wait(1);
     player->tap("Konfirmasi");
@@ -166,7 +167,7 @@ TEST_F(OrdersJourney, AnOrderPlacedWhileVisitingAFriendIsSentAndCountsDownInTheO
 
     // The friend sends it at once; its twelve hours count down in the overview.
     player->wait(2);
-    player->tap(240, 130);  // the popup's button
+    player->tap("Image_UI/phone/btn_pink.png");  // the popup's button, drawn over everything
     player->wait(1);
     player->tap(kOrderButton);
     player->expect("Pesan");
