@@ -2,6 +2,7 @@
 // received orders answered from the HUD's order button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ protected:
     }
     // The furnished shop, entered a second time so that it is clean: the first entry leaves it dusty after a day
     // away.
-    void enterCleanShop() {
+    void enterCleanShop(const std::function<void()>& beforeTheSecondEntry = {}) {
         {
             // The server has one connection: the transaction must be gone before the game asks anything.
             auto transaction = server.database().begin();
@@ -39,6 +40,7 @@ protected:
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         waitForTheShop();
         ASSERT_TRUE(server.waitForRequest("visitterm"));
+        if (beforeTheSecondEntry) beforeTheSecondEntry();
         player->restartGame();
         waitForTheShop();
     }
@@ -139,6 +141,20 @@ TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing)
               1);
     player->tap(462, 302);  // the close button
     player->expect(kOrderButton);
+}
+
+TEST_F(OrdersJourney, AnOrderOfALicenceNotLearnedLeadsToTheLicenceBook) {
+    enterCleanShop([this] {
+        // The first received order is of licence 0, which the shop then no longer has.
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE shops SET state = json_remove(state, '$.licences[0]')");
+        transaction.commit();
+    });
+    player->tap(kOrderButton);
+    player->expect("Perlu belajar lisensi!");
+    player->wait(1);  // the panel slides in
+    player->tap("Pindah lisensi yang bersangkutan");
+    player->expect("Image_UI_license/phone/license_title.png");
 }
 
 TEST_F(OrdersJourney, AnOrderPlacedWhileVisitingAFriendIsSentAndCountsDownInTheOverview) {

@@ -312,10 +312,8 @@ void CPannelOrderCheck::onCellButton(CPannelOrderCheckDP& cell, int button) {
         const int licence = cell.getLicenseNum();
         engine::RefPtr<CPannelOrderCheck> self(this);
         BackToGamePlay();
-        if (GameScene* shop = scene()) {
-            shop->onStartLicenses(false, licence, 1);
-            if (GameSceneLicenses* book = shop->getM_isGameLicenses()) book->setDPStartedByIndex(licence);
-        }
+        // The book opens on that licence, without its jump to the player's level.
+        if (GameScene* shop = scene()) shop->onStartLicenses(false, licence, 1);
     }
 }
 
