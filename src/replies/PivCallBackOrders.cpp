@@ -1,6 +1,8 @@
 // The answers to the friend-order requests: the licences a friend can be ordered, accepting and refusing a
 // received order, placing an order, and the confirmations of finished orders. (The two order lists are read with
 // the shop's load.)
+#include <algorithm>
+
 #include "app/PivGameData.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
@@ -28,6 +30,17 @@ constexpr unsigned kOrderPlacedPopup = 49;  // "Pendaftaran pemesanan sudah berh
 constexpr unsigned kFlushOnly = 99999;      // no licence: the activity stack is only sent
 constexpr int kTutorialTopUpAfterStep = 8;
 constexpr const char* kCopiedKeys[] = {"Kind", "Type", "Cost", "Price", "Name", "EXP", "lcType", "Level", "buyType"};
+
+// The refusals a confirmation can meet; none of them changes anything here.
+constexpr const char* kConfirmRefusals[] = {"INVALID_ORDER_ID", "INVALID_ORDER_STATUS", "ALREADY_CONFIRMED",
+                                            "INVALID_JSON_FORMAT"};
+
+void logRefusal(PivCallBack& callBack, ReplyMap* reply) {
+    const std::string word = callBack.getValueStringFromMap(reply, "return");
+    const bool known =
+        std::find(std::begin(kConfirmRefusals), std::end(kConfirmRefusals), word) != std::end(kConfirmRefusals);
+    engine::log("confirmcomplete refused: %s%s", word.c_str(), known ? "" : " (unknown)");
+}
 
 void flushActivity(int exp = 0) {
     PivSendData::saveActivity(0, unsigned(exp), kFlushOnly, true, 0, 0, 1);
@@ -116,7 +129,9 @@ void PivCallBack::callBackRefuseOrder(ReplyMap* reply) {
 void PivCallBack::callBackConfirmCompleteOrder(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     GameScene* scene = replies::shopScene();
-    if (replies::isOk(*this, reply) && scene && !scene->getM_isVisiting()) {
+    if (!replies::isOk(*this, reply)) {
+        logRefusal(*this, reply);
+    } else if (scene && !scene->getM_isVisiting()) {
         flushActivity();
         PivSendData::callOrderListO();
     }
@@ -127,6 +142,7 @@ void PivCallBack::callBackConfirmCompleteReceive(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     GameScene* scene = replies::shopScene();
     if (!replies::isOk(*this, reply) || !scene) {
+        if (!replies::isOk(*this, reply)) logRefusal(*this, reply);
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }

@@ -17,6 +17,7 @@
 #include "replies/ReplyValues.h"
 #include "shopfloor/CPannelMannequin.h"
 #include "shopfloor/GameSceneHanger.h"
+#include "shopfloor/orders/CPannelSales.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/PopupManager.h"
@@ -274,6 +275,8 @@ void PivCallBack::callBackSlicsale(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     GameScene* scene = replies::shopScene();
     if (!replies::isOk(*this, reply)) {
+        // A refused sale pays no action points.
+        CPannelSales::dropPendingAP();
         if (getValueStringFromMap(reply, "return") == "NOT_ENOUGH_CASH" && scene) {
             engine::log("gameScene->getGamePopupState() : %d", int(scene->getGamePopupState()));
             engine::log("gameScene->getGameOldPopupState() : %d", int(scene->getGameOldPopupState()));
@@ -294,6 +297,7 @@ void PivCallBack::callBackSlicsale(ReplyMap* reply) {
         PivGameData::sharedData()->LevelUp();
     }
     replies::refreshMoneyLabels();
+    CPannelSales::creditPendingAP();
     PivSendData::saveAP(false);
 
     engine::Array* stock = scene->getStackHanger();

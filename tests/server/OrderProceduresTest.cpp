@@ -8,6 +8,7 @@
 
 #include "ReplyReader.h"
 #include "ServerTest.h"
+#include "server/Database.h"
 #include "server/ServerClock.h"
 
 namespace {
@@ -146,6 +147,21 @@ TEST_F(OrderProcedures, ARefusedOrderLeavesBothShops) {
     EXPECT_TRUE(rowOf(kMaker, "receive", id).empty());
     EXPECT_EQ(call(kMaker, "receiveorder", {{"order_id", std::to_string(id)}}).text("return"), "INVALID_ORDER_ID");
     EXPECT_EQ(placeOrder(kOrderer, kMaker, 2), "OK");  // the friend may be asked again
+}
+
+TEST_F(OrderProcedures, APlayerWhoNeverSignsInIsScriptedToo) {
+    call(kMaker, "makeloginkey", {{"site_id", std::string(kMaker)}});
+    {
+        auto transaction = server().database().begin();
+        transaction.execute("UPDATE accounts SET login_key = '' WHERE social_id = ?1", std::string(kMaker));
+        transaction.commit();
+    }
+    ASSERT_EQ(placeOrder(kOrderer, kMaker, 7, "2"), "OK");
+    const auto placed = rowOf(kOrderer, "order", lastOrderOf(kOrderer));
+    ASSERT_EQ(placed.size(), 18u);
+    EXPECT_EQ(text(placed[1]), "3");
+    EXPECT_EQ(text(placed[14]), dateTime(m_start + 8 * 3600));
+    EXPECT_EQ(text(placed[17]), std::string(kMaker));
 }
 
 TEST_F(OrderProcedures, TheScriptedFriendSendsAtOnceForTheTimeOfTheOrderType) {

@@ -202,6 +202,25 @@ TEST_F(OrderPanels, CouriersStandForFinishedOrdersOnly) {
     EXPECT_EQ(toSend->keptOrders()[0]->valueForKey("OrderID"), "7");
 }
 
+TEST_F(OrderPanels, TakingDeliveredOrdersPutsTheirClothesOnTheHangersBeforeTheServerAnswers) {
+    state().setTodayDate(engine::String::create("261228120000").get());
+    auto stocked = engine::Dictionary::create();
+    stocked->setString("3", "LicenseNum");
+    stocked->setString("2", "EA");
+    scene->getStackHanger()->addObject(stocked);
+    engine::Array* placed = state().getM_orderListO();
+    for (int sets : {4, 5, 6}) placed->addObject(order(10 + sets, 3, 1, "261228110000", 3, sets));
+    CPannelOrderCompleteO* delivered = scene->getM_pannelOrderCompleteO();
+    scene->addChild(delivered, ShopZOrder::Panel, int(PopupState::OrderCompleteO));
+    scene->setGamePopupState(PopupState::OrderCompleteO, false, false);
+    delivered->setOrderList(placed);
+    delivered->showOrderReach();
+    delivered->onAction();
+    EXPECT_EQ(stocked->valueForKey("EA"), "17");
+    EXPECT_EQ(scene->getGamePopupState(), PopupState::Playing);
+    EXPECT_EQ(delivered->getParent(), nullptr);
+}
+
 TEST_F(OrderPanels, EachRefusalOfAnOrderShowsItsMessageAndSuccessGivesHearts) {
     struct Case {
         const char* word;

@@ -1,7 +1,8 @@
 // Friend orders between two players: the licences a friend can be ordered, placing, accepting and refusing an
 // order, and the two confirmations that close it. An order between two accounts is kept in both shops, as a
 // placed order with the orderer and a received one with the maker, and every step changes both copies. A maker
-// without an account of this server is the scripted friend: it accepts, sews and sends every order at once.
+// who never signs in (a player this server plays, or no account at all) is a scripted friend: it accepts, sews
+// and sends every order at once.
 //
 // A row has 18 elements, element 0 an integer and the others texts: id, state, orderer, maker, licence, sets, -,
 // gold, experience, confirmed, orderer's AP, maker's AP, -, -, finishing time (YYMMDDhhmmss), order type, and the
@@ -134,6 +135,13 @@ void changeBoth(ProcedureContext& context, shop::Shop& own, Json::Value& held, C
     }
 }
 
+// A player this server plays: an account that never asked for a login key, or none at all.
+bool isScripted(ProcedureContext& context, std::int64_t userId) {
+    auto found = context.database.prepare("SELECT login_key FROM accounts WHERE user_id = ?1");
+    found.bindAll(userId);
+    return !found.step() || found.text(0).empty();
+}
+
 std::vector<int> idsOf(const GameRequest& request) {
     Json::Value ids;
     Json::CharReaderBuilder builder;
@@ -190,9 +198,10 @@ GameReply saveOrder(const GameRequest& request, ProcedureContext& context) {
     std::optional<shop::Shop> maker = shop::load(context, makerId);
     const Party ordering{orderer.userId, orderer.nickname, orderer.socialId};
     const int id = nextOrderId(context.database);
-    if (!maker) {
+    if (!maker || isScripted(context, makerId)) {
         // The scripted friend takes the order, sews it and sends it off at once.
-        const Party scripted{makerId, kScriptedFriendName, kScriptedFriendMember};
+        const Party scripted = maker ? Party{makerId, maker->nickname, maker->socialId}
+                                     : Party{makerId, kScriptedFriendName, kScriptedFriendMember};
         Json::Value row = orderRow(id, kMade, ordering, makerId, licence, sets, type,
                                    shop::dateTime(context.now + hours * 3600), scripted);
         row[kConfirm] = "1";

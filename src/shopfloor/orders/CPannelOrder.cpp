@@ -4,6 +4,8 @@
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "net/PivSendData.h"
 #include "production/ClicenseData.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
 #include "shopfloor/orders/CPannelOrderMessage.h"
@@ -324,18 +326,31 @@ void CPannelOrder::ShowCategory(int tab) {
     if (auto& highlight = m_highlights[std::size_t(tab)]) highlight->setVisible(true);
 }
 
-bool CPannelOrder::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
+bool CPannelOrder::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
     if (PivUtility::getGamePopupState() != int(PopupState::FriendOrder)) return false;
     const engine::Point point = touch->getLocation();
     for (auto* button : {m_close.get(), m_help.get()})
         if (orderkit::hits(button, point)) orderkit::press(button);
-    return point.y >= kHeaderY;
+    // Below the header the touch is the list's. The panel hands it over itself: the visit bar's buttons, made
+    // while visiting, would otherwise be asked before the list.
+    m_listHasTouch = point.y < kHeaderY && m_list && m_list->touchBegan(touch, event);
+    return true;
 }
 
-void CPannelOrder::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
+void CPannelOrder::touchMoved(engine::Touch* touch, engine::TouchEvent* event) {
+    if (m_listHasTouch && m_list) m_list->touchMoved(touch, event);
+}
+
+void CPannelOrder::touchEnded(engine::Touch* touch, engine::TouchEvent* event) {
+    engine::RefPtr<CPannelOrder> self(this);
     orderkit::release(m_close.get());
     orderkit::release(m_help.get());
     if (PivUtility::getGamePopupState() != int(PopupState::FriendOrder)) return;
+    if (m_listHasTouch) {
+        m_listHasTouch = false;
+        if (engine::RefPtr<cUICustomScroll> list = m_list) list->touchEnded(touch, event);
+        return;
+    }
     touchEndedButtonWithLocation(touch->getLocation());
 }
 

@@ -69,6 +69,7 @@ public:
     void onEnter() override;
     void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+    void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 
     void OrderSprites();
@@ -105,6 +106,7 @@ private:
     int m_rememberedIndex = 0;
     bool m_shown = false;
     bool m_fromOverview = false;
+    bool m_listHasTouch = false;  // the touch under way began on the list
     engine::RefPtr<engine::Sprite> m_back, m_close, m_help, m_overviewTab, m_overviewCaption;
     std::array<engine::RefPtr<engine::Sprite>, kKinds> m_highlights, m_captions;
     engine::RefPtr<engine::LabelTTF> m_count;

@@ -90,8 +90,7 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
         else
             orderkit::label(box, "Terimalah emas dan \n experiencepoint 3 kali lipat!", {6.5f, 50}, 9, orderkit::kRose,
                             {0, 0.5f});
-        orderkit::picture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})->setVisible(false);
-        orderkit::orderPhoto(box, getOrderUserID(), text(m_record.get(), "site_id"), {112, 118});
+        OrderCheckSpriteUserPhoto();
     };
     if (state == OrderState::Placed && learned) {
         m_accept = orderkit::captionedButton(box, button, {44, 25}, "Terima", 10);
@@ -110,6 +109,13 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
     const engine::String* name = ClicenseData::getLicenseName(licence);
     PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
     m_icon = orderkit::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
+}
+
+void CPannelOrderCheckDP::OrderCheckSpriteUserPhoto() {
+    if (!m_box) return;
+    if (auto frame = orderkit::picture(*m_box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
+        frame->setVisible(false);
+    orderkit::orderPhoto(*m_box, getOrderUserID(), text(m_record.get(), "site_id"), {112, 118});
 }
 
 void CPannelOrderCheckDP::finishDownloadIconResource() {
@@ -306,10 +312,8 @@ void CPannelOrderCheck::onCellButton(CPannelOrderCheckDP& cell, int button) {
         const int licence = cell.getLicenseNum();
         engine::RefPtr<CPannelOrderCheck> self(this);
         BackToGamePlay();
-        if (GameScene* shop = scene()) {
-            shop->onStartLicenses(false, licence, 1);
-            if (GameSceneLicenses* book = shop->getM_isGameLicenses()) book->setDPStartedByIndex(licence);
-        }
+        // The book opens on that licence, without its jump to the player's level.
+        if (GameScene* shop = scene()) shop->onStartLicenses(false, licence, 1);
     }
 }
 

@@ -42,6 +42,8 @@ public:
 
 private:
     void GenerateSpriteOrderCheck();
+    // The hidden frame that marks the place, and the face of whoever placed the order.
+    void OrderCheckSpriteUserPhoto();
 
     engine::RefPtr<engine::Dictionary> m_record;
     int m_index = 0;

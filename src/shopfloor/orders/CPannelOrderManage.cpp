@@ -62,7 +62,8 @@ CPannelOrderManageDP::Status CPannelOrderManageDP::statusOf(int orderState, int 
 
 std::string CPannelOrderManageDP::countdownText(std::int64_t remaining) {
     const std::int64_t hours = (remaining / 3600) % 24, minutes = (remaining / 60) % 60, seconds = remaining % 60;
-    return "Sisa " + twoDigits(hours) + "jam " + twoDigits(minutes) + "menit " + twoDigits(seconds) + "detik";
+    const std::string h = twoDigits(hours), m = twoDigits(minutes), sec = twoDigits(seconds);
+    return MakeStr("Sisa %sjam %smenit %sdetik", h.c_str(), m.c_str(), sec.c_str());
 }
 
 std::int64_t CPannelOrderManageDP::remainingOf(const std::string& makeStartTime) {

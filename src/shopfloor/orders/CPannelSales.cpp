@@ -1,5 +1,6 @@
 #include "shopfloor/orders/CPannelSales.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/PivGameData.h"
@@ -96,6 +97,8 @@ void CPannelSales::ShowSalesWithLicense(engine::Dictionary* record) {
     if (!record) return;
     const char* name = PivUtility::valueForKey("Name", record);
     m_name = name ? name : "";
+    // "[" breaks a name into lines on a card; the sale writes it on one.
+    std::replace(m_name.begin(), m_name.end(), '[', ' ');
     m_licence = PivUtility::valueForKeyInt("LicenseNum", record);
     SalesLevel();
     const char* exp = PivUtility::valueForKey("EXP", record);
