@@ -77,6 +77,27 @@ TEST_F(Materials, CatalogueAndPriceLookups) {
     EXPECT_EQ(CmtrlItem::getGold(61), nullptr);
 }
 
+TEST_F(Materials, MissingOrEmptyMaterialTablesFindNothingAndAGiftHandsOutNothing) {
+    for (bool write : {false, true}) {
+        if (write) {
+            writeTable("MTRLData.plist", {});
+            writeTable("MtrlItemSprice.plist", {});
+        }
+        loadTables();
+        EXPECT_EQ(CmtrlItem::getName(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getImageName(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getGold(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getCash(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getRandomVaildMtrl(), 0);
+        EXPECT_EQ(CmtrlItem::getRandomVaildMtrlByGold(), 0);
+        CmyMtrlInven inventory;
+        inventory.oneTimeInitWithData(nullptr);
+        inventory.giveFreeMtrlPrcWithCount(7, -1, 1);  // six draws, valid and invalid, from no rows
+        EXPECT_EQ(inventory.freeMtrls()->count(), 0u) << (write ? "empty tables" : "no tables");
+        EXPECT_EQ(inventory.entryCount(), 0);
+    }
+}
+
 TEST_F(Materials, ValidDrawSkipsUndrawableRowsAndFallsBackToTheLastRow) {
     writeTable("MTRLData.plist",
                {material(0, "kosong", "0"), material(1, "benang", "0.9", {{"m_type", "4"}}), material(2, "kain", "0")});
