@@ -154,6 +154,27 @@ TEST_F(Materials, PoolsComeFromOwnRecipesAndEmptyPoolsGiveMaterialOne) {
     EXPECT_EQ(drops.getRandomMtrlCD(), CMtrlDropTable::kFallbackCode);
 }
 
+TEST_F(Materials, TopLicenceMaterialsComeFromTheSevenHighestOwnedLicences) {
+    // Licence i needs level i + 1 and the materials 10i, 10i + 1, 10i + 2; the player owns all nine.
+    std::vector<Row> rows;
+    std::vector<std::pair<int, int>> owned;
+    for (int i = 0; i < 9; ++i) {
+        const std::string codes =
+            std::to_string(10 * i) + "," + std::to_string(10 * i + 1) + "," + std::to_string(10 * i + 2);
+        rows.push_back(licence(i, 1, i + 1, {{"mtrl", "5^" + codes}}));
+        owned.push_back({i, 1});
+    }
+    useLicences(rows);
+    GameSceneLicenses::setOwnLicenseList(owned);
+    CMtrlDropTable drops;
+    drops.rebuildPools(GameSceneLicenses::getMyOwnLicense());
+    EXPECT_EQ(drops.ownPool().size(), 27u);
+    std::vector<int> top;
+    for (int i = 8; i >= 2; --i)
+        for (int k = 0; k < 3; ++k) top.push_back(10 * i + k);
+    EXPECT_EQ(drops.topPool(), top) << "highest level first, licences 0 and 1 left out";
+}
+
 TEST_F(Materials, EachDailyGiftHandsOutOnlyItsOwnMaterials) {
     writeTable("MTRLData.plist", {material(0, "kosong", "0"), material(7, "renda", "0.9")});
     loadTables();
