@@ -95,6 +95,9 @@ TEST_F(Materials, MissingOrEmptyMaterialTablesFindNothingAndAGiftHandsOutNothing
         inventory.giveFreeMtrlPrcWithCount(7, -1, 1);  // six draws, valid and invalid, from no rows
         EXPECT_EQ(inventory.freeMtrls()->count(), 0u) << (write ? "empty tables" : "no tables");
         EXPECT_EQ(inventory.entryCount(), 0);
+        CMtrlDropTable drops;
+        drops.setDrawnKind(DropPool::Any);  // a drop from the whole catalogue, which has no row
+        EXPECT_EQ(drops.getRandomMtrlCD(), CMtrlDropTable::kFallbackCode);
     }
 }
 
