@@ -172,6 +172,16 @@ TEST_F(PhotoCache, BuiltInMemberAndMissingPicturesKeepTheirPlaceholder) {
     EXPECT_TRUE(static_cast<UserPhotoSprite*>(missing.get())->isDefaultImg());
     EXPECT_EQ(photos->getUserPhotoPath(40), "");
     EXPECT_EQ(contentRequests(), 1);  // 1004 never asks
+
+    // The phone's own placeholder at its size 38, the friend window's at every other size.
+    const auto placeholderOf = [&](int size) {
+        auto sprite = photos->getUserPhoto(std::int64_t(41), size);
+        return sprite->getTexture() ? sprite->getTexture()->path() : std::string("<none>");
+    };
+    EXPECT_NE(placeholderOf(38).find("Image_UI_main/phone/pic_empty.png"), std::string::npos);
+    for (int size : {32, 34, 48, 70, 80})
+        EXPECT_NE(placeholderOf(size).find("Image_UI_friend_sub/thumbnail_empty_90.png"), std::string::npos) << size;
+    ASSERT_TRUE(framesUntil([&] { return photos->workerCount() == 0; }));
 }
 
 }  // namespace
