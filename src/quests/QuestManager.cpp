@@ -80,24 +80,31 @@ void QuestManager::CreateQuestData(int slot) {
     if (QuestStateData* state = get_slot(slot)) state->s_cur_quest = std::make_unique<QuestData>();
 }
 
-int QuestManager::CreateQuest(int slot, int number) {
-    QuestStateData* state = get_slot(slot);
-    if (!state) return 0;
-    state->s_cur_quest = std::make_unique<QuestData>();
-    QuestData& quest = *state->s_cur_quest;
+void QuestManager::startQuest(QuestStateData& state, int number) {
+    QuestData& quest = *state.s_cur_quest;
     quest.s_episode_num = 0;
     quest.s_quest_no = number;
     quest.s_quest_read = 0;
     quest.story_quest_count = {0, 0};
     quest.s_reward_type = quest.s_reward_value = quest.quest_reward_state = 0;
-    state->s_cur_quest_new = true;
+    state.s_cur_quest_new = true;
+}
+
+int QuestManager::CreateQuest(int slot, int number) {
+    QuestStateData* state = get_slot(slot);
+    if (!state) return 0;
+    state->s_cur_quest = std::make_unique<QuestData>();
+    startQuest(*state, number);
     return 1;
 }
 
 int QuestManager::ResetQuest(int slot, int number) {
     QuestStateData* state = get_slot(slot);
     if (!state || !state->s_cur_quest) return 0;
-    return CreateQuest(slot, number);
+    // The record stays the slot's own: whoever holds it sees the fresh quest.
+    state->s_cur_quest->init();
+    startQuest(*state, number);
+    return 1;
 }
 
 void QuestManager::ClearQuestState() {

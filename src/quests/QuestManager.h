@@ -206,6 +206,8 @@ public:
 private:
     static QuestManager* m_mySingleton;
     void markSending(int slot, int nextState);
+    // The members a quest starts with in its slot.
+    static void startQuest(QuestStateData& state, int number);
 
     void stepSlot(int slot);
     void redrawDial(int slot);

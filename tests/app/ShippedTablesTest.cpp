@@ -7,6 +7,8 @@
 #include "ResourcePaths.h"
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
+#include "decoration/CPannelDP.h"
+#include "decoration/ThemeItemManager.h"
 #include "map/CFurnitureData.h"
 #include "production/ClicenseData.h"
 #include "production/CmtrlItem.h"
@@ -35,6 +37,7 @@ protected:
     }
     void TearDown() override {
         ClicenseData::releaseTables();
+        ThemeItemManager::sharedData()->removeData();
         CFurnitureData::removeData();
         cPivPlistManager::GetInstance().init();
         apptest::FrameTest::TearDown();
@@ -104,6 +107,34 @@ TEST_F(ShippedTables, TheModelsTakeUpWhatWasRead) {
         lastSort = PivUtility::valueForKeyInt("SortNum", row);
         EXPECT_EQ(CFurnitureData::rowOf(PivUtility::valueForKeyInt("ObjectNum", row)), row);
     }
+
+    // Decoration shop: every category button of the shop tabs and every theme banner opens onto something, the
+    // heart tab has pieces, and the tutorial's mirror is the first floor decoration.
+    auto catalogue = engine::make<CPannelDP>();
+    catalogue->initWithLevel(1, 0, "", 0, 1, 0, 0);
+    const auto itemsOf = [&](int list, int index) {
+        engine::Array* lists = catalogue->list(list);
+        engine::Array* items = lists ? lists->at<engine::Array>(std::size_t(index)) : nullptr;
+        return items ? items->count() : 0u;
+    };
+    const struct {
+        int list;
+        std::initializer_list<int> kinds;
+    } tabs[] = {{DecoList::Shop, {0, 6, 7, 9}}, {DecoList::ShopCopy, {1, 2, 3, 4, 5}}};
+    for (const auto& tab : tabs)
+        for (int kind : tab.kinds) EXPECT_GT(itemsOf(tab.list, kind), 0u) << "tab " << tab.list << ", kind " << kind;
+    const auto* mirror = catalogue->list(DecoList::ShopCopy)->at<engine::Array>(3)->at<engine::Dictionary>(0);
+    ASSERT_TRUE(mirror);
+    EXPECT_STREQ(PivUtility::valueForKey("Name", mirror), CPannelDP::kTutorialMirror);
+    engine::Array* banners = ThemeItemManager::sharedData()->getThemes();
+    ASSERT_TRUE(banners);
+    ASSERT_EQ(catalogue->list(DecoList::Themes)->count(), banners->count());
+    for (std::size_t theme = 0; theme < banners->count(); ++theme)
+        EXPECT_GT(itemsOf(DecoList::Themes, int(theme)), 0u)
+            << PivUtility::valueForKey("ThemeName", banners->at<engine::Dictionary>(theme));
+    catalogue->m_sortType = DecoSort::Hearts;
+    catalogue->sortShopItem();
+    EXPECT_GT(itemsOf(DecoList::Hearts, 2) + itemsOf(DecoList::Hearts, 3), 0u);
 
     // Quests: the level caps.
     LevelCapDataManager::getInstance().initList();

@@ -1,6 +1,7 @@
 // The licence table in play: derived values, owned licences and marks, numbers from outside the table, and the
-#include <algorithm>
 // book's category and sort views.
+#include <algorithm>
+
 #include "ProductionTestSupport.h"
 #include "app/WZUserData.h"
 #include "production/LicenseBookViews.h"

@@ -77,6 +77,30 @@ TEST_F(Materials, CatalogueAndPriceLookups) {
     EXPECT_EQ(CmtrlItem::getGold(61), nullptr);
 }
 
+TEST_F(Materials, MissingOrEmptyMaterialTablesFindNothingAndAGiftHandsOutNothing) {
+    for (bool write : {false, true}) {
+        if (write) {
+            writeTable("MTRLData.plist", {});
+            writeTable("MtrlItemSprice.plist", {});
+        }
+        loadTables();
+        EXPECT_EQ(CmtrlItem::getName(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getImageName(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getGold(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getCash(1), nullptr);
+        EXPECT_EQ(CmtrlItem::getRandomVaildMtrl(), 0);
+        EXPECT_EQ(CmtrlItem::getRandomVaildMtrlByGold(), 0);
+        CmyMtrlInven inventory;
+        inventory.oneTimeInitWithData(nullptr);
+        inventory.giveFreeMtrlPrcWithCount(7, -1, 1);  // six draws, valid and invalid, from no rows
+        EXPECT_EQ(inventory.freeMtrls()->count(), 0u) << (write ? "empty tables" : "no tables");
+        EXPECT_EQ(inventory.entryCount(), 0);
+        CMtrlDropTable drops;
+        drops.setDrawnKind(DropPool::Any);  // a drop from the whole catalogue, which has no row
+        EXPECT_EQ(drops.getRandomMtrlCD(), CMtrlDropTable::kFallbackCode);
+    }
+}
+
 TEST_F(Materials, ValidDrawSkipsUndrawableRowsAndFallsBackToTheLastRow) {
     writeTable("MTRLData.plist",
                {material(0, "kosong", "0"), material(1, "benang", "0.9", {{"m_type", "4"}}), material(2, "kain", "0")});
@@ -131,6 +155,27 @@ TEST_F(Materials, PoolsComeFromOwnRecipesAndEmptyPoolsGiveMaterialOne) {
     // Pool 0 with no material table at all.
     drops.setDrawnKind(DropPool::Any);
     EXPECT_EQ(drops.getRandomMtrlCD(), CMtrlDropTable::kFallbackCode);
+}
+
+TEST_F(Materials, TopLicenceMaterialsComeFromTheSevenHighestOwnedLicences) {
+    // Licence i needs level i + 1 and the materials 10i, 10i + 1, 10i + 2; the player owns all nine.
+    std::vector<Row> rows;
+    std::vector<std::pair<int, int>> owned;
+    for (int i = 0; i < 9; ++i) {
+        const std::string codes =
+            std::to_string(10 * i) + "," + std::to_string(10 * i + 1) + "," + std::to_string(10 * i + 2);
+        rows.push_back(licence(i, 1, i + 1, {{"mtrl", "5^" + codes}}));
+        owned.push_back({i, 1});
+    }
+    useLicences(rows);
+    GameSceneLicenses::setOwnLicenseList(owned);
+    CMtrlDropTable drops;
+    drops.rebuildPools(GameSceneLicenses::getMyOwnLicense());
+    EXPECT_EQ(drops.ownPool().size(), 27u);
+    std::vector<int> top;
+    for (int i = 8; i >= 2; --i)
+        for (int k = 0; k < 3; ++k) top.push_back(10 * i + k);
+    EXPECT_EQ(drops.topPool(), top) << "highest level first, licences 0 and 1 left out";
 }
 
 TEST_F(Materials, EachDailyGiftHandsOutOnlyItsOwnMaterials) {

@@ -206,6 +206,22 @@ TEST_F(Quests, EveryReadOfThePopularityReportsTheGuestsPerHour) {
     EXPECT_EQ(updates().size(), 1u);
 }
 
+TEST_F(Quests, ResettingASlotStartsItsQuestAfreshInTheSameRecord) {
+    EXPECT_EQ(quests().ResetQuest(12, 1), 0);  // nothing to reset
+    QuestData& old = give(12, {QUEST_KIND_CARE, 3, 5, 4});
+    old.story_title = "Lama";
+    old.s_quest_no = 7;
+    const QuestData* held = &old;
+    ASSERT_EQ(quests().ResetQuest(12, 1), 1);
+    ASSERT_EQ(quests().get_cur_quest(12), held);
+    EXPECT_EQ(held->story_title, "");
+    EXPECT_EQ(held->story_quest_kind[0], -1);
+    EXPECT_EQ(held->s_quest_no, 1);
+    EXPECT_EQ(held->s_quest_read, 0);
+    EXPECT_EQ(held->story_quest_count, (std::array<int, 2>{0, 0}));
+    EXPECT_TRUE(quests().get_slot(12)->s_cur_quest_new);
+}
+
 TEST_F(Quests, QuestTablesByLevelAndLine) {
     writeTable("exquest.plist", {{{"lev", "5"}, {"line", "1"}, {"count", "4"}},
                                  {{"lev", "5"}, {"line", "3"}, {"count", "2"}},

@@ -78,6 +78,23 @@ TEST_F(PhotoCache, PictureIsFetchedOnceCachedAndShown) {
     EXPECT_EQ(contentRequests(), 1);
 }
 
+TEST_F(PhotoCache, AKeptPictureIsShownAtOnceAndLeavesTheTextureCacheWithItsSprite) {
+    // A picture kept from an earlier run: found on disk, shown without a download.
+    const std::string file = engine::FileUtils::shared().getWritablePath() + "cache/userPhoto/777.jpg";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    ASSERT_TRUE(engine::Image::create(40, 40, {20, 90, 200, 255})->saveToFile(file, true));
+    cFriendManager::sharedFriendManager()->addPhotoList("777", servePicture("foto/lama.png", 40));
+    UserPhotoManager* photos = UserPhotoManager::sharedManager();
+    auto sprite = photos->getUserPhoto(std::int64_t(777), 48);
+    ASSERT_FALSE(static_cast<UserPhotoSprite*>(sprite.get())->isDefaultImg());
+    EXPECT_EQ(photos->getUserPhotoPath(777), file);
+    EXPECT_NE(engine::TextureCache::shared().textureForKey(file), nullptr);
+    EXPECT_EQ(contentRequests(), 0);
+
+    sprite.reset();
+    EXPECT_EQ(engine::TextureCache::shared().textureForKey(file), nullptr);
+}
+
 TEST_F(PhotoCache, OnlyHttpAndHttpsAddressesAreFetched) {
     const std::string secret = m_folder.path() + "secret.png";
     writePicture(secret, 20);
@@ -155,6 +172,16 @@ TEST_F(PhotoCache, BuiltInMemberAndMissingPicturesKeepTheirPlaceholder) {
     EXPECT_TRUE(static_cast<UserPhotoSprite*>(missing.get())->isDefaultImg());
     EXPECT_EQ(photos->getUserPhotoPath(40), "");
     EXPECT_EQ(contentRequests(), 1);  // 1004 never asks
+
+    // The phone's own placeholder at its size 38, the friend window's at every other size.
+    const auto placeholderOf = [&](int size) {
+        auto sprite = photos->getUserPhoto(std::int64_t(41), size);
+        return sprite->getTexture() ? sprite->getTexture()->path() : std::string("<none>");
+    };
+    EXPECT_NE(placeholderOf(38).find("Image_UI_main/phone/pic_empty.png"), std::string::npos);
+    for (int size : {32, 34, 48, 70, 80})
+        EXPECT_NE(placeholderOf(size).find("Image_UI_friend_sub/thumbnail_empty_90.png"), std::string::npos) << size;
+    ASSERT_TRUE(framesUntil([&] { return photos->workerCount() == 0; }));
 }
 
 }  // namespace
