@@ -185,7 +185,7 @@ TEST_F(Friends, CareFillsTheGaugeShowsTheOwnPictureAndIsOfferedOnceADay) {
     player->expect(kVisitBar);
     player->wait(3);
     EXPECT_FALSE(player->sees(kCareBubble)) << "no second care today";
-    EXPECT_TRUE(player->sees(kHelperBubble)) << "today's helper is shown";
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM cares"), 1);
     player->finish();
 }
 
