@@ -190,3 +190,57 @@ TEST_F(Friends, CareFillsTheGaugeShowsTheOwnPictureAndIsOfferedOnceADay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two accounts on one server: one adds the other from the profile, cares in that shop, and the other finds the
+// helper's bubble at home and collects it once.
+TEST_F(Friends, AFriendAddedFromTheProfileFindsTheHelpersBubbleAtHome) {
+    auto owner = start();
+    const std::string ownerId = newestPlayer();
+    {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.nickname', 'Bunga') WHERE user_id = "
+            "(SELECT user_id FROM accounts WHERE social_id = ?1)",
+            ownerId);
+        transaction.commit();
+    }
+
+    auto visitor = start();
+    openFriendWindow(*visitor);
+    tapCardOf(*visitor, "Bunga");
+    visitor->expect("Tambah teman");
+    visitor->tap("Tambah teman");
+    ASSERT_TRUE(server.waitForRequest("addfriend"));
+    visitor->wait(2);
+    tapCardOf(*visitor, "Bunga");
+    visitor->expect(kVisitBar);
+    waitLoaded(*visitor);
+    visitor->expect(kCareBubble);
+    const auto bubbles = named(visitor->list(), kCareBubble);
+    const auto clear = std::find_if(bubbles.begin(), bubbles.end(),
+                                    [](const ScreenItem& b) { return b.centreY() > 90 && b.centreX() < 380; });
+    ASSERT_NE(clear, bubbles.end());
+    visitor->tap(clear->centreX(), clear->centreY());
+    visitor->expect(kHelperBubble);
+    visitor->finish();
+
+    owner->restartGame();
+    enterShop(*owner);
+    // The helper's bubble stands on the first piece that takes care; the whole shop is seen from further away.
+    owner->pinch(0.5);
+    owner->expect(kHelperBubble);
+    owner->tap(kHelperBubble);
+    owner->wait(3);
+    EXPECT_EQ(server.requestsOf("getcarereward").size(), 1u);
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM cares WHERE collected = 0"), 0);
+    owner->restartGame();
+    enterShop(*owner);
+    owner->pinch(0.5);
+    owner->wait(2);
+    EXPECT_FALSE(owner->sees(kHelperBubble)) << "a collected bubble does not come back";
+    owner->finish();
+}
+
+}  // namespace
