@@ -1,20 +1,93 @@
-// The step-by-step tutorial panel.
+// The tutorial overlay: the guide "Dizevaz" leads a new player through 23 steps in four chapters (sewing,
+// mannequin, decoration, orders). It lives on the shop scene while tutorial mode is on, holds the current step,
+// draws the step's dialog, instruction, pointer or bonus box over the shop, takes the taps on its own buttons and
+// grants the chapter bonuses. Most steps are finished by the screen the player is sent to, which reads the step
+// here, takes the overlay's sprites down, sets the next step and calls TutorialSprites.
 #pragma once
 
 #include "ui/PivBaseLayer.h"
 
 class GameScene;
+class PivSoundManager;
+class cUIButtonAction;
 
 class CPannelTutorial : public PivBaseLayer {
 public:
     void initWithScene(int step);
     int getM_isTutorialStep();
+    // Also the shop scene's current step, which its map taps read.
     void setM_isTutorialStep(int step);
-    // Builds the current step's sprites after the step's delay.
+    // Draws the current step after its delay.
     void TutorialSprites();
+    // The scheduled drawing of the current step; it runs once per TutorialSprites.
+    void TutorialSpritesWithMain(float dt);
     void RemoveSpritesFromMain();
-    // The tutorial lets the next tap on a sewing machine through once: true, and cleared, when it does.
+    void RemoveSpritesFromSpritePoint();
+    // The sewing machine on the map answers a tap at steps 3 and 19 only while this holds. It stays for the whole
+    // step: a tap on a machine whose clerk is not ready shows a popup and must not use it up, and while the
+    // sewing panel is open it holds the screen itself.
     bool takeSewingMachinePermission();
+    // The mannequin answers at step 7 once its arrow is drawn.
+    bool getM_isTargetReady() const { return m_isTargetReady; }
     void setM_isFurnitureType(int type);
+    int getM_isFurnitureType() const { return m_isFurnitureType; }
+    bool IsWaitTime() const { return m_isWaitTime; }
     void BackToGamePlay() override;
+
+    void GenerateSpriteAnimation();
+    void Particle();
+    // A sprite's rectangle in its parent's space: position less the anchored, scaled size.
+    static engine::Rect GetRectWithSprite(engine::Node* sprite);
+    // The same rectangle in screen points, which is what a touch is tested against.
+    static engine::Rect screenRectOf(engine::Node* sprite);
+
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+    void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
+
+    // What is up, for the screens and tests that look at the overlay.
+    engine::Node* getConfirmButton() const;
+    engine::Node* getHighlightFrame() const { return m_pHighlightFrame.get(); }
+    engine::Node* getMenuCopy() const { return m_pMenuCopy.get(); }
+    engine::Node* getPointArrow() const { return m_pPointArrow.get(); }
+    engine::Node* getTargetSprite() const { return m_pTargetSprite.get(); }
+    engine::LabelTTF* getTextLabel() const { return m_pTextLabel.get(); }
+    engine::Node* getTalkBox() const { return m_pTalkBox.get(); }
+
+private:
+    void onConfirm();
+    void grantBonus();
+    void onHighlightTap();
+    // The step's popup state, unless an event alert holds the screen.
+    void takeScreen();
+    void buildDialog();
+    void buildInstruction();
+    void buildBonus();
+    void buildPointer();
+    void buildMessage();
+    void addTalkBox(const char* image, engine::Point at, int z);
+    void addText();
+    void addDimmer();
+    void addConfirmButton(engine::Node& parent, engine::Point at);
+    void addHighlight(const char* copyImage, engine::Point at);
+    void pointAtSewingMachine();
+    void pointAtMannequin();
+    void clearMakingAndRelocation();
+
+    GameScene* m_pGameScene = nullptr;
+    engine::Size m_winSize;
+    int m_isTutorialStep = 0;
+    bool m_isWaitTime = false;
+    int m_isFurnitureType = 0;
+    bool m_isTargetReady = false;
+    bool m_sewingPermission = false;
+    PivSoundManager* m_pSoundManager = nullptr;
+
+    engine::RefPtr<engine::Sprite> m_pDimmer, m_pTalkBox, m_pEye, m_pMouth, m_pHighlightFrame, m_pPointArrow,
+        m_pMenuCopy, m_pBonusBack, m_pGoldIcon, m_pExpIcon, m_pRoomPicture;
+    engine::RefPtr<engine::LabelTTF> m_pTextLabel, m_pBonusTitle, m_pGoldLabel, m_pExpLabel;
+    engine::RefPtr<cUIButtonAction> m_pBtnConfirm;
+    engine::RefPtr<engine::Node> m_pParticle;
+    engine::WeakPtr<engine::Node> m_pTargetSprite;  // the map's sprite that carries the arrow
 };

@@ -13,19 +13,46 @@
 #include <string>
 #include <vector>
 
+#include "engine/Containers.h"
+#include "engine/Node.h"
 #include "quests/QuestData.h"
-
 #include "quests/QuestKind.h"
 
+class GameSceneQuest;
 class UIMenuQuest;
 class UIQuestState;
 
 // Slot states that this part sets; the update loop knows the others.
 namespace QuestSlotState {
-inline constexpr int Sending = 100;         // an update is out
+inline constexpr int Empty = 0;
+inline constexpr int FromServer = 1;  // known from the server; its line is still to be set up
+inline constexpr int QuestFileDue = 2;
+inline constexpr int LoadingQuestFile = 3;  // stays here when the file or the number is missing
+inline constexpr int MentFileDue = 4;
+inline constexpr int LoadingMentFile = 5;
+inline constexpr int MentsLoaded = 6;
+inline constexpr int Ready = 7;  // to be shown once the ready flag is up
+inline constexpr int WindowOpen = 10;
+inline constexpr int EpisodeOpen = 12;
+inline constexpr int TalkOpen = 14;
 inline constexpr int AfterUpdate = 20;      // taken when the server confirms a progress update
 inline constexpr int AfterCashFinish = 25;  // taken when the server confirms an instant finish
+inline constexpr int Shown = 30;            // in the quest column
+inline constexpr int RewardDue = 50;
+inline constexpr int RewardOpen = 60;
+inline constexpr int WaitLevel = 80;
+inline constexpr int LoadNextQuest = 90;
+inline constexpr int Sending = 100;  // an update is out
+inline constexpr int Closed = 200;
 }  // namespace QuestSlotState
+
+// Response_OK's kinds of server answer.
+namespace QuestAnswer {
+inline constexpr int Finished = 1;  // the quest is paid: on to the next one of the line
+inline constexpr int CloseLine = 2;
+inline constexpr int NextEvent = 3;
+inline constexpr int Stored = -1;  // the update is stored
+}  // namespace QuestAnswer
 
 // One quest slot.
 struct QuestStateData {
@@ -105,6 +132,57 @@ public:
     // The zero-based indexes of the slots that the last report moved.
     const std::set<int>& changedSlots() const { return m_changeSlot; }
 
+    // --- the update loop ---
+    void StartQuest();
+    void make_next_quest();
+    bool Find_Next_Quest(int slot);
+    bool Find_Next_ExtraQuest(int slot);
+    bool Find_Next_EventQuest(int slot);
+    int get_Last_Extra_Quest_level(int level);
+    // Applies a server answer to a slot (QuestAnswer kinds).
+    void Response_OK(int slot, int type);
+    void OpenQuestIconMenu(int slot);
+    void OpenQuestMenu(int slot);
+    void OpenStoryQuestMenu(int slot);
+    void OpenNpcTalk(int slot);
+    void OpenEpisodeMenu(int slot);
+    // The quest window opened last, while it is open.
+    GameSceneQuest* getQuestWindow() const { return m_questWindow.get(); }
+    // The ready flag: some slot has loaded its lines; slots are shown and windows opened only after it.
+    static bool isReady();
+    static void setReady(bool ready);
+
+    // --- files ---
+    bool LoadQuestFile(int slot, int number);
+    bool LoadExtraQuestFile(int slot, int number, int code);
+    bool LoadEventQuestFile(int slot, int number, int line);
+    bool LoadQuestMentFile(int slot, int number, int code);
+    void SetQuestData(int slot);
+    void SetQuestMentData(int slot);
+    QuestMentData* get_quest_ment(int slot);
+    // Forgets the slot's loaded quest and line files (a slot that changes line).
+    void dropQuestLists(int slot);
+
+    // --- episodes ---
+    void SetEpisodeData(int slot);
+    // Up to three numbers of a "4,5,6" text into out[0..2].
+    static void parseStringToMtrl(int* out, const std::string& text);
+    EpisodeData* get_episode(int slot);
+    EpisodeSetData* get_episode_set(int slot);
+    EpShopSet& get_ep_shop_set() { return m_epShopSet; }
+
+    // --- the quest column ---
+    int add_quest_icon_slot(int slot);
+    int get_quest_icon_slot(int slot);
+    bool delete_quest_icon_slot(int slot);
+    void ShowMenuQuest(int slot, bool withDial, bool noDial);
+    void ShowMenuQuestDial(int slot);
+    void QuestShiftDown_Complete();
+    void QuestShiftDown();
+    void QuestShiftUp();
+    void PageChange();
+    void PageChangeUp();
+
     // --- lines ---
     static int get_QUEST_MAX_Count(int index);
     static int get_QUEST_MAX_PLUS_ONE_Count(int index);
@@ -129,7 +207,21 @@ private:
     static QuestManager* m_mySingleton;
     void markSending(int slot, int nextState);
 
+    void stepSlot(int slot);
+    void redrawDial(int slot);
+    // The shift walk of the quest column; `stays` keeps an entry in place.
+    void shiftDown(bool completeStays, bool hideWhileVisiting);
+
     std::array<QuestStateData, kSlotCount> m_quest_state;
+    std::array<EpisodeData, kSlotCount> m_episode;
+    std::array<EpisodeSetData, kSlotCount> m_episodeSet;
+    EpShopSet m_epShopSet;
+    std::array<engine::RefPtr<engine::Array>, kSlotCount> m_episodeList, m_questList, m_mentList;
+    std::array<std::unique_ptr<QuestMentData>, kSlotCount> m_ment;
+    engine::WeakPtr<GameSceneQuest> m_questWindow;
+    // The column's buttons and bubbles are kept here between their turns on screen.
+    std::array<engine::RefPtr<engine::Node>, kSlotCount> m_menuHeld, m_dialHeld;
+    static bool s_ready;
     std::set<int> m_changeSlot;
     std::vector<QuestData*> m_updateQuest;  // in slot order
 };

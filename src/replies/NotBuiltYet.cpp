@@ -4,114 +4,12 @@
 #include "replies/cMsgFurnitureData.h"
 #include "replies/cMsgTileMap.h"
 
-void PivCallBack::callBackNewCharacMake(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackOrderable(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAcceptOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackRefuseOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackConfirmCompleteOrder(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackConfirmCompleteReceive(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddLicense(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackHireStaff(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackKickStaff(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveStaff(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackConfirmLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchClothesSet(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMyClothesList(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchShopDPSet(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap*) {
-    NOT_BUILT();
-}
 void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMaterialPurchase(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMaterialLevelUp(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMaterialFreeDaily(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackMaterialFree(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSlicsale(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackSaveFSlot(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetFSlot(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackFirstAddHanger(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddPopDeco(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackShopExtend(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackPurchaseCity(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetPressLic(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackAddPressLicCollectNo(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackPreseeLicRewardCollectNo(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBack::callBackGetPressLicReward(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackSaveGoldKey(ReplyMap*) {
     NOT_BUILT();
 }
 void PivCallBack::callBackAddMagicBox(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackQuest::callBackQuestState(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackQuest::callBackGameQuestUpdate(ReplyMap*) {
-    NOT_BUILT();
-}
-void PivCallBackQuest::callBackGameQuestUpdateMulti(ReplyMap*) {
     NOT_BUILT();
 }

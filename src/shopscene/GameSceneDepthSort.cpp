@@ -4,9 +4,9 @@
 
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
-#include "characters/CpivCharacter.h"
 #include "characters/GCharacter.h"
 #include "characters/GameIsoSprite.h"
+#include "characters/avatar/CpivCharacter.h"
 #include "characters/bubbles/CStateBalloon.h"
 #include "characters/bubbles/CStateGauges.h"
 #include "map/CIsometricMap.h"

@@ -81,10 +81,10 @@ struct Registrations {
     Registrations() {
         auto& table = server::registeredGameProcedures();
         forEachWord(kKeyValueWords, [&](const std::string& word) {
-            if (!table.find(word)) table.add(word, {.handler = keyValueAnswer});
+            if (!table.find(word)) table.add(word, {.handler = keyValueAnswer, .isDefault = true});
         });
         forEachWord(kJsonWords, [&](const std::string& word) {
-            if (!table.find(word)) table.add(word, {.handler = jsonAnswer});
+            if (!table.find(word)) table.add(word, {.handler = jsonAnswer, .isDefault = true});
         });
     }
 };
@@ -93,8 +93,8 @@ const server::SchemaRegistration kGuestIds{server::kFeatureStage, "guest ids", R
     CREATE TABLE guest_ids (id INTEGER PRIMARY KEY AUTOINCREMENT);
 )sql"};
 const server::GameProcedureRegistration kNewGuestId{"getnewsid", {.handler = newGuestId}};
-// A word that gets a procedure of its own leaves these lists in the same change: the defaults skip the words
-// registered before them, but one registered after them would clash.
+// The defaults skip the words registered before them, and a procedure registered after them takes the place of
+// the default answer.
 const Registrations kDefaults;
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The blinking eyes and moving mouth over a quest character's picture: a 3 x 5 sheet of eye frames and a 4 x 5
+// sheet of mouth frames, 0.1 s a frame, one cycle after another for as long as the picture is up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace questwindow {
+
+// Where the overlays sit on the picture, by the character's number: as drawn on the left of the screen, or as
+// drawn mirrored on the right.
+enum class Side { Left, RightMirrored };
+engine::Point eyesAt(int npc, Side side);
+engine::Point mouthAt(int npc, Side side);
+
+class NpcFace {
+public:
+    NpcFace() = default;
+    NpcFace(const NpcFace&) = delete;
+    NpcFace& operator=(const NpcFace&) = delete;
+    ~NpcFace() { stop(); }
+    // The character's pictures are "ep_charc<code>", "ep_charc<code>_eye" and "ep_charc<code>_Mouth".
+    void start(engine::Node* picture, const std::string& code, int npc, Side side, bool mirrored);
+    void stop();
+    engine::Sprite* eyes() const { return m_eye.get(); }
+    engine::Sprite* mouth() const { return m_mouth.get(); }
+
+private:
+    void repeatAniEye();
+    void repeatAniMouth();
+
+    engine::WeakPtr<engine::Node> m_picture;
+    std::string m_code;
+    int m_npc = 0;
+    Side m_side = Side::Left;
+    bool m_mirrored = false;
+    engine::RefPtr<engine::Sprite> m_eye, m_mouth;
+};
+
+// Splits a text at any of the separator characters; empty pieces are skipped.
+std::vector<std::string> parseString(const std::string& text, const std::string& separators);
+
+}  // namespace questwindow
