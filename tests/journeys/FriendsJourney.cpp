@@ -244,3 +244,49 @@ TEST_F(Friends, AFriendAddedFromTheProfileFindsTheHelpersBubbleAtHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Friends, EditedProfileIsShownWhenOpenedAgain) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    openFriendWindow(*player);
+    player->tap("btn_profile");
+    player->tap("Edit info");
+    player->expect("Selesai");
+    for (int i = 0; i < 3; ++i) player->tap("btn_plus");
+    player->tap("btn_male");
+    player->screenshot(player->dataFolder().parent_path() / "profile-edit.png");
+    player->tap("Selesai");
+    ASSERT_TRUE(server.waitForRequest("saveuserprofile"));
+    player->wait(1);
+    EXPECT_EQ(
+        server.queryInteger("SELECT age FROM profiles JOIN accounts USING (user_id) WHERE social_id = '" + self + "'"),
+        3);
+    player->tap("btn_profile");
+    player->expect("3 tahun");
+    player->expect("sex_male");
+    player->finish();
+}
+
+TEST_F(Friends, FavouriteMarkedWhileVisitingShowsInTheFavouritesTab) {
+    auto player = start();
+    openFriendWindow(*player);
+    tapCardOf(*player, "Sari");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    player->tap(7 + 19, 275 + 19);  // the friend's picture on the bar
+    player->expect("Kunjungi toko teman");
+    player->tap("btn_favorite");
+    ASSERT_TRUE(server.waitForRequest("setfavoritefriend"));
+    player->wait(1);
+    player->tap("btn_friend");
+    player->expect(kFriendCard);
+    player->tap("tab_favourites_off");
+    player->expect("card_favorite");
+    EXPECT_TRUE(player->sees("Sari"));
+    EXPECT_FALSE(player->sees("Dewi")) << "only favourites";
+    player->finish();
+}
+
+}  // namespace
