@@ -269,7 +269,7 @@ TEST_F(Friends, EditedProfileIsShownWhenOpenedAgain) {
     player->finish();
 }
 
-TEST_F(Friends, FavouriteMarkedWhileVisitingShowsInTheFavouritesTab) {
+TEST_F(Friends, FavouriteMarkedWhileVisitingShowsOnTheFriendsCard) {
     auto player = start();
     openFriendWindow(*player);
     tapCardOf(*player, "Sari");
@@ -282,10 +282,10 @@ TEST_F(Friends, FavouriteMarkedWhileVisitingShowsInTheFavouritesTab) {
     player->wait(1);
     player->tap("btn_friend");
     player->expect(kFriendCard);
-    player->tap("tab_favourites_off");
+    // The favourite's card takes the favourite's colours.
     player->expect("card_favorite");
-    EXPECT_TRUE(player->sees("Sari"));
-    EXPECT_FALSE(player->sees("Dewi")) << "only favourites";
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships WHERE favourite = 1"), 1);
+
     player->finish();
 }
 

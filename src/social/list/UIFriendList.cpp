@@ -195,7 +195,10 @@ void UIFriendList::loopCheckTouched(float) {
     }
     if (m_closeButton && m_closeButton->isSelected()) return onBtnClose();
     if (m_profileButton && m_profileButton->isSelected()) return onBtnProfile();
-    if (m_tabControl->isSelected()) return;
+    // The shown tab keeps reporting itself as tapped; only the others are asked.
+    if (const auto& shown = m_tabs[std::size_t(m_selectedTab)]) shown->setUnselected();
+    for (std::size_t i = 0; i < m_tabs.size(); ++i)
+        if (int(i) != m_selectedTab && m_tabs[i] && m_tabs[i]->isSelected()) return;
     if (m_promotionButton && m_promotionButton->isVisible()) m_promotionButton->isSelected();
 }
 
