@@ -121,7 +121,7 @@ struct AddFriendError {
 };
 constexpr AddFriendError kAddFriendErrors[] = {
     {119, "今日削除したフレンドです。", "明日にフレンド追加ができます。"},
-    {110, "もうフレンドがいっぱいだよ!", "今いるフレンドを削除した後追加してね。"},
+    {110, "もうフレンドがいっぱいだよ!", "今いるフレント\u3099を削除した後追加してね。"},
 };
 constexpr AddFriendError kAddFriendOtherError{0, "エラーです。", "もう一度お試しください。"};
 

@@ -26,6 +26,7 @@ public:
     static constexpr int kHomeRewardGold = 10;   // a collected helper's bubble
     static constexpr float kRewardDelay = 1.5f;  // collected bubbles within this go in one request
 
+    ~CCareMng() override;
     static CCareMng* sharedMng();
     // The kind's row, or null for furniture that takes no care.
     static const CareKind* careKind(int kind);

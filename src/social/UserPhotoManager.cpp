@@ -201,6 +201,8 @@ engine::RefPtr<cPivSprite> UserPhotoManager::getUserPhoto(std::int64_t memberNo,
         if (dummy->initWithFile(PivUtility::getImageFileFullPath(std::string(kFriendFolder) + kBuiltInPicture))) {
             const float width = dummy->getContentSize().width;
             if (width > 0) dummy->setScale(float(size) / width);
+            // Placed like every photo: by its lower left corner.
+            dummy->setAnchorPoint({0, 0});
         }
         return dummy;
     }

@@ -140,6 +140,7 @@ TEST_F(SocialProcedures, ProfileKeepsWhatThePlayerSaved) {
     const auto reply = call(kOther, "getuserprofile", "[\"" + std::string(kSocialNo) + "\"]", "[\"3\"]");
     const auto profile = list(reply.at("data"));
     ASSERT_EQ(profile.size(), 14u);
+    EXPECT_EQ(text(list(reply.at("rdata"))[0]), "3") << "the purpose comes back";
     EXPECT_EQ(text(profile[0]), self);
     EXPECT_EQ(profile[4].as<int>(), 31);
     EXPECT_EQ(profile[5].as<int>(), 1);

@@ -125,8 +125,8 @@ GameReply answer(const GameRequest& request, int code, Value data) {
     for (const char* echoed : {"rdata", "rdata2"}) {
         if (!request.json.isMember(echoed)) continue;
         ValueList list;
-        for (const auto& element : request.json[echoed])
-            list.push_back(textAt(Json::Value(Json::arrayValue).append(element), 0));
+        const Json::Value& sent = request.json[echoed];
+        for (Json::ArrayIndex i = 0; sent.isArray() && i < sent.size(); ++i) list.push_back(textAt(sent, i));
         reply.with(echoed, list);
     }
     return reply;

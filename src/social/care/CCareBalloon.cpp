@@ -79,7 +79,8 @@ void CCareBalloon::CareProfileWithKind(engine::Node* furnitureSprite, const tCar
 }
 
 bool CCareBalloon::isOnMap() const {
-    return m_furniture && m_furniture->getParent() && m_furniture->isRunning() && getParent() == m_furniture.get();
+    const auto furniture = m_furniture.lock();
+    return furniture && furniture->getParent() && furniture->isRunning() && getParent() == furniture.get();
 }
 
 bool CCareBalloon::hitTest(engine::Point world) const {
@@ -169,10 +170,11 @@ void CCareBalloon::progress(float) {
 void CCareBalloon::EndProgress() {
     PivSoundManager::sharedData()->PlaySoundEffec(kCleanSound);
     GameScene* scene = PivUtility::getGameScenePtr();
-    const engine::Point foot = m_furniture ? m_furniture->getPosition() : engine::Point{};
+    const auto furniture = m_furniture.lock();
+    const engine::Point foot = furniture ? furniture->getPosition() : engine::Point{};
     if (EffectManager* effects = EffectManager::sharedMng(); effects && scene && m_result.m_gold > 0)
         effects->addEffectActionGold(scene, m_result.m_gold, foot, foot + kGoldDrop);
-    PivGameData::sharedData()->addSocialPoint(1, m_furniture.get());
+    PivGameData::sharedData()->addSocialPoint(1, furniture.get());
     placeProfile(WZUserData::sharedWZUserData()->getSocialID());
     m_memberNo = WZUserData::sharedWZUserData()->getSocialID();
     m_userID = WZUserData::sharedWZUserData()->getServerID();
@@ -190,7 +192,8 @@ void CCareBalloon::onTouchProfile() {
     engine::RefPtr<CCareBalloon> self(this);
     m_isClaimable = false;
     GameScene* scene = PivUtility::getGameScenePtr();
-    const engine::Point foot = m_furniture ? m_furniture->getPosition() : engine::Point{};
+    const auto furniture = m_furniture.lock();
+    const engine::Point foot = furniture ? furniture->getPosition() : engine::Point{};
     if (EffectManager* effects = EffectManager::sharedMng(); effects && scene)
         effects->addEffectActionGold(scene, CCareMng::kHomeRewardGold, foot, foot + kGoldDrop);
     CCareMng* care = CCareMng::sharedMng();

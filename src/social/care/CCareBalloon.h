@@ -53,7 +53,7 @@ public:
     Result& result() { return m_result; }
     const std::string& getMemberNo() const { return m_memberNo; }
     int getUserID() const { return m_userID; }
-    engine::Node* furnitureSprite() const { return m_furniture.get(); }
+    engine::Node* furnitureSprite() const { return m_furniture.lock().get(); }
     engine::Sprite* gauge() const { return m_gauge.get(); }
     engine::Rect gaugeFullRect() const { return m_gaugeFull; }
     engine::LabelTTF* taskLabel() const { return m_taskLabel.get(); }
@@ -68,7 +68,7 @@ private:
 
     int m_kind;
     bool m_isCareBubble = false;
-    engine::RefPtr<engine::Node> m_furniture;
+    engine::WeakPtr<engine::Node> m_furniture;  // the bubble is its child: no reference back
     engine::RefPtr<engine::Sprite> m_bubble, m_kindImage;
     engine::RefPtr<engine::Sprite> m_gaugeBg, m_gauge;
     engine::Rect m_gaugeFull, m_gaugeCur;

@@ -43,6 +43,11 @@ CCareMng* CCareMng::sharedMng() {
     return manager.get();
 }
 
+CCareMng::~CCareMng() {
+    ClearBalloonList();
+    ClearProfileList();
+}
+
 const CCareMng::CareKind* CCareMng::careKind(int kind) {
     for (const CareKind& row : kCareKinds)
         if (row.kind == kind) return &row;

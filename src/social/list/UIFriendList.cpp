@@ -1,5 +1,8 @@
 #include "social/UIFriendList.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
@@ -29,6 +32,8 @@ constexpr int kScrollWidth = 530, kScrollHeight = 200;
 constexpr engine::Point kScrollAt{70, 0};
 constexpr int kRankingZ = 6;
 constexpr int kOwnProfileRequest = 2;
+// The tabs in the order of UIFriendList::Tab.
+constexpr std::string_view kTabIds[] = {"tab_1", "tab_2", "tab_3", "tab_4"};
 constexpr float kNicknameFromFoot = 14;
 
 GameScene* scene() {
@@ -82,14 +87,14 @@ void UIFriendList::createControl(UIResource* resource) {
         m_picture = picture;
     } else if (id == "pic_profile") {
         if (auto frame = uiutil::SpritePivWithResource(idMap(), id)) addChild(frame.get(), 2);
-    } else if (id.rfind("tab_", 0) == 0 && id.size() == 5 && id[4] >= '1' && id[4] <= '4') {
-        const int index = id[4] - '1';
-        auto tab = engine::RefPtr<cUIButtonTab>(createSpriteTabButton(id.c_str()));
-        if (!tab) return;
-        tab->setPosition(tab->getPosition() + kTabShift);
-        tab->setEnable(true);
-        m_tabs[std::size_t(index)] = tab;
-        m_tabControl->addTab(tab.get(), this, [this, index](engine::Object*) { onSelectTab(index); });
+    } else if (const auto tab = std::find(std::begin(kTabIds), std::end(kTabIds), id); tab != std::end(kTabIds)) {
+        const int index = int(tab - std::begin(kTabIds));
+        auto button = engine::RefPtr<cUIButtonTab>(createSpriteTabButton(id.c_str()));
+        if (!button) return;
+        button->setPosition(button->getPosition() + kTabShift);
+        button->setEnable(true);
+        m_tabs[std::size_t(index)] = button;
+        m_tabControl->addTab(button.get(), this, [this, index](engine::Object*) { onSelectTab(index); });
         if (index == 0) m_tabControl->initTab(0);
     }
 }
@@ -190,7 +195,10 @@ void UIFriendList::loopCheckTouched(float) {
     }
     if (m_closeButton && m_closeButton->isSelected()) return onBtnClose();
     if (m_profileButton && m_profileButton->isSelected()) return onBtnProfile();
-    if (m_tabControl->isSelected()) return;
+    // The shown tab keeps reporting itself as tapped; only the others are asked.
+    if (const auto& shown = m_tabs[std::size_t(m_selectedTab)]) shown->setUnselected();
+    for (std::size_t i = 0; i < m_tabs.size(); ++i)
+        if (int(i) != m_selectedTab && m_tabs[i] && m_tabs[i]->isSelected()) return;
     if (m_promotionButton && m_promotionButton->isVisible()) m_promotionButton->isSelected();
 }
 

@@ -139,15 +139,17 @@ void UIFriendListDP::updateVisibility(float) {
 
 int UIFriendListDP::touchBeganWithLocation(engine::Point point) {
     m_touchStart = point;
-    m_touchInside = m_background && isVisible() && m_background->boundingBox().contains(convertToNodeSpace(point));
+    m_hasTouchStart = true;
     return 0;  // the list keeps the touch, so that a drag scrolls it
 }
 
 int UIFriendListDP::touchEndedWithLocation(engine::Point point) {
-    if (!m_touchInside || !inPlay() || !m_background) return 0;
-    m_touchInside = false;
-    const engine::Point moved = point - m_touchStart;
-    if (std::fabs(moved.x) > kTapSlack || std::fabs(moved.y) > kTapSlack) return 0;
+    // The list offers the start of a touch only to the cards near its first column; a card further right sees
+    // the end alone, which the list hands on only when it was not dragged.
+    const bool moved = m_hasTouchStart && (std::fabs(point.x - m_touchStart.x) > kTapSlack ||
+                                           std::fabs(point.y - m_touchStart.y) > kTapSlack);
+    m_hasTouchStart = false;
+    if (moved || !inPlay() || !m_background || !isVisible()) return 0;
     if (!m_background->boundingBox().contains(convertToNodeSpace(point))) return 0;
     engine::RefPtr<UIFriendListDP> self(this);
     auto target = m_target.lock();

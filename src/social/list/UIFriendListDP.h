@@ -45,7 +45,7 @@ private:
     engine::RefPtr<engine::Sprite> m_background;
     std::map<std::string, engine::RefPtr<engine::Sprite>> m_marks;
     engine::Point m_touchStart;
-    bool m_touchInside = false;
+    bool m_hasTouchStart = false;
     engine::WeakPtr<engine::Object> m_target;
     std::function<void(UIFriendListDP*)> m_onTap;
 };

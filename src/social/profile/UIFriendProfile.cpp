@@ -213,7 +213,7 @@ void UIFriendProfile::initLabelTTF() {
         return;
     }
     const engine::Point gender = getPositionControl("info_male");
-    label(*this, std::to_string(p.m_age) + " tahun", gender + engine::Point{28, 10}, 10, ui::kBrown, {0, 0.5f});
+    label(*this, makeConstChar("%d tahun", p.m_age), gender + engine::Point{28, 10}, 10, ui::kBrown, {0, 0.5f});
     for (int i = 0; i < 4; ++i) {
         const Counter& counter = kCounters[i];
         const engine::Point box = getPositionControl("info_sub_bg_" + std::to_string(i));

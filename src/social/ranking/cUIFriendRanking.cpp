@@ -108,7 +108,7 @@ void cUIFriendRankingDP::setSpriteVisible() {
 void cUIFriendRankingDP::setUserRankingInfo() {
     const int position = std::atoi(field(*m_row, "ranking").c_str());
     const int level = std::atoi(field(*m_row, "level").c_str());
-    label(*this, "Ranking " + std::to_string(position), {139, 49}, 12, ui::kBrown, {0.5f, 0.5f});
+    label(*this, makeConstChar("Ranking %d", position), {139, 49}, 12, ui::kBrown, {0.5f, 0.5f});
     label(*this, levelText(level), {118, 29}, 12, kPink, {0, 0.5f});
     label(*this, WZUserData::cutHangle(field(*m_row, "nickname"), kNicknameUnits), {160, 29}, 12, ui::kBrown,
           {0, 0.5f});

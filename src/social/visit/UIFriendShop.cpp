@@ -64,7 +64,7 @@ UIFriendShop::UIFriendShop() : UIBase(true, nullptr, nullptr) {
     m_orderButton = ui::addButton(*this, kOrderButton, kOrderAt, [this] { onBtnOrder(); });
     m_nickname = ui::addLabel(*this, m_friend->m_nickName, kNicknameAt, 10, kNicknameColour, ui::Anchor::Left);
     m_level =
-        ui::addLabel(*this, "LV." + std::to_string(m_friend->m_level), kLevelAt, 10, kLevelColour, ui::Anchor::Left);
+        ui::addLabel(*this, makeConstChar("LV.%d", m_friend->m_level), kLevelAt, 10, kLevelColour, ui::Anchor::Left);
     schedule(&UIFriendShop::loopCheckTouched);
 }
 

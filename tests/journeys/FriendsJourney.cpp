@@ -1,0 +1,292 @@
+// Friends as a player meets them: the friend window with its cards and photos, a visit to a friend's shop and
+// the way home, care in a friend's shop and the helper's bubble the friend finds at home, and two accounts on one
+// server that visit each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+using journey::ScreenItem;
+
+constexpr const char* kFriendButton = "btn_friend";
+constexpr const char* kRecommendedCard = "card_recommend";
+constexpr const char* kFriendCard = "card_normal";
+constexpr const char* kBuiltInPicture = "top_info_pic_dummy";
+constexpr const char* kVisitBar = "shop_info";
+constexpr const char* kHomeButton = "btn_home";
+constexpr const char* kCareBubble = "care_bubble";
+constexpr const char* kHelperBubble = "care_bubble_profile";
+constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+
+std::vector<ScreenItem> named(const std::vector<ScreenItem>& items, const std::string& name) {
+    std::vector<ScreenItem> out;
+    for (const auto& item : items)
+        if (item.isNamed(name)) out.push_back(item);
+    std::sort(out.begin(), out.end(), [](const ScreenItem& a, const ScreenItem& b) { return a.x < b.x; });
+    return out;
+}
+
+class Friends : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
+        transaction.commit();
+        // The daily bonus is not what these journeys are about: it counts as taken.
+        server.local().gameProcedures().replace("dailycnt",
+                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                                                    return server::GameReply::ok(server::ValueList{1, 1});
+                                                }});
+    }
+    std::unique_ptr<Player> start() {
+        auto player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        enterShop(*player);
+        // Orders from other players are not what these journeys are about: their notices would cover the HUD.
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE shops SET state = json_set(state, '$.orders', json('[]'))");
+        transaction.commit();
+        return player;
+    }
+    static void enterShop(Player& player) {
+        player.expect(kFriendButton);
+        // The loading screen closes and the HUD slides in.
+        for (int step = 0; step < 100 && !player.sees("Lv.20"); ++step) player.wait(0.2);
+        player.wait(1);
+    }
+    // The loading screen of a shop has gone.
+    static void waitLoaded(Player& player) {
+        for (int step = 0; step < 150 && player.sees(kLoadingScreen); ++step) player.wait(0.2);
+        player.wait(0.5);
+    }
+    static void openFriendWindow(Player& player) {
+        player.tap(kFriendButton);
+        player.expect(kFriendCard);
+        player.wait(1);
+    }
+    std::int64_t shopValue(const std::string& socialId, const std::string& field) {
+        return server
+            .queryInteger("SELECT json_extract(state, '$." + field +
+                          "') FROM shops JOIN accounts USING (user_id) WHERE social_id = '" + socialId + "'")
+            .value_or(-1);
+    }
+    // The account that signed in last: the players' own accounts are the ones not seeded by the server.
+    std::string newestPlayer() {
+        return server
+            .queryText(
+                "SELECT social_id FROM accounts WHERE social_id NOT IN ('1004','310001','310002','310003',"
+                "'310004') ORDER BY user_id DESC LIMIT 1")
+            .value_or("");
+    }
+    // Taps the first card whose nickname label is shown.
+    static void tapCardOf(Player& player, const std::string& nickname) {
+        const auto label = player.find(nickname);
+        ASSERT_TRUE(label) << nickname << " has no card";
+        player.tap(label->centreX(), label->centreY() + 30);
+    }
+
+    GameServer server;
+};
+
+TEST_F(Friends, WindowShowsRecommendedPlayersFirstThenTheBuiltInMemberAndPhotosArrive) {
+    auto player = start();
+    openFriendWindow(*player);
+    auto items = player->list();
+    const auto recommended = named(items, kRecommendedCard);
+    const auto friends = named(items, kFriendCard);
+    const auto builtIn = named(items, kBuiltInPicture);
+    ASSERT_FALSE(recommended.empty()) << player->errorOutput();
+    ASSERT_EQ(builtIn.size(), 1u);
+    ASSERT_GE(friends.size(), 3u) << "the built-in member and two friends";
+    EXPECT_LT(recommended.back().x, friends.front().x) << "recommended players come first";
+    EXPECT_NEAR(builtIn.front().x, friends.front().x, 2) << "then the built-in member";
+    // Photos replace the placeholders once downloaded.
+    player->expect("310001");
+    player->expect("310002");
+    player->screenshot(player->dataFolder().parent_path() / "friend-window.png");
+    player->finish();
+}
+
+TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    const auto heartsBefore = shopValue(self, "heart");
+    openFriendWindow(*player);
+    tapCardOf(*player, "Sari");
+    player->expect(kVisitBar);
+    player->expect("Sari");
+    player->expect("LV.12");
+    player->wait(2);
+    player->screenshot(player->dataFolder().parent_path() / "friend-shop.png");
+    EXPECT_EQ(shopValue(self, "heart"), heartsBefore + 1);
+
+    player->tap(kHomeButton);
+    player->expect(kFriendButton);
+    for (int step = 0; step < 50 && player->sees(kVisitBar); ++step) player->wait(0.2);
+    EXPECT_FALSE(player->sees(kVisitBar));
+    player->expect("Lv.20");
+    player->wait(3);
+
+    // Straight from one friend's shop to the next, and a second visit today brings no hearts.
+    openFriendWindow(*player);
+    tapCardOf(*player, "Sari");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    player->tap("btn_friend");
+    player->expect(kFriendCard);
+    player->wait(1);
+    tapCardOf(*player, "Dewi");
+    player->expect("Dewi");
+    player->wait(2);
+    EXPECT_EQ(shopValue(self, "heart"), heartsBefore + 2) << "Sari's hearts came once, Dewi's once";
+    player->finish();
+}
+
+TEST_F(Friends, CareFillsTheGaugeShowsTheOwnPictureAndIsOfferedOnceADay) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    const auto goldBefore = shopValue(self, "gold");
+    openFriendWindow(*player);
+    tapCardOf(*player, "Dewi");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    player->expect(kCareBubble);
+    // A bubble clear of the bar's buttons along the bottom.
+    const auto bubbles = named(player->list(), kCareBubble);
+    const auto clear = std::find_if(bubbles.begin(), bubbles.end(),
+                                    [](const ScreenItem& b) { return b.centreY() > 90 && b.centreX() < 380; });
+    ASSERT_NE(clear, bubbles.end());
+    player->tap(clear->centreX(), clear->centreY());
+    player->expect("care_gauge");
+    player->wait(1.5);
+    EXPECT_FALSE(player->sees("care_gauge")) << "the gauge is full after about a second";
+    EXPECT_FALSE(player->sees(kCareBubble)) << "one care a shop";
+    player->expect(kHelperBubble);
+    player->screenshot(player->dataFolder().parent_path() / "care-done.png");
+    EXPECT_GT(shopValue(self, "gold"), goldBefore);
+
+    player->tap(kHomeButton);
+    player->expect(kFriendButton);
+    player->wait(2);
+    openFriendWindow(*player);
+    tapCardOf(*player, "Dewi");
+    player->expect(kVisitBar);
+    player->wait(3);
+    EXPECT_FALSE(player->sees(kCareBubble)) << "no second care today";
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM cares"), 1);
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// Two accounts on one server: one adds the other from the profile, cares in that shop, and the other finds the
+// helper's bubble at home and collects it once.
+TEST_F(Friends, AFriendAddedFromTheProfileFindsTheHelpersBubbleAtHome) {
+    auto owner = start();
+    const std::string ownerId = newestPlayer();
+    {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.nickname', 'Bunga') WHERE user_id = "
+            "(SELECT user_id FROM accounts WHERE social_id = ?1)",
+            ownerId);
+        transaction.commit();
+    }
+
+    auto visitor = start();
+    openFriendWindow(*visitor);
+    tapCardOf(*visitor, "Bunga");
+    visitor->expect("Tambah teman");
+    visitor->tap("Tambah teman");
+    ASSERT_TRUE(server.waitForRequest("addfriend"));
+    visitor->wait(2);
+    tapCardOf(*visitor, "Bunga");
+    visitor->expect(kVisitBar);
+    waitLoaded(*visitor);
+    visitor->expect(kCareBubble);
+    const auto bubbles = named(visitor->list(), kCareBubble);
+    const auto clear = std::find_if(bubbles.begin(), bubbles.end(),
+                                    [](const ScreenItem& b) { return b.centreY() > 90 && b.centreX() < 380; });
+    ASSERT_NE(clear, bubbles.end());
+    visitor->tap(clear->centreX(), clear->centreY());
+    visitor->expect(kHelperBubble);
+    visitor->finish();
+
+    owner->restartGame();
+    enterShop(*owner);
+    // The helper's bubble stands on the first piece that takes care; the whole shop is seen from further away.
+    owner->pinch(0.5);
+    owner->expect(kHelperBubble);
+    owner->tap(kHelperBubble);
+    owner->wait(3);
+    EXPECT_EQ(server.requestsOf("getcarereward").size(), 1u);
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM cares WHERE collected = 0"), 0);
+    owner->restartGame();
+    enterShop(*owner);
+    owner->pinch(0.5);
+    owner->wait(2);
+    EXPECT_FALSE(owner->sees(kHelperBubble)) << "a collected bubble does not come back";
+    owner->finish();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Friends, EditedProfileIsShownWhenOpenedAgain) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    openFriendWindow(*player);
+    player->tap("btn_profile");
+    player->tap("Edit info");
+    player->expect("Selesai");
+    for (int i = 0; i < 3; ++i) player->tap("btn_plus");
+    player->tap("btn_male");
+    player->screenshot(player->dataFolder().parent_path() / "profile-edit.png");
+    player->tap("Selesai");
+    ASSERT_TRUE(server.waitForRequest("saveuserprofile"));
+    player->wait(1);
+    EXPECT_EQ(
+        server.queryInteger("SELECT age FROM profiles JOIN accounts USING (user_id) WHERE social_id = '" + self + "'"),
+        3);
+    player->tap("btn_profile");
+    player->expect("3 tahun");
+    player->expect("sex_male");
+    player->finish();
+}
+
+TEST_F(Friends, FavouriteMarkedWhileVisitingShowsOnTheFriendsCard) {
+    auto player = start();
+    openFriendWindow(*player);
+    tapCardOf(*player, "Sari");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    player->tap(7 + 19, 275 + 19);  // the friend's picture on the bar
+    player->expect("Kunjungi toko teman");
+    player->tap("btn_favorite");
+    ASSERT_TRUE(server.waitForRequest("setfavoritefriend"));
+    player->wait(1);
+    player->tap("btn_friend");
+    player->expect(kFriendCard);
+    // The favourite's card takes the favourite's colours.
+    player->expect("card_favorite");
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships WHERE favourite = 1"), 1);
+
+    player->finish();
+}
+
+}  // namespace
