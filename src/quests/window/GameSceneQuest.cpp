@@ -182,7 +182,13 @@ bool GameSceneQuest::load(const char* script) {
         label(story[i], {18, float(int(150 - 30 * int(i)) / 2)}, 11, kStory, kLowerLeft);
     m_labelReward = label(rewardText(quest->reward_type, quest->reward_value), {125, 130}, 12, kReward, kLowerLeft);
     buildCondition(0);
-    buildCondition(1);
+    // A quest without a second condition shows no second row.
+    if (quest->story_quest_kind[1] >= 0) {
+        buildCondition(1);
+    } else {
+        for (cUIButtonAction* unused : {m_btnComp2.get(), m_btnGoto2.get()})
+            if (unused) unused->setVisible(false);
+    }
     m_labelReward->setPositionY(m_labelReward->getPositionY() - 3);
     for (auto* cond : {m_cond1.get(), m_cond2.get()})
         if (cond && cond->progress) cond->progress->setPositionY(cond->progress->getPositionY() - 3);
