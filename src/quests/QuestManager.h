@@ -221,7 +221,6 @@ private:
     engine::WeakPtr<GameSceneQuest> m_questWindow;
     // The column's buttons and bubbles are kept here between their turns on screen.
     std::array<engine::RefPtr<engine::Node>, kSlotCount> m_menuHeld, m_dialHeld;
-    static bool s_ready;
     std::set<int> m_changeSlot;
     std::vector<QuestData*> m_updateQuest;  // in slot order
 };

@@ -46,12 +46,11 @@ void click() {
 }
 
 std::string rewardText(int type, int value) {
-    const std::string amount = std::to_string(value);
     switch (type) {
-        case 0: return "Emas\u3000+ " + amount;
-        case 1: return "Experience Point + " + amount;
-        case 2: return "Kancing + " + amount;
-        case 3: return "Perabotan + " + amount;
+        case 0: return engine::String::format("Emas　+ %d", value)->text();
+        case 1: return engine::String::format("Experience Point + %d", value)->text();
+        case 2: return engine::String::format("Kancing + %d", value)->text();
+        case 3: return engine::String::format("Perabotan + %d", value)->text();
         default: return "";
     }
 }
@@ -196,7 +195,8 @@ bool GameSceneQuest::load(const char* script) {
         GenerateIcon();
     } else {
         m_nNpc = quest->rwd_NPC;
-        auto npc = PivUtility::initPivSprite("ep_charc" + std::to_string(m_nNpc), "Image_UI_Quest/Quest_Episode/");
+        auto npc = PivUtility::initPivSprite(engine::String::format("ep_charc%d", m_nNpc)->text(),
+                                             "Image_UI_Quest/Quest_Episode/");
         if (npc) {
             m_spNpc = npc;
             m_spNpc->setAnchorPoint({1, 0});
