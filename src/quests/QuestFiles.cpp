@@ -92,6 +92,13 @@ QuestMentData* QuestManager::get_quest_ment(int slot) {
     return get_slot(slot) ? m_ment[std::size_t(slot - 1)].get() : nullptr;
 }
 
+QuestMentData* QuestManager::makeQuestMent(int slot) {
+    if (!get_slot(slot)) return nullptr;
+    auto& ment = m_ment[std::size_t(slot - 1)];
+    if (!ment) ment = std::make_unique<QuestMentData>();
+    return ment.get();
+}
+
 bool QuestManager::LoadQuestFile(int slot, int number) {
     if (!get_slot(slot)) return false;
     const std::size_t at = std::size_t(slot - 1);
@@ -146,7 +153,7 @@ bool QuestManager::LoadQuestMentFile(int slot, int number, int code) {
             m_mentList[at] = loadList(kEventMentFile, code / kEventCodeFactor);
     }
     if (!m_mentList[at]) return false;
-    if (!m_ment[at]) m_ment[at] = std::make_unique<QuestMentData>();
+    makeQuestMent(slot);
     SetQuestMentData(slot);
     set_cur_quest_state(slot, MentsLoaded);
     return true;

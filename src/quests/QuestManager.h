@@ -160,6 +160,8 @@ public:
     void SetQuestData(int slot);
     void SetQuestMentData(int slot);
     QuestMentData* get_quest_ment(int slot);
+    // The slot's lines, made empty on first use.
+    QuestMentData* makeQuestMent(int slot);
     // Forgets the slot's loaded quest and line files (a slot that changes line).
     void dropQuestLists(int slot);
 
