@@ -10,6 +10,7 @@
 #include "app/WZUserData.h"
 #include "quests/CPannelQuestEpisode.h"
 #include "quests/CPannelQuestNpcTalk.h"
+#include "quests/CPannelTutorial.h"
 #include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
 #include "rewards/CPannelLevelUp.h"
@@ -84,6 +85,8 @@ TEST_F(QuestWindows, TheQuestWindowShowsAnAmountConditionAndRefusesAFinishWithou
     EXPECT_TRUE(window->button("btn_notok")->isVisible());
     EXPECT_FALSE(window->button("btn_ok")->isVisible());
 
+    run(0.5);
+    screenshot("quest-window");
     window->onBtnCompleted1();
     EXPECT_EQ(m_shop->getGamePopupState(), PopupState::TwoButtonPopup);
     auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(201));
@@ -133,6 +136,7 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionX(), 55) << "the line break starts a new row";
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionY(), 54);
     EXPECT_EQ(talk->nameLabel()->getString(), "Bima");
+    screenshot("quest-talk");
 
     // A touch while typing shows the rest at once; the next speaker clears the earlier characters.
     run(1.2);
@@ -186,6 +190,26 @@ TEST(LevelUpCarousel, PagesOfFourWrapAround) {
     std::vector<std::string> icons;
     for (const char* icon : CPannelLevelUp::featureIcons(202)) icons.emplace_back(icon);
     EXPECT_EQ(icons, (std::vector<std::string>{"icon_employee", "icon_sewing", "icon_hanger"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every form of the tutorial, drawn from the package: none may miss a picture.
+TEST_F(QuestWindows, EveryTutorialFormFindsItsPictures) {
+    m_shop->setM_isTutorialMode(true);
+    m_shop->onStartTutorial();
+    CPannelTutorial& overlay = *m_shop->getM_isPannelTutorial();
+    for (int step : {1, 2, 4, 5, 18, 21}) {
+        overlay.RemoveSpritesFromMain();
+        overlay.setM_isTutorialStep(step);
+        overlay.TutorialSprites();
+        run(step == 21 ? 5.2 : step == 4 ? 16.2 : 1.2);
+        EXPECT_FALSE(overlay.IsWaitTime()) << step;
+        screenshot("tutorial-step-" + std::to_string(step));
+    }
+    for (const std::string& missing : m_missing) EXPECT_EQ(missing.find(".png"), std::string::npos) << missing;
 }
 
 }  // namespace

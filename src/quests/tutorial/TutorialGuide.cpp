@@ -40,7 +40,7 @@ constexpr engine::Point kArrowOnMachine{30, 70};
 constexpr engine::Point kArrowOnMannequin{25, 90};
 constexpr float kArrowJump = 15;
 // Inside the guide boxes (their pictures leave room for these).
-constexpr engine::Point kDialogText{300, 105};
+constexpr engine::Point kDialogText{300, 80};
 constexpr engine::Point kDialogButton{400, 25};
 constexpr engine::Point kRoomText{300, 95};
 constexpr engine::Point kRoomPicture{300, 195};

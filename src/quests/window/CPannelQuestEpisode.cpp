@@ -116,10 +116,10 @@ void CPannelQuestEpisode::createControlsNoXml() {
     EpisodeSetData* set = quests().get_episode_set(m_nSlot);
     if (!episode || !set) return;
     PivGameData* data = PivGameData::sharedData();
-    createDefaultTTF(std::to_string(data->getM_gold()).c_str(), {120, 20}, engine::TextHAlignment::Right, {305, 302},
-                     11, kMoney);
-    createDefaultTTF(std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right, {394, 302}, 11,
-                     kMoney);
+    questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), {120, 20}, engine::TextHAlignment::Right,
+                            {305, 302}, 11, kMoney);
+    questwindow::moneyLabel(*this, std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right,
+                            {394, 302}, 11, kMoney);
     auto label = [this](const std::string& text, engine::Point at, int size, engine::Color3B colour,
                         engine::Point anchor, int z = 0) {
         auto made = engine::LabelTTF::create(text, ui::kFont, float(size));

@@ -170,10 +170,10 @@ bool GameSceneQuest::load(const char* script) {
     setVisibleTarget1(false);
     setVisibleTarget2(false);
     PivGameData* data = PivGameData::sharedData();
-    m_labelGold = createDefaultTTF(std::to_string(data->getM_gold()).c_str(), {120, 20}, engine::TextHAlignment::Right,
-                                   {305, 302}, 11, kMoney);
-    m_labelCash = createDefaultTTF(std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right,
-                                   {394, 302}, 11, kMoney);
+    m_labelGold = questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), {120, 20},
+                                          engine::TextHAlignment::Right, {305, 302}, 11, kMoney);
+    m_labelCash = questwindow::moneyLabel(*this, std::to_string(data->getM_cash()).c_str(), {80, 20},
+                                          engine::TextHAlignment::Right, {394, 302}, 11, kMoney);
     label(quest->story_title, {m_nMode == kMainStory ? 82.f : 117.f, 294}, 12, kTitle, kLowerLeft);
     const QuestMentData* ment = quests().get_quest_ment(m_nSlot);
     const auto story = questwindow::parseString(ment ? ment->quest_ment_bef : "", "\n");

@@ -124,6 +124,15 @@ void NpcFace::repeatAniMouth() {
     m_spMouth->runAction(m_actMouth.get());
 }
 
+engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
+                             engine::Point centre, int fontSize, engine::Color3B colour) {
+    auto label = engine::LabelTTF::create(text, "meiryob_0.ttf", float(fontSize), box, alignment);
+    label->setColor(colour);
+    label->setPosition(centre);
+    parent.addChild(label.get());
+    return label.get();
+}
+
 std::vector<std::string> parseString(const std::string& text, const std::string& separators) {
     std::vector<std::string> pieces;
     std::string piece;

@@ -40,6 +40,10 @@ private:
     engine::RefPtr<engine::Action> m_actEye, m_actMouth;  // the running cycles
 };
 
+// A label of a fixed box centred on a point of the parent, in points (the money of the quest windows).
+engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
+                             engine::Point centre, int fontSize, engine::Color3B colour);
+
 // Splits a text at any of the separator characters; empty pieces are skipped.
 std::vector<std::string> parseString(const std::string& text, const std::string& separators);
 
