@@ -29,19 +29,19 @@ void WZUserData::setSocialID(std::string id) {
 }
 
 void WZUserData::SetUserInfoData(const CurrentUserProfile& profile) {
-    setServerID(profile.serverId);
-    setServerNickName(profile.nickname);
-    setServerPicPath(profile.picturePath);
-    setServerAge(profile.age);
-    setServerSex(profile.sex);
-    setServerIntorSay(profile.introduction);
-    setServerLastPlayDate(profile.lastPlayDate);
-    setServerFriendsCnt(profile.friendCount);
-    setServerFollowerCnt(profile.followerCount);
-    setServerByfriendCnt(profile.byFriendCount);
-    setServerTodayCnt(profile.todayCount);
-    setServerLicenseGrade(profile.licenseGrade);
-    setServerExperience(profile.experience);
+    setServerID(profile.m_serverID);
+    setServerNickName(profile.m_nickName);
+    setServerPicPath(profile.m_picPath);
+    setServerAge(profile.m_age);
+    setServerSex(profile.m_sex);
+    setServerIntorSay(profile.m_intorSay);
+    setServerLastPlayDate(profile.m_lastPlayDate);
+    setServerFriendsCnt(profile.m_friendsCnt);
+    setServerFollowerCnt(profile.m_followerCnt);
+    setServerByfriendCnt(profile.m_byfriendCnt);
+    setServerTodayCnt(profile.m_todayCnt);
+    setServerLicenseGrade(profile.m_licenseGrade);
+    setServerExperience(profile.m_experience);
     if (cFriendManager* friends = cFriendManager::sharedFriendManager()) {
         friends->addPhotoList(getSocialID(), getSocialPicPath());
     }

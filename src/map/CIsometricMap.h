@@ -322,6 +322,10 @@ public:
     engine::Point GetModifiedPointWithMovedPoint(engine::Point delta);
     engine::Sprite* getTopBoundTile() const { return m_topBoundTile; }
     engine::Sprite* getBottomBoundTile() const { return m_bottomBoundTile; }
+    // Moves the map layer so that the shop floor stands in the middle of the window, as far as the mall's
+    // bounds let it; a floor taller than the window keeps its back edge `topMargin` points below the window's
+    // top. Nothing without shop floor or bounds.
+    void CentreLayerOnShop(float topMargin);
 
     // --- decoration mode's selection ---
     bool isFurnitureSet(int x, int y, int id, int size);
@@ -357,6 +361,15 @@ public:
     void setM_tileClicked(bool on) { m_tileClicked = on; }
     bool getM_isPreWallExist() const { return m_isPreWallExist; }
     void setM_isPreWallExist(bool on) { m_isPreWallExist = on; }
+    // Decoration mode's undo of a move and of a wall preview.
+    unsigned getM_firstFurnitureDirection() const { return unsigned(m_firstFurnitureDirection); }
+    void setM_firstFurnitureDirection(unsigned d) { m_firstFurnitureDirection = int(d); }
+    int getM_preWallObjectID() const { return m_preWallObjectID; }
+    int getM_preWallTileX() const { return m_preWallTileX; }
+    int getM_preWallTileY() const { return m_preWallTileY; }
+    void setM_doorWallType(int type) { m_doorWallType = type; }
+    int getM_preDoorWallType() const { return m_preDoorWallType; }
+    void setM_preDoorWallType(int type) { m_preDoorWallType = type; }
 
 private:
     using CellInts = std::array<int, kCellCount>;

@@ -1,5 +1,7 @@
 // The map as the player sees it through the scene's map layer: screen positions under the layer's offset and
 // zoom, which sprites are worth drawing, and how far the layer may be dragged and zoomed.
+#include <algorithm>
+
 #include "app/PivUtility.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
@@ -101,4 +103,34 @@ engine::Point CIsometricMap::GetModifiedPointWithMovedPoint(engine::Point delta)
     if ((dy < 0 && top.y + dy < m_winSize.height) || (dy > 0 && bottom.y + dy > 0)) dy = 0;
     if ((dx > 0 && top.x + dx > 0) || (dx < 0 && bottom.x + dx < m_winSize.width)) dx = 0;
     return {dx, dy};
+}
+
+void CIsometricMap::CentreLayerOnShop(float topMargin) {
+    if (!m_topBoundTile || !m_bottomBoundTile || !m_layerMap || !m_arrayShopTiles || m_arrayShopTiles->empty()) return;
+    // The middle of the shop floor's extent on screen; a tile's position is its lower left corner.
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (const auto& item : *m_arrayShopTiles) {
+        auto* tile = static_cast<engine::Node*>(item.get());
+        if (!tile) continue;
+        const engine::Point at = GetRealPositionWithMapObject(tile);
+        const engine::Size size = tile->getContentSize();
+        const float scale = m_layerMap->getScale();
+        const float x2 = at.x + size.width * scale, y2 = at.y + size.height * scale;
+        left = first ? at.x : std::min(left, at.x);
+        right = first ? x2 : std::max(right, x2);
+        bottom = first ? at.y : std::min(bottom, at.y);
+        top = first ? y2 : std::max(top, y2);
+        first = false;
+    }
+    if (first) return;
+    float dx = m_winSize.width / 2 - (left + right) / 2;
+    float dy = std::min(m_winSize.height / 2 - (bottom + top) / 2, m_winSize.height - topMargin - top);
+    // The bounds stay outside the window: the top one above and left of it, the bottom one below and right.
+    const engine::Point t = GetRealPositionWithMapObject(m_topBoundTile);
+    const engine::Point b = GetRealPositionWithMapObject(m_bottomBoundTile);
+    dx = std::clamp(dx, std::min(0.0f, m_winSize.width - b.x), std::max(0.0f, -t.x));
+    dy = std::clamp(dy, std::min(0.0f, m_winSize.height - t.y), std::max(0.0f, -b.y));
+    const engine::Point at = m_layerMap->getPosition();
+    m_layerMap->setPosition({at.x + dx, at.y + dy});
 }

@@ -37,14 +37,18 @@ RefPtr<engine::Object> osType() {
     return number(PivGameData::sharedData()->getUserOSType());
 }
 
-void send(const char* word, RefPtr<engine::Array> data, RefPtr<engine::Array> rdata, RefPtr<engine::Array> rdata2,
-          int procedureIndex) {
+void fill(const char* word, RefPtr<engine::Array> data, RefPtr<engine::Array> rdata, RefPtr<engine::Array> rdata2) {
     PivSendData::initSendData();
     engine::Dictionary& request = *PivSendData::getSendDictionary();
     request.setObject(engine::String::create(word), "mode");
     request.setObject(data, "data");
     if (rdata) request.setObject(rdata, "rdata");
     if (rdata2) request.setObject(rdata2, "rdata2");
+}
+
+void send(const char* word, RefPtr<engine::Array> data, RefPtr<engine::Array> rdata, RefPtr<engine::Array> rdata2,
+          int procedureIndex) {
+    fill(word, std::move(data), std::move(rdata), std::move(rdata2));
     PivSendData::callCommonProcess(procedureIndex);
 }
 

@@ -22,7 +22,10 @@ engine::RefPtr<engine::Object> ownSocialId();
 engine::RefPtr<engine::Object> shopId();
 engine::RefPtr<engine::Object> osType();
 
-// Resets the request state, fills "mode", "data" and those of "rdata" and "rdata2" that are given, and sends.
+// Resets the request state and fills "mode", "data" and those of "rdata" and "rdata2" that are given.
+void fill(const char* word, engine::RefPtr<engine::Array> data, engine::RefPtr<engine::Array> rdata = nullptr,
+          engine::RefPtr<engine::Array> rdata2 = nullptr);
+// Fills as above and sends.
 void send(const char* word, engine::RefPtr<engine::Array> data, engine::RefPtr<engine::Array> rdata = nullptr,
           engine::RefPtr<engine::Array> rdata2 = nullptr, int procedureIndex = ProcedureIndex::Json);
 

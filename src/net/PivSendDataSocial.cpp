@@ -166,3 +166,31 @@ void PivSendDataSocial::callGameUnregisted() {
 void PivSendDataSocial::callGameRejoingame() {
     send("rejoingame", array({ownSocialId()}));
 }
+
+void PivSendDataSocial::callFallClean() {
+    fill("fallclean", array({ownId()}));
+}
+void PivSendDataSocial::callGetCollectItem() {
+    fill("getcollectitem", array({ownId()}));
+}
+void PivSendDataSocial::callSetCollectItem() {
+    fill("setcollectitem", array({ownId()}));
+}
+void PivSendDataSocial::callExchangeCollectItem() {
+    fill("exchangecollectitem", array({ownId()}));
+}
+void PivSendDataSocial::callFindAndAddFriends() {
+    fill("findnaddfriends", array({ownId()}));
+}
+void PivSendDataSocial::callGetChirpaStoryCount() {
+    fill("getchirpastorycnt", array({ownId()}));
+}
+void PivSendDataSocial::callSetChirpaStoryCount() {
+    fill("setchirpastorycnt", array({ownId()}));
+}
+void PivSendDataSocial::callReviveMaterialShelf() {
+    fill("revivemtrlshelf", array({ownId()}));
+}
+void PivSendDataSocial::callSetReviveMaterialShelf() {
+    fill("setrevivemtrlshelf", array({ownId()}));
+}

@@ -45,4 +45,14 @@ public:
     static void callGameUnregisted();
     static void callGameRejoingame();
     static void callVisitFriends() {}
+    // Requests of features that the game no longer offers: they fill the request but are never sent.
+    static void callFallClean();
+    static void callGetCollectItem();
+    static void callSetCollectItem();
+    static void callExchangeCollectItem();
+    static void callFindAndAddFriends();
+    static void callGetChirpaStoryCount();
+    static void callSetChirpaStoryCount();
+    static void callReviveMaterialShelf();
+    static void callSetReviveMaterialShelf();
 };

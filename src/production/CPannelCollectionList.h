@@ -1,4 +1,4 @@
-// The licence collection list.
+// The licence collection sets of one city (child 71 of the shop scene).
 #pragma once
 
 #include "ui/PivBaseLayer.h"
@@ -6,4 +6,6 @@
 class CPannelCollectionList : public PivBaseLayer {
 public:
     void setTouchEnable(bool enable);
+    // Rebuilds the list from the collection state the server last sent.
+    void SetCollectionList();
 };

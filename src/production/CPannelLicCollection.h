@@ -1,9 +1,12 @@
-// The licence collection: the city map of collected licences.
+// The licence collection: the city map of collected licences (child 70 of the shop scene).
 #pragma once
 
-#include "engine/Engine.h"
+#include "ui/PivBaseLayer.h"
 
-class CPannelLicCollection : public engine::Layer {
+class CPannelLicCollection : public PivBaseLayer {
 public:
     void ShowCollectMap();
+    void LabelTTFWithGold();
+    // Closes the map and loads the shop again in the city just bought, behind the loading screen.
+    void loadingCity();
 };

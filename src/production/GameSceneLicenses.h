@@ -9,9 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
+
+#include "production/LicenseBookViews.h"
 #include "ui/PivBaseLayer.h"
 
 class cUICustomScroll;
+class cUIButtonAction;
+class cPivSprite;
+class GameScene;
+class CPannelLicenseDP;
+struct SmyMtrl;
 
 class GameSceneLicenses : public PivBaseLayer {
 public:
@@ -59,18 +67,147 @@ private:
 
 public:
     // --- the book panel ---
-    GameSceneLicenses() = default;
-    // Opened from the tutorial or the HUD, on a tab and list index.
-    GameSceneLicenses(bool fromTutorial, int tab, int index);
+    // Which of the book's own popups is up.
+    enum PopupSub : int {
+        kPopupNone = 0,
+        kPopupLearn = 1,
+        kPopupQuestion = 2,  // the learn confirmation or a purchase-failed question
+        kPopupLevelUp = 3,
+        kPopupLevelMax = 4,
+        kPopupMtrlBuy = 5,  // the material-buy popup, or its purchase waiting for the server
+        kPopupCharge = 6,
+        kPopupBonus = 7,
+    };
+    // What a cell's action button does.
+    enum ButtonKind : int { kBtnLearn = 0, kBtnLevelUp = 1, kBtnIt = 2, kBtnBonus = 3 };
+
+    GameSceneLicenses();
+    // Opened in free mode (the level-up bonus choice) or not, on a start index or, with focus, on a licence.
+    GameSceneLicenses(bool free, int start, bool focus);
+    ~GameSceneLicenses() override;
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+    void touchMoved(engine::Touch*, engine::TouchEvent*) override {}
+    void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
+    void BackToGamePlay() override;
+
     // The "Name" of the licence chosen for learning, "" when none is chosen.
     std::string GetLearnLicenseName();
+    // Forgets the pending learn; a confirmation that was up (sub-state 2) is gone too.
     void resetAddLicense();
     cUICustomScroll* getM_Scroller();
     void setM_Popup_State(int state);
+    int getM_Popup_State() const { return m_Popup_State; }
     // The licence chosen for learning and whether it is learnt for free.
     int getLearnLicenseNum();
     bool getLearnLicenseFree();
     void setPopupOpen(bool open);
     // Set while a learn request is out; the book's learn buttons wait for it.
     void setLearnInProgress(bool on);
+    bool getM_AddLicenseFree() const { return m_AddLicenseFree; }
+    void setFocusLicenseNum(int licence) { m_focusLicense = licence; }
+    // The quest window's opening keeps the list where it was asked to start.
+    void setSkipLevelJump(bool skip) { m_skipLevelJump = skip; }
+
+    // The answers of the server.
+    void addLicense(int exp, bool levelled);
+    void LicenseLevelUp(int exp, int newLicence, bool reachedMax, bool levelled);
+    // A refused level-up: the cell buttons work again.
+    void levelUpRefused();
+    void ShowChargePopup(bool cash);
+    void MtrlBuySuccess();
+    void MtrlBuyFailed(bool cash);
+    // A refused purchase that asks nothing: the book is usable again.
+    void purchaseRefused();
+
+    // Scrolls the book's list to the licence, as the received orders do for one the player has not learned.
+    void setDPStartedByIndex(int index);
+
+    // The book's taps, as the touch handlers and the poll route them.
+    void onTouchLearn(CPannelLicenseDP* cell, int index);
+    void setAddLicense(int licence, bool free);
+    void onBtnPiv();
+    void onBtnBuy();
+    void onBtnCancel();
+
+    // The popups.
+    void GenerateSpritesPopup_Learn(int licence, int exp);
+    void GenerateSpritesPopup_Bonus(int licence);
+    void GenerateSpritesPopup_LevelUp(int licence, int exp);
+    void GenerateSpritesPopup_LevelMax(int itLicence, int exp, int price, int itExp);
+    void GenerateSpritesPopup_MtrlBuy(int licence);
+    void RemoveSpritesFromPopup();
+    void sortMtrlItem();
+    static void addBuyBucket(SmyMtrl* material);
+
+    // What the book shows, for those who look at it.
+    LicenseBookViews& views() { return m_views; }
+    engine::Array* currentView() const { return m_views.viewList(m_views.view()); }
+    bool isReady() const { return m_ready; }
+    bool isTouchLocked() const { return m_touchLock; }
+    engine::Node* popupFrame() const { return m_popupFrame.get(); }
+    const std::vector<engine::RefPtr<cUIButtonAction>>& popupButtons() const { return m_popupButtons; }
+    cUIButtonAction* closeButton() const { return m_close.get(); }
+    CPannelLicenseDP* cellAt(int index) const;
+    int cellCount() const;
+    engine::Array* heldMaterialRecords() const { return m_heldMaterials.get(); }
+    // The digit images of an experience figure: one per digit, most significant first.
+    static std::vector<std::string> expDigitImages(int exp);
+
+    // The gold and cash labels of the book.
+    void LabelTTFWithGold();
+    void LabelTTFWithCash();
+    void RemoveSpritesFromTutorial();
+
+private:
+    void initWithScene();
+    void showLicenses();
+    void GenerateSprites();
+    void GenerateSpritesLevelUPBonus();
+    void FinishMainPopupAction();
+    void ResetDPList();
+    void setLicense();
+    void loopCheckTouched(float dt);
+    void selectCategory(int category);
+    void toggleSelector();
+    void openPopupFrame(const char* startLog, int sub, bool small);
+    void addExpBox(engine::Node& frame, const char* box, engine::Point at, int exp);
+    void addConfirmButton();
+    void StartPopupAction();
+    void FinishPopupAction();
+    void listTouch(bool on);
+    void closeFreeModeIfEmpty();
+
+    LicenseBookViews m_views;
+    GameScene* m_scene = nullptr;
+    bool m_AddLicenseFree = false;
+    bool m_focusMode = false;
+    bool m_tutorial = false;
+    bool m_ready = false;
+    bool m_touchLock = false;
+    bool m_popupAnimating = false;
+    bool m_levelUpPending = false;
+    bool m_skipLevelJump = false;
+    bool m_selectorOpen = false;
+    int m_start = 0;
+    int m_focusIndex = -1;
+    int m_learnLicense = -1;
+    bool m_learnFree = false;
+    int m_focusLicense = -1;
+    int m_Popup_State = kPopupNone;
+    int m_shownLicence = -1;
+    int m_lastExp = 0;
+    engine::RefPtr<engine::Node> m_panel;
+    engine::RefPtr<cUICustomScroll> m_Scroller;
+    engine::RefPtr<cUIButtonAction> m_close, m_help, m_selector;
+    std::vector<engine::RefPtr<cUIButtonAction>> m_tabs;
+    std::vector<engine::RefPtr<cPivSprite>> m_tabHighlights, m_selectorEntries;
+    engine::RefPtr<cPivSprite> m_selectorOpenImage;
+    engine::RefPtr<engine::LabelTTF> m_goldLabel, m_cashLabel, m_selectorLabel;
+    engine::RefPtr<engine::Array> m_heldMaterials;
+    // The popup of the current sub-state: its dim layer, frame and buttons.
+    engine::RefPtr<engine::Node> m_popupDim, m_popupFrame;
+    std::vector<engine::RefPtr<cUIButtonAction>> m_popupButtons;
+    std::vector<std::function<void()>> m_popupActions;
 };

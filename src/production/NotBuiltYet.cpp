@@ -10,48 +10,10 @@
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
 #include "production/GameSceneMTRL.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/lists/cUICustomScroll.h"
+#include "ui/questions/PopupTwoButton.h"
 
-std::string GameSceneLicenses::GetLearnLicenseName() {
-    NOT_BUILT();
-    return {};
-}
-void GameSceneLicenses::resetAddLicense() {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneLicenses::getM_Scroller() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameSceneLicenses::setM_Popup_State(int) {
-    NOT_BUILT();
-}
-int GameSceneLicenses::getLearnLicenseNum() {
-    NOT_BUILT();
-    return -1;
-}
-bool GameSceneLicenses::getLearnLicenseFree() {
-    NOT_BUILT();
-    return false;
-}
-void GameSceneLicenses::setPopupOpen(bool) {
-    NOT_BUILT();
-}
-void GameSceneLicenses::setLearnInProgress(bool) {
-    NOT_BUILT();
-}
-void GameSceneMTRL::sendBuyBucketList() {
-    NOT_BUILT();
-}
-void GameSceneMTRL::removeBuyBucketList() {
-    NOT_BUILT();
-}
-cUICustomScroll* GameSceneMTRL::getScroller() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameSceneMTRL::setPopupOpen(int) {
-    NOT_BUILT();
-}
 void CPannelCollectionList::setTouchEnable(bool) {
     NOT_BUILT();
 }
@@ -69,48 +31,27 @@ int CPannelCollection::getLicenseCode() {
     NOT_BUILT();
     return 0;
 }
-// Today's offered materials: defined here until the material catalogue is built.
 
-GameSceneLicenses::GameSceneLicenses(bool, int, int) {
-    NOT_BUILT();
-}
-
-int CPannelSewing::m_currentKind = 0;
-int CPannelSewing::m_currPage = 0;
-int CPannelSewing::IsButtonState_make() {
-    NOT_BUILT();
-    return 0;
-}
-void CPannelSewing::setVariableWithGold(int, engine::Array*, int, bool, int, int, int, int, int) {
-    NOT_BUILT();
-}
-void CPannelSewing::HideAllCategory() {
-    NOT_BUILT();
-}
-void CPannelSewing::ShowCategory(int) {
-    NOT_BUILT();
-}
-int CPannelSewing::getIndex() {
-    NOT_BUILT();
-    return 0;
-}
-bool CPannelSewing::getM_isMachineMaking() {
-    NOT_BUILT();
-    return false;
-}
-engine::Array* CPannelSewing::getLicenseListOfTab(int) {
-    NOT_BUILT();
-    return nullptr;
-}
-int CPannelSewing::getOrderEa(int) {
-    NOT_BUILT();
-    return 0;
-}
-int CPannelSewing::getChosenOrderId() {
-    NOT_BUILT();
-    return -1;
-}
-void CPannelSewing::setOrderListWithArray(engine::Array*) {}
 void CPannelLicCollection::ShowCollectMap() {
+    NOT_BUILT();
+}
+
+// --- the collections ---
+void CPannelCollection::showCollect(int, engine::Array*, bool) {
+    NOT_BUILT();
+}
+void CPannelCollection::RemoveSpriteUI() {
+    NOT_BUILT();
+}
+void CPannelCollection::LabelTTFWithCash() {
+    NOT_BUILT();
+}
+void CPannelCollectionList::SetCollectionList() {
+    NOT_BUILT();
+}
+void CPannelLicCollection::LabelTTFWithGold() {
+    NOT_BUILT();
+}
+void CPannelLicCollection::loadingCity() {
     NOT_BUILT();
 }

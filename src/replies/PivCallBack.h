@@ -147,6 +147,8 @@ public:
     // The distinct licence numbers ("%d" texts, in order of first appearance) shown by the mannequin records'
     // "user_dp" texts ("k:n^n|k:n...").
     engine::RefPtr<engine::Array> getLicenseNumInDPinfo(const engine::Array* records);
+    // True while decoration mode shows the slot-extension view, which a bought slot refreshes.
+    bool isUpdateFSlot();
 
 private:
     static std::unique_ptr<PivCallBack>& instance();

@@ -151,6 +151,12 @@ void PivCallBack::callBackMyMtrlLoad(ReplyMap* reply) {
             engine::log("CleanCount : %d", count);
             if (GameScene* scene = replies::shopScene()) scene->setM_cleanCount(count);
         }
+        // The book marks every material that was ever one of today's.
+        if (const auto today = data ? getValueListFromMap(data.get(), "mtoday") : nullptr) {
+            for (unsigned i = 0; i < today->size(); ++i)
+                state->getM_mtrlPurchaseList()->addObject(
+                    engine::String::create(getElementObjectFromList(today.get(), i)));
+        }
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }

@@ -7,4 +7,6 @@ class CPannelInbox : public engine::Layer {
 public:
     // Fills and shows the panel (popup state 45); closing it hands back to GameSceneUI::HideInbox.
     void showInbox();
+    // Closes the panel and gives the shop back.
+    void BackToGamePlay();
 };

@@ -11,11 +11,11 @@
 #include "rewards/CPannelMBox.h"
 #include "rewards/CPannelMagicBox.h"
 #include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/CPannelReview.h"
 #include "rewards/CmainProccess.h"
 #include "rewards/GameSceneOptionNewAccount.h"
 
 int CPannelAddCashGold::WingClickCount = 0;
-
 engine::Array* CPannelMagicBoxItem::getItemList() {
     NOT_BUILT();
     return nullptr;
@@ -61,22 +61,9 @@ void CPannelAddCashGold::setTouchLock(bool) {
 void CPannelAddCashGold::setListEnable(bool) {
     NOT_BUILT();
 }
-void CPannelDaily::initWithScene() {
-    NOT_BUILT();
-}
-void CPannelDaily::showDaily() {
-    NOT_BUILT();
-}
-void CPannelEventNotice::initWithScene() {
-    NOT_BUILT();
-}
-void CPannelEventNotice::showEventNotice() {
-    NOT_BUILT();
-}
 GameSceneOptionNewAccount::GameSceneOptionNewAccount() {
     NOT_BUILT();
 }
-
 int CPannelAddAP::getExchange() {
     NOT_BUILT();
     return 0;
@@ -96,38 +83,40 @@ void CPannelMBox::generateSprites() {}
 void CPannelAddAP::LabelTTFWithWing() {
     NOT_BUILT();
 }
-
 void CPannelAddAngel::LabelTTFWithWing() {
     NOT_BUILT();
 }
-
 void CPannelAddCashGold::LabelTTFWithWing() {
     NOT_BUILT();
 }
-
 void CmainProccess::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddAngel::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddAP::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddCashGold::initWithScene(GameScene*) {
     NOT_BUILT();
 }
-
 void CPannelAddCashGold::CASHGOLDSprites(bool) {}
 void CPannelInbox::showInbox() {
+    NOT_BUILT();
+}
+void CPannelInbox::BackToGamePlay() {
     NOT_BUILT();
 }
 void CPannelMBox::showBoxUI() {
     NOT_BUILT();
 }
 void CPannelMBox::hideBoxUI() {
+    NOT_BUILT();
+}
+void CPannelReview::initWithScene(GameScene*) {
+    NOT_BUILT();
+}
+void CPannelReview::showReview() {
     NOT_BUILT();
 }

@@ -13,4 +13,7 @@ public:
     void setTouchLock(bool locked);
     void setPopupOpen(bool open);
     cUICustomScroll* getScroller();
+    // The stock that can be shown, given again after a sale, and the rebuild of the cards from it.
+    void setHangerItemList(engine::Array* items);
+    void RefreshDPList();
 };

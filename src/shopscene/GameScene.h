@@ -266,6 +266,8 @@ public:
     // A reward drop near the door: gold (0), experience (1) or a material (2).
     void addEffectRandomPosition(int type, int amount);
     void ProcessReward_Profile();
+    // The scheduled form: the care rewards collected in the last 1.5 s go to the server.
+    void ProcessReward_Profile(float) { ProcessReward_Profile(); }
     void openShareGift() {}
     bool checkShareGiftFriendWithID(int serverId) { return false; }
     // The owner's picture for the shop's sign; nothing to fetch for it.
@@ -444,6 +446,12 @@ public:
     void setCurrSewingPage(int page) { m_currSewingPage = page; }
     int getCurrSewingKind() const { return m_currSewingKind; }
     void setCurrSewingKind(int kind) { m_currSewingKind = kind; }
+    // The action points of the instant sale waiting for the server: credited only once the sale has gone through.
+    int getM_instantSaleAP() const { return m_instantSaleAP; }
+    void setInstantSaleAP(int ap) { m_instantSaleAP = ap; }
+    // The licence book and the material shop are held only while they are open.
+    void forgetLicenseBook() { m_isGameLicenses = nullptr; }
+    void forgetMaterialShop() { m_isGameSceneMTRL = nullptr; }
 
 private:
     void tearDownShop();
@@ -563,4 +571,5 @@ private:
     int m_instantSaleLicense = 0, m_instantSaleCount = 0;
     bool m_isMiniGameResult = false;
     engine::RefPtr<engine::Array> m_levelUpMarkers, m_levelUpMarkersSub;
+    int m_instantSaleAP = 0;
 };

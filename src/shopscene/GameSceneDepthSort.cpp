@@ -4,10 +4,11 @@
 
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
-#include "characters/CStateBalloon.h"
-#include "characters/CpivCharacter.h"
 #include "characters/GCharacter.h"
 #include "characters/GameIsoSprite.h"
+#include "characters/avatar/CpivCharacter.h"
+#include "characters/bubbles/CStateBalloon.h"
+#include "characters/bubbles/CStateGauges.h"
 #include "map/CIsometricMap.h"
 #include "map/Furniture.h"
 #include "map/GameObject.h"

@@ -23,6 +23,8 @@
 
 namespace {
 
+// The HUD's top bar covers this much of the window's top; the back of a large shop shows below it.
+constexpr float kTopBarHeight = 56;
 constexpr int kMannequinKind = 9;
 constexpr int kMannequinTypesFrom = 2000, kMannequinTypesTo = 2499;  // catalogue numbers of mannequin bodies
 constexpr int kFirstPassTypeLimit = 30000;
@@ -94,6 +96,7 @@ void GameScene::initAfterDBLoad() {
         m_isometricManager->DrawAllTile();
         engine::log(">> drawAllFurniture()");
         m_isometricManager->drawAllFurniture();
+        m_isometricManager->CentreLayerOnShop(kTopBarHeight);
         m_isometricManager->SetIsometricMapVisiblility();
     }
     m_gameState = GameState::Loaded;

@@ -277,3 +277,7 @@ void GameScene::releaseDeco() {
 CPannelDP* GameScene::getM_pannelDP() {
     return dynamic_cast<CPannelDP*>(m_pannelDP.get());
 }
+
+void GameScene::setM_pannelDP(CPannelDP* catalogue) {
+    m_pannelDP = catalogue;
+}

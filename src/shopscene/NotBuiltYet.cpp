@@ -12,43 +12,18 @@
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
-UIFriendShop* GameScene::getFriendShopUI() {
-    NOT_BUILT();
-    return nullptr;
-}
-void GameScene::setFriendShopUI(UIFriendShop*) {
-    NOT_BUILT();
-}
 void GameScene::onStartOption() {
     NOT_BUILT();
 }
 void GameScene::onStartPopupReward() {
     NOT_BUILT();
 }
-engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int) {
-    NOT_BUILT();
-    return {};
-}
-void GameScene::setM_friendList(UIFriendList*) {
-    NOT_BUILT();
-}
-void GameScene::setM_pannelDP(CPannelDP*) {
-    NOT_BUILT();
-}
-
 #define GLIMORA_NOT_BUILT_GETTER(Type, name) \
     Type* GameScene::name() {                \
         NOT_BUILT();                         \
         return nullptr;                      \
     }
-GLIMORA_NOT_BUILT_GETTER(UIFriendList, getM_friendList)
 GLIMORA_NOT_BUILT_GETTER(CPannelPopupReward, getM_isPopupReward)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrder, getM_pannelOrder)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderMessage, getM_pannelOrderMessage)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderManage, getM_pannelOrderManage)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderCheck, getM_pannelOrderCheck)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteO, getM_pannelOrderCompleteO)
-GLIMORA_NOT_BUILT_GETTER(CPannelOrderCompleteR, getM_pannelOrderCompleteR)
 GLIMORA_NOT_BUILT_GETTER(CPannelInbox, getM_pannelInbox)
 GLIMORA_NOT_BUILT_GETTER(CPannelLicCollection, getM_pannelLicCollection)
 GLIMORA_NOT_BUILT_GETTER(CPannelCollectionList, getM_pannelCollectionList)
@@ -57,7 +32,6 @@ GLIMORA_NOT_BUILT_GETTER(CPannelMagicBox, getM_pannelMagicBox)
 GLIMORA_NOT_BUILT_GETTER(CPannelMagicBoxItem, getM_pannelMagicBoxItem)
 GLIMORA_NOT_BUILT_GETTER(CPannelMBox, getM_pannelMBox)
 #undef GLIMORA_NOT_BUILT_GETTER
-
 void GameScene::addMannequinBitmap() {
     NOT_BUILT();
 }
@@ -77,23 +51,7 @@ bool GameScene::hasMannequins() {
     NOT_BUILT();
     return false;
 }
-
-void GameScene::UpdatePopularPoint() {
-    NOT_BUILT();
-}
 bool GameSceneTouch::tapGiftBox(engine::Point) {
-    NOT_BUILT();
-    return false;
-}
-bool GameSceneTouch::tapCareBalloons(engine::Point) {
-    NOT_BUILT();
-    return false;
-}
-bool GameSceneTouch::tapReceivedOrderCourier(GCharacter&) {
-    NOT_BUILT();
-    return false;
-}
-bool GameSceneTouch::tapPlacedOrderCourier(GCharacter&) {
     NOT_BUILT();
     return false;
 }
@@ -117,8 +75,5 @@ void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
     NOT_BUILT();
 }
 void GameScene::hideGiftBox() {
-    NOT_BUILT();
-}
-void GameScene::ProcessReward_Profile() {
     NOT_BUILT();
 }

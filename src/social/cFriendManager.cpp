@@ -17,6 +17,7 @@ constexpr const char* kEndOfDay = "240000";
 // What "never" reads as: the first day of 2014.
 constexpr const char* kNeverDay = "140101";
 constexpr const char* kNeverVisited = "140101240000";
+constexpr std::size_t kVisitTimeLength = 12;  // yymmddhhmmss
 
 std::int64_t toInt64(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 10);
@@ -168,7 +169,8 @@ void cFriendManager::applyFriendListReply(const FriendListReply& reply) {
         info->m_memberNo = field(entry, 0);
         info->m_userID = std::atoi(field(entry, 1).c_str());
         info->m_level = std::atoi(field(entry, 2).c_str());
-        if (!field(entry, 5).empty()) info->m_lastVisitTime = field(entry, 5);
+        // A last visit is twelve digits; anything shorter cannot be read as a time and counts as never.
+        info->m_lastVisitTime = field(entry, 5).size() < kVisitTimeLength ? "0" : field(entry, 5);
         info->m_isFavorite = std::atoi(field(entry, 7).c_str()) == 1;
         info->m_picURL = field(entry, 9);
         info->m_nickName = field(entry, 10);

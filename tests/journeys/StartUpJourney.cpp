@@ -275,6 +275,7 @@ TEST_F(StartUp, MaintenanceStopsEveryoneButTheWhitelistedIds) {
     content.setClientInfo(
         {{0, "1"}, {1, "Perawatan rutin sampai pukul 14.00"}, {2, "http://maintenance.example"}, {3, "12345"}});
     start();
+    player->expect("Perawatan rutin sampai pukul 14.00");
     player->wait(8);
     EXPECT_FALSE(player->sees(kPatchDone));
     EXPECT_EQ(countOf(contentAskedFor(*server), "patch/patchversion.txt"), 0) << "no patch during maintenance";
@@ -288,6 +289,18 @@ TEST_F(StartUp, MaintenanceStopsEveryoneButTheWhitelistedIds) {
     player->wait(1);
     EXPECT_TRUE(shopAskedFor());
     player->finish();
+}
+
+TEST_F(StartUp, TheMaintenanceDetailButtonOpensTheLinkAndClosesTheApp) {
+    content.setClientInfo({{0, "1"}, {1, "Perawatan rutin sampai pukul 14.00"}, {2, "http://maintenance.example"}});
+    start();
+    player->expect("Perawatan rutin sampai pukul 14.00");
+    player->tap("Lihat detail");
+    player->finish();
+    const std::string output = player->errorOutput();
+    EXPECT_NE(output.find("link: http://maintenance.example"), std::string::npos) << output;
+    EXPECT_NE(output.find("the game closes the app"), std::string::npos);
+    EXPECT_FALSE(shopAskedFor());
 }
 
 TEST_F(StartUp, ANewerMinimumVersionOffersTheStoreAndCloses) {

@@ -24,6 +24,12 @@ namespace nettest {
 
 inline constexpr const char* kTestKey = "UnitTestKey0015";
 
+// Whether the server read the request and its procedure answered: the answer itself depends on the account (a
+// sender without one is told so), the words of a body it could not read or a mode it does not know do not.
+inline bool readByTheServer(const std::string& outcome) {
+    return !outcome.empty() && outcome != "BAD_REQUEST" && outcome != "UNKNOWN_MODE" && outcome != "SERVER_ERROR";
+}
+
 class TempFolder {
 public:
     TempFolder() {

@@ -18,6 +18,7 @@
 namespace {
 
 using nettest::eventually;
+using nettest::readByTheServer;
 
 struct KeyValueCase {
     const char* what;
@@ -243,7 +244,7 @@ TEST_F(RequestBuilders, JsonBuildersSendTheirArraysWithTheirTypes) {
         SCOPED_TRACE(cases[i].what);
         EXPECT_EQ(seen[i].page, cases[i].page);
         EXPECT_EQ(withoutCommonMembers(seen[i].text), cases[i].json);
-        EXPECT_EQ(seen[i].outcome, "0") << seen[i].detail;
+        EXPECT_TRUE(readByTheServer(seen[i].outcome)) << seen[i].outcome << " " << seen[i].detail;
     }
 }
 
@@ -254,6 +255,12 @@ TEST_F(RequestBuilders, BuildersThatDecideNothingIsToBeSentSendNothing) {
     PivSendData::saveActivity(0, 0, 99999, false, 0, 0, 1);
     PivSendDataSocial::callReqInvite("-5", false);
     PivSendDataSocial::callRewardOfferwall(nullptr);
+    for (auto* unsent : {&PivSendDataSocial::callFallClean, &PivSendDataSocial::callGetCollectItem,
+                         &PivSendDataSocial::callSetCollectItem, &PivSendDataSocial::callExchangeCollectItem,
+                         &PivSendDataSocial::callFindAndAddFriends, &PivSendDataSocial::callGetChirpaStoryCount,
+                         &PivSendDataSocial::callSetChirpaStoryCount, &PivSendDataSocial::callReviveMaterialShelf,
+                         &PivSendDataSocial::callSetReviveMaterialShelf})
+        unsent();
     // A decoration batch of three elements with the flag "0" changed nothing, outside the tutorial.
     PivSendData::callBatchShopDPSet(texts({"a", "b", "0"}).get());
     // Then one request that is sent, so that the wait below has something to wait for.

@@ -14,6 +14,7 @@
 namespace {
 
 using nettest::eventually;
+using nettest::readByTheServer;
 
 server::Pairs pairsOf(std::initializer_list<std::pair<const char*, const char*>> list) {
     server::Pairs pairs;
@@ -78,7 +79,7 @@ TEST_F(RequestsOnTheWire, BothFormsAreReadIntoTheirPairsInOrder) {
     EXPECT_EQ(seen[3].text, R"({"data":["0","Budi"],"mode":"findnickname","os_gubun":"2","sNo":"-7","seq":"4"})");
     EXPECT_EQ(seen[4].text, R"({"data":["0","2"],"mode":"geteventreward","os_gubun":"2","sNo":"-7","seq":"5"})");
     for (const auto& request : seen)
-        EXPECT_EQ(request.outcome == "OK" || request.outcome == "0", true)
+        EXPECT_TRUE(readByTheServer(request.outcome))
             << request.mode << " " << request.outcome << " " << request.detail;
 
     // Every reply is a sound map and is handed on, one a frame.
@@ -93,7 +94,7 @@ TEST_F(RequestsOnTheWire, BodiesAndRepliesAreCarriedWholeWhateverTheirLength) {
     PivSendDataSocial::callSaveUserPhoto(photo, 1);
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_NE(requests()[0].text.find(photo), std::string::npos);
-    EXPECT_EQ(requests()[0].outcome, "0");
+    EXPECT_TRUE(readByTheServer(requests()[0].outcome)) << requests()[0].outcome;
     // Its answer comes back sound.
     pollReplies(1);
     EXPECT_FALSE(PivGameData::sharedData()->getM_isNetworkError());

@@ -17,7 +17,7 @@ namespace {
 
 // Key/value words (page "qx_call"), separated by blanks.
 constexpr std::string_view kKeyValueWords =
-    "getsystemalert setusernm infodevicetoken addpushoption dailycnt rewarddaily setusercash "
+    "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
     "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
     "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
     "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
@@ -26,11 +26,11 @@ constexpr std::string_view kKeyValueWords =
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.
 constexpr std::string_view kJsonWords =
-    "getcarereward setcare getcare getuserprofile saveuserprofile friends "
-    "addfriend delfriend getaddedfriends setfavoritefriend findnickname saveuserphoto chkdupnick "
-    "searchlastplay linkplatform delguestplay addplatformfriends reqinvite invitesuccesslist "
-    "rewardinvite rewardstackinvite fvisit reward5rocks rewardofferwall rewardfriendhave savepushtoken "
-    "setpushoption getpushoption geteventrewardlist geteventreward delfavoritefriend exitgame rejoingame";
+    "qupdatem qupdate qstatus "
+    "findnickname chkdupnick "
+    "searchlastplay linkplatform delguestplay reqinvite "
+    "rewardinvite rewardstackinvite rewardfriendhave savepushtoken "
+    "setpushoption getpushoption geteventrewardlist exitgame rejoingame";
 
 constexpr const char* kJsonSuccess = "0";
 
@@ -81,10 +81,10 @@ struct Registrations {
     Registrations() {
         auto& table = server::registeredGameProcedures();
         forEachWord(kKeyValueWords, [&](const std::string& word) {
-            if (!table.find(word)) table.add(word, {.handler = keyValueAnswer});
+            if (!table.find(word)) table.add(word, {.handler = keyValueAnswer, .isDefault = true});
         });
         forEachWord(kJsonWords, [&](const std::string& word) {
-            if (!table.find(word)) table.add(word, {.handler = jsonAnswer});
+            if (!table.find(word)) table.add(word, {.handler = jsonAnswer, .isDefault = true});
         });
     }
 };
@@ -93,8 +93,8 @@ const server::SchemaRegistration kGuestIds{server::kFeatureStage, "guest ids", R
     CREATE TABLE guest_ids (id INTEGER PRIMARY KEY AUTOINCREMENT);
 )sql"};
 const server::GameProcedureRegistration kNewGuestId{"getnewsid", {.handler = newGuestId}};
-// A word that gets a procedure of its own leaves these lists in the same change: the defaults skip the words
-// registered before them, but one registered after them would clash.
+// The defaults skip the words registered before them, and a procedure registered after them takes the place of
+// the default answer.
 const Registrations kDefaults;
 
 }  // namespace

@@ -184,13 +184,9 @@ GameReply letter(const GameRequest&, ProcedureContext&) {
 }
 
 const server::GameProcedureRegistration kRegistrations[] = {
-    {"saveactivity", {.handler = saveActivity}},
-    {"savenoexp", {.handler = saveNoExperience}},
-    {"product", {.handler = product}},
-    {"updatesimul", {.handler = updateSimulation}},
-    {"mfree", {.handler = freeMaterials}},
-    {"gbsave", {.handler = letter}},
-    {"gbbatch", {.handler = letter}},
+    {"saveactivity", {.handler = saveActivity}}, {"savenoexp", {.handler = saveNoExperience}},
+    {"product", {.handler = product}},           {"updatesimul", {.handler = updateSimulation}},
+    {"mfree", {.handler = freeMaterials}},       {"gbsave", {.handler = letter}},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // stock, the licences, the materials and the order lists, and the default layout of a new character's shop.
 #include <string>
 
+#include "Rewards.h"
 #include "ShopState.h"
 #include "server/Database.h"
 
@@ -30,6 +31,12 @@ std::optional<shop::Shop> shopOfSite(const GameRequest& request, ProcedureContex
 
 std::string sizeText(int side) {
     return std::to_string(side) + "^" + std::to_string(side);
+}
+
+// The staff event runs while the server option "staff event" is "1".
+bool staffEvent(ProcedureContext& context) {
+    auto found = context.database.prepare("SELECT value FROM server_options WHERE name = 'staff event'");
+    return found.step() && found.text(0) == "1";
 }
 
 GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
@@ -64,10 +71,7 @@ GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
         {"dp", shop::valueOf(s.displays)},
         {"machine", shop::valueOf(s.machines)},
         {"mtrldroptable", ValueMap{{"interaction", 120}}},
-        {"eventreview", 1},
-        {"eventpromotion", 0},
-        {"staff_event", 0},
-        {"goldkey", ValueMap{{"today_key", 1}, {"now_key", 0}, {"pop_designer", 0}}},
+        {"staff_event", staffEvent(context) ? 1 : 0},
         {"inviteconf", ValueList{30, 20}},
         {"rewardconf",
          ValueList{ValueList{1000, 5, 100, 10}, 10, ValueList{ValueList{5, 10}, ValueList{10, 20}, ValueList{20, 50}},
@@ -75,6 +79,7 @@ GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
         {"rewardfqty", ValueList{0, 0, 0}},
         {"rewardsqty", ValueList{0, 0, 0}},
     };
+    rewards::addSignInRewards(data, context, s);
     return GameReply::ok(data);
 }
 

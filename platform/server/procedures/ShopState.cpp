@@ -1,4 +1,5 @@
 #include "ShopState.h"
+#include <optional>
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -154,7 +155,11 @@ Json::Value receivedOrder(int id, std::int64_t maker, int licence, int count) {
     return order;
 }
 
+void applyAccountOverrides(server::ProcedureContext& context, Shop& shop);
+
 }  // namespace
+
+void functionalRecords(Shop& shop);
 
 Start startOf(const std::string& name) {
     if (name == "established") return Start::Established;
@@ -213,6 +218,7 @@ std::optional<Shop> own(const server::GameRequest& request, server::ProcedureCon
     auto shop = load(context, account);
     if (!shop && accountStart(context) != Start::New) {
         shop = make(accountStart(context), account, request.socialNo, context.now);
+        applyAccountOverrides(context, *shop);
         save(context, *shop);
     }
     return shop;
@@ -257,6 +263,26 @@ void save(server::ProcedureContext& context, const Shop& shop) {
         "INSERT INTO shops (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
         shop.userId, write(s));
 }
+
+namespace {
+// The options "account city" and "account size" put a new account's shop in another mall or give it another
+// side, with the default floor and furniture of that side; the rest of the start stays.
+void applyAccountOverrides(server::ProcedureContext& context, Shop& shop) {
+    auto option = [&](const char* name) -> std::optional<int> {
+        auto found = context.database.prepare("SELECT value FROM server_options WHERE name = ?1");
+        found.bind(1, std::string(name));
+        if (!found.step()) return std::nullopt;
+        return std::atoi(found.text(0).c_str());
+    };
+    if (const auto city = option("account city")) shop.city = *city;
+    if (const auto side = option("account size"); side && *side != shop.size) {
+        shop.size = *side;
+        shop.tiles = defaultTiles(shop.size);
+        shop.furniture = defaultFurniture(shop.size);
+        functionalRecords(shop);
+    }
+}
+}  // namespace
 
 Start accountStart(server::ProcedureContext& context) {
     auto found = context.database.prepare("SELECT value FROM server_options WHERE name = 'account start'");
@@ -365,7 +391,8 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
             shop.size = 18;
             shop.decoPoint = 500;
             for (const auto& [licence, price] : licenceTable()) shop.licences.append(pair(licence, 5));
-            for (int licence = 0; licence < 20; ++licence) shop.stock.append(pair(licence, 10));
+            // Full: seven hangers of 20 pieces.
+            for (int licence = 0; licence < 14; ++licence) shop.stock.append(pair(licence, 10));
             for (int code = 1; code <= 30; ++code) shop.materials.append(pair(code, 9));
             break;
     }

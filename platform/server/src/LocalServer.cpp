@@ -83,6 +83,13 @@ void LocalServer::start() {
         stop();
         throw;
     }
+    // Procedures that hand out addresses of served files (players' pictures) read the content address here.
+    auto transaction = parts.database.begin();
+    transaction.execute(
+        "INSERT INTO server_options (name, value) VALUES ('content url', ?1) "
+        "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+        contentBaseUrl() + std::string(kContentPath));
+    transaction.commit();
 }
 
 void LocalServer::stop() {

@@ -1,5 +1,4 @@
-// The shop scene's answers to the behaviour. The avatar's own operations and the floating reward numbers are
-// still to come; until then those calls log once and show nothing.
+// The shop scene's answers to the behaviour.
 #include "characters/ai/SceneShopFloor.h"
 
 #include "app/NotBuilt.h"
@@ -12,6 +11,7 @@
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
 #include "characters/ai/AIState.h"
+#include "characters/avatar/CpivCharacter.h"
 #include "decoration/DecoPop.h"
 #include "engine/Log.h"
 #include "map/CFurnitureMng.h"
@@ -20,6 +20,7 @@
 #include "net/PivSendData.h"
 #include "production/ClicenseData.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/GameSceneTouch.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 
@@ -128,22 +129,24 @@ void SceneShopFloor::clearTutorialSewingClerk() {
     m_scene.setM_isTutoSMClerk(false);
 }
 bool SceneShopFloor::isAnyMachineMaking() {
-    NOT_BUILT();  // the map touch's sewing-machine check
-    return m_scene.getMakingItem() && !m_scene.getMakingItem()->empty();
+    GameSceneTouch* touch = m_scene.getM_isGameSceneTouch();
+    return touch && touch->IsSewingMachineMaking();
 }
 bool SceneShopFloor::isSewingTutorialTab() {
     return m_scene.getCurrSewingKind() == 7;
 }
 bool SceneShopFloor::isSewingNoticeShown() {
-    NOT_BUILT();  // the HUD's sewing-notice flag
-    return false;
+    const GameSceneUI* hud = m_scene.getGameUI();
+    return hud && hud->getM_isSewingNotice();
 }
 void SceneShopFloor::showSewingNotice() {
     if (auto* hud = m_scene.getGameUI()) hud->NoticeSBubble();
 }
 void SceneShopFloor::showMannequinNotice() {
-    NOT_BUILT();  // the HUD's mannequin-notice request flag
-    if (auto* hud = m_scene.getGameUI()) hud->NoticeMBubble();
+    if (auto* hud = m_scene.getGameUI()) {
+        hud->setM_isMannequinNoticeRequest(true);
+        hud->NoticeMBubble();
+    }
 }
 void SceneShopFloor::refreshHangerLabel() {
     if (auto* hud = m_scene.getGameUI()) hud->LabelTTFWithHanger();
@@ -189,21 +192,20 @@ bool SceneShopFloor::isOverMoved(GCharacter& character) {
     return manager && manager->isOverMoved(&character, 0, 0);
 }
 
-// The layered avatar's operations.
-void SceneShopFloor::animate(GCharacter&, int, int) {
-    NOT_BUILT();
+void SceneShopFloor::animate(GCharacter& character, int animation, int facing) {
+    if (CpivCharacter* avatar = character.getM_pivCharacter()) avatar->setAnimation(animation, facing);
 }
-void SceneShopFloor::setFlip(GCharacter&, float) {
-    NOT_BUILT();
+void SceneShopFloor::setFlip(GCharacter& character, float flip) {
+    if (CpivCharacter* avatar = character.getM_pivCharacter()) avatar->setFlipCharacter(flip);
 }
-void SceneShopFloor::setLift(GCharacter&, int) {
-    NOT_BUILT();
+void SceneShopFloor::setLift(GCharacter& character, int pose) {
+    if (CpivCharacter* avatar = character.getM_pivCharacter()) avatar->setLift(pose);
 }
 void SceneShopFloor::setAvatarVisible(GCharacter& character, bool visible) {
     if (auto* sprite = character.getIso_Sprite()) sprite->setVisible(visible);
 }
-void SceneShopFloor::loadAvatarAsync(GCharacter&) {
-    NOT_BUILT();
+void SceneShopFloor::loadAvatarAsync(GCharacter& character) {
+    if (CpivCharacter* avatar = character.getM_pivCharacter()) avatar->setAsyncReadTextureAndSet();
 }
 void SceneShopFloor::setIdleAnimation(GCharacter& character) {
     character.SetIdleAnimation();
@@ -214,22 +216,22 @@ void SceneShopFloor::showBubble(unsigned kind, GCharacter& character) {
 void SceneShopFloor::playSound(const char* name) {
     PivSoundManager::sharedData()->PlaySoundEffec(name);
 }
-void SceneShopFloor::removeItem(GCharacter&, int) {
-    NOT_BUILT();
+void SceneShopFloor::removeItem(GCharacter& character, int slot) {
+    if (CpivCharacter* avatar = character.getM_pivCharacter()) avatar->ItemRemoveWithKind(slot);
 }
-int SceneShopFloor::wornType(GCharacter&, int) {
-    NOT_BUILT();
-    return 0;
+int SceneShopFloor::wornType(GCharacter& character, int slot) {
+    const CpivCharacter* avatar = character.getM_pivCharacter();
+    return avatar ? avatar->getClothAt(slot) : 0;
 }
-bool SceneShopFloor::isOnePiece(GCharacter&, int, int) {
-    NOT_BUILT();
-    return false;
+bool SceneShopFloor::isOnePiece(GCharacter& character, int slot, int type) {
+    CpivCharacter* avatar = character.getM_pivCharacter();
+    return avatar && avatar->isOnepiece(slot, type);
 }
-void SceneShopFloor::putDefaultForOnePiece(GCharacter&, int) {
-    NOT_BUILT();
+void SceneShopFloor::putDefaultForOnePiece(GCharacter& character, int which) {
+    if (CpivCharacter* avatar = character.getM_pivCharacter()) avatar->setDefaultClothForOnepiece(which);
 }
-void SceneShopFloor::wear(GCharacter&, int, int) {
-    NOT_BUILT();
+void SceneShopFloor::wear(GCharacter& character, int slot, int type) {
+    if (CpivCharacter* avatar = character.getM_pivCharacter()) avatar->setClothesWithSubParts(slot, type);
 }
 
 void SceneShopFloor::addDressRoomGauge(int fittingRoomId, bool mirrored) {

@@ -20,6 +20,7 @@
 namespace {
 constexpr const char* kMain = "Image_UI_main/phone/";
 constexpr const char* kTopBubble = "Image_UI_main/phone/top_info_bubble.png";
+constexpr float kStageTextGap = 2;
 constexpr const char* kPopularityTexts[5] = {"Jumlah : sangat sedikit", "Jumlah : sedikit", "Jumlah : biasa",
                                              "Jumlah : banyak", "Jumlah : sangat banyak"};
 constexpr engine::Color3B kBubbleText{63, 50, 53};
@@ -180,6 +181,11 @@ void GameSceneUI::initTopMenuIcons() {
         m_popularityPictures[stage] = picture(info, MakeStr("shopdeco_level_%d", stage + 1), {47, 8});
         m_popularityTexts[stage] =
             ui::addLabel(info, kPopularityTexts[stage], {98, 8}, 8, ui::kWhite, ui::Anchor::Bottom, {}, 1);
+        // The text is centred right of its picture: one wider than the room left there is narrowed to fit.
+        const float pictureRight = 47 + widthOf(m_popularityPictures[stage].get()) + kStageTextGap;
+        const float room = 2 * (98 - pictureRight);
+        const float width = m_popularityTexts[stage]->getContentSize().width;
+        if (width > room && room > 0) m_popularityTexts[stage]->setScaleX(room / width);
     }
     m_expBack = gaugeButton(info, "Image_UI_main/phone/top_info_gauge_bg.png", {55, 37});
     m_expFill = picture(info, "top_info_gauge_level", {56, 39});

@@ -25,6 +25,8 @@ void GameSceneUI::showLoadingUI(int type) {
     generatesSpritesLoading(type);
     initAniLoadingGauge();
     UpdateLoadingGauge(0);
+    // The top bar waits under the screen until the load has filled it; its first values are no one's.
+    if (m_topBar) m_topBar->setVisible(false);
     auto* box = m_scene ? m_scene->getM_pannelMBox() : nullptr;
     if (type == 0) {
         setAniLoadingGauge(0, 30, 1.0f, 2);
@@ -144,6 +146,7 @@ void GameSceneUI::RemoveSpritesLoadingElements() {
 void GameSceneUI::RemoveSpritesLoading() {
     RemoveSpritesLoadingElements();
     m_isLoadingFinished = true;
+    if (m_topBar) m_topBar->setVisible(true);
     if (!m_scene) return;
     if (isVisiting()) {
         if (m_scene->checkShareGiftFriendWithID(WZUserData::sharedWZUserData()->getServerID()))

@@ -53,5 +53,7 @@ void flush();
 void endFrame();
 // How many draw calls went out in the last frame (consecutive quads of one texture make one).
 unsigned drawCallsLastFrame();
+// Draw calls of the frame being drawn, so far.
+unsigned drawCallsThisFrame();
 
 }  // namespace engine::gl

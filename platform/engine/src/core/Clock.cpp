@@ -141,10 +141,11 @@ public:
     void sleepFor(double seconds) override {
         if (seconds <= 0) return;
         Sleeper sleeper;
-        sleeper.counted = WorkTrackerClockAccess::beginWait();
         std::unique_lock lock(m_mutex);
         sleeper.until = m_now + seconds;
         m_sleepers.push_back(&sleeper);
+        // The job stops counting as pending only once it is listed: an advance seen as idle always wakes it.
+        sleeper.counted = WorkTrackerClockAccess::beginWait();
         m_wake.wait(lock, [&sleeper] { return sleeper.woken; });
     }
     bool isSimulated() const override { return true; }

@@ -1,6 +1,8 @@
 // The director: the frame loop, scene changes, pause and animation states, and the 2D projection.
 #include "engine/Director.h"
 
+#include "FrameStats.h"
+
 #include <GLES/gl.h>
 
 #include "engine/Clock.h"
@@ -158,16 +160,34 @@ void Director::mainLoop() {
     m_lastFrameTime = now;
     m_deltaTime = float(dt < 0 ? 0 : dt);
 
-    for (const Service& service : m_services) {
-        if (service.perFrame) service.perFrame();
+    const bool measured = stats::enabled();
+    double logicMs = 0, sceneMs = 0, wholeMs = 0;
+    {
+        stats::Span whole(wholeMs);
+        {
+            stats::Span logic(logicMs);
+            for (const Service& service : m_services) {
+                if (service.perFrame) service.perFrame();
+            }
+            if (m_frameHook) m_frameHook();
+            if (m_sslTarget) m_sslTarget->pooling();
+            if (!m_paused) {
+                m_scheduler.tick(m_deltaTime);
+                m_actionManager.tick(m_deltaTime);
+            }
+        }
+        stats::glMsThisFrame() = 0;
+        if (!measured || stats::drawsFrame(now)) {
+            stats::Span scene(sceneMs);
+            drawScene();
+            if (measured) gl::flush();
+        }
+        if (measured) glFinish();
     }
-    if (m_frameHook) m_frameHook();
-    if (m_sslTarget) m_sslTarget->pooling();
-    if (!m_paused) {
-        m_scheduler.tick(m_deltaTime);
-        m_actionManager.tick(m_deltaTime);
+    if (measured) {
+        const double glMs = stats::glMsThisFrame();
+        stats::frame(now, logicMs, sceneMs - glMs, glMs, wholeMs, gl::drawCallsThisFrame());
     }
-    drawScene();
     AutoreleasePool::shared().drain();
     applyNextScene();
     ++m_totalFrames;

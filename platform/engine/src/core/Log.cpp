@@ -4,6 +4,8 @@
 
 #include <android/log.h>
 
+#include "FrameStats.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -56,6 +58,7 @@ extern "C" int __android_log_write(int priority, const char* tag, const char* te
     std::lock_guard lock(s.mutex);
     if (s.console) std::fprintf(stderr, "%s: %s\n", tag, text);
     if (s.sink) s.sink(tag, text);
+    engine::stats::logLine(text);
     return 1;
 }
 

@@ -3,6 +3,8 @@
 // join after it, so the touch being dispatched never reaches them.
 #include <algorithm>
 
+#include "FrameStats.h"
+
 #include "engine/Touch.h"
 
 namespace engine {
@@ -152,13 +154,23 @@ void TouchDispatcher::applyChanges() {
 }
 
 void TouchDispatcher::touchesBegan(const TouchList& touches) {
-    dispatch(touches, Phase::Began);
+    double ms = 0;
+    {
+        stats::Span handled(ms);
+        dispatch(touches, Phase::Began);
+    }
+    stats::touch('B', ms);
 }
 void TouchDispatcher::touchesMoved(const TouchList& touches) {
     dispatch(touches, Phase::Moved);
 }
 void TouchDispatcher::touchesEnded(const TouchList& touches) {
-    dispatch(touches, Phase::Ended);
+    double ms = 0;
+    {
+        stats::Span handled(ms);
+        dispatch(touches, Phase::Ended);
+    }
+    stats::touch('E', ms);
 }
 void TouchDispatcher::touchesCancelled(const TouchList& touches) {
     dispatch(touches, Phase::Cancelled);

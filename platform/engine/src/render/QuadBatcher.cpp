@@ -1,5 +1,7 @@
 #include "QuadBatcher.h"
 
+#include "../core/FrameStats.h"
+
 #include "engine/Draw.h"
 #include "engine/Object.h"
 
@@ -105,6 +107,7 @@ void bindForDrawing(GLuint texture, Blend blend) {
 void QuadBatcher::flush() {
     if (m_vertices.empty()) return;
     // The scissor may have moved since these quads were drawn: they go out under the one they were drawn with.
+    stats::Span inGl(stats::glMsThisFrame());
     const ScissorState scissor = currentScissor();
     if (scissor != m_scissor) applyScissor(m_scissor);
     bindForDrawing(m_texture, m_blend);
@@ -167,6 +170,10 @@ void endFrame() {
 
 unsigned drawCallsLastFrame() {
     return render::QuadBatcher::shared().drawCallsLastFrame();
+}
+
+unsigned drawCallsThisFrame() {
+    return render::QuadBatcher::shared().drawCallsThisFrame();
 }
 
 }  // namespace engine::gl

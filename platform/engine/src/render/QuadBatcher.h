@@ -48,6 +48,7 @@ public:
     // The same, for the frame numbered `frame` only (the pool's reminder of a frame that may have ended already).
     void endFrame(unsigned frame);
     unsigned drawCallsLastFrame() const { return m_callsLastFrame; }
+    unsigned drawCallsThisFrame() const { return m_callsThisFrame; }
 
     // A drawing between frames (a screenshot, a screen listing): it leaves nothing in the end-of-frame pool, and
     // its draw calls count for no frame.

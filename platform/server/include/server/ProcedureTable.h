@@ -37,6 +37,8 @@ struct GameProcedure {
     // The request opens a new run of the sender's "seq" numbering: duplicate detection starts again, and the
     // request itself is always applied.
     bool restartsSequence = false;
+    // A stand-in answer for a word that has no procedure of its own yet: a procedure added later takes its place.
+    bool isDefault = false;
 };
 
 struct PlatformProcedure {
@@ -46,11 +48,17 @@ struct PlatformProcedure {
 template <typename Procedure>
 class ProcedureTable {
 public:
-    // Throws std::logic_error when the mode has a procedure already.
+    // Throws std::logic_error when the mode has a procedure already (a default answer is replaced).
     void add(std::string mode, Procedure procedure) {
-        if (!m_procedures.emplace(mode, std::move(procedure)).second) {
-            throw std::logic_error("procedure registered twice: " + mode);
+        const auto [at, added] = m_procedures.emplace(mode, procedure);
+        if (added) return;
+        if constexpr (requires { procedure.isDefault; }) {
+            if (at->second.isDefault && !procedure.isDefault) {
+                at->second = std::move(procedure);
+                return;
+            }
         }
+        throw std::logic_error("procedure registered twice: " + mode);
     }
     void replace(std::string mode, Procedure procedure) {
         m_procedures.insert_or_assign(std::move(mode), std::move(procedure));

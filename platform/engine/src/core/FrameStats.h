@@ -1,0 +1,48 @@
+// Frame statistics for the benchmark. With the setting GLIMORA_FRAME_STATS naming a file, the engine writes there
+// one line per frame (game time, real time, milliseconds of game logic, of scene walking, of GL calls, the draw
+// calls), one per handled touch, a heap sample with the number of nodes in the scene every game second, and the log
+// lines that contain one of the texts of GLIMORA_FRAME_STATS_MARKS ("|"-separated). Without the setting every call here
+// is a test of one flag.
+#pragma once
+
+#include <chrono>
+
+namespace engine::stats {
+
+bool enabled();
+
+// Whether the frame at this game time is drawn: GLIMORA_FRAME_STATS_SPARSE lists stretches of game seconds
+// ("60:600,660:4300") in which only every 30th frame is, so that a long stretch of play runs at the speed of its
+// game logic.
+bool drawsFrame(double gameSeconds);
+
+// Milliseconds since the first call, on the steady clock.
+double realMs();
+
+// A span of real time, added to a running total when it ends.
+class Span {
+public:
+    explicit Span(double& total) : m_total(total), m_start(std::chrono::steady_clock::now()) {}
+    ~Span() {
+        m_total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+    }
+    Span(const Span&) = delete;
+    Span& operator=(const Span&) = delete;
+
+private:
+    double& m_total;
+    std::chrono::steady_clock::time_point m_start;
+};
+
+// Time inside GL draw calls during the current frame, in milliseconds.
+double& glMsThisFrame();
+
+// One frame: its game logic, walking the scene and building vertices, GL calls, and the whole frame with the
+// renderer finished.
+void frame(double gameSeconds, double logicMs, double sceneMs, double glMs, double wholeMs, unsigned drawCalls);
+// A touch phase handed to the touch delegates: 'B' began, 'E' ended.
+void touch(char phase, double ms);
+// A log line; written when it holds one of the mark texts.
+void logLine(const char* text);
+
+}  // namespace engine::stats

@@ -1,0 +1,411 @@
+// The requests of clothing production: learning and levelling licences, buying materials, instant sales of
+// stock, buying a city, and the licence collections with their rewards.
+#include <json/reader.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShopState.h"
+#include "server/Database.h"
+#include "server/Schema.h"
+
+namespace {
+
+using server::GameReply;
+using server::GameRequest;
+using server::ProcedureContext;
+using server::ValueList;
+using server::ValueMap;
+
+// Today's three materials: the same codes the material list answers.
+constexpr int kTodayMaterials[] = {1, 2, 3};
+constexpr int kTodayPrice = 3;  // cash a piece
+constexpr int kShopPrice = 5;
+constexpr int kHeartsALevel = 1;
+constexpr int kPreviewCash = 1;
+constexpr std::int64_t kCityPrices[] = {0, 10'000, 15'000, 20'000};  // gold, by city number
+constexpr int kLastCity = 3;
+
+struct Licence {
+    int number = -1;
+    int level = 1;
+    int cost = 0;  // gold, when buyType is 1
+    int cash = 0;
+    int buyType = 0;
+    int lcType = 0;
+    int itLicence = -1;
+    int price = 0, exp = 0;
+    int maxLevel = 0;
+    std::vector<int> materials;  // the three codes every level-up takes
+};
+
+struct Collection {
+    int number = 0;
+    std::vector<int> licences;
+    int city = 0;
+    int reward = 0;
+};
+
+// Rows of a tab-separated table with a header line; "#" lines are comments.
+template <class Row>
+void readTable(const char* file, Row row) {
+    std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/" + file);
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (header.empty()) {
+            header = fields;
+            continue;
+        }
+        auto text = [&](std::string_view name) -> std::string {
+            for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i) {
+                std::string_view column = header[i];
+                if (!column.empty() && column.back() == '?') column.remove_suffix(1);
+                if (column == name) return fields[i];
+            }
+            return {};
+        };
+        row(text);
+    }
+}
+
+std::vector<int> numbers(const std::string& text, char separator) {
+    std::vector<int> out;
+    std::stringstream split(text);
+    for (std::string part; std::getline(split, part, separator);)
+        if (!part.empty()) out.push_back(std::atoi(part.c_str()));
+    return out;
+}
+
+const std::map<int, Licence>& licences() {
+    static std::once_flag once;
+    static std::map<int, Licence> table;
+    std::call_once(once, [] {
+        readTable("LicenseData.tsv", [](auto text) {
+            Licence l;
+            l.number = std::atoi(text("LicenseNum").c_str());
+            l.level = std::atoi(text("Level").c_str());
+            l.cost = std::atoi(text("LicenseCost").c_str());
+            l.cash = std::atoi(text("cash").c_str());
+            l.buyType = std::atoi(text("buyType").c_str());
+            l.lcType = std::atoi(text("lcType").c_str());
+            const std::string it = text("lcMaxLicenseNum");
+            l.itLicence = it.empty() ? -1 : std::atoi(it.c_str());
+            l.price = std::atoi(text("Price").c_str());
+            l.exp = std::atoi(text("EXP").c_str());
+            const std::string recipe = text("mtrl");
+            if (const auto caret = recipe.find('^'); caret != std::string::npos) {
+                l.maxLevel = std::atoi(recipe.substr(0, caret).c_str());
+                l.materials = numbers(recipe.substr(caret + 1), ',');
+            }
+            table[l.number] = l;
+        });
+    });
+    return table;
+}
+
+const std::map<int, Collection>& collections() {
+    static std::once_flag once;
+    static std::map<int, Collection> table;
+    std::call_once(once, [] {
+        readTable("Collection_License.tsv", [](auto text) {
+            Collection c;
+            c.number = std::atoi(text("CollectionSet_Num").c_str());
+            c.licences = numbers(text("LicenseList"), '^');
+            c.city = std::atoi(text("Map_Type").c_str());
+            c.reward = std::atoi(text("Reward_Furniture").c_str());
+            table[c.number] = c;
+        });
+    });
+    return table;
+}
+
+const server::SchemaRegistration kCollectionTables{server::kFeatureStage, "licence collections", R"sql(
+    -- The licences a player has shown in a collection set, and the sets whose reward was taken.
+    CREATE TABLE collection_licences (
+        user_id INTEGER NOT NULL,
+        collectno INTEGER NOT NULL,
+        license_cd INTEGER NOT NULL,
+        PRIMARY KEY (user_id, collectno, license_cd)
+    );
+    CREATE TABLE collection_rewards (
+        user_id INTEGER NOT NULL,
+        collectno INTEGER NOT NULL,
+        item_cd INTEGER NOT NULL,
+        PRIMARY KEY (user_id, collectno)
+    );
+)sql"};
+
+int number(const GameRequest& request, std::string_view key, int fallback = 0) {
+    const std::string* value = request.find(key);
+    return value && !value->empty() ? std::atoi(value->c_str()) : fallback;
+}
+
+Json::Value parseJson(const std::string* text) {
+    Json::Value value(Json::arrayValue);
+    if (!text) return value;
+    Json::CharReaderBuilder builder;
+    std::istringstream in(*text);
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::arrayValue);
+    return value;
+}
+
+int asNumber(const Json::Value& value) {
+    if (value.isIntegral()) return value.asInt();
+    if (value.isString()) return std::atoi(value.asCString());
+    return 0;
+}
+
+ValueList totals(const shop::Shop& s) {
+    return {s.gold, s.cash, s.exp, s.level};
+}
+
+Json::Value* ownedEntry(shop::Shop& s, int licence) {
+    for (auto& entry : s.licences)
+        if (entry[0].asInt() == licence) return &entry;
+    return nullptr;
+}
+
+void own(shop::Shop& s, int licence, int level) {
+    if (ownedEntry(s, licence)) return;
+    Json::Value entry(Json::arrayValue);
+    entry.append(licence);
+    entry.append(level);
+    s.licences.append(entry);
+}
+
+int held(const shop::Shop& s, int code) {
+    for (const auto& material : s.materials)
+        if (material[0].asInt() == code) return material[1].asInt();
+    return 0;
+}
+
+void addMaterial(shop::Shop& s, int code, int count) {
+    for (auto& material : s.materials) {
+        if (material[0].asInt() != code) continue;
+        material[1] = std::max(0, material[1].asInt() + count);
+        return;
+    }
+    if (count <= 0) return;
+    Json::Value material(Json::arrayValue);
+    material.append(code);
+    material.append(count);
+    s.materials.append(material);
+}
+
+bool isToday(int code) {
+    return std::find(std::begin(kTodayMaterials), std::end(kTodayMaterials), code) != std::end(kTodayMaterials);
+}
+
+// A licence learnt pays its own experience once.
+GameReply addLicence(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const auto found = licences().find(number(request, "license_cd", -1));
+    if (found == licences().end() || ownedEntry(s, found->first)) return GameReply::error("INVALID_CODE");
+    const Licence& licence = found->second;
+    if (number(request, "isfree") != 1) {
+        if (licence.buyType == 1 && licence.cost > 0) {
+            if (s.gold < licence.cost) return GameReply::error("NOT_ENOUGH_CASH");
+            s.gold -= licence.cost;
+        } else {
+            if (s.cash < licence.cash) return GameReply::error("NOT_ENOUGH_CASH");
+            s.cash -= licence.cash;
+        }
+    }
+    own(s, licence.number, 1);
+    s.exp += licence.exp;
+    shop::applyExperience(s);
+    shop::save(context, s);
+    return GameReply::ok(ValueMap{
+        {"cash", s.cash}, {"gold", s.gold}, {"getexp", std::to_string(licence.exp)}, {"checklevel", totals(s)}});
+}
+
+// One level up takes one of each of the licence's three materials and one heart; the top level grants the
+// licence's IT licence.
+GameReply levelUp(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const auto found = licences().find(number(request, "lcd", -1));
+    Json::Value* owned = found == licences().end() ? nullptr : ownedEntry(s, found->first);
+    if (!owned || found->second.materials.size() < 3) return GameReply::error("LEVELUP_IMPOSSIBLE");
+    const Licence& licence = found->second;
+    const int level = (*owned)[1].asInt();
+    if (level >= licence.maxLevel) return GameReply::error("MAX_LEVEL");
+    for (int i = 0; i < 3; ++i)
+        if (held(s, licence.materials[i]) < 1) return GameReply::error("NO_MATERIAL");
+    if (s.heart < kHeartsALevel) return GameReply::error("NOT_ENOUGH_HEART");
+    for (int i = 0; i < 3; ++i) addMaterial(s, licence.materials[i], -1);
+    s.heart -= kHeartsALevel;
+    (*owned)[1] = level + 1;
+    const int gained = licence.exp * (level + 1);
+    s.exp += gained;
+    const bool top = level + 1 >= licence.maxLevel && licences().count(licence.itLicence);
+    if (top) own(s, licence.itLicence, 1);
+    shop::applyExperience(s);
+    shop::save(context, s);
+    ValueMap data{{"exp", std::to_string(gained)},
+                  {"new_license", top ? licence.itLicence : -1},
+                  {"heart", kHeartsALevel},
+                  {"checklevel", totals(s)}};
+    return GameReply{{{"return", std::string(top ? "REACH_TO_MAX" : GameReply::kOk)}, {"data", std::move(data)}}};
+}
+
+// [[code, count, buy type, "1" for today's material or "2"]]: paid in cash, 3 a piece of today's, else 5.
+GameReply purchaseMaterials(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const Json::Value basket = parseJson(request.find("pinfo"));
+    int price = 0;
+    for (const auto& entry : basket) {
+        if (!entry.isArray() || entry.size() < 4) continue;
+        const int code = asNumber(entry[0]);
+        const bool today = asNumber(entry[3]) == 1;
+        if (today && !isToday(code)) {
+            GameReply reply = GameReply::error("INVALID_TODAYMTRL");
+            reply.with("data", ValueList{kTodayMaterials[0], kTodayMaterials[1], kTodayMaterials[2]});
+            return reply;
+        }
+        price += std::max(0, asNumber(entry[1])) * (isToday(code) ? kTodayPrice : kShopPrice);
+    }
+    if (s.cash < price) return GameReply::error("NOT_ENOUGH_CASH");
+    s.cash -= price;
+    for (const auto& entry : basket)
+        if (entry.isArray() && entry.size() >= 4) addMaterial(s, asNumber(entry[0]), std::max(0, asNumber(entry[1])));
+    shop::save(context, s);
+    return GameReply::ok(ValueMap{});
+}
+
+// How many pieces one cash sells, by the player's level.
+int saleBatch(int level) {
+    if (level <= 10) return 100;
+    return std::min(200, 120 + 20 * ((level - 11) / 10));
+}
+
+// "licence^count" pairs joined by "_": one cash for every batch begun, each piece paying its price and
+// experience.
+GameReply instantSale(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const std::string* sales = request.find("sales");
+    std::vector<std::pair<int, int>> sold;
+    int cash = 0;
+    std::stringstream split(sales ? *sales : std::string());
+    for (std::string pair; std::getline(split, pair, '_');) {
+        const auto caret = pair.find('^');
+        if (caret == std::string::npos) continue;
+        const int licence = std::atoi(pair.substr(0, caret).c_str());
+        int inStock = 0;
+        for (const auto& entry : s.stock)
+            if (entry[0].asInt() == licence) inStock = entry[1].asInt();
+        const int count = std::clamp(std::atoi(pair.substr(caret + 1).c_str()), 0, inStock);
+        if (count == 0) continue;
+        const int batch = saleBatch(s.level);
+        cash += (count + batch - 1) / batch;
+        sold.emplace_back(licence, count);
+    }
+    if (s.cash < cash) return GameReply::error("NOT_ENOUGH_CASH");
+    s.cash -= cash;
+    for (const auto& [licence, count] : sold) {
+        const shop::LicencePrice price = shop::priceOf(licence);
+        s.gold += static_cast<std::int64_t>(price.price) * count;
+        s.exp += price.exp * count;
+        for (auto& entry : s.stock)
+            if (entry[0].asInt() == licence) entry[1] = entry[1].asInt() - count;
+    }
+    shop::applyExperience(s);
+    shop::save(context, s);
+    return GameReply::ok(ValueList{s.gold, s.cash, s.exp, s.level});
+}
+
+// The next city, paid in gold. Milano is not sold, so New York is sold from Mall Luxury as well.
+GameReply purchaseCity(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const int city = number(request, "cityno", -1);
+    const bool next = city == s.city + 1 || (s.city == 1 && city == kLastCity);
+    if (city < 1 || city > kLastCity || !next) return GameReply::error("INVALID_CITYNO");
+    if (s.gold < kCityPrices[city]) return GameReply::error("NOT_ENOUGH_CASH");
+    s.gold -= kCityPrices[city];
+    s.city = city;
+    shop::save(context, s);
+    return GameReply::ok(ValueMap{{"cityno", std::to_string(city)}, {"gold", s.gold}});
+}
+
+std::vector<int> shown(ProcedureContext& context, std::int64_t user, int collection) {
+    auto query = context.database.prepare(
+        "SELECT license_cd FROM collection_licences WHERE user_id = ?1 AND collectno = ?2 ORDER BY rowid");
+    query.bindAll(user, collection);
+    std::vector<int> out;
+    while (query.step()) out.push_back(static_cast<int>(query.integer(0)));
+    return out;
+}
+
+GameReply collectionState(const GameRequest& request, ProcedureContext& context) {
+    const shop::Shop s = shop::require(request, context);
+    ValueList sets;
+    for (const auto& [number, collection] : collections()) {
+        ValueList codes;
+        for (const int licence : shown(context, s.userId, number)) codes.push_back(licence);
+        sets.push_back(ValueMap{{"collectno", number}, {"license_cd", codes}});
+    }
+    return GameReply::ok(sets);
+}
+
+// A hidden licence of a set shown for one cash.
+GameReply previewLicence(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const auto found = collections().find(number(request, "collectno", -1));
+    const int licence = number(request, "license_cd", -1);
+    if (found == collections().end() || std::find(found->second.licences.begin(), found->second.licences.end(),
+                                                  licence) == found->second.licences.end())
+        return GameReply::error("INVALID_LICENSECD");
+    if (s.cash < kPreviewCash) return GameReply::error("NOT_ENOUGH_CASH");
+    const auto before = shown(context, s.userId, found->first);
+    if (std::find(before.begin(), before.end(), licence) == before.end()) {
+        s.cash -= kPreviewCash;
+        context.database.execute("INSERT INTO collection_licences (user_id, collectno, license_cd) VALUES (?1, ?2, ?3)",
+                                 s.userId, found->first, licence);
+        shop::save(context, s);
+    }
+    return GameReply::ok(ValueMap{{"cash", std::to_string(s.cash)}});
+}
+
+GameReply rewardList(const GameRequest& request, ProcedureContext& context) {
+    const shop::Shop s = shop::require(request, context);
+    auto query = context.database.prepare("SELECT collectno FROM collection_rewards WHERE user_id = ?1 ORDER BY rowid");
+    query.bindAll(s.userId);
+    ValueList taken;
+    while (query.step()) taken.push_back(query.integer(0));
+    return GameReply::ok(ValueMap{{"collectno", taken}});
+}
+
+// A set whose licences are all owned gives its furniture once.
+GameReply claimReward(const GameRequest& request, ProcedureContext& context) {
+    shop::Shop s = shop::require(request, context);
+    const auto found = collections().find(number(request, "collectno", -1));
+    if (found == collections().end()) return GameReply::error("INVALID_USER");
+    for (const int licence : found->second.licences)
+        if (!ownedEntry(s, licence)) return GameReply::error("INVALID_USER");
+    auto taken = context.database.prepare("SELECT 1 FROM collection_rewards WHERE user_id = ?1 AND collectno = ?2");
+    taken.bindAll(s.userId, found->first);
+    if (taken.step()) return GameReply::error("ALREADY_REWARD");
+    context.database.execute("INSERT INTO collection_rewards (user_id, collectno, item_cd) VALUES (?1, ?2, ?3)",
+                             s.userId, found->first, number(request, "cd1", found->second.reward));
+    return GameReply::ok(ValueMap{});
+}
+
+const server::GameProcedureRegistration kRegistrations[] = {
+    {"addlicense", {.handler = addLicence}},       {"mlevelup", {.handler = levelUp}},
+    {"mpurchase", {.handler = purchaseMaterials}}, {"inslicsale", {.handler = instantSale}},
+    {"purchasecity", {.handler = purchaseCity}},   {"getpreseelic", {.handler = collectionState}},
+    {"addpreseelic", {.handler = previewLicence}}, {"getpreseelicreward", {.handler = rewardList}},
+    {"preseelicreward", {.handler = claimReward}},
+};
+
+}  // namespace

@@ -1,0 +1,346 @@
+#include "production/licensebook/CPannelLicenseDP.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "production/ClicenseData.h"
+#include "production/CmtrlItem.h"
+#include "production/CmyMtrlInven.h"
+#include "production/GameSceneLicenses.h"
+#include "production/LicenseRecipe.h"
+#include "shopscene/GameScene.h"
+#include "ui/Widgets.h"
+
+namespace {
+
+constexpr int kZ = 415;
+constexpr engine::Color3B kPrice{119, 57, 72};
+constexpr engine::Color3B kLocked{194, 39, 65};
+constexpr engine::Color3B kMaterialName{191, 76, 101};
+constexpr const char* kPhone = "Image_UI/phone/";
+constexpr const char* kLicense = "Image_UI_license/phone/";
+constexpr const char* kCategory = "Image_UI/phone/category/";
+constexpr const char* kMain = "Image_UI_main/phone/";
+constexpr const char* kTutorial = "Image_UI/phone/Tutorial/";
+constexpr const char* kIconFolder = "/Icon/MannequinItem";
+constexpr int kTutorialLearn = 2;
+constexpr float kSlotX[CPannelLicenseDP::kMaterialSlots] = {31, 76, 121};
+constexpr float kSlotY = 44;
+
+// The mall each band of licence levels is played in.
+struct MallBand {
+    int lowest, highest, mall;
+    const char* badge;
+};
+constexpr MallBand kMallBands[] = {
+    {16, 29, CityType::Luxurymall, "luxurymall"},
+    {30, 45, CityType::Milano, "milano"},
+    {46, 60, CityType::NewYork, "newyork"},
+};
+
+engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& folder, const std::string& name,
+                                   engine::Point at, ui::Anchor anchor = ui::Anchor::Centre) {
+    return ui::addPicture(parent, folder + name, at, anchor, kZ);
+}
+
+engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& text, engine::Point at, int size,
+                                       engine::Color3B colour, ui::Anchor anchor = ui::Anchor::Centre) {
+    return ui::addLabel(parent, text, at, size, colour, anchor, {}, kZ);
+}
+
+bool isTodayMaterialName(const std::string& name) {
+    engine::Array* today = PivGameData::sharedData()->getM_todayMtrl();
+    for (std::size_t i = 0; today && i < today->count() && i < 3; ++i) {
+        auto* code = today->at<engine::String>(i);
+        const engine::String* todayName = code ? CmtrlItem::getName(code->intValue()) : nullptr;
+        if (todayName && todayName->text() == name) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CPannelLicenseDP::CPannelLicenseDP() = default;
+
+CPannelLicenseDP::~CPannelLicenseDP() {
+    removeSprites();
+}
+
+std::string CPannelLicenseDP::mallBadgeFor(int level, int block, int mall) {
+    if (block != 0) return "mystery";
+    for (const auto& band : kMallBands)
+        if (level >= band.lowest && level <= band.highest && mall < band.mall) return band.badge;
+    return {};
+}
+
+float CPannelLicenseDP::gaugeFill(float fullWidth, int level, int maxLevel) {
+    if (maxLevel <= 0 || level >= maxLevel) return fullWidth;
+    return std::min(fullWidth, std::floor(fullWidth * float(std::max(level, 0)) / float(maxLevel)));
+}
+
+void CPannelLicenseDP::initBox(engine::Point position, int index, bool free, int focusIndex, bool focus) {
+    setPosition(position);
+    m_scene = PivUtility::getGameScene();
+    m_index = index;
+    m_free = free;
+    m_focusIndex = focusIndex;
+    m_focus = focus;
+    m_buttonKind = GameSceneLicenses::kBtnLearn;
+}
+
+void CPannelLicenseDP::setLicense(engine::Dictionary* record) {
+    removeSprites();
+    m_record = record;
+}
+
+int CPannelLicenseDP::getLicenseNum() const {
+    return m_record ? PivUtility::valueForKeyInt("LicenseNum", m_record.get()) : -1;
+}
+
+void CPannelLicenseDP::loadSprite() {
+    engine::log("%d", int(m_isLoaded));
+    if (m_isLoaded) {
+        // Material marks follow a purchase made from the book's material-buy popup.
+        auto* book = m_scene ? m_scene->getM_isGameLicenses() : nullptr;
+        if (!book || book->getM_Popup_State() != GameSceneLicenses::kPopupMtrlBuy) return;
+        removeSprites();
+    }
+    if (!m_record) return;
+    const bool it = PivUtility::valueForKeyInt("lcType", m_record.get()) == 1;
+    GenerateCard(it);
+    if (m_scene && m_scene->getM_isTutorialMode() && int(m_scene->getM_isCurrTutorialStep()) == kTutorialLearn &&
+        !GameSceneLicenses::isAcquireLicense(getLicenseNum()) && getLicenseNum() == 0)
+        GenerateTutorial();
+    GenerateSpriteMap();
+    m_isLoaded = true;
+}
+
+void CPannelLicenseDP::GenerateCard(bool it) {
+    m_box = ui::addPicture(*this, std::string(kPhone) + (it ? "box_it" : "box_normal2"), {0, 0}, ui::Anchor::BottomLeft,
+                           kZ);
+    if (!m_box) return;
+    const float width = m_box->getContentSize().width;
+    GenerateSpriteIcon();
+    PivUtility::setLabelTTFLine(m_record->valueForKey("Name"), nullptr, 12, {width / 2, 216}, ui::kBrown, 9,
+                                m_box.get());
+    if (it) {
+        m_itMark = picture(*m_box, kLicense, "it_mark", {20, 200});
+        m_buttonKind = GameSceneLicenses::kBtnIt;
+        return;
+    }
+    if (m_focus && m_focusIndex == m_index)
+        m_focusFrame = picture(*m_box, kTutorial, "box3", {0, -1}, ui::Anchor::BottomLeft);
+    const bool owned = GameSceneLicenses::isAcquireLicense(getLicenseNum());
+    if (owned) {
+        GenerateOwnedState();
+        m_buttonKind = GameSceneLicenses::kBtnLevelUp;
+    } else if (m_free) {
+        m_learn =
+            ui::addButton(*m_box, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
+        m_buttonKind = GameSceneLicenses::kBtnBonus;
+    } else {
+        GenerateLearnState();
+        m_buttonKind = GameSceneLicenses::kBtnLearn;
+    }
+}
+
+void CPannelLicenseDP::GenerateLearnState() {
+    const float width = m_box->getContentSize().width;
+    const int needed = PivUtility::valueForKeyInt("Level", m_record.get());
+    if (WZUserData::sharedWZUserData()->getServerLevel() < needed) {
+        m_lock = picture(*m_box, kPhone, "lock_s", {width / 2 - 40, 25});
+        label(*m_box, MakeStr("Lebih dari level %d", needed), {width / 2 + 8, 25}, 10, kLocked);
+    } else {
+        m_learn =
+            ui::addButton(*m_box, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
+    }
+    picture(*m_box, kCategory, "cost", {30, 55});
+    const bool gold = PivUtility::valueForKeyInt("buyType", m_record.get()) == 1 &&
+                      PivUtility::valueForKeyInt("LicenseCost", m_record.get()) > 0;
+    picture(*m_box, kMain, gold ? "icon_gold" : "icon_cash", {56, 55});
+    label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt(gold ? "LicenseCost" : "cash", m_record.get())), {66, 55},
+          11, kPrice, ui::Anchor::Left);
+    picture(*m_box, kLicense, "box_mtrl2", {width / 2, 88});
+    label(*m_box, "Waktu jual 1 buah", {width / 2, 98}, 10, kPrice);
+    picture(*m_box, kPhone, "gold", {36, 80});
+    label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("Price", m_record.get())), {50, 80}, 11, kPrice,
+          ui::Anchor::Left);
+    picture(*m_box, kPhone, "xp", {88, 80});
+    label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EXP", m_record.get())), {102, 80}, 11, kPrice,
+          ui::Anchor::Left);
+}
+
+void CPannelLicenseDP::GenerateOwnedState() {
+    const float width = m_box->getContentSize().width;
+    const int licence = getLicenseNum();
+    const int level = PivUtility::valueForKeyInt("LcLevel", m_record.get());
+    const int top = ClicenseData::getLicenseMaxLevel(licence);
+    auto makeLevelUp = [&] {
+        m_levelUp =
+            ui::addButton(*m_box, std::string(kPhone) + "btn_level_up", {width / 2, 25}, nullptr, "Upgrade", 11, kZ);
+        m_heart = picture(*m_box, kPhone, "heart", {width / 2 + 40, 25});
+        m_upgradeHeartLabel = label(*m_box, "1", {width / 2 + 52, 25}, 11, ui::kBrown);
+    };
+    // A licence at or past its top level (also one without a recipe, whose top is 0) draws as finished.
+    if (level >= top) {
+        m_maxLevel = picture(*m_box, kLicense, "max_lv", {width / 2, 80});
+        m_upgradeMark = picture(*m_box, kLicense, "upgrade_mark", {width / 2, 55});
+        makeLevelUp();
+        setLevelUpBtnVisible(false);
+        return;
+    }
+    auto back = picture(*m_box, kCategory, "guage_back", {width / 2, 100});
+    picture(*m_box, kCategory, "level", {24, 112});
+    auto fill = picture(*m_box, kCategory, "guage_level",
+                        {back ? back->getPositionX() - back->getContentSize().width / 2 : 20, 100}, ui::Anchor::Left);
+    if (fill) {
+        const auto size = fill->getContentSize();
+        m_gaugeWidth = gaugeFill(size.width, level, top);
+        fill->setTextureRect({0, 0, m_gaugeWidth, size.height});
+    }
+    const std::string text = std::to_string(level) + "/" + std::to_string(top);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        picture(*m_box, kCategory, text[i] == '/' ? std::string("slash") : std::string("guage") + text[i],
+                {width - 40 + 8 * float(i), 112});
+    makeLevelUp();
+    GenerateMaterials();
+}
+
+void CPannelLicenseDP::GenerateMaterials() {
+    const auto codes = production::recipeMaterials(getLicenseNum());
+    CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
+    m_filledSlots = 0;
+    for (int slot = 0; slot < kMaterialSlots; ++slot) {
+        picture(*m_box, kPhone, "box_mtrl", {kSlotX[slot], kSlotY});
+        // Only as many slots as the recipe names codes are filled.
+        if (std::size_t(slot) >= codes.size()) continue;
+        const int code = codes[std::size_t(slot)];
+        const engine::String* image = CmtrlItem::getImageName(code);
+        const engine::String* name = CmtrlItem::getName(code);
+        auto icon = image ? picture(*m_box, "Mtrl/", image->text(), {kSlotX[slot], kSlotY}) : nullptr;
+        if (icon) {
+            icon->setScale(0.6f);
+            if (!inventory || inventory->isExist(code) < 0) icon->setOpacity(kMissingOpacity);
+        }
+        m_materialIcons[std::size_t(slot)] = icon;
+        auto bubble = picture(*m_box, kLicense, "over_mtrl", {kSlotX[slot], kSlotY + 50});
+        if (bubble) {
+            if (image) picture(*bubble, "Mtrl/", image->text(), {bubble->getContentSize().width / 2, 30});
+            label(*bubble, name ? name->text() : std::string(), {bubble->getContentSize().width / 2, 8}, 9,
+                  kMaterialName);
+            bubble->setVisible(false);
+        }
+        m_materialBubbles[std::size_t(slot)] = bubble;
+        if (name && isTodayMaterialName(name->text()))
+            m_saleBadges[std::size_t(slot)] = picture(*m_box, kLicense, "sale", {kSlotX[slot] + 12, kSlotY + 12});
+        ++m_filledSlots;
+    }
+}
+
+void CPannelLicenseDP::GenerateSpriteIcon() {
+    if (PivUtility::getGamePopupState() != int(PopupState::Licenses) || !m_box) return;
+    const float width = m_box->getContentSize().width;
+    m_icon = engine::make<ui::DownloadIcon>(kIconFolder, m_record->valueForKey("ImageName") + ".png");
+    m_icon->setPosition(width / 2, 155);
+    const bool it = PivUtility::valueForKeyInt("lcType", m_record.get()) == 1;
+    if (it && !GameSceneLicenses::isAcquireLicense(getLicenseNum())) m_icon->setVisible(false);
+    m_box->addChild(m_icon.get(), kZ);
+}
+
+bool CPannelLicenseDP::iconHidden() const {
+    return !m_icon || !m_icon->isVisible();
+}
+
+void CPannelLicenseDP::GenerateSpriteMap() {
+    if (!m_box) return;
+    m_mallBadge =
+        mallBadgeFor(PivUtility::valueForKeyInt("Level", m_record.get()),
+                     PivUtility::valueForKeyInt("Block", m_record.get()), PivGameData::sharedData()->getM_cityNo());
+    if (!m_mallBadge.empty())
+        m_mall = picture(*m_box, kLicense, m_mallBadge, {m_box->getContentSize().width - 22, 190});
+}
+
+void CPannelLicenseDP::GenerateTutorial() {
+    m_tutorial = true;
+    m_tutoFrame = picture(*m_box, kTutorial, "box3", {0, -1}, ui::Anchor::BottomLeft);
+    m_tutoArrow = picture(*m_box, kTutorial, "arrow_down", {m_box->getContentSize().width / 2, 60});
+    if (m_tutoArrow)
+        m_tutoArrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)).get());
+}
+
+void CPannelLicenseDP::removeSprites() {
+    if (!m_isLoaded) return;
+    PivUtility::removeDownloadCallBack(this);
+    m_icon = nullptr;
+    m_isLoaded = false;
+    m_materialIcons = {};
+    m_materialBubbles = {};
+    m_saleBadges = {};
+    m_learn = m_levelUp = nullptr;
+    m_lock = m_maxLevel = m_upgradeMark = m_itMark = m_focusFrame = m_tutoFrame = m_tutoArrow = m_mall = m_heart =
+        nullptr;
+    m_upgradeHeartLabel = nullptr;
+    m_filledSlots = 0;
+    removeAllChildrenWithCleanup(true);
+    m_box = nullptr;
+    engine::log("CPannelLicenseDP::removeSprites() end.");
+}
+
+void CPannelLicenseDP::setVisible(bool show) {
+    if (m_box) m_box->setVisible(show);
+}
+
+bool CPannelLicenseDP::getVisible() const {
+    return m_box && m_box->isVisible();
+}
+
+void CPannelLicenseDP::setLearnBtnVisible(bool show) {
+    if (m_learn) m_learn->setVisible(show);
+}
+
+void CPannelLicenseDP::setLevelUpBtnVisible(bool show) {
+    for (engine::Node* part :
+         {(engine::Node*)m_levelUp.get(), (engine::Node*)m_heart.get(), (engine::Node*)m_upgradeHeartLabel.get()})
+        if (part) part->setVisible(show);
+}
+
+void CPannelLicenseDP::setMtrlBubbleVisibel(bool show) {
+    if (auto* bubble = materialBubble(m_selectedMaterial)) bubble->setVisible(show);
+}
+
+void CPannelLicenseDP::removeLineBox() {
+    if (m_focusFrame) m_focusFrame->removeFromParentAndCleanup(true);
+    m_focusFrame = nullptr;
+}
+
+void CPannelLicenseDP::removeSpritesTuto() {
+    PivUtility::removeDownloadCallBack(this);
+    for (auto* sprite : {m_tutoFrame.get(), m_tutoArrow.get()})
+        if (sprite) sprite->removeFromParentAndCleanup(true);
+    m_tutoFrame = m_tutoArrow = nullptr;
+}
+
+cUIButtonAction* CPannelLicenseDP::getM_isBtnLearn() const {
+    return m_learn ? m_learn.get() : m_levelUp.get();
+}
+
+cPivSprite* CPannelLicenseDP::materialIcon(int slot) const {
+    return slot >= 0 && slot < kMaterialSlots ? m_materialIcons[std::size_t(slot)].get() : nullptr;
+}
+
+cPivSprite* CPannelLicenseDP::materialBubble(int slot) const {
+    return slot >= 0 && slot < kMaterialSlots ? m_materialBubbles[std::size_t(slot)].get() : nullptr;
+}
+
+bool CPannelLicenseDP::showsSaleBadge(int slot) const {
+    return slot >= 0 && slot < kMaterialSlots && m_saleBadges[std::size_t(slot)] != nullptr;
+}
+
+int CPannelLicenseDP::touchEndedWithLocation(engine::Point point) {
+    if (!m_box || !PivUtility::PtInRectToSpace(m_box.get(), point)) return 0;
+    onCallFn();
+    return 1;
+}

@@ -1,0 +1,224 @@
+#include "shopfloor/dressing/cCharacDP.h"
+
+#include <string>
+
+#include "app/PivIcon.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "shopfloor/GameSceneCharac.h"
+#include "shopscene/GameScene.h"
+#include "ui/Widgets.h"
+#include "ui/lists/cUICustomScroll.h"
+#include "ui/questions/PopupTwoButton.h"
+
+namespace {
+
+constexpr const char* kCharacFolder = "Image_UI_charac/phone/";
+constexpr const char* kIconFolder = "/Icon/CharacItem";
+constexpr engine::Color3B kPriceColour{108, 67, 67};
+constexpr engine::Color3B kLockColour{255, 70, 70};
+constexpr int kIconZ = 415;
+constexpr int kPopupZ = 440;
+constexpr int kPopupTag = 201;
+
+int intOf(const engine::Dictionary* row, const char* key) {
+    return PivUtility::valueForKeyInt(key, row);
+}
+
+}  // namespace
+
+cCharacDP::cCharacDP() {
+    schedule(&cCharacDP::loopCheckTouched);
+}
+
+cCharacDP::~cCharacDP() {
+    removeSprites();
+}
+
+bool cCharacDP::isCreateCell() const {
+    GameScene* scene = PivUtility::getGameScene();
+    return scene && scene->getM_isNewPlayer();
+}
+
+void cCharacDP::initDPBox(int index, engine::Point position) {
+    m_index = index;
+    setPosition(position);
+}
+
+void cCharacDP::setDBInfo(engine::Dictionary* row, int mode) {
+    m_dbInfo = row;
+    m_mode = mode;
+}
+
+void cCharacDP::loadSprite() {
+    if (m_isLoaded) return;
+    m_isLoaded = true;
+    initUI();
+    if (isCreateCell())
+        initCreateModeSprite();
+    else if (m_mode == kShop)
+        initShopSprite();
+    else
+        initInvenSprite();
+}
+
+void cCharacDP::initUI() {
+    m_box = ui::addPicture(*this, std::string(kCharacFolder) + "box", {0, 0}, ui::Anchor::BottomLeft);
+    GenerateSpriteIcon();
+}
+
+void cCharacDP::GenerateSpriteIcon() {
+    if (!m_box || !m_dbInfo || PivUtility::getGamePopupState() != PopupState::Charac) return;
+    if (m_icon) m_icon->removeFromParentAndCleanup(true);
+    m_icon = engine::make<cPivIcon>();
+    const bool raised = m_mode == kShop && !isCreateCell();
+    const engine::Point centre{kSize / 2.0f, kSize / 2.0f + (raised ? 20.0f : 8.0f)};
+    m_icon->setPosition(centre);
+    const std::string file = m_dbInfo->valueForKey("ItemName") + ".png";
+    if (PivUtility::isExistResourceFile(
+            kIconFolder, file, false, this, [this] { finishDownloadIconResource(); }, false)) {
+        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kIconFolder, file));
+        if (sprite && PivUtility::isRetinaDisplay()) sprite->setScale(2);
+        m_icon->initIcon(sprite.get());
+    } else {
+        m_icon->initLoadingAni({0, 0});
+    }
+    m_box->addChild(m_icon.get(), kIconZ);
+}
+
+void cCharacDP::finishDownloadIconResource() {
+    if (PivUtility::getGamePopupState() != PopupState::Charac || !m_isLoaded) return;
+    GenerateSpriteIcon();
+}
+
+void cCharacDP::initShopSprite() {
+    const std::string category = "Image_UI/phone/category/";
+    m_costImage = ui::addPicture(*this, category + "cost", {11, 12});
+    m_earnsImage = ui::addPicture(*this, category + "earns", {11, 27});
+    m_popularIcon = ui::addPicture(*this, "Image_UI_main/phone/shopdeco_level_5", {47, 27});
+    m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {61, 23}, 10,
+                                  kPriceColour, ui::Anchor::Left);
+    const bool gold = m_dbInfo && m_dbInfo->objectForKey("Price");
+    m_moneyIcon = ui::addPicture(*this, gold ? "Image_UI_main/phone/icon_gold" : "Image_UI_main/phone/icon_cash",
+                                 {39, 7}, ui::Anchor::Left);
+    m_priceLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), gold ? "Price" : "Cash")), {55, 9}, 10,
+                                kPriceColour, ui::Anchor::Left);
+    const int level = intOf(m_dbInfo.get(), "Level");
+    const bool locked = level > WZUserData::sharedWZUserData()->getServerLevel();
+    auto show = [](engine::Node* node, bool visible) {
+        if (node) node->setVisible(visible);
+    };
+    if (locked) {
+        m_lockIcon = ui::addPicture(*this, "Image_UI/phone/lock_s", {2, 7}, ui::Anchor::Left);
+        m_lockLabel =
+            ui::addLabel(*this, MakeStr("Lebih dari level %d", level), {25, 12}, 11, kLockColour, ui::Anchor::Left);
+        for (engine::Node* node :
+             std::initializer_list<engine::Node*>{m_moneyIcon.get(), m_priceLabel.get(), m_costImage.get(),
+                                                  m_earnsImage.get(), m_popularIcon.get(), m_popularLabel.get()})
+            show(node, false);
+        return;
+    }
+    const bool popular = intOf(m_dbInfo.get(), "Popularity_Point") > 0;
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{m_earnsImage.get(), m_popularIcon.get(), m_popularLabel.get()})
+        show(node, popular);
+}
+
+void cCharacDP::initInvenSprite() {
+    m_popularIcon = ui::addPicture(*this, "Image_UI_Popularity/decopop_icon_mini", {39, 12});
+    m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {53, 12}, 10,
+                                  kPriceColour, ui::Anchor::Left);
+    m_countLabel = engine::LabelTTF::create(MakeStr("x%d", intOf(m_dbInfo.get(), "EA")), ui::kFont, 10, {50, 12},
+                                            engine::TextHAlignment::Right);
+    m_countLabel->setColor(kPriceColour);
+    m_countLabel->setAnchorPoint({1, 1});
+    m_countLabel->setPosition({100, 103});
+    addChild(m_countLabel.get());
+}
+
+void cCharacDP::initCreateModeSprite() {
+    m_moneyIcon = ui::addPicture(*this, "Image_UI/phone/gold_s", {27, 12});
+    m_priceLabel = ui::addLabel(*this, "FREE", {40, 11}, 10, kPriceColour, ui::Anchor::Left);
+}
+
+void cCharacDP::initBuySprite() {
+    removeBuySprite();
+    m_selectBox =
+        ui::addPicture(*this, std::string(kCharacFolder) + "box_select", {-3, -3}, ui::Anchor::BottomLeft, -1);
+    if (m_mode != kShop || isCreateCell()) return;
+    m_btnBuy = ui::addButton(*this, "Image_UI/phone/btn_category.png", {53, 100}, nullptr, "Beli", 11, 2);
+}
+
+void cCharacDP::removeBuySprite() {
+    if (m_selectBox) m_selectBox->removeFromParentAndCleanup(true);
+    if (m_btnBuy) m_btnBuy->removeFromParentAndCleanup(true);
+    m_selectBox = nullptr;
+    m_btnBuy = nullptr;
+}
+
+int cCharacDP::getItemKind() const {
+    const int kind = intOf(m_dbInfo.get(), "Kind");
+    engine::log("Select Item Kind -> %d", kind);
+    return kind;
+}
+
+int cCharacDP::getItemType() const {
+    const int type = intOf(m_dbInfo.get(), "Type");
+    engine::log("Select Item Type -> %d", type);
+    return type;
+}
+
+int cCharacDP::touchEndedWithLocation(engine::Point point) {
+    if (!m_box || !PivUtility::PtInRectToSpace(m_box.get(), point)) return 0;
+    engine::RefPtr<cCharacDP> self(this);
+    onCallFn();
+    return 1;
+}
+
+void cCharacDP::loopCheckTouched(float) {
+    if (PivUtility::getGamePopupState() != PopupState::Charac || !m_btnBuy) return;
+    if (m_btnBuy->isSelected()) onbtnBuy();
+}
+
+void cCharacDP::onbtnBuy() {
+    GameScene* scene = PivUtility::getGameScene();
+    GameSceneCharac* room = scene ? scene->getM_isGameCharac() : nullptr;
+    if (!room) return;
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    PopupTwoButton* popup = room->getM_chargePop();
+    int price = 0;
+    POPUP_TWO_TYPE kind = POPUP_TWO_BUY_CLOTHES_GOLD;
+    if (room->getM_selectGold() >= 1) {
+        price = room->getM_selectGold();
+    } else if (room->getM_selectCash() >= 1) {
+        price = room->getM_selectCash();
+        kind = POPUP_TWO_BUY_CLOTHES_CASH;
+    }
+    PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
+    popup->initWithButtonText(kind);
+    scene->addChild(popup, kPopupZ, kPopupTag);
+    popup->initItemBuyWithID(MakeCCString("%s", m_dbInfo->valueForKey("ItemName").c_str()).get(),
+                             MakeCCString("%d", price).get(),
+                             MakeCCString("%d", intOf(m_dbInfo.get(), "Popularity_Point")).get());
+    if (cUICustomScroll* list = room->getScroller()) list->setEnable(false);
+}
+
+void cCharacDP::removeSprites() {
+    if (!m_isLoaded) return;
+    PivUtility::removeDownloadCallBack(this);
+    for (auto* sprite : {&m_box, &m_selectBox, &m_moneyIcon, &m_lockIcon, &m_costImage, &m_earnsImage, &m_popularIcon})
+        if (*sprite) {
+            (*sprite)->removeFromParentAndCleanup(true);
+            *sprite = nullptr;
+        }
+    for (auto* label : {&m_priceLabel, &m_lockLabel, &m_countLabel, &m_popularLabel})
+        if (*label) {
+            (*label)->removeFromParentAndCleanup(true);
+            *label = nullptr;
+        }
+    if (m_btnBuy) m_btnBuy->removeFromParentAndCleanup(true);
+    m_btnBuy = nullptr;
+    m_icon = nullptr;
+    m_isLoaded = false;
+}

@@ -1,0 +1,456 @@
+#include "shopfloor/orders/CPannelOrderCheck.h"
+
+#include <algorithm>
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "net/PivSendData.h"
+#include "production/ClicenseData.h"
+#include "production/GameSceneLicenses.h"
+#include "quests/CPannelTutorial.h"
+#include "quests/QuestManager.h"
+#include "shopfloor/orders/CPannelOrderManage.h"
+#include "shopfloor/orders/OrderLists.h"
+#include "shopfloor/orders/OrderPanelKit.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/lists/cUICustomScroll.h"
+#include "ui/scripted/PopupTrainingQustion.h"
+
+namespace {
+
+constexpr const char* kPhone = "Image_UI/phone/";
+constexpr const char* kOrderFolder = "Image_UI_order/";
+constexpr const char* kTabPlate = "Image_UI_ShopDeco/phone/furniture_tab_main_btn";
+constexpr int kListWidth = 480, kListHeight = 252;
+constexpr float kHeaderY = 255;  // touches from here up belong to the panel's header
+constexpr int kGuide = 11;       // the guide's orders are the tutorial's
+constexpr int kHelpTopic = 11;
+constexpr engine::Color3B kNotLearned{255, 101, 101};
+constexpr engine::Color3B kAccepted{255, 124, 88};
+
+std::string text(const engine::Dictionary* record, const char* key) {
+    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
+    return value ? value : "";
+}
+
+GameScene* scene() {
+    return PivUtility::getGameScene();
+}
+
+}  // namespace
+
+// --- the card ---
+
+CPannelOrderCheckDP::~CPannelOrderCheckDP() {
+    PivUtility::removeDownloadCallBack(this);
+}
+
+void CPannelOrderCheckDP::initBox(engine::Node*, engine::Point position, int index) {
+    m_index = index;
+    setPosition(position);
+}
+
+int CPannelOrderCheckDP::getOrderID() const {
+    return PivUtility::valueForKeyInt("OrderID", m_record.get());
+}
+int CPannelOrderCheckDP::getLicenseNum() const {
+    return PivUtility::valueForKeyInt("LicenseNum", m_record.get());
+}
+int CPannelOrderCheckDP::getOrderUserID() const {
+    return PivUtility::valueForKeyInt("OrderUser", m_record.get());
+}
+
+void CPannelOrderCheckDP::loadSprite() {
+    if (m_isLoaded || !m_record) return;
+    GenerateSpriteOrderCheck();
+    m_isLoaded = true;
+}
+
+void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
+    const int licence = getLicenseNum();
+    const int state = PivUtility::valueForKeyInt("OrderState", m_record.get());
+    const bool it = ClicenseData::isItLicense(licence);
+    m_box = orderkit::picture(*this, std::string(kPhone) + (it ? "box_it" : "box_order"), {0, 0}, {0, 0});
+    if (!m_box) return;
+    engine::Node& box = *m_box;
+    const std::string button = std::string(kPhone) + (it ? "btn_it" : "btn_order");
+    const std::string wideButton = std::string(kPhone) + (it ? "btn_it_l" : "btn_order_l");
+    const bool learned = GameSceneLicenses::isAcquireLicense(licence);
+    auto nickAndSets = [&] {
+        orderkit::label(box, text(m_record.get(), "NickName"), {13, 83}, 10, orderkit::kNickname, {0, 0.5f}, {156, 20});
+        orderkit::picture(box, std::string(kPhone) + "hanger_s", {110, 64});
+        orderkit::label(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {120, 64}, 10,
+                        orderkit::kRose, {0, 0.5f});
+        if (it)
+            orderkit::label(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, orderkit::kRose,
+                            {0, 0.5f});
+        else
+            orderkit::label(box, "Terimalah emas dan \n experiencepoint 3 kali lipat!", {6.5f, 50}, 9, orderkit::kRose,
+                            {0, 0.5f});
+        orderkit::picture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})->setVisible(false);
+        orderkit::orderPhoto(box, getOrderUserID(), text(m_record.get(), "site_id"), {112, 118});
+    };
+    if (state == OrderState::Placed && learned) {
+        m_accept = orderkit::captionedButton(box, button, {44, 25}, "Terima", 10);
+        m_refuse = orderkit::captionedButton(box, button, {112, 25}, "Tolak", 10);
+        nickAndSets();
+    } else if (state == OrderState::Placed) {
+        m_toLicence =
+            orderkit::captionedButton(box, wideButton, {78, 25}, "Pindah lisensi yang bersangkutan", 11, ui::kBrown);
+        orderkit::picture(box, std::string(kPhone) + "lock_s", {66, 64});
+        orderkit::label(box, "Perlu belajar lisensi!", {32, 45}, 10, kNotLearned);
+    } else if (state == OrderState::Accepted) {
+        orderkit::picture(box, std::string(kPhone) + "check", {9, 17});
+        orderkit::label(box, "Mohon produksi dengan meja jahit!", {20, 17}, 10, kAccepted, {0, 0.5f});
+        nickAndSets();
+    }
+    const engine::String* name = ClicenseData::getLicenseName(licence);
+    PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
+    m_icon = orderkit::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
+}
+
+void CPannelOrderCheckDP::finishDownloadIconResource() {
+    if (PivUtility::getGamePopupState() != int(PopupState::OrderManage) || !m_isLoaded || !m_box) return;
+    if (m_icon) m_icon->removeFromParentAndCleanup(true);
+    m_icon = orderkit::licenceIcon(*m_box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
+}
+
+void CPannelOrderCheckDP::removeSprites() {
+    if (!m_isLoaded) return;
+    PivUtility::removeDownloadCallBack(this);
+    if (m_box) m_box->removeFromParentAndCleanup(true);
+    m_box = m_accept = m_refuse = m_toLicence = nullptr;
+    m_icon = nullptr;
+    m_isLoaded = false;
+}
+
+int CPannelOrderCheckDP::buttonAt(engine::Point point) const {
+    if (orderkit::hits(m_accept.get(), point)) return kAccept;
+    if (orderkit::hits(m_refuse.get(), point)) return kRefuse;
+    if (orderkit::hits(m_toLicence.get(), point)) return kToLicence;
+    return kNone;
+}
+
+int CPannelOrderCheckDP::touchBeganWithLocation(engine::Point point) {
+    // The button grows under the finger; the touch itself stays the list's, which may still drag.
+    if (orderkit::hits(m_accept.get(), point)) orderkit::press(m_accept.get());
+    if (orderkit::hits(m_refuse.get(), point)) orderkit::press(m_refuse.get());
+    if (orderkit::hits(m_toLicence.get(), point)) orderkit::press(m_toLicence.get());
+    return 0;
+}
+
+int CPannelOrderCheckDP::touchEndedWithLocation(engine::Point point) {
+    for (auto* button : {m_accept.get(), m_refuse.get(), m_toLicence.get()}) orderkit::release(button);
+    const int button = buttonAt(point);
+    if (button != kNone && m_onButton) {
+        engine::RefPtr<CPannelOrderCheckDP> self(this);
+        m_onButton(*this, button);
+    }
+    return button;
+}
+
+// --- the panel ---
+
+void CPannelOrderCheck::initWithScene(GameScene*) {
+    m_lockedOrder = m_lockedCell = -1;
+    m_fromOverview = m_tutorialMode = false;
+    m_rememberedIndex = 0;
+}
+
+void CPannelOrderCheck::onEnter() {
+    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
+    PivBaseLayer::onEnter();
+}
+
+void CPannelOrderCheck::onExit() {
+    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    PivBaseLayer::onExit();
+}
+
+void CPannelOrderCheck::setOrderList(engine::Array* orders) {
+    m_orders = orders;
+}
+
+bool CPannelOrderCheck::tutorialStep() const {
+    GameScene* shop = scene();
+    CPannelTutorial* tutorial = shop ? shop->getM_isPannelTutorial() : nullptr;
+    return shop && shop->getM_isTutorialMode() && tutorial && tutorial->getM_isTutorialStep() == kTutorialStep;
+}
+
+std::vector<engine::Dictionary*> CPannelOrderCheck::FilterOrderList() const {
+    std::vector<engine::Dictionary*> shown;
+    if (!m_orders) return shown;
+    for (const auto& entry : *m_orders) {
+        auto* order = dynamic_cast<engine::Dictionary*>(entry.get());
+        const int state = order ? PivUtility::valueForKeyInt("OrderState", order) : 0;
+        if (state == OrderState::Placed || state == OrderState::Accepted) shown.push_back(order);
+    }
+    return shown;
+}
+
+std::vector<engine::Dictionary*> CPannelOrderCheck::GetCurrentOrderList(int start) const {
+    std::vector<engine::Dictionary*> current;
+    const auto shown = FilterOrderList();
+    const bool guideOnly = tutorialStep();
+    for (std::size_t i = std::size_t(std::max(start, 0)); i < shown.size() && int(current.size()) < kMaxLoaded; ++i)
+        if (!guideOnly || PivUtility::valueForKeyInt("OrderUser", shown[i]) == kGuide) current.push_back(shown[i]);
+    return current;
+}
+
+void CPannelOrderCheck::showOrderCheck() {
+    OrderCheckSprites();
+    m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
+    m_list->initScroll(3, 1, 1, {0, 0});
+    m_list->setUseSubScroll(false, false);
+    m_list->setSubScrollVisible(false);
+    m_list->loadItemFn(this, [this] { setLicense(); });
+    (m_back ? static_cast<engine::Node&>(*m_back) : *this).addChild(m_list.get());
+    ResetDpList();
+    if (tutorialStep()) OrderCheckSpritesTutorial();
+    if (!m_fromOverview && m_back) {
+        const float width = m_back->getContentSize().width;
+        m_back->runAction(engine::Sequence::create(
+            {engine::MoveBy::create(0.1f, {width + 15, 0}), engine::MoveBy::create(0.2f, {-15, 0})}));
+    }
+}
+
+void CPannelOrderCheck::OrderCheckSprites() {
+    const auto window = engine::Director::shared().getWinSize();
+    const engine::Point centre{window.width / 2, window.height / 2};
+    m_back = orderkit::picture(*this, std::string(kPhone) + "main_back",
+                               m_fromOverview ? centre : engine::Point{centre.x - window.width, centre.y});
+    if (!m_back) return;
+    engine::Node& back = *m_back;
+    orderkit::picture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
+    orderkit::picture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
+    m_close = orderkit::picture(back, std::string(kPhone) + "btn_x", {462, 302});
+    m_help = orderkit::picture(back, std::string(kPhone) + "question_mark", {432, 302});
+    orderkit::picture(back, kTabPlate, {7, 253}, {0, 0});
+    orderkit::picture(back, std::string(kOrderFolder) + "order_sub_01", {18, 258}, {0, 0});
+    m_overviewTab = orderkit::picture(back, kTabPlate, {82, 253}, {0, 0});
+    if (m_overviewTab) m_overviewTab->setVisible(false);
+    m_overviewCaption = orderkit::picture(back, std::string(kOrderFolder) + "order_sub_02", {94, 258}, {0, 0});
+}
+
+void CPannelOrderCheck::ResetDpList() {
+    if (!m_list) return;
+    if (m_empty) m_empty->removeFromParentAndCleanup(true);
+    m_empty = nullptr;
+    const auto shown = FilterOrderList();
+    m_list->resizeScroll(int(shown.size()));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto cell = engine::make<CPannelOrderCheckDP>();
+        cell->initBox(m_back.get(), {4.0f + float(CPannelOrderCheckDP::kWidth) * float(i), 10}, int(i));
+        cell->setOnButton([this](CPannelOrderCheckDP& pressed, int button) { onCellButton(pressed, button); });
+        m_list->addItem(cell.get());
+    }
+    if (shown.empty()) {
+        const auto window = engine::Director::shared().getWinSize();
+        m_empty = orderkit::label(m_back ? static_cast<engine::Node&>(*m_back) : *this, "Tidak ada pesanan dari teman.",
+                                  {window.width / 2, window.height / 2 - 20}, 25, {116, 80, 64}, {0.5f, 0.5f});
+    }
+    setLicense();
+}
+
+void CPannelOrderCheck::setLicense() {
+    if (!m_list) return;
+    int start = 0;
+    if (m_rememberedIndex > 19)
+        start = m_rememberedIndex - 15;
+    else if (m_list->getCurPage() > 19)
+        start = m_list->getCurPage() - 15;
+    const auto shown = FilterOrderList();
+    for (engine::Dictionary* order : GetCurrentOrderList(start)) {
+        const auto at = std::find(shown.begin(), shown.end(), order);
+        auto* cell = cellAt(int(at - shown.begin()));
+        if (!cell) continue;
+        cell->setLicense(order);
+        cell->loadSprite();
+    }
+    m_rememberedIndex = 0;
+}
+
+CPannelOrderCheckDP* CPannelOrderCheck::cellAt(int index) const {
+    return m_list ? dynamic_cast<CPannelOrderCheckDP*>(m_list->getItemIdx(index)) : nullptr;
+}
+
+void CPannelOrderCheck::LockOrder(int orderId) {
+    if (m_lockedOrder == -1) m_lockedOrder = orderId;
+}
+
+void CPannelOrderCheck::UnLockOrder() {
+    m_lockedOrder = m_lockedCell = -1;
+}
+
+void CPannelOrderCheck::onCellButton(CPannelOrderCheckDP& cell, int button) {
+    if (PivUtility::getGamePopupState() != int(PopupState::OrderManage)) return;
+    if (m_tutorialMode && (cell.getIndex() != 0 || button != CPannelOrderCheckDP::kAccept)) return;
+    if (button == CPannelOrderCheckDP::kAccept || button == CPannelOrderCheckDP::kRefuse) {
+        // One answer at a time: the reply is booked against the locked order and its card.
+        if (isLocked()) return;
+        m_lockedCell = cell.getIndex();
+        LockOrder(cell.getOrderID());
+        if (button == CPannelOrderCheckDP::kAccept)
+            PivSendData::acceptOrder(cell.getOrderID());
+        else
+            PivSendData::callRefuseOder(cell.getOrderID());
+        setLicense();
+        orderkit::click();
+        return;
+    }
+    if (button == CPannelOrderCheckDP::kToLicence) {
+        orderkit::click();
+        const int licence = cell.getLicenseNum();
+        engine::RefPtr<CPannelOrderCheck> self(this);
+        BackToGamePlay();
+        if (GameScene* shop = scene()) {
+            shop->onStartLicenses(false, licence, 1);
+            if (GameSceneLicenses* book = shop->getM_isGameLicenses()) book->setDPStartedByIndex(licence);
+        }
+    }
+}
+
+void CPannelOrderCheck::AcceptOrder() {
+    if (!isLocked()) return;
+    if (m_orders) {
+        for (const auto& entry : *m_orders) {
+            auto* order = dynamic_cast<engine::Dictionary*>(entry.get());
+            if (order && PivUtility::valueForKeyInt("OrderID", order) == m_lockedOrder) {
+                order->setString("2", "OrderState");
+                if (auto* cell = cellAt(m_lockedCell)) {
+                    cell->removeSprites();
+                    cell->setLicense(order);
+                    cell->loadSprite();
+                }
+                break;
+            }
+        }
+    }
+    if (m_tutorialMode) {
+        RemoveSpritesFromTutorial();
+        if (GameScene* shop = scene())
+            if (CPannelTutorial* tutorial = shop->getM_isPannelTutorial()) {
+                tutorial->setM_isTutorialStep(kTutorialStep + 1);
+                tutorial->TutorialSprites();
+            }
+        m_tutorialMode = false;
+        UnLockOrder();
+        BackToGamePlay();
+        return;
+    }
+    UnLockOrder();
+}
+
+void CPannelOrderCheck::RejectOrder() {
+    if (!isLocked()) return;
+    if (m_orders) {
+        for (std::size_t i = 0; i < m_orders->count(); ++i) {
+            auto* order = m_orders->at<engine::Dictionary>(i);
+            if (order && PivUtility::valueForKeyInt("OrderID", order) == m_lockedOrder) {
+                m_orders->removeObjectAtIndex(i);
+                break;
+            }
+        }
+        if (m_orders->count() > 1 && m_lockedCell > 3) m_rememberedIndex = m_lockedCell - 1;
+    }
+    ResetDpList();
+    UnLockOrder();
+}
+
+bool CPannelOrderCheck::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
+    if (PivUtility::getGamePopupState() != int(PopupState::OrderManage)) return false;
+    const engine::Point point = touch->getLocation();
+    for (auto* button : {m_close.get(), m_help.get()})
+        if (orderkit::hits(button, point)) orderkit::press(button);
+    return point.y >= kHeaderY;
+}
+
+void CPannelOrderCheck::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
+    orderkit::release(m_close.get());
+    orderkit::release(m_help.get());
+    if (PivUtility::getGamePopupState() != int(PopupState::OrderManage) || m_tutorialMode) return;
+    const engine::Point point = touch->getLocation();
+    if (orderkit::hits(m_close.get(), point)) return onBtnX();
+    if (orderkit::hits(m_help.get(), point)) return onBtnHelp();
+    if (PivUtility::PtInRectToSpace(m_overviewCaption.get(), point, 1.1f, 1.2f)) return onBtnOverview();
+}
+
+void CPannelOrderCheck::onBtnOverview() {
+    engine::RefPtr<CPannelOrderCheck> self(this);
+    m_fromOverview = true;
+    PivSendData::callOrderListR(0);
+    PivSendData::callOrderListO();
+    BackToGamePlay();
+    orderkit::click();
+    GameScene* shop = scene();
+    if (!shop) return;
+    if (CPannelOrderManage* overview = shop->getM_pannelOrderManage()) {
+        if (!overview->getParent()) shop->addChild(overview, ShopZOrder::Panel, int(PopupState::OrderManageFromOrder));
+        PivUtility::setGamePopupState(int(PopupState::OrderManageFromOrder), true, true);
+        overview->showOrderManage();
+    }
+}
+
+void CPannelOrderCheck::onBtnX() {
+    engine::RefPtr<CPannelOrderCheck> self(this);
+    m_fromOverview = false;
+    BackToGamePlay();
+    orderkit::click();
+    PivSendData::callOrderListO();
+    if (GameScene* shop = scene())
+        if (GameSceneUI* hud = shop->getGameUI()) hud->addMainMenuTouchDelegate();
+}
+
+void CPannelOrderCheck::onBtnHelp() {
+    GameScene* shop = scene();
+    if (!shop) return;
+    orderkit::click();
+    PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
+    auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
+    shop->addChild(help.get(), ShopZOrder::Popup, PopupTrainingQustion::kTag);
+}
+
+void CPannelOrderCheck::OrderCheckSpritesTutorial() {
+    m_tutorialMode = true;
+    GameScene* shop = scene();
+    if (CPannelTutorial* tutorial = shop ? shop->getM_isPannelTutorial() : nullptr) tutorial->RemoveSpritesFromMain();
+    m_tutorialBox = orderkit::picture(*this, "Image_UI/phone/Tutorial/box3", {82, 127});
+    m_tutorialArrow = orderkit::picture(*this, "Image_UI/phone/Tutorial/arrow_down", {50, 70});
+    if (m_tutorialArrow)
+        m_tutorialArrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)));
+}
+
+void CPannelOrderCheck::RemoveSpritesFromTutorial() {
+    if (m_tutorialBox) m_tutorialBox->removeFromParentAndCleanup(true);
+    if (m_tutorialArrow) m_tutorialArrow->removeFromParentAndCleanup(true);
+    m_tutorialBox = m_tutorialArrow = nullptr;
+}
+
+void CPannelOrderCheck::RemoveSpritesFromScene() {
+    RemoveSpritesFromTutorial();
+    if (m_list) {
+        m_list->resizeScroll(0);
+        m_list->removeFromParentAndCleanup(true);
+    }
+    if (m_back) m_back->removeFromParentAndCleanup(true);
+    m_list = nullptr;
+    m_back = m_close = m_help = m_overviewTab = m_overviewCaption = nullptr;
+    m_empty = nullptr;
+}
+
+void CPannelOrderCheck::BackToGamePlay() {
+    engine::RefPtr<CPannelOrderCheck> self(this);
+    PivSendData::callOrderListR(0);
+    PivBaseLayer::BackToGamePlay();
+    if (m_list) m_rememberedIndex = m_list->getCurPage();
+    RemoveSpritesFromScene();
+    GameScene* shop = scene();
+    if (shop && getParent() == shop) shop->removeChild(this, false);
+    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
+    if (auto* quests = QuestManager::sharedQuestManager()) quests->MenuQuestVisible(true);
+    if (shop)
+        if (GameSceneUI* hud = shop->getGameUI()) hud->showQuestArrow();
+}

@@ -1,0 +1,329 @@
+#include "shopfloor/orders/CPannelOrderComplete.h"
+
+#include "app/PivUtility.h"
+#include "characters/GCharacterManager.h"
+#include "net/PivSendData.h"
+#include "production/ClicenseData.h"
+#include "quests/CPannelTutorial.h"
+#include "shopfloor/orders/CPannelOrderCompleteO.h"
+#include "shopfloor/orders/CPannelOrderCompleteR.h"
+#include "shopfloor/orders/OrderLists.h"
+#include "shopfloor/orders/OrderPanelKit.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/lists/cUICustomScroll.h"
+
+namespace {
+
+constexpr const char* kPhone = "Image_UI/phone/";
+constexpr const char* kOrderFolder = "Image_UI_order/";
+constexpr int kListWidth = 480, kListHeight = 252;
+
+GameScene* scene() {
+    return PivUtility::getGameScene();
+}
+
+std::string text(const engine::Dictionary* record, const char* key) {
+    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
+    return value ? value : "";
+}
+
+}  // namespace
+
+// --- the cell ---
+
+CPannelOrderCompleteDP::~CPannelOrderCompleteDP() {
+    PivUtility::removeDownloadCallBack(this);
+}
+
+void CPannelOrderCompleteDP::initBox(engine::Node*, engine::Point position, int index) {
+    m_index = index;
+    setPosition(position);
+}
+
+int CPannelOrderCompleteDP::getOrderID() const {
+    return PivUtility::valueForKeyInt("OrderID", m_record.get());
+}
+
+void CPannelOrderCompleteDP::loadSprite() {
+    if (m_isLoaded || !m_record) return;
+    m_box = orderkit::picture(*this, std::string(kPhone) + "box_order", {0, 0}, {0, 0});
+    if (!m_box) return;
+    engine::Node& box = *m_box;
+    orderkit::picture(box, std::string(kPhone) + "category/earns", {15, 19});
+    orderkit::picture(box, std::string(kPhone) + "gold_s", {51, 18});
+    orderkit::label(box, text(m_record.get(), "Gold"), {66, 14}, 10, orderkit::kRose);
+    orderkit::picture(box, std::string(kPhone) + "xp_s", {99, 18});
+    orderkit::label(box, text(m_record.get(), "Exp"), {114, 14}, 10, orderkit::kRose);
+    const int licence = PivUtility::valueForKeyInt("LicenseNum", m_record.get());
+    const engine::String* name = ClicenseData::getLicenseName(licence);
+    PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
+    orderkit::label(box, text(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, orderkit::kNickname,
+                    {0, 0.5f});
+    if (m_delivered) {
+        orderkit::label(box,
+                        MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
+                        {6.5f, 50}, 10, orderkit::kRose, {0, 0.5f});
+    } else {
+        orderkit::picture(box, std::string(kPhone) + "hanger_s", {22, 42});
+        orderkit::label(box, text(m_record.get(), "EA"), {32, 42}, 10, orderkit::kRose, {0, 0.5f});
+    }
+    if (auto frame = orderkit::picture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
+        frame->setVisible(false);
+    const int other = PivUtility::valueForKeyInt(m_delivered ? "ReceiveUser" : "OrderUser", m_record.get());
+    orderkit::orderPhoto(box, other, text(m_record.get(), "site_id"), {112, 118});
+    m_icon = orderkit::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_isLoaded = true;
+}
+
+void CPannelOrderCompleteDP::finishDownloadIconResource() {
+    const int own = m_delivered ? int(PopupState::OrderCompleteO) : int(PopupState::OrderCompleteR);
+    if (PivUtility::getGamePopupState() != own || !m_isLoaded || !m_box) return;
+    if (m_icon) m_icon->removeFromParentAndCleanup(true);
+    m_icon = orderkit::licenceIcon(*m_box, PivUtility::valueForKeyInt("LicenseNum", m_record.get()), {75, 155}, this,
+                                   [this] { finishDownloadIconResource(); });
+}
+
+void CPannelOrderCompleteDP::removeSprites() {
+    if (!m_isLoaded) return;
+    PivUtility::removeDownloadCallBack(this);
+    if (m_box) m_box->removeFromParentAndCleanup(true);
+    m_box = nullptr;
+    m_icon = nullptr;
+    m_isLoaded = false;
+}
+
+// --- both panels ---
+
+void CPannelOrderComplete::initWithScene(GameScene*) {
+    m_rememberedIndex = 0;
+}
+
+void CPannelOrderComplete::onEnter() {
+    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
+    PivBaseLayer::onEnter();
+}
+
+void CPannelOrderComplete::onExit() {
+    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    PivBaseLayer::onExit();
+}
+
+void CPannelOrderComplete::showPanel() {
+    const auto window = engine::Director::shared().getWinSize();
+    m_back = orderkit::picture(*this, std::string(kPhone) + "main_back",
+                               {window.width / 2 - window.width, window.height / 2});
+    engine::Node& back = m_back ? static_cast<engine::Node&>(*m_back) : *this;
+    orderkit::picture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
+    orderkit::picture(back, "Image_UI_ShopDeco/phone/furniture_tab_main_btn", {7, 253}, {0, 0});
+    if (delivered())
+        orderkit::picture(back, std::string(kOrderFolder) + "order_sub_04", {16, 258}, {0, 0});
+    else
+        orderkit::picture(back, std::string(kOrderFolder) + "order_sub_03", {18, 258}, {0, 0});
+    orderkit::picture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
+    m_button = orderkit::captionedButton(back, std::string(kPhone) + "btn_pink_l", {429, 303},
+                                         delivered() ? "Terima semua" : "Kirim semua", delivered() ? 13 : 11);
+    m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
+    m_list->initScroll(3, int(m_kept.size()), 1, {0, 0});
+    m_list->setUseSubScroll(true, false);
+    if (!delivered()) m_list->setSubScrollVisible(false);
+    m_list->loadItemFn(this, [this] { LoadLicenseSprite(); });
+    back.addChild(m_list.get());
+    ResetDpList();
+    addTutorialSprites();
+    if (!m_back) return;
+    const float width = m_back->getContentSize().width;
+    m_back->runAction(engine::Sequence::create(
+        {engine::MoveBy::create(0.2f, {width + 15, 0}), engine::MoveBy::create(0.2f, {-15, 0})}));
+}
+
+void CPannelOrderComplete::ResetDpList() {
+    if (!m_list) return;
+    m_list->resizeScroll(int(m_kept.size()));
+    const float y = delivered() ? 17 : 10;
+    for (std::size_t i = 0; i < m_kept.size(); ++i) {
+        engine::RefPtr<CPannelOrderCompleteDP> cell;
+        if (delivered())
+            cell = engine::make<CPannelOrderCompleteODP>();
+        else
+            cell = engine::make<CPannelOrderCompleteRDP>();
+        cell->initBox(m_back.get(), {4.0f + float(CPannelOrderCompleteDP::kWidth) * float(i), y}, int(i));
+        m_list->addItem(cell.get());
+    }
+    LoadLicenseSprite();
+}
+
+std::vector<engine::Dictionary*> CPannelOrderComplete::getCurrentOrderList(int start) const {
+    std::vector<engine::Dictionary*> current;
+    for (std::size_t i = std::size_t(std::max(start, 0)); i < m_kept.size() && int(current.size()) < kMaxLoaded; ++i)
+        current.push_back(m_kept[i].get());
+    return current;
+}
+
+void CPannelOrderComplete::LoadLicenseSprite() {
+    int start = 0;
+    if (m_rememberedIndex > 19)
+        start = m_rememberedIndex - 15;
+    else if (m_list && m_list->getCurPage() > 19)
+        start = m_list->getCurPage() - 15;
+    int index = start;
+    for (engine::Dictionary* order : getCurrentOrderList(start)) {
+        if (auto* cell = cellAt(index++)) {
+            cell->setLicense(order);
+            cell->loadSprite();
+        }
+    }
+    m_rememberedIndex = 0;
+}
+
+CPannelOrderCompleteDP* CPannelOrderComplete::cellAt(int index) const {
+    return m_list ? dynamic_cast<CPannelOrderCompleteDP*>(m_list->getItemIdx(index)) : nullptr;
+}
+
+engine::RefPtr<engine::Array> CPannelOrderComplete::getOrderIDs() {
+    auto ids = engine::Array::create();
+    for (const auto& order : m_kept) {
+        auto entry = engine::Dictionary::create();
+        entry->setString(text(order.get(), "OrderID"), "id");
+        entry->setString("none", "msg");
+        ids->addObject(entry);
+    }
+    return ids;
+}
+
+bool CPannelOrderComplete::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
+    if (PivUtility::getGamePopupState() != int(popupState())) return false;
+    if (orderkit::hits(m_button.get(), touch->getLocation())) orderkit::press(m_button.get());
+    if (m_list) m_list->touchBegan(touch, event);
+    return true;
+}
+
+void CPannelOrderComplete::touchMoved(engine::Touch* touch, engine::TouchEvent* event) {
+    if (m_list) m_list->touchMoved(touch, event);
+}
+
+void CPannelOrderComplete::touchEnded(engine::Touch* touch, engine::TouchEvent* event) {
+    engine::RefPtr<CPannelOrderComplete> self(this);
+    if (m_list) m_list->touchEnded(touch, event);
+    orderkit::release(m_button.get());
+    if (PivUtility::getGamePopupState() != int(popupState())) return;
+    if (orderkit::hits(m_button.get(), touch->getLocation())) {
+        orderkit::click();
+        onAction();
+    }
+}
+
+void CPannelOrderComplete::RemoveSpritesFromScene() {
+    if (m_list) {
+        m_list->resizeScroll(0);
+        m_list->removeFromParentAndCleanup(true);
+    }
+    if (m_back) m_back->removeFromParentAndCleanup(true);
+    m_list = nullptr;
+    m_back = m_button = nullptr;
+}
+
+void CPannelOrderComplete::BackToGamePlay() {
+    engine::RefPtr<CPannelOrderComplete> self(this);
+    PivBaseLayer::BackToGamePlay();
+    if (m_list) m_rememberedIndex = m_list->getCurPage();
+    RemoveSpritesFromScene();
+    GameScene* shop = scene();
+    if (shop && getParent() == shop) shop->removeChild(this, false);
+    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
+}
+
+// --- the delivered orders ---
+
+unsigned CPannelOrderCompleteO::popupState() const {
+    return PopupState::OrderCompleteO;
+}
+
+void CPannelOrderCompleteO::setOrderList(engine::Array* orders) {
+    m_kept.clear();
+    if (!orders) return;
+    for (const auto& entry : *orders) {
+        auto* order = dynamic_cast<engine::Dictionary*>(entry.get());
+        if (!order || PivUtility::valueForKeyInt("OrderState", order) != OrderState::Sewing ||
+            PivUtility::valueForKeyInt("Confirm", order) != 1 || OrderLists::remainingSeconds(order) > 0)
+            continue;
+        m_kept.emplace_back(order);
+    }
+}
+
+void CPannelOrderCompleteO::showOrderReach() {
+    showPanel();
+}
+
+void CPannelOrderCompleteO::onAction() {
+    GameScene* shop = scene();
+    if (!shop) return;
+    if (GCharacterManager* people = shop->getM_charManager()) people->gobackDelivery(0);
+    // The clothes are on the hangers before the server answers.
+    for (const auto& order : m_kept) {
+        shop->addItemToHangerWithLicenseNum(PivUtility::valueForKeyInt("LicenseNum", order.get()),
+                                            PivUtility::valueForKeyInt("EA", order.get()));
+        if (GameSceneUI* hud = shop->getGameUI()) hud->LabelTTFWithHanger();
+    }
+    PivSendData::callConfirmCompleteOrder();
+    BackToGamePlay();
+}
+
+// --- the orders to send ---
+
+unsigned CPannelOrderCompleteR::popupState() const {
+    return PopupState::OrderCompleteR;
+}
+
+void CPannelOrderCompleteR::setOrderList(engine::Array* orders) {
+    if (!orders) return;
+    for (const auto& entry : *orders) {
+        auto* order = dynamic_cast<engine::Dictionary*>(entry.get());
+        if (order && PivUtility::valueForKeyInt("OrderState", order) == OrderState::Sewing &&
+            PivUtility::valueForKeyInt("Confirm", order) == 0)
+            m_kept.emplace_back(order);
+    }
+}
+
+void CPannelOrderCompleteR::showOrderComplete() {
+    showPanel();
+}
+
+void CPannelOrderCompleteR::addTutorialSprites() {
+    GameScene* shop = scene();
+    CPannelTutorial* tutorial = shop ? shop->getM_isPannelTutorial() : nullptr;
+    if (!shop || !shop->getM_isTutorialMode() || !tutorial || tutorial->getM_isTutorialStep() != kTutorialStep) return;
+    m_tutorialBox = orderkit::picture(*this, "Image_UI/phone/Tutorial/box5", {429, 303});
+    m_tutorialArrow = orderkit::picture(*this, "Image_UI/phone/Tutorial/arrow_down", {429, 268});
+    if (m_tutorialArrow) {
+        m_tutorialArrow->setScaleY(-1);
+        m_tutorialArrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)));
+    }
+}
+
+void CPannelOrderCompleteR::onAction() {
+    GameScene* shop = scene();
+    if (!shop) return;
+    if (GCharacterManager* people = shop->getM_charManager()) people->gobackDelivery(1);
+    PivSendData::callConfirmCompleteReceive();
+    CPannelTutorial* tutorial = shop->getM_isPannelTutorial();
+    const bool tutorialStep =
+        shop->getM_isTutorialMode() && tutorial && tutorial->getM_isTutorialStep() == kTutorialStep;
+    if (tutorialStep) {
+        for (auto* sprite : {m_tutorialBox.get(), m_tutorialArrow.get()})
+            if (sprite) sprite->removeFromParentAndCleanup(true);
+        m_tutorialBox = m_tutorialArrow = nullptr;
+    }
+    BackToGamePlay();
+    if (tutorialStep) {
+        tutorial->setM_isTutorialStep(kTutorialStep + 1);
+        tutorial->TutorialSprites();
+    }
+}
+
+void CPannelOrderCompleteR::BackToGamePlay() {
+    engine::RefPtr<CPannelOrderCompleteR> self(this);
+    CPannelOrderComplete::BackToGamePlay();
+    m_kept.clear();
+}

@@ -1,0 +1,91 @@
+// The two panels that close the life of an order, opened by tapping a courier: the delivered orders that the
+// player placed ("Terima semua" puts their clothes on the hangers) and the orders the player sewed for others
+// ("Kirim semua" sends them off for their reward). Both are made once by the scene and reused; they list the
+// records of the player state's lists that the courier stands for.
+#pragma once
+
+#include <vector>
+
+#include "ui/PivBaseLayer.h"
+#include "ui/lists/cUIScrollitem.h"
+
+class cUICustomScroll;
+class GameScene;
+
+class CPannelOrderCompleteDP : public cUIScrollitem {
+public:
+    static constexpr int kWidth = 158;
+    explicit CPannelOrderCompleteDP(bool delivered) : m_delivered(delivered) {}
+    ~CPannelOrderCompleteDP() override;
+
+    void initBox(engine::Node* parent, engine::Point position, int index);
+    void setLicense(engine::Dictionary* record) { m_record = record; }
+    engine::Dictionary* getRecord() const { return m_record.get(); }
+    int getItemWidth() override { return kWidth; }
+    void loadSprite() override;
+    void removeSprites() override;
+    int touchEndedWithLocation(engine::Point) override { return 0; }
+    int getOrderID() const;
+    void finishDownloadIconResource();
+
+private:
+    bool m_delivered;
+    int m_index = 0;
+    engine::RefPtr<engine::Dictionary> m_record;
+    engine::RefPtr<engine::Sprite> m_box;
+    engine::RefPtr<engine::Node> m_icon;
+};
+
+// A cell of the delivered orders.
+class CPannelOrderCompleteODP : public CPannelOrderCompleteDP {
+public:
+    CPannelOrderCompleteODP() : CPannelOrderCompleteDP(true) {}
+};
+// A cell of the orders to send.
+class CPannelOrderCompleteRDP : public CPannelOrderCompleteDP {
+public:
+    CPannelOrderCompleteRDP() : CPannelOrderCompleteDP(false) {}
+};
+
+class CPannelOrderComplete : public PivBaseLayer {
+public:
+    static constexpr int kMaxLoaded = 30;
+
+    void initWithScene(GameScene* scene);
+    void onEnter() override;
+    void onExit() override;
+    bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+    void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
+    void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
+
+    // Keeps the records of the list that this panel stands for.
+    virtual void setOrderList(engine::Array* orders) = 0;
+    void ResetDpList();
+    void LoadLicenseSprite();
+    // The kept records from `start` on, at most kMaxLoaded.
+    std::vector<engine::Dictionary*> getCurrentOrderList(int start) const;
+    // A new array of one record per kept order: "id" = its order id, "msg" = "none".
+    engine::RefPtr<engine::Array> getOrderIDs();
+    void BackToGamePlay() override;
+    void RemoveSpritesFromScene();
+
+    const std::vector<engine::RefPtr<engine::Dictionary>>& keptOrders() const { return m_kept; }
+    CPannelOrderCompleteDP* cellAt(int index) const;
+    void setRememberedIndex(int index) { m_rememberedIndex = index; }
+    engine::Node* actionButton() const { return m_button.get(); }
+    // What the button does.
+    virtual void onAction() = 0;
+
+protected:
+    // Builds the frame, the list and the cells, and slides the panel in.
+    void showPanel();
+    virtual unsigned popupState() const = 0;
+    virtual bool delivered() const = 0;
+    virtual void addTutorialSprites() {}
+
+    std::vector<engine::RefPtr<engine::Dictionary>> m_kept;
+    int m_rememberedIndex = 0;
+    engine::RefPtr<engine::Sprite> m_back, m_button;
+    engine::RefPtr<cUICustomScroll> m_list;
+    engine::RefPtr<engine::Sprite> m_tutorialBox, m_tutorialArrow;
+};

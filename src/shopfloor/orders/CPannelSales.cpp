@@ -1,0 +1,340 @@
+#include "shopfloor/orders/CPannelSales.h"
+
+#include <cmath>
+
+#include "app/PivGameData.h"
+#include "app/PivIcon.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "net/PivSendData.h"
+#include "shopfloor/CPannelMannequin.h"
+#include "shopfloor/GameSceneHanger.h"
+#include "shopfloor/orders/OrderPanelKit.h"
+#include "shopscene/GameScene.h"
+#include "ui/buttons/cPivSprite.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/lists/cUICustomScroll.h"
+
+namespace {
+
+// The pieces one cash sells, from the player's level up.
+struct Batch {
+    int fromLevel;
+    int size;
+};
+constexpr Batch kBatches[] = {{51, 200}, {41, 180}, {31, 160}, {21, 140}, {11, 120}, {0, 100}};
+
+constexpr float kKindFactors[] = {0, 1.15f, 1.05f, 1.2f, 1.0f, 0.9f};  // by clothing kind 1 to 5
+
+constexpr const char* kPopupFolder = "Image_UI_popup/phone/pop_l/";
+constexpr const char* kPhone = "Image_UI/phone/";
+constexpr const char* kSewing = "Image_UI_sewing/phone/";
+constexpr const char* kThankYou = "Sound/thank_you.mp3";
+constexpr engine::Point kPopupAt{103, 24};
+constexpr int kPopupZ = 425;
+constexpr std::uint8_t kDimmed = 128;
+constexpr engine::Point kRadioAt[] = {{123, 125}, {181, 125}};
+
+GameScene* scene() {
+    return PivUtility::getGameScene();
+}
+
+unsigned previousState() {
+    GameScene* shop = scene();
+    return shop ? shop->getGameOldPopupState() : 0;
+}
+
+bool cameFromPanel() {
+    const unsigned before = previousState();
+    return before == PopupState::Hanger || before == PopupState::Mannequin;
+}
+
+engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& image, engine::Point at, int z = 0) {
+    auto made = PivUtility::initPivSprite(image);
+    if (!made) return nullptr;
+    made->setPosition(at);
+    parent.addChild(made.get(), z);
+    return made;
+}
+
+}  // namespace
+
+int CPannelSales::batchSizeOfLevel(int level) {
+    for (const Batch& batch : kBatches)
+        if (level >= batch.fromLevel) return batch.size;
+    return kBatches[std::size(kBatches) - 1].size;
+}
+
+float CPannelSales::kindFactor(int kind) {
+    return (kind >= 1 && kind <= 5) ? kKindFactors[kind] : 0;
+}
+
+CPannelSales::Figures CPannelSales::figuresOf(int count, int price, double exp, int kind, int batch) {
+    Figures figures;
+    figures.count = count;
+    figures.gold = static_cast<long long>(count) * price;
+    figures.exp = static_cast<int>(count * exp);
+    // Single precision for the product, as the points have always been reckoned; the last step in double.
+    const float points = static_cast<float>(exp / 5.0) * kindFactor(kind) * static_cast<float>(count);
+    figures.ap = static_cast<int>(static_cast<double>(points) * 0.2);
+    figures.cash = batch > 0 ? (count + batch - 1) / batch : 0;
+    return figures;
+}
+
+CPannelSales::~CPannelSales() {
+    PivUtility::removeDownloadCallBack(this);
+}
+
+int CPannelSales::SalesLevel() {
+    m_batch = batchSizeOfLevel(WZUserData::sharedWZUserData()->getServerLevel());
+    return m_batch;
+}
+
+void CPannelSales::ShowSalesWithLicense(engine::Dictionary* record) {
+    m_record = record;
+    if (!record) return;
+    const char* name = PivUtility::valueForKey("Name", record);
+    m_name = name ? name : "";
+    m_licence = PivUtility::valueForKeyInt("LicenseNum", record);
+    SalesLevel();
+    const char* exp = PivUtility::valueForKey("EXP", record);
+    m_figures = figuresOf(PivUtility::valueForKeyInt("EA", record), PivUtility::valueForKeyInt("Price", record),
+                          exp ? std::atof(exp) : 0, PivUtility::valueForKeyInt("Kind", record), m_batch);
+    GenerateSpriteSales();
+    GenerateSpriteBox();
+    GenerateSpriteIcon();
+    writeFigures();
+
+    GameScene* shop = scene();
+    if (!shop) return;
+    if (shop->getGamePopupState() == PopupState::Hanger) {
+        if (GameSceneHanger* hanger = shop->getM_gameHanger()) hanger->setBusy(true);
+    } else if (shop->getGamePopupState() == PopupState::Mannequin) {
+        if (CPannelMannequin* mannequin = shop->getPannelMannequin()) {
+            if (cUICustomScroll* list = mannequin->getScroller()) list->setEnable(false);
+            mannequin->setTouchLock(true);
+            mannequin->setPopupOpen(true);
+        }
+    }
+}
+
+void CPannelSales::GenerateSpriteSales() {
+    const auto window = engine::Director::shared().getWinSize();
+    auto dim = PivUtility::initPivSprite(std::string(kPhone) + "opacity50");
+    if (dim) {
+        dim->setPosition(window.width / 2, window.height / 2);
+        addChild(dim.get(), 1);
+        m_dim = dim;
+    }
+    m_popup = PivUtility::initPivSprite(std::string(kPopupFolder) + "popup_main");
+    if (!m_popup) return;
+    m_popup->setAnchorPoint({0, 0});
+    m_popup->setPosition(kPopupAt);
+    addChild(m_popup.get(), kPopupZ);
+}
+
+void CPannelSales::GenerateSpriteBox() {
+    if (!m_popup) return;
+    engine::Node& popup = *m_popup;
+    if (auto box = picture(popup, std::string(kPopupFolder) + "sales_box", {14, 67})) box->setAnchorPoint({0, 0});
+    if (auto marker = picture(popup, std::string(kPhone) + "point", {22, 77})) marker->setAnchorPoint({0, 0});
+    orderkit::label(popup, "Jual sekarang", {50, 258}, 12, ui::kWhite, {0, 0.5f});
+    orderkit::label(popup, "Ingin jual baju sekarang?", {137, 220}, 14, orderkit::kRose, {0.5f, 0.5f});
+    m_countLine = orderkit::label(popup, "", {137, 198}, 10, orderkit::kRose, {0.5f, 0.5f});
+    picture(popup, std::string(kPhone) + "cash", {156, 156});
+    m_cashLabel = orderkit::label(popup, "", {166, 156}, 10, orderkit::kRose, {0, 0.5f});
+    picture(popup, std::string(kPhone) + "ap_s", {81, 78});
+    m_apLabel = orderkit::label(popup, "", {91, 78}, 10, orderkit::kRose, {0, 0.5f});
+    picture(popup, std::string(kPhone) + "gold_s", {127, 78});
+    m_goldLabel = orderkit::label(popup, "", {137, 78}, 10, orderkit::kRose, {0, 0.5f});
+    picture(popup, std::string(kPhone) + "xp_s", {190, 79});
+    m_expLabel = orderkit::label(popup, "", {200, 79}, 10, orderkit::kRose, {0, 0.5f});
+    for (int i = 0; i < 2; ++i) m_radios[i] = picture(popup, std::string(kSewing) + "btn_radio_check", kRadioAt[i]);
+    m_batchLabel = orderkit::label(popup, MakeStr("   %d", m_batch), {kRadioAt[0].x + 10, kRadioAt[0].y}, 11,
+                                   orderkit::kDarkRose, {0, 0.5f});
+    m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", {kRadioAt[0].x + 16, kRadioAt[0].y});
+    orderkit::label(popup, "Jual semua", {kRadioAt[1].x + 10, kRadioAt[1].y}, 11, orderkit::kDarkRose, {0, 0.5f});
+    m_check = picture(popup, std::string(kSewing) + "btn_check", kRadioAt[1], 1);
+    m_sell = picture(popup, std::string(kPhone) + "btn_pink", {85, 40});
+    if (m_sell) {
+        const auto size = m_sell->getContentSize();
+        orderkit::label(*m_sell, "Jual sekarang", {size.width / 2, size.height / 2}, 13, ui::kBrown, {0.5f, 0.5f});
+    }
+    m_cancel = picture(popup, std::string(kPhone) + "btn_orange", {178, 40});
+    if (m_cancel) {
+        const auto size = m_cancel->getContentSize();
+        orderkit::label(*m_cancel, "Batal", {size.width / 2, size.height / 2}, 13, ui::kBrown, {0.5f, 0.5f});
+    }
+    m_batchDimmed = PivUtility::valueForKeyInt("EA", m_record.get()) < m_batch;
+    if (m_batchDimmed) {
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(m_radios[0].get()), static_cast<engine::Node*>(m_batchLabel.get()),
+              static_cast<engine::Node*>(m_batchIcon.get())})
+            if (node) node->setOpacity(kDimmed);
+    }
+}
+
+void CPannelSales::GenerateSpriteIcon() {
+    const int popup = PivUtility::getGamePopupState();
+    if (!m_popup ||
+        (popup != int(PopupState::Hanger) && popup != int(PopupState::Mannequin) && popup != int(PopupState::Sales)))
+        return;
+    if (m_icon) m_icon->removeFromParentAndCleanup(true);
+    m_icon = engine::make<cPivIcon>();
+    m_icon->setPosition(70, 150);
+    m_popup->addChild(m_icon.get(), 2);
+    const char* image = m_record ? PivUtility::valueForKey("ImageName", m_record.get()) : nullptr;
+    const std::string file = image ? std::string(image) + ".png" : orderkit::licenceIconFile(m_licence);
+    if (!file.empty() &&
+        PivUtility::isExistResourceFile(
+            orderkit::kIconFolder, file, false, this, [this] { finishDownloadIconResourceDP(); }, false)) {
+        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(orderkit::kIconFolder, file));
+        if (sprite) sprite->setScale(PivUtility::isRetinaDisplay() ? 1.4f : 0.7f);
+        m_icon->initIcon(sprite.get());
+    } else {
+        m_icon->initLoadingAni({0, 0});
+    }
+}
+
+void CPannelSales::finishDownloadIconResourceDP() {
+    GenerateSpriteIcon();
+}
+
+void CPannelSales::CheckRadioButton(int choice) {
+    if (!m_record) return;
+    const int stock = PivUtility::valueForKeyInt("EA", m_record.get());
+    const int count = choice == kOneBatch ? std::min(m_batch, stock) : stock;
+    m_figures = figuresOf(count, PivUtility::valueForKeyInt("Price", m_record.get()),
+                          PivUtility::valueForKeyInt("EXP", m_record.get()),
+                          PivUtility::valueForKeyInt("Kind", m_record.get()), m_batch);
+    writeFigures();
+}
+
+void CPannelSales::writeFigures() {
+    if (m_countLine) m_countLine->setString(MakeStr("%s %d buah", m_name.c_str(), m_figures.count));
+    if (m_cashLabel) m_cashLabel->setString(MakeStr("%d", m_figures.cash));
+    if (m_apLabel) m_apLabel->setString(MakeStr("%d", m_figures.ap));
+    if (m_goldLabel) m_goldLabel->setString(MakeStr("%lld", m_figures.gold));
+    if (m_expLabel) m_expLabel->setString(MakeStr("%d", m_figures.exp));
+}
+
+engine::Node* CPannelSales::sellButton() const {
+    return m_sell.get();
+}
+engine::Node* CPannelSales::cancelButton() const {
+    return m_cancel.get();
+}
+
+void CPannelSales::removeSprites() {
+    if (m_dim) m_dim->removeFromParentAndCleanup(true);
+    m_dim = nullptr;
+}
+
+void CPannelSales::onEnter() {
+    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
+    engine::Layer::onEnter();
+}
+
+void CPannelSales::onExit() {
+    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    engine::Layer::onExit();
+}
+
+bool CPannelSales::hitsInPopup(engine::Node* node, engine::Point point) const {
+    if (!node || !node->isVisible() || !m_popup) return false;
+    engine::Rect rect = PivUtility::getRect(node);
+    rect.origin = rect.origin + m_popup->getPosition();
+    const float right = rect.origin.x + rect.size.width, top = rect.origin.y + rect.size.height;
+    return rect.origin.x <= point.x && point.x <= right && rect.origin.y <= point.y && point.y <= top;
+}
+
+bool CPannelSales::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
+    if (PivUtility::getGamePopupState() != int(PopupState::Sales)) return false;
+    const engine::Point point = touch->getLocation();
+    if (hitsInPopup(m_cancel.get(), point)) {
+        orderkit::press(m_cancel.get());
+        if (!cameFromPanel()) return false;
+        orderkit::click();
+        return true;
+    }
+    if (hitsInPopup(m_sell.get(), point)) {
+        orderkit::press(m_sell.get());
+        if (!cameFromPanel()) return false;
+        const bool canPay = PivGameData::sharedData()->getM_cash() >= unsigned(m_figures.cash);
+        if (canPay)
+            PivSoundManager::sharedData()->PlaySoundEffec(kThankYou);
+        else
+            orderkit::click();
+        return true;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (i == kOneBatch && m_batchDimmed) continue;
+        if (!hitsInPopup(m_radios[i].get(), point)) continue;
+        orderkit::click();
+        if (m_check) m_check->setPosition(kRadioAt[i]);
+        CheckRadioButton(i);
+        return true;
+    }
+    return false;
+}
+
+void CPannelSales::returnToPanel(bool keepMannequinBlocked) {
+    engine::RefPtr<CPannelSales> self(this);
+    GameScene* shop = scene();
+    if (!shop) return;
+    const unsigned before = shop->getGameOldPopupState();
+    if (before == PopupState::Hanger) {
+        if (GameSceneHanger* hanger = shop->getM_gameHanger()) {
+            hanger->setScrollEnable(true);
+            hanger->setBusy(false);
+        }
+    } else if (before == PopupState::Mannequin) {
+        if (CPannelMannequin* mannequin = shop->getPannelMannequin()) {
+            if (cUICustomScroll* list = mannequin->getScroller()) list->setEnable(true);
+            if (!keepMannequinBlocked) mannequin->setTouchLock(false);
+            mannequin->setPopupOpen(false);
+        }
+    }
+    PivUtility::setGamePopupState(int(before), false, false);
+    if (getParent() == shop) shop->removeChild(this, true);
+    removeSprites();
+}
+
+void CPannelSales::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
+    orderkit::release(m_cancel.get());
+    orderkit::release(m_sell.get());
+    const engine::Point point = touch->getLocation();
+    if (hitsInPopup(m_cancel.get(), point)) return returnToPanel(false);
+    if (!hitsInPopup(m_sell.get(), point) || !cameFromPanel() || !m_record) return;
+    engine::RefPtr<CPannelSales> self(this);
+    auto sales = engine::Array::create();
+    auto pair = engine::Array::create();
+    pair->addObject(MakeCCString("%d", m_licence));
+    pair->addObject(MakeCCString("%d", m_figures.count));
+    sales->addObject(pair);
+    const Figures figures = m_figures;
+    const int licence = m_licence;
+    returnToPanel(true);
+    PivSendData::callSlicsale(sales.get());
+    // The points are paid with the sale's answer, so a refused sale pays nothing.
+    if (GameScene* shop = scene()) {
+        shop->setInstantSaleAP(figures.ap);
+        shop->setInstantSale(licence, figures.count);
+    }
+}
+
+void CPannelSales::creditPendingAP() {
+    GameScene* shop = scene();
+    if (!shop) return;
+    const int ap = shop->getM_instantSaleAP();
+    shop->setInstantSaleAP(0);
+    if (ap <= 0) return;
+    PivGameData* state = PivGameData::sharedData();
+    state->setM_AP(int(state->getM_AP()) + ap);
+    state->addAP();
+}
+
+void CPannelSales::dropPendingAP() {
+    if (GameScene* shop = scene()) shop->setInstantSaleAP(0);
+}

@@ -1,0 +1,95 @@
+#include "shopfloor/orders/OrderPanelKit.h"
+
+#include "app/PivIcon.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
+#include "production/ClicenseData.h"
+#include "social/UserPhotoManager.h"
+#include "ui/buttons/cPivSprite.h"
+#include "ui/buttons/cUIButton.h"
+
+namespace orderkit {
+
+bool hits(engine::Node* node, engine::Point point) {
+    return PivUtility::PtInRectToSpace(node, point);
+}
+
+void click() {
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+}
+
+engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& text, engine::Point at, int size,
+                                       engine::Color3B colour, engine::Point anchor, engine::Size box, int z) {
+    auto made = box.width > 0
+                    ? engine::LabelTTF::create(text, ui::kFont, float(size), box, engine::TextHAlignment::Center)
+                    : engine::LabelTTF::create(text, ui::kFont, float(size));
+    made->setColor(colour);
+    made->setAnchorPoint(anchor);
+    made->setPosition(at);
+    parent.addChild(made.get(), z);
+    return made;
+}
+
+std::string licenceIconFile(int licence) {
+    engine::Array* rows = ClicenseData::getLicensePtr();
+    auto* row = (rows && licence >= 0) ? rows->at<engine::Dictionary>(std::size_t(licence)) : nullptr;
+    const char* image = row ? PivUtility::valueForKey("ImageName", row) : nullptr;
+    return image ? std::string(image) + ".png" : std::string();
+}
+
+engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, const std::string& siteId,
+                                        engine::Point at) {
+    const char* face = nullptr;
+    if (orderUser == 2 || orderUser == 3) face = "Image_UI/phone/Pic_39x39/pic_npc_3_32";
+    if (orderUser == 4 || orderUser == 5) face = "Image_UI/phone/Pic_39x39/pic_npc_5_32";
+    if (orderUser == 11) face = "Image_UI/phone/Pic_39x39/pic_npc_1_32";
+    engine::RefPtr<engine::Sprite> photo;
+    if (face)
+        photo = PivUtility::initPivSprite(face);
+    else
+        photo = UserPhotoManager::sharedManager()->getUserPhoto(siteId, 32);
+    if (!photo) return nullptr;
+    photo->setAnchorPoint({0, 0});
+    photo->setPosition(at);
+    parent.addChild(photo.get());
+    return photo;
+}
+
+engine::RefPtr<engine::Sprite> picture(engine::Node& parent, const std::string& image, engine::Point at,
+                                       engine::Point anchor, int z) {
+    auto made = PivUtility::initPivSprite(image);
+    if (!made) return nullptr;
+    made->setAnchorPoint(anchor);
+    made->setPosition(at);
+    parent.addChild(made.get(), z);
+    return made;
+}
+
+engine::RefPtr<engine::Sprite> captionedButton(engine::Node& parent, const std::string& image, engine::Point at,
+                                               const std::string& caption, int size, engine::Color3B colour,
+                                               engine::Size box) {
+    auto made = picture(parent, image, at);
+    if (!made) return nullptr;
+    const auto content = made->getContentSize();
+    label(*made, caption, {content.width / 2, content.height / 2}, size, colour, {0.5f, 0.5f}, box);
+    return made;
+}
+
+engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engine::Point at, engine::Object* owner,
+                                         std::function<void()> onArrived, float scale) {
+    auto holder = engine::make<cPivIcon>();
+    holder->setPosition(at);
+    parent.addChild(holder.get(), 415);
+    const std::string file = licenceIconFile(licence);
+    if (!file.empty() &&
+        PivUtility::isExistResourceFile(kIconFolder, file, false, owner, std::move(onArrived), false)) {
+        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kIconFolder, file));
+        if (sprite) sprite->setScale(scale);
+        holder->initIcon(sprite.get());
+    } else {
+        holder->initLoadingAni({0, 0});
+    }
+    return holder;
+}
+
+}  // namespace orderkit

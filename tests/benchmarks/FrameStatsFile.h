@@ -1,0 +1,46 @@
+// The frame statistics that the engine writes when GLIMORA_FRAME_STATS names a file, read back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct FrameRow {
+    double gameSeconds = 0, realMs = 0;
+    double logicMs = 0, sceneMs = 0, glMs = 0, wholeMs = 0;
+    unsigned drawCalls = 0;
+    // Whether the scene was drawn in this frame (a sparse stretch draws only some).
+    bool drawn() const { return drawCalls > 0 || sceneMs > 0; }
+};
+
+struct HeapRow {
+    double gameSeconds = 0;
+    long long bytes = 0;
+    std::size_t nodes = 0;  // in the running scene
+};
+
+struct TouchRow {
+    char phase = 0;  // 'B' began, 'E' ended
+    double realMs = 0, ms = 0;
+};
+
+struct MarkRow {
+    double realMs = 0;
+    std::string text;
+};
+
+struct FrameStats {
+    std::vector<FrameRow> frames;
+    std::vector<HeapRow> heap;
+    std::vector<TouchRow> touches;
+    std::vector<MarkRow> marks;
+
+    static FrameStats read(const std::filesystem::path& file);
+};
+
+// The q-quantile (0..1) of the values, by the nearest rank; 0 for none.
+double quantile(std::vector<double> values, double q);
+
+}  // namespace bench

@@ -1,0 +1,79 @@
+// Each of the four malls with a furnished shop in it, at the smallest and the largest shop size, as the running
+// game draws it. The screenshots are left in the test's folder ("malls/") to be looked at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Picture.h"
+#include "support/Player.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+
+struct MallCase {
+    int city;
+    int side;
+    const char* name;
+};
+
+class Malls : public ::testing::TestWithParam<MallCase> {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    }
+};
+
+TEST_P(Malls, TheShopIsDrawnInItsMall) {
+    const MallCase& mall = GetParam();
+    GameServer server;
+    {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
+        transaction.execute(
+            "INSERT INTO server_options (name, value) VALUES ('account city', ?1), ('account size', ?2)",
+            std::to_string(mall.city), std::to_string(mall.side));
+        transaction.commit();
+    }
+    Player player(server, {.shop = journey::Shop::Established});
+    player.expect("btn_menu");
+    player.wait(2);
+    // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
+    for (int i = 0; i < 4; ++i) {
+        if (player.sees("Konfirmasi"))
+            player.tap("Konfirmasi");
+        else if (player.sees("Terima hari ini"))
+            player.tap("Terima hari ini");
+        else
+            break;
+        player.wait(1.5);
+    }
+    player.wait(2);
+
+    const auto folder = std::filesystem::current_path() / "malls";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / (std::string(mall.name) + ".png");
+    player.screenshot(file);
+    const auto picture = journey::Picture::read(file);
+    EXPECT_GT(picture.colourCount(), 64u) << "the shop and its mall are (nearly) blank";
+    EXPECT_EQ(server.queryInteger("SELECT json_extract(state, '$.city') FROM shops"), mall.city);
+    player.finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMallAtBothEnds, Malls,
+                         ::testing::Values(MallCase{0, 5, "multiplex-smallest"}, MallCase{0, 18, "multiplex-largest"},
+                                           MallCase{1, 5, "luxurymall-smallest"}, MallCase{1, 18, "luxurymall-largest"},
+                                           MallCase{2, 5, "milano-smallest"}, MallCase{2, 18, "milano-largest"},
+                                           MallCase{3, 5, "newyork-smallest"}, MallCase{3, 18, "newyork-largest"}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Friend orders on the local game server: two accounts trade an order through all its steps, each step seen in
+// both shops; the refusals; and the scripted friend who sends at once.
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ReplyReader.h"
+#include "ServerTest.h"
+#include "server/ServerClock.h"
+
+namespace {
+
+// "YYMMDDhhmmss" of an epoch time, in UTC.
+std::string dateTime(std::int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[16];
+    std::strftime(text, sizeof text, "%y%m%d%H%M%S", &parts);
+    return text;
+}
+
+constexpr std::string_view kOrderer = "7101", kMaker = "7102", kThird = "7103";
+
+class OrderProcedures : public ServerTest {
+protected:
+    void SetUp() override {
+        m_accountStart = "established";
+        createServer();
+        start();
+        m_start = server::ServerClock::systemTime();
+        server().clock().setTime(m_start);
+        for (std::string_view player : {kOrderer, kMaker, kThird}) {
+            ASSERT_EQ(call(player, "makeloginkey", {{"site_id", std::string(player)}}).text("return"), "OK");
+            call(player, "orderlist", {{"CallType", "order"}});  // the shop is made on first use
+        }
+    }
+    GameReplyReader call(std::string_view player, std::string_view mode, const server::Pairs& pairs = {}) {
+        return GameReplyReader(postGame(mode, pairs, ++m_seq[std::string(player)], player).body);
+    }
+    std::string idOf(std::string_view player) {
+        return std::to_string(
+            queryInteger("SELECT user_id FROM accounts WHERE social_id = '" + std::string(player) + "'"));
+    }
+    static std::vector<msgpack::object> list(const msgpack::object& value) {
+        if (value.type != msgpack::type::ARRAY) return {};
+        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
+    }
+    // The row of an order in a player's list ("order" placed, "receive" received); empty when it is not there.
+    // Its elements after the id, as texts; element 0 is the id itself.
+    std::vector<std::string> rowOf(std::string_view player, const char* listType, long long id) {
+        const auto reply = call(player, "orderlist", {{"CallType", listType}});
+        for (const auto& row : list(reply.at("data"))) {
+            if (row.via.array.ptr[0].as<long long>() != id) continue;
+            std::vector<std::string> texts{std::to_string(id)};
+            for (const auto& element : list(row))
+                if (element.type == msgpack::type::STR) texts.push_back(element.as<std::string>());
+            return texts;
+        }
+        return {};
+    }
+    std::string placeOrder(std::string_view from, std::string_view to, int licence, const char* type = "1") {
+        return call(from, "saveorder",
+                    {{"ruser_id", idOf(to)},
+                     {"license_cd", std::to_string(licence)},
+                     {"order_num", "4"},
+                     {"order_type", type}})
+            .text("return");
+    }
+    long long lastOrderOf(std::string_view player) {
+        const auto reply = call(player, "orderlist", {{"CallType", "order"}});
+        const auto rows = list(reply.at("data"));
+        return rows.empty() ? -1 : rows.back().via.array.ptr[0].as<long long>();
+    }
+    static const std::string& text(const std::string& element) { return element; }
+
+    std::int64_t m_start = 0;
+    std::map<std::string, int> m_seq;
+};
+
+TEST_F(OrderProcedures, AnOrderBetweenTwoPlayersGoesThroughEveryStepInBothShops) {
+    ASSERT_EQ(placeOrder(kOrderer, kMaker, 7), "OK");
+    const long long id = lastOrderOf(kOrderer);
+    auto placed = rowOf(kOrderer, "order", id);
+    auto received = rowOf(kMaker, "receive", id);
+    ASSERT_EQ(placed.size(), 18u);
+    ASSERT_EQ(received.size(), 18u);
+    EXPECT_EQ(text(placed[1]), "1");
+    EXPECT_EQ(text(received[2]), idOf(kOrderer));
+    EXPECT_EQ(text(received[17]), std::string(kOrderer));  // the orderer's member number, for the photo
+    EXPECT_EQ(text(placed[17]), std::string(kMaker));
+    EXPECT_EQ(placeOrder(kOrderer, kMaker, 4), "PERSON_ACCEPT_LIMIT");
+    EXPECT_EQ(placeOrder(kThird, kMaker, 7), "ALREADY_USED");
+
+    // The licence is held by the orderer's order, under the orderer's member number.
+    bool held = false;
+    const auto orderable = call(kThird, "orderablelicenses", {{"ruser_id", idOf(kMaker)}});
+    for (const auto& entry : list(orderable.at("data")))
+        if (entry.via.array.ptr[0].as<int>() == 7)
+            held = entry.via.array.ptr[1].as<long long>() == std::stoll(std::string(kOrderer));
+    EXPECT_TRUE(held);
+
+    ASSERT_EQ(call(kMaker, "receiveorder", {{"order_id", std::to_string(id)}}).text("return"), "OK");
+    EXPECT_EQ(text(rowOf(kOrderer, "order", id)[1]), "2");
+    const std::string run = "[[\"" + std::to_string(id) + "\",\"-1\",\"4\"]]";
+    call(kMaker, "product", {{"ap", "50"}, {"orders", run}});
+    EXPECT_EQ(text(rowOf(kMaker, "receive", id)[1]), "3");
+
+    const std::string ids = R"([{"id":")" + std::to_string(id) + R"(","msg":"none"}])";
+    const auto sent = call(kMaker, "confirmcomplete", {{"type", "receive"}, {"order_ids", ids}});
+    ASSERT_EQ(sent.text("return"), "OK");
+    EXPECT_GT(member(sent.at("data"), "gold").as<long long>(), 0);
+    EXPECT_EQ(call(kMaker, "confirmcomplete", {{"type", "receive"}, {"order_ids", ids}}).text("return"),
+              "ALREADY_CONFIRMED");
+    placed = rowOf(kOrderer, "order", id);
+    EXPECT_EQ(text(placed[1]), "3");
+    EXPECT_EQ(text(placed[9]), "1");
+    EXPECT_EQ(text(placed[14]).size(), 12u);
+
+    // Not before its time: 4 hours for the first order type.
+    EXPECT_EQ(call(kOrderer, "confirmcomplete", {{"type", "order"}, {"order_ids", ids}}).text("return"),
+              "INVALID_ORDER_STATUS");
+    server().clock().setTime(m_start + 4 * 3600 + 1);
+    const auto hangersBefore = call(kOrderer, "hangerlist", {{"user_id", idOf(kOrderer)}});
+    const auto stockBefore = list(list(hangersBefore.at("data"))[0]);
+    ASSERT_EQ(call(kOrderer, "confirmcomplete", {{"type", "order"}, {"order_ids", ids}}).text("return"), "OK");
+    const auto hangers = call(kOrderer, "hangerlist", {{"user_id", idOf(kOrderer)}});
+    const auto stock = list(list(hangers.at("data"))[0]);
+    auto piecesOf = [](const std::vector<msgpack::object>& entries, int licence) {
+        for (const auto& entry : entries)
+            if (entry.via.array.ptr[0].as<int>() == licence) return entry.via.array.ptr[1].as<int>();
+        return 0;
+    };
+    EXPECT_EQ(piecesOf(stock, 7), piecesOf(stockBefore, 7) + 4);
+    EXPECT_EQ(text(rowOf(kOrderer, "order", id)[1]), "4");
+    EXPECT_EQ(text(rowOf(kMaker, "receive", id)[1]), "4");
+}
+
+TEST_F(OrderProcedures, ARefusedOrderLeavesBothShops) {
+    ASSERT_EQ(placeOrder(kOrderer, kMaker, 2), "OK");
+    const long long id = lastOrderOf(kOrderer);
+    ASSERT_EQ(call(kMaker, "refuseorder", {{"order_id", std::to_string(id)}}).text("return"), "OK");
+    EXPECT_TRUE(rowOf(kOrderer, "order", id).empty());
+    EXPECT_TRUE(rowOf(kMaker, "receive", id).empty());
+    EXPECT_EQ(call(kMaker, "receiveorder", {{"order_id", std::to_string(id)}}).text("return"), "INVALID_ORDER_ID");
+    EXPECT_EQ(placeOrder(kOrderer, kMaker, 2), "OK");  // the friend may be asked again
+}
+
+TEST_F(OrderProcedures, TheScriptedFriendSendsAtOnceForTheTimeOfTheOrderType) {
+    const auto answer = call(kOrderer, "saveorder",
+                             {{"ruser_id", "424242"}, {"license_cd", "1"}, {"order_num", "12"}, {"order_type", "3"}});
+    ASSERT_EQ(answer.text("return"), "OK");
+    EXPECT_EQ(member(answer.at("data"), "reward").as<int>(), 1);
+    const auto placed = rowOf(kOrderer, "order", lastOrderOf(kOrderer));
+    ASSERT_EQ(placed.size(), 18u);
+    EXPECT_EQ(text(placed[1]), "3");
+    EXPECT_EQ(text(placed[9]), "1");
+    EXPECT_EQ(text(placed[14]), dateTime(m_start + 12 * 3600));
+    const auto orderable = call(kOrderer, "orderablelicenses", {{"ruser_id", "424242"}});
+    EXPECT_FALSE(list(orderable.at("data")).empty());
+}
+
+}  // namespace

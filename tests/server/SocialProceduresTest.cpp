@@ -1,0 +1,149 @@
+// Friends, visits and care on the local game server, between two players who both signed in.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "ReplyReader.h"
+#include "ServerTest.h"
+#include "server/ServerClock.h"
+
+namespace {
+
+constexpr std::string_view kOther = "7002";
+constexpr std::int64_t kDay = 24 * 3600;
+
+class SocialProcedures : public ServerTest {
+protected:
+    void SetUp() override {
+        m_accountStart = "established";
+        ServerTest::SetUp();
+        server().clock().setTime(m_now);
+        for (std::string_view player : {kSocialNo, kOther}) {
+            ASSERT_EQ(
+                GameReplyReader(postGame("makeloginkey", {{"site_id", std::string(player)}}, ++m_seq, player).body)
+                    .text("return"),
+                "OK");
+            // The shop is made on the first load.
+            postGame("uinfo", {{"site_id", std::string(player)}}, ++m_seq, player);
+        }
+    }
+
+    // A JSON procedure of one player; data and rdata are JSON arrays.
+    GameReplyReader call(std::string_view player, std::string_view mode, const std::string& data,
+                         const std::string& rdata = "") {
+        std::string json = R"({"mode":")" + std::string(mode) + R"(","data":)" + data;
+        if (!rdata.empty()) json += R"(,"rdata":)" + rdata;
+        json += R"(,"os_gubun":"2","sNo":")" + std::string(player) + R"(","seq":")" + std::to_string(++m_seq) + R"("})";
+        return GameReplyReader(postJson("platform", json, true).body);
+    }
+    std::string userId(std::string_view player) {
+        return std::to_string(
+            queryInteger("SELECT user_id FROM accounts WHERE social_id = '" + std::string(player) + "'"));
+    }
+    std::int64_t shopValue(std::string_view player, const std::string& field) {
+        return queryInteger("SELECT json_extract(state, '$." + field +
+                            "') FROM shops WHERE user_id = " + userId(player));
+    }
+    static std::vector<msgpack::object> list(const msgpack::object& value) {
+        if (value.type != msgpack::type::ARRAY) return {};
+        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
+    }
+    static std::string text(const msgpack::object& value) {
+        return value.type == msgpack::type::STR ? value.as<std::string>() : std::to_string(value.as<long long>());
+    }
+
+    int m_seq = 0;
+    std::int64_t m_now = 1'800'000'000;
+};
+
+TEST_F(SocialProcedures, FriendListHoldsTheBuiltInMemberAndRecommendsTheOthers) {
+    const auto reply = call(kSocialNo, "friends", "[\"1\",\"2\"]");
+    ASSERT_EQ(reply.text("retCode"), "0");
+    const auto friends = list(member(reply.at("data"), "friends"));
+    ASSERT_GE(friends.size(), 3u);
+    bool builtIn = false;
+    for (const auto& row : friends) {
+        ASSERT_EQ(row.via.array.size, 14u);
+        EXPECT_EQ(text(row.via.array.ptr[5]), "0") << "never visited";
+        EXPECT_EQ(row.via.array.ptr[8].as<long long>(), 0) << "never cared for";
+        if (text(row.via.array.ptr[0]) == "1004") builtIn = row.via.array.ptr[1].as<long long>() == 1004;
+    }
+    EXPECT_TRUE(builtIn);
+    std::vector<std::string> recommended;
+    for (const auto& row : list(member(reply.at("data"), "recommand")))
+        recommended.push_back(text(row.via.array.ptr[0]));
+    EXPECT_THAT(recommended, ::testing::Contains(std::string(kOther)));
+    EXPECT_THAT(recommended, ::testing::Not(::testing::Contains(std::string("1004"))));
+}
+
+TEST_F(SocialProcedures, AddingVisitingAndRemovingAFriend) {
+    call(kSocialNo, "friends", "[]");
+    const auto added = call(kSocialNo, "addfriend", "[\"1\",\"" + std::string(kOther) + "\",\"2\"]", "[\"0\"]");
+    ASSERT_EQ(added.text("retCode"), "0");
+    EXPECT_EQ(text(list(added.at("data"))[1]), userId(kOther));
+    // The other player sees the request until adding back.
+    EXPECT_EQ(list(call(kOther, "getaddedfriends", "[]").at("data")).size(), 1u);
+
+    const std::string pair = "[\"" + userId(kSocialNo) + "\",\"" + userId(kOther) + "\"]";
+    const int heartsBefore = int(shopValue(kSocialNo, "heart"));
+    const auto first = call(kSocialNo, "fvisit", pair, "[\"" + userId(kOther) + "\"]");
+    EXPECT_EQ(list(first.at("data"))[1].as<int>(), 1);
+    EXPECT_EQ(list(call(kSocialNo, "fvisit", pair).at("data"))[1].as<int>(), 0) << "hearts once a day";
+    EXPECT_EQ(shopValue(kSocialNo, "heart"), heartsBefore + 1);
+    server().clock().setTime(m_now + kDay);
+    EXPECT_EQ(list(call(kSocialNo, "fvisit", pair).at("data"))[1].as<int>(), 1);
+
+    const auto row = [&] {
+        const auto reply = call(kSocialNo, "friends", "[]");
+        for (const auto& f : list(member(reply.at("data"), "friends")))
+            if (text(f.via.array.ptr[0]) == kOther) return text(f.via.array.ptr[5]);
+        return std::string("missing");
+    };
+    EXPECT_EQ(row().size(), 12u) << "the last visit as yymmddhhmmss";
+
+    EXPECT_EQ(call(kSocialNo, "delfriend", "[\"1\",\"" + userId(kOther) + "\"]").text("retCode"), "0");
+    EXPECT_EQ(row(), "missing");
+    EXPECT_EQ(call(kSocialNo, "addfriend", "[\"1\",\"" + std::string(kOther) + "\",\"2\"]").text("retCode"), "119");
+}
+
+TEST_F(SocialProcedures, CareIsPaidOnceADayAndItsBubbleOnceCollected) {
+    call(kSocialNo, "addfriend", "[\"1\",\"" + std::string(kOther) + "\",\"2\"]");
+    const std::string pair = "[\"" + userId(kSocialNo) + "\",\"" + userId(kOther) + "\"]";
+    const auto goldBefore = shopValue(kSocialNo, "gold");
+    const auto care = call(kSocialNo, "setcare", pair, "[\"11\"]");
+    ASSERT_EQ(care.text("retCode"), "0");
+    const int gold = list(care.at("data"))[0].as<int>();
+    EXPECT_GT(gold, 0);
+    EXPECT_EQ(shopValue(kSocialNo, "gold"), goldBefore + gold) << "the client never reports care gold";
+    EXPECT_NE(call(kSocialNo, "setcare", pair, "[\"15\"]").text("retCode"), "0");
+
+    // The visitor sees today's care in the friend's shop; the owner finds it at home.
+    const auto visitingReply = call(kSocialNo, "getcare", "[\"" + userId(kOther) + "\"]");
+    const auto visiting = list(visitingReply.at("data"));
+    ASSERT_EQ(visiting.size(), 1u);
+    EXPECT_EQ(text(visiting[0].via.array.ptr[1]), userId(kSocialNo));
+    const auto homeReply = call(kOther, "getcare", "[\"" + userId(kOther) + "\"]");
+    const auto home = list(homeReply.at("data"));
+    ASSERT_EQ(home.size(), 1u);
+
+    const auto ownerGold = shopValue(kOther, "gold");
+    call(kOther, "getcarereward", "[\"" + userId(kOther) + "\",[\"" + userId(kSocialNo) + "\"]]");
+    EXPECT_EQ(shopValue(kOther, "gold"), ownerGold + 10);
+    EXPECT_TRUE(list(call(kOther, "getcare", "[\"" + userId(kOther) + "\"]").at("data")).empty());
+    server().clock().setTime(m_now + kDay);
+    EXPECT_EQ(call(kSocialNo, "setcare", pair, "[\"15\"]").text("retCode"), "0") << "a new day";
+}
+
+TEST_F(SocialProcedures, ProfileKeepsWhatThePlayerSaved) {
+    const std::string self = userId(kSocialNo);
+    call(kSocialNo, "saveuserprofile", "[\"" + self + "\",\"31\",\"1\",\"Halo semua\",\"20\"]");
+    const auto reply = call(kOther, "getuserprofile", "[\"" + std::string(kSocialNo) + "\"]", "[\"3\"]");
+    const auto profile = list(reply.at("data"));
+    ASSERT_EQ(profile.size(), 14u);
+    EXPECT_EQ(text(profile[0]), self);
+    EXPECT_EQ(profile[4].as<int>(), 31);
+    EXPECT_EQ(profile[5].as<int>(), 1);
+    EXPECT_EQ(text(profile[6]), "Halo semua");
+}
+
+}  // namespace
