@@ -6,6 +6,9 @@
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
 #include "characters/avatar/CpivCharacter.h"
+#include "decoration/DecoPop.h"
+#include "decoration/DecoPopPoint.h"
+#include "decoration/GameSceneDeco.h"
 #include "engine/Engine.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
@@ -228,6 +231,9 @@ void CPannelTutorial::clearMakingAndRelocation() {
         making->removeAllObjects();
     if (!m_pGameScene->getM_isRelocateMode()) return;
     if (CIsometricMap* map = m_pGameScene->getM_isometricManager()) map->setSelectedFurnitureOpacity(255);
+    if (DecoPop* popularity = m_pGameScene->getM_decoPop())
+        if (DecoPopPoint* points = popularity->getM_decoPopPoint()) points->hideUI();
+    if (GameSceneDeco* deco = m_pGameScene->getM_gameDeco()) deco->touchEndedButtonCompleteDP();
 }
 
 void CPannelTutorial::buildInstruction() {
