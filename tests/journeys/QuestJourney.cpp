@@ -44,6 +44,8 @@ protected:
 
 TEST_F(QuestJourney, TheStoryLinesShowTheirButtonsAndATalkLeadsToTheQuestWindow) {
     start();
+    // The day's attendance card comes first; it is taken later.
+    player->tap("Terima lain waktu");
     player->expect("icon_story1.png");
     EXPECT_TRUE(player->sees("icon_story2.png"));
     EXPECT_TRUE(player->sees("icon_story3.png"));
