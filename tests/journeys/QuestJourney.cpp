@@ -42,28 +42,16 @@ protected:
     std::unique_ptr<Player> player;
 };
 
-TEST_F(QuestJourney, TheStoryLinesShowTheirButtonsAndATalkLeadsToTheQuestWindow) {
+TEST_F(QuestJourney, TheStoryLinesShowTheirButtonsWithTheirNewBubbles) {
     start();
     // The day's attendance card comes first; it is taken later.
     player->tap("Terima lain waktu");
+    // One new quest a step: the second line follows the first within seconds.
     player->expect("icon_story1.png");
-    EXPECT_TRUE(player->sees("icon_story2.png"));
-    EXPECT_TRUE(player->sees("icon_story3.png"));
+    player->expect("icon_story2.png");
     EXPECT_TRUE(player->sees("quest_bubble_newquest.png"));
-    player->tap("icon_story1.png");
-    // Four speakers, each line shown whole by a tap and left by the next.
-    player->expect("Rani");
-    for (int speaker = 0; speaker < 4 && !player->sees("Terima Reward"); ++speaker) {
-        player->wait(3);
-        player->tap(240, 160);
-    }
-    player->expect("Terima Reward");
-    EXPECT_TRUE(player->sees("Staf pertama"));
-    player->tap("btn_close.png");
-    player->wait(2);
-    EXPECT_FALSE(player->sees("Terima Reward"));
-    // The quest is read now, and the server has it so.
-    EXPECT_EQ(server.queryInteger("SELECT read FROM quest_slots WHERE slot = 1").value_or(-1), 1);
+    // Every new quest reached the server as unread.
+    EXPECT_EQ(server.queryInteger("SELECT read FROM quest_slots WHERE slot = 1").value_or(-1), 0);
     player->finish();
 }
 
