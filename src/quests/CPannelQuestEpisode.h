@@ -29,6 +29,10 @@ public:
 
     void createControlsNoXml();
     void GenerateIcon(int n);
+    // A quest picture has arrived: its place is drawn again.
+    void finishDownloadIconResource1();
+    void finishDownloadIconResource2();
+    void finishDownloadIconResource3();
     void loopCheckTouched(float dt);
     void onBtnX();
     void story_Image_Touch(int n);

@@ -15,12 +15,33 @@ constexpr int kFirstExtraSlot = 4, kLastExtraSlot = 18;
 constexpr int kEventSlot = 19;
 constexpr int kEventCodeFactor = 1000000;
 
-// "<root>/Plist/<name><number>.plist"
-engine::RefPtr<engine::Array> loadList(const char* name, int number) {
-    auto path = engine::String::create(PivUtility::resourceRootNoSlash() + "/Plist/" + name + std::to_string(number) +
-                                       ".plist");
+// The files of the story lines, by slot 1 to 3.
+constexpr const char* kStoryQuestFiles[] = {"%s/Plist/story_quest1.plist", "%s/Plist/story_quest2.plist",
+                                            "%s/Plist/story_quest3.plist"};
+constexpr const char* kStoryMentFiles[] = {"%s/Plist/story_quest_ment1.plist", "%s/Plist/story_quest_ment2.plist",
+                                           "%s/Plist/story_quest_ment3.plist"};
+constexpr const char* kEpisodeFiles[] = {"%s/Plist/episode1.plist", "%s/Plist/episode2.plist",
+                                         "%s/Plist/episode3.plist"};
+constexpr const char* kExtraQuestFile = "%s/Plist/story_quest%d.plist";
+constexpr const char* kExtraMentFile = "%s/Plist/story_quest_ment%d.plist";
+constexpr const char* kEventQuestFile = "%s/Plist/event_quest%d.plist";
+constexpr const char* kEventMentFile = "%s/Plist/event_quest_ment%d.plist";
+
+// A file name of the resource root: a format of the root and, where it has one, a number.
+engine::RefPtr<engine::Array> loadList(const char* format, int number = 0) {
+    auto path = engine::String::format(format, PivUtility::resourceRootNoSlash().c_str(), number);
     return PivUtility::getListFromXml(path.get());
 }
+
+constexpr const char* kTitleKeys[] = {"story_quest01_title", "story_quest02_title"};
+constexpr const char* kSubjectKeys[] = {"story_quest01_subject", "story_quest02_subject"};
+constexpr const char* kKindKeys[] = {"story_quest01_kind", "story_quest02_kind"};
+constexpr const char* kTargetKeys[] = {"story_quest01_target", "story_quest02_target"};
+constexpr const char* kValueKeys[] = {"story_quest01_value", "story_quest02_value"};
+constexpr const char* kCashKeys[] = {"story_quest01_cash", "story_quest02_cash"};
+constexpr const char* kNpcKeys[] = {"npc_01", "npc_02", "npc_03", "npc_04"};
+constexpr const char* kNpcNameKeys[] = {"npc_01_name", "npc_02_name", "npc_03_name", "npc_04_name"};
+constexpr const char* kNpcMentKeys[] = {"npc_ment_01", "npc_ment_02", "npc_ment_03", "npc_ment_04"};
 
 engine::Dictionary* rowAt(engine::Array* list, std::size_t index) {
     return list ? list->at<engine::Dictionary>(index) : nullptr;
@@ -44,15 +65,13 @@ void fillQuest(QuestData& quest, engine::Dictionary& row) {
     readText(row, "story_thumb", quest.story_thumb);
     readText(row, "story_iconimg", quest.story_iconimg);
     readText(row, "story_image", quest.story_image);
-    for (int i = 0; i < 2; ++i) {
-        const std::string prefix = "story_quest0" + std::to_string(i + 1) + "_";
-        const std::size_t at = std::size_t(i);
-        readText(row, (prefix + "title").c_str(), quest.story_quest_title[at]);
-        readText(row, (prefix + "subject").c_str(), quest.story_quest_subject[at]);
-        readInt(row, (prefix + "kind").c_str(), quest.story_quest_kind[at]);
-        readInt(row, (prefix + "target").c_str(), quest.story_quest_target[at]);
-        readInt(row, (prefix + "value").c_str(), quest.story_quest_value[at]);
-        readInt(row, (prefix + "cash").c_str(), quest.story_quest_cash[at]);
+    for (std::size_t i = 0; i < 2; ++i) {
+        readText(row, kTitleKeys[i], quest.story_quest_title[i]);
+        readText(row, kSubjectKeys[i], quest.story_quest_subject[i]);
+        readInt(row, kKindKeys[i], quest.story_quest_kind[i]);
+        readInt(row, kTargetKeys[i], quest.story_quest_target[i]);
+        readInt(row, kValueKeys[i], quest.story_quest_value[i]);
+        readInt(row, kCashKeys[i], quest.story_quest_cash[i]);
     }
     readInt(row, "reward_type", quest.reward_type);
     readInt(row, "reward_value", quest.reward_value);
@@ -73,13 +92,20 @@ QuestMentData* QuestManager::get_quest_ment(int slot) {
     return get_slot(slot) ? m_ment[std::size_t(slot - 1)].get() : nullptr;
 }
 
+QuestMentData* QuestManager::makeQuestMent(int slot) {
+    if (!get_slot(slot)) return nullptr;
+    auto& ment = m_ment[std::size_t(slot - 1)];
+    if (!ment) ment = std::make_unique<QuestMentData>();
+    return ment.get();
+}
+
 bool QuestManager::LoadQuestFile(int slot, int number) {
     if (!get_slot(slot)) return false;
     const std::size_t at = std::size_t(slot - 1);
     set_cur_quest_state(slot, LoadingQuestFile);
     if (number >= 1 && number < get_QUEST_MAX_PLUS_ONE_Count(slot - 1) && slot <= kLastStorySlot) {
-        if (!m_questList[at]) m_questList[at] = loadList("story_quest", slot);
-        if (!m_episodeList[at]) m_episodeList[at] = loadList("episode", slot);
+        if (!m_questList[at]) m_questList[at] = loadList(kStoryQuestFiles[at]);
+        if (!m_episodeList[at]) m_episodeList[at] = loadList(kEpisodeFiles[at]);
     }
     if (!m_questList[at] || !m_episodeList[at]) return false;
     set_cur_quest_state(slot, MentFileDue);
@@ -94,7 +120,7 @@ bool QuestManager::LoadExtraQuestFile(int slot, int number, int code) {
     set_cur_quest_state(slot, LoadingQuestFile);
     m_episodeList[at] = nullptr;
     if (number >= 1 && number < get_QUEST_MAX_PLUS_ONE_Count(slot - 1) && !m_questList[at])
-        m_questList[at] = loadList("story_quest", code);
+        m_questList[at] = loadList(kExtraQuestFile, code);
     if (!m_questList[at]) return false;
     set_cur_quest_state(slot, MentFileDue);
     SetQuestData(slot);
@@ -107,7 +133,7 @@ bool QuestManager::LoadEventQuestFile(int slot, int number, int line) {
     set_cur_quest_state(slot, LoadingQuestFile);
     m_episodeList[at] = nullptr;
     if (number >= 1 && number < get_QUEST_MAX_PLUS_ONE_Count(slot - 1) && !m_questList[at])
-        m_questList[at] = loadList("event_quest", line);
+        m_questList[at] = loadList(kEventQuestFile, line);
     if (!m_questList[at]) return false;
     set_cur_quest_state(slot, MentFileDue);
     SetQuestData(slot);
@@ -120,14 +146,14 @@ bool QuestManager::LoadQuestMentFile(int slot, int number, int code) {
     set_cur_quest_state(slot, LoadingMentFile);
     if (number >= 1 && number < get_QUEST_MAX_PLUS_ONE_Count(slot - 1) && !m_mentList[at]) {
         if (slot <= kLastStorySlot)
-            m_mentList[at] = loadList("story_quest_ment", slot);
+            m_mentList[at] = loadList(kStoryMentFiles[at]);
         else if (slot <= kLastExtraSlot)
-            m_mentList[at] = loadList("story_quest_ment", code);
+            m_mentList[at] = loadList(kExtraMentFile, code);
         else if (slot == kEventSlot)
-            m_mentList[at] = loadList("event_quest_ment", code / kEventCodeFactor);
+            m_mentList[at] = loadList(kEventMentFile, code / kEventCodeFactor);
     }
     if (!m_mentList[at]) return false;
-    if (!m_ment[at]) m_ment[at] = std::make_unique<QuestMentData>();
+    makeQuestMent(slot);
     SetQuestMentData(slot);
     set_cur_quest_state(slot, MentsLoaded);
     return true;
@@ -181,11 +207,10 @@ void QuestManager::SetQuestMentData(int slot) {
         engine::Dictionary* row = rowAt(list, i);
         if (!row || PivUtility::valueForKeyInt("story_no", row) != state->s_cur_quest_no) continue;
         ment->story_no = state->s_cur_quest_no;
-        for (int n = 0; n < 4; ++n) {
-            const std::string speaker = "npc_0" + std::to_string(n + 1);
-            readText(*row, speaker.c_str(), ment->npc[std::size_t(n)]);
-            readText(*row, (speaker + "_name").c_str(), ment->npc_name[std::size_t(n)]);
-            readText(*row, ("npc_ment_0" + std::to_string(n + 1)).c_str(), ment->npc_ment[std::size_t(n)]);
+        for (std::size_t n = 0; n < 4; ++n) {
+            readText(*row, kNpcKeys[n], ment->npc[n]);
+            readText(*row, kNpcNameKeys[n], ment->npc_name[n]);
+            readText(*row, kNpcMentKeys[n], ment->npc_ment[n]);
         }
         readText(*row, "quest_ment_bef", ment->quest_ment_bef);
         readText(*row, "quest_ment_aft", ment->quest_ment_aft);

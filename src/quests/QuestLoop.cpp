@@ -12,6 +12,7 @@
 #include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestTables.h"
+#include "quests/StateManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -65,14 +66,12 @@ void openWindow(engine::Node* window) {
 
 }  // namespace
 
-bool QuestManager::s_ready = false;
-
 bool QuestManager::isReady() {
-    return s_ready;
+    return StateManager::sharedManager()->getWorkState().m_bReady;
 }
 
 void QuestManager::setReady(bool ready) {
-    s_ready = ready;
+    StateManager::sharedManager()->getWorkState().m_bReady = ready;
 }
 
 void QuestManager::StartQuest() {

@@ -160,6 +160,8 @@ public:
     void SetQuestData(int slot);
     void SetQuestMentData(int slot);
     QuestMentData* get_quest_ment(int slot);
+    // The slot's lines, made empty on first use.
+    QuestMentData* makeQuestMent(int slot);
     // Forgets the slot's loaded quest and line files (a slot that changes line).
     void dropQuestLists(int slot);
 
@@ -223,7 +225,6 @@ private:
     engine::WeakPtr<GameSceneQuest> m_questWindow;
     // The column's buttons and bubbles are kept here between their turns on screen.
     std::array<engine::RefPtr<engine::Node>, kSlotCount> m_menuHeld, m_dialHeld;
-    static bool s_ready;
     std::set<int> m_changeSlot;
     std::vector<QuestData*> m_updateQuest;  // in slot order
 };

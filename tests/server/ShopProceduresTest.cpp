@@ -159,6 +159,8 @@ TEST_F(ShopProcedures, SalesArePricedFromTheLicenceTableAndSewingCountsAnOrderOn
 TEST_F(ShopProcedures, ExperiencePastTheLevelsNeedRaisesTheLevel) {
     startWith("new");
     call("addaccount", {{"nickname", "Budi"}, {"gender", "0"}});
+    // Past the tutorial, where only its bonuses raise the level.
+    call("updatetstep", {{"step", "0"}});
     const auto resultReply = call("saveactivity", {{"gold", "0"}, {"cash", "0"}, {"exp", "900"}});
     const auto result = list(data(resultReply));
     EXPECT_EQ(integer(result[3]), 2);

@@ -439,7 +439,32 @@ int experienceToLeave(int level) {
     return kExpToLeave.at(static_cast<std::size_t>(std::clamp(level, 0, kLastLevel)));
 }
 
+// The tutorial's chapters end in bonuses, and each of those raises the level by exactly one; nothing else may
+// during the tutorial. The saved step tells the bonus apart: 5, 9 and 16 are saved when their bonus is shown, and
+// lead to levels 2, 3 and 4.
+namespace {
+constexpr int kLastTutorialStep = 23;
+int levelAfterBonus(int step) {
+    switch (step) {
+        case 5: return 2;
+        case 9: return 3;
+        case 16: return 4;
+        default: return 0;
+    }
+}
+}  // namespace
+
 void applyExperience(Shop& shop) {
+    if (shop.tutorialStep >= 1 && shop.tutorialStep <= kLastTutorialStep) {
+        const int need = experienceToLeave(shop.level);
+        if (shop.level < levelAfterBonus(shop.tutorialStep)) {
+            shop.level = levelAfterBonus(shop.tutorialStep);
+            shop.exp = 0;
+        } else {
+            shop.exp = std::min(shop.exp, need - 1);
+        }
+        return;
+    }
     while (shop.level < kLastLevel && shop.exp >= experienceToLeave(shop.level)) {
         shop.exp -= experienceToLeave(shop.level);
         ++shop.level;

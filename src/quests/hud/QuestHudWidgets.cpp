@@ -204,6 +204,7 @@ void UIQuestState::makeConditionLabels(int condition, bool twoConditions) {
 
 void UIQuestState::refreshLabels() {
     const QuestData* quest = quests().get_cur_quest(m_nQuestSlot);
+    m_pQuestData = quest;
     if (!quest || !m_pBubbleProgress) return;
     const bool two = quest->story_quest_kind[1] >= 0;
     makeConditionLabels(0, two);
@@ -346,7 +347,8 @@ void UIQuestArrow::SetPageNum(int page) {
     }
     if (page == m_nPageNum) return;
     m_nPageNum = page;
-    if (engine::Texture2D* texture = PivUtility::initTexture("bm" + std::to_string(page + 1) + ".png", kQuestFolder))
+    if (engine::Texture2D* texture =
+            PivUtility::initTexture(engine::String::format("Image_UI_Quest/bm%d.png", page + 1)->text()))
         m_pPageNum->setTexture(texture);
 }
 

@@ -39,5 +39,6 @@ private:
     bool m_isShowNew = false, m_isShowProgress = false, m_isShowComplete = false;
     int m_nShownKind = 0;
     int m_nQuestSlot = 0;
+    const QuestData* m_pQuestData = nullptr;  // the slot's quest when the labels were made
     engine::RefPtr<engine::LabelTTF> m_pTitleLabel1, m_pTitleLabel2, m_pCountLabel1, m_pCountLabel2;
 };

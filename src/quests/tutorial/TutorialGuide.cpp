@@ -6,6 +6,9 @@
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
 #include "characters/avatar/CpivCharacter.h"
+#include "decoration/DecoPop.h"
+#include "decoration/DecoPopPoint.h"
+#include "decoration/GameSceneDeco.h"
 #include "engine/Engine.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
@@ -40,7 +43,7 @@ constexpr engine::Point kArrowOnMachine{30, 70};
 constexpr engine::Point kArrowOnMannequin{25, 90};
 constexpr float kArrowJump = 15;
 // Inside the guide boxes (their pictures leave room for these).
-constexpr engine::Point kDialogText{300, 105};
+constexpr engine::Point kDialogText{300, 80};
 constexpr engine::Point kDialogButton{400, 25};
 constexpr engine::Point kRoomText{300, 95};
 constexpr engine::Point kRoomPicture{300, 195};
@@ -228,6 +231,9 @@ void CPannelTutorial::clearMakingAndRelocation() {
         making->removeAllObjects();
     if (!m_pGameScene->getM_isRelocateMode()) return;
     if (CIsometricMap* map = m_pGameScene->getM_isometricManager()) map->setSelectedFurnitureOpacity(255);
+    if (DecoPop* popularity = m_pGameScene->getM_decoPop())
+        if (DecoPopPoint* points = popularity->getM_decoPopPoint()) points->hideUI();
+    if (GameSceneDeco* deco = m_pGameScene->getM_gameDeco()) deco->touchEndedButtonCompleteDP();
 }
 
 void CPannelTutorial::buildInstruction() {

@@ -198,7 +198,7 @@ void CPannelTutorial::onHighlightTap() {
             scene->onStartDecoShop();
             if (CPannelDP* catalogue = scene->getM_pannelDP()) catalogue->m_curCategory = kMirrorCategory;
             if (GameSceneDecoList* list = scene->getM_gameDecoList()) {
-                list->setCategoryTabVisibility();
+                list->setCategoryIconVisibility();
                 list->ResetDPList();
             }
             break;

@@ -35,10 +35,17 @@ void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
 
-// "ep_sub<n>_<what>" -> n - 1, or -1.
-int subIndex(const std::string& id, const std::string& what) {
-    for (int n = 1; n <= 3; ++n)
-        if (id == "ep_sub" + std::to_string(n) + "_" + what) return n - 1;
+// The script's places of the episode's three quests.
+constexpr const char* kImgBgIds[] = {"ep_sub1_imgbg", "ep_sub2_imgbg", "ep_sub3_imgbg"};
+constexpr const char* kCompletedIds[] = {"ep_sub1_completed", "ep_sub2_completed", "ep_sub3_completed"};
+constexpr const char* kCompletedTextIds[] = {"ep_sub1_completed_t", "ep_sub2_completed_t", "ep_sub3_completed_t"};
+constexpr const char* kQuestionIds[] = {"ep_sub1_question", "ep_sub2_question", "ep_sub3_question"};
+constexpr const char* kTouchLogs[] = {"_ep_sub1_imgbg touch", "_ep_sub2_imgbg touch", "_ep_sub3_imgbg touch"};
+
+// The quest (0 to 2) whose element an id names, or -1.
+int indexIn(const char* const (&ids)[3], const std::string& id) {
+    for (int n = 0; n < 3; ++n)
+        if (id == ids[n]) return n;
     return -1;
 }
 
@@ -88,18 +95,18 @@ void CPannelQuestEpisode::createControl(UIResource* resource) {
             const engine::Size size = m_btnClose->getContentSize();
             m_btnClose->setMinTouchSizeWH(int(size.width) + 5, int(size.height) + 5);
         }
-    } else if (int n = subIndex(id, "imgbg"); n >= 0) {
+    } else if (int n = indexIn(kImgBgIds, id); n >= 0) {
         auto back = cUIButtonAction::createButton("Image_UI_Quest/questepisode_bg.png", "", 11, kMoney);
         if (!back) return;
         back->setAnchorPoint({0, 0});
         back->setPosition(kBackAt[n]);
         addChild(back.get(), 2);
         m_spImgBg[std::size_t(n)] = back;
-    } else if (int c = subIndex(id, "completed"); c >= 0) {
+    } else if (int c = indexIn(kCompletedIds, id); c >= 0) {
         if ((m_spCompleted[std::size_t(c)] = take(id, 3))) m_spCompleted[std::size_t(c)]->setVisible(false);
-    } else if (int t = subIndex(id, "completed_t"); t >= 0) {
+    } else if (int t = indexIn(kCompletedTextIds, id); t >= 0) {
         if ((m_spCompletedText[std::size_t(t)] = take(id, 4))) m_spCompletedText[std::size_t(t)]->setVisible(false);
-    } else if (int q = subIndex(id, "question"); q >= 0) {
+    } else if (int q = indexIn(kQuestionIds, id); q >= 0) {
         m_spQuestion[std::size_t(q)] = take(id, 2);
     }
 }
@@ -109,10 +116,10 @@ void CPannelQuestEpisode::createControlsNoXml() {
     EpisodeSetData* set = quests().get_episode_set(m_nSlot);
     if (!episode || !set) return;
     PivGameData* data = PivGameData::sharedData();
-    createDefaultTTF(std::to_string(data->getM_gold()).c_str(), {120, 20}, engine::TextHAlignment::Right, {305, 302},
-                     11, kMoney);
-    createDefaultTTF(std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right, {394, 302}, 11,
-                     kMoney);
+    questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), {120, 20}, engine::TextHAlignment::Right,
+                            {305, 302}, 11, kMoney);
+    questwindow::moneyLabel(*this, std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right,
+                            {394, 302}, 11, kMoney);
     auto label = [this](const std::string& text, engine::Point at, int size, engine::Color3B colour,
                         engine::Point anchor, int z = 0) {
         auto made = engine::LabelTTF::create(text, ui::kFont, float(size));
@@ -135,7 +142,7 @@ void CPannelQuestEpisode::createControlsNoXml() {
     for (std::size_t n = 1; n < 3; ++n)
         if (m_spQuestion[n]) m_spQuestion[n]->setVisible(set->set[n].reward_type != kNoQuestionReward);
     m_nImgChar = episode->ep_imgchar;
-    if (auto npc = PivUtility::initPivSprite("ep_charc" + std::to_string(m_nImgChar), kFolder)) {
+    if (auto npc = PivUtility::initPivSprite(engine::String::format("ep_charc%d", m_nImgChar)->text(), kFolder)) {
         m_spNpc = npc;
         m_spNpc->setAnchorPoint({0, 0});
         m_spNpc->setPosition({0, 0});
@@ -159,7 +166,11 @@ void CPannelQuestEpisode::GenerateIcon(int n) {
     const bool present = PivUtility::isExistResourceFile(
         "/story_image", thumb, true, this,
         [weak, n] {
-            if (CPannelQuestEpisode* panel = weak.get()) panel->GenerateIcon(n);
+            CPannelQuestEpisode* panel = weak.get();
+            if (!panel) return;
+            if (n == 0) panel->finishDownloadIconResource1();
+            if (n == 1) panel->finishDownloadIconResource2();
+            if (n == 2) panel->finishDownloadIconResource3();
         },
         true);
     m_spPicture[at] = engine::Sprite::create();
@@ -192,7 +203,7 @@ void CPannelQuestEpisode::loopCheckTouched(float) {
             continue;
         }
         if (!back->isSelected()) continue;
-        engine::log("_ep_sub%d_imgbg touch", n + 1);
+        engine::log("%s", kTouchLogs[n]);
         return story_Image_Touch(n + 1);
     }
 }
@@ -225,4 +236,16 @@ void CPannelQuestEpisode::BackToGamePlay() {
     if (QuestStateData* state = quests().get_slot(m_nSlot)) quests().set_cur_quest_state(m_nSlot, state->s_next_state);
     PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
     click();
+}
+
+void CPannelQuestEpisode::finishDownloadIconResource1() {
+    GenerateIcon(0);
+}
+
+void CPannelQuestEpisode::finishDownloadIconResource2() {
+    GenerateIcon(1);
+}
+
+void CPannelQuestEpisode::finishDownloadIconResource3() {
+    GenerateIcon(2);
 }

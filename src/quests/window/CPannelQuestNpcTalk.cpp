@@ -112,7 +112,7 @@ void CPannelQuestNpcTalk::createControl(UIResource* resource) {
         m_spTab = take(id);
     } else if ((id == "_sp_char" && !odd) || (id == "_sp_char1" && odd)) {
         const std::string code = m_ment ? m_ment->npc[std::size_t(m_nMent)] : "0";
-        auto npc = PivUtility::initPivSprite("ep_charc" + code, kFolder);
+        auto npc = PivUtility::initPivSprite(engine::String::format("ep_charc%s", code.c_str())->text(), kFolder);
         if (!npc) return;
         m_spNpc = npc;
         m_spNpc->setAnchorPoint({odd ? 1.f : 0.f, 0});

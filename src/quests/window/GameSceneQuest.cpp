@@ -46,12 +46,11 @@ void click() {
 }
 
 std::string rewardText(int type, int value) {
-    const std::string amount = std::to_string(value);
     switch (type) {
-        case 0: return "Emas\u3000+ " + amount;
-        case 1: return "Experience Point + " + amount;
-        case 2: return "Kancing + " + amount;
-        case 3: return "Perabotan + " + amount;
+        case 0: return engine::String::format("Emas　+ %d", value)->text();
+        case 1: return engine::String::format("Experience Point + %d", value)->text();
+        case 2: return engine::String::format("Kancing + %d", value)->text();
+        case 3: return engine::String::format("Perabotan + %d", value)->text();
         default: return "";
     }
 }
@@ -171,10 +170,10 @@ bool GameSceneQuest::load(const char* script) {
     setVisibleTarget1(false);
     setVisibleTarget2(false);
     PivGameData* data = PivGameData::sharedData();
-    m_labelGold = createDefaultTTF(std::to_string(data->getM_gold()).c_str(), {120, 20}, engine::TextHAlignment::Right,
-                                   {305, 302}, 11, kMoney);
-    m_labelCash = createDefaultTTF(std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right,
-                                   {394, 302}, 11, kMoney);
+    m_labelGold = questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), {120, 20},
+                                          engine::TextHAlignment::Right, {305, 302}, 11, kMoney);
+    m_labelCash = questwindow::moneyLabel(*this, std::to_string(data->getM_cash()).c_str(), {80, 20},
+                                          engine::TextHAlignment::Right, {394, 302}, 11, kMoney);
     label(quest->story_title, {m_nMode == kMainStory ? 82.f : 117.f, 294}, 12, kTitle, kLowerLeft);
     const QuestMentData* ment = quests().get_quest_ment(m_nSlot);
     const auto story = questwindow::parseString(ment ? ment->quest_ment_bef : "", "\n");
@@ -182,7 +181,13 @@ bool GameSceneQuest::load(const char* script) {
         label(story[i], {18, float(int(150 - 30 * int(i)) / 2)}, 11, kStory, kLowerLeft);
     m_labelReward = label(rewardText(quest->reward_type, quest->reward_value), {125, 130}, 12, kReward, kLowerLeft);
     buildCondition(0);
-    buildCondition(1);
+    // A quest without a second condition shows no second row.
+    if (quest->story_quest_kind[1] >= 0) {
+        buildCondition(1);
+    } else {
+        for (cUIButtonAction* unused : {m_btnComp2.get(), m_btnGoto2.get()})
+            if (unused) unused->setVisible(false);
+    }
     m_labelReward->setPositionY(m_labelReward->getPositionY() - 3);
     for (auto* cond : {m_cond1.get(), m_cond2.get()})
         if (cond && cond->progress) cond->progress->setPositionY(cond->progress->getPositionY() - 3);
@@ -190,7 +195,8 @@ bool GameSceneQuest::load(const char* script) {
         GenerateIcon();
     } else {
         m_nNpc = quest->rwd_NPC;
-        auto npc = PivUtility::initPivSprite("ep_charc" + std::to_string(m_nNpc), "Image_UI_Quest/Quest_Episode/");
+        auto npc = PivUtility::initPivSprite(engine::String::format("ep_charc%d", m_nNpc)->text(),
+                                             "Image_UI_Quest/Quest_Episode/");
         if (npc) {
             m_spNpc = npc;
             m_spNpc->setAnchorPoint({1, 0});

@@ -76,7 +76,8 @@ void NpcFace::start(engine::Node* picture, const std::string& code, int npc, Sid
 }
 
 void NpcFace::stop() {
-    for (auto* part : {&m_eye, &m_mouth}) {
+    m_actEye = m_actMouth = nullptr;
+    for (auto* part : {&m_spEye, &m_spMouth}) {
         if (*part) {
             (*part)->stopAllActions();
             if ((*part)->getParent()) (*part)->removeFromParentAndCleanup(true);
@@ -89,34 +90,47 @@ void NpcFace::stop() {
 // One cycle of a sheet on a fresh sprite, then the next cycle; the previous sprite goes first.
 void NpcFace::repeatAniEye() {
     engine::Node* picture = m_picture.get();
-    if (m_eye && m_eye->getParent()) m_eye->removeFromParentAndCleanup(true);
-    m_eye = nullptr;
+    if (m_spEye && m_spEye->getParent()) m_spEye->removeFromParentAndCleanup(true);
+    m_spEye = nullptr;
     if (!picture) return;
-    engine::Texture2D* texture = PivUtility::initTexture("ep_charc" + m_code + "_eye.png", kFolder);
+    engine::Texture2D* texture =
+        PivUtility::initTexture(engine::String::format("ep_charc%s_eye", m_code.c_str())->text() + ".png", kFolder);
     if (!texture) return;
     auto frames = gridFrames(texture, 3, 5);
-    m_eye = engine::Sprite::createWithSpriteFrame(frames.front().get());
-    m_eye->setFlipX(m_mirrored);
-    m_eye->setPosition(eyesAt(m_npc, m_side));
-    picture->addChild(m_eye.get(), kFaceZ);
+    m_spEye = engine::Sprite::createWithSpriteFrame(frames.front().get());
+    m_spEye->setFlipX(m_mirrored);
+    m_spEye->setPosition(eyesAt(m_npc, m_side));
+    picture->addChild(m_spEye.get(), kFaceZ);
     auto cycle = engine::Animate::create(engine::Animation::create(frames, kFrameSeconds));
-    m_eye->runAction(engine::Sequence::create({cycle, engine::CallFunc::create([this] { repeatAniEye(); })}).get());
+    m_actEye = engine::Sequence::create({cycle, engine::CallFunc::create([this] { repeatAniEye(); })});
+    m_spEye->runAction(m_actEye.get());
 }
 
 void NpcFace::repeatAniMouth() {
     engine::Node* picture = m_picture.get();
-    if (m_mouth && m_mouth->getParent()) m_mouth->removeFromParentAndCleanup(true);
-    m_mouth = nullptr;
+    if (m_spMouth && m_spMouth->getParent()) m_spMouth->removeFromParentAndCleanup(true);
+    m_spMouth = nullptr;
     if (!picture) return;
-    engine::Texture2D* texture = PivUtility::initTexture("ep_charc" + m_code + "_Mouth.png", kFolder);
+    engine::Texture2D* texture =
+        PivUtility::initTexture(engine::String::format("ep_charc%s_Mouth", m_code.c_str())->text() + ".png", kFolder);
     if (!texture) return;
     auto frames = gridFrames(texture, 4, 5);
-    m_mouth = engine::Sprite::createWithSpriteFrame(frames.front().get());
-    m_mouth->setFlipX(m_mirrored);
-    m_mouth->setPosition(mouthAt(m_npc, m_side));
-    picture->addChild(m_mouth.get(), kFaceZ);
+    m_spMouth = engine::Sprite::createWithSpriteFrame(frames.front().get());
+    m_spMouth->setFlipX(m_mirrored);
+    m_spMouth->setPosition(mouthAt(m_npc, m_side));
+    picture->addChild(m_spMouth.get(), kFaceZ);
     auto cycle = engine::Animate::create(engine::Animation::create(frames, kFrameSeconds));
-    m_mouth->runAction(engine::Sequence::create({cycle, engine::CallFunc::create([this] { repeatAniMouth(); })}).get());
+    m_actMouth = engine::Sequence::create({cycle, engine::CallFunc::create([this] { repeatAniMouth(); })});
+    m_spMouth->runAction(m_actMouth.get());
+}
+
+engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
+                             engine::Point centre, int fontSize, engine::Color3B colour) {
+    auto label = engine::LabelTTF::create(text, "meiryob_0.ttf", float(fontSize), box, alignment);
+    label->setColor(colour);
+    label->setPosition(centre);
+    parent.addChild(label.get());
+    return label.get();
 }
 
 std::vector<std::string> parseString(const std::string& text, const std::string& separators) {

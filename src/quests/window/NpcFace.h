@@ -24,8 +24,8 @@ public:
     // The character's pictures are "ep_charc<code>", "ep_charc<code>_eye" and "ep_charc<code>_Mouth".
     void start(engine::Node* picture, const std::string& code, int npc, Side side, bool mirrored);
     void stop();
-    engine::Sprite* eyes() const { return m_eye.get(); }
-    engine::Sprite* mouth() const { return m_mouth.get(); }
+    engine::Sprite* eyes() const { return m_spEye.get(); }
+    engine::Sprite* mouth() const { return m_spMouth.get(); }
 
 private:
     void repeatAniEye();
@@ -36,8 +36,13 @@ private:
     int m_npc = 0;
     Side m_side = Side::Left;
     bool m_mirrored = false;
-    engine::RefPtr<engine::Sprite> m_eye, m_mouth;
+    engine::RefPtr<engine::Sprite> m_spEye, m_spMouth;
+    engine::RefPtr<engine::Action> m_actEye, m_actMouth;  // the running cycles
 };
+
+// A label of a fixed box centred on a point of the parent, in points (the money of the quest windows).
+engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
+                             engine::Point centre, int fontSize, engine::Color3B colour);
 
 // Splits a text at any of the separator characters; empty pieces are skipped.
 std::vector<std::string> parseString(const std::string& text, const std::string& separators);

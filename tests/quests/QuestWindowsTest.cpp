@@ -1,0 +1,215 @@
+// The quest windows, the NPC talk, the episode page and the level-up windows, built from the game's own scripts
+// and pictures over a shop scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "quests/CPannelQuestEpisode.h"
+#include "quests/CPannelQuestNpcTalk.h"
+#include "quests/CPannelTutorial.h"
+#include "quests/GameSceneQuest.h"
+#include "quests/QuestManager.h"
+#include "rewards/CPannelLevelUp.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "ui/questions/PopupTwoButton.h"
+
+namespace {
+
+class QuestWindows : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        m_shop = addShopScene();
+        quests().ClearQuestState();
+        WZUserData::sharedWZUserData()->setServerLevel(10);
+    }
+    void TearDown() override {
+        quests().ClearQuestState();
+        PackagedUiTest::TearDown();
+    }
+    static QuestManager& quests() { return *QuestManager::sharedQuestManager(); }
+    QuestData& give(int slot, int kind, int count, int goal) {
+        quests().CreateQuest(slot, 1);
+        QuestStateData& state = *quests().get_slot(slot);
+        state.s_loaded = true;
+        state.s_cur_quest_no = 1;
+        QuestData& quest = *quests().get_cur_quest(slot);
+        quest.s_quest_type = slot;
+        quest.s_quest_read = 1;
+        quest.story_title = "Tabungan toko";
+        quest.story_quest_title = {"Kumpulkan emas", "-"};
+        quest.story_quest_kind = {kind, -1};
+        quest.story_quest_target = {1, 0};
+        quest.story_quest_value = {goal, 0};
+        quest.story_quest_count = {count, 0};
+        quest.story_quest_cash = {5, 0};
+        quest.reward_type = 0;
+        quest.reward_value = 500;
+        quest.rwd_NPC = 1;
+        quests().ComputeQuest(slot);
+        return quest;
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            engine::advanceSimulatedTime(1.0 / 30);
+            frame();
+        }
+    }
+    GameScene* m_shop = nullptr;
+};
+
+TEST_F(QuestWindows, TheQuestWindowShowsAnAmountConditionAndRefusesAFinishWithoutEnoughCash) {
+    give(4, QUEST_KIND_AMOUNT, 120, 300);
+    PivGameData::sharedData()->setCash(4);
+    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
+    quests().OpenStoryQuestMenu(4);
+    GameSceneQuest* window = quests().getQuestWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getM_nMode(), GameSceneQuest::kSubStory);
+    EXPECT_EQ(quests().get_cur_quest_state(4), QuestSlotState::WindowOpen);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Quest);
+    EXPECT_EQ(window->rewardLabel()->getString(), "Emas\u3000+ 500");
+    EXPECT_NE(window->rewardIcon(), nullptr) << "gold shows the gold icon";
+    ASSERT_NE(window->condition(0)->progress, nullptr);
+    EXPECT_EQ(window->condition(0)->progress->getString(), "120/300");
+    EXPECT_EQ(window->doneLabel(0)->getString(), "0/1");
+    ASSERT_NE(window->target(0), nullptr);
+    EXPECT_TRUE(window->target(0)->isVisible());
+    EXPECT_EQ(window->condition(1), nullptr) << "no second condition, no second row";
+    EXPECT_FALSE(window->button("btn_goto1")->isVisible()) << "amounts have no place to go to";
+    EXPECT_TRUE(window->button("btn_notok")->isVisible());
+    EXPECT_FALSE(window->button("btn_ok")->isVisible());
+
+    run(0.5);
+    screenshot("quest-window");
+    window->onBtnCompleted1();
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::TwoButtonPopup);
+    auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(201));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getKind(), 0u);
+    EXPECT_EQ(quests().get_cur_quest(4)->story_quest_count[0], 120) << "nothing is finished or sent";
+    EXPECT_EQ(quests().get_cur_quest_state(4), QuestSlotState::WindowOpen);
+
+    // Closing the window hands the slot back, and the manager forgets the window.
+    engine::RefPtr<GameSceneQuest> held(window);
+    PivUtility::setGamePopupState(int(PopupState::Quest), true, true);
+    window->onBtnX();
+    EXPECT_EQ(quests().get_cur_quest_state(4), QuestSlotState::AfterUpdate);
+    EXPECT_EQ(window->getParent(), nullptr);
+    held = nullptr;
+    EXPECT_EQ(quests().getQuestWindow(), nullptr);
+}
+
+TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindow) {
+    give(5, QUEST_KIND_STAFF_HIRED, 0, 1).s_quest_read = 0;
+    QuestMentData& ment = *quests().makeQuestMent(5);
+    ment.npc = {"1", "2", "1", "2"};
+    ment.npc_name = {"Rani", "Bima", "Rani", "Bima"};
+    ment.npc_ment = {"", "Hai\nKamu", "Halo", "Ayo"};
+    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
+    QuestManager::setReady(true);
+    quests().OpenQuestMenu(5);
+    EXPECT_EQ(quests().get_cur_quest_state(5), QuestSlotState::TalkOpen) << "an unread quest starts with its talk";
+    auto* talk = dynamic_cast<CPannelQuestNpcTalk*>(m_shop->getChildByTag(91));
+    ASSERT_NE(talk, nullptr);
+    engine::RefPtr<CPannelQuestNpcTalk> held(talk);
+
+    // The first line is empty: complete at once, and after the pause a tap brings the second speaker.
+    tap({240, 160});
+    EXPECT_EQ(talk->getM_nMent(), 0) << "not before the pause";
+    run(1.0);
+    tap({240, 160});
+    ASSERT_EQ(talk->getM_nMent(), 1);
+    // The second speaker stands on the right; the line is typed from the left, one character a tick.
+    for (int i = 0; i < 60 && talk->characters().size() < 4; ++i) run(0.04);
+    ASSERT_GE(talk->characters().size(), 4u);
+    const float xs[] = {55, 60.5f, 66};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(talk->characters()[i]->getPositionX(), xs[i]) << i;
+        EXPECT_FLOAT_EQ(talk->characters()[i]->getPositionY(), 70);
+    }
+    EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionX(), 55) << "the line break starts a new row";
+    EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionY(), 54);
+    EXPECT_EQ(talk->nameLabel()->getString(), "Bima");
+    screenshot("quest-talk");
+
+    // A touch while typing shows the rest at once; the next speaker clears the earlier characters.
+    run(1.2);
+    tap({240, 160});
+    ASSERT_EQ(talk->getM_nMent(), 2);
+    for (int i = 0; i < 60 && !talk->isNextReady(); ++i) run(0.1);
+    tap({240, 160});
+    ASSERT_EQ(talk->getM_nMent(), 3);
+    EXPECT_LE(talk->characters().size(), 3u);
+    // The fourth speaker ends the talk on any touch, and the quest's window opens.
+    tap({240, 160});
+    EXPECT_EQ(talk->getParent(), nullptr);
+    ASSERT_NE(quests().getQuestWindow(), nullptr);
+    EXPECT_EQ(quests().get_cur_quest_state(5), QuestSlotState::WindowOpen);
+}
+
+TEST_F(QuestWindows, TheLevelUpWindowTakesTheLayoutOfItsFlags) {
+    struct Case {
+        int level, flags;
+        std::size_t icons, digits;
+    };
+    const Case cases[] = {{2, 202, 3, 1}, {11, 1, 0, 2}, {1, 0, 0, 1}, {3, 50, 2, 1}};
+    for (const Case& c : cases) {
+        WZUserData::sharedWZUserData()->setServerLevel(c.level);
+        auto panel = engine::make<CPannelLevelUp>();
+        panel->init(m_shop);
+        m_shop->addChild(panel.get());
+        panel->showLevelUp(c.flags);
+        ASSERT_NE(panel->getBack(), nullptr) << "level " << c.level << ": a window to confirm";
+        EXPECT_EQ(panel->icons().size(), c.icons) << c.level;
+        EXPECT_EQ(panel->digits().size(), c.digits) << c.level;
+        EXPECT_NE(panel->getConfirmButton(), nullptr);
+        if (c.level == 11) {
+            EXPECT_FLOAT_EQ(panel->digits()[0]->getPositionX(), 100);
+            EXPECT_FLOAT_EQ(panel->digits()[1]->getPositionX(), 155);
+        }
+        panel->removeSpritesFromAdd();
+        panel->backToGamePlay();
+    }
+    EXPECT_EQ(PivGameData::sharedData()->getM_AP(), PivGameData::sharedData()->getM_APlimit()) << "refilled";
+}
+
+TEST(LevelUpCarousel, PagesOfFourWrapAround) {
+    using P = std::pair<int, int>;
+    EXPECT_EQ(CLevelUpNewItem::pageRange(0, 3), (P{0, 3}));
+    EXPECT_EQ(CLevelUpNewItem::pageRange(1, 6), (P{4, 6}));
+    EXPECT_EQ(CLevelUpNewItem::nextPage(0, 3), 0);
+    EXPECT_EQ(CLevelUpNewItem::nextPage(0, 6), 1);
+    EXPECT_EQ(CLevelUpNewItem::nextPage(1, 6), 0);
+    EXPECT_EQ(CLevelUpNewItem::nextPage(1, 8), 0) << "eight items make two full pages";
+    std::vector<std::string> icons;
+    for (const char* icon : CPannelLevelUp::featureIcons(202)) icons.emplace_back(icon);
+    EXPECT_EQ(icons, (std::vector<std::string>{"icon_employee", "icon_sewing", "icon_hanger"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every form of the tutorial, drawn from the package: none may miss a picture.
+TEST_F(QuestWindows, EveryTutorialFormFindsItsPictures) {
+    m_shop->setM_isTutorialMode(true);
+    m_shop->onStartTutorial();
+    CPannelTutorial& overlay = *m_shop->getM_isPannelTutorial();
+    for (int step : {1, 2, 4, 5, 18, 21}) {
+        overlay.RemoveSpritesFromMain();
+        overlay.setM_isTutorialStep(step);
+        overlay.TutorialSprites();
+        run(step == 21 ? 5.2 : step == 4 ? 16.2 : 1.2);
+        EXPECT_FALSE(overlay.IsWaitTime()) << step;
+        screenshot("tutorial-step-" + std::to_string(step));
+    }
+    for (const std::string& missing : m_missing) EXPECT_EQ(missing.find(".png"), std::string::npos) << missing;
+}
+
+}  // namespace

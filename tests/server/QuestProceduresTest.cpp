@@ -1,0 +1,100 @@
+// The quest records and the tutorial step on the local game server: stored updates come back at sign-in, a paid
+// reward is credited once, an instant finish takes its cash, and during the tutorial only the chapter bonuses
+// raise the level.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "ReplyReader.h"
+#include "ServerTest.h"
+
+namespace {
+
+class QuestProcedures : public ServerTest {
+protected:
+    void SetUp() override {
+        m_accountStart = "new";
+        createServer();
+        start();
+        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+        ASSERT_EQ(call("addaccount", {{"nickname", "Sari"}, {"gender", "1"}}).text("return"), "OK");
+    }
+    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
+        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
+    }
+    // A quest procedure in its JSON form; `records` is the text after the player id.
+    GameReplyReader quest(const std::string& mode, const std::string& records) {
+        const std::string json = R"({"data":["1",)" + records + R"(],"mode":")" + mode + R"(","os_gubun":"2","sNo":")" +
+                                 std::string(kSocialNo) + R"(","seq":")" + std::to_string(++m_seq) + R"(")" +
+                                 (mode == "qupdate" ? R"(,"rdata2":["1",)" + records + "]" : "") + "}";
+        return GameReplyReader(postJson("platform", json, true).body);
+    }
+    static std::vector<msgpack::object> list(const msgpack::object& value) {
+        if (value.type != msgpack::type::ARRAY) return {};
+        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
+    }
+    static std::vector<long long> integers(const msgpack::object& value) {
+        std::vector<long long> out;
+        for (const auto& element : list(value)) out.push_back(element.as<long long>());
+        return out;
+    }
+    msgpack::object user() {
+        m_user = std::make_unique<GameReplyReader>(call("uinfo", {{"site_id", std::string(kSocialNo)}}));
+        return member(m_user->at("data"), "user");
+    }
+    long long userValue(const char* key) { return member(user(), key).as<long long>(); }
+
+    int m_seq = 0;
+    std::unique_ptr<GameReplyReader> m_user;
+};
+
+TEST_F(QuestProcedures, UpdatesAreStoredAndARewardIsCreditedOnce) {
+    call("updatetstep", {{"step", "0"}});
+    const long long gold = userValue("gold");
+    // Stored: the answer that changes nothing.
+    auto stored = quest("qupdate", "[2,0,1,1,0,0,0,500,0,0]");
+    EXPECT_EQ(stored.text("retCode"), "0");
+    EXPECT_EQ(integers(stored.at("data")), (std::vector<long long>{-1, 0}));
+    EXPECT_EQ(integers(list(stored.at("rdata2"))[1])[0], 2) << "the record comes back for the client to find its slot";
+
+    // Collected: paid with the reward, once, however often the same record arrives.
+    auto paid = quest("qupdate", "[2,0,1,1,1,0,0,500,1,0]");
+    EXPECT_EQ(integers(paid.at("data")), (std::vector<long long>{0, 500}));
+    auto again = quest("qupdate", "[2,0,1,1,1,0,0,500,1,0]");
+    EXPECT_EQ(integers(again.at("data")), (std::vector<long long>{-1, 0}));
+    EXPECT_EQ(userValue("gold"), gold + 500);
+
+    // Several at once, each answered "stored"; slots outside 1 to 21 are not kept.
+    auto many = quest("qupdatem", "[[1,0,3,1,2,0,1,50,0,0],[4,401,1,1,0,0,0,200,0,0],[30,0,1,0,0,0,0,0,0,0]]");
+    const auto answers = list(many.at("data"));
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(integers(answers[1]), (std::vector<long long>{4, 0, 0, -1, 0}));
+
+    auto state = quest("qstatus", "");
+    const auto slots = list(state.at("data"));
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(integers(slots[0]), (std::vector<long long>{1, 0, 3, 1, 2, 0, 1, 50, 0}));
+    EXPECT_EQ(integers(slots[1]), (std::vector<long long>{2, 0, 1, 1, 1, 0, 0, 500, 1}));
+    EXPECT_EQ(integers(slots[2])[1], 401);
+}
+
+TEST_F(QuestProcedures, AnInstantFinishTakesItsCash) {
+    const long long cash = userValue("cash");
+    quest("qupdate", "[3,0,1,1,1,0,0,500,0,2]");
+    EXPECT_EQ(userValue("cash"), std::max(0LL, cash - 2));
+}
+
+TEST_F(QuestProcedures, DuringTheTutorialOnlyTheChapterBonusesRaiseTheLevel) {
+    EXPECT_EQ(userValue("tutorial_step"), 1) << "a new account starts the tutorial";
+    call("saveactivity", {{"gold", "0"}, {"cash", "0"}, {"exp", "2500"}});
+    EXPECT_EQ(userValue("level"), 1) << "sales and sewing do not pass the first chapter";
+    call("updatetstep", {{"step", "5"}});
+    call("saveactivity", {{"gold", "1000"}, {"cash", "0"}, {"exp", "500"}});
+    EXPECT_EQ(userValue("level"), 2);
+    call("saveactivity", {{"gold", "0"}, {"cash", "0"}, {"exp", "500"}});
+    EXPECT_EQ(userValue("level"), 2) << "one level a bonus";
+    call("updatetstep", {{"step", "0"}});
+    EXPECT_EQ(userValue("tutorial_step"), 0);
+}
+
+}  // namespace
