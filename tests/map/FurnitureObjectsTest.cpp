@@ -7,6 +7,7 @@
 #include "app/PivSpriteMap.h"
 #include "map/CFurnitureData.h"
 #include "map/CMannequin.h"
+#include "map/IntPoint.h"
 
 namespace maptest {
 namespace {
@@ -136,6 +137,16 @@ TEST_F(FurnitureObjectsTest, HangersShowTheirStockBiggestFirst) {
     }
     pieces().setHangerFillState(0);
     EXPECT_EQ(states(), cases[3].shown) << "no stock changes nothing";
+
+    // Customers at both spots of the biggest hanger take it off the free list; it still holds its share.
+    PivGameData::sharedData()->setM_remainWing(0);
+    auto spot = IntPoint::create(0, 0);
+    auto chosen = engine::Array::create();
+    const MapCell big = CIsometricMap::diamondCell(3, 5);
+    for (int k = 0; k < 2; ++k) map().getItemHangerPosition(ItemType::Hanger, spot.get(), chosen.get(), big.x, big.y);
+    ASSERT_EQ(map().targets(ItemType::Hanger)->count(), 2u);
+    pieces().setHangerFillState(25);
+    EXPECT_EQ(states(), cases[0].shown) << "with the biggest hanger reserved";
 }
 
 TEST_F(FurnitureObjectsTest, CatalogueIsSortedOnceAndLooksRowsUp) {
