@@ -81,6 +81,13 @@ TEST_F(PlacementTest, FloorFurnitureTogglesAndJoinsTheFreeLists) {
         EXPECT_FALSE(map().setNewFurniture(10, 30, id, 1, false)) << "the second call lifts it";
         EXPECT_EQ(map().getLengthFurnitureArray(10, 30), 0);
         EXPECT_EQ(listed(itemType), 0) << type;
+        // Moved: put down again on another cell, it is listed again from there.
+        EXPECT_TRUE(map().setNewFurnitureByObjectID(11, 31, id, 0)) << type;
+        EXPECT_TRUE(map().isSameFurnitureExgist(11, 31, id));
+        EXPECT_EQ((std::pair{int(piece(id)->getM_tileX()), int(piece(id)->getM_tileY())}), (std::pair{11, 31}));
+        EXPECT_EQ(listed(itemType), itemType ? 1 : 0) << type;
+        EXPECT_FALSE(map().setNewFurnitureByObjectID(11, 31, id, 0));
+        EXPECT_EQ(listed(itemType), 0) << type;
     }
 }
 
