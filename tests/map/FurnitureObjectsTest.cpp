@@ -71,6 +71,10 @@ TEST_F(FurnitureObjectsTest, KindsAreRegisteredOncePerNumber) {
     EXPECT_EQ(pieces().loadFurniture(Hanger, 7100, 5000, 1), 0);
     EXPECT_EQ(pieces().registeredKind(7100), SewingMachine);
     EXPECT_EQ(pieces().loadFurniture(Ordinary, 29999, 29999, 2), 0) << "beyond the registry's end";
+    EXPECT_EQ(pieces().registeredKind(29999), -1);
+    EXPECT_EQ(pieces().loadFurniture(SewingMachine, 29997, 29997, 1), 0) << "its chair would lie beyond the end";
+    EXPECT_EQ(pieces().loadFurniture(Ordinary, 29999, 29999, 1), 1) << "the last number itself is a slot";
+    EXPECT_EQ(pieces().registeredKind(29999), Ordinary);
     EXPECT_EQ(pieces().getFurnitureKind(pieces().furnitureCreateByFurnitureType(9, 22021, 0, 0, 0, 1, Ordinary)),
               WallPanel);
     EXPECT_EQ(pieces().getFurnitureKind(pieces().furnitureCreateByFurnitureType(8800, 8800, 0, 0, 0, 1, Etc)), Etc)
