@@ -68,6 +68,17 @@ TEST_F(MannequinTest, AnUndressedMannequinStandsInItsBody) {
     EXPECT_EQ(m_mannequin->getManequinBodyFileName(7), "");
 }
 
+TEST_F(MannequinTest, AMaleMannequinHasNoThirdPoseAndKeepsItsOwn) {
+    auto* male = dynamic_cast<CMannequin*>(piece(create(CMannequin::kMaleType, FurnitureKind::Mannequin)));
+    ASSERT_TRUE(male);
+    male->changeMannequinCloth(0, 0, 1);  // chest b
+    male->changeMannequinCloth(0, 3, 1);  // hip b
+    male->changeMannequinCloth(0, 0, 2);  // no chest c
+    male->changeMannequinCloth(0, 3, 2);  // no hip c
+    EXPECT_EQ(male->getManequinBodyFileName(1), "male/M_m_chest_1_b");
+    EXPECT_EQ(male->getManequinBodyFileName(2), "male/M_m_hip_1_b");
+}
+
 TEST_F(MannequinTest, ClothesAreLayeredByFallingKindWithOnePiecesLast) {
     for (int licence : {11, 12, 13, 14}) EXPECT_TRUE(pieces().loadCloth(licence));
     EXPECT_FALSE(pieces().loadCloth(11)) << "loaded once";
