@@ -64,6 +64,11 @@ TEST_F(FurnitureObjectsTest, KindsAreRegisteredOncePerNumber) {
     EXPECT_EQ(pieces().registeredKind(5002), SewingDesk);
     EXPECT_EQ(pieces().registeredKind(5003), SewingChair);
     EXPECT_EQ(pieces().loadFurniture(SewingMachine, 5000, 5000, 1), 0);
+    const int made = create(5000, SewingMachine);
+    // Every map's set-up runs the manager's again.
+    map().init(nullptr, CIsometricMap::kWidth, CIsometricMap::kHeight, 44, 22);
+    EXPECT_EQ(pieces().registeredKind(5003), SewingChair) << "the kinds stay";
+    EXPECT_EQ(pieces().getFurnitureKind(made), SewingMachine) << "and so do the objects";
     EXPECT_EQ(pieces().loadFurniture(ShowWindow, 6000, 6000, 1), 1);
     EXPECT_EQ(pieces().registeredKind(202), ShowWindowWall);
     EXPECT_EQ(pieces().registeredKind(6001), ShowWindowRoof);
