@@ -240,6 +240,10 @@ TEST_F(PlacementTest, PlacementTestOfDecorationMode) {
     const int door = create(kDoor, Door);
     EXPECT_TRUE(map().isFurnitureSet(9, 27, door, 1));
     EXPECT_FALSE(map().isFurnitureSet(10, 30, door, 1)) << "no wall next to it";
+    // The test also takes the right wall up-right of the cell; the door itself goes up on the left wall only.
+    EXPECT_TRUE(map().isFurnitureSet(10, 27, door, 1));
+    EXPECT_FALSE(map().setNewFurniture(10, 27, door, 0, false));
+    EXPECT_EQ(map().getLengthFurnitureArray(10, 27), 0);
     const int machine = create(kSewing, SewingMachine);
     EXPECT_FALSE(map().isFurnitureSet(10, 30, machine, 1)) << "its chair cell holds a hanger";
     const int window = create(kWindow, Window);
