@@ -93,9 +93,14 @@ int CFurnitureMng::loadFurniture(int kind, int type, int imgNum, int size) {
     engine::log("CFurnitureMng::loadFurniture() -> kind = %d, type = %d, imgNum = %d, size = %d", kind, type, imgNum,
                 size);
     using namespace FurnitureKind;
-    // A call that would reach a slot at or beyond the registry's end does nothing.
+    // A call that would reach a slot at or beyond the registry's end does nothing. A piece reaches the numbers
+    // after its own: a machine its desk and chair (+2, +3), a show window its roof and a hanger its second part
+    // (+1), and a two-cell piece its second part.
+    const bool pairs = size == 2 && (kind == Ordinary || kind == Window || kind == Door || kind == FittingRoom ||
+                                     kind == Plain || kind == Etc);
+    const int reach = kind == SewingMachine ? 3 : (kind == ShowWindow || kind == Hanger || pairs) ? 1 : 0;
     const int lowest = std::min(type, imgNum);
-    const int highest = std::max(type, imgNum) + 3;
+    const int highest = std::max(type, imgNum) + reach;
     if (lowest < 0 || highest >= int(m_prototypeList.size())) return 0;
     auto isSet = [this](int slot) { return bool(m_prototypeList[std::size_t(slot)]); };
 

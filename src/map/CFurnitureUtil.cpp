@@ -22,11 +22,13 @@ std::unordered_map<std::string, engine::RefPtr<engine::Image>>& touchPictures() 
     return pictures;
 }
 
+// A picture that cannot be read yet is not remembered: it may still arrive with a download.
 engine::Image* touchPicture(const std::string& path) {
     auto& pictures = touchPictures();
-    auto found = pictures.find(path);
-    if (found == pictures.end()) found = pictures.emplace(path, engine::Image::createWithFile(path)).first;
-    return found->second.get();
+    if (auto found = pictures.find(path); found != pictures.end()) return found->second.get();
+    auto picture = engine::Image::createWithFile(path);
+    if (!picture) return nullptr;
+    return pictures.emplace(path, std::move(picture)).first->second.get();
 }
 
 bool showsStock(const Furniture& hanger) {

@@ -51,9 +51,7 @@ std::vector<std::pair<int, int>> chooseCells(int mallType, int firstRow, int cou
     };
     for (int y = firstRow; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            const auto [i, j] = diamondOf(x, y);
             // The paving spreads from the shop's middle row; what it cannot reach is left to the buildings.
-            (void)i, (void)j;
             const int spread = y < 24 ? 100 + std::abs(y - 24) : std::abs(y - 40);
             all.push_back({x, y, required(x, y) ? -1 : spread * 100 + std::abs(x - 10)});
         }

@@ -260,6 +260,22 @@ TEST_F(DrawingTest, TapsOnTransparentPixelsFallThrough) {
     EXPECT_FALSE(CFurnitureUtil::isTouchFurnitureByAlpha(piece(building), left, 0));
 }
 
+TEST_F(DrawingTest, APiecesPictureThatArrivesLaterIsTappedByItsPixels) {
+    layShop(0);
+    const std::string file = "Furniture/Furniture902.png";
+    writePicture(file, 40, 40, kSand);
+    registerPiece(Ordinary, 902);
+    const MapCell c = CIsometricMap::diamondCell(2, 2);
+    Furniture* table = piece(map().setNewFurnitureByType(c.x, c.y, 902, 0, 1, Ordinary, true, false));
+    map().drawAllFurniture();
+    const engine::Rect box = PivUtility::getRectInMap(table->getM_sprite());
+    const engine::Point middle{box.origin.x + box.size.width * 0.5f, box.origin.y + box.size.height * 0.5f};
+    std::filesystem::remove(resources() + file);  // gone, as while a damaged file is downloaded again
+    EXPECT_FALSE(CFurnitureUtil::isTouchFurniture(table, middle, 0));
+    writePicture(file, 40, 40, kSand);
+    EXPECT_TRUE(CFurnitureUtil::isTouchFurniture(table, middle, 0)) << "once it has arrived";
+}
+
 TEST_F(DrawingTest, PositionsConvertThroughTheLayersZoom) {
     auto sprite = engine::Sprite::create();
     sprite->setPosition({300, 200});

@@ -7,6 +7,7 @@
 #include "app/PivSpriteMap.h"
 #include "map/CFurnitureData.h"
 #include "map/CMannequin.h"
+#include "map/IntPoint.h"
 
 namespace maptest {
 namespace {
@@ -63,6 +64,11 @@ TEST_F(FurnitureObjectsTest, KindsAreRegisteredOncePerNumber) {
     EXPECT_EQ(pieces().registeredKind(5002), SewingDesk);
     EXPECT_EQ(pieces().registeredKind(5003), SewingChair);
     EXPECT_EQ(pieces().loadFurniture(SewingMachine, 5000, 5000, 1), 0);
+    const int made = create(5000, SewingMachine);
+    // Every map's set-up runs the manager's again.
+    map().init(nullptr, CIsometricMap::kWidth, CIsometricMap::kHeight, 44, 22);
+    EXPECT_EQ(pieces().registeredKind(5003), SewingChair) << "the kinds stay";
+    EXPECT_EQ(pieces().getFurnitureKind(made), SewingMachine) << "and so do the objects";
     EXPECT_EQ(pieces().loadFurniture(ShowWindow, 6000, 6000, 1), 1);
     EXPECT_EQ(pieces().registeredKind(202), ShowWindowWall);
     EXPECT_EQ(pieces().registeredKind(6001), ShowWindowRoof);
@@ -70,6 +76,10 @@ TEST_F(FurnitureObjectsTest, KindsAreRegisteredOncePerNumber) {
     EXPECT_EQ(pieces().loadFurniture(Hanger, 7100, 5000, 1), 0);
     EXPECT_EQ(pieces().registeredKind(7100), SewingMachine);
     EXPECT_EQ(pieces().loadFurniture(Ordinary, 29999, 29999, 2), 0) << "beyond the registry's end";
+    EXPECT_EQ(pieces().registeredKind(29999), -1);
+    EXPECT_EQ(pieces().loadFurniture(SewingMachine, 29997, 29997, 1), 0) << "its chair would lie beyond the end";
+    EXPECT_EQ(pieces().loadFurniture(Ordinary, 29999, 29999, 1), 1) << "the last number itself is a slot";
+    EXPECT_EQ(pieces().registeredKind(29999), Ordinary);
     EXPECT_EQ(pieces().getFurnitureKind(pieces().furnitureCreateByFurnitureType(9, 22021, 0, 0, 0, 1, Ordinary)),
               WallPanel);
     EXPECT_EQ(pieces().getFurnitureKind(pieces().furnitureCreateByFurnitureType(8800, 8800, 0, 0, 0, 1, Etc)), Etc)
@@ -136,6 +146,16 @@ TEST_F(FurnitureObjectsTest, HangersShowTheirStockBiggestFirst) {
     }
     pieces().setHangerFillState(0);
     EXPECT_EQ(states(), cases[3].shown) << "no stock changes nothing";
+
+    // Customers at both spots of the biggest hanger take it off the free list; it still holds its share.
+    PivGameData::sharedData()->setM_remainWing(0);
+    auto spot = IntPoint::create(0, 0);
+    auto chosen = engine::Array::create();
+    const MapCell big = CIsometricMap::diamondCell(3, 5);
+    for (int k = 0; k < 2; ++k) map().getItemHangerPosition(ItemType::Hanger, spot.get(), chosen.get(), big.x, big.y);
+    ASSERT_EQ(map().targets(ItemType::Hanger)->count(), 2u);
+    pieces().setHangerFillState(25);
+    EXPECT_EQ(states(), cases[0].shown) << "with the biggest hanger reserved";
 }
 
 TEST_F(FurnitureObjectsTest, CatalogueIsSortedOnceAndLooksRowsUp) {

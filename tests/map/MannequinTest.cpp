@@ -4,6 +4,8 @@
 #include "MapTestSupport.h"
 #include "app/PivPlistManager.h"
 #include "app/PivSpriteMap.h"
+#include "app/PivUtility.h"
+#include "map/CFurnitureUtil.h"
 #include "map/CMannequin.h"
 
 namespace maptest {
@@ -66,6 +68,17 @@ TEST_F(MannequinTest, AnUndressedMannequinStandsInItsBody) {
     EXPECT_EQ(m_mannequin->getManequinBodyFileName(7), "");
 }
 
+TEST_F(MannequinTest, AMaleMannequinHasNoThirdPoseAndKeepsItsOwn) {
+    auto* male = dynamic_cast<CMannequin*>(piece(create(CMannequin::kMaleType, FurnitureKind::Mannequin)));
+    ASSERT_TRUE(male);
+    male->changeMannequinCloth(0, 0, 1);  // chest b
+    male->changeMannequinCloth(0, 3, 1);  // hip b
+    male->changeMannequinCloth(0, 0, 2);  // no chest c
+    male->changeMannequinCloth(0, 3, 2);  // no hip c
+    EXPECT_EQ(male->getManequinBodyFileName(1), "male/M_m_chest_1_b");
+    EXPECT_EQ(male->getManequinBodyFileName(2), "male/M_m_hip_1_b");
+}
+
 TEST_F(MannequinTest, ClothesAreLayeredByFallingKindWithOnePiecesLast) {
     for (int licence : {11, 12, 13, 14}) EXPECT_TRUE(pieces().loadCloth(licence));
     EXPECT_FALSE(pieces().loadCloth(11)) << "loaded once";
@@ -81,6 +94,21 @@ TEST_F(MannequinTest, ClothesAreLayeredByFallingKindWithOnePiecesLast) {
     m_mannequin->removeThisItem(11);
     EXPECT_EQ(m_mannequin->getM_currentItem()->count(), 3u);
     EXPECT_EQ(pieces().getManequinClothBitmap(11, 3), nullptr) << "a hip cloth has no picture for a chest index";
+}
+
+TEST_F(MannequinTest, ATapThroughAClearPartOfTheBodyTriesTheNextPart) {
+    // Head and chest a clear, hip a solid: the tap goes down the body until a part is hit.
+    writePicture("Manequin/body/female/M_head_0.png", 20, 40, {0, 0, 0, 0});
+    writePicture("Manequin/body/female/M_chest_0_a.png", 22, 40, {0, 0, 0, 0});
+    m_mannequin->getFurniture();
+    ASSERT_TRUE(m_mannequin->getM_sprite());
+    const engine::Rect box = PivUtility::getRectInMap(m_mannequin->getM_sprite());
+    const engine::Point middle{box.origin.x + box.size.width * 0.5f, box.origin.y + box.size.height * 0.5f};
+    EXPECT_TRUE(CFurnitureUtil::isTouchFurnitureByAlpha(m_mannequin, middle, 0));
+    EXPECT_FALSE(CFurnitureUtil::isTouchFurnitureByAlpha(m_mannequin, middle, 3)) << "no part below the hip";
+    writePicture("Manequin/body/female/M_hip_0_a.png", 24, 40, {0, 0, 0, 0});
+    CFurnitureUtil::clearTouchPictures();
+    EXPECT_FALSE(CFurnitureUtil::isTouchFurnitureByAlpha(m_mannequin, middle, 0)) << "clear all through";
 }
 
 TEST_F(MannequinTest, ThePerfectSparkleLoopsOverItsThreeFrames) {

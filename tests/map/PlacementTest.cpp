@@ -5,7 +5,9 @@
 #include <map>
 
 #include "MapTestSupport.h"
+#include "app/PivPlistManager.h"
 #include "app/PivSpriteMap.h"
+#include "map/CFurnitureData.h"
 #include "map/CMannequin.h"
 #include "map/IntPoint.h"
 
@@ -35,6 +37,11 @@ protected:
         registerPiece(WallPanel, kOtherWall);
         registerPiece(WallPanel, 1200);
         registerPiece(Ordinary, kSofa, 2);
+    }
+    void TearDown() override {
+        CFurnitureData::removeData();  // a test may have loaded a catalogue of its own
+        cPivPlistManager::GetInstance().init();
+        MapTest::TearDown();
     }
     int listed(int type) { return map().targets(type) ? int(map().targets(type)->count()) : 0; }
 };
@@ -73,6 +80,13 @@ TEST_F(PlacementTest, FloorFurnitureTogglesAndJoinsTheFreeLists) {
         EXPECT_EQ(listed(itemType), itemType ? 1 : 0) << type;
         EXPECT_FALSE(map().setNewFurniture(10, 30, id, 1, false)) << "the second call lifts it";
         EXPECT_EQ(map().getLengthFurnitureArray(10, 30), 0);
+        EXPECT_EQ(listed(itemType), 0) << type;
+        // Moved: put down again on another cell, it is listed again from there.
+        EXPECT_TRUE(map().setNewFurnitureByObjectID(11, 31, id, 0)) << type;
+        EXPECT_TRUE(map().isSameFurnitureExgist(11, 31, id));
+        EXPECT_EQ((std::pair{int(piece(id)->getM_tileX()), int(piece(id)->getM_tileY())}), (std::pair{11, 31}));
+        EXPECT_EQ(listed(itemType), itemType ? 1 : 0) << type;
+        EXPECT_FALSE(map().setNewFurnitureByObjectID(11, 31, id, 0));
         EXPECT_EQ(listed(itemType), 0) << type;
     }
 }
@@ -226,6 +240,10 @@ TEST_F(PlacementTest, PlacementTestOfDecorationMode) {
     const int door = create(kDoor, Door);
     EXPECT_TRUE(map().isFurnitureSet(9, 27, door, 1));
     EXPECT_FALSE(map().isFurnitureSet(10, 30, door, 1)) << "no wall next to it";
+    // The test also takes the right wall up-right of the cell; the door itself goes up on the left wall only.
+    EXPECT_TRUE(map().isFurnitureSet(10, 27, door, 1));
+    EXPECT_FALSE(map().setNewFurniture(10, 27, door, 0, false));
+    EXPECT_EQ(map().getLengthFurnitureArray(10, 27), 0);
     const int machine = create(kSewing, SewingMachine);
     EXPECT_FALSE(map().isFurnitureSet(10, 30, machine, 1)) << "its chair cell holds a hanger";
     const int window = create(kWindow, Window);
@@ -282,6 +300,29 @@ TEST_F(PlacementTest, DoorMovesCloseTheOldWallAndOpenTheNew) {
     EXPECT_EQ(wallAt(8, 27)->getKind(), DoorWall) << "the new wall is cut for the door in front of it";
     EXPECT_FALSE(map().setNewFurnitureByObjectID(9, 28, door, 0));
     EXPECT_EQ(stackOf(8, 27), (Stack{{kOtherWall, WallPanel}}));
+}
+
+TEST_F(PlacementTest, ADoorLeavingAWallDesignWithItsOwnPictureLeavesThatPicture) {
+    // A wall design drawn with another picture number than its catalogue number.
+    constexpr int kDesignPicture = 1210;
+    writeText("Plist/ShopItems.plist",
+              R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><array><dict><key>ObjectNum</key>)"
+              R"(<string>1201</string><key>ImgNum</key><string>1210</string></dict></array></plist>)");
+    cPivPlistManager::GetInstance().loadAllPlistFiles();
+    CFurnitureData::removeData();
+    writePicture("Furniture/Furniture20100.png", 88, 120, {200, 180, 160, 255});
+    writePicture("Furniture/Furniture" + std::to_string(kDesignPicture) + ".png", 88, 120, {160, 200, 180, 255});
+    writePicture("Furniture/Furniture23039.png", 5 * 30, 60, {90, 60, 40, 255});
+    map().setWallAll(kOtherWall);
+    auto wallAt = [this](int x, int y) { return map().getFurnitureWithTileXY(x, y, 0); };
+    ASSERT_EQ(wallAt(9, 26)->getImageName(), "Furniture" + std::to_string(kDesignPicture));
+
+    const int door = create(kDoor, Door, 1, 9, 27);
+    EXPECT_TRUE(map().setNewFurniture(9, 27, door, 0, false));
+    ASSERT_EQ(wallAt(9, 26)->getKind(), DoorWall);
+    EXPECT_FALSE(map().setNewFurniture(9, 27, door, 0, false));
+    EXPECT_EQ(stackOf(9, 26), (Stack{{kOtherWall, WallPanel}}));
+    EXPECT_EQ(wallAt(9, 26)->getImageName(), "Furniture" + std::to_string(kDesignPicture));
 }
 
 TEST_F(PlacementTest, EveryDoorIsFoundAgainAfterTheContextIsLost) {
