@@ -1,7 +1,6 @@
 // The tables as the game ships them: the content server's table archive, unpacked as a patch run unpacks it, is
 // read by the data-table manager and taken up by the models that live on it.
 #include <filesystem>
-#include <string_view>
 
 #include "AppTestSupport.h"
 #include "ResourcePaths.h"
@@ -72,7 +71,6 @@ TEST_F(ShippedTables, EveryTableOfTheArchiveIsReadWithRecords) {
     };
     for (const auto& [name, table] : cases) {
         ASSERT_TRUE(table) << name;
-        if (std::string_view(name) == "exquest") continue;  // the game ships no extra quest lines yet
         EXPECT_GT(table->count(), 0u) << name;
         EXPECT_TRUE(table->at<engine::Dictionary>(0)) << name << " starts with a record";
     }
@@ -136,7 +134,9 @@ TEST_F(ShippedTables, TheModelsTakeUpWhatWasRead) {
     catalogue->sortShopItem();
     EXPECT_GT(itemsOf(DecoList::Hearts, 2) + itemsOf(DecoList::Hearts, 3), 0u);
 
-    // Quests: the level caps.
+    // Quests: the extra quest lines and the level caps.
+    ExtQuestInfoManger::getInstance().initList();
+    EXPECT_FALSE(ExtQuestInfoManger::getInstance().rows().empty());
     LevelCapDataManager::getInstance().initList();
     EXPECT_TRUE(LevelCapDataManager::getInstance().getItemByLv(1));
 }

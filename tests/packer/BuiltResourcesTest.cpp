@@ -70,8 +70,7 @@ TEST(BuiltPackage, HoldsEveryTableTheGameLoadsInThePackageAndThePatch) {
         const std::string file = table + ".plist";
         const std::string packaged = readFile(fs::path(GLIMORA_PACKAGE_RESOURCES) / "Plist" / file);
         EXPECT_EQ(patched[file], packaged) << file;
-        // Every table has rows, but the extra quest lines, of which there are none yet.
-        EXPECT_EQ(testing::readPropertyList(packaged).empty(), table == "exquest") << file;
+        EXPECT_FALSE(testing::readPropertyList(packaged).empty()) << file << " has no rows";
     }
     const auto licences = testing::readPropertyList(patched["LicenseData.plist"]);
     ASSERT_GE(licences.size(), 140U);
