@@ -22,8 +22,7 @@ using shopjourney::shows;
 
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kList = "Image_UI/phone/main_back.png";
-constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration of 150 gold
-constexpr int kPlantPrice = 150;
+constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration
 constexpr int kPlantNumber = 3304;
 // Longer than a frame's patience, shorter than the transport's own limit for one attempt.
 constexpr std::chrono::milliseconds kStall{20'000};
@@ -86,6 +85,14 @@ protected:
             << "cash " << account("cash");
     }
 
+    // Layout batches that the server carried out (a repeat answered from the stored reply is not carried out).
+    std::int64_t appliedBatches() {
+        std::int64_t applied = 0;
+        for (const auto& request : server.requestsOf("batchshopdpset"))
+            applied += request.outcome == "OK" && !request.repeated;
+        return applied;
+    }
+
     void placePlant() {
         player->tap("btn_menu");
         player->tap("menu_8");
@@ -126,7 +133,6 @@ TEST_P(BrokenTransport, EachRequestOfTheLoad) {
 
 TEST_P(BrokenTransport, APurchase) {
     enter();
-    const auto gold = account("gold");
     const auto plants = storedPieces(kPlantNumber);
     placePlant();
     server.faults().breakReply(Service::Game, "batchshopdpset", GetParam().fault, 1);
@@ -137,15 +143,15 @@ TEST_P(BrokenTransport, APurchase) {
     player->list();  // still answering
 
     expectTheServersShopAfterSigningInAgain();
+    // The shop trades meanwhile, so gold alone does not tell; the batches that the server applied do.
     const auto bought = storedPieces(kPlantNumber) - plants;
     EXPECT_TRUE(bought == 0 || bought == 1) << bought << " plants for one purchase";
-    EXPECT_EQ(account("gold"), gold - bought * kPlantPrice) << "paid for what was bought, once";
+    EXPECT_EQ(appliedBatches(), bought) << "paid for what was bought, once";
     player->finish();
 }
 
 TEST_P(BrokenTransport, ALayoutSave) {
     enter();
-    const auto gold = account("gold");
     const auto plants = storedPieces(kPlantNumber);
     ASSERT_GT(plants, 0);
     player->tap("btn_menu");
@@ -166,7 +172,7 @@ TEST_P(BrokenTransport, ALayoutSave) {
 
     expectTheServersShopAfterSigningInAgain();
     EXPECT_EQ(storedPieces(kPlantNumber), plants) << "a move neither loses nor copies a piece";
-    EXPECT_EQ(account("gold"), gold) << "a move costs nothing";
+    EXPECT_LE(appliedBatches(), 1) << "one save, applied at most once";
     EXPECT_TRUE(player->sees("Furniture3304")) << "the floor shows the server's layout";
     player->finish();
 }
