@@ -91,6 +91,8 @@ TEST_P(MangledReplies, RandomPlayOnRepliesWithAPartChangedBreaksNothing) {
     constexpr double kPlaySeconds = 120;
     const std::string steps = journey::playRandomly(player, random, kPlaySeconds);
     ASSERT_TRUE(player.isRunning()) << "the game ended after:\n" << steps << player.errorOutput();
+    // Enough replies went out for the faults to have bitten many times.
+    EXPECT_GE(server.recorder().requests(Service::Game).size(), std::size_t(5 * kEveryThird));
 
     server.faults().clear();
     expectTheShopAgain(player);

@@ -24,8 +24,8 @@ constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kList = "Image_UI/phone/main_back.png";
 constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration
 constexpr int kPlantNumber = 3304;
-// Longer than a frame's patience, shorter than the transport's own limit for one attempt.
-constexpr std::chrono::milliseconds kStall{20'000};
+// Long enough for many frames to pass waiting, shorter than the transport's own limit for one attempt.
+constexpr std::chrono::milliseconds kStall{10'000};
 
 struct FaultCase {
     const char* name;
@@ -93,6 +93,31 @@ protected:
         return applied;
     }
 
+    // Enters the shop soundly, then signs in again once for each request of the load whose place in the load has
+    // this parity, with that request's reply broken.
+    void breakEachRequestOfTheLoad(std::size_t parity) {
+        const ReplyFault fault = GetParam().fault;
+        enter();
+        // The game requests of a sound load, in the order they first went out.
+        std::vector<std::string> load;
+        std::set<std::string> seen;
+        for (const auto& request : server.recorder().requests(Service::Game))
+            if (seen.insert(request.mode).second) load.push_back(request.mode);
+        ASSERT_GE(load.size(), 5u);
+
+        for (std::size_t i = parity; i < load.size(); i += 2) {
+            const std::string& mode = load[i];
+            SCOPED_TRACE(mode);
+            server.faults().breakReply(Service::Game, mode, fault, 1);
+            player->restartGame();
+            EXPECT_TRUE(aliveAfterTheFault(90)) << "a dead screen after a broken \"" << mode << "\"\n"
+                                                << player->errorOutput();
+            server.faults().clear();
+        }
+        expectTheServersShopAfterSigningInAgain();
+        player->finish();
+    }
+
     void placePlant() {
         player->tap("btn_menu");
         player->tap("menu_8");
@@ -109,26 +134,12 @@ protected:
     }
 };
 
-TEST_P(BrokenTransport, EachRequestOfTheLoad) {
-    const ReplyFault fault = GetParam().fault;
-    enter();
-    // The game requests of a sound load, in the order they first went out.
-    std::vector<std::string> load;
-    std::set<std::string> seen;
-    for (const auto& request : server.recorder().requests(Service::Game))
-        if (seen.insert(request.mode).second) load.push_back(request.mode);
-    ASSERT_GE(load.size(), 5u);
-
-    for (const std::string& mode : load) {
-        SCOPED_TRACE(mode);
-        server.faults().breakReply(Service::Game, mode, fault, 1);
-        player->restartGame();
-        EXPECT_TRUE(aliveAfterTheFault(90)) << "a dead screen after a broken \"" << mode << "\"\n"
-                                            << player->errorOutput();
-        server.faults().clear();
-    }
-    expectTheServersShopAfterSigningInAgain();
-    player->finish();
+// The load's requests are taken in two halves (every other one), so that each test stays within its time.
+TEST_P(BrokenTransport, EachEvenRequestOfTheLoad) {
+    breakEachRequestOfTheLoad(0);
+}
+TEST_P(BrokenTransport, EachOddRequestOfTheLoad) {
+    breakEachRequestOfTheLoad(1);
 }
 
 TEST_P(BrokenTransport, APurchase) {
