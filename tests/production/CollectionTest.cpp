@@ -17,6 +17,7 @@
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
@@ -91,6 +92,16 @@ TEST_F(Collections, TheCityMapOffersACityOnlyFromItsLevelAndNeverSellsMilano) {
     map->tapCity(3);
     EXPECT_EQ(map->getPopupKind(), 3);
     EXPECT_EQ(m_shop->getGamePopupState(), PopupState::TwoButtonPopup);
+    // The map takes every touch, so it answers the move question itself; under it the close button does nothing.
+    tap({462, 302});
+    EXPECT_EQ(map->getParent(), m_shop);
+    auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(ShopChild::TwoButtonPopup));
+    ASSERT_TRUE(question);
+    const engine::Rect no = question->getNoButton()->boundingBox();
+    tap(question->getNoButton()->getParent()->convertToWorldSpace({no.midX(), no.midY()}));
+    EXPECT_EQ(map->getPopupKind(), 0);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::CollectionList);
+    EXPECT_EQ(m_shop->getChildByTag(ShopChild::TwoButtonPopup), nullptr);
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 

@@ -162,8 +162,15 @@ void CPannelLicCollection::tapCity(int city) {
         m_question->initWithButtonText(kind);
         // The map answers the move question itself, through the question's own buttons.
         if (auto* yes = m_question->getOkButton())
-            yes->setCallback(this, [this](engine::Object*) { answerMove(true); });
-        if (auto* no = m_question->getNoButton()) no->setCallback(this, [this](engine::Object*) { answerMove(false); });
+            yes->setCallback(this, [this](engine::Object*) {
+                click();
+                answerMove(true);
+            });
+        if (auto* no = m_question->getNoButton())
+            no->setCallback(this, [this](engine::Object*) {
+                click();
+                answerMove(false);
+            });
         m_scene->addChild(m_question.get(), kQuestionZ, ShopChild::TwoButtonPopup);
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         m_popupKind = offered;
@@ -187,7 +194,6 @@ void CPannelLicCollection::tapCity(int city) {
 
 void CPannelLicCollection::answerMove(bool yes) {
     if (m_popupKind == 0 || !m_scene) return;
-    click();
     const int city = m_popupKind;
     engine::RefPtr<PopupTwoButton> question = m_question;
     m_question = nullptr;
@@ -208,10 +214,16 @@ bool CPannelLicCollection::touchBegan(engine::Touch*, engine::TouchEvent*) {
 
 void CPannelLicCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (!m_scene || m_scene->getNetworkLock() || m_scene->isEndPopup()) return;
-    // Under the move question or the help page only the question's own buttons act.
-    if (m_scene->getGamePopupState() != PopupState::CollectionList) return;
     engine::RefPtr<CPannelLicCollection> self(this);
     const engine::Point point = touch->getLocation();
+    // The map takes the touches of its move question, so it answers it here; under the question (or the help
+    // page) nothing else of the map acts.
+    if (m_popupKind != 0 && m_question) {
+        const int answer = m_question->touchEndedWithLocation(point);
+        if (answer != PopupTwoButton::kMissed) answerMove(answer == PopupTwoButton::kYes);
+        return;
+    }
+    if (m_scene->getGamePopupState() != PopupState::CollectionList) return;
     if (tapButtons(point)) return;
     for (int i = 0; i < kCities; ++i) {
         if (m_cities[std::size_t(i)].thumb &&
