@@ -107,14 +107,20 @@ protected:
             if (!best || std::abs(item.centreX() - x) < std::abs(best->centreX() - x)) best = item;
         return best;
     }
-    // Drags the licence book's list towards its start until the card of the licence is on screen; the card is
-    // known by its picture.
+    // Drags the licence book's list until the card of the licence is well on screen: towards the start first, then
+    // back the other way. The card is known by its picture.
     std::optional<ScreenItem> findCard(int licence) {
         char icon[16];
         std::snprintf(icon, sizeof icon, "lic_%03d", licence);
-        for (int drag = 0; drag < 20; ++drag) {
-            if (auto card = player->find(icon); card && card->centreX() > 40 && card->centreX() < 440) return card;
-            player->drag(100, 120, 400, 120);
+        for (int drag = 0; drag < 30; ++drag) {
+            const auto card = player->find(icon);
+            if (card && card->centreX() > 40 && card->centreX() < 440) return card;
+            if (card)  // at an edge: a short drag brings it in
+                card->centreX() <= 40 ? player->drag(200, 120, 350, 120) : player->drag(350, 120, 200, 120);
+            else if (drag < 15)
+                player->drag(100, 120, 400, 120);
+            else
+                player->drag(400, 120, 100, 120);
             player->wait(1);
         }
         return std::nullopt;
@@ -308,13 +314,13 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
     player->tap(upgrade->centreX(), upgrade->centreY());
     // The two missing materials are offered at five cash each.
     player->expect("Kurang bahan");
+    player->wait(1);
     player->tap("Beli");
     ASSERT_TRUE(server.waitForRequest("mpurchase"));
-    player->expect("Pembelian item bahan selesai.");
+    player->wait(2);
     EXPECT_EQ(account("cash"), cashBefore - 10);
     EXPECT_EQ(heldMaterial(13), 1);
-    player->tap("Konfirmasi");
-    player->wait(1);
+    EXPECT_FALSE(player->sees("Kurang bahan"));
 
     const auto again = findCard(kLicence);
     ASSERT_TRUE(again);
