@@ -17,6 +17,9 @@
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupOneButton.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
@@ -60,6 +63,27 @@ protected:
         list->openSet(list->getCollectionNum(kFirstSet));
         frame();
         return *m_shop->getM_pannelCollection();
+    }
+
+    void tapNode(engine::Node* node) {
+        ASSERT_TRUE(node && node->getParent());
+        const engine::Rect box = node->boundingBox();
+        tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+        frame(3);
+    }
+    // OK on a notice, "no" on a question, as a player would answer them.
+    void answerPopups() {
+        for (int i = 0; i < 2; ++i) {
+            if (auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(ShopChild::TwoButtonPopup))) {
+                frame(20);
+                tapNode(question->getNoButton());
+            } else if (PopupManager::sharedManager()->stackSize() > 0) {
+                auto* notice = dynamic_cast<PopupOneButton*>(PopupManager::sharedManager()->getCurrentPopupLayer());
+                ASSERT_TRUE(notice);
+                frame(20);
+                tapNode(notice->getOkButton());
+            }
+        }
     }
 
     GameScene* m_shop = nullptr;
@@ -168,6 +192,42 @@ TEST_F(Collections, TheCollectionStateOnlyGrowsAndAnEmptySetIsStoredAsNull) {
     ASSERT_EQ(records->count(), 2u);
     EXPECT_EQ(records->at<engine::Dictionary>(0)->valueForKey("license_cd"), "NULL");
     EXPECT_EQ(collection::previewedOf(4), (std::vector<int>{11, 12}));
+}
+
+TEST_F(Collections, AfterEveryRefusalOfTheServerTheScreenTakesTapsAndCloses) {
+    struct Refusal {
+        const char* mode;
+        const char* word;
+    };
+    for (const Refusal& r : {Refusal{"addpreseelic", "NOT_ENOUGH_CASH"}, Refusal{"addpreseelic", "INVALID_LICENSECD"},
+                             Refusal{"preseelicreward", "INVALID_USER"}, Refusal{"preseelicreward", "ALREADY_REWARD"},
+                             Refusal{"purchasecity", "NOT_ENOUGH_CASH"}, Refusal{"purchasecity", "INVALID_CITYNO"}}) {
+        SCOPED_TRACE(std::string(r.mode) + " " + r.word);
+        const bool onMap = std::string(r.mode) == "purchasecity";
+        unsigned screen = PopupState::CollectionItem;
+        if (onMap) {
+            screen = PopupState::CollectionList;
+            m_shop->setGamePopupState(screen, false, false);
+            m_shop->getM_pannelLicCollection()->ShowCollectMap();
+        } else {
+            openSet();
+        }
+        frame(5);
+        // What the screen is in while its request is out: its own state, no question up.
+        auto reply = loadtest::Reply(Map{{"mode", r.mode}, {"return", r.word}});
+        loadtest::callBack().processWithRecivedData(reply.get());
+        frame(3);
+        answerPopups();
+        EXPECT_EQ(m_shop->getGamePopupState(), screen);
+        EXPECT_NE(m_shop->getChildByTag(int(screen)), nullptr);
+        tap({462, 302});
+        frame(3);
+        EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
+        EXPECT_EQ(m_shop->getChildByTag(int(screen)), nullptr);
+        if (auto* left = dynamic_cast<PivBaseLayer*>(m_shop->getChildByTag(int(screen)))) left->BackToGamePlay();
+        m_shop->setGamePopupState(PopupState::Playing, false, false);
+        frame();
+    }
 }
 
 }  // namespace
