@@ -134,14 +134,6 @@ protected:
         }
         return player->sees(text);
     }
-    void dump(const char* where) {
-        std::string out = std::string("== ") + where + "\n";
-        for (const auto& item : player->list())
-            out += item.kind + " '" + item.text + "' " + std::to_string(int(item.x)) + "," +
-                   std::to_string(int(item.y)) + " " + std::to_string(int(item.width)) + "x" +
-                   std::to_string(int(item.height)) + "\n";
-        fprintf(stderr, "%s", out.c_str());
-    }
     void openMenu(const char* button) {
         player->tap("btn_menu");
         player->wait(0.5);
