@@ -161,6 +161,17 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
     player->tap("Konfirmasi");
     player->wait(1);
     EXPECT_FALSE(player->sees("Perolehan lisensi"));
+    // The learnt licence's card now shows its level gauge and the materials of its next level.
+    const auto learnt = server.queryInteger(
+        "SELECT json_extract(state, '$.licences[' || (json_array_length(json_extract(state, '$.licences')) - 1) || "
+        "'][0]') FROM shops");
+    ASSERT_TRUE(learnt);
+    const auto card = findCard(int(*learnt));
+    ASSERT_TRUE(card) << "the learnt licence " << *learnt << " is not in the book";
+    for (const char* part : {"guage_back", "box_mtrl", "Upgrade"}) {
+        const auto shown = nearest(part, card->centreX());
+        EXPECT_TRUE(shown && std::abs(shown->centreX() - card->centreX()) < 70) << part;
+    }
     // The book still answers: it closes.
     player->tap("btn_x");
     player->wait(1);
