@@ -92,7 +92,11 @@ protected:
 TEST_F(Collections, TheCityMapOffersACityOnlyFromItsLevelAndNeverSellsMilano) {
     CPannelLicCollection* map = m_shop->getM_pannelLicCollection();
     m_shop->setGamePopupState(PopupState::CollectionList, false, false);
+    PivGameData::sharedData()->setGold(250'000);
+    PivGameData::sharedData()->setCash(200);
     map->ShowCollectMap();
+    frame();
+    screenshot("collection-map");
     struct Case {
         int level, cityLevel, city;
         bool open, price, padlock;

@@ -67,8 +67,8 @@ void CPannelLicCollection::GenerateSpriteUI() {
     ui::addPicture(*this, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kZ);
     m_title = ui::addPicture(*this, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kZ);
     ui::addPicture(*this, std::string(kPhone) + "back_gold", {285, 291}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "gold", {255, 294}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "cash", {344, 294}, ui::Anchor::Centre, kZ);
+    ui::addPicture(*this, std::string(kPhone) + "gold", {222, 294}, ui::Anchor::Centre, kZ);
+    ui::addPicture(*this, std::string(kPhone) + "cash", {300, 294}, ui::Anchor::Centre, kZ);
     ui::addLabel(*this, "Kumpulkan koleksi baju yang digemari oleh fashionista!", {240, 259}, 11, ui::kBrown,
                  ui::Anchor::Bottom, {}, kZ);
     m_close = ui::addButton(*this, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
@@ -128,18 +128,18 @@ void CPannelLicCollection::RemoveSpriteUI() {
 void CPannelLicCollection::LabelTTFWithGold() {
     if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
     m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
+                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Left);
     m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(305, 302);
+    m_goldLabel->setPosition(298, 294);
     addChild(m_goldLabel.get(), kZ);
 }
 
 void CPannelLicCollection::LabelTTFWithCash() {
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
     m_cashLabel = engine::LabelTTF::create(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
+                                           {80, 20}, engine::TextHAlignment::Left);
     m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(394, 302);
+    m_cashLabel->setPosition(354, 294);
     addChild(m_cashLabel.get(), kZ);
 }
 
