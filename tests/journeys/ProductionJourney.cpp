@@ -134,6 +134,17 @@ protected:
         }
         return player->sees(text);
     }
+    // Taps the machines until one whose clerk is ready opens the sewing panel.
+    bool openSewing() {
+        for (const auto& machine : named("Furniture100.png")) {
+            if (machine.centreY() < 0 || machine.centreY() > 260) continue;
+            player->tap(machine.centreX(), machine.centreY());
+            player->wait(1);
+            if (player->sees("sewing_title")) return true;
+            if (player->sees("Konfirmasi")) player->tap("Konfirmasi");
+        }
+        return player->sees("sewing_title");
+    }
     void openMenu(const char* button) {
         player->tap("btn_menu");
         player->wait(0.5);
@@ -187,15 +198,9 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
 // no clerk (one-button notice 10), so the sewing panel is never reached from the map.
 TEST_F(Production, DISABLED_SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
     const auto apBefore = account("ap");
-    // Tap the machines until one whose clerk is ready opens the sewing panel.
-    for (const auto& machine : named("Furniture100.png")) {
-        if (machine.centreY() < 0 || machine.centreY() > 260) continue;
-        player->tap(machine.centreX(), machine.centreY());
-        player->wait(1);
-        if (player->sees("sewing_title")) break;
-        if (player->sees("Konfirmasi")) player->tap("Konfirmasi");
-    }
-    ASSERT_TRUE(player->sees("sewing_title")) << "no machine opened the sewing panel";
+    ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
+    // The first card is the owned licence of the highest level, 29.
+    const auto stockBefore = stockOf(29);
     player->tap("box_mishin");
     player->wait(0.5);
     player->expect("1 set");
@@ -204,6 +209,27 @@ TEST_F(Production, DISABLED_SewingAtAMachineSpendsActionPointsAndFillsTheStock) 
     EXPECT_FALSE(player->sees("sewing_title")) << "the panel stays after a count was chosen";
     ASSERT_TRUE(server.waitForRequest("product", std::chrono::milliseconds(90'000)));
     EXPECT_LT(account("ap"), apBefore);
+    player->wait(12);
+    EXPECT_EQ(stockOf(29), stockBefore + 1);
+    player->finish();
+}
+
+// A player with no action points left.
+class OutOfActionPoints : public Production {
+protected:
+    std::vector<std::pair<std::string, std::string>> accountOptions() const override { return {{"account ap", "0"}}; }
+};
+
+// Off for the same reason as the sewing journey above.
+TEST_F(OutOfActionPoints, DISABLED_SewingAsksToRefillTheActionPoints) {
+    ASSERT_TRUE(openSewing());
+    player->tap("box_mishin");
+    player->wait(0.5);
+    player->tap("1 set");
+    player->expect("Kurang action point. Ingin isi ulang?");
+    player->tap("Batal");
+    player->wait(1);
+    EXPECT_TRUE(server.requestsOf("product").empty());
     player->finish();
 }
 
