@@ -438,10 +438,12 @@ TEST_F(Production, AHiddenLicenceOfASetIsShownForOneCashAndThenLearntFromTheBook
     player->finish();
 }
 
-// The shop still stands in the first mall.
+// A player of level 16 whose shop still stands in the first mall.
 class FirstMall : public Production {
 protected:
-    std::vector<std::pair<std::string, std::string>> accountOptions() const override { return {{"account city", "0"}}; }
+    std::vector<std::pair<std::string, std::string>> accountOptions() const override {
+        return {{"account city", "0"}, {"account level", "16"}};
+    }
 };
 
 TEST_F(FirstMall, ALicenceOfMallLuxuryIsLearntOnceTheShopHasMovedThere) {
