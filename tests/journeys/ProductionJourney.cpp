@@ -107,17 +107,17 @@ protected:
             if (!best || std::abs(item.centreX() - x) < std::abs(best->centreX() - x)) best = item;
         return best;
     }
-    // Drags the licence book's list until the card of the licence is well on screen: towards the start first, then
-    // back the other way. The card is known by its picture.
-    std::optional<ScreenItem> findCard(int licence) {
+    // Drags the licence book's list until the card of the licence is well on screen: towards the start first (or
+    // the end), then back the other way. The card is known by its picture.
+    std::optional<ScreenItem> findCard(int licence, bool endFirst = false) {
         char icon[16];
         std::snprintf(icon, sizeof icon, "lic_%03d", licence);
-        for (int drag = 0; drag < 30; ++drag) {
+        for (int drag = 0; drag < 50; ++drag) {
             const auto card = player->find(icon);
             if (card && card->centreX() > 40 && card->centreX() < 440) return card;
             if (card)  // at an edge: a short drag brings it in
                 card->centreX() <= 40 ? player->drag(200, 120, 350, 120) : player->drag(350, 120, 200, 120);
-            else if (drag < 15)
+            else if ((drag < 25) != endFirst)
                 player->drag(100, 120, 400, 120);
             else
                 player->drag(400, 120, 100, 120);
@@ -373,6 +373,11 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
     EXPECT_LT(std::abs(mark->centreX() - top->centreX()), 40);
     const auto button = nearest("Upgrade", top->centreX());
     EXPECT_TRUE(!button || std::abs(button->centreX() - top->centreX()) > 60);
+    // The IT licence it granted is in the book now, on a card of its own.
+    const auto granted = findCard(kItLicence, true);
+    ASSERT_TRUE(granted) << "the granted IT licence is not in the book";
+    const auto itCard = nearest("box_it", granted->centreX());
+    EXPECT_TRUE(itCard && std::abs(itCard->centreX() - granted->centreX()) < 40);
     player->tap("btn_x");
     player->wait(1);
     EXPECT_FALSE(player->sees("license_title"));
