@@ -179,6 +179,14 @@ TEST_F(Sewing, ThreePiecesSpendTheirPointsAreReportedAfterAboutTenSecondsAndTheC
     }
     EXPECT_TRUE(left) << "the clerk never went to a hanger";
     EXPECT_TRUE(back) << "the clerk did not come back to the machine";
+    // Back at its machine the clerk takes work again.
+    if (const auto again = staffedMachine(player->list())) {
+        player->tap(again->centreX(), again->centreY());
+        player->expect(kPanelTitle);
+        player->wait(1);
+        player->tap("btn_x");
+        player->wait(1);
+    }
 
     // The three pieces are in the stock, less what the customers bought meanwhile.
     bool stocked = false;
