@@ -321,7 +321,6 @@ Json::Value defaultFurniture(int side) {
     place(list, cell(1, 0), kDoor, 0, 0);         // (9, 27), against the left wall
     place(list, cell(0, 2), kMannequin, 0, 0);    // (11, 28)
     place(list, cell(0, 3), kHanger, 0, 0);       // (11, 29) and its second cell
-    place(list, cell(1, 3), kMachine, 0, 0);      // (11, 30); its down-right cell stays free
     place(list, cell(4, 0), kFittingRoom, 0, 0);  // (8, 30)
     place(list, cell(3, 0), kPlant, 0, 0);        // (8, 29)
     // Bigger shops get a row of machines, hangers and mannequins along the right wall's side.
@@ -330,6 +329,9 @@ Json::Value defaultFurniture(int side) {
         place(list, cell(2, j), kMachine, 0, 0);
         place(list, cell(side - 1, j), kMannequin, 0, 0);
     }
+    // The machine in the middle of the shop comes last: a sewing clerk takes the last machine listed, and the row's
+    // far end lies under the HUD's side icons when the shop opens.
+    place(list, cell(1, 3), kMachine, 0, 0);         // (11, 30); its down-right cell stays free
     place(list, wallCell(false, 2), kWindow, 1, 1);  // windows last, over the wall
     return list;
 }
