@@ -60,11 +60,17 @@ TEST_F(ShopProcedures, NewPlayerMakesACharacterAndGetsTheDefaultShop) {
     const auto furniture = list(member(user, "furniture_map"));
     EXPECT_GE(furniture.size(), 10u);
     std::multiset<int> kinds;
+    std::set<std::pair<int, int>> showWindows;
     for (const auto& piece : furniture) {
         const int x = integer(piece.via.array.ptr[0]), y = integer(piece.via.array.ptr[1]);
         EXPECT_TRUE(x >= 0 && x < 21 && y >= 0 && y < 68);
         const int kind = integer(piece.via.array.ptr[3]);
         kinds.insert(kind);
+        // The map puts a mannequin only into a show window placed before it.
+        if (kind == 7) showWindows.emplace(x, y);
+        if (kind == 9) {
+            EXPECT_TRUE(showWindows.count({x, y})) << "a mannequin without a show window at " << x << "," << y;
+        }
         if (kind == 5) {
             EXPECT_THAT(std::make_pair(x, y), AnyOf(Pair(9, 27), Pair(9, 28), Pair(8, 29), Pair(8, 30)));
         }
@@ -73,7 +79,7 @@ TEST_F(ShopProcedures, NewPlayerMakesACharacterAndGetsTheDefaultShop) {
         }
     }
     EXPECT_EQ(integer(furniture.back().via.array.ptr[3]), 4);  // windows come last
-    for (const int kind : {5, 9, 11, 14, 15}) EXPECT_EQ(kinds.count(kind), 1u) << "kind " << kind;
+    for (const int kind : {5, 7, 9, 11, 14, 15}) EXPECT_EQ(kinds.count(kind), 1u) << "kind " << kind;
     EXPECT_EQ(kinds.count(2), 10u);
 
     // Every display and machine record names a piece on its cell.
