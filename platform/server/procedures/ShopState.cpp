@@ -27,6 +27,7 @@ struct Piece {
 constexpr Piece kMachine{100, 11, 1};
 constexpr Piece kDoor{300, 5, 1};
 constexpr Piece kMannequin{2000, 9, 1};
+constexpr Piece kShowWindow{4000, 7, 1};  // a mannequin stands only in one, against a wall
 constexpr Piece kHanger{5000, 15, 2};
 constexpr Piece kFittingRoom{6000, 14, 1};
 constexpr Piece kPlant{3304, 1, 1};
@@ -319,15 +320,20 @@ Json::Value defaultFurniture(int side) {
         place(list, wallCell(false, k), kWallPanel, 0, 1);
     }
     place(list, cell(1, 0), kDoor, 0, 0);         // (9, 27), against the left wall
-    place(list, cell(0, 2), kMannequin, 0, 0);    // (11, 28)
+    place(list, cell(0, 2), kShowWindow, 0, 1);   // (11, 28), against the right wall
+    place(list, cell(0, 2), kMannequin, 0, 1);    // in that show window, facing as it does
     place(list, cell(0, 3), kHanger, 0, 0);       // (11, 29) and its second cell
     place(list, cell(4, 0), kFittingRoom, 0, 0);  // (8, 30)
     place(list, cell(3, 0), kPlant, 0, 0);        // (8, 29)
-    // Bigger shops get a row of machines, hangers and mannequins along the right wall's side.
+    // Bigger shops get a row of machines and hangers along the right wall's side, and show windows with their
+    // mannequins along the left wall, clear of the fitting room's front cell (7, 31).
     for (int j = 5; j + 1 < side; j += 2) {
         place(list, cell(0, j), kHanger, 0, 0);
         place(list, cell(2, j), kMachine, 0, 0);
-        place(list, cell(side - 1, j), kMannequin, 0, 0);
+    }
+    for (int i = 6; i + 2 < side; i += 2) {
+        place(list, cell(i, 0), kShowWindow, 0, 0);
+        place(list, cell(i, 0), kMannequin, 0, 0);
     }
     // The machine in the middle of the shop comes last: a sewing clerk takes the last machine listed, and the row's
     // far end lies under the HUD's side icons when the shop opens.
