@@ -311,8 +311,8 @@ Json::Value defaultFurniture(int side) {
         place(list, wallCell(false, k), kWallPanel, 0, 1);
     }
     place(list, cell(1, 0), kDoor, 0, 0);         // (9, 27), against the left wall
-    place(list, cell(0, 2), kShowWindow, 0, 0);   // (11, 28), against the right wall
-    place(list, cell(0, 2), kMannequin, 0, 0);    // inside it
+    place(list, cell(0, 2), kShowWindow, 0, 1);   // (11, 28), facing out of the right wall
+    place(list, cell(0, 2), kMannequin, 0, 1);    // inside it, faced the same way
     place(list, cell(0, 3), kHanger, 0, 0);       // (11, 29) and its second cell
     place(list, cell(1, 3), kMachine, 0, 0);      // (11, 30); its down-right cell stays free
     place(list, cell(4, 0), kFittingRoom, 0, 0);  // (8, 30)
