@@ -114,7 +114,7 @@ const std::map<int, LicencePrice>& licenceTable() {
                 }
                 return 0;
             };
-            table[column("LicenseNum")] = {column("Price"), column("EXP")};
+            table[column("LicenseNum")] = {column("Price"), column("EXP"), column("lcType") == 1};
         }
     });
     return table;
@@ -138,16 +138,18 @@ Json::Value staffMember(const std::string& id, const std::string& nickname, int 
 }
 
 // A received order from the game's own account (user 11, shown as member 1004), waiting to be accepted: the
-// tutorial's order step needs one. Its gold is count x price and its experience count x experience x 3.
+// tutorial's order step needs one. It pays as every order does: count x price and count x experience, three times
+// over (five for an IT licence).
 Json::Value receivedOrder(int id, std::int64_t maker, int licence, int count) {
     const LicencePrice price = priceOf(licence);
+    const int factor = price.orderFactor();
     Json::Value row(Json::arrayValue);
     row.append(id);
     for (const std::string& text :
          {std::string("1"), std::string("11"), std::to_string(maker), std::to_string(licence), std::to_string(count),
-          std::string(), std::to_string(count * price.price), std::to_string(count * price.exp * 3), std::string("0"),
-          std::string("1"), std::string("1"), std::string(), std::string(), std::string(), std::string("1"),
-          std::string("Rina"), std::string("1004")}) {
+          std::string(), std::to_string(count * price.price * factor), std::to_string(count * price.exp * factor),
+          std::string("0"), std::string("1"), std::string("1"), std::string(), std::string(), std::string(),
+          std::string("1"), std::string("Rina"), std::string("1004")}) {
         row.append(text);
     }
     Json::Value order(Json::objectValue);
