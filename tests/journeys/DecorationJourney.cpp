@@ -21,6 +21,12 @@ constexpr const char* kList = "Image_UI/phone/main_back.png";
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kPlant = "FurnitureIcon3304";  // "Pot tanaman rustik", 150 gold
 constexpr int kPlantPrice = 150;
+// The player's account is the server's first; the friends' shops come after it.
+constexpr const char* kPlayersShop = " shops.user_id = (SELECT min(user_id) FROM accounts) ";
+constexpr int kFloorTile = 21200;  // the plain floor of a new layout
+constexpr int kPlainWall = 20100;  // and its plain wall
+// A point on the right wall of the furnished shop, as the shop opens.
+constexpr float kWallX = 312, kWallY = 200;
 
 class DecorationJourney : public ::testing::Test {
 protected:
@@ -31,6 +37,7 @@ protected:
             transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
             transaction.commit();
         }
+        beforeSignIn();
         // Today's daily bonus is taken already: its panel would hold the screen.
         server.local().gameProcedures().replace("dailycnt",
                                                 {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
@@ -40,6 +47,13 @@ protected:
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         enterShop();
     }
+    // What a journey changes on the server before the player first signs in.
+    virtual void beforeSignIn() {}
+    void runOnServer(const std::string& sql) {
+        auto transaction = server.database().begin();
+        transaction.execute(sql);
+        transaction.commit();
+    }
     // Until the loading screen has gone and the HUD has slid in.
     void enterShop() {
         player->expect(kLoadingScreen);
@@ -47,16 +61,61 @@ protected:
         player->wait(2);
     }
     std::int64_t account(const std::string& field) {
-        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
+        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE" + kPlayersShop)
+            .value_or(-1);
     }
     // How many furniture entries of the stored layout carry the catalogue number.
     std::int64_t storedPieces(int objectNum) {
         return server
             .queryInteger(
                 "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE json_extract(value, '$[2]') = " +
-                std::to_string(objectNum))
+                "WHERE" +
+                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or(-1);
+    }
+    // How many floor cells of the stored layout carry the tile.
+    std::int64_t storedTiles(int objectNum) {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.tiles')) "
+                "WHERE" +
+                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+            .value_or(-1);
+    }
+    // How many pictures of that name are on the screen.
+    int shown(std::string_view name) {
+        int n = 0;
+        for (const auto& item : player->list()) n += item.isNamed(name);
+        return n;
+    }
+    // The layout entry of the first piece with that catalogue number: "column,row,direction".
+    std::string storedPlace(int objectNum) {
+        return server
+            .queryText(
+                "SELECT json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || "
+                "json_extract(value, '$[6]') FROM shops, json_each(json_extract(state, '$.furniture')) "
+                "WHERE" +
+                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+            .value_or("");
+    }
+    void openShopEdit() {
+        player->tap("btn_menu");
+        player->tap("menu_8");
+        player->tap("menu_10");
+        player->expect("tip");
+    }
+    void closeMode() {
+        player->tap(455, 25);
+        player->wait(2);
+    }
+    // Picks a catalogue cell by its icon and drags the item that follows the finger onto the floor.
+    void pickAndDrop(std::string_view icon, float x1 = 240, float y1 = 120, float x2 = 250, float y2 = 150) {
+        player->expect(icon);
+        const auto cell = player->find(icon);
+        ASSERT_TRUE(cell);
+        player->tap(cell->centreX(), cell->centreY());
+        player->drag(x1, y1, x2, y2);
+        player->expect("btn_furnish");
     }
     void openFurnitureShop() {
         player->tap("btn_menu");
@@ -244,6 +303,72 @@ TEST_F(DecorationJourney, TheOnlyDoorCannotBeStored) {
     player->expect("btn_keep");
     player->tap("btn_keep");
     player->expect("Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko");
+    player->finish();
+}
+
+// The floor and the walls are bought as designs: one tile, then a design for every floor cell (X x Y pieces) and
+// one for the whole wall (X + Y). They stay through another round of decorating and a new sign-in.
+TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAnotherRoundAndANewSignIn) {
+    constexpr int kWood = 21204, kWoodPrice = 46;         // "Lantai kayu"
+    constexpr int kCeramic = 21208, kCeramicPrice = 138;  // "Lantai keramik"
+    constexpr int kBrick = 20104, kBrickPrice = 112;      // "Dinding bata"
+    constexpr int kSide = 13;                             // the furnished shop is 13 x 13
+    const auto goldBefore = account("gold");
+    const auto cells = storedTiles(kFloorTile);
+    ASSERT_EQ(cells, kSide * kSide);
+
+    openFurnitureShop();
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_3");  // floor tiles
+    pickAndDrop("FurnitureIcon21204");
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kWoodPrice) << player->errorOutput();
+    EXPECT_EQ(storedTiles(kWood), 1) << "one tile of wood";
+
+    player->tap("deco_back");  // back to the list for the next design
+    pickAndDrop("FurnitureIcon21208");
+    player->tap("btn_all");
+    player->expect("Ingin beli semua item ini?");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kWoodPrice - kCeramicPrice * kSide * kSide);
+    EXPECT_EQ(storedTiles(kCeramic), cells) << "every floor cell is ceramic";
+
+    player->tap("deco_back");
+    player->tap("btn_menu_4");  // walls
+    pickAndDrop("FurnitureIcon20104", 240, 120, kWallX, kWallY);
+    player->tap("btn_all");
+    player->expect("Ingin beli semua item ini?");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kWoodPrice - kCeramicPrice * kSide * kSide - kBrickPrice * 2 * kSide);
+    EXPECT_EQ(storedPieces(kBrick), 2 * kSide) << "both walls are brick";
+    EXPECT_EQ(storedPieces(kPlainWall), 0);
+    closeMode();
+
+    // Another round: the plant moves in the shop edit and the layout is saved again.
+    openShopEdit();
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    const float x = plant->centreX(), y = plant->y + plant->height / 3;
+    player->tap(x, y);
+    player->drag(x, y, x + 22, y - 11);
+    player->tap("btn_furnish");
+    closeMode();
+    EXPECT_GE(server.requestsOf("batchshopdpset").size(), 4u);
+    EXPECT_EQ(storedTiles(kCeramic), cells);
+    EXPECT_EQ(storedPieces(kBrick), 2 * kSide);
+
+    player->restartGame();
+    enterShop();
+    EXPECT_EQ(storedTiles(kCeramic), cells);
+    EXPECT_EQ(storedPieces(kBrick), 2 * kSide);
+    EXPECT_GT(shown("Furniture21208"), 0) << "the ceramic floor is drawn";
+    EXPECT_EQ(shown("Furniture21200"), 0) << "no plain floor is left";
+    EXPECT_GT(shown("Furniture20104"), 0) << "the brick wall is drawn";
+    EXPECT_EQ(shown("Furniture20100"), 0) << "no plain wall is left";
     player->finish();
 }
 
