@@ -3,12 +3,16 @@
 // that closes without a change and sends nothing. The server's copy is checked as well as the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/ProcedureTable.h"
+#include "server/RequestRecorder.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 
@@ -369,6 +373,111 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     EXPECT_EQ(shown("Furniture21200"), 0) << "no plain floor is left";
     EXPECT_GT(shown("Furniture20104"), 0) << "the brick wall is drawn";
     EXPECT_EQ(shown("Furniture20100"), 0) << "no plain wall is left";
+    player->finish();
+}
+
+// A shop of 6 x 6 at level 20: the extension tab offers the next sizes.
+class ShopExtension : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        runOnServer("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '6')");
+    }
+};
+
+TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooLittlePopularityIsRefused) {
+    const auto cashBefore = account("cash");
+    const int floorBefore = shown("Furniture21200");
+    openFurnitureShop();
+    player->tap("furniture_tab_main_03");
+    player->expect("7 X 7");
+    player->tap("9 X 9");
+    player->expect("8 X 8 harus diperluas terlebih dahulu");
+    player->tap("Konfirmasi");
+    EXPECT_TRUE(server.requestsOf("expandmap").empty()) << "a skipped size is not bought";
+
+    player->tap("7 X 7");
+    player->expect("Ingin memperluas toko?");
+    player->tap("Beli");
+    const auto request = server.waitForRequest("expandmap");
+    ASSERT_TRUE(request);
+    player->wait(2);
+    EXPECT_EQ(account("size"), 7) << "one more cell each way";
+    EXPECT_EQ(account("cash"), cashBefore - 20) << "the row's price in cash";
+    EXPECT_FALSE(player->sees(kList)) << "the list closes on the purchase";
+    EXPECT_GT(shown("Furniture21200"), floorBefore) << "the new floor cells are drawn";
+    EXPECT_EQ(storedTiles(kFloorTile), 7 * 7) << "the map sent holds the new floor";
+    const auto paidIn = std::find_if(request->pairs.begin(), request->pairs.end(),
+                                     [](const auto& pair) { return pair.key == "typeflag"; });
+    ASSERT_NE(paidIn, request->pairs.end());
+    EXPECT_EQ(paidIn->value, "2") << "sent as a cash extension";
+
+    // The next size is paid in hearts and needs more popularity than the shop has.
+    openFurnitureShop();
+    player->tap("furniture_tab_main_03");
+    player->expect("8 X 8");
+    player->tap("8 X 8");
+    player->expect("Tidak bisa melakukan pembelian karena skor dekorasi toko kurang.");
+    EXPECT_EQ(server.requestsOf("expandmap").size(), 1u);
+    EXPECT_EQ(account("size"), 7);
+    player->finish();
+}
+
+// The furnished shop's plant stands against the left wall beside the fitting room; a mirror is put on its third
+// side and another two cells down from it. Moving that mirror up one cell walls the plant in.
+TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsPointsAndGuests) {
+    runOnServer(
+        "UPDATE shops SET state = json_insert(state, '$.furniture[#]', json('[9,28,3300,1,1,0,0]'), "
+        "'$.furniture[#]', json('[9,31,3300,1,1,0,0]')) WHERE" +
+        std::string(kPlayersShop));
+    player->restartGame();
+    enterShop();
+    openShopEdit();
+    // 8 points of the plant among 24: guests come as 10 + points decide.
+    player->expect("24 / 630");
+    EXPECT_TRUE(player->sees("Kunjungan per jam 297 orang"));
+    EXPECT_EQ(shown("decopop_x"), 0) << "every decoration can be reached";
+
+    const auto mirrors = [&] {
+        std::vector<journey::ScreenItem> found;
+        for (const auto& item : player->list())
+            if (item.isNamed("Furniture3300")) found.push_back(item);
+        return found;
+    }();
+    ASSERT_EQ(mirrors.size(), 2u);
+    const auto& lower = mirrors[0].y < mirrors[1].y ? mirrors[0] : mirrors[1];
+    const float x = lower.centreX(), y = lower.y + lower.height / 3;
+    player->tap(x, y);
+    player->expect("btn_furnish");
+    player->drag(x, y, x - 22, y + 11);  // one cell up and to the left
+    player->tap("btn_furnish");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("16 / 630")) << "the plant's 8 points are lost";
+    EXPECT_TRUE(player->sees("Kunjungan per jam 272 orang"));
+    EXPECT_EQ(shown("decopop_x"), 1) << "a warning sign over the plant";
+    closeMode();
+    EXPECT_EQ(storedPlace(3304), "8,29,0") << "the plant itself did not move";
+    player->finish();
+}
+
+TEST_F(DecorationJourney, TheThemeTabDownloadsItsBannersAndABannerOpensItsThemesItems) {
+    const auto banner = player->dataFolder() / "files/data/Themebanner/1_b-hd.png";
+    EXPECT_FALSE(std::filesystem::exists(banner));
+    openFurnitureShop();
+    player->tap("furniture_tab_main_02");
+    player->expect("1_b-hd");
+    EXPECT_TRUE(std::filesystem::exists(banner)) << "downloaded from the content server";
+    int asked = 0;
+    for (const auto& request : server.recorder().requests(server::Service::Content))
+        asked += request.page.find("Themebanner/") != std::string::npos;
+    EXPECT_GE(asked, 8) << "one banner a theme";
+
+    player->tap("1_b-hd");  // "Tema Rustik"
+    player->expect("btn_theme");
+    player->expect("Coba hiasi toko sesuai dengan tema");
+    EXPECT_TRUE(player->sees("FurnitureIcon3304")) << "the rustic plant";
+    EXPECT_FALSE(player->sees("FurnitureIcon3308")) << "a modern lamp is not among them";
+    player->tap("btn_theme");
+    player->expect("2_b-hd");
     player->finish();
 }
 
