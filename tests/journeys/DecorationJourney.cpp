@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ constexpr int kFloorTile = 21200;  // the plain floor of a new layout
 constexpr int kPlainWall = 20100;  // and its plain wall
 // A point on the right wall of the furnished shop, as the shop opens.
 constexpr float kWallX = 312, kWallY = 200;
+// A free cell along the left wall, three cells down from the plant.
+constexpr float kLeftWallX = 70, kLeftWallY = 152;
 
 class DecorationJourney : public ::testing::Test {
 protected:
@@ -478,6 +481,77 @@ TEST_F(DecorationJourney, TheThemeTabDownloadsItsBannersAndABannerOpensItsThemes
     EXPECT_FALSE(player->sees("FurnitureIcon3308")) << "a modern lamp is not among them";
     player->tap("btn_theme");
     player->expect("2_b-hd");
+    player->finish();
+}
+
+// The HUD's action points "now/limit".
+std::optional<int> apLimitShown(const std::vector<journey::ScreenItem>& items) {
+    static const std::regex kAp{R"((\d+)/(\d+))"};
+    for (const auto& item : items) {
+        std::smatch m;
+        if (item.kind == journey::kLabelKind && std::regex_match(item.text, m, kAp)) return std::stoi(m[2]);
+    }
+    return std::nullopt;
+}
+
+TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairAndRaisesTheActionPointsOnLeaving) {
+    const auto limitBefore = apLimitShown(player->list());
+    ASSERT_TRUE(limitBefore) << "the HUD shows the action points";
+    const int desks = shown("Furniture102"), chairs = shown("Furniture103");
+    openFurnitureShop();  // the production furniture tab, sewing machines first
+    pickAndDrop("FurnitureIcon100", 200, 100, 210, 130);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(shown("Furniture102"), desks + 1) << "a desk beside the new machine";
+    EXPECT_EQ(shown("Furniture103"), chairs + 1) << "and a chair";
+    closeMode();
+    ASSERT_TRUE(player->sees("btn_menu"));
+    EXPECT_EQ(apLimitShown(player->list()), *limitBefore + 10) << "\"Mesin jahit kayu\" adds 10 action points";
+    // The server knows the machine by an id, which is what sewing on it sends.
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.machines')) WHERE" +
+                                  std::string(kPlayersShop) + "AND json_extract(value, '$.id') IS NOT NULL"),
+              server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
+                                  std::string(kPlayersShop)));
+    player->finish();
+}
+
+TEST_F(DecorationJourney, AMannequinBoughtAfterAShowWindowGoesStraightIntoIt) {
+    constexpr int kShowWindow = 4000, kShowWindowPrice = 4000;  // "Etalase kaca"
+    constexpr int kMannequin = 2000, kMannequinPrice = 500;     // "Manekin wanita"
+    const auto goldBefore = account("gold");
+    const auto displaysBefore = server.queryInteger(
+        "SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" + std::string(kPlayersShop));
+    openFurnitureShop();
+    player->tap("btn_menu_6");                                          // mannequins and show windows
+    pickAndDrop("FurnitureIcon4000", 160, 60, kLeftWallX, kLeftWallY);  // a show window backs onto a wall
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kShowWindowPrice);
+    EXPECT_EQ(storedPieces(kShowWindow), 1);
+    const std::string window = storedPlace(kShowWindow);
+
+    player->tap("deco_back");
+    player->expect("MannequinIcon2000");
+    const auto cell = player->find("MannequinIcon2000");
+    ASSERT_TRUE(cell);
+    player->tap(cell->centreX(), cell->centreY());
+    player->expect("btn_furnish");  // no drag: it stands in the window already
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kShowWindowPrice - kMannequinPrice);
+    const auto inWindow = server.queryInteger(
+        "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) WHERE" + std::string(kPlayersShop) +
+        "AND json_extract(value, '$[2]') = " + std::to_string(kMannequin) +
+        " AND json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || json_extract(value, "
+        "'$[6]') = '" +
+        window + "'");
+    EXPECT_EQ(inWindow, 1) << "the mannequin stands on the show window's cell";
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
+                                  std::string(kPlayersShop)),
+              *displaysBefore + 1);
     player->finish();
 }
 
