@@ -59,7 +59,7 @@ int shopField(GameServer& server, const std::string& field) {
     return int(server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1));
 }
 
-TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerIntoTheSecondChapter) {
+TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerIntoTheThirdChapter) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
     Player player(server);
@@ -74,11 +74,12 @@ TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerIntoTheSecondChapter) 
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     player.finish();
-    // The first chapter's bonus brought level 2, and its level-up opened the second chapter.
-    EXPECT_EQ(shopField(server, "level"), 2);
-    EXPECT_EQ(shopField(server, "tutorial_step"), 6);
-    // The first licence was learned and one set sewn.
+    // Two chapters' bonuses brought level 3, and its level-up opened the third chapter.
+    EXPECT_EQ(shopField(server, "level"), 3);
+    EXPECT_EQ(shopField(server, "tutorial_step"), 10);
+    // The first licence was learned, and its clothes stand on the mannequin.
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.licences')) FROM shops"), 1);
+    EXPECT_EQ(server.queryText("SELECT json_extract(state, '$.displays[0].user_dp') FROM shops").value_or(""), "0");
 }
 
 }  // namespace

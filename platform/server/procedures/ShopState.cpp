@@ -27,6 +27,7 @@ struct Piece {
 constexpr Piece kMachine{100, 11, 1};
 constexpr Piece kDoor{300, 5, 1};
 constexpr Piece kMannequin{2000, 9, 1};
+constexpr Piece kShowWindow{4000, 7, 1};  // against a wall; a mannequin stands in it
 constexpr Piece kHanger{5000, 15, 2};
 constexpr Piece kFittingRoom{6000, 14, 1};
 constexpr Piece kPlant{3304, 1, 1};
@@ -308,7 +309,8 @@ Json::Value defaultFurniture(int side) {
         place(list, wallCell(false, k), kWallPanel, 0, 1);
     }
     place(list, cell(1, 0), kDoor, 0, 0);         // (9, 27), against the left wall
-    place(list, cell(0, 2), kMannequin, 0, 0);    // (11, 28)
+    place(list, cell(0, 1), kShowWindow, 0, 0);   // (10, 27), against the right wall
+    place(list, cell(0, 1), kMannequin, 0, 0);    // in the show window
     place(list, cell(0, 3), kHanger, 0, 0);       // (11, 29) and its second cell
     place(list, cell(1, 3), kMachine, 0, 0);      // (11, 30); its down-right cell stays free
     place(list, cell(4, 0), kFittingRoom, 0, 0);  // (8, 30)
