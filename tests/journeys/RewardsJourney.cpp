@@ -59,6 +59,36 @@ protected:
         player->wait(0.5);
     }
 
+    // Taps what the text names until `shows` is on screen. While a request is out (the quest lines report
+    // themselves right after the shop loads, sales at any time) the buttons ignore a tap and it reaches the map,
+    // as on the phone; the player taps again.
+    bool tapUntil(std::string_view text, std::string_view shows) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto item = player->find(text);
+            if (!item) return player->sees(shows);
+            player->tap(item->centreX(), item->centreY());
+            player->wait(1);
+            if (player->sees(shows)) return true;
+        }
+        return false;
+    }
+    // Taps what the text names until it has gone.
+    bool tapAway(std::string_view text) {
+        for (int attempt = 0; attempt < 5 && player->sees(text); ++attempt) {
+            player->tap(text);
+            player->wait(1);
+        }
+        return !player->sees(text);
+    }
+    // Opens the options panel from the HUD's menu; its buttons hop in before they stand still.
+    void openOptions() {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            player->expect("btn_menu");
+            if (tapUntil("btn_menu", "menu_6") && tapUntil("menu_6", "Musik background")) return;
+        }
+        FAIL() << "the options panel does not open";
+    }
+
     GameServer server;
     std::unique_ptr<Player> player;
 };
@@ -73,6 +103,21 @@ TEST_F(Rewards, TheFirstSignInOfADayStampsTheDaysAndKonfirmasiCreditsTheRewardOn
     player->tap("Terima hari ini");
     player->expect("gold_b");
     player->expect("100");
+    {
+        // The sentence under the reward reads left to right inside the reward's box.
+        const auto box = player->find("daily_popup_bg");
+        ASSERT_TRUE(box);
+        float right = box->x;
+        for (const char* part : {"Jika terima hadiah harian", "번역안됨", "ok"}) {
+            SCOPED_TRACE(part);
+            const auto label = player->find(part);
+            ASSERT_TRUE(label);
+            EXPECT_GE(label->x, right);
+            right = label->x + label->width;
+            EXPECT_LE(right, box->x + box->width);
+            EXPECT_GE(label->y, box->y);
+        }
+    }
     player->tap("Batal");
     player->wait(0.5);
     EXPECT_FALSE(player->sees("Bonus kehadiran"));
@@ -205,16 +250,12 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
     player->finish();
 }
 
-// The options panel stops the frames in the merged game (no answer to "Musik background"); switched off until
-// that is found.
-TEST_F(Rewards, DISABLED_MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictureWithoutTheHud) {
+TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictureWithoutTheHud) {
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     player->wait(1);
-    player->tap("btn_menu");
-    player->tap("menu_6");
-    player->expect("Musik background");
+    openOptions();
     const auto musicKnob = [&] {
         // The first knob is the music switch's; it stands at x 147 when on and 62 points to the left when off.
         for (const auto& item : player->list())
@@ -238,21 +279,18 @@ TEST_F(Rewards, DISABLED_MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSave
     player->tap(pushBefore, 120.5f);
     player->wait(0.5);
     EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1);
-    player->tap("btn_x");
+    ASSERT_TRUE(tapAway("btn_x"));
     const auto sent = server.waitForRequest("setpushoption");
     ASSERT_TRUE(sent);
     EXPECT_EQ(server.queryText("SELECT substr(push_switches, 1, 1) FROM reward_state"), wasOn ? "0" : "1");
 
     restartAndLoad();
-    player->tap("btn_menu");
-    player->tap("menu_6");
-    player->expect("Musik background");
+    openOptions();
     EXPECT_NEAR(musicKnob(), 85, 1) << "the music came back on";
     EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1) << "the push switch came back";
 
     // "Foto" hides the HUD; a tap takes the picture.
-    player->tap("Foto");
-    player->expect("view_center");
+    ASSERT_TRUE(tapUntil("Foto", "view_center"));
     EXPECT_FALSE(player->sees("btn_menu"));
     player->tap(240, 220);
     player->expect("Screen shot sudah disimpan. Silakan dicek di album.");
@@ -268,8 +306,7 @@ TEST_F(Rewards, DISABLED_MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSave
     player->finish();
 }
 
-// Hangs at "Foto" in the merged game (the frames stop coming); switched off until that is found.
-TEST_F(Rewards, DISABLED_APictureThatCannotBeWrittenIsNotReportedAsSaved) {
+TEST_F(Rewards, APictureThatCannotBeWrittenIsNotReportedAsSaved) {
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
@@ -278,10 +315,8 @@ TEST_F(Rewards, DISABLED_APictureThatCannotBeWrittenIsNotReportedAsSaved) {
     const auto dcim = player->dataFolder() / "sdcard/DCIM";
     std::filesystem::create_directories(dcim);
     std::ofstream(dcim / "Glimora") << "not a folder";
-    player->tap("btn_menu");
-    player->tap("menu_6");
-    player->tap("Foto");
-    player->expect("view_center");
+    openOptions();
+    ASSERT_TRUE(tapUntil("Foto", "view_center"));
     player->tap(240, 220);
     player->wait(3);
     EXPECT_FALSE(player->sees("Screen shot sudah disimpan. Silakan dicek di album."));
