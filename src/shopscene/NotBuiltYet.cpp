@@ -26,10 +26,6 @@ bool GameScene::isMannequinSettingEmpty() {
     NOT_BUILT();
     return false;
 }
-bool GameSceneTouch::tapCoordinationCustomer(GCharacter&) {
-    NOT_BUILT();
-    return false;
-}
 void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {
     NOT_BUILT();
 }
