@@ -64,6 +64,22 @@ TEST_F(TitleScene, AFirstRunSettlesAGuestIdAndRunsThePatchThroughItsStates) {
     EXPECT_FALSE(title->isPopupShown());
 }
 
+TEST_F(TitleScene, AnIdAnswerThatCarriesNoIdStoresNoneAndTheIdIsAskedAgain) {
+    // The first answer says "0" but has lost its data; the next ones are the server's own.
+    const server::GameProcedure real = *server().gameProcedures().find("getnewsid");
+    int asked = 0;
+    server().gameProcedures().replace(
+        "getnewsid", {.handler = [&](const server::GameRequest& request, server::ProcedureContext& context) {
+            if (++asked == 1) return server::GameReply{{{"retCode", "0"}}};
+            return real.handler(request, context);
+        }});
+    runToPatchComplete();
+    EXPECT_EQ(asked, 2);
+    const std::string stored = engine::UserDefault::shared().getStringForKey("client_user_social_id", "A");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_LT(std::stoll(stored), 0);
+}
+
 TEST_F(TitleScene, ATitleSceneBuiltAgainStartsOverAndPreparesThePatchOnce) {
     runToPatchComplete();
     clearRequests();

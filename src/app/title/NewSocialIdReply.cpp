@@ -12,7 +12,13 @@ void PivCallBackSocial::callBackNewSocialID(ReplyMap* reply) {
     const engine::String* code = replies->getValueObjectPointFromMap(reply, "retCode");
     if (code && code->text() == "0") {
         const auto data = replies->getValueListFromMap(reply, "data");
-        WZUserData::sharedWZUserData()->setSocialID(replies->getElementStringFromList(data.get(), 0));
+        const std::string id = replies->getElementStringFromList(data.get(), 0);
+        // An answer that carries no id stores none: an empty id would be kept and played with on every start.
+        if (!id.empty()) {
+            WZUserData::sharedWZUserData()->setSocialID(id);
+        } else {
+            engine::log("callBackNewSocialID Err: no id");
+        }
     } else {
         engine::log("callBackNewSocialID Err");
     }
