@@ -220,6 +220,18 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
     player->restartGame();
     player->expect("btn_menu");
     EXPECT_EQ(ownedLicences(), ownedBefore + 1);
+    // After the new sign-in it can be sewn: the highest licence owned, it is the sewing panel's first card.
+    player->wait(3);
+    if (player->sees(kDailyTitle)) {
+        player->tap("Terima lain waktu");
+        player->wait(1);
+    }
+    ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
+    char icon[16];
+    std::snprintf(icon, sizeof icon, "lic_%03d", int(*learnt));
+    EXPECT_TRUE(player->sees(icon)) << "the learnt licence is not in the sewing panel";
+    player->tap("btn_x");
+    player->wait(1);
     player->finish();
 }
 
