@@ -374,6 +374,14 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
     // The two missing materials are offered at five cash each.
     player->expect("Kurang bahan");
     player->wait(1);
+    const auto inPopup = [&](const std::string& text) {
+        int count = 0;
+        for (const auto& item : named(text))
+            count += item.kind == journey::kLabelKind && item.centreX() > 105 && item.centreX() < 375;
+        return count;
+    };
+    EXPECT_EQ(inPopup("5"), 2) << "each missing material is offered at five cash";
+    EXPECT_EQ(inPopup("10"), 1) << "the total is not shown";
     player->tap("Beli");
     ASSERT_TRUE(server.waitForRequest("mpurchase"));
     player->wait(2);
