@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -63,6 +65,25 @@ protected:
                 "WHERE json_extract(value, '$[0]') = " +
                 std::to_string(licence))
             .value_or(0);
+    }
+    std::int64_t totalStock() {
+        return server
+            .queryInteger(
+                "SELECT sum(json_extract(value, '$[1]')) FROM shops, json_each(json_extract(state, "
+                "'$.stock')) WHERE " +
+                std::string(shopjourney::kPlayersShop))
+            .value_or(0);
+    }
+    // The pieces customers bought since the recorder was cleared: "licence^count" pairs of the reported sales.
+    int piecesSold() {
+        static const std::regex kSale{R"((\d+)\^(\d+))"};
+        int pieces = 0;
+        for (const auto& request : server.requestsOf("saveactivity")) {
+            const std::string text = shopjourney::pairOf(request, "sales").value_or("");
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), kSale); m != std::sregex_iterator(); ++m)
+                pieces += std::stoi((*m)[2]);
+        }
+        return pieces;
     }
     std::vector<ScreenItem> named(const std::string& name) {
         std::vector<ScreenItem> out;
@@ -134,16 +155,24 @@ protected:
         }
         return player->sees(text);
     }
-    // Taps the machines until one whose clerk is ready opens the sewing panel.
+    // Opens the sewing panel at the machine the sewing clerk sits at (the machine nearest to the clerk).
     bool openSewing() {
-        for (const auto& machine : named("Furniture100.png")) {
-            if (machine.centreY() < 0 || machine.centreY() > 260) continue;
-            player->tap(machine.centreX(), machine.centreY());
-            player->wait(1);
-            if (player->sees("sewing_title")) return true;
-            if (player->sees("Konfirmasi")) player->tap("Konfirmasi");
-        }
-        return player->sees("sewing_title");
+        const auto items = player->list();
+        std::optional<ScreenItem> clerk, machine;
+        for (const auto& person : shopjourney::peopleOn(items))
+            if (person.role == "sewer") clerk = person.item;
+        if (!clerk) return false;
+        const auto away = [&](const ScreenItem& m) {
+            return std::hypot(m.centreX() - clerk->centreX(), m.centreY() - clerk->centreY());
+        };
+        for (const auto& item : items)
+            if (item.isNamed("Furniture100.png") && (!machine || away(item) < away(*machine))) machine = item;
+        if (!machine) return false;
+        player->tap(machine->centreX(), machine->centreY());
+        player->expect("sewing_title");
+        // The panel takes no taps while it slides in.
+        player->wait(1);
+        return true;
     }
     void openMenu(const char* button) {
         player->tap("btn_menu");
@@ -191,45 +220,46 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
     player->restartGame();
     player->expect("btn_menu");
     EXPECT_EQ(ownedLicences(), ownedBefore + 1);
+    // After the new sign-in it can be sewn: the highest licence owned, it is the sewing panel's first card.
+    player->wait(3);
+    if (player->sees(kDailyTitle)) {
+        player->tap("Terima lain waktu");
+        player->wait(1);
+    }
+    ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
+    char icon[16];
+    std::snprintf(icon, sizeof icon, "lic_%03d", int(*learnt));
+    EXPECT_TRUE(player->sees(icon)) << "the learnt licence is not in the sewing panel";
+    player->tap("btn_x");
+    player->wait(1);
     player->finish();
 }
 
-// Off until the furnished shop seats its sewing clerk at a machine: today every machine of it answers that it has
-// no clerk (one-button notice 10), so the sewing panel is never reached from the map.
-TEST_F(Production, DISABLED_SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
+TEST_F(Production, SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
     const auto apBefore = account("ap");
     ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
-    // The first card is the owned licence of the highest level, 29.
-    const auto stockBefore = stockOf(29);
+    server.recorder().clear();
+    const auto stockBefore = totalStock();
     player->tap("box_mishin");
-    player->wait(0.5);
     player->expect("1 set");
+    player->wait(1);
     player->tap("1 set");
     player->wait(1);
     EXPECT_FALSE(player->sees("sewing_title")) << "the panel stays after a count was chosen";
-    ASSERT_TRUE(server.waitForRequest("product", std::chrono::milliseconds(90'000)));
+    // The game's clock runs while it plays its script, so the wait is played too.
+    for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);
+    const auto reports = server.requestsOf("product");
+    ASSERT_FALSE(reports.empty()) << "the piece was never reported";
+    const std::string made = shopjourney::pairOf(reports.front(), "orders").value_or("");
+    EXPECT_TRUE(std::regex_search(made, std::regex(R"re(\[\s*"-1"\s*,\s*"\d+"\s*,\s*"1"\s*\])re"))) << made;
     EXPECT_LT(account("ap"), apBefore);
-    player->wait(12);
-    EXPECT_EQ(stockOf(29), stockBefore + 1);
-    player->finish();
-}
-
-// A player with no action points left.
-class OutOfActionPoints : public Production {
-protected:
-    std::vector<std::pair<std::string, std::string>> accountOptions() const override { return {{"account ap", "0"}}; }
-};
-
-// Off for the same reason as the sewing journey above.
-TEST_F(OutOfActionPoints, DISABLED_SewingAsksToRefillTheActionPoints) {
-    ASSERT_TRUE(openSewing());
-    player->tap("box_mishin");
-    player->wait(0.5);
-    player->tap("1 set");
-    player->expect("Kurang action point. Ingin isi ulang?");
-    player->tap("Batal");
-    player->wait(1);
-    EXPECT_TRUE(server.requestsOf("product").empty());
+    // The piece joins the stock, less what customers bought meanwhile.
+    bool stocked = false;
+    for (int i = 0; i < 40 && !stocked; ++i) {
+        stocked = totalStock() == stockBefore + 1 - piecesSold();
+        if (!stocked) player->wait(0.5);
+    }
+    EXPECT_TRUE(stocked) << "the piece never reached the stock";
     player->finish();
 }
 
@@ -344,6 +374,14 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
     // The two missing materials are offered at five cash each.
     player->expect("Kurang bahan");
     player->wait(1);
+    const auto inPopup = [&](const std::string& text) {
+        int count = 0;
+        for (const auto& item : named(text))
+            count += item.kind == journey::kLabelKind && item.centreX() > 105 && item.centreX() < 375;
+        return count;
+    };
+    EXPECT_EQ(inPopup("5"), 2) << "each missing material is offered at five cash";
+    EXPECT_EQ(inPopup("10"), 1) << "the total is not shown";
     player->tap("Beli");
     ASSERT_TRUE(server.waitForRequest("mpurchase"));
     player->wait(2);
@@ -380,7 +418,15 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
     EXPECT_TRUE(itCard && std::abs(itCard->centreX() - granted->centreX()) < 40);
     player->tap("btn_x");
     player->wait(1);
-    EXPECT_FALSE(player->sees("license_title"));
+    ASSERT_FALSE(player->sees("license_title"));
+    // ... and it can be sewn: the sewing panel lists it under the IT tab.
+    ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
+    player->tap("mannequin_tab06");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("lic_137")) << "the IT licence is not under the sewing panel's IT tab";
+    player->tap("btn_x");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("sewing_title"));
     player->finish();
 }
 

@@ -220,6 +220,15 @@ TEST_F(LicenceBook, TheBonusBookListsTheLevelsFreeLicencesAndClosesWhenThereIsNo
     CPannelLicenseDP* free = card(book, kFreeAtFive);
     ASSERT_TRUE(free);
     EXPECT_EQ(free->buttonKind(), GameSceneLicenses::kBtnBonus);
+    // The cards are drawn over the free-choice frame, not hidden under it.
+    screenshot("licence-book-bonus");
+    cUIButtonAction* button = free->getM_isBtnLearn();
+    ASSERT_TRUE(button);
+    const engine::Rect box = button->boundingBox();
+    const engine::Point at = button->getParent()->convertToWorldSpace({box.minX() + 12, box.midY()});
+    // The button is rose; the frame's cream shows where it is missing.
+    const engine::Color4B shown = pixelAt(int(at.x * 2), int(at.y * 2));
+    EXPECT_GT(int(shown.r) - int(shown.g), 30) << "the bonus card's button is not on screen";
     book.BackToGamePlay();
     frame();
 

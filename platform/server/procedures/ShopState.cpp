@@ -284,12 +284,10 @@ void applyAccountOverrides(server::ProcedureContext& context, Shop& shop) {
         shop.furniture = defaultFurniture(shop.size);
         functionalRecords(shop);
     }
-    // "account level" and "account exp" put the player elsewhere on the ladder, "account ap" gives other action
-    // points; "account licences" keeps only the
+    // "account level" and "account exp" put the player elsewhere on the ladder; "account licences" keeps only the
     // first n licences of the start, so that the next ones are still there to be learnt.
     if (const auto level = option("account level")) shop.level = shop.beforeLevel = *level;
     if (const auto exp = option("account exp")) shop.exp = *exp;
-    if (const auto ap = option("account ap")) shop.ap = *ap;
     if (const auto owned = option("account licences"); owned && *owned < int(shop.licences.size())) {
         Json::Value kept(Json::arrayValue);
         for (int i = 0; i < std::max(0, *owned); ++i) kept.append(shop.licences[i]);

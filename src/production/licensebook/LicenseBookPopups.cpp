@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int kPopupZ = 440;
+constexpr int kBonusBackZ = 414;  // the free-choice frame lies under the list
 constexpr int kExpDigits = 5;
 constexpr int kTutorialLearn = 2;
 constexpr unsigned kRewardState = 41;
@@ -495,7 +496,9 @@ void GameSceneLicenses::GenerateSpritesLevelUPBonus() {
     engine::log("GenerateSpritesLevelUPBonus start");
     bClicked_Tab = false;
     const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    auto back = ui::addPicture(*m_panel, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, 425);
+    // Beneath the list (z 415), which would otherwise be covered by it.
+    auto back =
+        ui::addPicture(*m_panel, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, kBonusBackZ);
     engine::Node& parent = back ? *back : *m_panel;
     ui::addPicture(parent, std::string(kPhone) + "main_line", {centre.x, 269}, ui::Anchor::Centre, 415);
     auto tab = ui::addPicture(parent, std::string(kPhone) + "tab_on", {centre.x - 192, centre.y + 139},
