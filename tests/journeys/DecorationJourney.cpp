@@ -8,6 +8,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/Database.h"
@@ -104,6 +105,13 @@ protected:
                 "WHERE" +
                 std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or("");
+    }
+    // Taps the part of a ring button that lies on the screen: near the top edge a button sticks out.
+    void tapRingButton(std::string_view name) {
+        player->expect(name);
+        const auto button = player->find(name);
+        ASSERT_TRUE(button);
+        player->tap(std::clamp(button->centreX(), 2.0f, 478.0f), std::clamp(button->centreY(), 2.0f, 318.0f));
     }
     void openShopEdit() {
         player->tap("btn_menu");
@@ -552,6 +560,102 @@ TEST_F(DecorationJourney, AMannequinBoughtAfterAShowWindowGoesStraightIntoIt) {
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
                                   std::string(kPlayersShop)),
               *displaysBefore + 1);
+    player->finish();
+}
+
+// A server that grants five sewing slots: the furnished shop has used them all.
+class UsedUpSlots : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        server.local().gameProcedures().replace(
+            "getfslot", {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                return server::GameReply::ok(
+                    server::ValueMap{{"sewing", "5"}, {"hanger", "7"}, {"mannequin", "7"}, {"dressroom", "5"}});
+            }});
+    }
+};
+
+TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlacedAndTheModeCloses) {
+    const auto goldBefore = account("gold");
+    const auto plantsBefore = storedPieces(3304);
+    openFurnitureShop();  // sewing machines first
+    player->expect("FurnitureIcon100");
+    // "Mesin jahit emas" needs level 22: its cell shows a lock and keeps the list. It lies a few cells on.
+    std::optional<journey::ScreenItem> locked;
+    for (int page = 0; page < 4 && !(locked = player->find("FurnitureIcon120")); ++page) {
+        player->drag(400, 100, 150, 100);
+        player->wait(1);
+    }
+    ASSERT_TRUE(locked);
+    player->tap(locked->centreX(), locked->centreY());
+    player->wait(1);
+    EXPECT_TRUE(player->sees(kList)) << "a locked item is not picked";
+    EXPECT_FALSE(player->sees("btn_furnish"));
+    for (int page = 0; page < 4 && !player->find("FurnitureIcon100"); ++page) {
+        player->drag(100, 100, 350, 100);
+        player->wait(1);
+    }
+
+    const auto machine = player->find("FurnitureIcon100");
+    ASSERT_TRUE(machine);
+    player->tap(machine->centreX(), machine->centreY());
+    player->expect("Konfirmasi");  // the sewing slots are used up
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_TRUE(player->sees(kList)) << "nothing was picked";
+    EXPECT_FALSE(player->sees("btn_furnish"));
+
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_2");
+    pickAndDrop(kPlant);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    closeMode();
+    EXPECT_FALSE(player->sees(kList));
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
+    player->finish();
+}
+
+// The plant of the furnished shop stands at (8, 29) facing 0, between the left wall and the fitting room; the
+// door stands two cells up and to the right of it.
+TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
+    openShopEdit();
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    const float x = plant->centreX(), y = plant->y + plant->height / 3;
+    const auto at = [&] {
+        const auto now = player->find("Furniture3304");
+        return now ? std::pair(now->x, now->y) : std::pair(-1.0f, -1.0f);
+    };
+    player->tap(x, y);
+    player->expect("btn_furnish");
+    player->drag(x, y, x + 22, y + 11);  // up and to the right: a free cell
+    const auto free = at();
+    EXPECT_NEAR(free.first, plant->x + 24.2f, 0.5f) << "it follows onto the free cell";
+    EXPECT_NEAR(free.second, plant->y + 12.1f, 0.5f);
+    player->drag(x + 22, y + 11, x + 44, y + 22);  // one more: the door's cell
+    EXPECT_EQ(at(), free) << "it does not stand on the door";
+    tapRingButton("btn_rotate");
+    tapRingButton("Image_UI_ShopDeco/phone/btn_x");  // cancel
+    player->wait(1);
+    EXPECT_EQ(at(), std::pair(plant->x, plant->y)) << "back on its own cell";
+    EXPECT_FALSE(player->sees("btn_furnish")) << "the ring has gone";
+    closeMode();
+    EXPECT_EQ(storedPlace(3304), "8,29,0") << "cell and direction as before";
+
+    // Turned and confirmed, the plant keeps its cell and faces another way.
+    openShopEdit();
+    player->tap(x, y);
+    player->expect("btn_rotate");
+    tapRingButton("btn_rotate");
+    tapRingButton("btn_furnish");
+    closeMode();
+    const std::string turned = storedPlace(3304);
+    EXPECT_EQ(turned.substr(0, 5), "8,29,");
+    EXPECT_NE(turned, "8,29,0") << "the rotate button turned it";
     player->finish();
 }
 
