@@ -639,7 +639,7 @@ TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas)
     player->drag(x + 22, y + 11, x + 44, y + 22);  // one more: the door's cell
     EXPECT_EQ(at(), free) << "it does not stand on the door";
     tapRingButton("btn_rotate");
-    tapRingButton("Image_UI_ShopDeco/phone/btn_x");  // cancel
+    tapRingButton("Image_UI_ShopDeco/phone/btn_x.png");  // cancel
     player->wait(1);
     EXPECT_EQ(at(), std::pair(plant->x, plant->y)) << "back on its own cell";
     EXPECT_FALSE(player->sees("btn_furnish")) << "the ring has gone";
