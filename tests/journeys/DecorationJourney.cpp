@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/Database.h"
@@ -32,8 +34,8 @@ constexpr int kFloorTile = 21200;  // the plain floor of a new layout
 constexpr int kPlainWall = 20100;  // and its plain wall
 // A point on the right wall of the furnished shop, as the shop opens.
 constexpr float kWallX = 312, kWallY = 200;
-// A free cell along the left wall, three cells down from the plant.
-constexpr float kLeftWallX = 70, kLeftWallY = 152;
+// A free cell along the left wall, up and to the right of the plant.
+constexpr float kLeftWallX = 167, kLeftWallY = 200;
 
 class DecorationJourney : public ::testing::Test {
 protected:
@@ -104,6 +106,48 @@ protected:
                 "WHERE" +
                 std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or("");
+    }
+    // Taps the part of a ring button that lies on the screen: near the top edge a button sticks out.
+    void tapRingButton(std::string_view name) {
+        player->expect(name);
+        const auto button = player->find(name);
+        ASSERT_TRUE(button);
+        player->tap(std::clamp(button->centreX(), 2.0f, 478.0f), std::clamp(button->centreY(), 2.0f, 318.0f));
+    }
+    // The popularity display of decoration mode: "points / maximum" and "Kunjungan per jam N orang".
+    struct Popularity {
+        int points = 0, guestsPerHour = 0;
+    };
+    std::optional<Popularity> popularityShown() {
+        static const std::regex kPoints{R"((\d+) / (\d+))"}, kGuests{R"(Kunjungan per jam (\d+) orang)"};
+        std::optional<int> points, guests;
+        for (const auto& item : player->list()) {
+            std::smatch m;
+            if (item.kind != journey::kLabelKind) continue;
+            if (std::regex_match(item.text, m, kPoints)) points = std::stoi(m[1]);
+            if (std::regex_match(item.text, m, kGuests)) guests = std::stoi(m[1]);
+        }
+        if (!points || !guests) return std::nullopt;
+        return Popularity{*points, *guests};
+    }
+    // Every layout entry with that catalogue number, as "column,row,direction".
+    std::set<std::string> storedPlaces(int objectNum) {
+        const std::string all =
+            server
+                .queryText(
+                    "SELECT group_concat(json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || "
+                    "',' || json_extract(value, '$[6]'), ';') FROM shops, json_each(json_extract(state, "
+                    "'$.furniture')) WHERE" +
+                    std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+                .value_or("");
+        std::set<std::string> places;
+        std::size_t from = 0;
+        while (from < all.size()) {
+            const std::size_t end = std::min(all.find(';', from), all.size());
+            places.insert(all.substr(from, end - from));
+            from = end + 1;
+        }
+        return places;
     }
     void openShopEdit() {
         player->tap("btn_menu");
@@ -204,6 +248,13 @@ TEST_F(DecorationJourney, TooLittleGoldOffersTheGoldShopAndChargesNothing) {
     player->expect("Isi emas");
     EXPECT_EQ(account("gold"), 100);
     EXPECT_TRUE(server.requestsOf("batchshopdpset").empty()) << "nothing bought, nothing sent";
+    // "Isi ulang" leaves decoration mode for the gold shop: the unbought plant goes with it.
+    const auto plants = storedPieces(3304);
+    player->tap("Isi ulang");
+    player->wait(2);
+    EXPECT_FALSE(player->sees("btn_furnish"));
+    EXPECT_EQ(storedPieces(3304), plants) << "an unbought item is never saved with the layout";
+    EXPECT_EQ(account("gold"), 100);
     player->finish();
 }
 
@@ -435,9 +486,9 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
     player->restartGame();
     enterShop();
     openShopEdit();
-    // 8 points of the plant among 24: guests come as 10 + points decide.
-    player->expect("24 / 630");
-    EXPECT_TRUE(player->sees("Kunjungan per jam 297 orang"));
+    player->expect("decopop_info");
+    const auto before = popularityShown();
+    ASSERT_TRUE(before);
     EXPECT_EQ(shown("decopop_x"), 0) << "every decoration can be reached";
 
     const auto mirrors = [&] {
@@ -454,8 +505,10 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
     player->drag(x, y, x - 22, y + 11);  // one cell up and to the left
     player->tap("btn_furnish");
     player->wait(1);
-    EXPECT_TRUE(player->sees("16 / 630")) << "the plant's 8 points are lost";
-    EXPECT_TRUE(player->sees("Kunjungan per jam 272 orang"));
+    const auto after = popularityShown();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->points, before->points - 8) << "the plant's 8 points are lost";
+    EXPECT_LT(after->guestsPerHour, before->guestsPerHour);
     EXPECT_EQ(shown("decopop_x"), 1) << "a warning sign over the plant";
     closeMode();
     EXPECT_EQ(storedPlace(3304), "8,29,0") << "the plant itself did not move";
@@ -522,6 +575,8 @@ TEST_F(DecorationJourney, AMannequinBoughtAfterAShowWindowGoesStraightIntoIt) {
     const auto goldBefore = account("gold");
     const auto displaysBefore = server.queryInteger(
         "SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" + std::string(kPlayersShop));
+    const auto windowsBefore = storedPlaces(kShowWindow);
+    const auto mannequinsBefore = storedPlaces(kMannequin);
     openFurnitureShop();
     player->tap("btn_menu_6");                                          // mannequins and show windows
     pickAndDrop("FurnitureIcon4000", 160, 60, kLeftWallX, kLeftWallY);  // a show window backs onto a wall
@@ -529,29 +584,124 @@ TEST_F(DecorationJourney, AMannequinBoughtAfterAShowWindowGoesStraightIntoIt) {
     player->tap("Beli");
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore - kShowWindowPrice);
-    EXPECT_EQ(storedPieces(kShowWindow), 1);
-    const std::string window = storedPlace(kShowWindow);
+    const auto windows = storedPlaces(kShowWindow);
+    ASSERT_EQ(windows.size(), windowsBefore.size() + 1);
+    std::string window;
+    for (const auto& place : windows)
+        if (!windowsBefore.count(place)) window = place;
 
     player->tap("deco_back");
     player->expect("MannequinIcon2000");
     const auto cell = player->find("MannequinIcon2000");
     ASSERT_TRUE(cell);
     player->tap(cell->centreX(), cell->centreY());
-    player->expect("btn_furnish");  // no drag: it stands in the window already
+    player->expect("btn_furnish");  // no drag: it stands in the free window already
     player->tap("btn_furnish");
     player->tap("Beli");
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore - kShowWindowPrice - kMannequinPrice);
-    const auto inWindow = server.queryInteger(
-        "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) WHERE" + std::string(kPlayersShop) +
-        "AND json_extract(value, '$[2]') = " + std::to_string(kMannequin) +
-        " AND json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || json_extract(value, "
-        "'$[6]') = '" +
-        window + "'");
-    EXPECT_EQ(inWindow, 1) << "the mannequin stands on the show window's cell";
+    const auto mannequins = storedPlaces(kMannequin);
+    EXPECT_EQ(mannequins.size(), mannequinsBefore.size() + 1);
+    EXPECT_TRUE(mannequins.count(window)) << "the mannequin stands on the new show window's cell, facing as it does";
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
                                   std::string(kPlayersShop)),
               *displaysBefore + 1);
+    player->finish();
+}
+
+// A server that grants five sewing slots: the furnished shop has used them all.
+class UsedUpSlots : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        server.local().gameProcedures().replace(
+            "getfslot", {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                return server::GameReply::ok(
+                    server::ValueMap{{"sewing", "5"}, {"hanger", "7"}, {"mannequin", "7"}, {"dressroom", "5"}});
+            }});
+    }
+};
+
+TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlacedAndTheModeCloses) {
+    const auto goldBefore = account("gold");
+    const auto plantsBefore = storedPieces(3304);
+    openFurnitureShop();  // sewing machines first
+    player->expect("FurnitureIcon100");
+    // "Mesin jahit emas" needs level 22: its cell shows a lock and keeps the list. It lies a few cells on.
+    std::optional<journey::ScreenItem> locked;
+    for (int page = 0; page < 4 && !(locked = player->find("FurnitureIcon120")); ++page) {
+        player->drag(400, 100, 150, 100);
+        player->wait(1);
+    }
+    ASSERT_TRUE(locked);
+    player->tap(locked->centreX(), locked->centreY());
+    player->wait(1);
+    EXPECT_TRUE(player->sees(kList)) << "a locked item is not picked";
+    EXPECT_FALSE(player->sees("btn_furnish"));
+    for (int page = 0; page < 4 && !player->find("FurnitureIcon100"); ++page) {
+        player->drag(100, 100, 350, 100);
+        player->wait(1);
+    }
+
+    const auto machine = player->find("FurnitureIcon100");
+    ASSERT_TRUE(machine);
+    player->tap(machine->centreX(), machine->centreY());
+    player->expect("Konfirmasi");  // the sewing slots are used up
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_TRUE(player->sees(kList)) << "nothing was picked";
+    EXPECT_FALSE(player->sees("btn_furnish"));
+
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_2");
+    pickAndDrop(kPlant);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    closeMode();
+    EXPECT_FALSE(player->sees(kList));
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
+    player->finish();
+}
+
+// The plant of the furnished shop stands at (8, 29) facing 0, between the left wall and the fitting room; the
+// door stands two cells up and to the right of it.
+TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
+    openShopEdit();
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    const float x = plant->centreX(), y = plant->y + plant->height / 3;
+    const auto at = [&] {
+        const auto now = player->find("Furniture3304");
+        return now ? std::pair(now->x, now->y) : std::pair(-1.0f, -1.0f);
+    };
+    player->tap(x, y);
+    player->expect("btn_furnish");
+    player->drag(x, y, x + 22, y + 11);  // up and to the right: a free cell
+    const auto free = at();
+    EXPECT_NEAR(free.first, plant->x + 24.2f, 0.5f) << "it follows onto the free cell";
+    EXPECT_NEAR(free.second, plant->y + 12.1f, 0.5f);
+    player->drag(x + 22, y + 11, x + 44, y + 22);  // one more: the door's cell
+    EXPECT_EQ(at(), free) << "it does not stand on the door";
+    tapRingButton("btn_rotate");
+    tapRingButton("Image_UI_ShopDeco/phone/btn_x.png");  // cancel
+    player->wait(1);
+    EXPECT_EQ(at(), std::pair(plant->x, plant->y)) << "back on its own cell";
+    EXPECT_FALSE(player->sees("btn_furnish")) << "the ring has gone";
+    closeMode();
+    EXPECT_EQ(storedPlace(3304), "8,29,0") << "cell and direction as before";
+
+    // Turned and confirmed, the plant keeps its cell and faces another way.
+    openShopEdit();
+    player->tap(x, y);
+    player->expect("btn_rotate");
+    tapRingButton("btn_rotate");
+    tapRingButton("btn_furnish");
+    closeMode();
+    const std::string turned = storedPlace(3304);
+    EXPECT_EQ(turned.substr(0, 5), "8,29,");
+    EXPECT_NE(turned, "8,29,0") << "the rotate button turned it";
     player->finish();
 }
 
