@@ -53,8 +53,12 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
 }
 
 std::map<std::string, Licence> licencesByIcon() {
+    // The source tree: as the test runner names it, else from this file's place in it.
     const char* source = std::getenv("GLIMORA_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / "resources/tables/LicenseData.tsv");
+    const std::filesystem::path root = source
+                                           ? std::filesystem::path(source)
+                                           : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    std::ifstream in(root / "resources/tables/LicenseData.tsv");
     std::map<std::string, Licence> licences;
     std::vector<std::string> header;
     for (std::string line; std::getline(in, line);) {
@@ -87,10 +91,11 @@ protected:
         transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
         transaction.commit();
     }
-    void start() {
+    void start(std::uint64_t seed = 1) {
         // The malls' backdrop sheets are not in the package yet; the shop itself draws without them.
         player = std::make_unique<Player>(
-            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+            server,
+            journey::PlayerOptions{.shop = journey::Shop::Established, .seed = seed, .allowMissingResources = true});
     }
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
@@ -141,8 +146,9 @@ protected:
 
     // Waits for a customer with the question bubble and taps it; false when none came.
     bool tapQuestionCustomer() {
-        for (int look = 0; look < 20; ++look) {
-            player->wait(8);
+        // The question stays up for ten seconds.
+        for (int look = 0; look < 40; ++look) {
+            player->wait(3);
             const auto items = player->list();
             for (const auto& bubble : items) {
                 if (!bubble.isNamed("Image_UI_popup/phone/bubble/question.png")) continue;
@@ -430,8 +436,11 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     player->finish();
 }
 
+// With this seed a customer asks for a coordination within the first minute.
+constexpr std::uint64_t kCoordinationSeed = 2;
+
 TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnInTheOutfit) {
-    start();
+    start(kCoordinationSeed);
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
@@ -453,14 +462,17 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     ASSERT_GE(tabs.size(), 3u);
     for (const auto& tab : tabs) {
         player->tap(tab.centreX(), tab.centreY());
+        // The icons are downloaded as they are first shown; a category offers up to six.
         std::vector<journey::ScreenItem> icons;
-        for (int look = 0; look < 20 && icons.size() < 2; ++look) {
+        for (int look = 0, steady = 0; look < 30 && icons.size() < 6 && steady < 4; ++look) {
             player->wait(0.5);
-            icons.clear();
+            std::vector<journey::ScreenItem> now;
             for (const auto& item : player->list())
-                if (item.text.find("Icon/MannequinItem/") != std::string::npos) icons.push_back(item);
+                if (item.text.find("Icon/MannequinItem/") != std::string::npos) now.push_back(item);
+            steady = now.size() == icons.size() && !now.empty() ? steady + 1 : 0;
+            icons = now;
         }
-        ASSERT_GE(icons.size(), 2u) << "the icons did not arrive";
+        ASSERT_FALSE(icons.empty()) << "the icons did not arrive";
         tabIcons.push_back(icons);
     }
     const auto matches = [&](const journey::ScreenItem& icon, const std::string& type) {
@@ -480,7 +492,14 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
         }
         if (everyTab) type = candidate;
     }
-    ASSERT_FALSE(type.empty()) << "no set of " << theme << " in every tab";
+    if (type.empty()) {
+        std::string shown;
+        for (const auto& icons : tabIcons) {
+            shown += "\n tab:";
+            for (const auto& icon : icons) shown += " " + fileNameOf(icon.text);
+        }
+        FAIL() << "no set of " << theme << " in every tab;" << shown;
+    }
     for (std::size_t t = 0; t < tabs.size(); ++t) {
         player->tap(tabs[t].centreX(), tabs[t].centreY());
         player->wait(0.5);
@@ -509,7 +528,7 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
 }
 
 TEST_F(Rewards, ACoordinationLeftToRunOutPaysNothing) {
-    start();
+    start(kCoordinationSeed);
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
