@@ -515,6 +515,12 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     const auto sent = server.waitForRequest("addexpdp");
     ASSERT_TRUE(sent);
     EXPECT_EQ(pairOf(*sent, "exp"), "3");
+    // Three points fill mini-game level 1: the server's answer raises it, and the window shows the new level.
+    player->expect("Selamat! Level koordinasi game sudah mencapai 2.");
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("Lv.2"));
+    EXPECT_EQ(server.queryInteger("SELECT dp_level FROM reward_state"), 2);
     const auto goldBefore = account("gold");
     const auto activitiesBefore = server.requestsOf("saveactivity").size();
     player->tap("Konfirmasi");
