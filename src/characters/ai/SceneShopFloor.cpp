@@ -16,6 +16,7 @@
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/Furniture.h"
+#include "map/IntPoint.h"
 #include "net/PivSendData.h"
 #include "production/ClicenseData.h"
 #include "rewards/CmainProccess.h"
@@ -180,8 +181,9 @@ bool SceneShopFloor::isStaff(GCharacter& character) {
     return character.getM_peopleType() == PeopleType::Staff;
 }
 engine::Point SceneShopFloor::tilePosition(unsigned x, unsigned y) {
-    const engine::Point p = map().getCellPosition(int(x), int(y));
-    return {float(int(p.x)), float(int(p.y))};
+    auto cell = IntPoint::create(int(x), int(y));
+    const auto p = map().getNextMapPosFromTilePos(cell.get());
+    return p ? engine::Point{float(p->x), float(p->y)} : engine::Point{};
 }
 void SceneShopFloor::moveAvatar(GCharacter& character) {
     if (auto* sprite = character.getIso_Sprite())
