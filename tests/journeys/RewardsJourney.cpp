@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,27 +145,48 @@ protected:
         FAIL() << "the options panel does not open";
     }
 
-    // Waits for a customer with the question bubble and taps it; false when none came.
+    // Waits for a customer with the question bubble and taps it; false when none came. The game logs each
+    // request, so the screen is looked at only then.
     bool tapQuestionCustomer() {
-        // The question stays up for ten seconds.
-        for (int look = 0; look < 40; ++look) {
-            player->wait(3);
-            const auto items = player->list();
-            for (const auto& bubble : items) {
-                if (!bubble.isNamed("Image_UI_popup/phone/bubble/question.png")) continue;
-                // The bubble stands over the customer's head.
-                for (const auto& person : items) {
-                    if (person.text.rfind("person customer ", 0) != 0) continue;
-                    if (std::abs(person.centreX() - bubble.centreX()) > person.width / 2) continue;
-                    if (bubble.centreY() < person.centreY() || bubble.y > person.y + person.height + 40) continue;
-                    questionCustomer = person.text.substr(0, person.text.rfind(' '));
-                    player->tap(person.centreX(), person.centreY());
-                    player->wait(1);
-                    if (player->sees("Mulai koordinasi")) return true;
-                }
+        constexpr std::string_view kAsked = "coordination asked by customer ";
+        std::size_t seen = 0;
+        for (int look = 0; look < 200; ++look) {
+            player->wait(2);
+            const std::string log = player->errorOutput();
+            const std::size_t at = log.find(kAsked, seen);
+            if (at == std::string::npos) continue;
+            seen = at + kAsked.size();
+            const std::string slot = log.substr(seen, log.find_first_not_of("0123456789", seen) - seen);
+            questionCustomer = "person customer " + slot;
+            for (int tap = 0; tap < 3; ++tap) {
+                player->wait(0.5);
+                if (const auto at = customerPoint()) player->tap(at->first, at->second);
+                player->wait(1);
+                if (player->sees("Mulai koordinasi")) return true;
             }
         }
         return false;
+    }
+    // A point on the question customer that no part of the HUD covers.
+    std::optional<std::pair<float, float>> customerPoint() {
+        const auto items = player->list();
+        const auto covered = [&](float x, float y) {
+            for (const auto& item : items) {
+                const bool hud = item.kind == "Button" || item.text.rfind("Image_UI", 0) == 0;
+                if (hud && x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height)
+                    return true;
+            }
+            return false;
+        };
+        for (const auto& person : items) {
+            if (person.text.rfind(questionCustomer + " ", 0) != 0) continue;
+            for (const float fy : {0.5f, 0.3f, 0.7f, 0.15f})
+                for (const float fx : {0.5f, 0.3f, 0.7f}) {
+                    const float x = person.x + person.width * fx, y = person.y + person.height * fy;
+                    if (!covered(x, y)) return std::pair{x, y};
+                }
+        }
+        return std::nullopt;
     }
     // The animation the question customer plays now, or -1 once it has gone.
     int questionCustomerAnimation() {
@@ -436,11 +458,8 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     player->finish();
 }
 
-// With this seed a customer asks for a coordination within the first minute.
-constexpr std::uint64_t kCoordinationSeed = 2;
-
 TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnInTheOutfit) {
-    start(kCoordinationSeed);
+    start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
@@ -534,7 +553,7 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
 }
 
 TEST_F(Rewards, ACoordinationLeftToRunOutPaysNothing) {
-    start(kCoordinationSeed);
+    start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
