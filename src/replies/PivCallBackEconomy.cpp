@@ -1,6 +1,7 @@
 // The server's totals after play: saved activity, sales at a piece of furniture, cash rewards, the daily reward
 // and the letters of the inbox. The server is the authority on money, experience and level: the client's own
 // counting between replies is replaced, and the level only rises through the level-up check.
+#include <algorithm>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -215,13 +216,11 @@ void PivCallBack::callBackUpdateDpGame(ReplyMap* reply) {
     if (replies::isOk(*this, reply)) {
         const auto data = getValueMapFromMap(reply, "data");
         PivGameData* state = PivGameData::sharedData();
-        int level = state->getm_nDPGameLevel();
+        const int level = state->getm_nDPGameLevel();
         const int reached = getValueIntegerFromMap(data.get(), "dp_level");
-        if (reached > level) {
-            level = reached;
-            PopupManager::sharedManager()->pushPopupOneButton(kMiniGameLevelUpPopup, nullptr);
-        }
-        state->setDPGame(level, getValueIntegerFromMap(data.get(), "dp_exp"));
+        // Stored before the popup, which tells the level reached.
+        state->setDPGame(std::max(level, reached), getValueIntegerFromMap(data.get(), "dp_exp"));
+        if (reached > level) PopupManager::sharedManager()->pushPopupOneButton(kMiniGameLevelUpPopup, nullptr);
         if (GameScene* scene = replies::shopScene()) {
             if (CmainProccess* game = scene->getM_mainProccess()) game->UpdateDPGameExp();
         }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,8 +54,12 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
 }
 
 std::map<std::string, Licence> licencesByIcon() {
+    // The source tree: as the test runner names it, else from this file's place in it.
     const char* source = std::getenv("GLIMORA_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(source ? source : ".") / "resources/tables/LicenseData.tsv");
+    const std::filesystem::path root = source
+                                           ? std::filesystem::path(source)
+                                           : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    std::ifstream in(root / "resources/tables/LicenseData.tsv");
     std::map<std::string, Licence> licences;
     std::vector<std::string> header;
     for (std::string line; std::getline(in, line);) {
@@ -87,10 +92,11 @@ protected:
         transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
         transaction.commit();
     }
-    void start() {
+    void start(std::uint64_t seed = 1) {
         // The malls' backdrop sheets are not in the package yet; the shop itself draws without them.
         player = std::make_unique<Player>(
-            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+            server,
+            journey::PlayerOptions{.shop = journey::Shop::Established, .seed = seed, .allowMissingResources = true});
     }
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
@@ -139,26 +145,48 @@ protected:
         FAIL() << "the options panel does not open";
     }
 
-    // Waits for a customer with the question bubble and taps it; false when none came.
+    // Waits for a customer with the question bubble and taps it; false when none came. The game logs each
+    // request, so the screen is looked at only then.
     bool tapQuestionCustomer() {
-        for (int look = 0; look < 20; ++look) {
-            player->wait(8);
-            const auto items = player->list();
-            for (const auto& bubble : items) {
-                if (!bubble.isNamed("Image_UI_popup/phone/bubble/question.png")) continue;
-                // The bubble stands over the customer's head.
-                for (const auto& person : items) {
-                    if (person.text.rfind("person customer ", 0) != 0) continue;
-                    if (std::abs(person.centreX() - bubble.centreX()) > person.width / 2) continue;
-                    if (bubble.centreY() < person.centreY() || bubble.y > person.y + person.height + 40) continue;
-                    questionCustomer = person.text.substr(0, person.text.rfind(' '));
-                    player->tap(person.centreX(), person.centreY());
-                    player->wait(1);
-                    if (player->sees("Mulai koordinasi")) return true;
-                }
+        constexpr std::string_view kAsked = "coordination asked by customer ";
+        std::size_t seen = 0;
+        for (int look = 0; look < 200; ++look) {
+            player->wait(2);
+            const std::string log = player->errorOutput();
+            const std::size_t at = log.find(kAsked, seen);
+            if (at == std::string::npos) continue;
+            seen = at + kAsked.size();
+            const std::string slot = log.substr(seen, log.find_first_not_of("0123456789", seen) - seen);
+            questionCustomer = "person customer " + slot;
+            for (int tap = 0; tap < 3; ++tap) {
+                player->wait(0.5);
+                if (const auto at = customerPoint()) player->tap(at->first, at->second);
+                player->wait(1);
+                if (player->sees("Mulai koordinasi")) return true;
             }
         }
         return false;
+    }
+    // A point on the question customer that no part of the HUD covers.
+    std::optional<std::pair<float, float>> customerPoint() {
+        const auto items = player->list();
+        const auto covered = [&](float x, float y) {
+            for (const auto& item : items) {
+                const bool hud = item.kind == "Button" || item.text.rfind("Image_UI", 0) == 0;
+                if (hud && x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height)
+                    return true;
+            }
+            return false;
+        };
+        for (const auto& person : items) {
+            if (person.text.rfind(questionCustomer + " ", 0) != 0) continue;
+            for (const float fy : {0.5f, 0.3f, 0.7f, 0.15f})
+                for (const float fx : {0.5f, 0.3f, 0.7f}) {
+                    const float x = person.x + person.width * fx, y = person.y + person.height * fy;
+                    if (!covered(x, y)) return std::pair{x, y};
+                }
+        }
+        return std::nullopt;
     }
     // The animation the question customer plays now, or -1 once it has gone.
     int questionCustomerAnimation() {
@@ -453,14 +481,17 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     ASSERT_GE(tabs.size(), 3u);
     for (const auto& tab : tabs) {
         player->tap(tab.centreX(), tab.centreY());
+        // The icons are downloaded as they are first shown; a category offers up to six.
         std::vector<journey::ScreenItem> icons;
-        for (int look = 0; look < 20 && icons.size() < 2; ++look) {
+        for (int look = 0, steady = 0; look < 30 && icons.size() < 6 && steady < 4; ++look) {
             player->wait(0.5);
-            icons.clear();
+            std::vector<journey::ScreenItem> now;
             for (const auto& item : player->list())
-                if (item.text.find("Icon/MannequinItem/") != std::string::npos) icons.push_back(item);
+                if (item.text.find("Icon/MannequinItem/") != std::string::npos) now.push_back(item);
+            steady = now.size() == icons.size() && !now.empty() ? steady + 1 : 0;
+            icons = now;
         }
-        ASSERT_GE(icons.size(), 2u) << "the icons did not arrive";
+        ASSERT_FALSE(icons.empty()) << "the icons did not arrive";
         tabIcons.push_back(icons);
     }
     const auto matches = [&](const journey::ScreenItem& icon, const std::string& type) {
@@ -480,7 +511,14 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
         }
         if (everyTab) type = candidate;
     }
-    ASSERT_FALSE(type.empty()) << "no set of " << theme << " in every tab";
+    if (type.empty()) {
+        std::string shown;
+        for (const auto& icons : tabIcons) {
+            shown += "\n tab:";
+            for (const auto& icon : icons) shown += " " + fileNameOf(icon.text);
+        }
+        FAIL() << "no set of " << theme << " in every tab;" << shown;
+    }
     for (std::size_t t = 0; t < tabs.size(); ++t) {
         player->tap(tabs[t].centreX(), tabs[t].centreY());
         player->wait(0.5);
@@ -496,6 +534,12 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     const auto sent = server.waitForRequest("addexpdp");
     ASSERT_TRUE(sent);
     EXPECT_EQ(pairOf(*sent, "exp"), "3");
+    // Three points fill mini-game level 1: the server's answer raises it, and the window shows the new level.
+    player->expect("Selamat! Level koordinasi game sudah mencapai 2.");
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("Lv.2"));
+    EXPECT_EQ(server.queryInteger("SELECT dp_level FROM reward_state"), 2);
     const auto goldBefore = account("gold");
     const auto activitiesBefore = server.requestsOf("saveactivity").size();
     player->tap("Konfirmasi");

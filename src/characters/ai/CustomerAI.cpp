@@ -139,6 +139,7 @@ void coordinationWander(GCharacter& customer, ShopFloor& floor) {
 }
 
 void coordinationOffer(GCharacter& customer, ShopFloor& floor) {
+    engine::log("coordination asked by customer %u", customer.getM_charIndex());
     customer.setM_isCoordiRequest(true);
     waitFor(customer, floor, 10'000, CoordinationUnanswered);
     floor.animate(customer, 5);

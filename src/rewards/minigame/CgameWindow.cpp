@@ -213,7 +213,7 @@ void CgameWindow::GameWindowSpritesTimer() {
     const std::string seconds = MakeStr("%d", int(remaining));
     float x = gaugeWidth + 4;
     for (char digit : seconds) {
-        ui::addPicture(*m_timer, MakeStr("Image_UI/phone/category/guage%c", digit), {x, 0}, ui::Anchor::Left);
+        ui::addPicture(*m_timer, MakeStr("Image_UI/phone/category/guage%d", digit - '0'), {x, 0}, ui::Anchor::Left);
         x += kDigitPitch;
     }
 }

@@ -109,7 +109,11 @@ void CmainProccess::exitCodyGame() {
     m_pResultWindow = nullptr;
     releaseMannequin();
     if (m_pScene)
-        if (GameSceneUI* hud = m_pScene->getGameUI()) hud->setVisibleAllUI(true);
+        if (GameSceneUI* hud = m_pScene->getGameUI()) {
+            hud->showMainUI();
+            hud->showTopUI();
+            hud->showTopMyUI();
+        }
 
     Suser* user = m_pVars ? m_pVars->user() : nullptr;
     GCharacterManager* characters = m_pScene ? m_pScene->getM_charManager() : nullptr;

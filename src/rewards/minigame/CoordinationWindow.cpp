@@ -14,6 +14,9 @@ namespace {
 constexpr int kStepsShown = 5;  // a row shows five levels: 1-5 or 6-10
 }  // namespace
 
+// The faint copy behind the last level step.
+constexpr std::uint8_t kTrackOpacity = 90;
+
 std::string picturePath(Folder folder, const std::string& name) {
     switch (folder) {
         case Folder::Coordination: return "CoodiGame/" + name + ".png";
@@ -104,8 +107,12 @@ void CoordinationWindow::buildLevelSteps(engine::Node& parent, const char* image
     for (int i = 0; i < shown; ++i)
         if (steps[i]) steps[i]->setVisible(true);
     if (shown < 1 || !steps[shown - 1]) return;
-    // The last step shown is cut to the EXP reached in the level, toward zero.
+    // The last step shown is cut to the EXP reached in the level, toward zero, over a faint copy of itself that
+    // keeps its label readable.
     auto& last = *steps[shown - 1];
+    if (auto track = ui::addPicture(parent, coordination::picturePath(folder, MakeStr(image, shown)),
+                                    last.getPosition(), ui::Anchor::Left, coordination::kPartZ - 1))
+        track->setOpacity(coordination::kTrackOpacity);
     engine::Rect rect = last.getTextureRect();
     rect.size.width = float(int(rect.size.width * coordination::stepFillShare(level, state->getm_nDPGameExp())));
     last.setTextureRect(rect);
