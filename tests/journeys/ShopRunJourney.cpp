@@ -132,6 +132,77 @@ TEST_F(ShopRun, BelowLevelFourFriendsShowTheirPopupWhileThePeopleStandStill) {
     player->finish();
 }
 
+TEST_F(ShopRun, EachMenuEntryTakesTheScreenWhileThePeopleStandStillAndClosingGivesThePlayBack) {
+    struct Entry {
+        const char* button;
+        const char* title;
+    };
+    const Entry entries[] = {
+        {"menu_0", "title_goldcash"},    {"menu_1", "title_mtrl"},       {"menu_3", "license_title"},
+        {"menu_4", "title_employee_01"}, {"menu_5", "collection_title"}, {"menu_6", "title_option"},
+    };
+    enter();
+    auto positions = [this] {
+        std::vector<std::pair<float, float>> at;
+        for (const auto& person : peopleOn(player->list())) at.emplace_back(person.item.x, person.item.y);
+        return at;
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.button);
+        player->tap("btn_menu");
+        player->expect(entry.button);
+        player->wait(0.5);
+        player->tap(entry.button);
+        player->expect(entry.title);
+        player->wait(1);
+        const auto frozen = positions();
+        player->wait(2);
+        EXPECT_EQ(positions(), frozen) << "people moved behind the panel";
+
+        player->tap("btn_x");
+        player->wait(1);
+        EXPECT_FALSE(player->sees(entry.title)) << "the panel stays";
+        const auto resting = positions();
+        bool moving = false;
+        for (int step = 0; step < 20 && !moving; ++step) {
+            player->wait(0.5);
+            moving = positions() != resting;
+        }
+        EXPECT_TRUE(moving) << "nobody moves once the panel is closed";
+    }
+    // The menu still answers after the last panel.
+    player->tap("btn_menu");
+    player->expect("menu_4");
+    player->finish();
+}
+
+TEST_F(ShopRun, TenVisitsToAFriendAndBackLeaveNothingBehind) {
+    enter();
+    auto loaded = [this] {
+        for (int step = 0; step < 150 && shows(player->list(), kLoadingScreen); ++step) player->wait(0.2);
+        ASSERT_FALSE(shows(player->list(), kLoadingScreen)) << "the loading screen stays";
+    };
+    for (int visit = 1; visit <= 10; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        player->tap("btn_friend");
+        player->expect("card_normal");
+        player->wait(1);
+        const auto card = player->find("Sari");
+        ASSERT_TRUE(card) << "the friend has no card";
+        player->tap(card->centreX(), card->centreY() + 30);
+        player->expect("shop_info");
+        loaded();
+        player->tap("btn_home");
+        player->expect("btn_friend");
+        loaded();
+        player->wait(1);
+    }
+    EXPECT_TRUE(labelShows(player->list(), "Lv.20")) << "the own shop is not back";
+    EXPECT_GE(countRole(peopleOn(player->list()), "clerk"), 1) << "the staff are not back";
+    // The sanitised program checks for leaks as it ends: a clean end is the proof that nothing was left behind.
+    player->finish();
+}
+
 TEST_F(ShopRun, CleaningEveryDirtPaysTenGoldEachAndAHundredWithTenExpAtTheEnd) {
     // The account was left a day ago: the shop is fully dirty and counts its dirt down from five.
     enter();
@@ -247,6 +318,18 @@ TEST_F(ShopRun, AServerLostDuringPlayShowsItsPopupOnceAndLeadsToTheTitle) {
         });
     }
     EXPECT_TRUE(title) << "the shop stays after popup 55";
+
+    // The server comes back where it was: the title signs in again and the shop loads once more.
+    server.local().start();
+    for (int step = 0; step < 120 && !player->sees("btn_menu"); ++step) {
+        player->wait(1);
+        if (player->sees("Konfirmasi")) player->tap("Konfirmasi");
+    }
+    std::string screen;
+    for (const auto& item : player->list()) screen += " \"" + item.text + "\"";
+    ASSERT_TRUE(player->sees("btn_menu")) << "the shop does not load again; the screen shows" << screen;
+    waitForShop();
+    EXPECT_TRUE(settlesWithServer(30));
     player->finish();
 }
 
