@@ -97,9 +97,7 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
     player->finish();
 }
 
-// Off until the furnished shop seats its sewing clerk at a machine: today every machine of it answers that it has
-// no clerk (one-button notice 10), so the sewing panel is never reached from the map.
-TEST_F(Production, DISABLED_SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
+TEST_F(Production, SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
     const auto apBefore = account("ap");
     // Tap the machines until one whose clerk is ready opens the sewing panel.
     for (const auto& machine : named("Furniture100.png")) {
