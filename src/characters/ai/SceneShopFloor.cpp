@@ -1,7 +1,6 @@
 // The shop scene's answers to the behaviour.
 #include "characters/ai/SceneShopFloor.h"
 
-#include "app/NotBuilt.h"
 #include "app/PivGameData.h"
 #include "app/PivMath.h"
 #include "app/PivSoundManager.h"
@@ -20,6 +19,7 @@
 #include "map/IntPoint.h"
 #include "net/PivSendData.h"
 #include "production/ClicenseData.h"
+#include "rewards/CmainProccess.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/effects/EffectManager.h"
@@ -156,8 +156,9 @@ void SceneShopFloor::refreshExpLabel() {
     if (auto* hud = m_scene.getGameUI()) hud->LabelTTFWithExp();
 }
 int SceneShopFloor::coordinationClosingAnimation() {
-    NOT_BUILT();  // the coordination game's closing animation
-    return 5;
+    // The reaction the coordination game's result left for its customer.
+    CmainProccess* game = m_scene.getM_mainProccess();
+    return game ? game->getReaction() : 5;
 }
 
 int SceneShopFloor::avatarSlotOf(unsigned kind, int licence) {
