@@ -205,7 +205,9 @@ TEST_F(Production, SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
     player->tap("1 set");
     player->wait(1);
     EXPECT_FALSE(player->sees("sewing_title")) << "the panel stays after a count was chosen";
-    ASSERT_TRUE(server.waitForRequest("product", std::chrono::milliseconds(90'000)));
+    // The pieces are made in game time: the game plays on while it is waited for.
+    for (int step = 0; step < 60 && server.requestsOf("product").empty(); ++step) player->wait(0.5);
+    ASSERT_FALSE(server.requestsOf("product").empty()) << "the made pieces were not reported";
     EXPECT_LT(account("ap"), apBefore);
     player->wait(12);
     EXPECT_EQ(stockOf(29), stockBefore + 1);
@@ -218,8 +220,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> accountOptions() const override { return {{"account ap", "0"}}; }
 };
 
-// Off for the same reason as the sewing journey above.
-TEST_F(OutOfActionPoints, DISABLED_SewingAsksToRefillTheActionPoints) {
+TEST_F(OutOfActionPoints, SewingAsksToRefillTheActionPoints) {
     ASSERT_TRUE(openSewing());
     player->tap("box_mishin");
     player->wait(0.5);
