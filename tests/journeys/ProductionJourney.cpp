@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -196,9 +198,10 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
 
 TEST_F(Production, SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
     const auto apBefore = account("ap");
+    // Which licence the first count sews is read from the report; the stock of every licence is taken first.
+    std::vector<std::int64_t> stockBefore;
+    for (int licence = 0; licence < 100; ++licence) stockBefore.push_back(stockOf(licence));
     ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
-    // The first card is the owned licence of the highest level, 29.
-    const auto stockBefore = stockOf(29);
     player->tap("box_mishin");
     player->wait(0.5);
     player->expect("1 set");
@@ -207,10 +210,19 @@ TEST_F(Production, SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
     EXPECT_FALSE(player->sees("sewing_title")) << "the panel stays after a count was chosen";
     // The pieces are made in game time: the game plays on while it is waited for.
     for (int step = 0; step < 60 && server.requestsOf("product").empty(); ++step) player->wait(0.5);
-    ASSERT_FALSE(server.requestsOf("product").empty()) << "the made pieces were not reported";
+    const auto reports = server.requestsOf("product");
+    ASSERT_FALSE(reports.empty()) << "the made pieces were not reported";
     EXPECT_LT(account("ap"), apBefore);
-    player->wait(12);
-    EXPECT_EQ(stockOf(29), stockBefore + 1);
+    // The report names the licence and the one piece: ["-1", licence, "1"].
+    std::string orders;
+    for (const auto& pair : reports.front().pairs)
+        if (pair.key == "orders") orders = pair.value;
+    std::smatch made;
+    ASSERT_TRUE(std::regex_search(orders, made, std::regex(R"re("-1"\s*,\s*"(\d+)"\s*,\s*"1")re"))) << orders;
+    const int licence = std::stoi(made[1]);
+    ASSERT_LT(licence, int(stockBefore.size()));
+    player->wait(1);  // the server has stored the report
+    EXPECT_EQ(stockOf(licence), stockBefore[std::size_t(licence)] + 1);
     player->finish();
 }
 
