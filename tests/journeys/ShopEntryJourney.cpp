@@ -117,4 +117,16 @@ TEST_F(ShopEntry, AnEmptyReplyDuringTheLoadShowsThePopupInsteadOfALoadingScreenT
     }
 }
 
+TEST_F(ShopEntry, AnErrorWordDuringTheLoadShowsThePopupInsteadOfALoadingScreenThatStays) {
+    for (const char* mode : {"makeloginkey", "uinfo", "stafflist", "hangerlist"}) {
+        SCOPED_TRACE(mode);
+        server.faults().breakReply(server::Service::Game, mode, server::ReplyFault::errorWord());
+        start();
+        player->expect(kLoadingScreen);
+        player->expect(kServiceUnstable);
+        player->finish();
+        server.faults().clear();
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // dirt of a long absence, the takings of the time away, a restart, and a server that goes away during play.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,9 +127,140 @@ TEST_F(ShopRun, BelowLevelFourFriendsShowTheirPopupWhileThePeopleStandStill) {
     }
     EXPECT_TRUE(moving) << "nobody moves once the popup is closed";
     EXPECT_FALSE(player->sees(kFromLevelFour));
+    // The orders answer the same.
+    player->tap("order");
+    player->expect(kFromLevelFour);
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees(kFromLevelFour));
     // The menu answers again.
     player->tap("btn_menu");
     player->expect("menu_4");
+    player->finish();
+}
+
+TEST_F(ShopRun, EachMenuEntryTakesTheScreenWhileThePeopleStandStillAndClosingGivesThePlayBack) {
+    struct Entry {
+        const char* button;
+        const char* title;
+    };
+    const Entry entries[] = {
+        {"menu_0", "title_goldcash"},    {"menu_1", "title_mtrl"},       {"menu_3", "license_title"},
+        {"menu_4", "title_employee_01"}, {"menu_5", "collection_title"}, {"menu_6", "title_option"},
+    };
+    enter();
+    auto positions = [this] {
+        std::vector<std::pair<float, float>> at;
+        for (const auto& person : peopleOn(player->list())) at.emplace_back(person.item.x, person.item.y);
+        return at;
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.button);
+        player->tap("btn_menu");
+        player->expect(entry.button);
+        player->wait(0.5);
+        player->tap(entry.button);
+        player->expect(entry.title);
+        player->wait(1);
+        const auto frozen = positions();
+        player->wait(2);
+        EXPECT_EQ(positions(), frozen) << "people moved behind the panel";
+
+        player->tap("btn_x");
+        player->wait(1);
+        EXPECT_FALSE(player->sees(entry.title)) << "the panel stays";
+        const auto resting = positions();
+        bool moving = false;
+        for (int step = 0; step < 20 && !moving; ++step) {
+            player->wait(0.5);
+            moving = positions() != resting;
+        }
+        EXPECT_TRUE(moving) << "nobody moves once the panel is closed";
+    }
+    // The menu still answers after the last panel.
+    player->tap("btn_menu");
+    player->expect("menu_4");
+    player->finish();
+}
+
+// Plays on until the loading screen of a shop has gone.
+void waitLoaded(Player& player) {
+    for (int step = 0; step < 150 && shows(player.list(), kLoadingScreen); ++step) player.wait(0.2);
+    ASSERT_FALSE(shows(player.list(), kLoadingScreen)) << "the loading screen stays";
+}
+
+// Visits the friend Sari from the friend window and comes home again.
+void visitAFriendAndComeHome(Player& player) {
+    player.tap("btn_friend");
+    player.expect("card_normal");
+    player.wait(1);
+    const auto card = player.find("Sari");
+    ASSERT_TRUE(card) << "the friend has no card";
+    player.tap(card->centreX(), card->centreY() + 30);
+    player.expect("shop_info");
+    waitLoaded(player);
+    player.tap("btn_home");
+    player.expect("btn_friend");
+    waitLoaded(player);
+}
+
+// The count on the order notice beside the orders icon.
+std::optional<int> ordersNoticed(const std::vector<ScreenItem>& items) {
+    for (const auto& item : items)
+        if (item.kind == journey::kLabelKind && !item.text.empty() &&
+            item.text.find_first_not_of("0123456789") == std::string::npos && std::abs(item.x - 452) < 12 &&
+            std::abs(item.y - 246) < 12)
+            return std::stoi(item.text);
+    return std::nullopt;
+}
+
+TEST_F(ShopRun, TenVisitsToAFriendAndBackLeaveNothingBehind) {
+    enter();
+    for (int visit = 1; visit <= 10; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        visitAFriendAndComeHome(*player);
+        if (HasFatalFailure()) return;
+        player->wait(1);
+    }
+    EXPECT_TRUE(labelShows(player->list(), "Lv.20")) << "the own shop is not back";
+    EXPECT_GE(countRole(peopleOn(player->list()), "clerk"), 1) << "the staff are not back";
+    // The sanitised program checks for leaks as it ends: a clean end is the proof that nothing was left behind.
+    player->finish();
+}
+
+TEST_F(ShopRun, AtLevelFiveANewOrderShowsItsCardForFiveSecondsAndTheAnswerSetsTheNotice) {
+    enter();
+    for (const auto* field : {"level", "before_level"}) setAccount(field, "5");
+    setAccount("exp", "0");
+    player->restartGame();
+    waitForShop();
+    ASSERT_TRUE(labelShows(player->list(), "Lv.5"));
+    ASSERT_EQ(ordersNoticed(player->list()), 2) << "two new orders wait";
+
+    // Coming home asks for the orders again: the first new one shows its card, which goes by itself.
+    visitAFriendAndComeHome(*player);
+    player->expect("order_alarm");
+    player->wait(3);
+    EXPECT_TRUE(player->sees("order_alarm")) << "the card went too soon";
+    player->wait(3);
+    EXPECT_FALSE(player->sees("order_alarm")) << "the card stays after 5 s";
+
+    // Taken, the order still counts; refused, it is gone from the count.
+    visitAFriendAndComeHome(*player);
+    player->expect("order_alarm");
+    player->tap("Terima");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"));
+    player->wait(2);
+    EXPECT_FALSE(player->sees("order_alarm"));
+    EXPECT_EQ(ordersNoticed(player->list()), 2);
+
+    visitAFriendAndComeHome(*player);
+    player->expect("order_alarm");
+    player->tap("Tolak");
+    ASSERT_TRUE(server.waitForRequest("refuseorder"));
+    player->wait(2);
+    EXPECT_FALSE(player->sees("order_alarm"));
+    EXPECT_EQ(ordersNoticed(player->list()), 1);
     player->finish();
 }
 
@@ -247,6 +379,18 @@ TEST_F(ShopRun, AServerLostDuringPlayShowsItsPopupOnceAndLeadsToTheTitle) {
         });
     }
     EXPECT_TRUE(title) << "the shop stays after popup 55";
+
+    // The server comes back where it was: the title signs in again and the shop loads once more.
+    server.local().start();
+    for (int step = 0; step < 120 && !player->sees("btn_menu"); ++step) {
+        player->wait(1);
+        if (player->sees("Konfirmasi")) player->tap("Konfirmasi");
+    }
+    std::string screen;
+    for (const auto& item : player->list()) screen += " \"" + item.text + "\"";
+    ASSERT_TRUE(player->sees("btn_menu")) << "the shop does not load again; the screen shows" << screen;
+    waitForShop();
+    EXPECT_TRUE(settlesWithServer(30));
     player->finish();
 }
 

@@ -38,4 +38,15 @@ TEST_F(LocalServer, StoppedServerRefusesConnections) {
     server().stop();  // a second stop does nothing
 }
 
+TEST_F(LocalServer, ARestartedServerAnswersOnTheSameAddresses) {
+    const std::string game = server().gameBaseUrl(), platform = server().platformBaseUrl(),
+                      content = server().contentBaseUrl();
+    server().stop();
+    server().start();
+    EXPECT_EQ(server().gameBaseUrl(), game);
+    EXPECT_EQ(server().platformBaseUrl(), platform);
+    EXPECT_EQ(server().contentBaseUrl(), content);
+    EXPECT_EQ(getContent("/missing.txt").status, 404) << "the restarted server does not answer";
+}
+
 }  // namespace

@@ -76,9 +76,11 @@ void LocalServer::start() {
     }
     parts.stop.reset();
     try {
-        parts.gameHttp.start(parts.options.gamePort);
-        parts.platformHttp.start(parts.options.platformPort);
-        parts.contentHttp.start(parts.options.contentPort);
+        // Started again after a stop, each service takes the port it had, so that its clients find it there.
+        auto portOf = [](int asked, const HttpService& service) { return asked != 0 ? asked : service.port(); };
+        parts.gameHttp.start(portOf(parts.options.gamePort, parts.gameHttp));
+        parts.platformHttp.start(portOf(parts.options.platformPort, parts.platformHttp));
+        parts.contentHttp.start(portOf(parts.options.contentPort, parts.contentHttp));
     } catch (...) {
         stop();
         throw;

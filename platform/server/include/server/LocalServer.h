@@ -44,7 +44,8 @@ public:
     LocalServer& operator=(const LocalServer&) = delete;
     ~LocalServer();
 
-    // Binds 127.0.0.1 only. Throws std::runtime_error when a port cannot be bound.
+    // Binds 127.0.0.1 only. Throws std::runtime_error when a port cannot be bound. Started again after a stop, the
+    // services listen on the ports they had.
     void start();
     // Stops the services and waits for the requests in hand; replies held back by a delay go out at once.
     void stop();
