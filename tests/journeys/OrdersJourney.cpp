@@ -345,12 +345,6 @@ std::optional<ScreenItem> courierIn(const std::vector<ScreenItem>& items, int an
 
 TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsTheHangers) {
     enterCleanShop();
-    const std::int64_t stockBefore =
-        server
-            .queryInteger(
-                "SELECT coalesce(sum(json_extract(s.value, '$[1]')), 0) FROM shops, "
-                "json_each(shops.state, '$.stock') AS s WHERE user_id = (SELECT min(user_id) FROM accounts)")
-            .value_or(-1);
     player->tap("Image_UI_main/phone/btn_friend.png");
     player->wait(2);
     player->tap("Sari");
