@@ -247,3 +247,49 @@ TEST_F(Dressing, DuringTheStaffEventAnOpenSlotOffersTheFourEventNpcsForThirtyCas
 }
 
 }  // namespace
+
+namespace {
+
+// The first number of a label "a / b" (the shop's popularity bubble), or -1.
+int bubblePoint(const std::vector<journey::ScreenItem>& items) {
+    for (const auto& item : items) {
+        if (item.kind != journey::kLabelKind) continue;
+        const auto slash = item.text.find(" / ");
+        if (slash == std::string::npos || slash == 0) continue;
+        const std::string first = item.text.substr(0, slash);
+        if (first.find_first_not_of("0123456789") == std::string::npos) return std::stoi(first);
+    }
+    return -1;
+}
+
+TEST_F(Dressing, ClothesBoughtForAClerkFromItsCardDressTheClerkAndRaiseTheShopsPopularity) {
+    startEstablished();
+    const auto goldBefore = account("gold");
+    const std::string outfitBefore = staffField(1, 3);
+    openStaffPanel();
+    // The second card is Vela's; its dress icon stands one card to the right of the owner's.
+    player->tap(kOwnerDressX + 158, kOwnerDressY);
+    player->expect("character_tab_01");
+    player->wait(1);  // the room slides in, and shows the shop's popularity for a moment
+    const int popularityBefore = bubblePoint(player->list());
+    ASSERT_GE(popularityBefore, 0);
+    player->tap("menu_2");
+    // The pink top for 600 gold, worth 2 popularity points.
+    player->tap(kFirstCellX, kBottomRowY);
+    player->tap("Beli");
+    player->expect("Beli item");
+    player->tap("Beli");
+    const auto batch = server.waitForRequest("batchclothesset");
+    ASSERT_TRUE(batch);
+    EXPECT_NE(pair(*batch, "batchinfo").find("\"staff_id\":\"30\""), std::string::npos) << pair(*batch, "batchinfo");
+    player->wait(1);
+    EXPECT_GT(bubblePoint(player->list()), popularityBefore);
+    EXPECT_EQ(account("gold"), goldBefore - 600);
+    EXPECT_EQ(outfitSlot(staffField(1, 3), 9), "2");
+    EXPECT_NE(staffField(1, 3), outfitBefore);
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    player->finish();
+}
+
+}  // namespace
