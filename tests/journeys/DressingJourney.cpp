@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -289,6 +290,103 @@ TEST_F(Dressing, ClothesBoughtForAClerkFromItsCardDressTheClerkAndRaiseTheShopsP
     EXPECT_NE(staffField(1, 3), outfitBefore);
     player->tap("btn_x");
     player->expect("btn_menu");
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kWhileSewing = "Keadaan asisten tidak bisa dirubah sewaktu produksi baju.";
+// The third card is Kiri's, a sales clerk: its tailor and dismiss icons.
+constexpr float kKiriTailorX = 399, kKiriDismissX = 444, kIconY = 54;
+
+int sewers(const std::vector<journey::ScreenItem>& items) {
+    return shopjourney::countRole(shopjourney::peopleOn(items), "sewer");
+}
+
+// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one stands over.
+std::optional<std::pair<float, float>> staffedMachine(const std::vector<journey::ScreenItem>& items) {
+    const auto people = shopjourney::peopleOn(items);
+    std::optional<journey::ScreenItem> clerk;
+    for (const auto& person : people)
+        if (person.role == "sewer") clerk = person.item;
+    if (!clerk) return std::nullopt;
+    std::optional<journey::ScreenItem> nearest;
+    float best = 1e9f;
+    for (const auto& item : items) {
+        if (!item.isNamed("Furniture100.png")) continue;
+        const float dx = item.centreX() - clerk->centreX(), dy = item.centreY() - clerk->centreY();
+        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = item;
+    }
+    if (!nearest) return std::nullopt;
+    for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
+        for (const float dx : {0.f, -10.f, 10.f, -18.f, 18.f}) {
+            const float x = nearest->centreX() + dx, y = nearest->centreY() + dy;
+            bool covered = false;
+            for (const auto& person : people)
+                covered |= x >= person.item.x && x <= person.item.x + person.item.width && y >= person.item.y &&
+                           y <= person.item.y + person.item.height;
+            if (!covered) return std::pair{x, y};
+        }
+    return std::pair{nearest->centreX(), nearest->centreY()};
+}
+
+TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSitsDown) {
+    startEstablished();
+    const auto machine = staffedMachine(player->list());
+    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+    player->tap(machine->first, machine->second);
+    player->expect("sewing_title");
+    player->wait(1);
+    player->tap("box_mishin");
+    player->expect("3 set");
+    player->wait(1);
+    player->tap("3 set");
+    ASSERT_TRUE(server.waitForRequest("product"));
+    player->wait(1);
+
+    // Each change of the staff is refused with the same notice while the machine sews.
+    openStaffPanel();
+    const struct {
+        float x, y;
+        const char* what;
+    } changes[] = {{kKiriTailorX, kIconY, "a new tailor"}, {kKiriDismissX, kIconY, "a dismissal"}};
+    for (const auto& change : changes) {
+        player->tap(change.x, change.y);
+        player->expect(kWhileSewing);
+        player->tap("Konfirmasi");
+        player->wait(0.5);
+        EXPECT_FALSE(player->sees(kWhileSewing)) << change.what;
+    }
+    player->drag(400, 140, 100, 140);
+    player->tap("label_hire");
+    player->expect(kWhileSewing);
+    player->tap("Konfirmasi");
+    player->wait(0.5);
+    EXPECT_TRUE(server.requestsOf("savestaff").empty());
+    EXPECT_TRUE(server.requestsOf("kickstaff").empty());
+    player->tap("btn_x");
+    player->expect("btn_menu");
+
+    // Once the pieces are made, Kiri becomes a tailor and sits down at a machine.
+    player->wait(30);
+    const int sewersBefore = sewers(player->list());
+    openStaffPanel();
+    player->tap(kKiriTailorX, kIconY);
+    const auto saved = server.waitForRequest("savestaff");
+    ASSERT_TRUE(saved) << "the change was refused: " << player->sees(kWhileSewing);
+    EXPECT_EQ(pair(*saved, "job"), "1");
+    player->wait(1);
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    int now = sewersBefore;
+    for (int i = 0; i < 30 && now <= sewersBefore; ++i) {
+        player->wait(1);
+        now = sewers(player->list());
+    }
+    EXPECT_EQ(now, sewersBefore + 1);
+    EXPECT_EQ(staffField(2, 2), "1");
     player->finish();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -403,6 +404,89 @@ TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsT
     player->expect(kOrderButton);
     for (int i = 0; i < 50 && piecesOnTheHangers() != before + sets; ++i) player->wait(0.2);
     EXPECT_EQ(piecesOnTheHangers(), before + sets);
+}
+
+}  // namespace
+
+// --- a received order sewn and sent ---
+
+namespace {
+
+// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one stands over.
+std::optional<std::pair<float, float>> staffedMachine(const std::vector<ScreenItem>& items) {
+    const auto people = shopjourney::peopleOn(items);
+    std::optional<ScreenItem> clerk;
+    for (const auto& person : people)
+        if (person.role == "sewer") clerk = person.item;
+    if (!clerk) return std::nullopt;
+    std::optional<ScreenItem> nearest;
+    float best = 1e9f;
+    for (const auto& item : items) {
+        if (!item.isNamed("Furniture100.png")) continue;
+        const float dx = item.centreX() - clerk->centreX(), dy = item.centreY() - clerk->centreY();
+        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = item;
+    }
+    if (!nearest) return std::nullopt;
+    for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
+        for (const float dx : {0.f, -10.f, 10.f, -18.f, 18.f}) {
+            const float x = nearest->centreX() + dx, y = nearest->centreY() + dy;
+            bool covered = false;
+            for (const auto& person : people)
+                covered |= x >= person.item.x && x <= person.item.x + person.item.width && y >= person.item.y &&
+                           y <= person.item.y + person.item.height;
+            if (!covered) return std::pair{x, y};
+        }
+    return std::pair{nearest->centreX(), nearest->centreY()};
+}
+
+TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldAndExperience) {
+    enterCleanShop();
+    player->tap(kOrderButton);
+    player->expect("Terima");
+    player->wait(1);
+    player->tap("Terima");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"));
+    player->expect("Mohon produksi dengan meja jahit!");
+    player->tap(462, 302);
+    player->expect(kOrderButton);
+    player->wait(1);
+
+    const auto machine = staffedMachine(player->list());
+    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+    player->tap(machine->first, machine->second);
+    player->expect("sewing_title");
+    player->wait(1);
+    player->tap("mannequin_tab07");  // the accepted orders
+    player->expect("Produksi");
+    player->wait(0.5);
+    player->tap("Produksi");
+    const auto made = server.waitForRequest("product");
+    ASSERT_TRUE(made);
+    EXPECT_NE(shopjourney::pairOf(*made, "orders").value_or("").find('['), std::string::npos);
+
+    // Once it is made the pick-up courier waits in the shop; the received orders bring it in.
+    std::optional<ScreenItem> courier;
+    for (int round = 0; round < 4 && !courier; ++round) {
+        player->tap(kOrderButton);
+        player->wait(2);
+        player->tap(462, 302);
+        player->expect(kOrderButton);
+        for (int i = 0; i < 15 && !courier; ++i) {
+            player->wait(1);
+            courier = courierIn(player->list(), 65);
+        }
+    }
+    ASSERT_TRUE(courier) << "no pick-up courier waits in the shop";
+    player->tap(courier->centreX(), courier->centreY());
+    player->expect("Kirim semua");
+    player->wait(1);
+    player->tap("Kirim semua");
+    const auto sent = server.waitForRequest("confirmcomplete");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(shopjourney::pairOf(*sent, "type").value_or(""), "receive");
+    // The pay drops where the courier stood, for the player to pick up.
+    player->expect("Image_UI/phone/puls_gold.png");
+    player->expect("Image_UI/phone/puls_xp.png");
 }
 
 }  // namespace
