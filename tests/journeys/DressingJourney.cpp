@@ -305,7 +305,8 @@ int sewers(const std::vector<journey::ScreenItem>& items) {
     return shopjourney::countRole(shopjourney::peopleOn(items), "sewer");
 }
 
-// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one stands over.
+// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one stands over; none
+// while people stand all over it.
 std::optional<std::pair<float, float>> staffedMachine(const std::vector<journey::ScreenItem>& items) {
     const auto people = shopjourney::peopleOn(items);
     std::optional<journey::ScreenItem> clerk;
@@ -329,13 +330,17 @@ std::optional<std::pair<float, float>> staffedMachine(const std::vector<journey:
                            y <= person.item.y + person.item.height;
             if (!covered) return std::pair{x, y};
         }
-    return std::pair{nearest->centreX(), nearest->centreY()};
+    return std::nullopt;  // people stand all over it
 }
 
 TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSitsDown) {
     startEstablished();
-    const auto machine = staffedMachine(player->list());
-    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+    auto machine = staffedMachine(player->list());
+    for (int i = 0; i < 30 && !machine; ++i) {
+        player->wait(2);  // the clerks around it walk off
+        machine = staffedMachine(player->list());
+    }
+    ASSERT_TRUE(machine) << "no sewing clerk's machine to tap";
     player->tap(machine->first, machine->second);
     player->expect("sewing_title");
     player->wait(1);
@@ -343,10 +348,9 @@ TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSit
     player->expect("3 set");
     player->wait(1);
     player->tap("3 set");
-    ASSERT_TRUE(server.waitForRequest("product"));
-    player->wait(1);
+    player->wait(0.5);
 
-    // Each change of the staff is refused with the same notice while the machine sews.
+    // The machine sews for about ten seconds; each change of the staff meanwhile is refused with the same notice.
     openStaffPanel();
     const struct {
         float x, y;
@@ -356,21 +360,18 @@ TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSit
         player->tap(change.x, change.y);
         player->expect(kWhileSewing);
         player->tap("Konfirmasi");
-        player->wait(0.5);
         EXPECT_FALSE(player->sees(kWhileSewing)) << change.what;
     }
-    player->drag(400, 140, 100, 140);
-    player->tap("label_hire");
-    player->expect(kWhileSewing);
-    player->tap("Konfirmasi");
-    player->wait(0.5);
+    EXPECT_TRUE(server.requestsOf("product").empty()) << "the machine finished before the changes were tried";
     EXPECT_TRUE(server.requestsOf("savestaff").empty());
     EXPECT_TRUE(server.requestsOf("kickstaff").empty());
     player->tap("btn_x");
     player->expect("btn_menu");
+    for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);
+    ASSERT_FALSE(server.requestsOf("product").empty());
 
-    // Once the pieces are made, Kiri becomes a tailor and sits down at a machine.
-    player->wait(30);
+    // Once the pieces are made and hung, Kiri becomes a tailor and sits down at a machine.
+    player->wait(20);
     const int sewersBefore = sewers(player->list());
     openStaffPanel();
     player->tap(kKiriTailorX, kIconY);

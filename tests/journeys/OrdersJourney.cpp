@@ -412,7 +412,8 @@ TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsT
 
 namespace {
 
-// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one stands over.
+// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one stands over; none
+// while people stand all over it.
 std::optional<std::pair<float, float>> staffedMachine(const std::vector<ScreenItem>& items) {
     const auto people = shopjourney::peopleOn(items);
     std::optional<ScreenItem> clerk;
@@ -436,7 +437,7 @@ std::optional<std::pair<float, float>> staffedMachine(const std::vector<ScreenIt
                            y <= person.item.y + person.item.height;
             if (!covered) return std::pair{x, y};
         }
-    return std::pair{nearest->centreX(), nearest->centreY()};
+    return std::nullopt;  // people stand all over it
 }
 
 TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldAndExperience) {
@@ -451,8 +452,12 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
     player->expect(kOrderButton);
     player->wait(1);
 
-    const auto machine = staffedMachine(player->list());
-    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+    auto machine = staffedMachine(player->list());
+    for (int i = 0; i < 30 && !machine; ++i) {
+        player->wait(2);  // the clerks around it walk off
+        machine = staffedMachine(player->list());
+    }
+    ASSERT_TRUE(machine) << "no sewing clerk's machine to tap";
     player->tap(machine->first, machine->second);
     player->expect("sewing_title");
     player->wait(1);
