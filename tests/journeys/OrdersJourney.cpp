@@ -412,8 +412,8 @@ TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsT
 
 namespace {
 
-// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one stands over; none
-// while people stand all over it.
+// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one but that
+// clerk stands over (a tap on a clerk at work goes through).
 std::optional<std::pair<float, float>> staffedMachine(const std::vector<ScreenItem>& items) {
     const auto people = shopjourney::peopleOn(items);
     std::optional<ScreenItem> clerk;
@@ -433,11 +433,11 @@ std::optional<std::pair<float, float>> staffedMachine(const std::vector<ScreenIt
             const float x = nearest->centreX() + dx, y = nearest->centreY() + dy;
             bool covered = false;
             for (const auto& person : people)
-                covered |= x >= person.item.x && x <= person.item.x + person.item.width && y >= person.item.y &&
-                           y <= person.item.y + person.item.height;
+                covered |= person.role != "sewer" && x >= person.item.x && x <= person.item.x + person.item.width &&
+                           y >= person.item.y && y <= person.item.y + person.item.height;
             if (!covered) return std::pair{x, y};
         }
-    return std::nullopt;  // people stand all over it
+    return std::pair{nearest->centreX(), nearest->centreY()};  // most taps on people go through as well
 }
 
 TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldAndExperience) {
@@ -452,12 +452,8 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
     player->expect(kOrderButton);
     player->wait(1);
 
-    auto machine = staffedMachine(player->list());
-    for (int i = 0; i < 30 && !machine; ++i) {
-        player->wait(2);  // the clerks around it walk off
-        machine = staffedMachine(player->list());
-    }
-    ASSERT_TRUE(machine) << "no sewing clerk's machine to tap";
+    const auto machine = staffedMachine(player->list());
+    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
     player->tap(machine->first, machine->second);
     player->expect("sewing_title");
     player->wait(1);
