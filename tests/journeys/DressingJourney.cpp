@@ -366,8 +366,8 @@ TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSit
     for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);
     ASSERT_FALSE(server.requestsOf("product").empty());
 
-    // Once the pieces are made and hung, Kiri becomes a tailor and sits down at a machine.
-    player->wait(20);
+    // Once the pieces are made, Kiri becomes a tailor and sits down at a machine.
+    player->wait(3);
     const int sewersBefore = sewers(player->list());
     openStaffPanel();
     player->tap(kKiriTailorX, kIconY);

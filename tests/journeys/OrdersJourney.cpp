@@ -441,7 +441,14 @@ std::optional<std::pair<float, float>> staffedMachine(const std::vector<ScreenIt
 }
 
 TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldAndExperience) {
-    enterCleanShop();
+    enterCleanShop([this] {
+        // Only the first received order is left, so that no other one waits for an answer on the HUD afterwards.
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
+            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
+        transaction.commit();
+    });
     player->tap(kOrderButton);
     player->expect("Terima");
     player->wait(1);
