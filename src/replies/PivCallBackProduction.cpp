@@ -275,8 +275,11 @@ void PivCallBack::callBackSlicsale(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     GameScene* scene = replies::shopScene();
     if (!replies::isOk(*this, reply)) {
-        // A refused sale pays no action points.
+        // A refused sale pays no action points, and the mannequin panel it came from takes touches again.
         CPannelSales::dropPendingAP();
+        if (CPannelMannequin* mannequin = scene ? scene->getPannelMannequin() : nullptr;
+            mannequin && mannequin->getParent())
+            mannequin->setTouchLock(false);
         if (getValueStringFromMap(reply, "return") == "NOT_ENOUGH_CASH" && scene) {
             engine::log("gameScene->getGamePopupState() : %d", int(scene->getGamePopupState()));
             engine::log("gameScene->getGameOldPopupState() : %d", int(scene->getGameOldPopupState()));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -243,6 +244,146 @@ TEST_F(Dressing, DuringTheStaffEventAnOpenSlotOffersTheFourEventNpcsForThirtyCas
     EXPECT_EQ(account("cash"), cashBefore - 30);
     player->tap("btn_x");
     player->expect("btn_menu");
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// The first number of a label "a / b" (the shop's popularity bubble), or -1.
+int bubblePoint(const std::vector<journey::ScreenItem>& items) {
+    for (const auto& item : items) {
+        if (item.kind != journey::kLabelKind) continue;
+        const auto slash = item.text.find(" / ");
+        if (slash == std::string::npos || slash == 0) continue;
+        const std::string first = item.text.substr(0, slash);
+        if (first.find_first_not_of("0123456789") == std::string::npos) return std::stoi(first);
+    }
+    return -1;
+}
+
+TEST_F(Dressing, ClothesBoughtForAClerkFromItsCardDressTheClerkAndRaiseTheShopsPopularity) {
+    startEstablished();
+    const auto goldBefore = account("gold");
+    const std::string outfitBefore = staffField(1, 3);
+    openStaffPanel();
+    // The second card is Vela's; its dress icon stands one card to the right of the owner's.
+    player->tap(kOwnerDressX + 158, kOwnerDressY);
+    player->expect("character_tab_01");
+    player->wait(1);  // the room slides in, and shows the shop's popularity for a moment
+    const int popularityBefore = bubblePoint(player->list());
+    ASSERT_GE(popularityBefore, 0);
+    player->tap("menu_2");
+    // The pink top for 600 gold, worth 2 popularity points.
+    player->tap(kFirstCellX, kBottomRowY);
+    player->tap("Beli");
+    player->expect("Beli item");
+    player->tap("Beli");
+    const auto batch = server.waitForRequest("batchclothesset");
+    ASSERT_TRUE(batch);
+    EXPECT_NE(pair(*batch, "batchinfo").find("\"staff_id\":\"30\""), std::string::npos) << pair(*batch, "batchinfo");
+    player->wait(1);
+    EXPECT_GT(bubblePoint(player->list()), popularityBefore);
+    EXPECT_EQ(account("gold"), goldBefore - 600);
+    EXPECT_EQ(outfitSlot(staffField(1, 3), 9), "2");
+    EXPECT_NE(staffField(1, 3), outfitBefore);
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kWhileSewing = "Keadaan asisten tidak bisa dirubah sewaktu produksi baju.";
+// The third card is Kiri's, a sales clerk: its tailor and dismiss icons.
+constexpr float kKiriTailorX = 399, kKiriDismissX = 444, kIconY = 54;
+
+int sewers(const std::vector<journey::ScreenItem>& items) {
+    return shopjourney::countRole(shopjourney::peopleOn(items), "sewer");
+}
+
+// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one but that
+// clerk stands over (a tap on a clerk at work goes through).
+std::optional<std::pair<float, float>> staffedMachine(const std::vector<journey::ScreenItem>& items) {
+    const auto people = shopjourney::peopleOn(items);
+    std::optional<journey::ScreenItem> clerk;
+    for (const auto& person : people)
+        if (person.role == "sewer") clerk = person.item;
+    if (!clerk) return std::nullopt;
+    std::optional<journey::ScreenItem> nearest;
+    float best = 1e9f;
+    for (const auto& item : items) {
+        if (!item.isNamed("Furniture100.png")) continue;
+        const float dx = item.centreX() - clerk->centreX(), dy = item.centreY() - clerk->centreY();
+        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = item;
+    }
+    if (!nearest) return std::nullopt;
+    for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
+        for (const float dx : {0.f, -10.f, 10.f, -18.f, 18.f}) {
+            const float x = nearest->centreX() + dx, y = nearest->centreY() + dy;
+            bool covered = false;
+            for (const auto& person : people)
+                covered |= person.role != "sewer" && x >= person.item.x && x <= person.item.x + person.item.width &&
+                           y >= person.item.y && y <= person.item.y + person.item.height;
+            if (!covered) return std::pair{x, y};
+        }
+    return std::pair{nearest->centreX(), nearest->centreY()};  // most taps on people go through as well
+}
+
+TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSitsDown) {
+    startEstablished();
+    const auto machine = staffedMachine(player->list());
+    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+    player->tap(machine->first, machine->second);
+    player->expect("sewing_title");
+    player->wait(1);
+    player->tap("box_mishin");
+    player->expect("3 set");
+    player->wait(1);
+    player->tap("3 set");
+    player->wait(0.5);
+
+    // The machine sews for about ten seconds; each change of the staff meanwhile is refused with the same notice.
+    openStaffPanel();
+    const struct {
+        float x, y;
+        const char* what;
+    } changes[] = {{kKiriTailorX, kIconY, "a new tailor"}, {kKiriDismissX, kIconY, "a dismissal"}};
+    for (const auto& change : changes) {
+        player->tap(change.x, change.y);
+        player->expect(kWhileSewing);
+        player->tap("Konfirmasi");
+        EXPECT_FALSE(player->sees(kWhileSewing)) << change.what;
+    }
+    EXPECT_TRUE(server.requestsOf("product").empty()) << "the machine finished before the changes were tried";
+    EXPECT_TRUE(server.requestsOf("savestaff").empty());
+    EXPECT_TRUE(server.requestsOf("kickstaff").empty());
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);
+    ASSERT_FALSE(server.requestsOf("product").empty());
+
+    // Once the pieces are made, Kiri becomes a tailor and sits down at a machine.
+    player->wait(3);
+    const int sewersBefore = sewers(player->list());
+    openStaffPanel();
+    player->tap(kKiriTailorX, kIconY);
+    const auto saved = server.waitForRequest("savestaff");
+    ASSERT_TRUE(saved) << "the change was refused: " << player->sees(kWhileSewing);
+    EXPECT_EQ(pair(*saved, "job"), "1");
+    player->wait(1);
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    int now = sewersBefore;
+    for (int i = 0; i < 30 && now <= sewersBefore; ++i) {
+        player->wait(1);
+        now = sewers(player->list());
+    }
+    EXPECT_EQ(now, sewersBefore + 1);
+    EXPECT_EQ(staffField(2, 2), "1");
     player->finish();
 }
 

@@ -66,8 +66,17 @@ protected:
         transaction.execute("UPDATE shops SET state = json_set(state, '$.stock', json(?1))" + kPlayersShop, json);
         transaction.commit();
     }
+    // The mannequin in the show window by the right wall, the shop's first: of the mannequins shown, the rightmost.
+    std::optional<ScreenItem> firstMannequin(const std::vector<ScreenItem>& items) {
+        std::optional<ScreenItem> found;
+        for (const ScreenItem& item : items)
+            if (item.isNamed(kMannequin) && (!found || item.centreX() > found->centreX())) found = item;
+        return found;
+    }
     void openMannequin() {
-        player->tap(kMannequin);
+        const auto body = firstMannequin(player->list());
+        ASSERT_TRUE(body) << "no mannequin on the floor";
+        player->tap(body->centreX(), body->centreY());
         player->expect(kPanelTitle);
         player->wait(1);  // the panel slides in
     }
@@ -86,9 +95,7 @@ protected:
     // The cloth pictures the mannequin on the shop floor wears.
     int clothesOnTheFloor() {
         const auto items = player->list();
-        std::optional<ScreenItem> body;
-        for (const ScreenItem& item : items)
-            if (item.isNamed(kMannequin)) body = item;
+        const auto body = firstMannequin(items);
         if (!body) return -1;
         int clothes = 0;
         for (const ScreenItem& item : items)

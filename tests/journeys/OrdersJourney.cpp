@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -194,6 +195,306 @@ TEST_F(OrdersJourney, AnOrderPlacedWhileVisitingAFriendIsSentAndCountsDownInTheO
     for (const ScreenItem& item : player->list())
         if (item.kind == journey::kLabelKind && item.text.rfind("Sisa 11jam 5", 0) == 0) counting = true;
     EXPECT_TRUE(counting);
+}
+
+}  // namespace
+
+// --- the order panel after each refusal of an order ---
+
+namespace {
+
+constexpr const char* kSariMember = "310001";  // the friend visited
+constexpr int kOrderLimit = 30;                // open orders a player may place, and a maker may hold
+
+// Open orders of a shop's list, as the server keeps them: placed ones (with the maker) or received ones.
+std::string openOrders(bool placed, int count, int firstLicence, const std::string& maker) {
+    std::string list = "[";
+    for (int i = 0; i < count; ++i) {
+        const std::string id = std::to_string(90'000 + firstLicence + i);
+        if (i) list += ",";
+        list += R"({"placed":)" + std::string(placed ? "true" : "false") + R"(,"hours":4,"row":[)" + id +
+                R"(,"1","999999",")" + maker + R"(",")" + std::to_string(firstLicence + i) +
+                R"(","4","","0","0","0","1","1","","","","1","Nina","999999"]})";
+    }
+    return list + "]";
+}
+
+enum class Moment { BeforeTheVisit, AtTheFriend, WithTheListShown };
+
+struct Refusal {
+    const char* word;
+    const char* message;
+};
+
+class OrderRefusals : public OrdersJourney, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void execute(const std::string& sql) {
+        auto transaction = server.database().begin();
+        transaction.execute(sql);
+        transaction.commit();
+    }
+    std::string sariShop() {
+        return " WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = '" + std::string(kSariMember) + "')";
+    }
+    // Sari signs in herself from now on, so her own limits and orders count.
+    void sariPlaysHerself() {
+        execute("UPDATE accounts SET login_key = 'her own' WHERE social_id = '" + std::string(kSariMember) + "'");
+    }
+    void arrange(Moment moment) {
+        const std::string word = GetParam().word;
+        if (moment == Moment::BeforeTheVisit && word == "ACTION_LIMIT")
+            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" +
+                    openOrders(true, kOrderLimit, 100, "999999") +
+                    "')) WHERE user_id = (SELECT min(user_id) FROM accounts)");
+        if (moment == Moment::AtTheFriend && word == "ACCEPT_LIMIT") {
+            sariPlaysHerself();
+            // Orders of licences she does not offer, so that every licence of the list is still free.
+            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" +
+                    openOrders(false, kOrderLimit, 200, "0") + "'))" + sariShop());
+        }
+        if (moment == Moment::WithTheListShown && word == "ALREADY_USED") {
+            // While the list is up, another friend orders every licence there is.
+            sariPlaysHerself();
+            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" + openOrders(false, 150, 0, "0") +
+                    "'))" + sariShop());
+        }
+    }
+    void visitSari() {
+        player->tap("Image_UI_main/phone/btn_friend.png");
+        player->wait(2);
+        player->tap("Sari");
+        player->expect("Image_UI_friend/btn_home.png");
+        player->wait(3);
+    }
+    void openOrderPanel() {
+        player->tap(kOrderButton);
+        player->expect("Pesan");
+        player->wait(1);  // the panel slides in
+    }
+    // Orders the first licence of the list and confirms it.
+    void order() {
+        player->tap(83, 30);  // the first licence's "Pesan"
+        player->expect("Konfirmasi");
+        player->wait(1);
+        player->tap("Konfirmasi");
+    }
+};
+
+TEST_P(OrderRefusals, ShowTheirMessageAndLeaveTheOrderPanelWorking) {
+    const Refusal refusal = GetParam();
+    enterCleanShop([this] { arrange(Moment::BeforeTheVisit); });
+    visitSari();
+    arrange(Moment::AtTheFriend);
+    if (std::string_view(refusal.word) == "PERSON_ACCEPT_LIMIT") {
+        // A first order goes through; the second one to the same friend is refused.
+        openOrderPanel();
+        order();
+        player->expect("Pendaftaran pemesanan sudah berhasil!");
+        player->wait(2);
+        player->tap("Image_UI/phone/btn_pink.png");
+        player->wait(1);
+    }
+    openOrderPanel();
+    arrange(Moment::WithTheListShown);
+    const std::size_t sent = server.requestsOf("saveorder").size();
+    order();
+    for (int i = 0; i < 100 && server.requestsOf("saveorder").size() == sent; ++i) player->wait(0.1);
+    player->expect(refusal.message);
+    player->wait(1);
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees(refusal.message));
+    EXPECT_FALSE(player->sees("Pesan")) << "the order panel goes with the message";
+
+    // The panel opens again, and its close button leaves the friend's shop as it was.
+    openOrderPanel();
+    player->tap(462, 302);
+    player->wait(1);
+    EXPECT_FALSE(player->sees("Pesan"));
+    EXPECT_TRUE(player->sees(kOrderButton));
+    EXPECT_TRUE(player->sees("Image_UI_friend/btn_home.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWordOfSaveOrder, OrderRefusals,
+    ::testing::Values(Refusal{"PERSON_ACCEPT_LIMIT", "Sari sudah melakukan pemesanan sebelumnya."},
+                      Refusal{"ACTION_LIMIT", "Jumlah pesanan baju melebihi batas maksimum."},
+                      Refusal{"ACCEPT_LIMIT", "Jumlah pesanan baju teman melebihi batas maksimum."},
+                      Refusal{"ALREADY_USED", "Pesanan sudah pernah didaftarkan ke lisensi oleh teman lain."}),
+    [](const ::testing::TestParamInfo<Refusal>& info) {
+        std::string name;
+        for (const char* c = info.param.word; *c; ++c)
+            if (*c != '_') name += *c;
+        return name;
+    });
+
+}  // namespace
+
+// --- a placed order comes home ---
+
+namespace {
+
+// The courier of a role that waits in the shop for the player's tap ("person courier <slot> <animation>").
+std::optional<ScreenItem> courierIn(const std::vector<ScreenItem>& items, int animation) {
+    const std::string tail = " " + std::to_string(animation);
+    for (const ScreenItem& item : items)
+        if (item.text.rfind("person courier ", 0) == 0 && item.text.size() > tail.size() &&
+            item.text.compare(item.text.size() - tail.size(), tail.size(), tail) == 0)
+            return item;
+    return std::nullopt;
+}
+
+TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsTheHangers) {
+    enterCleanShop();
+    player->tap("Image_UI_main/phone/btn_friend.png");
+    player->wait(2);
+    player->tap("Sari");
+    player->expect("Image_UI_friend/btn_home.png");
+    player->wait(3);
+    player->tap(kOrderButton);
+    player->expect("Pesan");
+    player->wait(1);
+    player->tap(110, 90);  // the third size of the first licence: twelve hours
+    player->wait(1);
+    player->tap(83, 30);
+    player->expect("Konfirmasi");
+    player->wait(1);
+    player->tap("Konfirmasi");
+    const auto order = server.waitForRequest("saveorder");
+    ASSERT_TRUE(order);
+    int sets = 0;
+    std::string licence;
+    for (const auto& [key, value] : order->pairs) {
+        if (key == "order_num") sets = std::stoi(value);
+        if (key == "license_cd") licence = value;
+    }
+    ASSERT_GT(sets, 0);
+    // The pieces of that licence on the player's hangers, as the server counts them.
+    const auto piecesOnTheHangers = [&] {
+        return server
+            .queryInteger(
+                "SELECT coalesce(sum(json_extract(s.value, '$[1]')), 0) FROM shops, "
+                "json_each(shops.state, '$.stock') AS s WHERE user_id = (SELECT min(user_id) FROM "
+                "accounts) AND json_extract(s.value, '$[0]') = " +
+                licence)
+            .value_or(-1);
+    };
+    const std::int64_t before = piecesOnTheHangers();
+    player->expect("Pendaftaran pemesanan sudah berhasil!");
+    player->wait(2);
+    player->tap("Image_UI/phone/btn_pink.png");
+    player->wait(1);
+
+    // Half a day later the friend's clothes are done; back home a courier brings them.
+    server.advanceClock(12 * 3600 + 60);
+    player->tap("Image_UI_friend/btn_home.png");
+    waitForTheShop();
+    std::optional<ScreenItem> courier;
+    for (int i = 0; i < 60 && !courier; ++i) {
+        player->wait(1);
+        courier = courierIn(player->list(), 110);
+    }
+    ASSERT_TRUE(courier) << "no courier waits in the shop";
+    player->tap(courier->centreX(), courier->centreY());
+    player->expect("Terima semua");
+    player->wait(1);
+    player->tap("Terima semua");
+    const auto taken = server.waitForRequest("confirmcomplete");
+    ASSERT_TRUE(taken);
+    player->expect(kOrderButton);
+    for (int i = 0; i < 50 && piecesOnTheHangers() != before + sets; ++i) player->wait(0.2);
+    EXPECT_EQ(piecesOnTheHangers(), before + sets);
+}
+
+}  // namespace
+
+// --- a received order sewn and sent ---
+
+namespace {
+
+// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one but that
+// clerk stands over (a tap on a clerk at work goes through).
+std::optional<std::pair<float, float>> staffedMachine(const std::vector<ScreenItem>& items) {
+    const auto people = shopjourney::peopleOn(items);
+    std::optional<ScreenItem> clerk;
+    for (const auto& person : people)
+        if (person.role == "sewer") clerk = person.item;
+    if (!clerk) return std::nullopt;
+    std::optional<ScreenItem> nearest;
+    float best = 1e9f;
+    for (const auto& item : items) {
+        if (!item.isNamed("Furniture100.png")) continue;
+        const float dx = item.centreX() - clerk->centreX(), dy = item.centreY() - clerk->centreY();
+        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = item;
+    }
+    if (!nearest) return std::nullopt;
+    for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
+        for (const float dx : {0.f, -10.f, 10.f, -18.f, 18.f}) {
+            const float x = nearest->centreX() + dx, y = nearest->centreY() + dy;
+            bool covered = false;
+            for (const auto& person : people)
+                covered |= person.role != "sewer" && x >= person.item.x && x <= person.item.x + person.item.width &&
+                           y >= person.item.y && y <= person.item.y + person.item.height;
+            if (!covered) return std::pair{x, y};
+        }
+    return std::pair{nearest->centreX(), nearest->centreY()};  // most taps on people go through as well
+}
+
+TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldAndExperience) {
+    enterCleanShop([this] {
+        // Only the first received order is left, so that no other one waits for an answer on the HUD afterwards.
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
+            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
+        transaction.commit();
+    });
+    player->tap(kOrderButton);
+    player->expect("Terima");
+    player->wait(1);
+    player->tap("Terima");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"));
+    player->expect("Mohon produksi dengan meja jahit!");
+    player->tap(462, 302);
+    player->expect(kOrderButton);
+    player->wait(1);
+
+    const auto machine = staffedMachine(player->list());
+    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+    player->tap(machine->first, machine->second);
+    player->expect("sewing_title");
+    player->wait(1);
+    player->tap("mannequin_tab07");  // the accepted orders
+    player->expect("Produksi");
+    player->wait(0.5);
+    player->tap("Produksi");
+    const auto made = server.waitForRequest("product");
+    ASSERT_TRUE(made);
+    EXPECT_NE(shopjourney::pairOf(*made, "orders").value_or("").find('['), std::string::npos);
+
+    // Once it is made the pick-up courier waits in the shop; the received orders bring it in.
+    std::optional<ScreenItem> courier;
+    for (int round = 0; round < 4 && !courier; ++round) {
+        player->tap(kOrderButton);
+        player->wait(2);
+        player->tap(462, 302);
+        player->expect(kOrderButton);
+        for (int i = 0; i < 15 && !courier; ++i) {
+            player->wait(1);
+            courier = courierIn(player->list(), 65);
+        }
+    }
+    ASSERT_TRUE(courier) << "no pick-up courier waits in the shop";
+    player->tap(courier->centreX(), courier->centreY());
+    player->expect("Kirim semua");
+    player->wait(1);
+    player->tap("Kirim semua");
+    const auto sent = server.waitForRequest("confirmcomplete");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(shopjourney::pairOf(*sent, "type").value_or(""), "receive");
+    // The pay drops where the courier stood, for the player to pick up.
+    player->expect("Image_UI/phone/puls_gold.png");
+    player->expect("Image_UI/phone/puls_xp.png");
 }
 
 }  // namespace

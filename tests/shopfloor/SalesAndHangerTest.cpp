@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "../replies/LoadReplyTestSupport.h"
 #include "../support/TableFixture.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "shopfloor/CPannelMannequin.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/orders/CPannelSales.h"
 
@@ -112,6 +114,17 @@ TEST_F(HangerScreen, TheSalesPointsArePaidOnlyWhenTheSaleWentThrough) {
     EXPECT_EQ(state().getM_AP(), 34u);
     CPannelSales::creditPendingAP();  // paid once
     EXPECT_EQ(state().getM_AP(), 34u);
+}
+
+TEST_F(HangerScreen, ARefusedSaleLetsTheMannequinPanelItCameFromTakeTouchesAgain) {
+    scene->setGamePopupState(PopupState::Playing, false, false);
+    scene->onstartMannequin();
+    CPannelMannequin* panel = scene->getPannelMannequin();
+    ASSERT_TRUE(panel && panel->getParent());
+    panel->setTouchLock(true);  // as the sale's button leaves it until the answer
+    loadtest::Reply refused(loadtest::Map{{"mode", "inslicsale"}, {"return", "NOT_ENOUGH_CASH"}});
+    loadtest::callBack().callBackSlicsale(refused.get());
+    EXPECT_FALSE(panel->isInputBlocked());
 }
 
 }  // namespace
