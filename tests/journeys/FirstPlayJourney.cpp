@@ -59,7 +59,7 @@ int shopField(GameServer& server, const std::string& field) {
     return int(server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1));
 }
 
-TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerIntoTheThirdChapter) {
+TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerToTheLastChaptersCourier) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
     Player player(server);
@@ -74,9 +74,13 @@ TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerIntoTheThirdChapter) {
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     player.finish();
-    // Two chapters' bonuses brought level 3, and its level-up opened the third chapter.
-    EXPECT_EQ(shopField(server, "level"), 3);
-    EXPECT_EQ(shopField(server, "tutorial_step"), 10);
+    // Three chapters' bonuses brought level 4; the order's production saved the step after the courier.
+    EXPECT_EQ(shopField(server, "level"), 4);
+    EXPECT_EQ(shopField(server, "tutorial_step"), 22);
+    // The mirror of the decoration chapter stands in the shop.
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
+                                  "WHERE json_extract(json_each.value, '$[2]') = 3300"),
+              1);
     // The first licence was learned, and its clothes stand on the mannequin.
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.licences')) FROM shops"), 1);
     EXPECT_NE(server.queryText("SELECT json_extract(state, '$.displays[0].user_dp') FROM shops").value_or(""), "");
