@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -55,11 +56,12 @@ bool play(Player& player, const std::string& line) {
     return true;
 }
 
-int shopField(GameServer& server, const std::string& field) {
-    return int(server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1));
+// The new player's shop is the first account; the others are the game's own members.
+std::optional<std::string> shopValue(GameServer& server, const std::string& path) {
+    return server.queryText("SELECT json_extract(state, '$." + path + "') FROM shops ORDER BY user_id LIMIT 1");
 }
 
-TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerToTheLastChaptersCourier) {
+TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
     Player player(server);
@@ -74,16 +76,20 @@ TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerToTheLastChaptersCouri
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     player.finish();
-    // Three chapters' bonuses brought level 4; the order's production saved the step after the courier.
-    EXPECT_EQ(shopField(server, "level"), 4);
-    EXPECT_EQ(shopField(server, "tutorial_step"), 22);
+    // Four chapters' bonuses end at level 4, and no chapter is open.
+    EXPECT_EQ(shopValue(server, "level"), "4");
+    EXPECT_EQ(shopValue(server, "tutorial_step"), "0");
+    // Licence 0 was learned, and its clothes stand on the mannequin.
+    EXPECT_EQ(shopValue(server, "licences"), "[[0,1]]");
+    EXPECT_NE(shopValue(server, "displays[0].user_dp").value_or(""), "");
+    EXPECT_NE(shopValue(server, "displays[0].user_dp").value_or(""), shopValue(server, "displays[0].cur_dp"));
     // The mirror of the decoration chapter stands in the shop.
-    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
-                                  "WHERE json_extract(json_each.value, '$[2]') = 3300"),
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(shops.state, '$.furniture')) "
+                                  "WHERE shops.user_id = (SELECT min(user_id) FROM shops) "
+                                  "AND json_extract(json_each.value, '$[2]') = 3300"),
               1);
-    // The first licence was learned, and its clothes stand on the mannequin.
-    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.licences')) FROM shops"), 1);
-    EXPECT_NE(server.queryText("SELECT json_extract(state, '$.displays[0].user_dp') FROM shops").value_or(""), "");
+    // The tutorial's order was made and sent: the server closed it.
+    EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "4");
 }
 
 }  // namespace
