@@ -44,6 +44,10 @@ bool play(Player& player, const std::string& line) {
         float x = 0, y = 0;
         words >> x >> y;
         player.tap(x, y);
+    } else if (verb == "drag") {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        words >> x1 >> y1 >> x2 >> y2;
+        player.drag(x1, y1, x2, y2);
     } else if (verb == "expect") {
         player.expect(quoted(line));
     } else if (verb == "type") {
