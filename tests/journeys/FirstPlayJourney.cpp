@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -43,6 +44,10 @@ bool play(Player& player, const std::string& line) {
         float x = 0, y = 0;
         words >> x >> y;
         player.tap(x, y);
+    } else if (verb == "drag") {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        words >> x1 >> y1 >> x2 >> y2;
+        player.drag(x1, y1, x2, y2);
     } else if (verb == "expect") {
         player.expect(quoted(line));
     } else if (verb == "type") {
@@ -55,11 +60,12 @@ bool play(Player& player, const std::string& line) {
     return true;
 }
 
-int shopField(GameServer& server, const std::string& field) {
-    return int(server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1));
+// The new player's shop is the first account; the others are the game's own members.
+std::optional<std::string> shopValue(GameServer& server, const std::string& path) {
+    return server.queryText("SELECT json_extract(state, '$." + path + "') FROM shops ORDER BY user_id LIMIT 1");
 }
 
-TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerIntoTheThirdChapter) {
+TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
     Player player(server);
@@ -74,12 +80,20 @@ TEST(FirstPlayJourney, TheScriptedFirstPlayLeadsANewPlayerIntoTheThirdChapter) {
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     player.finish();
-    // Two chapters' bonuses brought level 3, and its level-up opened the third chapter.
-    EXPECT_EQ(shopField(server, "level"), 3);
-    EXPECT_EQ(shopField(server, "tutorial_step"), 10);
-    // The first licence was learned, and its clothes stand on the mannequin.
-    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.licences')) FROM shops"), 1);
-    EXPECT_NE(server.queryText("SELECT json_extract(state, '$.displays[0].user_dp') FROM shops").value_or(""), "");
+    // Four chapters' bonuses end at level 4, and no chapter is open.
+    EXPECT_EQ(shopValue(server, "level"), "4");
+    EXPECT_EQ(shopValue(server, "tutorial_step"), "0");
+    // Licence 0 was learned, and its clothes stand on the mannequin.
+    EXPECT_EQ(shopValue(server, "licences"), "[[0,1]]");
+    EXPECT_NE(shopValue(server, "displays[0].user_dp").value_or(""), "");
+    EXPECT_NE(shopValue(server, "displays[0].user_dp").value_or(""), shopValue(server, "displays[0].cur_dp"));
+    // The mirror of the decoration chapter stands in the shop.
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(shops.state, '$.furniture')) "
+                                  "WHERE shops.user_id = (SELECT min(user_id) FROM shops) "
+                                  "AND json_extract(json_each.value, '$[2]') = 3300"),
+              1);
+    // The tutorial's order was made and sent: the server closed it.
+    EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "4");
 }
 
 }  // namespace
