@@ -194,6 +194,10 @@ std::vector<ScreenItem> Player::list() {
     return parseListing(run("list"));
 }
 
+void Player::photo(const std::filesystem::path& file) {
+    run("photo", quoted(std::filesystem::absolute(file).string()));
+}
+
 void Player::screenshot(const std::filesystem::path& file) {
     run("screenshot", std::filesystem::absolute(file).string());
 }

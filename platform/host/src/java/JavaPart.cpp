@@ -1,5 +1,6 @@
 #include "java/JavaPart.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "play/LibraryDoor.h"
@@ -26,13 +27,16 @@ struct MessengerFriend {
     bool playsTheGame;
 };
 
-// The messenger account of the desktop, and the friends it knows.
+// The messenger account of the desktop, and the friends it knows: two of them play on the local server.
 constexpr MessengerFriend kLocalUser{"8100000000", "Pemain Desktop", "", true};
 constexpr MessengerFriend kMessengerFriends[] = {
-    {"8100000001", "Rina", "", true},
-    {"8100000002", "Dewi", "", true},
+    {"310003", "Rina", "", true},
+    {"310002", "Dewi", "", true},
     {"8100000003", "Sari", "", false},
 };
+
+// The album's copy of the picked picture, in the photo folder.
+constexpr const char* kPickedPhoto = "myPic.jpg";
 
 // Keyboards: the Java method that opens one, the entry line's title and the export that takes the text.
 struct KeyboardKind {
@@ -228,8 +232,18 @@ void JavaPart::choosePhoto(const std::string& path) {
     if (!m_photoAlbumOpen) return;
     m_photoAlbumOpen = false;
     m_log("photo album: " + path);
+    std::string picked = path;
+    if (!m_photoFolder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(m_photoFolder, error);
+        const std::string copy = m_photoFolder + kPickedPhoto;
+        if (!error && std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error))
+            picked = copy;
+        else
+            m_log("photo album: cannot copy the picture to " + copy);
+    }
     std::lock_guard lock(m_repliesMutex);
-    m_replies.push_back([path](LibraryDoor& door) { door.gatewayText("JNI_1retSavePhoto", path); });
+    m_replies.push_back([picked](LibraryDoor& door) { door.gatewayText("JNI_1retSavePhoto", picked); });
 }
 
 std::deque<std::function<void(LibraryDoor&)>> JavaPart::takeReplies() {

@@ -52,9 +52,11 @@ public:
     // Sends the text to the library (queued) and closes the keyboard; false when none is open.
     bool submitKeyboard(const std::string& text);
 
-    // A file dropped on the window while the photo album is open becomes the chosen photo.
+    // A file dropped on the window while the photo album is open becomes the chosen photo. As the phone's album
+    // does, it leaves a copy as "myPic.jpg" in the photo folder, where the game reads the picture it uploads.
     bool isPhotoAlbumOpen() const { return m_photoAlbumOpen; }
     void choosePhoto(const std::string& path);
+    void setPhotoFolder(std::string folder) { m_photoFolder = std::move(folder); }
 
     bool closeRequested() const { return m_closeRequested; }
 
@@ -75,6 +77,7 @@ private:
     jobject m_socialClass = nullptr;
     std::optional<Keyboard> m_keyboard;
     bool m_photoAlbumOpen = false;
+    std::string m_photoFolder;  // ends with a separator; empty: no copy
     bool m_closeRequested = false;
     std::mutex m_repliesMutex;  // Java methods may be called from any thread
     std::deque<std::function<void(LibraryDoor&)>> m_replies;
