@@ -195,7 +195,8 @@ std::vector<ScreenItem> Player::list() {
 }
 
 void Player::photo(const std::filesystem::path& file) {
-    run("photo", quoted(std::filesystem::absolute(file).string()));
+    const std::string path = std::filesystem::absolute(file).string();
+    run("photo", (quoted)(path));  // this file's quoting, not the standard one
 }
 
 void Player::screenshot(const std::filesystem::path& file) {
