@@ -320,6 +320,8 @@ TEST_F(Friends, APlayerFoundByNicknameIsAddedFromTheAddFriendScreen) {
     const std::string self = newestPlayer();
     openFriendWindow(*player);
     player->tap("btn_add_friends");
+    player->expect("Cari teman");
+    player->wait(1);  // the screen slides in
     player->tap("Cari teman");
     player->wait(1);
     player->type("bay");
@@ -359,7 +361,12 @@ TEST_F(Friends, TheTabsShowFavouritesRequestsAndTheRankingByLevelThenExperience)
     const std::string self = newestPlayer();
     {
         auto transaction = server.database().begin();
-        // Bayu asks for friendship; Sari is a favourite; Rina reaches Dewi's level with more experience.
+        // Bayu asks for friendship; Sari is a favourite; Rina, a messenger friend, is a friend too and reaches
+        // Dewi's level with more experience.
+        transaction.execute(
+            "INSERT OR IGNORE INTO friendships (user_id, friend_id) SELECT a.user_id, b.user_id FROM accounts a, "
+            "accounts b WHERE a.social_id = ?1 AND b.social_id = '310003'",
+            self);
         transaction.execute(
             "INSERT INTO friendships (user_id, friend_id) SELECT b.user_id, a.user_id FROM accounts a, accounts b "
             "WHERE a.social_id = ?1 AND b.social_id = '310004'",
@@ -431,6 +438,26 @@ TEST_F(Friends, AFriendDeletedWhileVisitingLeavesTheFriendList) {
     const auto labels = named(player->list(), "Sari");
     EXPECT_TRUE(std::none_of(labels.begin(), labels.end(), [](const ScreenItem& label) { return label.y < 250; }))
         << "a deleted friend has no card";
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// The offer wall is the Java side's: an offer done there reaches the server as points, which it pays as cash,
+// and the gain shows at once.
+TEST_F(Friends, AnOfferDoneOnTheOfferWallIsPaidAsCashAndShows) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    const auto cashBefore = shopValue(self, "cash");
+    const auto goldBefore = shopValue(self, "gold");
+    player->tap(std::to_string(goldBefore));  // the HUD's gold opens the currency panel
+    player->wait(1.5);                        // the panel slides in
+    player->tap("btn_freecash");
+    ASSERT_TRUE(server.waitForRequest("rewardofferwall"));
+    player->expect(std::to_string(cashBefore + 30));
+    EXPECT_EQ(shopValue(self, "cash"), cashBefore + 30);
     player->finish();
 }
 

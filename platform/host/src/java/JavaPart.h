@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "jni/JavaMachine.h"
 
@@ -65,6 +66,9 @@ public:
     std::deque<std::function<void(LibraryDoor&)>> takeReplies();
 
 private:
+    void defineVector();
+    // A java.util.Vector of strings, a local reference of the current frame.
+    jobject newVector(const std::vector<std::string>& texts);
     void defineGateway();
     void defineSocial();
     void openKeyboard(const char* title, const char* exportSuffix, std::string text);
@@ -74,6 +78,7 @@ private:
     std::function<void(const std::string&)> m_log;
     std::mutex m_cohortsMutex;
     std::map<int, std::string> m_cohorts;  // the last value reported of each analytics cohort variable
+    jni::JavaClass* m_vectorClass = nullptr;
     jobject m_gateway = nullptr;
     jobject m_renderer = nullptr;
     jclass m_helperClass = nullptr;
