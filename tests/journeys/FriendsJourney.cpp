@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -358,7 +361,22 @@ TEST_F(Friends, APlayerFoundByNicknameIsAddedFromTheAddFriendScreen) {
 // and the messenger friends by level, then experience.
 TEST_F(Friends, TheTabsShowFavouritesRequestsAndTheRankingByLevelThenExperience) {
     auto player = start();
+    // A guest has no messenger friends: this player signs in with the desktop's messenger account instead, whose
+    // friends Rina and Dewi play on this server.
+    {
+        const auto defaults = player->dataFolder() / "files" / "UserDefault.xml";
+        std::ifstream in(defaults);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.close();
+        const std::regex guest(R"(<key>client_user_social_id</key>(\s*)<string>[^<]*</string>)");
+        ASSERT_TRUE(std::regex_search(text, guest));
+        std::ofstream(defaults) << std::regex_replace(text, guest,
+                                                      "<key>client_user_social_id</key>$1<string>8100000000</string>");
+    }
+    player->restartGame();
+    enterShop(*player);
     const std::string self = newestPlayer();
+    ASSERT_EQ(self, "8100000000");
     {
         auto transaction = server.database().begin();
         // Bayu asks for friendship; Sari is a favourite; Rina, a messenger friend, is a friend too and reaches
@@ -459,6 +477,67 @@ TEST_F(Friends, AnOfferDoneOnTheOfferWallIsPaidAsCashAndShows) {
     player->expect(std::to_string(cashBefore + 30));
     EXPECT_EQ(shopValue(self, "cash"), cashBefore + 30);
     player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// Two accounts on one server: one orders clothes in the other's shop, and the other finds the order at home and
+// takes it on.
+TEST_F(Friends, AnOrderPlacedInAFriendsShopReachesThatFriendWhoAcceptsIt) {
+    constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
+    auto owner = start();
+    const std::string ownerId = newestPlayer();
+    auto visitor = start();
+    const std::string visitorId = newestPlayer();
+    {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.nickname', 'Bunga') WHERE user_id = "
+            "(SELECT user_id FROM accounts WHERE social_id = ?1)",
+            ownerId);
+        transaction.execute(
+            "INSERT OR IGNORE INTO friendships (user_id, friend_id) SELECT a.user_id, b.user_id FROM accounts a, "
+            "accounts b WHERE a.social_id = ?1 AND b.social_id = ?2",
+            visitorId, ownerId);
+        transaction.commit();
+    }
+    visitor->restartGame();
+    enterShop(*visitor);
+    openFriendWindow(*visitor);
+    tapCardOf(*visitor, "Bunga");
+    visitor->expect(kVisitBar);
+    waitLoaded(*visitor);
+    visitor->tap(kOrderButton);
+    visitor->expect("Pesan");
+    visitor->wait(1);       // the panel slides in
+    visitor->tap(110, 90);  // the third size of the first licence
+    visitor->wait(1);
+    visitor->tap(83, 30);  // and its "Pesan"
+    visitor->expect("Konfirmasi");
+    visitor->wait(1);
+    visitor->tap("Konfirmasi");
+    ASSERT_TRUE(server.waitForRequest("saveorder"));
+    visitor->expect("Pendaftaran pemesanan sudah berhasil!");
+    visitor->finish();
+
+    const std::string orderOf =
+        "SELECT json_extract(o.value, '$.row[1]') FROM shops, json_each(shops.state, '$.orders') AS o "
+        "WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = '" +
+        ownerId + "') AND json_extract(o.value, '$.placed') = 0";
+    EXPECT_EQ(server.queryText(orderOf), "1") << "the friend holds the order, not yet accepted";
+
+    owner->restartGame();
+    enterShop(*owner);
+    owner->tap(kOrderButton);
+    owner->expect("Terima");
+    owner->wait(1);  // the panel slides in
+    owner->tap("Terima");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"));
+    owner->expect("Mohon produksi dengan meja jahit!");
+    EXPECT_EQ(server.queryText(orderOf), "2") << "accepted in the friend's shop";
+    owner->finish();
 }
 
 }  // namespace
