@@ -415,6 +415,7 @@ TEST_F(Friends, TheTabsShowFavouritesRequestsAndTheRankingByLevelThenExperience)
 
     player->tap("tab_ranking_off");
     player->expect("Ranking 3");
+    player->wait(1);  // the screen slides in
     player->screenshot(player->dataFolder().parent_path() / "ranking.png");
     const auto first = player->find("Ranking 1"), second = player->find("Ranking 2"), third = player->find("Ranking 3");
     const auto rina = player->find("Rina"), dewi = player->find("Dewi");
