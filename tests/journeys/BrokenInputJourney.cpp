@@ -32,12 +32,6 @@ constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kShopAskedFor = "GameScene::initVariable() start";
 constexpr const char* kPatchDone = "login_mg_06";
 
-bool loading(Player& player) {
-    for (const auto& item : player.list())
-        if (item.isNamed(kLoadingScreen)) return true;
-    return false;
-}
-
 bool inShop(Player& player) {
     const auto items = player.list();
     bool menu = false;
@@ -52,8 +46,8 @@ bool inShop(Player& player) {
 void expectTheShopAgain(Player& player) {
     player.restartGame();
     player.expect(kLoadingScreen);
-    for (int i = 0; i < 120 && loading(player); ++i) player.wait(0.5);
-    EXPECT_FALSE(loading(player)) << "the shop did not load again\n" << player.errorOutput();
+    for (int i = 0; i < 240 && !inShop(player); ++i) player.wait(0.5);
+    EXPECT_TRUE(inShop(player)) << "the shop did not load again\n" << player.errorOutput();
 }
 
 void setAccountStart(GameServer& server, const char* start) {
@@ -97,6 +91,8 @@ TEST_P(MangledReplies, RandomPlayOnRepliesWithAPartChangedBreaksNothing) {
     constexpr double kPlaySeconds = 120;
     const std::string steps = journey::playRandomly(player, random, kPlaySeconds);
     ASSERT_TRUE(player.isRunning()) << "the game ended after:\n" << steps << player.errorOutput();
+    // Enough replies went out for the faults to have bitten many times.
+    EXPECT_GE(server.recorder().requests(Service::Game).size(), std::size_t(5 * kEveryThird));
 
     server.faults().clear();
     expectTheShopAgain(player);
@@ -137,6 +133,7 @@ class BrokenDownloads : public BrokenInput, public ::testing::WithParamInterface
 TEST_P(BrokenDownloads, ADamagedDownloadEndsInAPopupOrIsAskedForAgain) {
     const FileCase& broken = GetParam();
     GameServer server;
+    setAccountStart(server, "established");
     const ReplyFault fault = broken.flipped ? ReplyFault::flippedBytes(7) : ReplyFault::truncatedBody();
     server.faults().breakReply(Service::Content, broken.file, fault);
     Player player(server, {.shop = journey::Shop::Established, .allowMissingResources = true});
@@ -165,6 +162,7 @@ TEST_F(BrokenInput, ADamagedLoginKeyFileLeadsToANewSignIn) {
     for (const bool flipped : {false, true}) {
         SCOPED_TRACE(flipped ? "flipped" : "cut");
         GameServer server;
+        setAccountStart(server, "established");
         Player player(server, {.shop = journey::Shop::Established});
         player.wait(1);
         const fs::path key = player.dataFolder() / "files/.gameData";
@@ -189,6 +187,7 @@ TEST_F(BrokenInput, AProgramKilledWhileUnpackingOrPatchingStartsProperlyNextTime
     for (const Moment moment : {Moment{"unpacking", 1.0}, Moment{"patching", 3.5}}) {
         SCOPED_TRACE(moment.what);
         GameServer server;
+        setAccountStart(server, "established");
         // Slow downloads keep the patch in flight at the moment of the kill.
         server.faults().breakReply(Service::Content, "patch_new/Plist/plist.zip",
                                    ReplyFault::delayed(std::chrono::milliseconds(1500)));

@@ -22,11 +22,10 @@ using shopjourney::shows;
 
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kList = "Image_UI/phone/main_back.png";
-constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration of 150 gold
-constexpr int kPlantPrice = 150;
+constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration
 constexpr int kPlantNumber = 3304;
-// Longer than a frame's patience, shorter than the transport's own limit for one attempt.
-constexpr std::chrono::milliseconds kStall{20'000};
+// Long enough for many frames to pass waiting, shorter than the transport's own limit for one attempt.
+constexpr std::chrono::milliseconds kStall{10'000};
 
 struct FaultCase {
     const char* name;
@@ -86,6 +85,39 @@ protected:
             << "cash " << account("cash");
     }
 
+    // Layout batches that the server carried out (a repeat answered from the stored reply is not carried out).
+    std::int64_t appliedBatches() {
+        std::int64_t applied = 0;
+        for (const auto& request : server.requestsOf("batchshopdpset"))
+            applied += request.outcome == "OK" && !request.repeated;
+        return applied;
+    }
+
+    // Enters the shop soundly, then signs in again once for each request of the load whose place in the load has
+    // this parity, with that request's reply broken.
+    void breakEachRequestOfTheLoad(std::size_t parity) {
+        const ReplyFault fault = GetParam().fault;
+        enter();
+        // The game requests of a sound load, in the order they first went out.
+        std::vector<std::string> load;
+        std::set<std::string> seen;
+        for (const auto& request : server.recorder().requests(Service::Game))
+            if (seen.insert(request.mode).second) load.push_back(request.mode);
+        ASSERT_GE(load.size(), 5u);
+
+        for (std::size_t i = parity; i < load.size(); i += 2) {
+            const std::string& mode = load[i];
+            SCOPED_TRACE(mode);
+            server.faults().breakReply(Service::Game, mode, fault, 1);
+            player->restartGame();
+            EXPECT_TRUE(aliveAfterTheFault(90)) << "a dead screen after a broken \"" << mode << "\"\n"
+                                                << player->errorOutput();
+            server.faults().clear();
+        }
+        expectTheServersShopAfterSigningInAgain();
+        player->finish();
+    }
+
     void placePlant() {
         player->tap("btn_menu");
         player->tap("menu_8");
@@ -102,31 +134,16 @@ protected:
     }
 };
 
-TEST_P(BrokenTransport, EachRequestOfTheLoad) {
-    const ReplyFault fault = GetParam().fault;
-    enter();
-    // The game requests of a sound load, in the order they first went out.
-    std::vector<std::string> load;
-    std::set<std::string> seen;
-    for (const auto& request : server.recorder().requests(Service::Game))
-        if (seen.insert(request.mode).second) load.push_back(request.mode);
-    ASSERT_GE(load.size(), 5u);
-
-    for (const std::string& mode : load) {
-        SCOPED_TRACE(mode);
-        server.faults().breakReply(Service::Game, mode, fault, 1);
-        player->restartGame();
-        EXPECT_TRUE(aliveAfterTheFault(90)) << "a dead screen after a broken \"" << mode << "\"\n"
-                                            << player->errorOutput();
-        server.faults().clear();
-    }
-    expectTheServersShopAfterSigningInAgain();
-    player->finish();
+// The load's requests are taken in two halves (every other one), so that each test stays within its time.
+TEST_P(BrokenTransport, EachEvenRequestOfTheLoad) {
+    breakEachRequestOfTheLoad(0);
+}
+TEST_P(BrokenTransport, EachOddRequestOfTheLoad) {
+    breakEachRequestOfTheLoad(1);
 }
 
 TEST_P(BrokenTransport, APurchase) {
     enter();
-    const auto gold = account("gold");
     const auto plants = storedPieces(kPlantNumber);
     placePlant();
     server.faults().breakReply(Service::Game, "batchshopdpset", GetParam().fault, 1);
@@ -137,15 +154,15 @@ TEST_P(BrokenTransport, APurchase) {
     player->list();  // still answering
 
     expectTheServersShopAfterSigningInAgain();
+    // The shop trades meanwhile, so gold alone does not tell; the batches that the server applied do.
     const auto bought = storedPieces(kPlantNumber) - plants;
     EXPECT_TRUE(bought == 0 || bought == 1) << bought << " plants for one purchase";
-    EXPECT_EQ(account("gold"), gold - bought * kPlantPrice) << "paid for what was bought, once";
+    EXPECT_EQ(appliedBatches(), bought) << "paid for what was bought, once";
     player->finish();
 }
 
 TEST_P(BrokenTransport, ALayoutSave) {
     enter();
-    const auto gold = account("gold");
     const auto plants = storedPieces(kPlantNumber);
     ASSERT_GT(plants, 0);
     player->tap("btn_menu");
@@ -166,7 +183,7 @@ TEST_P(BrokenTransport, ALayoutSave) {
 
     expectTheServersShopAfterSigningInAgain();
     EXPECT_EQ(storedPieces(kPlantNumber), plants) << "a move neither loses nor copies a piece";
-    EXPECT_EQ(account("gold"), gold) << "a move costs nothing";
+    EXPECT_LE(appliedBatches(), 1) << "one save, applied at most once";
     EXPECT_TRUE(player->sees("Furniture3304")) << "the floor shows the server's layout";
     player->finish();
 }

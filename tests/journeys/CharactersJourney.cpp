@@ -1,10 +1,13 @@
 // The people of the running shop: customers who buy what hangs there and pay the server's price, customers who
 // find nothing, clerks who slack and apologise when caught, and a long stretch of trade after which the HUD still
 // agrees with the server.
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ShopJourneySupport.h"
@@ -92,10 +95,73 @@ TEST_F(Characters, ASlackingClerkTappedApologisesForTenGold) {
 }
 
 TEST_F(Characters, TradeKeepsComingAndTheHudAgreesWithTheServer) {
-    // Three game minutes are what a sanitised build plays within a test's time.
-    enter();
+    enter(Drawing::Sparse);
     for (int minute = 1; minute <= 3; ++minute) player->wait(60);
     EXPECT_GE(salesReported().size(), 2u) << "sales stopped coming";
+    EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
+    player->finish();
+}
+
+TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
+    // Twenty licences of five pieces fill the hangers, so that they do not run empty within the half hour.
+    std::string stock = "[";
+    for (int licence = 0; licence < 20; ++licence) stock += (licence ? ",[" : "[") + std::to_string(licence) + ",5]";
+    stock += "]";
+    enter(Drawing::Sparse);
+    setAccount("sold_away", "0");
+    setAccount("stock", stock);
+    player->restartGame();
+    waitForShop();
+    server.recorder().clear();
+
+    constexpr double kLook = 10, kWindow = 300, kPlay = 1800;
+    // A visit takes under two minutes: a customer seen in its slot for five is stuck. A counter clerk strolls off
+    // after every errand, so one standing on one spot for five minutes has stopped working.
+    constexpr double kLongestVisit = 300, kLongestStand = 300;
+    struct Seen {
+        double since;  // first seen in this slot without a break
+        float x, y;
+        double still;  // at this spot since
+    };
+    std::map<int, Seen> customers, clerks;
+    std::vector<std::size_t> salesUntil;  // sales reported by the end of each window
+    for (double played = 0; played < kPlay;) {
+        player->wait(kLook);
+        played += kLook;
+        std::map<int, Seen> customersNow, clerksNow;
+        for (const auto& person : peopleOn(player->list())) {
+            if (person.role != "customer" && person.role != "clerk") continue;
+            const bool customer = person.role == "customer";
+            auto& before = customer ? customers : clerks;
+            auto& now = customer ? customersNow : clerksNow;
+            const auto it = before.find(person.slot);
+            Seen seen{played, person.item.x, person.item.y, played};
+            if (it != before.end()) {
+                seen.since = it->second.since;
+                const bool moved = std::abs(it->second.x - seen.x) > 1 || std::abs(it->second.y - seen.y) > 1;
+                if (!moved) seen.still = it->second.still;
+            }
+            now[person.slot] = seen;
+            if (customer) {
+                EXPECT_LT(played - seen.since, kLongestVisit) << "customer " << person.slot << " in animation "
+                                                              << person.animation << " since " << seen.since << " s";
+            } else {
+                EXPECT_LT(played - seen.still, kLongestStand) << "clerk " << person.slot << " in animation "
+                                                              << person.animation << " since " << seen.still << " s";
+            }
+        }
+        customers = std::move(customersNow);
+        clerks = std::move(clerksNow);
+        if (std::fmod(played, kWindow) == 0) salesUntil.push_back(salesReported().size());
+        if (HasFailure()) break;
+    }
+    ASSERT_EQ(salesUntil.size(), std::size_t(kPlay / kWindow));
+    // A mannequin, a hanger spot or the fitting room that never came back would stop the sales: every customer
+    // passes a mannequin on the way to the hangers, and the shop has one fitting room.
+    for (std::size_t window = 0; window < salesUntil.size(); ++window) {
+        const std::size_t before = window ? salesUntil[window - 1] : 0;
+        EXPECT_GE(salesUntil[window] - before, 3u) << "sales in minutes " << window * 5 << " to " << window * 5 + 5;
+    }
     EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
     player->finish();
 }

@@ -1,6 +1,7 @@
 // The shop load and the money procedures of the local game server, for the three kinds of account start.
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -60,11 +61,21 @@ TEST_F(ShopProcedures, NewPlayerMakesACharacterAndGetsTheDefaultShop) {
     const auto furniture = list(member(user, "furniture_map"));
     EXPECT_GE(furniture.size(), 10u);
     std::multiset<int> kinds;
+    std::map<std::pair<int, int>, int> showWindows;  // cell -> direction
     for (const auto& piece : furniture) {
         const int x = integer(piece.via.array.ptr[0]), y = integer(piece.via.array.ptr[1]);
         EXPECT_TRUE(x >= 0 && x < 21 && y >= 0 && y < 68);
         const int kind = integer(piece.via.array.ptr[3]);
         kinds.insert(kind);
+        // The map puts a mannequin only into a show window placed before it, and turns it as its record says
+        // last: facing away from the show window, customers could not reach its front.
+        const int direction = integer(piece.via.array.ptr[6]);
+        if (kind == 7) showWindows[{x, y}] = direction;
+        if (kind == 9) {
+            const auto window = showWindows.find({x, y});
+            ASSERT_NE(window, showWindows.end()) << "a mannequin without a show window at " << x << "," << y;
+            EXPECT_EQ(direction, window->second) << "the mannequin at " << x << "," << y;
+        }
         if (kind == 5) {
             EXPECT_THAT(std::make_pair(x, y), AnyOf(Pair(9, 27), Pair(9, 28), Pair(8, 29), Pair(8, 30)));
         }
@@ -73,7 +84,7 @@ TEST_F(ShopProcedures, NewPlayerMakesACharacterAndGetsTheDefaultShop) {
         }
     }
     EXPECT_EQ(integer(furniture.back().via.array.ptr[3]), 4);  // windows come last
-    for (const int kind : {5, 9, 11, 14, 15}) EXPECT_EQ(kinds.count(kind), 1u) << "kind " << kind;
+    for (const int kind : {5, 7, 9, 11, 14, 15}) EXPECT_EQ(kinds.count(kind), 1u) << "kind " << kind;
     EXPECT_EQ(kinds.count(2), 10u);
 
     // Every display and machine record names a piece on its cell.
