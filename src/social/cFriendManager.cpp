@@ -97,7 +97,7 @@ void cFriendManager::AddTodayInviteFriend(tFriendInfo* info) {
     if (keep(info)) m_todayInvite.push_back(info);
 }
 
-void cFriendManager::AddSocialAppFriendList(const std::string& socialId, const std::string& nickname,
+void cFriendManager::AddSocialAppFriendList(const std::string& nickname, const std::string& socialId,
                                             const std::string& picture) {
     addPhotoList(socialId, picture);
     tFriendInfo* info = newRecord(FriendKind::MessengerPlayer);
@@ -107,7 +107,7 @@ void cFriendManager::AddSocialAppFriendList(const std::string& socialId, const s
     m_socialApp.push_back(info);
 }
 
-void cFriendManager::AddSocialNotAppFriendList(const std::string& socialId, const std::string& nickname,
+void cFriendManager::AddSocialNotAppFriendList(const std::string& nickname, const std::string& socialId,
                                                const std::string& picture) {
     addPhotoList(socialId, picture);
     tFriendInfo* info = newRecord(FriendKind::MessengerNonPlayer);

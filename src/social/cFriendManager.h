@@ -49,8 +49,9 @@ public:
     void AddRequstFriend(tFriendInfo* info);
     void AddSearchFriendList(tFriendInfo* info);
     void AddTodayInviteFriend(tFriendInfo* info);
-    void AddSocialAppFriendList(const std::string& socialId, const std::string& nickname, const std::string& picture);
-    void AddSocialNotAppFriendList(const std::string& socialId, const std::string& nickname,
+    // A messenger friend who plays (or does not): nickname, member number and picture, as the messenger gives them.
+    void AddSocialAppFriendList(const std::string& nickname, const std::string& socialId, const std::string& picture);
+    void AddSocialNotAppFriendList(const std::string& nickname, const std::string& socialId,
                                    const std::string& picture);
     // Records a member's picture URL (replacing an earlier one of the same member).
     void addPhotoList(const std::string& socialId, const std::string& picturePath);

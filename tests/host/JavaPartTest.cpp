@@ -202,8 +202,8 @@ TEST_F(JavaPartTest, SigningInToTheMessengerHandsBackTheUserThenFriendsThenTheEn
     env()->CallStaticVoidMethod(social, env()->GetStaticMethodID(social, "CPP_SocialLogIn", "()V"));
     const std::vector<std::string> expected = {
         "localUser Pemain Desktop|8100000000|",
-        "friend 8100000001|Rina||1",
-        "friend 8100000002|Dewi||1",
+        "friend 310003|Rina||1",
+        "friend 310002|Dewi||1",
         "friend 8100000003|Sari||0",
         "friendListComplete",
     };

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -250,22 +254,42 @@ namespace {
 TEST_F(Friends, EditedProfileIsShownWhenOpenedAgain) {
     auto player = start();
     const std::string self = newestPlayer();
+    // The picture the player will pick in the photo album: a JPEG of the shop.
+    const auto album = player->dataFolder().parent_path() / "album.jpg";
+    player->screenshot(album);
     openFriendWindow(*player);
     player->tap("btn_profile");
     player->tap("Edit info");
     player->expect("Selesai");
     for (int i = 0; i < 3; ++i) player->tap("btn_plus");
     player->tap("btn_male");
+    player->tap("btn_edit_text");
+    player->wait(0.5);
+    player->type("Mampir ke butikku");
+    player->tap("btn_edit_pic");
+    player->wait(0.5);
+    player->photo(album);
+    player->expect("myPic");
     player->screenshot(player->dataFolder().parent_path() / "profile-edit.png");
     player->tap("Selesai");
     ASSERT_TRUE(server.waitForRequest("saveuserprofile"));
+    ASSERT_TRUE(server.waitForRequest("saveuserphoto"));
     player->wait(1);
-    EXPECT_EQ(
-        server.queryInteger("SELECT age FROM profiles JOIN accounts USING (user_id) WHERE social_id = '" + self + "'"),
-        3);
+    const std::string ofSelf = " FROM profiles JOIN accounts USING (user_id) WHERE social_id = '" + self + "'";
+    EXPECT_EQ(server.queryInteger("SELECT age" + ofSelf), 3);
+    EXPECT_EQ(server.queryText("SELECT intro" + ofSelf), "Mampir ke butikku");
+    EXPECT_GT(server.queryInteger("SELECT length(photo)" + ofSelf).value_or(0), 1000);
     player->tap("btn_profile");
     player->expect("3 tahun");
     player->expect("sex_male");
+    player->expect("Mampir ke butikku");
+    // The picture comes back from the content server as the member's photo.
+    player->expect(self);
+    const auto served = server.recorder().requests(server::Service::Content);
+    EXPECT_TRUE(std::any_of(served.begin(), served.end(), [&](const server::RecordedRequest& request) {
+        return request.page.ends_with("userPhoto/" + self + ".jpg") && request.outcome == "200";
+    }));
+    player->screenshot(player->dataFolder().parent_path() / "profile-saved.png");
     player->finish();
 }
 
@@ -287,6 +311,234 @@ TEST_F(Friends, FavouriteMarkedWhileVisitingShowsOnTheFriendsCard) {
     EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships WHERE favourite = 1"), 1);
 
     player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// The add-friend screen: a nickname looked up through the keyboard, the found player added with a tap on the card.
+TEST_F(Friends, APlayerFoundByNicknameIsAddedFromTheAddFriendScreen) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    openFriendWindow(*player);
+    player->tap("btn_add_friends");
+    player->expect("Cari teman");
+    player->wait(1);  // the screen slides in
+    player->tap("Cari teman");
+    player->wait(1);
+    player->type("bay");
+    player->expect("Bayu");
+    player->expect("mark_add");
+    player->screenshot(player->dataFolder().parent_path() / "add-friend.png");
+    player->tap("mark_add");
+    ASSERT_TRUE(server.waitForRequest("addfriend"));
+    player->expect("mark_added");
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships JOIN accounts a ON a.user_id = friendships.user_id "
+                                  "JOIN accounts b ON b.user_id = friend_id WHERE a.social_id = '" +
+                                  self + "' AND b.social_id = '310004'"),
+              1);
+    // A nickname nobody has finds nobody.
+    player->tap("Cari teman");
+    player->wait(1);
+    player->type("zzz");
+    player->expect("Pemain tidak ditemukan.");
+    EXPECT_FALSE(player->sees("Bayu"));
+
+    player->tap("btn_close");
+    player->wait(1);
+    openFriendWindow(*player);
+    const auto bayu = player->find("Bayu");
+    ASSERT_TRUE(bayu);
+    const auto recommended = named(player->list(), kRecommendedCard);
+    EXPECT_TRUE(std::none_of(recommended.begin(), recommended.end(), [&](const ScreenItem& card) {
+        return std::abs(card.centreX() - bayu->centreX()) < 30;
+    })) << "Bayu's card is a friend's now";
+    player->finish();
+}
+
+// The tabs of the friend window: favourites, the players who asked for friendship, and the ranking of the player
+// and the messenger friends by level, then experience.
+TEST_F(Friends, TheTabsShowFavouritesRequestsAndTheRankingByLevelThenExperience) {
+    auto player = start();
+    // A guest has no messenger friends: this player signs in with the desktop's messenger account instead, whose
+    // friends Rina and Dewi play on this server.
+    {
+        const auto defaults = player->dataFolder() / "files" / "UserDefault.xml";
+        std::ifstream in(defaults);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        in.close();
+        const std::regex guest(R"(<key>client_user_social_id</key>(\s*)<string>[^<]*</string>)");
+        ASSERT_TRUE(std::regex_search(text, guest));
+        std::ofstream(defaults) << std::regex_replace(text, guest,
+                                                      "<key>client_user_social_id</key>$1<string>8100000000</string>");
+    }
+    player->restartGame();
+    enterShop(*player);
+    const std::string self = newestPlayer();
+    ASSERT_EQ(self, "8100000000");
+    {
+        auto transaction = server.database().begin();
+        // Bayu asks for friendship; Sari is a favourite; Rina, a messenger friend, is a friend too and reaches
+        // Dewi's level with more experience.
+        transaction.execute(
+            "INSERT OR IGNORE INTO friendships (user_id, friend_id) SELECT a.user_id, b.user_id FROM accounts a, "
+            "accounts b WHERE a.social_id = ?1 AND b.social_id = '310003'",
+            self);
+        transaction.execute(
+            "INSERT INTO friendships (user_id, friend_id) SELECT b.user_id, a.user_id FROM accounts a, accounts b "
+            "WHERE a.social_id = ?1 AND b.social_id = '310004'",
+            self);
+        transaction.execute(
+            "UPDATE friendships SET favourite = 1 WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = ?1) "
+            "AND friend_id = (SELECT user_id FROM accounts WHERE social_id = '310001')",
+            self);
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.level', 15, '$.exp', "
+            "(SELECT json_extract(state, '$.exp') + 100 FROM shops JOIN accounts USING (user_id) "
+            "WHERE social_id = '310002')) WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = '310003')");
+        transaction.commit();
+    }
+    player->restartGame();
+    enterShop(*player);
+    openFriendWindow(*player);
+
+    player->tap("tab_favourites_off");
+    player->expect("card_favorite");
+    EXPECT_TRUE(player->sees("Sari"));
+    EXPECT_FALSE(player->sees("Dewi")) << "only the favourites";
+
+    player->tap("tab_requests_off");
+    ASSERT_TRUE(server.waitForRequest("getaddedfriends"));
+    player->expect("Bayu");
+    EXPECT_FALSE(player->sees("Sari"));
+
+    player->tap("tab_ranking_off");
+    player->expect("Ranking 3");
+    player->wait(1);  // the screen slides in
+    player->screenshot(player->dataFolder().parent_path() / "ranking.png");
+    const auto first = player->find("Ranking 1"), second = player->find("Ranking 2"), third = player->find("Ranking 3");
+    const auto rina = player->find("Rina"), dewi = player->find("Dewi");
+    ASSERT_TRUE(first && second && third && rina && dewi);
+    EXPECT_FALSE(player->sees("Ranking 4")) << "the ranking holds the player and the messenger friends only";
+    // Two columns, filled row by row: 1 and 2 on the top row, 3 below the first.
+    EXPECT_LT(first->centreX(), second->centreX());
+    EXPECT_NEAR(first->centreY(), second->centreY(), 1);
+    EXPECT_LT(third->centreY(), first->centreY());
+    EXPECT_NEAR(rina->centreY(), second->centreY(), 25) << "Rina has Dewi's level and more experience";
+    EXPECT_GT(rina->centreX(), first->centreX());
+    EXPECT_NEAR(dewi->centreY(), third->centreY(), 25);
+    player->tap("btn_close");
+    player->expect(kFriendButton);
+    player->finish();
+}
+
+// A friend deleted from the profile while visiting that friend's shop leaves the friend list.
+TEST_F(Friends, AFriendDeletedWhileVisitingLeavesTheFriendList) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    openFriendWindow(*player);
+    tapCardOf(*player, "Sari");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    player->tap(7 + 19, 275 + 19);  // the friend's picture on the bar
+    player->expect("Hapus teman");
+    player->tap("Hapus teman");
+    ASSERT_TRUE(server.waitForRequest("delfriend"));
+    player->wait(1);
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships JOIN accounts a ON a.user_id = friendships.user_id "
+                                  "JOIN accounts b ON b.user_id = friend_id WHERE a.social_id = '" +
+                                  self + "' AND b.social_id = '310001'"),
+              0);
+    player->tap("btn_friend");
+    player->expect(kFriendCard);
+    player->wait(1);
+    // The visit bar along the top still names the shop's owner; the window's cards stand below it.
+    const auto labels = named(player->list(), "Sari");
+    EXPECT_TRUE(std::none_of(labels.begin(), labels.end(), [](const ScreenItem& label) { return label.y < 250; }))
+        << "a deleted friend has no card";
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// The offer wall is the Java side's: an offer done there reaches the server as points, which it pays as cash,
+// and the gain shows at once.
+TEST_F(Friends, AnOfferDoneOnTheOfferWallIsPaidAsCashAndShows) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    const auto cashBefore = shopValue(self, "cash");
+    const auto goldBefore = shopValue(self, "gold");
+    player->tap(std::to_string(goldBefore));  // the HUD's gold opens the currency panel
+    player->wait(1.5);                        // the panel slides in
+    player->tap("btn_freecash");
+    ASSERT_TRUE(server.waitForRequest("rewardofferwall"));
+    player->expect(std::to_string(cashBefore + 30));
+    EXPECT_EQ(shopValue(self, "cash"), cashBefore + 30);
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// Two accounts on one server: one orders clothes in the other's shop, and the other finds the order at home and
+// takes it on.
+TEST_F(Friends, AnOrderPlacedInAFriendsShopReachesThatFriendWhoAcceptsIt) {
+    constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
+    auto owner = start();
+    const std::string ownerId = newestPlayer();
+    auto visitor = start();
+    const std::string visitorId = newestPlayer();
+    {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.nickname', 'Bunga') WHERE user_id = "
+            "(SELECT user_id FROM accounts WHERE social_id = ?1)",
+            ownerId);
+        transaction.execute(
+            "INSERT OR IGNORE INTO friendships (user_id, friend_id) SELECT a.user_id, b.user_id FROM accounts a, "
+            "accounts b WHERE a.social_id = ?1 AND b.social_id = ?2",
+            visitorId, ownerId);
+        transaction.commit();
+    }
+    visitor->restartGame();
+    enterShop(*visitor);
+    openFriendWindow(*visitor);
+    tapCardOf(*visitor, "Bunga");
+    visitor->expect(kVisitBar);
+    waitLoaded(*visitor);
+    visitor->tap(kOrderButton);
+    visitor->expect("Pesan");
+    visitor->wait(1);       // the panel slides in
+    visitor->tap(110, 90);  // the third size of the first licence
+    visitor->wait(1);
+    visitor->tap(83, 30);  // and its "Pesan"
+    visitor->expect("Konfirmasi");
+    visitor->wait(1);
+    visitor->tap("Konfirmasi");
+    ASSERT_TRUE(server.waitForRequest("saveorder"));
+    visitor->expect("Pendaftaran pemesanan sudah berhasil!");
+    visitor->finish();
+
+    const std::string orderOf =
+        "SELECT json_extract(o.value, '$.row[1]') FROM shops, json_each(shops.state, '$.orders') AS o "
+        "WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = '" +
+        ownerId + "') AND json_extract(o.value, '$.placed') = 0";
+    EXPECT_EQ(server.queryText(orderOf), "1") << "the friend holds the order, not yet accepted";
+
+    owner->restartGame();
+    enterShop(*owner);
+    owner->tap(kOrderButton);
+    owner->expect("Terima");
+    owner->wait(1);  // the panel slides in
+    owner->tap("Terima");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"));
+    owner->expect("Mohon produksi dengan meja jahit!");
+    EXPECT_EQ(server.queryText(orderOf), "2") << "accepted in the friend's shop";
+    owner->finish();
 }
 
 }  // namespace

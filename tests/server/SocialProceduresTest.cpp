@@ -145,6 +145,36 @@ TEST_F(SocialProcedures, ProfileKeepsWhatThePlayerSaved) {
     EXPECT_EQ(profile[4].as<int>(), 31);
     EXPECT_EQ(profile[5].as<int>(), 1);
     EXPECT_EQ(text(profile[6]), "Halo semua");
+
+    // The saved picture is served at the address the save answered, as the bytes that were sent.
+    const std::string jpeg = "\xFF\xD8\xFF\xE0 a picture";
+    const std::string base64 = "/9j/4CBhIHBpY3R1cmU=";
+    const auto saved = call(kSocialNo, "saveuserphoto", "[\"" + self + "\",\"" + base64 + "\",\"7\"]");
+    const std::string url = text(list(saved.at("data"))[0]);
+    EXPECT_THAT(url, ::testing::EndsWith("/userPhoto/" + std::string(kSocialNo) + ".jpg"));
+    const auto served = getContent(url.substr(url.find("/ZQ_IN_REAL")));
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.contentType, "image/jpeg");
+    EXPECT_EQ(served.body, jpeg);
+    EXPECT_EQ(getContent("/ZQ_IN_REAL/ANDROID_CDN/patch_new/userPhoto/" + std::string(kOther) + ".jpg").status, 404)
+        << "a player who saved no picture has none";
+}
+
+TEST_F(SocialProcedures, NicknameSearchFindsOthersInEitherCase) {
+    auto found = [&](std::string_view nickname) {
+        std::vector<std::string> nicknames;
+        const auto reply = call(kSocialNo, "findnickname", "[\"1\",\"" + std::string(nickname) + "\"]");
+        for (const auto& row : list(reply.at("data"))) {
+            EXPECT_EQ(row.via.array.size, 5u);
+            nicknames.push_back(text(row.via.array.ptr[4]));
+        }
+        return nicknames;
+    };
+    call(kSocialNo, "friends", "[]");  // the seeded players are there from the first friend list on
+    EXPECT_THAT(found("sAr"), ::testing::ElementsAre("Sari"));
+    EXPECT_THAT(found("nobody"), ::testing::IsEmpty());
+    EXPECT_THAT(found(""), ::testing::IsEmpty());
+    EXPECT_THAT(found("Pemilik"), ::testing::ElementsAre("Pemilik")) << "the other player, never the searcher";
 }
 
 }  // namespace

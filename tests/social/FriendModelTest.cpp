@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(FriendModel, FriendListReplyFillsRecordsAndDailyFlags) {
-    friends.AddSocialAppFriendList("500", "Sosmed", "http://social/500");
+    friends.AddSocialAppFriendList("Sosmed", "500", "http://social/500");
     FriendListReply reply;
     reply.friends = {
         friendEntry("1004", 1, 1, "0", "0", 0),
@@ -106,7 +106,7 @@ TEST_F(FriendModel, FriendListReplyFillsRecordsAndDailyFlags) {
     // The messenger player is a game friend already: only the invitations are asked for.
     ASSERT_TRUE(waitForRequests(1));
     EXPECT_EQ(modes(), std::vector<std::string>{"invitesuccesslist"});
-    friends.AddSocialAppFriendList("800", "Baru", "");
+    friends.AddSocialAppFriendList("Baru", "800", "");
     friends.serverAddFriendsList();
     ASSERT_TRUE(waitForRequests(2));
     EXPECT_EQ(modes().back(), "addplatformfriends");

@@ -194,6 +194,11 @@ std::vector<ScreenItem> Player::list() {
     return parseListing(run("list"));
 }
 
+void Player::photo(const std::filesystem::path& file) {
+    const std::string path = std::filesystem::absolute(file).string();
+    run("photo", (quoted)(path));  // this file's quoting, not the standard one
+}
+
 void Player::screenshot(const std::filesystem::path& file) {
     run("screenshot", std::filesystem::absolute(file).string());
 }

@@ -7,6 +7,7 @@
 #include "app/WZUserData.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
+#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -162,6 +163,8 @@ void UIFriendAdd::onBtnFind(int found) {
 }
 
 void UIFriendAdd::loopCheckTouched(float) {
+    // The quest column stands under the screen's left side and would take its taps; a new quest shows it again.
+    QuestManager::sharedQuestManager()->MenuQuestVisible(false);
     if (unsigned(PivUtility::getGamePopupState()) != PopupState::AddFriend) return;
     engine::RefPtr<UIFriendAdd> self(this);
     // An answer to a friend request turns its card into a friend's.
@@ -255,6 +258,7 @@ void UIFriendAdd::BackToGamePlay() {
         if (m_stateBefore == PopupState::Playing) hud->showMainUI();
     }
     shop->setGamePopupState(m_stateBefore, true, true);
+    if (m_stateBefore == PopupState::Playing) QuestManager::sharedQuestManager()->MenuQuestVisible(true);
     if (hud) hud->addMainMenuTouchDelegate();
 }
 

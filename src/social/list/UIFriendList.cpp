@@ -9,6 +9,7 @@
 #include "app/WZUserData.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
+#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -194,6 +195,8 @@ void UIFriendList::setControlEnable(bool enable) {
 
 void UIFriendList::loopCheckTouched(float) {
     engine::RefPtr<UIFriendList> self(this);
+    // The quest column stands under the window's left side and would take its taps; a new quest shows it again.
+    QuestManager::sharedQuestManager()->MenuQuestVisible(false);
     if (!inPlay()) {
         if (m_profileButton) m_profileButton->setUnselected();
         return;
@@ -256,8 +259,10 @@ void UIFriendList::BackToGamePlay() {
     shop->removeChild(this, true);
     GameSceneUI* hud = shop->getGameUI();
     if (hud) hud->addMainMenuTouchDelegate();
-    shop->setGamePopupState(shop->getGameOldPopupState(), true, true);
+    const unsigned before = shop->getGameOldPopupState();
+    shop->setGamePopupState(before, true, true);
     if (hud) hud->setM_isFriendListOpened(false);
+    if (before == PopupState::Playing) QuestManager::sharedQuestManager()->MenuQuestVisible(true);
 }
 
 void UIFriendList::onBtnClose() {
@@ -274,5 +279,6 @@ void UIFriendList::onBtnClose() {
     if (hud) {
         hud->setM_isFriendListOpened(false);
         if (!visiting) hud->showMainUI();
+        if (!visiting) QuestManager::sharedQuestManager()->MenuQuestVisible(true);
     }
 }

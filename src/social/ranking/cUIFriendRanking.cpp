@@ -4,6 +4,7 @@
 
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -22,6 +23,7 @@ constexpr const char* kSubFolder = "Image_UI_friend/Image_UI_friend_sub/";
 constexpr int kPictureSize = 48;
 constexpr engine::Point kPictureOffset{-1, -1};
 constexpr int kNicknameUnits = 6;
+constexpr engine::Point kListAt{9, 0};
 
 // "Lv.07" for 7: the tens digit and the units digit.
 std::string levelText(int level) {
@@ -211,7 +213,8 @@ void cUIFriendRanking::initChirpaScroll() {
     chirpaRankingListSort();
     m_list = engine::make<cUITextScroll>(471, 220);
     m_list->initScroll(3, 0, 2, 57);
-    m_list->setPosition({9, -40});
+    // The list clips to its own rectangle: it stands on the panel's foot, under the player's line.
+    m_list->setPosition(kListAt);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         auto card = engine::make<cUIFriendRankingDP>(&m_rows[i]);
         card->setPosition(cUIFriendRankingDP::placeOf(int(i) + 1));
@@ -235,6 +238,8 @@ void cUIFriendRanking::onSelectTab(int) {}
 
 void cUIFriendRanking::loopCheckTouched(float) {
     engine::RefPtr<cUIFriendRanking> self(this);
+    // The quest column stands under the screen's left side and would take its taps; a new quest shows it again.
+    QuestManager::sharedQuestManager()->MenuQuestVisible(false);
     if (m_tabControl->isSelected()) return;
     if (m_closeButton && m_closeButton->isSelected()) onBtnClose();
 }
@@ -254,6 +259,7 @@ void cUIFriendRanking::onBtnClose() {
     const unsigned before = shop->getGameOldPopupState();
     shop->removeChild(this, true);
     if (hud && before == PopupState::Playing) hud->showMainUI();
+    if (before == PopupState::Playing) QuestManager::sharedQuestManager()->MenuQuestVisible(true);
     shop->setGamePopupState(before, true, true);
     if (hud) hud->addMainMenuTouchDelegate();
 }

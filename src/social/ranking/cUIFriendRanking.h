@@ -21,7 +21,8 @@ using RankingRow = std::map<std::string, std::string>;
 class cUIFriendRankingDP : public cUIScrollitem {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_ranking_list.xml";
-    static constexpr float kCardWidth = 233, kCardHeight = 61, kTopY = 203;
+    // Two columns, rows 61 points apart from the top of the list, which shows three rows below the player's line.
+    static constexpr float kCardWidth = 233, kCardHeight = 61, kTopY = 160;
 
     explicit cUIFriendRankingDP(const RankingRow* row);
     int getItemWidth() override { return int(kCardWidth); }

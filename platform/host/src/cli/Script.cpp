@@ -79,6 +79,7 @@ constexpr VerbShape kShapes[] = {
     {"foreground", 0, false, Verb::Foreground, "foreground"},
     {"list", 0, false, Verb::List, "list"},
     {"screenshot", 0, true, Verb::Screenshot, "screenshot FILE"},
+    {"photo", 0, true, Verb::Photo, "photo FILE"},
 };
 
 }  // namespace
@@ -110,7 +111,7 @@ ParsedLine parseScriptLine(std::string_view line) {
         if (shape.takesText) {
             const Word& text = words.back();
             // A file name may go bare; a text to look for must be quoted, so that blanks are not lost.
-            if (shape.verb != Verb::Screenshot && !text.quoted) {
+            if (shape.verb != Verb::Screenshot && shape.verb != Verb::Photo && !text.quoted) {
                 return ScriptError{std::string("the text must be quoted; expected: ") + shape.usage};
             }
             if (text.text.empty()) return ScriptError{std::string("empty text; expected: ") + shape.usage};

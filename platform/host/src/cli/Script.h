@@ -1,6 +1,6 @@
 // The script language of glimora-play: one command a line, coordinates in points (origin lower left).
 //   wait SECONDS | tap X Y | tap "TEXT" | expect "TEXT" | drag X1 Y1 X2 Y2 | pinch FACTOR | type "TEXT"
-//   background | foreground | list | screenshot FILE
+//   background | foreground | list | screenshot FILE | photo FILE
 // Blank lines and lines starting with '#' are skipped. In a quoted TEXT, \" and \\ stand for " and \.
 #pragma once
 
@@ -12,7 +12,7 @@
 
 namespace host {
 
-enum class Verb { Wait, TapAt, TapText, Expect, Drag, Pinch, Type, Background, Foreground, List, Screenshot };
+enum class Verb { Wait, TapAt, TapText, Expect, Drag, Pinch, Type, Background, Foreground, List, Screenshot, Photo };
 
 struct Command {
     Verb verb;

@@ -1,5 +1,6 @@
 #include "java/JavaPart.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "play/LibraryDoor.h"
@@ -26,13 +27,16 @@ struct MessengerFriend {
     bool playsTheGame;
 };
 
-// The messenger account of the desktop, and the friends it knows.
+// The messenger account of the desktop, and the friends it knows: two of them play on the local server.
 constexpr MessengerFriend kLocalUser{"8100000000", "Pemain Desktop", "", true};
 constexpr MessengerFriend kMessengerFriends[] = {
-    {"8100000001", "Rina", "", true},
-    {"8100000002", "Dewi", "", true},
+    {"310003", "Rina", "", true},
+    {"310002", "Dewi", "", true},
     {"8100000003", "Sari", "", false},
 };
+
+// The album's copy of the picked picture, in the photo folder.
+constexpr const char* kPickedPhoto = "myPic.jpg";
 
 // Keyboards: the Java method that opens one, the entry line's title and the export that takes the text.
 struct KeyboardKind {
@@ -48,14 +52,20 @@ constexpr KeyboardKind kKeyboards[] = {
 
 // Methods whose only effect on a phone is outside the game: here each is a log line.
 constexpr const char* kQuietMethods[] = {
-    "SendSearchNickname", "SetNicknameWithCheck", "fivePlacementContent", "AppDriverStart", "appDriverPointSpend",
-    "linkOfferWall",      "chirpaSetNickName",    "SendCouponNumJNI",     "aPromotionLink",
+    "SendSearchNickname",  "SetNicknameWithCheck", "fivePlacementContent", "AppDriverStart",
+    "appDriverPointSpend", "chirpaSetNickName",    "SendCouponNumJNI",     "aPromotionLink",
 };
+
+// The offer wall of the desktop: each visit completes one offer worth these points, which the game turns into
+// cash with the server.
+constexpr const char* kOfferWallPoints = "30";
+constexpr const char* kVectorClass = "java/util/Vector";
 
 }  // namespace
 
 JavaPart::JavaPart(jni::JavaMachine& machine, DeviceFacts facts, std::function<void(const std::string&)> log)
     : m_machine(machine), m_facts(std::move(facts)), m_log(std::move(log)) {
+    defineVector();
     defineGateway();
     defineSocial();
     m_renderer = m_machine.newPinnedInstance(m_machine.defineClass(kRendererClass));
@@ -141,12 +151,47 @@ void JavaPart::defineGateway() {
         m_log("photo album: drop a picture file on the window");
         return boolean(true);
     });
+    gateway.addMethod("linkOfferWall", "()Z", [this](jni::MethodCall&) {
+        m_log(std::string("offer wall: one offer done, ") + kOfferWallPoints + " points");
+        std::lock_guard lock(m_repliesMutex);
+        m_replies.push_back([this](LibraryDoor& door) {
+            door.gatewayObject("JNI_1rewardOfferwall", [this] { return newVector({kOfferWallPoints}); });
+        });
+        return boolean(true);
+    });
     gateway.addMethod("closeApplication", "()Z", [this](jni::MethodCall&) {
         m_log("the game closes the app");
         m_closeRequested = true;
         return boolean(true);
     });
     m_gateway = m_machine.newPinnedInstance(gateway);
+}
+
+void JavaPart::defineVector() {
+    // The list type of the offer wall's rewards, read with size() and elementAt().
+    jni::JavaClass& vector = m_machine.defineClass(kVectorClass, "java/util/ArrayList");
+    vector.addMethod("size", "()I", [](jni::MethodCall& call) {
+        auto* self = call.heap.findAs<jni::JavaObjectList>(call.self);
+        return jvalue{.i = self ? jint(self->elements().size()) : 0};
+    });
+    vector.addMethod("elementAt", "(I)Ljava/lang/Object;", [](jni::MethodCall& call) {
+        auto* self = call.heap.findAs<jni::JavaObjectList>(call.self);
+        const jint index = call.intArgument(0);
+        if (!self || index < 0 || std::size_t(index) >= self->elements().size()) return jvalue{};
+        return jvalue{.l = call.heap.newLocalReference(self->elements()[std::size_t(index)])};
+    });
+    m_vectorClass = &vector;
+}
+
+jobject JavaPart::newVector(const std::vector<std::string>& texts) {
+    jobject list = m_machine.newInstance(*m_vectorClass);
+    auto* elements = m_machine.heap().findAs<jni::JavaObjectList>(list);
+    for (const std::string& text : texts) {
+        jobject element = m_machine.newString(text);
+        m_machine.heap().retain(element);
+        elements->elements().push_back(element);
+    }
+    return list;
 }
 
 void JavaPart::defineSocial() {
@@ -235,8 +280,18 @@ void JavaPart::choosePhoto(const std::string& path) {
     if (!m_photoAlbumOpen) return;
     m_photoAlbumOpen = false;
     m_log("photo album: " + path);
+    std::string picked = path;
+    if (!m_photoFolder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(m_photoFolder, error);
+        const std::string copy = m_photoFolder + kPickedPhoto;
+        if (!error && std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error))
+            picked = copy;
+        else
+            m_log("photo album: cannot copy the picture to " + copy);
+    }
     std::lock_guard lock(m_repliesMutex);
-    m_replies.push_back([path](LibraryDoor& door) { door.gatewayText("JNI_1retSavePhoto", path); });
+    m_replies.push_back([picked](LibraryDoor& door) { door.gatewayText("JNI_1retSavePhoto", picked); });
 }
 
 std::deque<std::function<void(LibraryDoor&)>> JavaPart::takeReplies() {

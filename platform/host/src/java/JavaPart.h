@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "jni/JavaMachine.h"
 
@@ -53,9 +54,11 @@ public:
     // Sends the text to the library (queued) and closes the keyboard; false when none is open.
     bool submitKeyboard(const std::string& text);
 
-    // A file dropped on the window while the photo album is open becomes the chosen photo.
+    // A file dropped on the window while the photo album is open becomes the chosen photo. As the phone's album
+    // does, it leaves a copy as "myPic.jpg" in the photo folder, where the game reads the picture it uploads.
     bool isPhotoAlbumOpen() const { return m_photoAlbumOpen; }
     void choosePhoto(const std::string& path);
+    void setPhotoFolder(std::string folder) { m_photoFolder = std::move(folder); }
 
     bool closeRequested() const { return m_closeRequested; }
 
@@ -63,6 +66,9 @@ public:
     std::deque<std::function<void(LibraryDoor&)>> takeReplies();
 
 private:
+    void defineVector();
+    // A java.util.Vector of strings, a local reference of the current frame.
+    jobject newVector(const std::vector<std::string>& texts);
     void defineGateway();
     void defineSocial();
     void openKeyboard(const char* title, const char* exportSuffix, std::string text);
@@ -72,12 +78,14 @@ private:
     std::function<void(const std::string&)> m_log;
     std::mutex m_cohortsMutex;
     std::map<int, std::string> m_cohorts;  // the last value reported of each analytics cohort variable
+    jni::JavaClass* m_vectorClass = nullptr;
     jobject m_gateway = nullptr;
     jobject m_renderer = nullptr;
     jclass m_helperClass = nullptr;
     jobject m_socialClass = nullptr;
     std::optional<Keyboard> m_keyboard;
     bool m_photoAlbumOpen = false;
+    std::string m_photoFolder;  // ends with a separator; empty: no copy
     bool m_closeRequested = false;
     std::mutex m_repliesMutex;  // Java methods may be called from any thread
     std::deque<std::function<void(LibraryDoor&)>> m_replies;

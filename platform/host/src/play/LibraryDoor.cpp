@@ -147,6 +147,13 @@ void LibraryDoor::gatewayText(const char* exportSuffix, const std::string& text)
     }
 }
 
+void LibraryDoor::gatewayObject(const char* exportSuffix, const std::function<jobject()>& make) {
+    if (auto call = as<void (*)(JNIEnv*, jobject, jobject)>(find(std::string(kGateway) + exportSuffix))) {
+        jni::JavaMachine::LocalFrame frame(m_machine);
+        call(env(), m_activity, make());
+    }
+}
+
 void LibraryDoor::socialLocalUser(const std::string& nickname, const std::string& socialId,
                                   const std::string& picture) {
     using Export = void (*)(JNIEnv*, jobject, jstring, jstring, jstring);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     // --- what the Java part hands back ---
     // A gateway export taking one text ("JNI_1retNickName").
     void gatewayText(const char* exportSuffix, const std::string& text);
+    // A gateway export taking one object ("JNI_1rewardOfferwall" and its list of rewards); `make` builds the
+    // object inside the call's local frame.
+    void gatewayObject(const char* exportSuffix, const std::function<jobject()>& make);
     void socialLocalUser(const std::string& nickname, const std::string& socialId, const std::string& picture);
     void socialFriend(const std::string& memberNumber, const std::string& nickname, const std::string& picture,
                       bool playsTheGame);

@@ -1,5 +1,6 @@
 #include "play/ScriptRunner.h"
 
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -26,6 +27,7 @@ const char* verbName(Verb verb) {
         case Verb::Foreground: return "foreground";
         case Verb::List: return "list";
         case Verb::Screenshot: return "screenshot";
+        case Verb::Photo: return "photo";
     }
     return "?";
 }
@@ -126,6 +128,16 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
         case Verb::Screenshot:
             if (!m_session.screenshot(command.text)) return "cannot write the screenshot " + command.text;
             return std::nullopt;
+        case Verb::Photo: {
+            // As a picture picked in the phone's album.
+            if (!m_session.java().isPhotoAlbumOpen()) return "photo: the game has no photo album open";
+            std::error_code error;
+            const auto file = std::filesystem::absolute(command.text, error);
+            if (error || !std::filesystem::is_regular_file(file, error)) return "photo: no file " + command.text;
+            m_session.java().choosePhoto(file.string());
+            m_session.frame();
+            return std::nullopt;
+        }
     }
     return "unknown command";
 }

@@ -99,6 +99,7 @@ Session::Session(const Options& options, Settings settings)
     m_java = std::make_unique<JavaPart>(
         *m_machine, DeviceFacts{deviceIdentifier(m_layout.root + "device-id"), GLIMORA_CLIENT_VERSION},
         [](const std::string& line) { say(line); });
+    m_java->setPhotoFolder(m_layout.cache + "userPhoto/");
     m_door = std::make_unique<LibraryDoor>(*m_machine, m_java->gateway(), m_java->renderer(), m_java->helperClass(),
                                            m_java->socialClass());
     if (!m_door->hasGame()) throw std::runtime_error("the game library has no load hook or native-init hook");

@@ -94,8 +94,10 @@ public:
     void background();
     void foreground();
     std::vector<ScreenItem> list();
-    // Writes a PNG of the screen.
+    // Writes a PNG of the screen (a JPEG for a name ending in ".jpg").
     void screenshot(const std::filesystem::path& file);
+    // Picks the file in the photo album that the game has opened.
+    void photo(const std::filesystem::path& file);
 
     // The item on top that the text names, now, without waiting for it.
     std::optional<ScreenItem> find(std::string_view text);
