@@ -108,50 +108,46 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
     for (int licence = 0; licence < 20; ++licence) stock += (licence ? ",[" : "[") + std::to_string(licence) + ",5]";
     stock += "]";
     enter(Drawing::Sparse);
-    setAccount("sold_away", "0");
     setAccount("stock", stock);
-    player->restartGame();
-    waitForShop();
+    // Back from the background the game asks for the hanger stock again.
+    server.recorder().clear();
+    player->background();
+    player->wait(1);
+    player->foreground();
+    ASSERT_TRUE(server.waitForRequest("hangerlist"));
+    player->wait(3);
+    ASSERT_EQ(hangerGauge(player->list())->amount, 100);
     server.recorder().clear();
 
-    constexpr double kLook = 10, kWindow = 300, kPlay = 1800;
-    // A visit takes under two minutes: a customer seen in its slot for five is stuck. A counter clerk strolls off
-    // after every errand, so one standing on one spot for five minutes has stopped working.
-    constexpr double kLongestVisit = 300, kLongestStand = 300;
+    constexpr double kLook = 30, kWindow = 300, kPlay = 1800;  // a listing costs more than a game minute
+    // Slots are handed out again at once, so a person is told by where it stands: the longest a customer stands
+    // still is a call's 15 s wait, and a counter clerk strolls off after every errand. Standing on one spot for
+    // two minutes (a customer) or five (a clerk) is being stuck.
+    constexpr double kCustomerStand = 120, kClerkStand = 300;
     struct Seen {
-        double since;  // first seen in this slot without a break
         float x, y;
         double still;  // at this spot since
     };
-    std::map<int, Seen> customers, clerks;
+    std::map<std::pair<std::string, int>, Seen> seen;
     std::vector<std::size_t> salesUntil;  // sales reported by the end of each window
     for (double played = 0; played < kPlay;) {
         player->wait(kLook);
         played += kLook;
-        std::map<int, Seen> customersNow, clerksNow;
+        std::map<std::pair<std::string, int>, Seen> now;
         for (const auto& person : peopleOn(player->list())) {
             if (person.role != "customer" && person.role != "clerk") continue;
-            const bool customer = person.role == "customer";
-            auto& before = customer ? customers : clerks;
-            auto& now = customer ? customersNow : clerksNow;
-            const auto it = before.find(person.slot);
-            Seen seen{played, person.item.x, person.item.y, played};
-            if (it != before.end()) {
-                seen.since = it->second.since;
-                const bool moved = std::abs(it->second.x - seen.x) > 1 || std::abs(it->second.y - seen.y) > 1;
-                if (!moved) seen.still = it->second.still;
+            const std::pair key{person.role, person.slot};
+            Seen here{person.item.x, person.item.y, played};
+            if (const auto before = seen.find(key); before != seen.end()) {
+                if (std::abs(before->second.x - here.x) <= 1 && std::abs(before->second.y - here.y) <= 1)
+                    here.still = before->second.still;
             }
-            now[person.slot] = seen;
-            if (customer) {
-                EXPECT_LT(played - seen.since, kLongestVisit) << "customer " << person.slot << " in animation "
-                                                              << person.animation << " since " << seen.since << " s";
-            } else {
-                EXPECT_LT(played - seen.still, kLongestStand) << "clerk " << person.slot << " in animation "
-                                                              << person.animation << " since " << seen.still << " s";
-            }
+            now[key] = here;
+            EXPECT_LT(played - here.still, person.role == "customer" ? kCustomerStand : kClerkStand)
+                << person.role << " " << person.slot << " in animation " << person.animation << " since " << here.still
+                << " s";
         }
-        customers = std::move(customersNow);
-        clerks = std::move(clerksNow);
+        seen = std::move(now);
         if (std::fmod(played, kWindow) == 0) salesUntil.push_back(salesReported().size());
         if (HasFailure()) break;
     }
