@@ -119,7 +119,7 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
     ASSERT_EQ(hangerGauge(player->list())->amount, 100);
     server.recorder().clear();
 
-    constexpr double kLook = 30, kWindow = 300, kPlay = 1800;  // a listing costs more than a game minute
+    constexpr double kLook = 60, kWindow = 300, kPlay = 1800;  // a listing costs more than a game minute
     // Slots are handed out again at once, so a person is told by where it stands: the longest a customer stands
     // still is a call's 15 s wait, and a counter clerk strolls off after every errand. Standing on one spot for
     // two minutes (a customer) or five (a clerk) is being stuck.
