@@ -41,10 +41,11 @@ endfunction()
 add_custom_target(glimora_thread_tests)
 
 # A GoogleTest program made of every .cpp below DIR; each test runs in its own process.
-#   glimora_test(NAME DIR [THREADS] LIBRARIES...)
-# THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too.
+#   glimora_test(NAME DIR [THREADS] [TIMEOUT SECONDS] LIBRARIES...)
+# THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too. TIMEOUT gives each
+# test of a slow program (the journeys play the sanitised game) more time than the run's default.
 function(glimora_test name dir)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "TIMEOUT" "")
     glimora_sources(test_sources ${dir})
     if(NOT test_sources)
         return()
@@ -59,6 +60,10 @@ function(glimora_test name dir)
         set(label threads)
         add_dependencies(glimora_thread_tests ${name})
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label}
+    set(timeout)
+    if(arg_TIMEOUT)
+        set(timeout TIMEOUT ${arg_TIMEOUT})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} ${timeout}
                          ENVIRONMENT "GLIMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

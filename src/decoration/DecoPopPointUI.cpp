@@ -26,6 +26,17 @@ constexpr engine::Point kPointLabelAt{47, 25};
 constexpr engine::Point kGuestsLabelAt{28, 9};
 constexpr float kPointFontSize = 10;
 constexpr float kGuestsFontSize = 9;
+// The guest count may not run past the screen's right edge, points.
+constexpr float kScreenRight = 478;
+
+// Shrinks a label of the bubble until it ends left of the screen's edge.
+void fitOnScreen(engine::LabelTTF* label, const engine::Sprite* bubble) {
+    if (!label || !bubble) return;
+    label->setScale(1.0f);
+    const float room = kScreenRight - bubble->getPosition().x - label->getPosition().x;
+    const float width = label->getContentSize().width;
+    if (width > room && room > 0) label->setScale(room / width);
+}
 
 }  // namespace
 
@@ -64,6 +75,7 @@ void DecoPopPointUI::setLabelPopularity() {
     if (m_lblPoint) {
         m_lblPoint->setString(pointText);
         if (m_lblGuests) m_lblGuests->setString(guestsText);
+        fitOnScreen(m_lblGuests.get(), m_spInfoBubble.get());
         return;
     }
     const auto label = [this](const std::string& text, float size, engine::Point at) {
@@ -76,6 +88,7 @@ void DecoPopPointUI::setLabelPopularity() {
     };
     m_lblPoint = label(pointText, kPointFontSize, kPointLabelAt);
     m_lblGuests = label(guestsText, kGuestsFontSize, kGuestsLabelAt);
+    fitOnScreen(m_lblGuests.get(), m_spInfoBubble.get());
 }
 
 float DecoPopPointUI::barWidth(int percent) {

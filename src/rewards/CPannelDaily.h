@@ -47,6 +47,8 @@ public:
     int shownStamps() const;
 
 private:
+    void addRewardLine(engine::Node& frame, float centreX);
+
     GameScene* m_pScene = nullptr;
     bool m_bPopupOpen = false;
     engine::RefPtr<cPivSprite> m_shade, m_card, m_popup;

@@ -4,6 +4,10 @@
 
 #include "engine/Engine.h"
 
+class Cmaneq;
+class CgameWindow;
+class CresultWindow;
+class CtitleWindow;
 class GameScene;
 class SmainVars;
 
@@ -26,6 +30,10 @@ public:
     void initVariables();
     void deleteVariables();
     void setCharacterInfo(int charIndex, int sex);
+    // The three windows of a game, one after the other.
+    void showTitleWindow();
+    void showGameWindow();
+    void showResultWindow();
     // Ends the game: the customer walks on, playing its reaction when a result was shown.
     void exitCodyGame();
     // Redraws the mini-game's level gauge.
@@ -35,11 +43,24 @@ public:
     void setReaction(int reaction) { m_nReactionAni = reaction; }
     int getReaction() const { return m_nReactionAni; }
     void setCancel(bool cancel) { m_bCancel = cancel; }
+    bool isCancelled() const { return m_bCancel; }
+    GameScene* scene() const { return m_pScene; }
+    CtitleWindow* titleWindow() const { return m_pTitleWindow.get(); }
+    CgameWindow* gameWindow() const { return m_pGameWindow.get(); }
+    CresultWindow* resultWindow() const { return m_pResultWindow.get(); }
+    Cmaneq* mannequin() const { return m_pManeq.get(); }
 
 private:
+    // Drops the mannequin's pending downloads and lets it go.
+    void releaseMannequin();
+
     GameScene* m_pScene = nullptr;
     engine::Size m_winSize;
     engine::RefPtr<SmainVars> m_pVars;
+    engine::RefPtr<CtitleWindow> m_pTitleWindow;
+    engine::RefPtr<CgameWindow> m_pGameWindow;
+    engine::RefPtr<CresultWindow> m_pResultWindow;
+    engine::RefPtr<Cmaneq> m_pManeq;
     int m_nReactionAni = 0;
     bool m_bCancel = false;
 };

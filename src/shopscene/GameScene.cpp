@@ -9,6 +9,7 @@
 #include "app/WZUserData.h"
 #include "app/title/MenuScene.h"
 #include "characters/GCharacterManager.h"
+#include "characters/GameSceneAI.h"
 #include "decoration/DecoPop.h"
 #include "map/CIsometricMap.h"
 #include "net/PivSendData.h"
@@ -170,6 +171,8 @@ void GameScene::initVariable() {
     initObjectTouch();
     initEtc();
     initCharacter();
+    // The behaviour's shared rates (purchases, coordination requests) start from the player state.
+    GameSceneAI::initVariable();
 
     if (m_layerMap) m_layerMap->setScale(m_currentScale);
     m_gameState = GameState::FirstFrame;

@@ -55,3 +55,6 @@ bool GameSceneTouch::tapCareBalloons(engine::Point point) {
     }
     return true;
 }
+
+// A friend's shop shows no owner's picture on its sign; the sign-in reply asks for it all the same.
+void GameScene::getShopOwnerBitmapWithID(const std::string&, int) {}

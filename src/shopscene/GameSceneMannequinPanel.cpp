@@ -82,3 +82,9 @@ void GameScene::addMannequinBitmap() {
             item->setObject(engine::RefPtr<engine::Object>(picture), "MQitemBitmap");
     }
 }
+
+bool GameScene::isMannequinSettingEmpty() {
+    // Only an outfit that the panel has saved counts: before the panel was ever opened there is nothing to hint at.
+    const engine::Array* choice = CPannelMannequin::m_userSetting.get();
+    return choice && choice->empty();
+}

@@ -1,12 +1,10 @@
-// The friend screens open the reward notice of an added friend over themselves.
+// The friend window opens the reward notice of an added friend over itself.
 #include "app/PivUtility.h"
 #include "shopscene/PopupState.h"
-#include "social/UIFriendAdd.h"
 #include "social/UIFriendList.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
-constexpr int kOverAddFriendZ = 6;
 constexpr int kOverFriendListZ = 500;
 
 void openReward(int type, int amount, int z) {
@@ -18,14 +16,6 @@ void openReward(int type, int amount, int z) {
     shopLayer->addChild(popup.get(), z, PopupXmlOneButton::kTag);
 }
 }  // namespace
-
-void UIFriendAdd::setControlEnable(bool enable) {
-    m_controlEnable = enable;
-}
-
-void UIFriendAdd::setViewAddRewardPopup(int type, int amount) {
-    openReward(type, amount, kOverAddFriendZ);
-}
 
 void UIFriendList::setViewAddRewardPopup(int type, int amount) {
     openReward(type, amount, kOverFriendListZ);

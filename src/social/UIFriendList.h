@@ -1,7 +1,8 @@
 // The friend window (child 100 of the shop scene): the game friends, the favourites or the friend requests as a
 // list of cards two rows high, the player's own picture and nickname, and a tab to the ranking. A friend's card
 // takes the player to that friend's shop; any other card opens the member's profile. It works over the own shop
-// (popup state 1) and over a friend's (31) without changing the popup state.
+// (popup state 1) and over a friend's (31) without changing the popup state. A button under the own card leads to the
+// add-friend screen.
 #pragma once
 
 #include <array>
@@ -68,7 +69,7 @@ private:
     engine::RefPtr<UITabControl> m_tabControl;
     std::array<engine::RefPtr<cUIButtonTab>, 4> m_tabs;
     int m_selectedTab = kTabFriends;
-    engine::RefPtr<cUIButtonAction> m_closeButton, m_profileButton, m_promotionButton;
+    engine::RefPtr<cUIButtonAction> m_closeButton, m_profileButton, m_promotionButton, m_addFriendsButton;
     engine::RefPtr<engine::Node> m_picture;
     bool m_isProfileRequested = false;
 };

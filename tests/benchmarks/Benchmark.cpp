@@ -45,12 +45,15 @@ Run play(const char* start, const std::filesystem::path& folder, const std::stri
                  .commandTimeout = std::chrono::milliseconds(1'800'000)});
     player.expect("btn_menu");
     player.wait(5);
-    if (tapTheMap) {
-        // Taps on the shop floor, away from the HUD.
-        for (int i = 0; i < 40; ++i) {
-            player.tap(150.0f + float(i % 8) * 25, 110.0f + float(i / 8) * 20);
-            player.wait(0.5);
-        }
+    // The first sign-in of the day shows the attendance card, which holds the shop still: it is taken.
+    for (int i = 0; i < 4; ++i) {
+        if (player.sees("Konfirmasi"))
+            player.tap("Konfirmasi");
+        else if (player.sees("Terima hari ini"))
+            player.tap("Terima hari ini");
+        else
+            break;
+        player.wait(1.5);
     }
     // Wait in steps, so that no single verb runs for long.
     for (;;) {
@@ -58,6 +61,14 @@ Run play(const char* start, const std::filesystem::path& folder, const std::stri
         const double now = stats.frames.empty() ? 0 : stats.frames.back().gameSeconds;
         if (now >= untilGameSeconds) break;
         player.wait(std::min(120.0, untilGameSeconds - now + 1));
+    }
+    if (tapTheMap) {
+        // Taps on the shop floor, away from the HUD, once the measured stretch of play is over (a tap may open a
+        // panel, which holds the shop still).
+        for (int i = 0; i < 40; ++i) {
+            player.tap(150.0f + float(i % 8) * 25, 110.0f + float(i / 8) * 20);
+            player.wait(0.5);
+        }
     }
     player.finish();
 

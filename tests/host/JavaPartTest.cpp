@@ -165,11 +165,15 @@ TEST_F(JavaPartTest, DeviceQueriesAnswer) {
 TEST_F(JavaPartTest, LinksAndAnalyticsBecomeLogLines) {
     env()->CallBooleanMethod(java.gateway(), method("openUrl", "(Ljava/lang/String;)Z"),
                              env()->NewStringUTF("http://shop.example/detail"));
-    env()->CallVoidMethod(java.gateway(), method("cohortVariable", "(Ljava/lang/String;I)V"),
-                          env()->NewStringUTF("100"), 4);
-    ASSERT_EQ(log.size(), 2u);
+    const jmethodID cohort = method("cohortVariable", "(Ljava/lang/String;I)V");
+    // A value reported again unchanged (the action points are reported whenever they are set) is no new line.
+    for (const auto& [value, index] : {std::pair{"100", 4}, {"100", 4}, {"100", 2}, {"101", 4}})
+        env()->CallVoidMethod(java.gateway(), cohort, env()->NewStringUTF(value), index);
+    ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[0], "link: http://shop.example/detail");
     EXPECT_EQ(log[1], "analytics: cohort 4 = 100");
+    EXPECT_EQ(log[2], "analytics: cohort 2 = 100");
+    EXPECT_EQ(log[3], "analytics: cohort 4 = 101");
     EXPECT_TRUE(java.takeReplies().empty());
 }
 

@@ -3,12 +3,17 @@
 // that closes without a change and sends nothing. The server's copy is checked as well as the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/ProcedureTable.h"
+#include "server/RequestRecorder.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 
@@ -21,6 +26,14 @@ constexpr const char* kList = "Image_UI/phone/main_back.png";
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kPlant = "FurnitureIcon3304";  // "Pot tanaman rustik", 150 gold
 constexpr int kPlantPrice = 150;
+// The player's account is the server's first; the friends' shops come after it.
+constexpr const char* kPlayersShop = " shops.user_id = (SELECT min(user_id) FROM accounts) ";
+constexpr int kFloorTile = 21200;  // the plain floor of a new layout
+constexpr int kPlainWall = 20100;  // and its plain wall
+// A point on the right wall of the furnished shop, as the shop opens.
+constexpr float kWallX = 312, kWallY = 200;
+// A free cell along the left wall, three cells down from the plant.
+constexpr float kLeftWallX = 70, kLeftWallY = 152;
 
 class DecorationJourney : public ::testing::Test {
 protected:
@@ -31,6 +44,7 @@ protected:
             transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
             transaction.commit();
         }
+        beforeSignIn();
         // Today's daily bonus is taken already: its panel would hold the screen.
         server.local().gameProcedures().replace("dailycnt",
                                                 {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
@@ -40,6 +54,13 @@ protected:
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         enterShop();
     }
+    // What a journey changes on the server before the player first signs in.
+    virtual void beforeSignIn() {}
+    void runOnServer(const std::string& sql) {
+        auto transaction = server.database().begin();
+        transaction.execute(sql);
+        transaction.commit();
+    }
     // Until the loading screen has gone and the HUD has slid in.
     void enterShop() {
         player->expect(kLoadingScreen);
@@ -47,16 +68,61 @@ protected:
         player->wait(2);
     }
     std::int64_t account(const std::string& field) {
-        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
+        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE" + kPlayersShop)
+            .value_or(-1);
     }
     // How many furniture entries of the stored layout carry the catalogue number.
     std::int64_t storedPieces(int objectNum) {
         return server
             .queryInteger(
                 "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE json_extract(value, '$[2]') = " +
-                std::to_string(objectNum))
+                "WHERE" +
+                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or(-1);
+    }
+    // How many floor cells of the stored layout carry the tile.
+    std::int64_t storedTiles(int objectNum) {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.tiles')) "
+                "WHERE" +
+                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+            .value_or(-1);
+    }
+    // How many pictures of that name are on the screen.
+    int shown(std::string_view name) {
+        int n = 0;
+        for (const auto& item : player->list()) n += item.isNamed(name);
+        return n;
+    }
+    // The layout entry of the first piece with that catalogue number: "column,row,direction".
+    std::string storedPlace(int objectNum) {
+        return server
+            .queryText(
+                "SELECT json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || "
+                "json_extract(value, '$[6]') FROM shops, json_each(json_extract(state, '$.furniture')) "
+                "WHERE" +
+                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+            .value_or("");
+    }
+    void openShopEdit() {
+        player->tap("btn_menu");
+        player->tap("menu_8");
+        player->tap("menu_10");
+        player->expect("tip");
+    }
+    void closeMode() {
+        player->tap(455, 25);
+        player->wait(2);
+    }
+    // Picks a catalogue cell by its icon and drags the item that follows the finger onto the floor.
+    void pickAndDrop(std::string_view icon, float x1 = 240, float y1 = 120, float x2 = 250, float y2 = 150) {
+        player->expect(icon);
+        const auto cell = player->find(icon);
+        ASSERT_TRUE(cell);
+        player->tap(cell->centreX(), cell->centreY());
+        player->drag(x1, y1, x2, y2);
+        player->expect("btn_furnish");
     }
     void openFurnitureShop() {
         player->tap("btn_menu");
@@ -244,6 +310,248 @@ TEST_F(DecorationJourney, TheOnlyDoorCannotBeStored) {
     player->expect("btn_keep");
     player->tap("btn_keep");
     player->expect("Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko");
+    player->finish();
+}
+
+// The floor and the walls are bought as designs: one tile, then a design for every floor cell (X x Y pieces) and
+// one for the whole wall (X + Y). They stay through another round of decorating and a new sign-in.
+TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAnotherRoundAndANewSignIn) {
+    constexpr int kWood = 21204, kWoodPrice = 46;         // "Lantai kayu"
+    constexpr int kCeramic = 21208, kCeramicPrice = 138;  // "Lantai keramik"
+    constexpr int kBrick = 20104, kBrickPrice = 112;      // "Dinding bata"
+    constexpr int kSide = 13;                             // the furnished shop is 13 x 13
+    const auto goldBefore = account("gold");
+    const auto cells = storedTiles(kFloorTile);
+    ASSERT_EQ(cells, kSide * kSide);
+
+    openFurnitureShop();
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_3");  // floor tiles
+    pickAndDrop("FurnitureIcon21204");
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kWoodPrice) << player->errorOutput();
+    EXPECT_EQ(storedTiles(kWood), 1) << "one tile of wood";
+
+    player->tap("deco_back");  // back to the list for the next design
+    pickAndDrop("FurnitureIcon21208");
+    player->tap("btn_all");
+    player->expect("Ingin beli semua item ini?");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kWoodPrice - kCeramicPrice * kSide * kSide);
+    EXPECT_EQ(storedTiles(kCeramic), cells) << "every floor cell is ceramic";
+
+    player->tap("deco_back");
+    player->tap("btn_menu_4");  // walls
+    pickAndDrop("FurnitureIcon20104", 240, 120, kWallX, kWallY);
+    player->tap("btn_all");
+    player->expect("Ingin beli semua item ini?");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kWoodPrice - kCeramicPrice * kSide * kSide - kBrickPrice * 2 * kSide);
+    EXPECT_EQ(storedPieces(kBrick), 2 * kSide) << "both walls are brick";
+    EXPECT_EQ(storedPieces(kPlainWall), 0);
+    closeMode();
+
+    // Another round: the plant moves in the shop edit and the layout is saved again.
+    openShopEdit();
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    const float x = plant->centreX(), y = plant->y + plant->height / 3;
+    player->tap(x, y);
+    player->drag(x, y, x + 22, y - 11);
+    player->tap("btn_furnish");
+    closeMode();
+    EXPECT_GE(server.requestsOf("batchshopdpset").size(), 4u);
+    EXPECT_EQ(storedTiles(kCeramic), cells);
+    EXPECT_EQ(storedPieces(kBrick), 2 * kSide);
+
+    player->restartGame();
+    enterShop();
+    EXPECT_EQ(storedTiles(kCeramic), cells);
+    EXPECT_EQ(storedPieces(kBrick), 2 * kSide);
+    EXPECT_GT(shown("Furniture21208"), 0) << "the ceramic floor is drawn";
+    EXPECT_EQ(shown("Furniture21200"), 0) << "no plain floor is left";
+    EXPECT_GT(shown("Furniture20104"), 0) << "the brick wall is drawn";
+    EXPECT_EQ(shown("Furniture20100"), 0) << "no plain wall is left";
+    player->finish();
+}
+
+// A shop of 6 x 6 at level 20: the extension tab offers the next sizes.
+class ShopExtension : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        runOnServer("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '6')");
+    }
+};
+
+TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooLittlePopularityIsRefused) {
+    const auto cashBefore = account("cash");
+    const int floorBefore = shown("Furniture21200");
+    openFurnitureShop();
+    player->tap("furniture_tab_main_03");
+    player->expect("7 X 7");
+    player->tap("9 X 9");
+    player->expect("8 X 8 harus diperluas terlebih dahulu");
+    player->tap("Konfirmasi");
+    EXPECT_TRUE(server.requestsOf("expandmap").empty()) << "a skipped size is not bought";
+
+    player->tap("7 X 7");
+    player->expect("Ingin memperluas toko?");
+    player->tap("Beli");
+    const auto request = server.waitForRequest("expandmap");
+    ASSERT_TRUE(request);
+    player->wait(2);
+    EXPECT_EQ(account("size"), 7) << "one more cell each way";
+    EXPECT_EQ(account("cash"), cashBefore - 20) << "the row's price in cash";
+    EXPECT_FALSE(player->sees(kList)) << "the list closes on the purchase";
+    EXPECT_GT(shown("Furniture21200"), floorBefore) << "the new floor cells are drawn";
+    EXPECT_EQ(storedTiles(kFloorTile), 7 * 7) << "the map sent holds the new floor";
+    const auto paidIn = std::find_if(request->pairs.begin(), request->pairs.end(),
+                                     [](const auto& pair) { return pair.key == "typeflag"; });
+    ASSERT_NE(paidIn, request->pairs.end());
+    EXPECT_EQ(paidIn->value, "2") << "sent as a cash extension";
+
+    // The next size is paid in hearts and needs more popularity than the shop has.
+    openFurnitureShop();
+    player->tap("furniture_tab_main_03");
+    player->expect("8 X 8");
+    player->tap("8 X 8");
+    player->expect("Tidak bisa melakukan pembelian karena skor dekorasi toko kurang.");
+    EXPECT_EQ(server.requestsOf("expandmap").size(), 1u);
+    EXPECT_EQ(account("size"), 7);
+    player->finish();
+}
+
+// The furnished shop's plant stands against the left wall beside the fitting room; a mirror is put on its third
+// side and another two cells down from it. Moving that mirror up one cell walls the plant in.
+TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsPointsAndGuests) {
+    runOnServer(
+        "UPDATE shops SET state = json_insert(state, '$.furniture[#]', json('[9,28,3300,1,1,0,0]'), "
+        "'$.furniture[#]', json('[9,31,3300,1,1,0,0]')) WHERE" +
+        std::string(kPlayersShop));
+    player->restartGame();
+    enterShop();
+    openShopEdit();
+    // 8 points of the plant among 24: guests come as 10 + points decide.
+    player->expect("24 / 630");
+    EXPECT_TRUE(player->sees("Kunjungan per jam 297 orang"));
+    EXPECT_EQ(shown("decopop_x"), 0) << "every decoration can be reached";
+
+    const auto mirrors = [&] {
+        std::vector<journey::ScreenItem> found;
+        for (const auto& item : player->list())
+            if (item.isNamed("Furniture3300")) found.push_back(item);
+        return found;
+    }();
+    ASSERT_EQ(mirrors.size(), 2u);
+    const auto& lower = mirrors[0].y < mirrors[1].y ? mirrors[0] : mirrors[1];
+    const float x = lower.centreX(), y = lower.y + lower.height / 3;
+    player->tap(x, y);
+    player->expect("btn_furnish");
+    player->drag(x, y, x - 22, y + 11);  // one cell up and to the left
+    player->tap("btn_furnish");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("16 / 630")) << "the plant's 8 points are lost";
+    EXPECT_TRUE(player->sees("Kunjungan per jam 272 orang"));
+    EXPECT_EQ(shown("decopop_x"), 1) << "a warning sign over the plant";
+    closeMode();
+    EXPECT_EQ(storedPlace(3304), "8,29,0") << "the plant itself did not move";
+    player->finish();
+}
+
+TEST_F(DecorationJourney, TheThemeTabDownloadsItsBannersAndABannerOpensItsThemesItems) {
+    const auto banner = player->dataFolder() / "files/data/Themebanner/1_b-hd.png";
+    EXPECT_FALSE(std::filesystem::exists(banner));
+    openFurnitureShop();
+    player->tap("furniture_tab_main_02");
+    player->expect("1_b-hd");
+    EXPECT_TRUE(std::filesystem::exists(banner)) << "downloaded from the content server";
+    int asked = 0;
+    for (const auto& request : server.recorder().requests(server::Service::Content))
+        asked += request.page.find("Themebanner/") != std::string::npos;
+    EXPECT_GE(asked, 8) << "one banner a theme";
+
+    player->tap("1_b-hd");  // "Tema Rustik"
+    player->expect("btn_theme");
+    player->expect("Coba hiasi toko sesuai dengan tema");
+    EXPECT_TRUE(player->sees("FurnitureIcon3304")) << "the rustic plant";
+    EXPECT_FALSE(player->sees("FurnitureIcon3308")) << "a modern lamp is not among them";
+    player->tap("btn_theme");
+    player->expect("2_b-hd");
+    player->finish();
+}
+
+// The HUD's action points "now/limit".
+std::optional<int> apLimitShown(const std::vector<journey::ScreenItem>& items) {
+    static const std::regex kAp{R"((\d+)/(\d+))"};
+    for (const auto& item : items) {
+        std::smatch m;
+        if (item.kind == journey::kLabelKind && std::regex_match(item.text, m, kAp)) return std::stoi(m[2]);
+    }
+    return std::nullopt;
+}
+
+TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairAndRaisesTheActionPointsOnLeaving) {
+    const auto limitBefore = apLimitShown(player->list());
+    ASSERT_TRUE(limitBefore) << "the HUD shows the action points";
+    const int desks = shown("Furniture102"), chairs = shown("Furniture103");
+    openFurnitureShop();  // the production furniture tab, sewing machines first
+    pickAndDrop("FurnitureIcon100", 200, 100, 210, 130);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(shown("Furniture102"), desks + 1) << "a desk beside the new machine";
+    EXPECT_EQ(shown("Furniture103"), chairs + 1) << "and a chair";
+    closeMode();
+    ASSERT_TRUE(player->sees("btn_menu"));
+    EXPECT_EQ(apLimitShown(player->list()), *limitBefore + 10) << "\"Mesin jahit kayu\" adds 10 action points";
+    // The server knows the machine by an id, which is what sewing on it sends.
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.machines')) WHERE" +
+                                  std::string(kPlayersShop) + "AND json_extract(value, '$.id') IS NOT NULL"),
+              server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
+                                  std::string(kPlayersShop)));
+    player->finish();
+}
+
+TEST_F(DecorationJourney, AMannequinBoughtAfterAShowWindowGoesStraightIntoIt) {
+    constexpr int kShowWindow = 4000, kShowWindowPrice = 4000;  // "Etalase kaca"
+    constexpr int kMannequin = 2000, kMannequinPrice = 500;     // "Manekin wanita"
+    const auto goldBefore = account("gold");
+    const auto displaysBefore = server.queryInteger(
+        "SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" + std::string(kPlayersShop));
+    openFurnitureShop();
+    player->tap("btn_menu_6");                                          // mannequins and show windows
+    pickAndDrop("FurnitureIcon4000", 160, 60, kLeftWallX, kLeftWallY);  // a show window backs onto a wall
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kShowWindowPrice);
+    EXPECT_EQ(storedPieces(kShowWindow), 1);
+    const std::string window = storedPlace(kShowWindow);
+
+    player->tap("deco_back");
+    player->expect("MannequinIcon2000");
+    const auto cell = player->find("MannequinIcon2000");
+    ASSERT_TRUE(cell);
+    player->tap(cell->centreX(), cell->centreY());
+    player->expect("btn_furnish");  // no drag: it stands in the window already
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kShowWindowPrice - kMannequinPrice);
+    const auto inWindow = server.queryInteger(
+        "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) WHERE" + std::string(kPlayersShop) +
+        "AND json_extract(value, '$[2]') = " + std::to_string(kMannequin) +
+        " AND json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || json_extract(value, "
+        "'$[6]') = '" +
+        window + "'");
+    EXPECT_EQ(inWindow, 1) << "the mannequin stands on the show window's cell";
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
+                                  std::string(kPlayersShop)),
+              *displaysBefore + 1);
     player->finish();
 }
 

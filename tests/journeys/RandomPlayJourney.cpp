@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RandomTouches.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -57,43 +58,10 @@ TEST_P(RandomPlay, FiveMinutesOfRandomTouchesBreakNothing) {
                            .settings = {{"GLIMORA_FRAME_STATS", (stats.path() / "frames").string()},
                                         {"GLIMORA_FRAME_STATS_SPARSE", "0:1000000"}}});
     std::mt19937_64 random(play.seed);
-    auto uniform = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
-    auto x = [&] { return float(uniform(0, 480)); };
-    auto y = [&] { return float(uniform(0, 320)); };
 
     player.wait(10);  // into the shop
-    double played = 0;
-    std::string steps;  // what was done, for the failure message
-    while (played < kPlaySeconds) {
-        const double roll = uniform(0, 1);
-        if (roll < 0.55) {
-            const float at[] = {x(), y()};
-            player.tap(at[0], at[1]);
-            steps += "tap " + std::to_string(int(at[0])) + " " + std::to_string(int(at[1])) + "\n";
-            played += 0.1;
-        } else if (roll < 0.70) {
-            player.drag(x(), y(), x(), y());
-            steps += "drag\n";
-            played += 0.3;
-        } else if (roll < 0.75) {
-            const double factor = uniform(0.5, 2.0);
-            player.pinch(factor);
-            steps += "pinch\n";
-            played += 0.3;
-        } else if (roll < 0.97) {
-            const double seconds = uniform(0.2, 6);
-            player.wait(seconds);
-            steps += "wait\n";
-            played += seconds;
-        } else {
-            player.background();
-            player.wait(uniform(0.5, 3));
-            player.foreground();
-            steps += "background\n";
-            played += 1;
-        }
-        ASSERT_TRUE(player.isRunning()) << "the game ended after:\n" << steps << player.errorOutput();
-    }
+    const std::string steps = journey::playRandomly(player, random, kPlaySeconds);
+    ASSERT_TRUE(player.isRunning()) << "the game ended after:\n" << steps << player.errorOutput();
 
     // Wherever the play ended, a new start reaches the shop again.
     player.restartGame();

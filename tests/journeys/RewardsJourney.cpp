@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,58 @@ using journey::ScreenItem;
 constexpr const char* kDailyTitle = "Cek kehadiran harian";
 constexpr std::int64_t kDay = 24 * 3600;
 
+std::string pairOf(const server::RecordedRequest& request, const std::string& key) {
+    for (const auto& [k, v] : request.pairs)
+        if (k == key) return v;
+    return {};
+}
+
 int countNamed(const std::vector<ScreenItem>& items, std::string_view name) {
     int count = 0;
     for (const auto& item : items)
         if (item.isNamed(name)) ++count;
     return count;
+}
+
+// The licences of the game's table as the coordination game sees them: icon, category tab, and style sets.
+struct Licence {
+    std::string image;
+    int kind = 0;
+    std::vector<std::pair<std::string, std::string>> sets;  // theme and type
+};
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+std::map<std::string, Licence> licencesByIcon() {
+    const char* source = std::getenv("GLIMORA_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(source ? source : ".") / "resources/tables/LicenseData.tsv");
+    std::map<std::string, Licence> licences;
+    std::vector<std::string> header;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto cells = splitAt(line, '\t');
+        if (header.empty()) {
+            header = cells;
+            continue;
+        }
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < cells.size() && i < header.size(); ++i) row[header[i]] = cells[i];
+        Licence licence{.image = row["ImageName"], .kind = std::atoi(row["Kind"].c_str()), .sets = {}};
+        const auto themes = splitAt(row["_THEME"], ','), types = splitAt(row["_TYPE"], ',');
+        for (std::size_t j = 0; j < themes.size() && j < types.size(); ++j)
+            licence.sets.emplace_back(themes[j], types[j]);
+        licences[licence.image + ".png"] = licence;
+    }
+    return licences;
+}
+
+std::string fileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
 }
 
 class Rewards : public ::testing::Test {
@@ -59,8 +109,68 @@ protected:
         player->wait(0.5);
     }
 
+    // Taps what the text names until `shows` is on screen. While a request is out (the quest lines report
+    // themselves right after the shop loads, sales at any time) the buttons ignore a tap and it reaches the map,
+    // as on the phone; the player taps again.
+    bool tapUntil(std::string_view text, std::string_view shows) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto item = player->find(text);
+            if (!item) return player->sees(shows);
+            player->tap(item->centreX(), item->centreY());
+            player->wait(1);
+            if (player->sees(shows)) return true;
+        }
+        return false;
+    }
+    // Taps what the text names until it has gone.
+    bool tapAway(std::string_view text) {
+        for (int attempt = 0; attempt < 5 && player->sees(text); ++attempt) {
+            player->tap(text);
+            player->wait(1);
+        }
+        return !player->sees(text);
+    }
+    // Opens the options panel from the HUD's menu; its buttons hop in before they stand still.
+    void openOptions() {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            player->expect("btn_menu");
+            if (tapUntil("btn_menu", "menu_6") && tapUntil("menu_6", "Musik background")) return;
+        }
+        FAIL() << "the options panel does not open";
+    }
+
+    // Waits for a customer with the question bubble and taps it; false when none came.
+    bool tapQuestionCustomer() {
+        for (int look = 0; look < 20; ++look) {
+            player->wait(8);
+            const auto items = player->list();
+            for (const auto& bubble : items) {
+                if (!bubble.isNamed("Image_UI_popup/phone/bubble/question.png")) continue;
+                // The bubble stands over the customer's head.
+                for (const auto& person : items) {
+                    if (person.text.rfind("person customer ", 0) != 0) continue;
+                    if (std::abs(person.centreX() - bubble.centreX()) > person.width / 2) continue;
+                    if (bubble.centreY() < person.centreY() || bubble.y > person.y + person.height + 40) continue;
+                    questionCustomer = person.text.substr(0, person.text.rfind(' '));
+                    player->tap(person.centreX(), person.centreY());
+                    player->wait(1);
+                    if (player->sees("Mulai koordinasi")) return true;
+                }
+            }
+        }
+        return false;
+    }
+    // The animation the question customer plays now, or -1 once it has gone.
+    int questionCustomerAnimation() {
+        for (const auto& item : player->list())
+            if (item.text.rfind(questionCustomer + " ", 0) == 0)
+                return std::atoi(item.text.substr(questionCustomer.size()).c_str());
+        return -1;
+    }
+
     GameServer server;
     std::unique_ptr<Player> player;
+    std::string questionCustomer;  // "person customer <slot>"
 };
 
 TEST_F(Rewards, TheFirstSignInOfADayStampsTheDaysAndKonfirmasiCreditsTheRewardOnce) {
@@ -73,6 +183,21 @@ TEST_F(Rewards, TheFirstSignInOfADayStampsTheDaysAndKonfirmasiCreditsTheRewardOn
     player->tap("Terima hari ini");
     player->expect("gold_b");
     player->expect("100");
+    {
+        // The sentence under the reward reads left to right inside the reward's box.
+        const auto box = player->find("daily_popup_bg");
+        ASSERT_TRUE(box);
+        float right = box->x;
+        for (const char* part : {"Jika terima hadiah harian", "번역안됨", "ok"}) {
+            SCOPED_TRACE(part);
+            const auto label = player->find(part);
+            ASSERT_TRUE(label);
+            EXPECT_GE(label->x, right);
+            right = label->x + label->width;
+            EXPECT_LE(right, box->x + box->width);
+            EXPECT_GE(label->y, box->y);
+        }
+    }
     player->tap("Batal");
     player->wait(0.5);
     EXPECT_FALSE(player->sees("Bonus kehadiran"));
@@ -205,16 +330,12 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
     player->finish();
 }
 
-// The options panel stops the frames in the merged game (no answer to "Musik background"); switched off until
-// that is found.
-TEST_F(Rewards, DISABLED_MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictureWithoutTheHud) {
+TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictureWithoutTheHud) {
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     player->wait(1);
-    player->tap("btn_menu");
-    player->tap("menu_6");
-    player->expect("Musik background");
+    openOptions();
     const auto musicKnob = [&] {
         // The first knob is the music switch's; it stands at x 147 when on and 62 points to the left when off.
         for (const auto& item : player->list())
@@ -238,21 +359,18 @@ TEST_F(Rewards, DISABLED_MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSave
     player->tap(pushBefore, 120.5f);
     player->wait(0.5);
     EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1);
-    player->tap("btn_x");
+    ASSERT_TRUE(tapAway("btn_x"));
     const auto sent = server.waitForRequest("setpushoption");
     ASSERT_TRUE(sent);
     EXPECT_EQ(server.queryText("SELECT substr(push_switches, 1, 1) FROM reward_state"), wasOn ? "0" : "1");
 
     restartAndLoad();
-    player->tap("btn_menu");
-    player->tap("menu_6");
-    player->expect("Musik background");
+    openOptions();
     EXPECT_NEAR(musicKnob(), 85, 1) << "the music came back on";
     EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1) << "the push switch came back";
 
     // "Foto" hides the HUD; a tap takes the picture.
-    player->tap("Foto");
-    player->expect("view_center");
+    ASSERT_TRUE(tapUntil("Foto", "view_center"));
     EXPECT_FALSE(player->sees("btn_menu"));
     player->tap(240, 220);
     player->expect("Screen shot sudah disimpan. Silakan dicek di album.");
@@ -268,8 +386,7 @@ TEST_F(Rewards, DISABLED_MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSave
     player->finish();
 }
 
-// Hangs at "Foto" in the merged game (the frames stop coming); switched off until that is found.
-TEST_F(Rewards, DISABLED_APictureThatCannotBeWrittenIsNotReportedAsSaved) {
+TEST_F(Rewards, APictureThatCannotBeWrittenIsNotReportedAsSaved) {
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
@@ -278,10 +395,8 @@ TEST_F(Rewards, DISABLED_APictureThatCannotBeWrittenIsNotReportedAsSaved) {
     const auto dcim = player->dataFolder() / "sdcard/DCIM";
     std::filesystem::create_directories(dcim);
     std::ofstream(dcim / "Glimora") << "not a folder";
-    player->tap("btn_menu");
-    player->tap("menu_6");
-    player->tap("Foto");
-    player->expect("view_center");
+    openOptions();
+    ASSERT_TRUE(tapUntil("Foto", "view_center"));
     player->tap(240, 220);
     player->wait(3);
     EXPECT_FALSE(player->sees("Screen shot sudah disimpan. Silakan dicek di album."));
@@ -312,6 +427,102 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     player->tap("btn_x");
     player->wait(1);
     EXPECT_FALSE(player->sees("giftbox"));
+    player->finish();
+}
+
+TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnInTheOutfit) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
+    EXPECT_TRUE(player->sees("Koordinasi Game"));
+    ASSERT_TRUE(tapUntil("Mulai koordinasi", "OK!"));
+    // The theme's name stands on the band at the top right.
+    std::string theme;
+    for (const auto& item : player->list())
+        if (item.kind == journey::kLabelKind && std::abs(item.x - 380) < 2) theme = item.text;
+    ASSERT_FALSE(theme.empty());
+
+    // Each tab offers six icons, the theme's piece of that category among them; the type of the theme's set is
+    // the one whose pieces every tab offers.
+    const auto licences = licencesByIcon();
+    std::vector<std::vector<journey::ScreenItem>> tabIcons;
+    std::vector<journey::ScreenItem> tabs;
+    for (const auto& item : player->list())
+        if (item.text.find("mannequin_tab0") != std::string::npos) tabs.push_back(item);
+    ASSERT_GE(tabs.size(), 3u);
+    for (const auto& tab : tabs) {
+        player->tap(tab.centreX(), tab.centreY());
+        std::vector<journey::ScreenItem> icons;
+        for (int look = 0; look < 20 && icons.size() < 2; ++look) {
+            player->wait(0.5);
+            icons.clear();
+            for (const auto& item : player->list())
+                if (item.text.find("Icon/MannequinItem/") != std::string::npos) icons.push_back(item);
+        }
+        ASSERT_GE(icons.size(), 2u) << "the icons did not arrive";
+        tabIcons.push_back(icons);
+    }
+    const auto matches = [&](const journey::ScreenItem& icon, const std::string& type) {
+        const auto found = licences.find(fileNameOf(icon.text));
+        if (found == licences.end()) return false;
+        for (const auto& [setTheme, setType] : found->second.sets)
+            if (setTheme == theme && setType == type) return true;
+        return false;
+    };
+    std::string type;
+    for (const char* candidate : {"1", "2", "3", "4", "5"}) {
+        bool everyTab = true;
+        for (const auto& icons : tabIcons) {
+            int count = 0;
+            for (const auto& icon : icons) count += matches(icon, candidate) ? 1 : 0;
+            everyTab = everyTab && count == 1;
+        }
+        if (everyTab) type = candidate;
+    }
+    ASSERT_FALSE(type.empty()) << "no set of " << theme << " in every tab";
+    for (std::size_t t = 0; t < tabs.size(); ++t) {
+        player->tap(tabs[t].centreX(), tabs[t].centreY());
+        player->wait(0.5);
+        for (const auto& icon : player->list())
+            if (icon.text.find("Icon/MannequinItem/") != std::string::npos && matches(icon, type))
+                player->tap(icon.centreX(), icon.centreY());
+    }
+    player->tap("OK!");
+    player->expect("Konfirmasi");
+    // 100 on the gauge, and the full reward of mini-game level 1 asked for.
+    EXPECT_TRUE(player->sees("ap_1"));
+    EXPECT_EQ(countNamed(player->list(), "ap_0"), 2);
+    const auto sent = server.waitForRequest("addexpdp");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(pairOf(*sent, "exp"), "3");
+    const auto goldBefore = account("gold");
+    const auto activitiesBefore = server.requestsOf("saveactivity").size();
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("Koordinasi Game"));
+    EXPECT_GT(server.requestsOf("saveactivity").size(), activitiesBefore);
+    EXPECT_GE(account("gold"), goldBefore + 200);
+    // Pleased, the customer plays its reaction and walks on.
+    EXPECT_EQ(questionCustomerAnimation(), 200);
+    player->finish();
+}
+
+TEST_F(Rewards, ACoordinationLeftToRunOutPaysNothing) {
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
+    ASSERT_TRUE(tapUntil("Mulai koordinasi", "OK!"));
+    // Forty seconds are the longest limit.
+    player->wait(42);
+    player->expect("Konfirmasi");
+    EXPECT_FALSE(player->sees("OK!"));
+    EXPECT_TRUE(player->sees("ap_0"));
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_TRUE(server.requestsOf("addexpdp").empty());
+    EXPECT_EQ(questionCustomerAnimation(), 195);
     player->finish();
 }
 

@@ -17,6 +17,10 @@
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupOneButton.h"
+#include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
@@ -61,13 +65,38 @@ protected:
         return *m_shop->getM_pannelCollection();
     }
 
+    void tapNode(engine::Node* node) {
+        ASSERT_TRUE(node && node->getParent());
+        const engine::Rect box = node->boundingBox();
+        tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+        frame(3);
+    }
+    // OK on a notice, "no" on a question, as a player would answer them.
+    void answerPopups() {
+        for (int i = 0; i < 2; ++i) {
+            if (auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(ShopChild::TwoButtonPopup))) {
+                frame(20);
+                tapNode(question->getNoButton());
+            } else if (PopupManager::sharedManager()->stackSize() > 0) {
+                auto* notice = dynamic_cast<PopupOneButton*>(PopupManager::sharedManager()->getCurrentPopupLayer());
+                ASSERT_TRUE(notice);
+                frame(20);
+                tapNode(notice->getOkButton());
+            }
+        }
+    }
+
     GameScene* m_shop = nullptr;
 };
 
 TEST_F(Collections, TheCityMapOffersACityOnlyFromItsLevelAndNeverSellsMilano) {
     CPannelLicCollection* map = m_shop->getM_pannelLicCollection();
     m_shop->setGamePopupState(PopupState::CollectionList, false, false);
+    PivGameData::sharedData()->setGold(250'000);
+    PivGameData::sharedData()->setCash(200);
     map->ShowCollectMap();
+    frame();
+    screenshot("collection-map");
     struct Case {
         int level, cityLevel, city;
         bool open, price, padlock;
@@ -91,6 +120,16 @@ TEST_F(Collections, TheCityMapOffersACityOnlyFromItsLevelAndNeverSellsMilano) {
     map->tapCity(3);
     EXPECT_EQ(map->getPopupKind(), 3);
     EXPECT_EQ(m_shop->getGamePopupState(), PopupState::TwoButtonPopup);
+    // The map takes every touch, so it answers the move question itself; under it the close button does nothing.
+    tap({462, 302});
+    EXPECT_EQ(map->getParent(), m_shop);
+    auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(ShopChild::TwoButtonPopup));
+    ASSERT_TRUE(question);
+    const engine::Rect no = question->getNoButton()->boundingBox();
+    tap(question->getNoButton()->getParent()->convertToWorldSpace({no.midX(), no.midY()}));
+    EXPECT_EQ(map->getPopupKind(), 0);
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::CollectionList);
+    EXPECT_EQ(m_shop->getChildByTag(ShopChild::TwoButtonPopup), nullptr);
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 
@@ -157,6 +196,42 @@ TEST_F(Collections, TheCollectionStateOnlyGrowsAndAnEmptySetIsStoredAsNull) {
     ASSERT_EQ(records->count(), 2u);
     EXPECT_EQ(records->at<engine::Dictionary>(0)->valueForKey("license_cd"), "NULL");
     EXPECT_EQ(collection::previewedOf(4), (std::vector<int>{11, 12}));
+}
+
+TEST_F(Collections, AfterEveryRefusalOfTheServerTheScreenTakesTapsAndCloses) {
+    struct Refusal {
+        const char* mode;
+        const char* word;
+    };
+    for (const Refusal& r : {Refusal{"addpreseelic", "NOT_ENOUGH_CASH"}, Refusal{"addpreseelic", "INVALID_LICENSECD"},
+                             Refusal{"preseelicreward", "INVALID_USER"}, Refusal{"preseelicreward", "ALREADY_REWARD"},
+                             Refusal{"purchasecity", "NOT_ENOUGH_CASH"}, Refusal{"purchasecity", "INVALID_CITYNO"}}) {
+        SCOPED_TRACE(std::string(r.mode) + " " + r.word);
+        const bool onMap = std::string(r.mode) == "purchasecity";
+        unsigned screen = PopupState::CollectionItem;
+        if (onMap) {
+            screen = PopupState::CollectionList;
+            m_shop->setGamePopupState(screen, false, false);
+            m_shop->getM_pannelLicCollection()->ShowCollectMap();
+        } else {
+            openSet();
+        }
+        frame(5);
+        // What the screen is in while its request is out: its own state, no question up.
+        auto reply = loadtest::Reply(Map{{"mode", r.mode}, {"return", r.word}});
+        loadtest::callBack().processWithRecivedData(reply.get());
+        frame(3);
+        answerPopups();
+        EXPECT_EQ(m_shop->getGamePopupState(), screen);
+        EXPECT_NE(m_shop->getChildByTag(int(screen)), nullptr);
+        tap({462, 302});
+        frame(3);
+        EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
+        EXPECT_EQ(m_shop->getChildByTag(int(screen)), nullptr);
+        if (auto* left = dynamic_cast<PivBaseLayer*>(m_shop->getChildByTag(int(screen)))) left->BackToGamePlay();
+        m_shop->setGamePopupState(PopupState::Playing, false, false);
+        frame();
+    }
 }
 
 }  // namespace

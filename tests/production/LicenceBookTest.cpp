@@ -2,6 +2,7 @@
 // what each answer leaves on screen, and that every refusal gives the book back.
 #include <gtest/gtest.h>
 
+#include "../replies/LoadReplyTestSupport.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
@@ -15,7 +16,12 @@
 #include "production/licensebook/CPannelLicenseDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupOneButton.h"
+#include "ui/questions/PopupTwoButton.h"
+#include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
 
@@ -65,6 +71,31 @@ protected:
         for (const int code : codes) {
             auto material = engine::make<SmyMtrl>(code, 1);
             m_inventory->addMtrl(material.get());
+        }
+    }
+
+    void tapNode(engine::Node* node) {
+        ASSERT_TRUE(node && node->getParent());
+        const engine::Rect box = node->boundingBox();
+        tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+        frame(3);
+    }
+    // Answers what the refusal put up, as a player would: OK on a notice, "no" on a question.
+    void answerPopups() {
+        for (int i = 0; i < 3; ++i) {
+            if (PopupManager::sharedManager()->stackSize() > 0) {
+                auto* notice = dynamic_cast<PopupOneButton*>(PopupManager::sharedManager()->getCurrentPopupLayer());
+                ASSERT_TRUE(notice);
+                frame(20);  // its opening
+                tapNode(notice->getOkButton());
+            } else if (auto* question =
+                           dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(ShopChild::TwoButtonPopup))) {
+                tapNode(question->getNoButton());
+            } else if (auto* message =
+                           dynamic_cast<PopupXmlOneButton*>(m_shop->getChildByTag(PopupXmlOneButton::kTag))) {
+                frame(20);
+                tapNode(message->getOkButton());
+            }
         }
     }
 
@@ -198,6 +229,64 @@ TEST_F(LicenceBook, TheBonusBookListsTheLevelsFreeLicencesAndClosesWhenThereIsNo
     frame(40);
     EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
     EXPECT_EQ(m_shop->getChildByTag(int(PopupState::Licenses)), nullptr);
+}
+
+TEST_F(LicenceBook, AfterEveryRefusalOfTheServerTheBookTakesTapsAndCloses) {
+    enum class Asked { Learn, LevelUp, Materials };
+    struct Refusal {
+        Asked asked;
+        const char* mode;
+        const char* word;
+    };
+    for (const Refusal& r :
+         {Refusal{Asked::Learn, "addlicense", "NOT_ENOUGH_CASH"}, Refusal{Asked::Learn, "addlicense", "INVALID_CODE"},
+          Refusal{Asked::LevelUp, "mlevelup", "NOT_ENOUGH_HEART"}, Refusal{Asked::LevelUp, "mlevelup", "NO_MATERIAL"},
+          Refusal{Asked::LevelUp, "mlevelup", "MAX_LEVEL"}, Refusal{Asked::LevelUp, "mlevelup", "LEVELUP_IMPOSSIBLE"},
+          Refusal{Asked::Materials, "mpurchase", "NOT_ENOUGH_CASH"},
+          Refusal{Asked::Materials, "mpurchase", "INVALID_TODAYMTRL"}}) {
+        SCOPED_TRACE(std::string(r.mode) + " " + r.word);
+        GameSceneLicenses::setVariable();
+        GameSceneLicenses::getMyOwnLicense()->removeAllObjects();
+        m_inventory = engine::make<CmyMtrlInven>();
+        GameScene::m_myMtrlInven = m_inventory.get();
+        m_shop->setGamePopupState(PopupState::Playing, false, false);
+        if (r.asked != Asked::Learn) GameSceneLicenses::acquireLicenseWithNum(kFirst, 1);
+        hold(r.asked == Asked::Materials ? std::initializer_list<int>{1, 6} : std::initializer_list<int>{1, 6, 10});
+        GameSceneLicenses& book = open();
+        CPannelLicenseDP* first = card(book, kFirst);
+        ASSERT_TRUE(first);
+        // The tap as the book's touch handling makes it, and the request it sends.
+        book.setLearnInProgress(true);
+        book.onTouchLearn(first, 0);
+        frame(30);
+        if (r.asked == Asked::Learn) {
+            auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(ShopChild::TwoButtonPopup));
+            ASSERT_TRUE(question);
+            tapNode(question->getOkButton());
+        } else if (r.asked == Asked::Materials) {
+            ASSERT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupMtrlBuy);
+            book.onBtnBuy();
+        }
+        loadtest::Map refused{{"mode", r.mode}, {"return", r.word}};
+        if (std::string(r.word) == "INVALID_TODAYMTRL") refused.emplace_back("data", loadtest::List{7, 8, 9});
+        auto reply = loadtest::Reply(refused);
+        loadtest::callBack().processWithRecivedData(reply.get());
+        frame(3);
+        answerPopups();
+
+        EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Licenses);
+        EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupNone);
+        EXPECT_FALSE(book.isTouchLocked());
+        EXPECT_TRUE(book.getM_Scroller()->isEnable());
+        EXPECT_FALSE(m_inventory->isLvLicenseSet());
+        // The close button still takes the book away.
+        tap({462, 302});
+        frame(3);
+        EXPECT_EQ(m_shop->getChildByTag(int(PopupState::Licenses)), nullptr);
+        EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
+        if (m_shop->getChildByTag(int(PopupState::Licenses))) m_shop->getM_isGameLicenses()->BackToGamePlay();
+        frame();
+    }
 }
 
 TEST(LicenceCard, BadgesGaugesDigitsAndRecipesFollowTheirRules) {

@@ -2,6 +2,7 @@
 // materials, the three-entry bucket, what a successful purchase pays, and the counts of the inventory tab.
 #include <gtest/gtest.h>
 
+#include "../replies/LoadReplyTestSupport.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
@@ -12,7 +13,11 @@
 #include "production/materials/CPannelMTRLDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupOneButton.h"
+#include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
@@ -44,6 +49,13 @@ protected:
             auto material = engine::make<SmyMtrl>(code, 1);
             GameSceneMTRL::addBuyBucket(material.get());
         }
+    }
+
+    void tapNode(engine::Node* node) {
+        ASSERT_TRUE(node && node->getParent());
+        const engine::Rect box = node->boundingBox();
+        tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+        frame(3);
     }
 
     engine::RefPtr<CmyMtrlInven> m_inventory = engine::make<CmyMtrlInven>();
@@ -100,6 +112,43 @@ TEST_F(MaterialShop, TheInventoryTabCountsEachRowsOwnMaterial) {
     // The tab already shown: nothing happens again.
     shop.onBtnInven();
     EXPECT_EQ(shop.currentTab(), GameSceneMTRL::kTabInventory);
+}
+
+TEST_F(MaterialShop, AfterEveryRefusalOfAPurchaseTheShopTakesTapsAgainAndCloses) {
+    for (const char* word : {"NOT_ENOUGH_CASH", "NOT_ENOUGH_GOLD", "INVALID_TODAYMTRL"}) {
+        SCOPED_TRACE(word);
+        m_shop->setGamePopupState(PopupState::Playing, false, false);
+        GameSceneMTRL& shop = open();
+        frame(5);
+        // A box of today's was tapped twice and its purchase confirmed.
+        bucket({2});
+        GameSceneMTRL::setBuyType(GameSceneMTRL::kBuyCash);
+        GameSceneMTRL::sendBuyBucketList();
+        loadtest::Map refused{{"mode", "mpurchase"}, {"return", word}};
+        if (std::string(word) == "INVALID_TODAYMTRL") refused.emplace_back("data", loadtest::List{7, 8, 9});
+        auto reply = loadtest::Reply(refused);
+        loadtest::callBack().processWithRecivedData(reply.get());
+        frame(3);
+        EXPECT_EQ(GameSceneMTRL::getBuyBucketList()->count(), 0u) << "a refused bucket would be paid for again";
+        // The player answers "no" to a top-up question, OK to a notice.
+        if (auto* question = dynamic_cast<PopupTwoButton*>(m_shop->getChildByTag(ShopChild::TwoButtonPopup))) {
+            tapNode(question->getNoButton());
+        } else if (PopupManager::sharedManager()->stackSize() > 0) {
+            auto* notice = dynamic_cast<PopupOneButton*>(PopupManager::sharedManager()->getCurrentPopupLayer());
+            ASSERT_TRUE(notice);
+            frame(20);
+            tapNode(notice->getOkButton());
+        }
+        EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Material);
+        EXPECT_EQ(shop.getPopupOpen(), 0);
+        EXPECT_EQ(PivGameData::sharedData()->getM_cash(), 20u);
+        tap({462, 302});
+        frame(3);
+        EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
+        EXPECT_EQ(m_shop->getChildByTag(int(PopupState::Material)), nullptr);
+        if (m_shop->getChildByTag(int(PopupState::Material))) shop.BackToGamePlay();
+        frame();
+    }
 }
 
 }  // namespace

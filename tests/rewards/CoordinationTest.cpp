@@ -5,8 +5,12 @@
 #include <set>
 #include <string>
 
+#include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "rewards/CmainProccess.h"
+#include "rewards/minigame/CgameWindow.h"
+#include "rewards/minigame/Cmaneq.h"
+#include "rewards/minigame/CoordinationWindow.h"
 #include "rewards/minigame/SmainVars.h"
 
 namespace {
@@ -125,6 +129,56 @@ TEST(CoordinationOutcome, TheScoreBandsPayByTheMiniGameLevel) {
         EXPECT_EQ(outcome.grade, c.grade) << c.score;
         EXPECT_EQ(outcome.reaction, c.reaction) << c.score;
     }
+}
+
+TEST(CoordinationWindows, TheTimeLimitGrowsWithTheTargetsAndAShortThemeStillGetsOne) {
+    // The bar divides by the limit, so a theme of fewer than three pieces must not leave it at zero.
+    const std::pair<int, float> cases[] = {{0, 30}, {2, 30}, {3, 30}, {4, 35}, {5, 40}};
+    for (const auto& [targets, limit] : cases) EXPECT_EQ(CgameWindow::limitFor(targets), limit) << targets;
+}
+
+TEST(CoordinationWindows, TabsFollowTheCategoriesWithAOnePieceFirst) {
+    using V = std::vector<int>;
+    EXPECT_EQ(CgameWindow::tabOrder({SmainVars::kShoes, SmainVars::kTop, SmainVars::kBottom}), (V{0, 1, 2}));
+    EXPECT_EQ(CgameWindow::tabOrder({SmainVars::kAccessory, SmainVars::kOnePiece, SmainVars::kShoes}), (V{4, 2, 3}));
+    EXPECT_EQ(CgameWindow::tabOrder({}), V{});
+    // Each tab keeps the caption of its own category.
+    const std::pair<int, int> captions[] = {{SmainVars::kTop, 1},
+                                            {SmainVars::kBottom, 2},
+                                            {SmainVars::kOnePiece, 3},
+                                            {SmainVars::kShoes, 4},
+                                            {SmainVars::kAccessory, 5}};
+    for (const auto& [category, picture] : captions) EXPECT_EQ(CgameWindow::tabPictureOf(category), picture);
+}
+
+TEST(CoordinationWindows, TheLevelStepsShowTheLevelInRowsOfFiveAndCutTheLastByTheExp) {
+    struct Case {
+        int level, exp, steps, firstLabel;
+        float share;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1, 0.0f},  {3, 12, 3, 1, 0.5f},                                  // 12 of the 24 that fill level 3
+        {5, 39, 5, 1, 1.0f}, {6, 10, 1, 6, 10.0f / 47.0f}, {10, 100, 5, 6, 1.0f},  // never more than full
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(coordination::shownSteps(c.level), c.steps) << c.level;
+        EXPECT_EQ(coordination::stepLabelBase(c.level), c.firstLabel) << c.level;
+        EXPECT_FLOAT_EQ(coordination::stepFillShare(c.level, c.exp), c.share) << c.level;
+    }
+}
+
+TEST(CoordinationWindows, AGarmentFollowsThePoseOfItsPartOfTheBody) {
+    // Hip garments by hip pose, chest garments by chest pose (their codes run 3, 1, 5), others have one picture.
+    struct Case {
+        int subtype, chest, hip, code;
+    };
+    const Case cases[] = {{2, 0, 0, 2}, {2, 2, 1, 4}, {2, 0, 2, 6}, {1, 0, 2, 3},
+                          {1, 1, 0, 1}, {1, 2, 2, 5}, {0, 2, 2, 0}, {3, 1, 1, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Cmaneq::clothCode(c.subtype, c.chest, c.hip), c.code) << c.subtype;
+    // A man has no third pose: that body part is left out.
+    EXPECT_EQ(Cmaneq::bodyPicture(1, 1, 2), "");
+    EXPECT_EQ(Cmaneq::bodyPicture(1, 2, 1), "M_m_hip_1_b");
+    EXPECT_EQ(Cmaneq::bodyPicture(0, 1, 2), "M_chest_0_c");
 }
 
 }  // namespace

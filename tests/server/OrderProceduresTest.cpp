@@ -179,3 +179,26 @@ TEST_F(OrderProcedures, TheScriptedFriendSendsAtOnceForTheTimeOfTheOrderType) {
 }
 
 }  // namespace
+
+TEST_F(OrderProcedures, AnOrderPaysThreeTimesItsPriceAndExperienceAndAnItLicenceFiveTimes) {
+    struct Case {
+        int licence, price, exp, factor;  // the licence table's price and experience
+    };
+    // Licence 7 is plain; licence 136 is an IT licence.
+    const Case cases[] = {{7, 36, 10, 3}, {136, 192, 36, 5}};
+    std::string_view maker = kMaker;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.licence);
+        ASSERT_EQ(placeOrder(kOrderer, maker, c.licence), "OK");
+        const long long id = lastOrderOf(kOrderer);
+        const auto placed = rowOf(kOrderer, "order", id);
+        const auto received = rowOf(maker, "receive", id);
+        ASSERT_EQ(placed.size(), 18u);
+        ASSERT_EQ(received.size(), 18u);
+        for (const auto* row : {&placed, &received}) {
+            EXPECT_EQ((*row)[7], std::to_string(4 * c.price * c.factor));
+            EXPECT_EQ((*row)[8], std::to_string(4 * c.exp * c.factor));
+        }
+        maker = kThird;  // one open order per maker
+    }
+}

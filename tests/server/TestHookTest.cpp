@@ -4,9 +4,12 @@
 #include "ServerTest.h"
 #include "server/ReplyFaults.h"
 #include "server/RequestRecorder.h"
+#include "server/Value.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
 #include <thread>
 
 namespace {
@@ -107,6 +110,86 @@ TEST_F(TestHook, BreaksOnlyTheGivenModeAndCountOfReplies) {
     for (int seq = 5; seq < 8; ++seq) EXPECT_TRUE(addGold(seq).body.empty());
     server().faults().clear();
     EXPECT_FALSE(addGold(8).body.empty());
+}
+
+TEST_F(TestHook, AnErrorWordReplacesTheAnswerAndAWildcardBreaksEveryNthReply) {
+    server().faults().breakReply(Service::Game, "addgold", ReplyFault::errorWord(), 1);
+    const GameReplyReader refused(addGold(1).body);
+    EXPECT_EQ(refused.keys(), (std::vector<std::string>{"mode", "return"}));
+    EXPECT_EQ(refused.text("return"), ReplyFault::kDefaultErrorWord);
+
+    // Any mode without a fault of its own; only the first of each three replies.
+    server().faults().breakReply(Service::Game, ReplyFault::kEveryName, ReplyFault::emptyBody().onlyEvery(3));
+    std::vector<bool> empty;
+    for (int seq = 2; seq < 8; ++seq) empty.push_back(addGold(seq).body.empty());
+    EXPECT_EQ(empty, (std::vector<bool>{true, false, false, true, false, false}));
+    EXPECT_EQ(gold(), 70);  // every request was applied
+}
+
+// A reply of every shape the game's replies have: nested maps, a list of records, texts and numbers.
+std::string sampleReply() {
+    using server::Value;
+    using server::ValueList;
+    using server::ValueMap;
+    const ValueList records{Value(ValueMap{{"id", 1}, {"name", "a"}}), Value(ValueMap{{"id", 2}, {"name", "b"}}),
+                            Value(ValueMap{{"id", 3}, {"name", "c"}}), Value(ValueMap{{"id", 4}, {"name", "d"}})};
+    return server::packMessage(ValueMap{
+        {"mode", "shop"}, {"return", "OK"}, {"data", Value(ValueMap{{"gold", 120}, {"list", Value(records)}})}});
+}
+
+// Counts the map members, list elements and texts of a reply.
+struct Shape {
+    int members = 0, elements = 0, texts = 0;
+};
+void measure(const msgpack::object& object, Shape& shape) {
+    if (object.type == msgpack::type::MAP) {
+        shape.members += int(object.via.map.size);
+        for (std::uint32_t i = 0; i < object.via.map.size; ++i) measure(object.via.map.ptr[i].val, shape);
+    } else if (object.type == msgpack::type::ARRAY) {
+        shape.elements += int(object.via.array.size);
+        for (std::uint32_t i = 0; i < object.via.array.size; ++i) measure(object.via.array.ptr[i], shape);
+    } else if (object.type == msgpack::type::STR) {
+        ++shape.texts;
+    }
+}
+
+TEST(ReplyMangling, ChangesOnePartAndKeepsTheMode) {
+    const std::string original = sampleReply();
+    Shape before;
+    measure(msgpack::unpack(original.data(), original.size()).get(), before);
+    using Mangling = ReplyFault::Mangling;
+    std::set<std::string> variants;
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        for (const Mangling mangling : {Mangling::MissingKey, Mangling::WrongType, Mangling::ShortList}) {
+            const std::string broken = server::mangleMessage(original, mangling, seed);
+            ASSERT_NE(broken, original) << "seed " << seed;
+            EXPECT_EQ(server::mangleMessage(original, mangling, seed), broken);  // the seed decides
+            variants.insert(broken);
+            const GameReplyReader reader(broken);
+            EXPECT_EQ(reader.text("mode"), "shop");
+            Shape after;
+            measure(msgpack::unpack(broken.data(), broken.size()).get(), after);
+            switch (mangling) {
+                case Mangling::MissingKey: EXPECT_LT(after.members, before.members); break;
+                case Mangling::WrongType: EXPECT_LE(after.members, before.members); break;
+                case Mangling::ShortList: EXPECT_EQ(after.elements, before.elements - 2); break;
+            }
+        }
+    }
+    EXPECT_GT(variants.size(), 20u);  // the seeds reach many parts, not the same one again and again
+    EXPECT_EQ(server::mangleMessage("<html>", Mangling::MissingKey, 1), "<html>");
+}
+
+TEST(ReplyMangling, FlipsSomeBytesOfAnyBody) {
+    const std::string body(1000, 'a');
+    const std::string flipped = server::flipBytes(body, 5);
+    ASSERT_EQ(flipped.size(), body.size());
+    const auto changed = std::count_if(flipped.begin(), flipped.end(), [](char c) { return c != 'a'; });
+    EXPECT_GE(changed, 1);
+    EXPECT_LE(changed, 11);
+    EXPECT_EQ(server::flipBytes(body, 5), flipped);
+    EXPECT_NE(server::flipBytes("x", 9), "x");
+    EXPECT_EQ(server::flipBytes("", 9), "");
 }
 
 TEST_F(TestHook, DelaysAReply) {

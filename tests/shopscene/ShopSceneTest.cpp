@@ -3,6 +3,8 @@
 #include "ShopSceneTestSupport.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
+#include "shopfloor/CPannelMannequin.h"
+#include "shopscene/CPannelPopupReward.h"
 #include "shopscene/hud/GameSceneUI.h"
 
 namespace {
@@ -85,6 +87,32 @@ TEST_F(ShopSceneTest, PanelsOpenOnlyFromThePlayStateTheyBelongTo) {
     shop.onStartAddAngel();
     EXPECT_EQ(shop.getGamePopupState(), PopupState::AddAngel);
     EXPECT_NE(shop.getChildByTag(PopupState::AddAngel), nullptr);
+}
+
+TEST_F(ShopSceneTest, TheRewardPanelOpensOverWhateverHasTheScreenAndLeavesItsState) {
+    GameScene& shop = enterShop();
+    shop.onStartHanger();
+    shop.onStartPopupReward();
+    EXPECT_EQ(shop.getGamePopupState(), PopupState::Hanger);
+    CPannelPopupReward* reward = shop.getM_isPopupReward();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(shop.getChildByTag(ShopChild::PopupReward), reward);
+
+    reward->BackToGamePlay();
+    EXPECT_EQ(shop.getChildByTag(ShopChild::PopupReward), nullptr);
+    EXPECT_EQ(shop.getM_isPopupReward(), nullptr) << "a closed panel is still the scene's";
+    EXPECT_EQ(shop.getGamePopupState(), PopupState::Hanger);
+}
+
+TEST_F(ShopSceneTest, OnlyASavedEmptyMannequinOutfitCountsAsEmpty) {
+    GameScene& shop = enterShop();
+    CPannelMannequin::m_userSetting = nullptr;
+    EXPECT_FALSE(shop.isMannequinSettingEmpty()) << "no outfit saved yet";
+    CPannelMannequin::m_userSetting = engine::Array::create();
+    EXPECT_TRUE(shop.isMannequinSettingEmpty());
+    CPannelMannequin::m_userSetting->addObject(record({{"LicenseNum", "3"}}));
+    EXPECT_FALSE(shop.isMannequinSettingEmpty());
+    CPannelMannequin::m_userSetting = nullptr;
 }
 
 TEST_F(ShopSceneTest, ALostConnectionShowsItsPopupOnceAndUnlocksTheTouches) {

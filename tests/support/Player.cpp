@@ -233,6 +233,13 @@ void Player::restartGame() {
     launch();
 }
 
+void Player::killAndRestartGame() {
+    if (!m_child) throw PlayerError("the game program is not running");
+    m_child->terminate(std::chrono::milliseconds(0));
+    m_child.reset();
+    launch();
+}
+
 bool Player::isRunning() {
     return m_child && !m_child->poll();
 }

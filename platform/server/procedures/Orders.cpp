@@ -30,7 +30,6 @@ constexpr int kPlaced = 1, kAccepted = 2, kMade = 3, kClosed = 4;
 constexpr int kOrderLimit = 30;  // open orders a player may place, and a maker may hold
 constexpr int kOrderHearts = 1;  // the hearts an order placed earns
 constexpr int kHoursOfType[] = {0, 4, 8, 12};
-constexpr int kEarningFactor = 3;
 constexpr int kFirstOrderId = 1000;  // below are the orders a new shop starts with
 constexpr int kScriptedFriendLicences = 6;
 const char* const kScriptedFriendName = "Mira";
@@ -94,8 +93,8 @@ Json::Value orderRow(int id, int state, const Party& orderer, std::int64_t maker
     row.append(id);
     for (const std::string& text :
          {std::to_string(state), std::to_string(orderer.userId), std::to_string(maker), std::to_string(licence),
-          std::to_string(sets), std::string(), std::to_string(sets * price.price * kEarningFactor),
-          std::to_string(sets * price.exp * kEarningFactor), std::string("0"), std::string("1"), std::string("1"),
+          std::to_string(sets), std::string(), std::to_string(sets * price.price * price.orderFactor()),
+          std::to_string(sets * price.exp * price.orderFactor()), std::string("0"), std::string("1"), std::string("1"),
           std::string(), std::string(), finish, std::to_string(type), other.nickname, other.member})
         row.append(text);
     return row;

@@ -114,7 +114,7 @@ const std::map<int, LicencePrice>& licenceTable() {
                 }
                 return 0;
             };
-            table[column("LicenseNum")] = {column("Price"), column("EXP")};
+            table[column("LicenseNum")] = {column("Price"), column("EXP"), column("lcType") == 1};
         }
     });
     return table;
@@ -138,16 +138,18 @@ Json::Value staffMember(const std::string& id, const std::string& nickname, int 
 }
 
 // A received order from the game's own account (user 11, shown as member 1004), waiting to be accepted: the
-// tutorial's order step needs one. Its gold is count x price and its experience count x experience x 3.
+// tutorial's order step needs one. It pays as every order does: count x price and count x experience, three times
+// over (five for an IT licence).
 Json::Value receivedOrder(int id, std::int64_t maker, int licence, int count) {
     const LicencePrice price = priceOf(licence);
+    const int factor = price.orderFactor();
     Json::Value row(Json::arrayValue);
     row.append(id);
     for (const std::string& text :
          {std::string("1"), std::string("11"), std::to_string(maker), std::to_string(licence), std::to_string(count),
-          std::string(), std::to_string(count * price.price), std::to_string(count * price.exp * 3), std::string("0"),
-          std::string("1"), std::string("1"), std::string(), std::string(), std::string(), std::string("1"),
-          std::string("Rina"), std::string("1004")}) {
+          std::string(), std::to_string(count * price.price * factor), std::to_string(count * price.exp * factor),
+          std::string("0"), std::string("1"), std::string("1"), std::string(), std::string(), std::string(),
+          std::string("1"), std::string("Rina"), std::string("1004")}) {
         row.append(text);
     }
     Json::Value order(Json::objectValue);
@@ -282,6 +284,17 @@ void applyAccountOverrides(server::ProcedureContext& context, Shop& shop) {
         shop.furniture = defaultFurniture(shop.size);
         functionalRecords(shop);
     }
+    // "account level" and "account exp" put the player elsewhere on the ladder, "account ap" gives other action
+    // points; "account licences" keeps only the
+    // first n licences of the start, so that the next ones are still there to be learnt.
+    if (const auto level = option("account level")) shop.level = shop.beforeLevel = *level;
+    if (const auto exp = option("account exp")) shop.exp = *exp;
+    if (const auto ap = option("account ap")) shop.ap = *ap;
+    if (const auto owned = option("account licences"); owned && *owned < int(shop.licences.size())) {
+        Json::Value kept(Json::arrayValue);
+        for (int i = 0; i < std::max(0, *owned); ++i) kept.append(shop.licences[i]);
+        shop.licences = kept;
+    }
 }
 }  // namespace
 
@@ -312,7 +325,6 @@ Json::Value defaultFurniture(int side) {
     place(list, cell(0, 2), kShowWindow, 0, 1);   // (11, 28), against the right wall
     place(list, cell(0, 2), kMannequin, 0, 1);    // in that show window, facing as it does
     place(list, cell(0, 3), kHanger, 0, 0);       // (11, 29) and its second cell
-    place(list, cell(1, 3), kMachine, 0, 0);      // (11, 30); its down-right cell stays free
     place(list, cell(4, 0), kFittingRoom, 0, 0);  // (8, 30)
     place(list, cell(3, 0), kPlant, 0, 0);        // (8, 29)
     // Bigger shops get a row of machines and hangers along the right wall's side, and show windows with their
@@ -325,6 +337,9 @@ Json::Value defaultFurniture(int side) {
         place(list, cell(i, 0), kShowWindow, 0, 0);
         place(list, cell(i, 0), kMannequin, 0, 0);
     }
+    // The machine in the middle of the shop comes last: a sewing clerk takes the last machine listed, and the row's
+    // far end lies under the HUD's side icons when the shop opens.
+    place(list, cell(1, 3), kMachine, 0, 0);         // (11, 30); its down-right cell stays free
     place(list, wallCell(false, 2), kWindow, 1, 1);  // windows last, over the wall
     return list;
 }

@@ -78,6 +78,9 @@ void applyExperience(Shop& shop);
 struct LicencePrice {
     int price = 0;
     int exp = 0;
+    bool it = false;  // an IT licence ("lcType" 1)
+    // What an order pays over its count's price and experience: five times for an IT licence, else three.
+    int orderFactor() const { return it ? 5 : 3; }
 };
 LicencePrice priceOf(int licence);
 

@@ -8,11 +8,15 @@
 // them.
 #include <json/value.h>
 
+#include <cctype>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ShopState.h"
+#include "server/ContentSources.h"
 #include "server/Database.h"
 #include "server/Schema.h"
 
@@ -34,6 +38,9 @@ constexpr int kCareGold = 50;    // a care done in a friend's shop, once a day e
 constexpr int kHelperGold = 10;  // each helper's bubble collected at home
 constexpr int kVisitHearts = 1;  // the first visit of a day to each friend
 constexpr int kProfileFields = 14;
+constexpr std::size_t kMaxFound = 10;  // players a nickname search answers at most
+// Uploaded pictures are served below this folder of the content server, as "<member number>.jpg".
+constexpr const char* kPhotoFolder = "patch_new/userPhoto/";
 
 struct SeededPlayer {
     const char* socialId;
@@ -388,16 +395,79 @@ GameReply saveProfile(const GameRequest& request, ProcedureContext& context) {
     return success(request);
 }
 
-// The picture is kept with the profile; its address names the member's file of the content server.
+// The picture is kept with the profile; its address names the member's file of the content server, which
+// serves it from here.
 GameReply savePhoto(const GameRequest& request, ProcedureContext& context) {
     const std::int64_t self = sender(request, context);
     ensureProfile(context, self);
     const std::string photo = textAt(request.json["data"], 1);
     const auto p = player(context, self);
-    const std::string url = contentUrl(context) + "/patch_new/userPhoto/" + (p ? p->socialId : "0") + ".jpg";
+    const std::string url = contentUrl(context) + "/" + kPhotoFolder + (p ? p->socialId : "0") + ".jpg";
     context.database.execute("UPDATE profiles SET photo = ?2, picture = ?3 WHERE user_id = ?1", self,
                              server::Blob{photo}, url);
     return success(request, ValueList{url});
+}
+
+// The bytes of Base64 text; nothing when the text holds anything else.
+std::optional<std::string> fromBase64(std::string_view text) {
+    static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        if (c == '=') break;
+        if (c == '\n' || c == '\r') continue;
+        const std::size_t value = kAlphabet.find(c);
+        if (value == std::string_view::npos) return std::nullopt;
+        bits = (bits << 6) | std::uint32_t(value);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes.push_back(char((bits >> count) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+// An uploaded picture: "<member number>.jpg" of a player who saved one. The type follows the bytes, since the
+// phone may have handed over a PNG.
+std::optional<server::StoredFile> storedPhoto(server::Transaction& database, std::string_view name) {
+    if (!name.ends_with(".jpg")) return std::nullopt;
+    const std::string member(name.substr(0, name.size() - 4));
+    auto row = database.prepare(
+        "SELECT photo FROM profiles JOIN accounts USING (user_id) WHERE social_id = ?1 AND photo IS NOT NULL");
+    row.bindAll(member);
+    if (!row.step()) return std::nullopt;
+    auto bytes = fromBase64(row.text(0));
+    if (!bytes || bytes->empty()) return std::nullopt;
+    const bool png = bytes->starts_with("\x89PNG");
+    return server::StoredFile{png ? "image/png" : "image/jpeg", std::move(*bytes)};
+}
+
+const server::ContentSourceRegistration kPhotos{kPhotoFolder, storedPhoto};
+
+// Players whose nickname holds the text, in either case: [member, picture, level, gender, nickname] as texts.
+GameReply findNickname(const GameRequest& request, ProcedureContext& context) {
+    const std::int64_t self = sender(request, context);
+    auto lower = [](std::string text) {
+        for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string wanted = lower(textAt(request.json["data"], 1));
+    ValueList rows;
+    if (wanted.empty()) return success(request, rows);
+    std::vector<std::int64_t> ids;
+    auto shops = context.database.prepare("SELECT user_id FROM shops WHERE user_id != ?1 ORDER BY user_id");
+    shops.bindAll(self);
+    while (shops.step()) ids.push_back(shops.integer(0));
+    for (const std::int64_t id : ids) {
+        const auto p = player(context, id);
+        if (!p || lower(p->nickname).find(wanted) == std::string::npos) continue;
+        rows.push_back(
+            ValueList{p->socialId, p->picture, std::to_string(p->level), std::to_string(p->gender), p->nickname});
+        if (rows.size() >= kMaxFound) break;
+    }
+    return success(request, rows);
 }
 
 // A visit: the time, and the hearts of the first visit of the day to this friend.
@@ -531,6 +601,7 @@ GameReply eventReward(const GameRequest& request, ProcedureContext& context) {
 const server::GameProcedureRegistration kRegistrations[] = {
     {"friends", {.handler = friends}},
     {"getaddedfriends", {.handler = addedFriends}},
+    {"findnickname", {.handler = findNickname}},
     {"addfriend", {.handler = addFriend}},
     {"addplatformfriends", {.handler = addPlatformFriends}},
     {"delfriend", {.handler = deleteFriend}},

@@ -1,5 +1,6 @@
 #include "ContentService.h"
 
+#include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/ReplyFaults.h"
 #include "server/RequestRecorder.h"
@@ -93,6 +94,16 @@ std::optional<std::filesystem::path> ContentService::find(const std::string& key
     return path;
 }
 
+std::optional<StoredFile> ContentService::findStored(const std::string& key) {
+    for (const RegisteredContentSource& registered : registeredContentSources()) {
+        if (!key.starts_with(registered.folder)) continue;
+        auto transaction = m_database.begin();
+        if (auto file = registered.source(transaction, std::string_view(key).substr(registered.folder.size())))
+            return file;
+    }
+    return std::nullopt;
+}
+
 HttpReply ContentService::serve(std::string_view requestPath) {
     RecordedRequest record{.service = Service::Content};
     HttpReply reply;
@@ -104,9 +115,13 @@ HttpReply ContentService::serve(std::string_view requestPath) {
     if (key && !path && *key == kClientInfoKey) path = find(std::string(kClientInfoInPatch));
 
     auto bytes = path ? readFile(*path) : std::nullopt;
+    auto stored = key && !path ? findStored(*key) : std::nullopt;
     if (bytes) {
         reply.contentType = contentTypeOf(path->filename().string());
         reply.body = std::move(*bytes);
+    } else if (stored) {
+        reply.contentType = std::move(stored->contentType);
+        reply.body = std::move(stored->bytes);
     } else {
         reply.status = key ? kNotFoundStatus : kBadRequestStatus;
         reply.contentType = "text/html";

@@ -1,9 +1,11 @@
 // The content server: GET of the files of one content folder, served as they are. The client asks for them
 // below its content path ("/ZQ_IN_REAL/ANDROID_CDN"), so that prefix is taken off when present. Only regular
-// files inside the folder are served; a path that tries to leave it is refused.
+// files inside the folder are served; a path that tries to leave it is refused. A key that no file answers may
+// still be a file that players uploaded (see ContentSources.h).
 #pragma once
 
 #include "HttpService.h"
+#include "server/ContentSources.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +14,7 @@
 
 namespace server {
 
+class Database;
 class ReplyFaults;
 class RequestRecorder;
 
@@ -25,8 +28,8 @@ std::optional<std::string> contentKeyOf(std::string_view requestPath);
 
 class ContentService {
 public:
-    ContentService(std::filesystem::path folder, RequestRecorder& recorder, ReplyFaults& faults)
-        : m_folder(std::move(folder)), m_recorder(recorder), m_faults(faults) {}
+    ContentService(std::filesystem::path folder, Database& database, RequestRecorder& recorder, ReplyFaults& faults)
+        : m_folder(std::move(folder)), m_database(database), m_recorder(recorder), m_faults(faults) {}
 
     HttpReply serve(std::string_view requestPath);
 
@@ -34,8 +37,10 @@ public:
 
 private:
     std::optional<std::filesystem::path> find(const std::string& key) const;
+    std::optional<StoredFile> findStored(const std::string& key);
 
     std::filesystem::path m_folder;
+    Database& m_database;
     RequestRecorder& m_recorder;
     ReplyFaults& m_faults;
 };

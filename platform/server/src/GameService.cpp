@@ -46,6 +46,9 @@ HttpReply GameService::serve(const GamePage& page, std::string_view body) {
         record.text = request.text;
         reply.body = answer(request, record);
         reply.fault = m_parts.faults.take(Service::Game, request.mode);
+        // The request was handled and stored; only the answer is lost on the way.
+        if (reply.fault && reply.fault->kind == ReplyFault::Kind::ErrorWord)
+            reply.body = packReply(request.mode, GameReply::error(reply.fault->word));
     } catch (const RequestError& error) {
         record.detail = error.what();
         record.outcome = kBadRequest;

@@ -78,6 +78,13 @@ void writeReply(httplib::Response& response, HttpReply reply, const StopSignal& 
             reply.contentType = "text/html";
             reply.body = errorPage(fault.status);
             break;
+        case Kind::ErrorWord:  // the game service writes the word itself
+            break;
+        case Kind::Mangled: reply.body = mangleMessage(reply.body, fault.mangling, fault.seed); break;
+        case Kind::FlippedBytes:
+            reply.status = HttpReply::kOkStatus;
+            reply.body = flipBytes(std::move(reply.body), fault.seed);
+            break;
         case Kind::DroppedConnection:
             // The headers promise a body; the provider refuses to give any, which closes the connection.
             response.status = reply.status;

@@ -30,7 +30,7 @@ struct LocalServer::Parts {
           platformProcedures(registeredPlatformProcedures()),
           game({decoder, database, clock, gameProcedures, recorder, faults}),
           platform({decoder, database, clock, platformProcedures, recorder, faults}),
-          content(this->options.contentFolder, recorder, faults) {}
+          content(this->options.contentFolder, database, recorder, faults) {}
 
     LocalServerOptions options;
     ServerClock clock;

@@ -1,5 +1,10 @@
 #include "server/ReplyFaults.h"
 
+#include <msgpack.hpp>
+
+#include <string_view>
+#include <vector>
+
 namespace server {
 
 void ReplyFaults::breakReply(Service service, std::string name, ReplyFault fault, int count) {
@@ -14,11 +19,126 @@ void ReplyFaults::clear() {
 
 std::optional<ReplyFault> ReplyFaults::take(Service service, std::string_view name) {
     std::lock_guard lock(m_mutex);
-    const auto found = m_armed.find(std::pair{service, std::string(name)});
+    auto found = m_armed.find(std::pair{service, std::string(name)});
+    if (found == m_armed.end()) found = m_armed.find(std::pair{service, std::string(ReplyFault::kEveryName)});
     if (found == m_armed.end()) return std::nullopt;
-    const ReplyFault fault = found->second.fault;
-    if (found->second.remaining != kEveryReply && --found->second.remaining <= 0) m_armed.erase(found);
+    Armed& armed = found->second;
+    const std::uint64_t seen = armed.seen++;
+    if (armed.fault.everyNth > 1 && seen % std::uint64_t(armed.fault.everyNth) != 0) return std::nullopt;
+    ReplyFault fault = armed.fault;
+    fault.seed += seen;  // each broken reply is broken its own way
+    if (armed.remaining != kEveryReply && --armed.remaining <= 0) m_armed.erase(found);
     return fault;
+}
+
+namespace {
+
+// One step of a small, well-mixed sequence: the same seed chooses the same parts on every machine.
+std::uint64_t nextRandom(std::uint64_t& state) {
+    state += 0x9E3779B97F4A7C15ULL;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// The places of a reply that a mangling can change.
+struct Places {
+    std::vector<msgpack::object_map*> maps;     // maps with a member that may go
+    std::vector<msgpack::object*> values;       // values that may change type
+    std::vector<msgpack::object_array*> lists;  // lists with an element to lose
+};
+
+void collect(msgpack::object& object, Places& places, bool topLevel) {
+    if (object.type == msgpack::type::MAP) {
+        auto& map = object.via.map;
+        bool removable = false;
+        for (std::uint32_t i = 0; i < map.size; ++i) {
+            msgpack::object_kv& member = map.ptr[i];
+            const bool isMode = topLevel && member.key.type == msgpack::type::STR &&
+                                std::string_view(member.key.via.str.ptr, member.key.via.str.size) == "mode";
+            if (isMode) continue;
+            removable = true;
+            places.values.push_back(&member.val);
+            collect(member.val, places, false);
+        }
+        if (removable) places.maps.push_back(&map);
+    } else if (object.type == msgpack::type::ARRAY) {
+        auto& list = object.via.array;
+        if (list.size > 0) places.lists.push_back(&list);
+        for (std::uint32_t i = 0; i < list.size; ++i) {
+            places.values.push_back(&list.ptr[i]);
+            collect(list.ptr[i], places, false);
+        }
+    }
+}
+
+template <class T>
+T* pick(const std::vector<T*>& from, std::uint64_t& state) {
+    return from.empty() ? nullptr : from[nextRandom(state) % from.size()];
+}
+
+}  // namespace
+
+std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed) {
+    msgpack::zone zone;
+    msgpack::object root;
+    try {
+        std::size_t offset = 0;
+        root = msgpack::unpack(zone, body.data(), body.size(), offset);
+        if (root.type != msgpack::type::MAP || offset != body.size()) return std::string(body);
+    } catch (const std::exception&) {
+        return std::string(body);
+    }
+    Places places;
+    collect(root, places, true);
+    std::uint64_t state = seed;
+    using Mangling = ReplyFault::Mangling;
+    switch (mangling) {
+        case Mangling::MissingKey:
+            if (auto* map = pick(places.maps, state)) {
+                // Any member but a top-level "mode"; the rest move up one place.
+                std::vector<std::uint32_t> members;
+                for (std::uint32_t i = 0; i < map->size; ++i) {
+                    const auto& key = map->ptr[i].key;
+                    const bool isMode = map == &root.via.map && key.type == msgpack::type::STR &&
+                                        std::string_view(key.via.str.ptr, key.via.str.size) == "mode";
+                    if (!isMode) members.push_back(i);
+                }
+                const std::uint32_t gone = members[nextRandom(state) % members.size()];
+                for (std::uint32_t i = gone; i + 1 < map->size; ++i) map->ptr[i] = map->ptr[i + 1];
+                --map->size;
+            }
+            break;
+        case Mangling::WrongType:
+            if (auto* value = pick(places.values, state)) {
+                // A text where the reply had anything else, and a number where it had a text.
+                if (value->type == msgpack::type::STR) {
+                    *value = msgpack::object(std::int64_t(7 + nextRandom(state) % 1000));
+                } else {
+                    *value = msgpack::object("x", zone);
+                }
+            }
+            break;
+        case Mangling::ShortList:
+            if (auto* list = pick(places.lists, state)) list->size /= 2;
+            break;
+    }
+    msgpack::sbuffer out;
+    msgpack::pack(out, root);
+    return std::string(out.data(), out.size());
+}
+
+std::string flipBytes(std::string body, std::uint64_t seed) {
+    if (body.empty()) return body;
+    std::uint64_t state = seed;
+    // About one byte in a hundred, and never none.
+    const std::size_t flips = 1 + body.size() / 100;
+    for (std::size_t i = 0; i < flips; ++i) {
+        const std::size_t at = nextRandom(state) % body.size();
+        body[at] = char(~static_cast<unsigned char>(body[at]));
+    }
+    return body;
 }
 
 }  // namespace server

@@ -1,7 +1,6 @@
 // The shop scene's answers to the behaviour.
 #include "characters/ai/SceneShopFloor.h"
 
-#include "app/NotBuilt.h"
 #include "app/PivGameData.h"
 #include "app/PivMath.h"
 #include "app/PivSoundManager.h"
@@ -17,8 +16,10 @@
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/Furniture.h"
+#include "map/IntPoint.h"
 #include "net/PivSendData.h"
 #include "production/ClicenseData.h"
+#include "rewards/CmainProccess.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/effects/EffectManager.h"
@@ -155,8 +156,9 @@ void SceneShopFloor::refreshExpLabel() {
     if (auto* hud = m_scene.getGameUI()) hud->LabelTTFWithExp();
 }
 int SceneShopFloor::coordinationClosingAnimation() {
-    NOT_BUILT();  // the coordination game's closing animation
-    return 5;
+    // The reaction the coordination game's result left for its customer.
+    CmainProccess* game = m_scene.getM_mainProccess();
+    return game ? game->getReaction() : 5;
 }
 
 int SceneShopFloor::avatarSlotOf(unsigned kind, int licence) {
@@ -179,8 +181,9 @@ bool SceneShopFloor::isStaff(GCharacter& character) {
     return character.getM_peopleType() == PeopleType::Staff;
 }
 engine::Point SceneShopFloor::tilePosition(unsigned x, unsigned y) {
-    const engine::Point p = map().getCellPosition(int(x), int(y));
-    return {float(int(p.x)), float(int(p.y))};
+    auto cell = IntPoint::create(int(x), int(y));
+    const auto p = map().getNextMapPosFromTilePos(cell.get());
+    return p ? engine::Point{float(p->x), float(p->y)} : engine::Point{};
 }
 void SceneShopFloor::moveAvatar(GCharacter& character) {
     if (auto* sprite = character.getIso_Sprite())

@@ -67,8 +67,8 @@ void CPannelLicCollection::GenerateSpriteUI() {
     ui::addPicture(*this, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kZ);
     m_title = ui::addPicture(*this, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kZ);
     ui::addPicture(*this, std::string(kPhone) + "back_gold", {285, 291}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "gold", {255, 294}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "cash", {344, 294}, ui::Anchor::Centre, kZ);
+    ui::addPicture(*this, std::string(kPhone) + "gold", {222, 294}, ui::Anchor::Centre, kZ);
+    ui::addPicture(*this, std::string(kPhone) + "cash", {300, 294}, ui::Anchor::Centre, kZ);
     ui::addLabel(*this, "Kumpulkan koleksi baju yang digemari oleh fashionista!", {240, 259}, 11, ui::kBrown,
                  ui::Anchor::Bottom, {}, kZ);
     m_close = ui::addButton(*this, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
@@ -128,18 +128,18 @@ void CPannelLicCollection::RemoveSpriteUI() {
 void CPannelLicCollection::LabelTTFWithGold() {
     if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
     m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
+                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Left);
     m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(305, 302);
+    m_goldLabel->setPosition(298, 294);
     addChild(m_goldLabel.get(), kZ);
 }
 
 void CPannelLicCollection::LabelTTFWithCash() {
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
     m_cashLabel = engine::LabelTTF::create(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
+                                           {80, 20}, engine::TextHAlignment::Left);
     m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(394, 302);
+    m_cashLabel->setPosition(354, 294);
     addChild(m_cashLabel.get(), kZ);
 }
 
@@ -162,8 +162,15 @@ void CPannelLicCollection::tapCity(int city) {
         m_question->initWithButtonText(kind);
         // The map answers the move question itself, through the question's own buttons.
         if (auto* yes = m_question->getOkButton())
-            yes->setCallback(this, [this](engine::Object*) { answerMove(true); });
-        if (auto* no = m_question->getNoButton()) no->setCallback(this, [this](engine::Object*) { answerMove(false); });
+            yes->setCallback(this, [this](engine::Object*) {
+                click();
+                answerMove(true);
+            });
+        if (auto* no = m_question->getNoButton())
+            no->setCallback(this, [this](engine::Object*) {
+                click();
+                answerMove(false);
+            });
         m_scene->addChild(m_question.get(), kQuestionZ, ShopChild::TwoButtonPopup);
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         m_popupKind = offered;
@@ -187,7 +194,6 @@ void CPannelLicCollection::tapCity(int city) {
 
 void CPannelLicCollection::answerMove(bool yes) {
     if (m_popupKind == 0 || !m_scene) return;
-    click();
     const int city = m_popupKind;
     engine::RefPtr<PopupTwoButton> question = m_question;
     m_question = nullptr;
@@ -208,10 +214,16 @@ bool CPannelLicCollection::touchBegan(engine::Touch*, engine::TouchEvent*) {
 
 void CPannelLicCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (!m_scene || m_scene->getNetworkLock() || m_scene->isEndPopup()) return;
-    // Under the move question or the help page only the question's own buttons act.
-    if (m_scene->getGamePopupState() != PopupState::CollectionList) return;
     engine::RefPtr<CPannelLicCollection> self(this);
     const engine::Point point = touch->getLocation();
+    // The map takes the touches of its move question, so it answers it here; under the question (or the help
+    // page) nothing else of the map acts.
+    if (m_popupKind != 0 && m_question) {
+        const int answer = m_question->touchEndedWithLocation(point);
+        if (answer != PopupTwoButton::kMissed) answerMove(answer == PopupTwoButton::kYes);
+        return;
+    }
+    if (m_scene->getGamePopupState() != PopupState::CollectionList) return;
     if (tapButtons(point)) return;
     for (int i = 0; i < kCities; ++i) {
         if (m_cities[std::size_t(i)].thumb &&

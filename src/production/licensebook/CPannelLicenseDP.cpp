@@ -61,6 +61,13 @@ bool isTodayMaterialName(const std::string& name) {
     return false;
 }
 
+// The parts of a card by the names its removal logs, in the order they go.
+constexpr const char* kPartNames[] = {
+    "cIcon",         "spItMark",      "spBox",          "m_BtnLearn",       "m_BtnLevelup",
+    "spLockIcon",    "spWordCost",    "spIconGold",     "labelLearnCost",   "labelUnLockLevel",
+    "spWordLevel",   "spGaugeBG",     "spGaugeLevel",   "spGaugeMax",       "spLevelSlash",
+    "spLevelNowNum", "spMaterialBox", "spMaterialIcon", "labelLicenseName", "spItMark2"};
+
 }  // namespace
 
 CPannelLicenseDP::CPannelLicenseDP() = default;
@@ -274,6 +281,7 @@ void CPannelLicenseDP::GenerateTutorial() {
 void CPannelLicenseDP::removeSprites() {
     if (!m_isLoaded) return;
     PivUtility::removeDownloadCallBack(this);
+    for (const char* name : kPartNames) engine::log("CPannelLicenseDP::removeSprites() %s", name);
     m_icon = nullptr;
     m_isLoaded = false;
     m_materialIcons = {};

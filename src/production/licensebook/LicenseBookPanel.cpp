@@ -586,6 +586,8 @@ void GameSceneLicenses::BackToGamePlay() {
     PivBaseLayer::BackToGamePlay();
     GameScene* scene = m_scene ? m_scene : PivUtility::getGameScene();
     if (!scene) return;
+    // Closed from one of its own popups the book no longer holds the popup state, but it hid the shop all the same.
+    scene->notDrawCharacterAndMap(true, true);
     if (!m_tutorial && scene->getGameUI()) {
         engine::log("GameSceneLicenses::BackToGamePlay addMainMenuTouchDelegate");
         scene->getGameUI()->addMainMenuTouchDelegate();

@@ -364,11 +364,11 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
         const int price =
             GameSceneMTRL::isTodayMaterial(code) ? GameSceneMTRL::kTodayPrice : (cash ? cash->intValue() : 0);
         const float x = middle - 75 + 75 * float(cells++);
-        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 155}, ui::Anchor::Centre, kPopupZ);
-        ui::addLabel(frame, name ? name->text() : std::string(), {x, 124}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
+        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 158}, ui::Anchor::Centre, kPopupZ);
+        ui::addLabel(frame, name ? name->text() : std::string(), {x, 130}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
                      kPopupZ);
-        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 110}, ui::Anchor::Centre, kPopupZ);
-        addText(frame, MakeStr("%d", price), {x + 2, 110}, 11, kBonusText, ui::Anchor::Left);
+        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 104}, ui::Anchor::Centre, kPopupZ);
+        addText(frame, MakeStr("%d", price), {x + 2, 104}, 11, kBonusText, ui::Anchor::Left);
         total += price;
         auto entry = engine::make<SmyMtrl>(code, 1);
         addBuyBucket(entry.get());
@@ -378,7 +378,7 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     addText(frame, "Kurang bahan", {middle, 222}, 15, kBonusText);
     ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 196}, 12, kBonusText,
                  ui::Anchor::Centre, {240, 34}, kPopupZ);
-    addText(frame, "Jumlah total kancing", {middle - 10, 88}, 12, kBonusText);
+    addText(frame, "Jumlah total kancing", {middle - 32, 88}, 12, kBonusText);
     auto buy = ui::addButton(frame, std::string(kPhone) + "btn_pink.png", {85, 40}, nullptr, "Beli", 13, kPopupZ);
     auto cancel =
         ui::addButton(frame, std::string(kPhone) + "btn_orange.png", {185, 40}, nullptr, "Batal", 13, kPopupZ);

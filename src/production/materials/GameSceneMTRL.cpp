@@ -176,9 +176,10 @@ void GameSceneMTRL::GenerateSprites() {
 
 void GameSceneMTRL::LabelTTFWithGold() {
     if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
-    const float x = m_goldIcon ? m_goldIcon->getPositionX() + 10 : 258;
+    // Right-aligned between the gold icon and the cash icon.
+    const float x = m_goldIcon ? m_goldIcon->getPositionX() + 14 : 262;
     m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {64, 20}, engine::TextHAlignment::Right);
+                                           ui::kFont, 11, {52, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
     m_goldLabel->setAnchorPoint({0, 0.5f});
     m_goldLabel->setPosition(x, 302);
@@ -187,9 +188,9 @@ void GameSceneMTRL::LabelTTFWithGold() {
 
 void GameSceneMTRL::LabelTTFWithCash() {
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    const float x = m_cashIcon ? m_cashIcon->getPositionX() + 10 : 340;
+    const float x = m_cashIcon ? m_cashIcon->getPositionX() + 14 : 344;
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
-                                           {40, 20}, engine::TextHAlignment::Right);
+                                           {36, 20}, engine::TextHAlignment::Right);
     m_cashLabel->setColor(ui::kBrown);
     m_cashLabel->setAnchorPoint({0, 0.5f});
     m_cashLabel->setPosition(x, 302);

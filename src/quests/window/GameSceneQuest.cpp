@@ -328,7 +328,10 @@ void GameSceneQuest::loopCheckTouched(float) {
                                   &GameSceneQuest::onBtnGoto1,      &GameSceneQuest::onBtnGoto2};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         if (!buttons[i] || !buttons[i]->isSelected()) continue;
-        (this->*actions[i])();
+        // Taken out of the table first: the compiler's bounds check misreads a member pointer of a class with a
+        // virtual table when it is indexed and called in one expression.
+        const Action action = actions[i];
+        (this->*action)();
         return;
     }
 }

@@ -1,5 +1,7 @@
 #include "rewards/CPannelDaily.h"
 
+#include <vector>
+
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
@@ -21,6 +23,11 @@ constexpr const char* kOrangeButton = "Image_UI/phone/btn_orange.png";
 constexpr const char* kClickSound = "Sound/Mobile_click01.mp3";
 
 constexpr engine::Color3B kComboRed{255, 70, 70};
+// The sentence under the reward: its height on the confirmation card, the blank between its parts, and the width
+// it may take (the reward box is 210 points wide).
+constexpr float kRewardLineY = 62;
+constexpr float kRewardLineGap = 4;
+constexpr float kRewardLineRoom = 196;
 constexpr int kCardZ = 440;
 
 // The alert kinds that keep the screen on a two-button question.
@@ -106,9 +113,7 @@ void CPannelDaily::DailySpritesPopup() {
     const auto size = frame.getContentSize();
     ui::addPicture(frame, kRewardBack, {size.width / 2 - 105, size.height / 2 - 50}, ui::Anchor::BottomLeft);
     ui::addLabel(frame, "Bonus kehadiran", {86, 158}, 13, ui::kWhite);
-    ui::addLabel(frame, "Jika terima hadiah harian", {58, 62}, 10, ui::kBrown);
-    ui::addLabel(frame, "번역안됨", {162, 62}, 10, kComboRed);
-    ui::addLabel(frame, "ok", {242, 62}, 10, ui::kBrown);
+    addRewardLine(frame, size.width / 2);
     if (const DayReward* reward = rewardOfDay(PivGameData::sharedData()->getM_nDailyBonusCombo())) {
         ui::addPicture(frame, reward->cash ? "Image_UI/phone/cash_b" : "Image_UI/phone/gold_b", {105, 109});
         ui::addLabel(frame, reward->label, {148, 110}, reward->labelSize, ui::kBrown);
@@ -117,6 +122,32 @@ void CPannelDaily::DailySpritesPopup() {
         frame, kPinkButton, {80, 33}, [this] { onBtnConfirm(nullptr); }, "Konfirmasi", 13);
     m_cancelButton = ui::addButton(
         frame, kOrangeButton, {180, 33}, [this] { onBtnCancel(); }, "Batal", 13);
+}
+
+// The line under the reward reads as one sentence in two colours. Our font runs wider than the card was drawn
+// for, so the three parts stand side by side, centred on the reward box, and are narrowed together when the line
+// would leave it.
+void CPannelDaily::addRewardLine(engine::Node& frame, float centreX) {
+    struct Part {
+        const char* text;
+        engine::Color3B colour;
+    };
+    const Part parts[] = {{"Jika terima hadiah harian", ui::kBrown}, {"번역안됨", kComboRed}, {"ok", ui::kBrown}};
+    std::vector<engine::RefPtr<engine::LabelTTF>> labels;
+    float width = 0;
+    for (const Part& part : parts) {
+        auto label = ui::addLabel(frame, part.text, {0, kRewardLineY}, 10, part.colour, ui::Anchor::Left);
+        if (!label) continue;
+        width += label->getContentSize().width + (labels.empty() ? 0 : kRewardLineGap);
+        labels.push_back(label);
+    }
+    const float scale = width > kRewardLineRoom ? kRewardLineRoom / width : 1;
+    float x = centreX - width * scale / 2;
+    for (const auto& label : labels) {
+        label->setScaleX(scale);
+        label->setPosition({x, kRewardLineY});
+        x += (label->getContentSize().width + kRewardLineGap) * scale;
+    }
 }
 
 void CPannelDaily::HideAllDay() {

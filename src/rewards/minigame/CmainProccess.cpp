@@ -1,10 +1,19 @@
 #include "rewards/CmainProccess.h"
 
 #include "app/PivGameData.h"
+#include "app/PivSoundManager.h"
+#include "app/PivUtility.h"
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
+#include "characters/ai/AIState.h"
+#include "rewards/minigame/CgameWindow.h"
+#include "rewards/minigame/Cmaneq.h"
+#include "rewards/minigame/CresultWindow.h"
+#include "rewards/minigame/CtitleWindow.h"
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/GameSceneTouch.h"
+#include "shopscene/hud/GameSceneUI.h"
 
 namespace {
 
@@ -52,11 +61,60 @@ void CmainProccess::setCharacterInfo(int charIndex, int sex) {
     if (m_pVars) m_pVars->setUser(engine::make<Suser>(charIndex, sex).get());
 }
 
+void CmainProccess::showTitleWindow() {
+    m_bCancel = false;
+    m_nReactionAni = 0;
+    m_pTitleWindow = engine::make<CtitleWindow>();
+    m_pTitleWindow->initWithScene(m_pScene, this);
+    m_pTitleWindow->showWindow();
+    if (m_pScene) m_pScene->addChild(m_pTitleWindow.get(), coordination::kWindowZ, int(coordination::kTitleState));
+}
+
+void CmainProccess::showGameWindow() {
+    m_pGameWindow = engine::make<CgameWindow>();
+    m_pGameWindow->initWithScene(m_pScene, this);
+    m_pGameWindow->showWindow();
+    m_pManeq = engine::make<Cmaneq>();
+    m_pManeq->initWithScene(m_pScene, this);
+    m_pManeq->showMannequin();
+    if (m_pScene) m_pScene->addChild(m_pGameWindow.get(), coordination::kWindowZ, int(coordination::kGameState));
+}
+
+void CmainProccess::releaseMannequin() {
+    if (!m_pManeq) return;
+    PivUtility::removeDownloadCallBack(m_pManeq.get());
+    m_pManeq->removeFromParentAndCleanup(true);
+    m_pManeq = nullptr;
+}
+
+void CmainProccess::showResultWindow() {
+    releaseMannequin();
+    m_pResultWindow = engine::make<CresultWindow>();
+    m_pResultWindow->initWithScene(m_pScene, this);
+    m_pResultWindow->showWindow();
+    if (m_pScene) m_pScene->addChild(m_pResultWindow.get(), coordination::kWindowZ, int(coordination::kResultState));
+}
+
 void CmainProccess::exitCodyGame() {
+    // A window's button may end the game: the controller outlives the call.
+    engine::RefPtr<CmainProccess> self(this);
+    for (CoordinationWindow* window :
+         {static_cast<CoordinationWindow*>(m_pTitleWindow.get()), static_cast<CoordinationWindow*>(m_pGameWindow.get()),
+          static_cast<CoordinationWindow*>(m_pResultWindow.get())})
+        if (window) window->removeFromParentAndCleanup(true);
+    // Released after this call, as the window whose button ended the game may still be running.
+    engine::RefPtr<engine::Object> keep[] = {m_pTitleWindow, m_pGameWindow, m_pResultWindow};
+    m_pTitleWindow = nullptr;
+    m_pGameWindow = nullptr;
+    m_pResultWindow = nullptr;
+    releaseMannequin();
+    if (m_pScene)
+        if (GameSceneUI* hud = m_pScene->getGameUI()) hud->setVisibleAllUI(true);
+
     Suser* user = m_pVars ? m_pVars->user() : nullptr;
     GCharacterManager* characters = m_pScene ? m_pScene->getM_charManager() : nullptr;
-    engine::Array* slots = characters ? characters->getM_character() : nullptr;
-    auto* customer = user && slots ? slots->at<GCharacter>(std::size_t(std::max(user->m_charIndex, 0))) : nullptr;
+    GCharacter* customer =
+        user && characters && user->m_charIndex >= 0 ? characters->characterAt(unsigned(user->m_charIndex)) : nullptr;
     if (customer) {
         customer->setM_state(kHoldState);
         customer->setM_nextAIState(m_nReactionAni == 0 ? kWalkOnState : kReactionState);
@@ -65,5 +123,18 @@ void CmainProccess::exitCodyGame() {
 }
 
 void CmainProccess::UpdateDPGameExp() {
-    // The level steps belong to the result window, which shows them when it is open.
+    if (m_pResultWindow) m_pResultWindow->UpdateDPGameExp();
+}
+
+// A customer with the question bubble asks for a coordination: it stands still while the game runs.
+bool GameSceneTouch::tapCoordinationCustomer(GCharacter& customer) {
+    CmainProccess* game = m_scene ? m_scene->getM_mainProccess() : nullptr;
+    if (!game) return false;
+    customer.setM_state(kHoldState);
+    customer.setM_nextAIState(AIState::CoordinationGame);
+    m_scene->setGamePopupState(coordination::kTitleState, true, true);
+    game->setCharacterInfo(int(customer.getM_charIndex()), int(customer.getM_sex()));
+    game->showTitleWindow();
+    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
+    return true;
 }

@@ -600,6 +600,8 @@ void GameSceneCharac::onBtnCreateYes() {
     RemovespritesFromCreatePopup();
     playClick();
     PivSendData::callUpdateTutorialSetp(1);
+    // The room hid the shop while it covered the screen, and the question over it holds the popup state now.
+    if (m_scene) m_scene->notDrawCharacterAndMap(true, true);
     if (getParent()) removeFromParentAndCleanup(true);
     PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
 }

@@ -12,6 +12,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "social/UIFriendAdd.h"
 #include "social/UIFriendProfile.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr const char* kPromotionButton = "UI_Resources/app000121_cpbtn_01_2x.png";
 constexpr engine::Point kPromotionAt{42, 209};
+// The way to the add-friend screen, under the own profile card.
+constexpr const char* kAddFriendsButton = "Image_UI_friend/btn_add_friends";
+constexpr engine::Point kAddFriendsAt{40, 22};
 constexpr engine::Point kPictureOffset{-35, -25};  // from the own-profile button
 constexpr engine::Point kTabShift{20, -0.5f};
 constexpr int kScrollWidth = 530, kScrollHeight = 200;
@@ -53,6 +57,7 @@ UIFriendList::UIFriendList() : UIBase(true, nullptr, nullptr) {
     m_promotionButton = ui::addButton(*this, kPromotionButton, kPromotionAt,
                                       [] { PMPManagerAndroid::getInstance()->aPromotionLink(); });
     if (m_promotionButton) m_promotionButton->setVisible(PivGameData::isPossibleExposureMarketing());
+    m_addFriendsButton = ui::addButton(*this, kAddFriendsButton, kAddFriendsAt, [] { UIFriendAdd::open(); });
     cFriendManager::sharedFriendManager()->SortFaFriendList();
     makeScroll();
     schedule(&UIFriendList::loopCheckTouched);
@@ -195,6 +200,7 @@ void UIFriendList::loopCheckTouched(float) {
     }
     if (m_closeButton && m_closeButton->isSelected()) return onBtnClose();
     if (m_profileButton && m_profileButton->isSelected()) return onBtnProfile();
+    if (m_addFriendsButton && m_addFriendsButton->isSelected()) return;
     // The shown tab keeps reporting itself as tapped; only the others are asked.
     if (const auto& shown = m_tabs[std::size_t(m_selectedTab)]) shown->setUnselected();
     for (std::size_t i = 0; i < m_tabs.size(); ++i)

@@ -34,9 +34,10 @@ const char* backgroundOf(int mode) {
     }
 }
 
+// Cards take taps over the own shop and a friend's, and on the add-friend screen.
 bool inPlay() {
     const unsigned state = unsigned(PivUtility::getGamePopupState());
-    return state == PopupState::Playing || state == PopupState::FriendShopPlaying;
+    return state == PopupState::Playing || state == PopupState::FriendShopPlaying || state == PopupState::AddFriend;
 }
 
 }  // namespace

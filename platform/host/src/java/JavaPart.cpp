@@ -105,7 +105,14 @@ void JavaPart::defineGateway() {
                           return none();
                       });
     gateway.addMethod("cohortVariable", "(Ljava/lang/String;I)V", [this](jni::MethodCall& call) {
-        m_log("analytics: cohort " + std::to_string(call.intArgument(1)) + " = " + call.stringArgument(0));
+        // The game reports some variables on every change of the value behind them (the action points each
+        // frame they are set): only a new value is worth a line.
+        const int index = call.intArgument(1);
+        std::string value = call.stringArgument(0);
+        std::lock_guard lock(m_cohortsMutex);
+        auto& last = m_cohorts[index];
+        if (last != value) m_log("analytics: cohort " + std::to_string(index) + " = " + value);
+        last = std::move(value);
         return none();
     });
     for (const char* name : kQuietMethods) {

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ private:
     jni::JavaMachine& m_machine;
     DeviceFacts m_facts;
     std::function<void(const std::string&)> m_log;
+    std::mutex m_cohortsMutex;
+    std::map<int, std::string> m_cohorts;  // the last value reported of each analytics cohort variable
     jobject m_gateway = nullptr;
     jobject m_renderer = nullptr;
     jclass m_helperClass = nullptr;

@@ -6,6 +6,7 @@
 #include "server/Requests.h"
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -22,20 +23,48 @@ struct ReplyFault {
         TruncatedBody,      // status 200 and the first half of the body
         HttpStatus,         // the given status with a small HTML error page as the body
         DroppedConnection,  // status line and headers, then the connection closes before any body byte
+        ErrorWord,          // game: the reply's members become "return" with the word alone
+        Mangled,            // game: one part of the MessagePack reply changed (see Mangling), the rest as sent
+        FlippedBytes,       // status 200 and the body with some of its bytes inverted
     };
 
+    // What a Mangled fault does to the reply: one map member removed, one value replaced by one of another type,
+    // or one list cut to half its length. Which one is chosen by the seed among all that the reply holds; the
+    // top-level "mode" is always kept, so that the reply still reaches its handler.
+    enum class Mangling { MissingKey, WrongType, ShortList };
+
     Kind kind = Kind::None;
-    std::chrono::milliseconds delay{0};  // waited before anything is sent
-    int status = kDefaultErrorStatus;    // for HttpStatus
+    std::chrono::milliseconds delay{0};    // waited before anything is sent
+    int status = kDefaultErrorStatus;      // for HttpStatus
+    std::string word = kDefaultErrorWord;  // for ErrorWord
+    Mangling mangling = Mangling::MissingKey;
+    std::uint64_t seed = 0;  // Mangled, FlippedBytes: which parts; moved on for each reply it breaks
+    // Armed for every name ("*"): only every n-th reply is broken, so that play can go on between the faults.
+    int everyNth = 1;
 
     static constexpr int kDefaultErrorStatus = 500;
+    static constexpr const char* kDefaultErrorWord = "DB_ERROR";
+    // Armed under this name, a fault breaks the replies of every name of its service that has none of its own.
+    static constexpr const char* kEveryName = "*";
 
     static ReplyFault emptyBody() { return {.kind = Kind::EmptyBody}; }
     static ReplyFault truncatedBody() { return {.kind = Kind::TruncatedBody}; }
     static ReplyFault httpStatus(int status) { return {.kind = Kind::HttpStatus, .status = status}; }
     static ReplyFault droppedConnection() { return {.kind = Kind::DroppedConnection}; }
     static ReplyFault delayed(std::chrono::milliseconds delay) { return {.delay = delay}; }
+    static ReplyFault errorWord(std::string word = kDefaultErrorWord) {
+        return {.kind = Kind::ErrorWord, .word = std::move(word)};
+    }
+    static ReplyFault mangled(Mangling mangling, std::uint64_t seed) {
+        return {.kind = Kind::Mangled, .mangling = mangling, .seed = seed};
+    }
+    static ReplyFault flippedBytes(std::uint64_t seed) { return {.kind = Kind::FlippedBytes, .seed = seed}; }
 
+    ReplyFault onlyEvery(int n) const {
+        ReplyFault sparse = *this;
+        sparse.everyNth = n;
+        return sparse;
+    }
     ReplyFault after(std::chrono::milliseconds wait) const {
         ReplyFault delayed = *this;
         delayed.delay = wait;
@@ -59,10 +88,16 @@ private:
     struct Armed {
         ReplyFault fault;
         int remaining;
+        std::uint64_t seen = 0;  // replies that met this entry
     };
 
     std::mutex m_mutex;
     std::map<std::pair<Service, std::string>, Armed> m_armed;
 };
+
+// The MessagePack body with the fault's change made; a body that is no MessagePack map is given back as it is.
+std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed);
+// The body with a few bytes, chosen by the seed, inverted; at least one when the body has any.
+std::string flipBytes(std::string body, std::uint64_t seed);
 
 }  // namespace server

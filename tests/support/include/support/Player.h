@@ -106,6 +106,9 @@ public:
     // Ends the program as above and starts it again on the same data folder, as a player who closes the game and
     // opens it again.
     void restartGame();
+    // Ends the program at once, wherever it is (as the system ends an app or the battery dies), and starts it again
+    // on the same data folder.
+    void killAndRestartGame();
 
     bool isRunning();
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }

@@ -1,2 +1,0 @@
-// Production's operations that are still to come; each logs its name once and does nothing.
-#include "app/NotBuilt.h"

@@ -1,5 +1,0 @@
-// The reply handlers that are still to come; each logs its name once and does nothing.
-#include "app/NotBuilt.h"
-#include "replies/PivCallBack.h"
-#include "replies/cMsgFurnitureData.h"
-#include "replies/cMsgTileMap.h"

@@ -1,0 +1,160 @@
+// The mannequin panel as a player meets it in an established shop: a full style set from the hangers rates
+// "excellent" (an IT set "perfect"), completing it saves the outfit and a clerk carries the pieces over, and the
+// close button leaves the mannequin as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::Player;
+using journey::ScreenItem;
+
+constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+constexpr const char* kMannequin = "M_chest_0_a";  // the body of the female mannequin in the show window
+constexpr const char* kPanelTitle = "mannequin_title";
+constexpr const char* kComplete = "Koordinasi selesai";
+// The first cell of the panel's list, on its box and clear of its sell button.
+constexpr float kFirstCellX = 80, kFirstCellY = 150;
+// The player's account is the server's first; the friends' shops come after it.
+const std::string kPlayersShop = " WHERE user_id = (SELECT min(user_id) FROM accounts)";
+
+std::string pairOf(const server::RecordedRequest& request, const std::string& key) {
+    for (const auto& [k, v] : request.pairs)
+        if (k == key) return v;
+    return {};
+}
+
+class MannequinJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    }
+    // The furnished shop, entered a second time so that it is clean: the first entry leaves it dusty after a day
+    // away, and dust takes the taps.
+    void enterCleanShop(const std::function<void()>& beforeTheSecondEntry = {}) {
+        {
+            // The server has one connection: the transaction must be gone before the game asks anything.
+            auto transaction = server.database().begin();
+            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
+            transaction.commit();
+        }
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        waitForTheShop();
+        ASSERT_TRUE(server.waitForRequest("visitterm"));
+        if (beforeTheSecondEntry) beforeTheSecondEntry();
+        player->restartGame();
+        waitForTheShop();
+    }
+    void waitForTheShop() {
+        player->expect(kLoadingScreen);
+        for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
+        player->wait(3);
+    }
+    void setStock(const std::string& json) {
+        auto transaction = server.database().begin();
+        transaction.execute("UPDATE shops SET state = json_set(state, '$.stock', json(?1))" + kPlayersShop, json);
+        transaction.commit();
+    }
+    void openMannequin() {
+        player->tap(kMannequin);
+        player->expect(kPanelTitle);
+        player->wait(1);  // the panel slides in
+    }
+    // Puts on the first piece listed under category tab `tab` (1 tops, 2 bottoms, 3 one-pieces, 4 shoes, 5 extras).
+    void putOnFirstOf(int tab) {
+        player->tap("mannequin_tab0" + std::to_string(tab));
+        player->wait(0.5);
+        player->tap(kFirstCellX, kFirstCellY);
+        player->wait(0.5);
+    }
+    // The outfit the server keeps for the mannequin in the show window.
+    std::string savedOutfit() {
+        return server.queryText("SELECT json_extract(state, '$.displays[0].user_dp') FROM shops" + kPlayersShop)
+            .value_or("-");
+    }
+    // The cloth pictures the mannequin on the shop floor wears.
+    int clothesOnTheFloor() {
+        const auto items = player->list();
+        std::optional<ScreenItem> body;
+        for (const ScreenItem& item : items)
+            if (item.isNamed(kMannequin)) body = item;
+        if (!body) return -1;
+        int clothes = 0;
+        for (const ScreenItem& item : items)
+            if (item.text.find("Manequin/Cloth/") != std::string::npos && item.centreX() > body->x &&
+                item.centreX() < body->x + body->width && item.centreY() > body->y &&
+                item.centreY() < body->y + body->height)
+                ++clothes;
+        return clothes;
+    }
+
+    GameServer server;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(MannequinJourney, AFullSetRatesExcellentAndCompletingItSavesItWhileAClerkBringsThePieces) {
+    enterCleanShop();
+    ASSERT_EQ(clothesOnTheFloor(), 0);
+    openMannequin();
+    // Licences 0 to 3 are one everyday set: a top, a bottom, shoes and a bag.
+    for (int tab : {1, 2, 4, 5}) putOnFirstOf(tab);
+    player->expect("mannequin_excellent");
+    EXPECT_FALSE(player->sees("mannequin_perfect"));
+
+    player->tap(kComplete);
+    const auto saved = server.waitForRequest("savedp");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(pairOf(*saved, "uset"), "1:0|2:1|3:|4:2|5:3|6:");
+    // The clerk dresses the mannequin later, so what it wears yet is still nothing.
+    EXPECT_EQ(pairOf(*saved, "cset"), "1:|2:|3:|4:|5:|6:");
+    player->expect("btn_menu");
+    EXPECT_EQ(savedOutfit(), "1:0|2:1|3:|4:2|5:3|6:");
+
+    // A clerk takes the pieces off the hangers and puts them on, one at a time between the customers who stop to
+    // look (and may take one off to try it on).
+    int clothes = 0;
+    for (int i = 0; i < 90 && clothes < 1; ++i) {
+        player->wait(1);
+        clothes = clothesOnTheFloor();
+    }
+    EXPECT_GE(clothes, 1);
+}
+
+TEST_F(MannequinJourney, AnItSetRatesPerfect) {
+    // Only the three IT pieces of one set hang in the shop: a dress, shoes and a bag.
+    enterCleanShop([this] { setStock("[[146,2],[147,2],[148,2]]"); });
+    openMannequin();
+    for (int tab : {3, 4, 5}) putOnFirstOf(tab);
+    player->expect("mannequin_perfect");
+    EXPECT_FALSE(player->sees("mannequin_excellent"));
+    player->tap(kComplete);
+    const auto saved = server.waitForRequest("savedp");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(pairOf(*saved, "uset"), "1:|2:|3:146|4:147|5:148|6:");
+}
+
+TEST_F(MannequinJourney, TheCloseButtonSavesNothingAndLeavesTheMannequinBare) {
+    enterCleanShop();
+    openMannequin();
+    putOnFirstOf(1);
+    player->expect("mannequin_good");
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    player->wait(10);
+    EXPECT_TRUE(server.requestsOf("savedp").empty());
+    EXPECT_EQ(clothesOnTheFloor(), 0);
+    EXPECT_EQ(savedOutfit(), "");
+}
+
+}  // namespace
