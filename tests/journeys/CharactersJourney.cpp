@@ -98,7 +98,7 @@ TEST_F(Characters, TradeKeepsComingAndTheHudAgreesWithTheServer) {
     enter(Drawing::Sparse);
     for (int minute = 1; minute <= 3; ++minute) player->wait(60);
     EXPECT_GE(salesReported().size(), 2u) << "sales stopped coming";
-    EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     player->finish();
 }
 
@@ -158,7 +158,7 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
         const std::size_t before = window ? salesUntil[window - 1] : 0;
         EXPECT_GE(salesUntil[window] - before, 3u) << "sales in minutes " << window * 5 << " to " << window * 5 + 5;
     }
-    EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     player->finish();
 }
 
