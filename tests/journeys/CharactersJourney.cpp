@@ -32,6 +32,16 @@ protected:
         server.recorder().clear();
     }
 
+    // Looks for a picture every half second of game time for up to a minute: cheaper than an expect, which looks
+    // at every frame.
+    bool comesUp(std::string_view name) {
+        for (int step = 0; step < 120; ++step) {
+            if (shows(player->list(), name)) return true;
+            player->wait(0.5);
+        }
+        return false;
+    }
+
     int paidTaps() {
         int paid = 0;
         for (const auto& request : server.requestsOf("saveactivity"))
@@ -53,6 +63,41 @@ TEST_F(Characters, ACustomerBuysFromTheHangersAndTheServerPricesTheSale) {
     EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
     EXPECT_GT(account("gold"), goldBefore);
     EXPECT_LT(serverStock(), stockBefore);
+    player->finish();
+}
+
+TEST_F(Characters, ACallIsAnsweredThePieceLeavesTheHangerAndTheBuyerLeavesWithABag) {
+    enter(Drawing::Sparse);
+    server.recorder().clear();
+    const auto before = hangerGauge(player->list());
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(comesUp("b_hey")) << "nobody called";
+    ASSERT_TRUE(comesUp("b_yes")) << "no clerk answered";
+    // The clerk takes the piece from a hanger on its way: the stock label counts one less.
+    std::optional<HangerGauge> taken;
+    for (int step = 0; step < 30 && !taken; ++step) {
+        player->wait(1);
+        const auto now = hangerGauge(player->list());
+        if (now && now->amount != before->amount) taken = now;
+    }
+    ASSERT_TRUE(taken) << "no piece left the hangers";
+    EXPECT_EQ(taken->amount, before->amount - 1);
+    // Out of the fitting room the buyer's gold and experience float up, and the sale goes to the server at once.
+    ASSERT_TRUE(comesUp("Image_UI/phone/puls_xp.png")) << "no experience floated up";
+    EXPECT_TRUE(shows(player->list(), "Image_UI/phone/puls_gold.png"));
+    const auto sales = salesReported();
+    ASSERT_FALSE(sales.empty());
+    EXPECT_TRUE(std::regex_match(*pairOf(sales.front(), "sales"), std::regex(R"(\d+\^1)")));
+    // Having paid, the buyer walks out with the shop's bag.
+    bool bag = false;
+    for (int step = 0; step < 20 && !bag; ++step) {
+        player->wait(1);
+        for (const auto& person : peopleOn(player->list())) {
+            const int animation = std::abs(person.animation);
+            bag |= person.role == "customer" && animation >= 135 && animation <= 139;
+        }
+    }
+    EXPECT_TRUE(bag) << "nobody walked out with a bag";
     player->finish();
 }
 
