@@ -101,6 +101,51 @@ TEST_F(Characters, ACallIsAnsweredThePieceLeavesTheHangerAndTheBuyerLeavesWithAB
     player->finish();
 }
 
+TEST_F(Characters, WithWingsTheStaffRunASaleCountsTwiceAndAtTheirEndWingsAndTheExtraRoomGo) {
+    enter(Drawing::Sparse);
+    const auto plain = hangerGauge(player->list());
+    ASSERT_TRUE(plain);
+    {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "INSERT OR REPLACE INTO reward_state (user_id, wing_end) SELECT min(user_id), ?1 FROM accounts",
+            std::to_string(server.clock().now() + 240));
+        transaction.commit();
+    }
+    player->restartGame();
+    waitForShop();
+    server.recorder().clear();
+
+    ASSERT_TRUE(comesUp("wing_ani")) << "no wings on the staff";
+    const auto winged = hangerGauge(player->list());
+    ASSERT_TRUE(winged);
+    EXPECT_GT(winged->capacity, plain->capacity) << "the wings give the hangers more room";
+    bool ran = false, doubled = false;
+    for (int step = 0; step < 240 && !(ran && doubled); ++step) {
+        for (const auto& person : peopleOn(player->list())) {
+            const int animation = std::abs(person.animation);
+            ran |= person.role == "clerk" &&
+                   ((animation >= 35 && animation <= 39) || (animation >= 60 && animation <= 64));
+        }
+        for (const auto& sale : salesReported())
+            doubled |= std::regex_match(*pairOf(sale, "sales"), std::regex(R"(\d+\^2)"));
+        if (!(ran && doubled)) player->wait(1);
+    }
+    EXPECT_TRUE(ran) << "no clerk ran";
+    EXPECT_TRUE(doubled) << "no sale counted twice";
+
+    bool gone = false;
+    for (int step = 0; step < 300 && !gone; ++step) {
+        player->wait(1);
+        gone = !shows(player->list(), "wing_ani");
+    }
+    ASSERT_TRUE(gone) << "the wings stay";
+    const auto after = hangerGauge(player->list());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->capacity, plain->capacity);
+    player->finish();
+}
+
 TEST_F(Characters, WithNothingOnTheHangersACustomerLeavesDisappointedAndNothingIsSold) {
     enterTidyShop("[]");
     const auto gauge = hangerGauge(player->list());
