@@ -24,7 +24,7 @@ protected:
     // Enters, then comes back once more, so that the dirt of the long absence and its takings are gone and a
     // tap on the floor reaches the people.
     void enterTidyShop(const std::string& stock = {}) {
-        enter();
+        enter(Drawing::Sparse);
         setAccount("sold_away", "0");
         if (!stock.empty()) setAccount("stock", stock);
         player->restartGame();
@@ -60,7 +60,7 @@ TEST_F(Characters, ACustomerBuysFromTheHangersAndTheServerPricesTheSale) {
     const auto first = pairOf(sales.front(), "sales");
     EXPECT_TRUE(std::regex_match(*first, std::regex(R"(\d+\^\d+(_\d+\^\d+)*)"))) << *first;
     EXPECT_EQ(pairOf(sales.front(), "gold"), "0") << "the client leaves the price to the server";
-    EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     EXPECT_GT(account("gold"), goldBefore);
     EXPECT_LT(serverStock(), stockBefore);
     player->finish();
@@ -166,21 +166,21 @@ TEST_F(Characters, ASlackingClerkTappedApologisesForTenGold) {
     const int paidBefore = paidTaps();
     const auto goldBefore = account("gold");
     std::optional<Person> caught;
-    for (int step = 0; step < 1200 && !caught; ++step) {
+    for (int step = 0; step < 600 && !caught; ++step) {
         for (const auto& person : peopleOn(player->list())) {
             const int animation = std::abs(person.animation);
             if ((person.role == "clerk" && kCounterGagsPaid.count(animation)) ||
                 (person.role == "sewer" && kSewingGagsPaid.count(animation)))
                 caught = person;
         }
-        if (!caught) player->wait(0.5);
+        if (!caught) player->wait(1);
     }
     ASSERT_TRUE(caught) << "no clerk slacked in 10 game minutes";
     player->tap(caught->item.centreX(), caught->item.centreY());
     player->wait(3);
     EXPECT_EQ(paidTaps(), paidBefore + 1) << caught->role << " in animation " << caught->animation;
     EXPECT_GE(account("gold"), goldBefore + 10);
-    EXPECT_TRUE(settlesWithServer(30));
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     player->finish();
 }
 
