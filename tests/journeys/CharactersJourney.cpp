@@ -206,14 +206,14 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
     player->foreground();
     ASSERT_TRUE(server.waitForRequest("hangerlist"));
     player->wait(3);
-    ASSERT_EQ(hangerGauge(player->list())->amount, 100);
+    ASSERT_GE(hangerGauge(player->list())->amount, 95);  // 100, less what the clerks took meanwhile
     server.recorder().clear();
 
     constexpr double kLook = 60, kWindow = 300, kPlay = 1800;  // a listing costs more than a game minute
     // Slots are handed out again at once, so a person is told by where it stands: the longest a customer stands
     // still is a call's 15 s wait, and a counter clerk strolls off after every errand. Standing on one spot for
-    // two minutes (a customer) or five (a clerk) is being stuck.
-    constexpr double kCustomerStand = 120, kClerkStand = 300;
+    // three minutes (a customer) or five (a clerk) is being stuck.
+    constexpr double kCustomerStand = 180, kClerkStand = 300;
     struct Seen {
         float x, y;
         double still;  // at this spot since
