@@ -24,12 +24,22 @@ protected:
     // Enters, then comes back once more, so that the dirt of the long absence and its takings are gone and a
     // tap on the floor reaches the people.
     void enterTidyShop(const std::string& stock = {}) {
-        enter();
+        enter(Drawing::Sparse);
         setAccount("sold_away", "0");
         if (!stock.empty()) setAccount("stock", stock);
         player->restartGame();
         waitForShop();
         server.recorder().clear();
+    }
+
+    // Looks for a picture every half second of game time for up to a minute: cheaper than an expect, which looks
+    // at every frame.
+    bool comesUp(std::string_view name) {
+        for (int step = 0; step < 120; ++step) {
+            if (shows(player->list(), name)) return true;
+            player->wait(0.5);
+        }
+        return false;
     }
 
     int paidTaps() {
@@ -50,9 +60,89 @@ TEST_F(Characters, ACustomerBuysFromTheHangersAndTheServerPricesTheSale) {
     const auto first = pairOf(sales.front(), "sales");
     EXPECT_TRUE(std::regex_match(*first, std::regex(R"(\d+\^\d+(_\d+\^\d+)*)"))) << *first;
     EXPECT_EQ(pairOf(sales.front(), "gold"), "0") << "the client leaves the price to the server";
-    EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     EXPECT_GT(account("gold"), goldBefore);
     EXPECT_LT(serverStock(), stockBefore);
+    player->finish();
+}
+
+TEST_F(Characters, ACallIsAnsweredThePieceLeavesTheHangerAndTheBuyerLeavesWithABag) {
+    enter(Drawing::Sparse);
+    server.recorder().clear();
+    const auto before = hangerGauge(player->list());
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(comesUp("b_hey")) << "nobody called";
+    ASSERT_TRUE(comesUp("b_yes")) << "no clerk answered";
+    // The clerk takes the piece from a hanger on its way: the stock label counts one less.
+    std::optional<HangerGauge> taken;
+    for (int step = 0; step < 30 && !taken; ++step) {
+        player->wait(1);
+        const auto now = hangerGauge(player->list());
+        if (now && now->amount != before->amount) taken = now;
+    }
+    ASSERT_TRUE(taken) << "no piece left the hangers";
+    EXPECT_EQ(taken->amount, before->amount - 1);
+    // Out of the fitting room the buyer's gold and experience float up, and the sale goes to the server at once.
+    ASSERT_TRUE(comesUp("Image_UI/phone/puls_xp.png")) << "no experience floated up";
+    EXPECT_TRUE(shows(player->list(), "Image_UI/phone/puls_gold.png"));
+    const auto sales = salesReported();
+    ASSERT_FALSE(sales.empty());
+    EXPECT_TRUE(std::regex_match(*pairOf(sales.front(), "sales"), std::regex(R"(\d+\^1)")));
+    // Having paid, the buyer walks out with the shop's bag.
+    bool bag = false;
+    for (int step = 0; step < 20 && !bag; ++step) {
+        player->wait(1);
+        for (const auto& person : peopleOn(player->list())) {
+            const int animation = std::abs(person.animation);
+            bag |= person.role == "customer" && animation >= 135 && animation <= 139;
+        }
+    }
+    EXPECT_TRUE(bag) << "nobody walked out with a bag";
+    player->finish();
+}
+
+TEST_F(Characters, WithWingsTheStaffRunASaleCountsTwiceAndAtTheirEndWingsAndTheExtraRoomGo) {
+    enter(Drawing::Sparse);
+    const auto plain = hangerGauge(player->list());
+    ASSERT_TRUE(plain);
+    {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "INSERT OR REPLACE INTO reward_state (user_id, wing_end) SELECT min(user_id), ?1 FROM accounts",
+            std::to_string(server.clock().now() + 240));
+        transaction.commit();
+    }
+    player->restartGame();
+    waitForShop();
+    server.recorder().clear();
+
+    ASSERT_TRUE(comesUp("wing_ani")) << "no wings on the staff";
+    const auto winged = hangerGauge(player->list());
+    ASSERT_TRUE(winged);
+    EXPECT_GT(winged->capacity, plain->capacity) << "the wings give the hangers more room";
+    bool ran = false, doubled = false;
+    for (int step = 0; step < 240 && !(ran && doubled); ++step) {
+        for (const auto& person : peopleOn(player->list())) {
+            const int animation = std::abs(person.animation);
+            ran |= person.role == "clerk" &&
+                   ((animation >= 35 && animation <= 39) || (animation >= 60 && animation <= 64));
+        }
+        for (const auto& sale : salesReported())
+            doubled |= std::regex_match(*pairOf(sale, "sales"), std::regex(R"(\d+\^2)"));
+        if (!(ran && doubled)) player->wait(1);
+    }
+    EXPECT_TRUE(ran) << "no clerk ran";
+    EXPECT_TRUE(doubled) << "no sale counted twice";
+
+    bool gone = false;
+    for (int step = 0; step < 300 && !gone; ++step) {
+        player->wait(1);
+        gone = !shows(player->list(), "wing_ani");
+    }
+    ASSERT_TRUE(gone) << "the wings stay";
+    const auto after = hangerGauge(player->list());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->capacity, plain->capacity);
     player->finish();
 }
 
@@ -76,21 +166,21 @@ TEST_F(Characters, ASlackingClerkTappedApologisesForTenGold) {
     const int paidBefore = paidTaps();
     const auto goldBefore = account("gold");
     std::optional<Person> caught;
-    for (int step = 0; step < 1200 && !caught; ++step) {
+    for (int step = 0; step < 600 && !caught; ++step) {
         for (const auto& person : peopleOn(player->list())) {
             const int animation = std::abs(person.animation);
             if ((person.role == "clerk" && kCounterGagsPaid.count(animation)) ||
                 (person.role == "sewer" && kSewingGagsPaid.count(animation)))
                 caught = person;
         }
-        if (!caught) player->wait(0.5);
+        if (!caught) player->wait(1);
     }
     ASSERT_TRUE(caught) << "no clerk slacked in 10 game minutes";
     player->tap(caught->item.centreX(), caught->item.centreY());
     player->wait(3);
     EXPECT_EQ(paidTaps(), paidBefore + 1) << caught->role << " in animation " << caught->animation;
     EXPECT_GE(account("gold"), goldBefore + 10);
-    EXPECT_TRUE(settlesWithServer(30));
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     player->finish();
 }
 
@@ -98,7 +188,7 @@ TEST_F(Characters, TradeKeepsComingAndTheHudAgreesWithTheServer) {
     enter(Drawing::Sparse);
     for (int minute = 1; minute <= 3; ++minute) player->wait(60);
     EXPECT_GE(salesReported().size(), 2u) << "sales stopped coming";
-    EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     player->finish();
 }
 
@@ -108,50 +198,46 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
     for (int licence = 0; licence < 20; ++licence) stock += (licence ? ",[" : "[") + std::to_string(licence) + ",5]";
     stock += "]";
     enter(Drawing::Sparse);
-    setAccount("sold_away", "0");
     setAccount("stock", stock);
-    player->restartGame();
-    waitForShop();
+    // Back from the background the game asks for the hanger stock again.
+    server.recorder().clear();
+    player->background();
+    player->wait(1);
+    player->foreground();
+    ASSERT_TRUE(server.waitForRequest("hangerlist"));
+    player->wait(3);
+    ASSERT_GE(hangerGauge(player->list())->amount, 95);  // 100, less what the clerks took meanwhile
     server.recorder().clear();
 
-    constexpr double kLook = 10, kWindow = 300, kPlay = 1800;
-    // A visit takes under two minutes: a customer seen in its slot for five is stuck. A counter clerk strolls off
-    // after every errand, so one standing on one spot for five minutes has stopped working.
-    constexpr double kLongestVisit = 300, kLongestStand = 300;
+    constexpr double kLook = 60, kWindow = 300, kPlay = 1800;  // a listing costs more than a game minute
+    // Slots are handed out again at once, so a person is told by where it stands: the longest a customer stands
+    // still is a call's 15 s wait, and a counter clerk strolls off after every errand. Standing on one spot for
+    // three minutes (a customer) or five (a clerk) is being stuck.
+    constexpr double kCustomerStand = 180, kClerkStand = 300;
     struct Seen {
-        double since;  // first seen in this slot without a break
         float x, y;
         double still;  // at this spot since
     };
-    std::map<int, Seen> customers, clerks;
+    std::map<std::pair<std::string, int>, Seen> seen;
     std::vector<std::size_t> salesUntil;  // sales reported by the end of each window
     for (double played = 0; played < kPlay;) {
         player->wait(kLook);
         played += kLook;
-        std::map<int, Seen> customersNow, clerksNow;
+        std::map<std::pair<std::string, int>, Seen> now;
         for (const auto& person : peopleOn(player->list())) {
             if (person.role != "customer" && person.role != "clerk") continue;
-            const bool customer = person.role == "customer";
-            auto& before = customer ? customers : clerks;
-            auto& now = customer ? customersNow : clerksNow;
-            const auto it = before.find(person.slot);
-            Seen seen{played, person.item.x, person.item.y, played};
-            if (it != before.end()) {
-                seen.since = it->second.since;
-                const bool moved = std::abs(it->second.x - seen.x) > 1 || std::abs(it->second.y - seen.y) > 1;
-                if (!moved) seen.still = it->second.still;
+            const std::pair key{person.role, person.slot};
+            Seen here{person.item.x, person.item.y, played};
+            if (const auto before = seen.find(key); before != seen.end()) {
+                if (std::abs(before->second.x - here.x) <= 1 && std::abs(before->second.y - here.y) <= 1)
+                    here.still = before->second.still;
             }
-            now[person.slot] = seen;
-            if (customer) {
-                EXPECT_LT(played - seen.since, kLongestVisit) << "customer " << person.slot << " in animation "
-                                                              << person.animation << " since " << seen.since << " s";
-            } else {
-                EXPECT_LT(played - seen.still, kLongestStand) << "clerk " << person.slot << " in animation "
-                                                              << person.animation << " since " << seen.still << " s";
-            }
+            now[key] = here;
+            EXPECT_LT(played - here.still, person.role == "customer" ? kCustomerStand : kClerkStand)
+                << person.role << " " << person.slot << " in animation " << person.animation << " since " << here.still
+                << " s";
         }
-        customers = std::move(customersNow);
-        clerks = std::move(clerksNow);
+        seen = std::move(now);
         if (std::fmod(played, kWindow) == 0) salesUntil.push_back(salesReported().size());
         if (HasFailure()) break;
     }
@@ -162,7 +248,7 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
         const std::size_t before = window ? salesUntil[window - 1] : 0;
         EXPECT_GE(salesUntil[window] - before, 3u) << "sales in minutes " << window * 5 << " to " << window * 5 + 5;
     }
-    EXPECT_TRUE(settlesWithServer(30)) << "the HUD's gold and stock differ from the server's";
+    EXPECT_TRUE(settlesWithServerDuringTrade(30));
     player->finish();
 }
 

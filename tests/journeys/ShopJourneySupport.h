@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -176,6 +177,39 @@ protected:
                        << "the server holds gold " << gold << " and stock " << stock << "; the top bar shows" << shown;
             }
             player->wait(0.5);
+        }
+    }
+
+    // While customers keep buying, a piece leaves the client's stock when a clerk takes it from the hanger and the
+    // server's only when the sale is reported: the stocks agree up to the pieces on their way, those in a clerk's or
+    // a customer's hands (a carrying animation) and the one in the fitting room. The gold agrees exactly.
+    ::testing::AssertionResult settlesWithServerDuringTrade(double seconds) {
+        auto carried = [](const std::vector<Person>& people) {
+            int n = 0;
+            for (const auto& person : people) {
+                const int a = std::abs(person.animation);
+                n += (a >= 30 && a <= 34) || (a >= 60 && a <= 64) || a == 110;
+            }
+            return n;
+        };
+        constexpr int kFittingRooms = 1;
+        std::string shown;
+        for (double waited = 0;; waited += 1) {
+            const auto items = player->list();
+            const auto gauge = hangerGauge(items);
+            const std::string gold = std::to_string(account("gold"));
+            const auto stock = serverStock();
+            const int onTheirWay = carried(peopleOn(items)) + kFittingRooms;
+            if (labelShows(items, gold) && gauge && gauge->amount <= stock && stock - gauge->amount <= onTheirWay)
+                return ::testing::AssertionSuccess();
+            if (waited >= seconds) {
+                for (const auto& item : items)
+                    if (item.kind == journey::kLabelKind && item.y > 260) shown += " \"" + item.text + "\"";
+                return ::testing::AssertionFailure()
+                       << "the server holds gold " << gold << " and stock " << stock << "; the top bar shows" << shown
+                       << "; pieces on their way " << onTheirWay;
+            }
+            player->wait(1);
         }
     }
 
