@@ -183,6 +183,12 @@ TEST_F(Collections, ASetReadsAtMostFiveLicencesOfItsListAndOnlyThoseTheTableHold
     EXPECT_EQ(collection::licencesOf(setRow("6", "0^1^2^3^4^5^6")), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(collection::licencesOf(setRow("3", "0^99999^2")), (std::vector<int>{0, 2}));
     EXPECT_EQ(collection::licencesOf(setRow("2", "0^1^2")), (std::vector<int>{0, 1}));
+    EXPECT_EQ(collection::licencesOf(setRow("2", "0^99999^2")), std::vector<int>{0});
+    // A list cell keeps a slot, never lit, for a number the table lacks.
+    EXPECT_EQ(collection::slotsOf(setRow("3", "0^99999^2")), 3);
+    EXPECT_EQ(collection::slotsOf(setRow("6", "0^1^2^3^4^5^6")), 5);
+    EXPECT_EQ(collection::slotsOf(setRow("7", "0^1^2")), 3);
+    EXPECT_EQ(collection::slotsOf(setRow("2", "0^1^2")), 2);
     // The men's mannequin has no third variant.
     auto* onePiece = ClicenseData::recordAt(0);
     EXPECT_LE(collection::mannequinPose(1, {onePiece}).first, 1);

@@ -198,6 +198,29 @@ TEST_F(LicenceBook, ALevelUpTakesTheThreeMaterialsAndTheTopLevelGrantsTheItLicen
     EXPECT_EQ(m_inventory->countOf(6), 0);
 }
 
+TEST_F(LicenceBook, ALevelUpTapThatSendsNothingLeavesTheButtonsWorking) {
+    GameSceneLicenses::acquireLicenseWithNum(kFirst, 1);
+    hold({1, 6, 10});
+    GameSceneLicenses& book = open();
+    CPannelLicenseDP* first = card(book, kFirst);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->buttonKind(), GameSceneLicenses::kBtnLevelUp);
+    // Another level-up still waits for its answer: this one is not sent, and the tap holds nothing.
+    ASSERT_TRUE(m_inventory->setLvLicense(kLevelThirty));
+    book.setLearnInProgress(true);
+    book.onTouchLearn(first, 0);
+    EXPECT_FALSE(book.isTouchLocked());
+    EXPECT_EQ(m_inventory->getLvLicense(), kLevelThirty);
+    EXPECT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupNone);
+
+    // Sent: the buttons wait for the answer.
+    m_inventory->killLicense();
+    book.setLearnInProgress(true);
+    book.onTouchLearn(first, 0);
+    EXPECT_TRUE(book.isTouchLocked());
+    EXPECT_EQ(m_inventory->getLvLicense(), kFirst);
+}
+
 TEST_F(LicenceBook, ConfirmingAResultWhileALevelUpWaitsKeepsTheListScrolling) {
     GameSceneLicenses& book = open();
     book.setAddLicense(kFirst, false);

@@ -11,6 +11,7 @@
 #include "production/GameSceneLicenses.h"
 #include "production/sewing/CPannelSewingDP.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/GameSceneTouch.h"
 #include "shopscene/PopupState.h"
 #include "ui/lists/cUICustomScroll.h"
 
@@ -177,3 +178,16 @@ TEST(SewingCard, OptionsAndOrderPhotosFollowTheirTables) {
 }
 
 }  // namespace
+
+TEST_F(SewingPanel, AHandOverThatStartsNothingLeavesNoSewingInProgress) {
+    open({licence("1", "1", "2", {{"ServiceArray", "1,3,5"}, {"SupplyArray", "2,5,8"}})}, 0);
+    CPannelSewingDP* card = m_panel->cellAt(0);
+    ASSERT_TRUE(card && card->isLoaded());
+    m_shop->initObjectTouch();
+    ASSERT_NE(m_shop->getM_isGameSceneTouch(), nullptr);
+    ASSERT_FALSE(m_shop->getM_isGameSceneTouch()->IsSewingMachineMaking());
+    // No machine of this shop takes the work: the panel has closed, and friend visits are not refused.
+    m_panel->makeWithOption(*card, 0);
+    EXPECT_EQ(m_shop->getChildByTag(int(PopupState::Sewing)), nullptr);
+    EXPECT_FALSE(m_shop->getM_isSewingStarted());
+}

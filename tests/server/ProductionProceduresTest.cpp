@@ -160,6 +160,13 @@ TEST_F(ProductionProcedures, ASetIsPreviewedForACashAndItsRewardTakenOnceWhenCom
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(integer(rewards[0]), 1);
     EXPECT_EQ(queryInteger("SELECT item_cd FROM collection_rewards"), 7000);
+    // The furniture is in the item inventory, once.
+    const auto items = call("myitemlist");
+    ASSERT_EQ(items.text("return"), "OK");
+    int given = 0;
+    for (const auto& entry : list(items.at("data")))
+        if (integer(entry.via.array.ptr[0]) == 7000) given += int(integer(entry.via.array.ptr[2]));
+    EXPECT_EQ(given, 1);
 }
 
 }  // namespace

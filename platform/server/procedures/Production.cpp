@@ -1,6 +1,7 @@
 // The requests of clothing production: learning and levelling licences, buying materials, instant sales of
 // stock, buying a city, and the licence collections with their rewards.
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -385,6 +386,40 @@ GameReply rewardList(const GameRequest& request, ProcedureContext& context) {
     return GameReply::ok(ValueMap{{"collectno", taken}});
 }
 
+// A reward item joins the item inventory, which is kept in the decoration state beside the shop.
+void giveItem(ProcedureContext& context, std::int64_t user, int item) {
+    Json::Value state(Json::objectValue);
+    auto found = context.database.prepare("SELECT state FROM decoration WHERE user_id = ?1");
+    found.bindAll(user);
+    if (found.step()) {
+        Json::CharReaderBuilder reader;
+        std::istringstream in(found.text(0));
+        std::string errors;
+        if (!Json::parseFromStream(reader, in, &state, &errors) || !state.isObject())
+            state = Json::Value(Json::objectValue);
+    }
+    Json::Value& inventory = state["inventory"];
+    if (!inventory.isArray()) inventory = Json::Value(Json::arrayValue);
+    bool held = false;
+    for (auto& entry : inventory)
+        if (entry.isArray() && entry.size() >= 2 && entry[0].asInt() == item) {
+            entry[1] = entry[1].asInt() + 1;
+            held = true;
+        }
+    if (!held) {
+        Json::Value entry(Json::arrayValue);
+        entry.append(item);
+        entry.append(1);
+        inventory.append(entry);
+    }
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    context.database.execute(
+        "INSERT INTO decoration (user_id, state) VALUES (?1, ?2) "
+        "ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
+        user, Json::writeString(writer, state));
+}
+
 // A set whose licences are all owned gives its furniture once.
 GameReply claimReward(const GameRequest& request, ProcedureContext& context) {
     shop::Shop s = shop::require(request, context);
@@ -395,8 +430,10 @@ GameReply claimReward(const GameRequest& request, ProcedureContext& context) {
     auto taken = context.database.prepare("SELECT 1 FROM collection_rewards WHERE user_id = ?1 AND collectno = ?2");
     taken.bindAll(s.userId, found->first);
     if (taken.step()) return GameReply::error("ALREADY_REWARD");
+    const int item = number(request, "cd1", found->second.reward);
     context.database.execute("INSERT INTO collection_rewards (user_id, collectno, item_cd) VALUES (?1, ?2, ?3)",
-                             s.userId, found->first, number(request, "cd1", found->second.reward));
+                             s.userId, found->first, item);
+    giveItem(context, s.userId, item);
     return GameReply::ok(ValueMap{});
 }
 

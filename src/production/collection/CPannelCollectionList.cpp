@@ -62,7 +62,7 @@ void CPannelCollectionListDP::loadSprite() {
                                 ui::Anchor::Centre, kZ);
     ui::addLabel(*this, WZUserData::cutHangle(m_row->valueForKey("CollectionSet_Name"), 18), {62, 45}, 8, ui::kWhite,
                  ui::Anchor::Centre, {}, kZ);
-    const int slots = int(collection::licencesOf(m_row.get()).size());
+    const int slots = collection::slotsOf(m_row.get());
     const float shift = slots == 4 ? 7 : slots == 3 ? 16 : 0;
     for (int i = 0; i < slots; ++i) {
         const engine::Point at{24 + 16 * float(i) + shift, 26};

@@ -41,11 +41,25 @@ std::vector<int> licencesOf(const engine::Dictionary* set) {
     if (!set) return out;
     const std::size_t count = std::size_t(std::max(0, PivUtility::valueForKeyInt("LicenseCount", set)));
     std::stringstream split(set->valueForKey("LicenseList"));
-    for (std::string part; out.size() < std::min(count, kMaxLicences) && std::getline(split, part, '^');) {
+    // Only the first "LicenseCount" numbers belong to the set, whether the table knows them or not.
+    std::size_t read = 0;
+    for (std::string part; read < std::min(count, kMaxLicences) && std::getline(split, part, '^');) {
+        if (part.empty()) continue;
+        ++read;
         const int licence = std::atoi(part.c_str());
-        if (!part.empty() && ClicenseData::recordAt(licence)) out.push_back(licence);
+        if (ClicenseData::recordAt(licence)) out.push_back(licence);
     }
     return out;
+}
+
+int slotsOf(const engine::Dictionary* set) {
+    if (!set) return 0;
+    const std::size_t count = std::size_t(std::max(0, PivUtility::valueForKeyInt("LicenseCount", set)));
+    std::size_t slots = 0;
+    std::stringstream split(set->valueForKey("LicenseList"));
+    for (std::string part; slots < std::min(count, kMaxLicences) && std::getline(split, part, '^');)
+        if (!part.empty()) ++slots;
+    return int(slots);
 }
 
 std::vector<engine::Dictionary*> ownedOf(const engine::Dictionary* set) {

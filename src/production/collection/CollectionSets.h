@@ -16,6 +16,9 @@ inline constexpr std::size_t kMaxLicences = 5;
 // The licence numbers of a set row: the first "LicenseCount" of "LicenseList", at most five and at most as many
 // as the list holds; a number the licence table lacks is left out.
 std::vector<int> licencesOf(const engine::Dictionary* set);
+// The licence slots a set's list cell shows: as many as "LicenseCount", at most five and at most as many as
+// "LicenseList" holds. A number the licence table lacks keeps its slot, never lit.
+int slotsOf(const engine::Dictionary* set);
 // Those the player owns, as licence records, in the set's order.
 std::vector<engine::Dictionary*> ownedOf(const engine::Dictionary* set);
 // The licences previewed in the set: the newest record of the set wins; "NULL" previews nothing.
