@@ -1,6 +1,7 @@
 // The running shop scene: how it is entered, its frame and popup states, the lost connection, the touch gate and
 // the hanger stock.
 #include "ShopSceneTestSupport.h"
+#include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "shopfloor/CPannelMannequin.h"
@@ -129,6 +130,33 @@ TEST_F(ShopSceneTest, ALostConnectionShowsItsPopupOnceAndUnlocksTheTouches) {
     shop.update(1.0f / 30);
     shop.update(1.0f / 30);
     EXPECT_EQ(popups->stackSize(), shown) << "the popup is shown once";
+}
+
+TEST_F(ShopSceneTest, UnlockingWhileResumingStillTakesTheWaitingMarkAway) {
+    GameScene& shop = enterShop();
+    shop.update(1.0f / 30);  // the first frame builds the HUD
+    GameSceneUI* hud = shop.getGameUI();
+    ASSERT_NE(hud, nullptr);
+    const auto marksOnScene = [&shop] {
+        int marks = 0;
+        for (const auto& child : shop.getChildren())
+            if (dynamic_cast<cPivIcon*>(child.get())) ++marks;
+        return marks;
+    };
+    shop.setNetworkLock(true);
+    ASSERT_NE(hud->getM_loadingIcon(), nullptr);
+    EXPECT_EQ(marksOnScene(), 1);
+
+    PivGameData::sharedData()->setM_isResuming(true);
+    shop.setNetworkLock(false);
+    EXPECT_EQ(hud->getM_loadingIcon(), nullptr);
+    EXPECT_EQ(marksOnScene(), 0);
+    PivGameData::sharedData()->setM_isResuming(false);
+
+    shop.setNetworkLock(true);
+    EXPECT_EQ(marksOnScene(), 1) << "the next lock shows one mark";
+    shop.setNetworkLock(false);
+    EXPECT_EQ(marksOnScene(), 0);
 }
 
 TEST_F(ShopSceneTest, TouchesAreIgnoredWhileARequestIsOutOrAPanelIsOpen) {
