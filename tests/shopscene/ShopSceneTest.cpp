@@ -200,6 +200,9 @@ TEST_F(ShopSceneTest, PiecesAddToTheirStockRecordAndEveryCountedRecordIsOfferedF
     shop.addItemToHangerWithLicenseNum(4, 2);
     EXPECT_EQ(stock->at<engine::Dictionary>(0)->valueForKey("EA"), "5");
     EXPECT_EQ(stock->count(), 3u);
+    // A licence the list does not have adds nothing, whatever the number.
+    for (int unknown : {-1, 99999}) shop.addItemToHangerWithLicenseNum(unknown, 1);
+    EXPECT_EQ(stock->count(), 3u);
 
     shop.setM_isSewingStarted(true);
     shop.addItemToHangerWithLicenseNum(9, 1);
