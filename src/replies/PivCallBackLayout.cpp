@@ -71,31 +71,9 @@ void logMillis(const char* format) {
 
 }  // namespace
 
+// The shop scene owns the reading of "user_dp"; the load asks it too, so both see the same licences.
 engine::RefPtr<engine::Array> PivCallBack::getLicenseNumInDPinfo(const engine::Array* records) {
-    engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
-    auto result = engine::Array::create();
-    std::vector<int> seen;
-    for (const auto& held : records ? records->items() : engine::Array::Storage{}) {
-        const auto* record = dynamic_cast<const engine::Dictionary*>(held.get());
-        const auto* shown = record ? record->get<engine::String>("user_dp") : nullptr;
-        if (!shown || shown->text().empty()) continue;
-        const auto parts = PivUtility::ArrayByString(shown->text(), "|");
-        for (const auto& partObject : parts ? parts->items() : engine::Array::Storage{}) {
-            const auto* part = dynamic_cast<const engine::String*>(partObject.get());
-            if (!part || part->text().size() <= 2) continue;
-            const auto pieces = PivUtility::ArrayByString(part->text().substr(2), "^");
-            for (const auto& pieceObject : pieces ? pieces->items() : engine::Array::Storage{}) {
-                const auto* piece = dynamic_cast<const engine::String*>(pieceObject.get());
-                if (!piece) continue;
-                const int licence = std::atoi(piece->text().c_str());
-                if (std::find(seen.begin(), seen.end(), licence) != seen.end()) continue;
-                seen.push_back(licence);
-                result->addObject(engine::String::format("%d", licence));
-            }
-        }
-    }
-    engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
-    return result;
+    return GameScene::getLicenseNumInDPinfo(records);
 }
 
 void PivCallBack::applyDisplayRecords(const ReplyMap* data) {

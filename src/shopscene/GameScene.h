@@ -138,7 +138,7 @@ public:
     // The stock records that can be put on a mannequin, as new records sharing the stock's values.
     engine::RefPtr<engine::Array> getCanDPwithMannequin(CMannequin* unused);
     // The licence numbers named by the records' "user_dp" texts, each once, as "%d" strings.
-    static engine::RefPtr<engine::Array> getLicenseNumInDPinfo(engine::Array* records);
+    static engine::RefPtr<engine::Array> getLicenseNumInDPinfo(const engine::Array* records);
     // The licence numbers of one "user_dp" text: pieces split at "|", each past its two-character prefix split
     // at "^"; shorter pieces name nothing.
     static std::vector<int> licencesInUserDp(const std::string& userDp);

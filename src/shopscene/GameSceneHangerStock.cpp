@@ -127,14 +127,14 @@ std::vector<int> GameScene::licencesInUserDp(const std::string& userDp) {
     return licences;
 }
 
-engine::RefPtr<engine::Array> GameScene::getLicenseNumInDPinfo(engine::Array* records) {
+engine::RefPtr<engine::Array> GameScene::getLicenseNumInDPinfo(const engine::Array* records) {
     auto result = engine::Array::create();
     std::vector<int> seen;
     if (!records) return result;
     for (const auto& entry : *records) {
-        auto* record = dynamic_cast<engine::Dictionary*>(entry.get());
+        const auto* record = dynamic_cast<const engine::Dictionary*>(entry.get());
         // A record without "user_dp" adds nothing.
-        auto* userDp = record ? record->get<engine::String>("user_dp") : nullptr;
+        const auto* userDp = record ? record->get<engine::String>("user_dp") : nullptr;
         if (!userDp) continue;
         for (int licence : licencesInUserDp(userDp->text())) {
             if (std::find(seen.begin(), seen.end(), licence) != seen.end()) continue;

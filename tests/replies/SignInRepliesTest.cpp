@@ -1,5 +1,7 @@
 // The sign-in chain and the money replies, run on replies as the server packs them, with the requests they send
 // seen by a local server.
+#include <algorithm>
+
 #include "../net/NetTestSupport.h"
 #include "LoadReplyTestSupport.h"
 #include "app/PivGameData.h"
@@ -51,11 +53,28 @@ TEST_F(SignInReplies, LoginKeyIsStoredAndInitFollows) {
     EXPECT_NE(requests()[0].text.find("site_id=77"), std::string::npos);
 }
 
-TEST_F(SignInReplies, RefusedLoginKeyGivesTheServiceNotice) {
-    Reply reply(Map{{"mode", "makeloginkey"}, {"return", "MISSING_SITE_ID"}});
-    callBack().callBackMakeLoginKey(reply.get());
-    EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);
-    EXPECT_EQ(modesAfterSettling(), Modes{});
+TEST_F(SignInReplies, RefusedLoadStepGivesTheServiceNoticeAndTheChainStops) {
+    using Handler = void (PivCallBack::*)(ReplyMap*);
+    struct Step {
+        const char* mode;
+        Handler handler;
+        const char* next;  // the request an accepted reply sends
+    };
+    const Step steps[] = {
+        {"makeloginkey", &PivCallBack::callBackMakeLoginKey, "init"},
+        {"dtileinfo", &PivCallBack::callBackDefaultTileInfo, "dmapinfo"},
+        {"dmapinfo", &PivCallBack::callBackDefaultFurnitureInfo, "uinfo"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.mode);
+        server().recorder().clear();
+        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);  // some other kind before
+        Reply reply(Map{{"mode", step.mode}, {"return", "MISSING_SITE_ID"}});
+        (callBack().*step.handler)(reply.get());
+        EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);
+        const Modes sent = modesAfterSettling();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), step.next), 0);
+    }
 }
 
 TEST_F(SignInReplies, InitAsksForTimeAndUserOnceWhateverTheReentry) {

@@ -1,6 +1,7 @@
 // The running shop scene: how it is entered, its frame and popup states, the lost connection, the touch gate and
 // the hanger stock.
 #include "ShopSceneTestSupport.h"
+#include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "shopfloor/CPannelMannequin.h"
@@ -131,6 +132,33 @@ TEST_F(ShopSceneTest, ALostConnectionShowsItsPopupOnceAndUnlocksTheTouches) {
     EXPECT_EQ(popups->stackSize(), shown) << "the popup is shown once";
 }
 
+TEST_F(ShopSceneTest, UnlockingWhileResumingStillTakesTheWaitingMarkAway) {
+    GameScene& shop = enterShop();
+    shop.update(1.0f / 30);  // the first frame builds the HUD
+    GameSceneUI* hud = shop.getGameUI();
+    ASSERT_NE(hud, nullptr);
+    const auto marksOnScene = [&shop] {
+        int marks = 0;
+        for (const auto& child : shop.getChildren())
+            if (dynamic_cast<cPivIcon*>(child.get())) ++marks;
+        return marks;
+    };
+    shop.setNetworkLock(true);
+    ASSERT_NE(hud->getM_loadingIcon(), nullptr);
+    EXPECT_EQ(marksOnScene(), 1);
+
+    PivGameData::sharedData()->setM_isResuming(true);
+    shop.setNetworkLock(false);
+    EXPECT_EQ(hud->getM_loadingIcon(), nullptr);
+    EXPECT_EQ(marksOnScene(), 0);
+    PivGameData::sharedData()->setM_isResuming(false);
+
+    shop.setNetworkLock(true);
+    EXPECT_EQ(marksOnScene(), 1) << "the next lock shows one mark";
+    shop.setNetworkLock(false);
+    EXPECT_EQ(marksOnScene(), 0);
+}
+
 TEST_F(ShopSceneTest, TouchesAreIgnoredWhileARequestIsOutOrAPanelIsOpen) {
     GameScene& shop = enterShop();
     shop.update(1.0f / 30);  // the first frame builds the HUD
@@ -171,6 +199,9 @@ TEST_F(ShopSceneTest, PiecesAddToTheirStockRecordAndEveryCountedRecordIsOfferedF
 
     shop.addItemToHangerWithLicenseNum(4, 2);
     EXPECT_EQ(stock->at<engine::Dictionary>(0)->valueForKey("EA"), "5");
+    EXPECT_EQ(stock->count(), 3u);
+    // A licence the list does not have adds nothing, whatever the number.
+    for (int unknown : {-1, 99999}) shop.addItemToHangerWithLicenseNum(unknown, 1);
     EXPECT_EQ(stock->count(), 3u);
 
     shop.setM_isSewingStarted(true);
