@@ -148,6 +148,14 @@ public:
     bool isTouchLocked() const { return m_touchLock; }
     engine::Node* popupFrame() const { return m_popupFrame.get(); }
     const std::vector<engine::RefPtr<cUIButtonAction>>& popupButtons() const { return m_popupButtons; }
+
+    // Two list operations that no screen of the book uses. The first copies the current view's entries from `from`
+    // on into the scratch list, four at the most, adds how many it copied to the scratch counter and returns the
+    // counter; the second makes the licence icon of each record of `records` and collects them in `icons` (an IT
+    // licence not owned gets a hidden icon).
+    int getCurrentLicenseNum(int from);
+    static void getLicenseIconWithArray(engine::Array* records, engine::Array* icons);
+    engine::Array* scratchList() const { return m_scratchList.get(); }
     cUIButtonAction* closeButton() const { return m_close.get(); }
     CPannelLicenseDP* cellAt(int index) const;
     int cellCount() const;
@@ -180,6 +188,8 @@ private:
     void closeFreeModeIfEmpty();
 
     LicenseBookViews m_views;
+    engine::RefPtr<engine::Array> m_scratchList = engine::Array::create();
+    int m_scratchCount = 0;
     GameScene* m_scene = nullptr;
     bool m_AddLicenseFree = false;
     bool m_focusMode = false;

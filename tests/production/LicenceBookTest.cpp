@@ -340,4 +340,16 @@ TEST(LicenceCard, BadgesGaugesDigitsAndRecipesFollowTheirRules) {
     EXPECT_EQ(production::recipeMaterials("4^2,3,4,5"), (std::vector<int>{2, 3, 4}));
 }
 
+TEST_F(LicenceBook, TheScratchListTakesAtMostFourEntriesOfTheViewAndTheCounterAddsUp) {
+    GameSceneLicenses& book = open();
+    engine::Array* view = book.currentView();
+    ASSERT_TRUE(view && view->count() >= 6);
+    EXPECT_EQ(book.getCurrentLicenseNum(0), 4);
+    ASSERT_EQ(book.scratchList()->count(), 4u);
+    EXPECT_EQ(book.scratchList()->objectAt(3), view->objectAt(3));
+    // Near the end fewer are left; the counter goes on adding.
+    EXPECT_EQ(book.getCurrentLicenseNum(int(view->count()) - 2), 6);
+    EXPECT_EQ(book.scratchList()->objectAt(0), view->objectAt(view->count() - 2));
+}
+
 }  // namespace

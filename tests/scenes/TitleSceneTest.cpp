@@ -6,6 +6,9 @@
 #include "app/title/MenuScene.h"
 #include "engine/Engine.h"
 #include "net/PMPManagerAndroid.h"
+#include "server/ReplyFaults.h"
+#include "server/RequestRecorder.h"
+#include "server/Value.h"
 
 namespace scenestest {
 namespace {
@@ -16,11 +19,14 @@ protected:
         ServerSceneTest::SetUp();
         // Without the app's Java part the client version reads as empty, which is version 0.
         setClientInfo({{4, "0"}});
+        prepareServer();
         fs::create_directories(resources());
         auto scene = MenuScene::scene();
         title = engine::RefPtr<MenuScene>(dynamic_cast<MenuScene*>(scene->getChildByTag(MenuScene::kLayerTag)));
         engine::Director::shared().runWithScene(scene.get());
     }
+    // What a test sets on the server before the title scene starts (and sends its first request).
+    virtual void prepareServer() {}
     void TearDown() override {
         title.reset();
         ServerSceneTest::TearDown();
@@ -64,17 +70,28 @@ TEST_F(TitleScene, AFirstRunSettlesAGuestIdAndRunsThePatchThroughItsStates) {
     EXPECT_FALSE(title->isPopupShown());
 }
 
-TEST_F(TitleScene, AnIdAnswerThatCarriesNoIdStoresNoneAndTheIdIsAskedAgain) {
-    // The first answer says "0" but has lost its data; the next ones are the server's own.
-    const server::GameProcedure real = *server().gameProcedures().find("getnewsid");
-    int asked = 0;
-    server().gameProcedures().replace(
-        "getnewsid", {.handler = [&](const server::GameRequest& request, server::ProcedureContext& context) {
-            if (++asked == 1) return server::GameReply{{{"retCode", "0"}}};
-            return real.handler(request, context);
-        }});
+// The first answer to "getnewsid" says "0" but has lost its data; the next ones are the server's own.
+class TitleSceneWithALostId : public TitleScene {
+protected:
+    void prepareServer() override {
+        // The seed of the reply spoiler that takes "data" away from such an answer.
+        const std::string sample = server::packMessage(
+            server::ValueMap{{"mode", "getnewsid"}, {"retCode", "0"}, {"data", server::ValueList{"-5"}}});
+        std::uint64_t seed = 0;
+        while (server::mangleMessage(sample, server::ReplyFault::Mangling::MissingKey, seed).find("data") !=
+               std::string::npos)
+            ++seed;
+        server().faults().breakReply(server::Service::Game, "getnewsid",
+                                     server::ReplyFault::mangled(server::ReplyFault::Mangling::MissingKey, seed), 1);
+    }
+};
+
+TEST_F(TitleSceneWithALostId, AnIdAnswerThatCarriesNoIdStoresNoneAndTheIdIsAskedAgain) {
     runToPatchComplete();
-    EXPECT_EQ(asked, 2);
+    std::size_t asked = 0;
+    for (const auto& request : server().recorder().requests(server::Service::Game))
+        asked += request.mode == "getnewsid";
+    EXPECT_EQ(asked, 2u);
     const std::string stored = engine::UserDefault::shared().getStringForKey("client_user_social_id", "A");
     ASSERT_FALSE(stored.empty());
     EXPECT_LT(std::stoll(stored), 0);

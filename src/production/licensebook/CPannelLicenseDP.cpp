@@ -126,27 +126,27 @@ void CPannelLicenseDP::loadSprite() {
 }
 
 void CPannelLicenseDP::GenerateCard(bool it) {
-    m_box = ui::addPicture(*this, std::string(kPhone) + (it ? "box_it" : "box_normal2"), {0, 0}, ui::Anchor::BottomLeft,
+    spBox = ui::addPicture(*this, std::string(kPhone) + (it ? "box_it" : "box_normal2"), {0, 0}, ui::Anchor::BottomLeft,
                            kZ);
-    if (!m_box) return;
-    const float width = m_box->getContentSize().width;
+    if (!spBox) return;
+    const float width = spBox->getContentSize().width;
     GenerateSpriteIcon();
     PivUtility::setLabelTTFLine(m_record->valueForKey("Name"), nullptr, 12, {width / 2, 216}, ui::kBrown, 9,
-                                m_box.get());
+                                spBox.get());
     if (it) {
-        m_itMark = picture(*m_box, kLicense, "it_mark", {20, 200});
+        spItMark = picture(*spBox, kLicense, "it_mark", {20, 200});
         m_buttonKind = GameSceneLicenses::kBtnIt;
         return;
     }
     if (m_focus && m_focusIndex == m_index)
-        m_focusFrame = picture(*m_box, kTutorial, "box3", {0, -1}, ui::Anchor::BottomLeft);
+        m_focusFrame = picture(*spBox, kTutorial, "box3", {0, -1}, ui::Anchor::BottomLeft);
     const bool owned = GameSceneLicenses::isAcquireLicense(getLicenseNum());
     if (owned) {
         GenerateOwnedState();
         m_buttonKind = GameSceneLicenses::kBtnLevelUp;
     } else if (m_free) {
-        m_learn =
-            ui::addButton(*m_box, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
+        m_BtnLearn =
+            ui::addButton(*spBox, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
         m_buttonKind = GameSceneLicenses::kBtnBonus;
     } else {
         GenerateLearnState();
@@ -155,53 +155,53 @@ void CPannelLicenseDP::GenerateCard(bool it) {
 }
 
 void CPannelLicenseDP::GenerateLearnState() {
-    const float width = m_box->getContentSize().width;
+    const float width = spBox->getContentSize().width;
     const int needed = PivUtility::valueForKeyInt("Level", m_record.get());
     if (WZUserData::sharedWZUserData()->getServerLevel() < needed) {
-        m_lock = picture(*m_box, kPhone, "lock_s", {16, 25});
-        label(*m_box, MakeStr("Lebih dari level %d", needed), {28, 25}, 10, kLocked, ui::Anchor::Left);
+        spLockIcon = picture(*spBox, kPhone, "lock_s", {16, 25});
+        label(*spBox, MakeStr("Lebih dari level %d", needed), {28, 25}, 10, kLocked, ui::Anchor::Left);
     } else {
-        m_learn =
-            ui::addButton(*m_box, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
+        m_BtnLearn =
+            ui::addButton(*spBox, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
     }
-    picture(*m_box, kCategory, "cost", {30, 55});
+    picture(*spBox, kCategory, "cost", {30, 55});
     const bool gold = PivUtility::valueForKeyInt("buyType", m_record.get()) == 1 &&
                       PivUtility::valueForKeyInt("LicenseCost", m_record.get()) > 0;
-    picture(*m_box, kMain, gold ? "icon_gold" : "icon_cash", {56, 55});
-    label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt(gold ? "LicenseCost" : "cash", m_record.get())), {66, 55},
+    picture(*spBox, kMain, gold ? "icon_gold" : "icon_cash", {56, 55});
+    label(*spBox, MakeStr("%d", PivUtility::valueForKeyInt(gold ? "LicenseCost" : "cash", m_record.get())), {66, 55},
           11, kPrice, ui::Anchor::Left);
-    picture(*m_box, kLicense, "box_mtrl2", {width / 2, 88});
-    label(*m_box, "Waktu jual 1 buah", {width / 2, 98}, 10, kPrice);
-    picture(*m_box, kPhone, "gold", {36, 80});
-    label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("Price", m_record.get())), {50, 80}, 11, kPrice,
+    picture(*spBox, kLicense, "box_mtrl2", {width / 2, 88});
+    label(*spBox, "Waktu jual 1 buah", {width / 2, 98}, 10, kPrice);
+    picture(*spBox, kPhone, "gold", {36, 80});
+    label(*spBox, MakeStr("%d", PivUtility::valueForKeyInt("Price", m_record.get())), {50, 80}, 11, kPrice,
           ui::Anchor::Left);
-    picture(*m_box, kPhone, "xp", {88, 80});
-    label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EXP", m_record.get())), {102, 80}, 11, kPrice,
+    picture(*spBox, kPhone, "xp", {88, 80});
+    label(*spBox, MakeStr("%d", PivUtility::valueForKeyInt("EXP", m_record.get())), {102, 80}, 11, kPrice,
           ui::Anchor::Left);
 }
 
 void CPannelLicenseDP::GenerateOwnedState() {
-    const float width = m_box->getContentSize().width;
+    const float width = spBox->getContentSize().width;
     const int licence = getLicenseNum();
     const int level = PivUtility::valueForKeyInt("LcLevel", m_record.get());
     const int top = ClicenseData::getLicenseMaxLevel(licence);
     auto makeLevelUp = [&] {
-        m_levelUp =
-            ui::addButton(*m_box, std::string(kPhone) + "btn_level_up", {width / 2, 25}, nullptr, "Upgrade", 11, kZ);
-        m_heart = picture(*m_box, kPhone, "heart", {width / 2 + 40, 25});
-        m_upgradeHeartLabel = label(*m_box, "1", {width / 2 + 52, 25}, 11, ui::kBrown);
+        m_BtnLevelup =
+            ui::addButton(*spBox, std::string(kPhone) + "btn_level_up", {width / 2, 25}, nullptr, "Upgrade", 11, kZ);
+        m_heart = picture(*spBox, kPhone, "heart", {width / 2 + 40, 25});
+        m_upgradeHeartLabel = label(*spBox, "1", {width / 2 + 52, 25}, 11, ui::kBrown);
     };
     // A licence at or past its top level (also one without a recipe, whose top is 0) draws as finished.
     if (level >= top) {
-        m_maxLevel = picture(*m_box, kLicense, "max_lv", {width / 2, 80});
-        m_upgradeMark = picture(*m_box, kLicense, "upgrade_mark", {width / 2, 55});
+        m_maxLevel = picture(*spBox, kLicense, "max_lv", {width / 2, 80});
+        m_upgradeMark = picture(*spBox, kLicense, "upgrade_mark", {width / 2, 55});
         makeLevelUp();
         setLevelUpBtnVisible(false);
         return;
     }
-    auto back = picture(*m_box, kCategory, "guage_back", {width / 2, 100});
-    picture(*m_box, kCategory, "level", {24, 112});
-    auto fill = picture(*m_box, kCategory, "guage_level",
+    auto back = picture(*spBox, kCategory, "guage_back", {width / 2, 100});
+    picture(*spBox, kCategory, "level", {24, 112});
+    auto fill = picture(*spBox, kCategory, "guage_level",
                         {back ? back->getPositionX() - back->getContentSize().width / 2 : 20, 100}, ui::Anchor::Left);
     if (fill) {
         const auto size = fill->getContentSize();
@@ -210,7 +210,7 @@ void CPannelLicenseDP::GenerateOwnedState() {
     }
     const std::string text = std::to_string(level) + "/" + std::to_string(top);
     for (std::size_t i = 0; i < text.size(); ++i)
-        picture(*m_box, kCategory, text[i] == '/' ? std::string("slash") : std::string("guage") + text[i],
+        picture(*spBox, kCategory, text[i] == '/' ? std::string("slash") : std::string("guage") + text[i],
                 {width - 40 + 8 * float(i), 112});
     makeLevelUp();
     GenerateMaterials();
@@ -221,19 +221,19 @@ void CPannelLicenseDP::GenerateMaterials() {
     CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
     m_filledSlots = 0;
     for (int slot = 0; slot < kMaterialSlots; ++slot) {
-        picture(*m_box, kPhone, "box_mtrl", {kSlotX[slot], kSlotY});
+        picture(*spBox, kPhone, "box_mtrl", {kSlotX[slot], kSlotY});
         // Only as many slots as the recipe names codes are filled.
         if (std::size_t(slot) >= codes.size()) continue;
         const int code = codes[std::size_t(slot)];
         const engine::String* image = CmtrlItem::getImageName(code);
         const engine::String* name = CmtrlItem::getName(code);
-        auto icon = image ? picture(*m_box, "Mtrl/", image->text(), {kSlotX[slot], kSlotY}) : nullptr;
+        auto icon = image ? picture(*spBox, "Mtrl/", image->text(), {kSlotX[slot], kSlotY}) : nullptr;
         if (icon) {
             icon->setScale(0.6f);
             if (!inventory || inventory->isExist(code) < 0) icon->setOpacity(kMissingOpacity);
         }
-        m_materialIcons[std::size_t(slot)] = icon;
-        auto bubble = picture(*m_box, kLicense, "over_mtrl", {kSlotX[slot], kSlotY + 50});
+        spMaterialIcon[std::size_t(slot)] = icon;
+        auto bubble = picture(*spBox, kLicense, "over_mtrl", {kSlotX[slot], kSlotY + 50});
         if (bubble) {
             if (image) picture(*bubble, "Mtrl/", image->text(), {bubble->getContentSize().width / 2, 30});
             label(*bubble, name ? name->text() : std::string(), {bubble->getContentSize().width / 2, 8}, 9,
@@ -242,38 +242,38 @@ void CPannelLicenseDP::GenerateMaterials() {
         }
         m_materialBubbles[std::size_t(slot)] = bubble;
         if (name && isTodayMaterialName(name->text()))
-            m_saleBadges[std::size_t(slot)] = picture(*m_box, kLicense, "sale", {kSlotX[slot] + 12, kSlotY + 12});
+            m_saleBadges[std::size_t(slot)] = picture(*spBox, kLicense, "sale", {kSlotX[slot] + 12, kSlotY + 12});
         ++m_filledSlots;
     }
 }
 
 void CPannelLicenseDP::GenerateSpriteIcon() {
-    if (PivUtility::getGamePopupState() != int(PopupState::Licenses) || !m_box) return;
-    const float width = m_box->getContentSize().width;
-    m_icon = engine::make<ui::DownloadIcon>(kIconFolder, m_record->valueForKey("ImageName") + ".png");
-    m_icon->setPosition(width / 2, 155);
+    if (PivUtility::getGamePopupState() != int(PopupState::Licenses) || !spBox) return;
+    const float width = spBox->getContentSize().width;
+    cIcon = engine::make<ui::DownloadIcon>(kIconFolder, m_record->valueForKey("ImageName") + ".png");
+    cIcon->setPosition(width / 2, 155);
     const bool it = PivUtility::valueForKeyInt("lcType", m_record.get()) == 1;
-    if (it && !GameSceneLicenses::isAcquireLicense(getLicenseNum())) m_icon->setVisible(false);
-    m_box->addChild(m_icon.get(), kZ);
+    if (it && !GameSceneLicenses::isAcquireLicense(getLicenseNum())) cIcon->setVisible(false);
+    spBox->addChild(cIcon.get(), kZ);
 }
 
 bool CPannelLicenseDP::iconHidden() const {
-    return !m_icon || !m_icon->isVisible();
+    return !cIcon || !cIcon->isVisible();
 }
 
 void CPannelLicenseDP::GenerateSpriteMap() {
-    if (!m_box) return;
+    if (!spBox) return;
     m_mallBadge =
         mallBadgeFor(PivUtility::valueForKeyInt("Level", m_record.get()),
                      PivUtility::valueForKeyInt("Block", m_record.get()), PivGameData::sharedData()->getM_cityNo());
     if (!m_mallBadge.empty())
-        m_mall = picture(*m_box, kLicense, m_mallBadge, {m_box->getContentSize().width - 22, 190});
+        m_mall = picture(*spBox, kLicense, m_mallBadge, {spBox->getContentSize().width - 22, 190});
 }
 
 void CPannelLicenseDP::GenerateTutorial() {
     m_tutorial = true;
-    m_tutoFrame = picture(*m_box, kTutorial, "box3", {0, -1}, ui::Anchor::BottomLeft);
-    m_tutoArrow = picture(*m_box, kTutorial, "arrow_down", {m_box->getContentSize().width / 2, 60});
+    m_tutoFrame = picture(*spBox, kTutorial, "box3", {0, -1}, ui::Anchor::BottomLeft);
+    m_tutoArrow = picture(*spBox, kTutorial, "arrow_down", {spBox->getContentSize().width / 2, 60});
     if (m_tutoArrow)
         m_tutoArrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)).get());
 }
@@ -282,36 +282,36 @@ void CPannelLicenseDP::removeSprites() {
     if (!m_isLoaded) return;
     PivUtility::removeDownloadCallBack(this);
     for (const char* name : kPartNames) engine::log("CPannelLicenseDP::removeSprites() %s", name);
-    m_icon = nullptr;
+    cIcon = nullptr;
     m_isLoaded = false;
-    m_materialIcons = {};
+    spMaterialIcon = {};
     m_materialBubbles = {};
     m_saleBadges = {};
-    m_learn = m_levelUp = nullptr;
-    m_lock = m_maxLevel = m_upgradeMark = m_itMark = m_focusFrame = m_tutoFrame = m_tutoArrow = m_mall = m_heart =
+    m_BtnLearn = m_BtnLevelup = nullptr;
+    spLockIcon = m_maxLevel = m_upgradeMark = spItMark = m_focusFrame = m_tutoFrame = m_tutoArrow = m_mall = m_heart =
         nullptr;
     m_upgradeHeartLabel = nullptr;
     m_filledSlots = 0;
     removeAllChildrenWithCleanup(true);
-    m_box = nullptr;
+    spBox = nullptr;
     engine::log("CPannelLicenseDP::removeSprites() end.");
 }
 
 void CPannelLicenseDP::setVisible(bool show) {
-    if (m_box) m_box->setVisible(show);
+    if (spBox) spBox->setVisible(show);
 }
 
 bool CPannelLicenseDP::getVisible() const {
-    return m_box && m_box->isVisible();
+    return spBox && spBox->isVisible();
 }
 
 void CPannelLicenseDP::setLearnBtnVisible(bool show) {
-    if (m_learn) m_learn->setVisible(show);
+    if (m_BtnLearn) m_BtnLearn->setVisible(show);
 }
 
 void CPannelLicenseDP::setLevelUpBtnVisible(bool show) {
     for (engine::Node* part :
-         {(engine::Node*)m_levelUp.get(), (engine::Node*)m_heart.get(), (engine::Node*)m_upgradeHeartLabel.get()})
+         {(engine::Node*)m_BtnLevelup.get(), (engine::Node*)m_heart.get(), (engine::Node*)m_upgradeHeartLabel.get()})
         if (part) part->setVisible(show);
 }
 
@@ -332,11 +332,11 @@ void CPannelLicenseDP::removeSpritesTuto() {
 }
 
 cUIButtonAction* CPannelLicenseDP::getM_isBtnLearn() const {
-    return m_learn ? m_learn.get() : m_levelUp.get();
+    return m_BtnLearn ? m_BtnLearn.get() : m_BtnLevelup.get();
 }
 
 cPivSprite* CPannelLicenseDP::materialIcon(int slot) const {
-    return slot >= 0 && slot < kMaterialSlots ? m_materialIcons[std::size_t(slot)].get() : nullptr;
+    return slot >= 0 && slot < kMaterialSlots ? spMaterialIcon[std::size_t(slot)].get() : nullptr;
 }
 
 cPivSprite* CPannelLicenseDP::materialBubble(int slot) const {
@@ -348,7 +348,7 @@ bool CPannelLicenseDP::showsSaleBadge(int slot) const {
 }
 
 int CPannelLicenseDP::touchEndedWithLocation(engine::Point point) {
-    if (!m_box || !PivUtility::PtInRectToSpace(m_box.get(), point)) return 0;
+    if (!spBox || !PivUtility::PtInRectToSpace(spBox.get(), point)) return 0;
     onCallFn();
     return 1;
 }

@@ -55,7 +55,7 @@ public:
     void selectMaterial(int slot) { m_selectedMaterial = slot; }
     int filledMaterialSlots() const { return m_filledSlots; }
     // What the card draws, for those who look at it.
-    bool showsLock() const { return m_lock != nullptr; }
+    bool showsLock() const { return spLockIcon != nullptr; }
     bool showsMaxLevel() const { return m_maxLevel != nullptr; }
     bool showsSaleBadge(int slot) const;
     float gaugeWidth() const { return m_gaugeWidth; }
@@ -89,10 +89,10 @@ private:
     float m_gaugeWidth = 0;
     std::string m_mallBadge;
 
-    engine::RefPtr<cPivSprite> m_box, m_lock, m_maxLevel, m_upgradeMark, m_itMark, m_focusFrame, m_tutoFrame,
+    engine::RefPtr<cPivSprite> spBox, spLockIcon, m_maxLevel, m_upgradeMark, spItMark, m_focusFrame, m_tutoFrame,
         m_tutoArrow, m_mall, m_heart;
-    engine::RefPtr<cUIButtonAction> m_learn, m_levelUp;
+    engine::RefPtr<cUIButtonAction> m_BtnLearn, m_BtnLevelup;
     engine::RefPtr<engine::LabelTTF> m_upgradeHeartLabel;
-    std::array<engine::RefPtr<cPivSprite>, kMaterialSlots> m_materialIcons, m_materialBubbles, m_saleBadges;
-    engine::RefPtr<ui::DownloadIcon> m_icon;
+    std::array<engine::RefPtr<cPivSprite>, kMaterialSlots> spMaterialIcon, m_materialBubbles, m_saleBadges;
+    engine::RefPtr<ui::DownloadIcon> cIcon;
 };

@@ -602,3 +602,33 @@ void GameSceneLicenses::BackToGamePlay() {
     removeFromParentAndCleanup(true);
     if (scene->getM_isGameLicenses() == this) scene->forgetLicenseBook();
 }
+
+// --- list operations that no screen uses ---
+
+int GameSceneLicenses::getCurrentLicenseNum(int from) {
+    constexpr unsigned kMostCopied = 4;
+    m_scratchList->removeAllObjects();
+    if (engine::Array* view = currentView()) {
+        for (std::size_t i = std::size_t(std::max(from, 0)); i < view->count() && m_scratchList->count() < kMostCopied;
+             ++i)
+            m_scratchList->addObject(view->objectAt(i));
+    }
+    m_scratchCount += int(m_scratchList->count());
+    return m_scratchCount;
+}
+
+void GameSceneLicenses::getLicenseIconWithArray(engine::Array* records, engine::Array* icons) {
+    constexpr float kSmallDisplayScale = 0.7f;
+    if (!records || !icons) return;
+    for (std::size_t i = 0; i < records->count(); ++i) {
+        auto* record = records->at<engine::Dictionary>(i);
+        if (!record) continue;
+        engine::RefPtr<cPivSprite> icon =
+            PivUtility::initPivSprite(record->valueForKey("ImageName") + ".png", "Icon/phone/");
+        if (!icon) continue;
+        if (!PivUtility::isRetinaDisplay()) icon->setScale(kSmallDisplayScale);
+        const bool it = PivUtility::valueForKeyInt("lcType", record) == 1;
+        if (it && !isAcquireLicense(PivUtility::valueForKeyInt("LicenseNum", record))) icon->setVisible(false);
+        icons->addObject(icon);
+    }
+}
