@@ -117,6 +117,9 @@ public:
     void deleteAllPlayer();
     void addPlayerByTimer(long long unused);
     void clerkCreate();
+    // Passers-by of the country and city kinds: this game's malls have none.
+    void countryNPCCreate() {}
+    void cityNPCCreate() {}
     void addPlayersInShop();
     void AddPasserByStand();
     int getPlayerGuestCount();
@@ -270,6 +273,7 @@ public:
     void ProcessReward_Profile(float) { ProcessReward_Profile(); }
     void openShareGift() {}
     bool checkShareGiftFriendWithID(int serverId) { return false; }
+    void getVisitedbyUserID() {}
     // The owner's picture for the shop's sign; nothing to fetch for it.
     void getShopOwnerBitmapWithID(const std::string& serverId, int kind);
     void openVisitBonus();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CleanShopJourney.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -19,7 +20,6 @@ using journey::GameServer;
 using journey::Player;
 using journey::ScreenItem;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kMannequin = "M_chest_0_a";  // the body of the female mannequin in the show window
 constexpr const char* kPanelTitle = "mannequin_title";
 constexpr const char* kComplete = "Koordinasi selesai";
@@ -34,33 +34,8 @@ std::string pairOf(const server::RecordedRequest& request, const std::string& ke
     return {};
 }
 
-class MannequinJourney : public ::testing::Test {
+class MannequinJourney : public journey::CleanShopJourney {
 protected:
-    void SetUp() override {
-        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-    }
-    // The furnished shop, entered a second time so that it is clean: the first entry leaves it dusty after a day
-    // away, and dust takes the taps.
-    void enterCleanShop(const std::function<void()>& beforeTheSecondEntry = {}) {
-        {
-            // The server has one connection: the transaction must be gone before the game asks anything.
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            transaction.commit();
-        }
-        player = std::make_unique<Player>(
-            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
-        waitForTheShop();
-        ASSERT_TRUE(server.waitForRequest("visitterm"));
-        if (beforeTheSecondEntry) beforeTheSecondEntry();
-        player->restartGame();
-        waitForTheShop();
-    }
-    void waitForTheShop() {
-        player->expect(kLoadingScreen);
-        for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
-        player->wait(3);
-    }
     void setStock(const std::string& json) {
         auto transaction = server.database().begin();
         transaction.execute("UPDATE shops SET state = json_set(state, '$.stock', json(?1))" + kPlayersShop, json);
@@ -105,9 +80,6 @@ protected:
                 ++clothes;
         return clothes;
     }
-
-    GameServer server;
-    std::unique_ptr<Player> player;
 };
 
 TEST_F(MannequinJourney, AFullSetRatesExcellentAndCompletingItSavesItWhileAClerkBringsThePieces) {

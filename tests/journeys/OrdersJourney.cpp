@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CleanShopJourney.h"
 #include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
@@ -18,39 +19,12 @@ using journey::GameServer;
 using journey::Player;
 using journey::ScreenItem;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
 constexpr const char* kHanger = "Furniture5000A.png";  // a hanger with clothes on it
 constexpr const char* kSaleDone = "Penjualan sudah selesai.";
 
-class OrdersJourney : public ::testing::Test {
+class OrdersJourney : public journey::CleanShopJourney {
 protected:
-    void SetUp() override {
-        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-    }
-    // The furnished shop, entered a second time so that it is clean: the first entry leaves it dusty after a day
-    // away.
-    void enterCleanShop(const std::function<void()>& beforeTheSecondEntry = {}) {
-        {
-            // The server has one connection: the transaction must be gone before the game asks anything.
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            transaction.commit();
-        }
-        player = std::make_unique<Player>(
-            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
-        waitForTheShop();
-        ASSERT_TRUE(server.waitForRequest("visitterm"));
-        if (beforeTheSecondEntry) beforeTheSecondEntry();
-        player->restartGame();
-        waitForTheShop();
-    }
-    // Until the loading screen has gone and the HUD has slid in.
-    void waitForTheShop() {
-        player->expect(kLoadingScreen);
-        for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
-        player->wait(3);
-    }
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
     }
@@ -83,9 +57,6 @@ protected:
             if (item.kind == journey::kLabelKind && item.text == text) ++count;
         return count;
     }
-
-    GameServer server;
-    std::unique_ptr<Player> player;
 };
 
 TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
