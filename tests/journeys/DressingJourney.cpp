@@ -305,37 +305,9 @@ int sewers(const std::vector<journey::ScreenItem>& items) {
     return shopjourney::countRole(shopjourney::peopleOn(items), "sewer");
 }
 
-// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one but that
-// clerk stands over (a tap on a clerk at work goes through).
-std::optional<std::pair<float, float>> staffedMachine(const std::vector<journey::ScreenItem>& items) {
-    const auto people = shopjourney::peopleOn(items);
-    std::optional<journey::ScreenItem> clerk;
-    for (const auto& person : people)
-        if (person.role == "sewer") clerk = person.item;
-    if (!clerk) return std::nullopt;
-    std::optional<journey::ScreenItem> nearest;
-    float best = 1e9f;
-    for (const auto& item : items) {
-        if (!item.isNamed("Furniture100.png")) continue;
-        const float dx = item.centreX() - clerk->centreX(), dy = item.centreY() - clerk->centreY();
-        if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = item;
-    }
-    if (!nearest) return std::nullopt;
-    for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
-        for (const float dx : {0.f, -10.f, 10.f, -18.f, 18.f}) {
-            const float x = nearest->centreX() + dx, y = nearest->centreY() + dy;
-            bool covered = false;
-            for (const auto& person : people)
-                covered |= person.role != "sewer" && x >= person.item.x && x <= person.item.x + person.item.width &&
-                           y >= person.item.y && y <= person.item.y + person.item.height;
-            if (!covered) return std::pair{x, y};
-        }
-    return std::pair{nearest->centreX(), nearest->centreY()};  // most taps on people go through as well
-}
-
 TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSitsDown) {
     startEstablished();
-    const auto machine = staffedMachine(player->list());
+    const auto machine = shopjourney::staffedMachine(player->list());
     ASSERT_TRUE(machine) << "no sewing clerk on the floor";
     player->tap(machine->first, machine->second);
     player->expect("sewing_title");
