@@ -315,6 +315,26 @@ std::optional<ScreenItem> courierIn(const std::vector<ScreenItem>& items, int an
     return std::nullopt;
 }
 
+// Waits up to `seconds` for the courier with that animation, game second by game second.
+std::optional<ScreenItem> waitForCourier(Player& player, int animation, int seconds) {
+    std::optional<ScreenItem> courier;
+    for (int i = 0; i < seconds && !courier; ++i) {
+        player.wait(1);
+        courier = courierIn(player.list(), animation);
+    }
+    return courier;
+}
+
+// Taps the courier, then the button of its window; the "confirmcomplete" that the button sends.
+std::optional<server::RecordedRequest> answerCourier(Player& player, journey::GameServer& server,
+                                                     const ScreenItem& courier, const char* button) {
+    player.tap(courier.centreX(), courier.centreY());
+    player.expect(button);
+    player.wait(1);
+    player.tap(button);
+    return server.waitForRequest("confirmcomplete");
+}
+
 TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsTheHangers) {
     enterCleanShop();
     player->tap("Image_UI_main/phone/btn_friend.png");
@@ -360,17 +380,9 @@ TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsT
     server.advanceClock(12 * 3600 + 60);
     player->tap("Image_UI_friend/btn_home.png");
     waitForTheShop();
-    std::optional<ScreenItem> courier;
-    for (int i = 0; i < 60 && !courier; ++i) {
-        player->wait(1);
-        courier = courierIn(player->list(), 110);
-    }
+    const auto courier = waitForCourier(*player, 110, 60);
     ASSERT_TRUE(courier) << "no courier waits in the shop";
-    player->tap(courier->centreX(), courier->centreY());
-    player->expect("Terima semua");
-    player->wait(1);
-    player->tap("Terima semua");
-    const auto taken = server.waitForRequest("confirmcomplete");
+    const auto taken = answerCourier(*player, server, *courier, "Terima semua");
     ASSERT_TRUE(taken);
     player->expect(kOrderButton);
     for (int i = 0; i < 50 && piecesOnTheHangers() != before + sets; ++i) player->wait(0.2);
@@ -422,17 +434,10 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
         player->wait(2);
         player->tap(462, 302);
         player->expect(kOrderButton);
-        for (int i = 0; i < 15 && !courier; ++i) {
-            player->wait(1);
-            courier = courierIn(player->list(), 65);
-        }
+        courier = waitForCourier(*player, 65, 15);
     }
     ASSERT_TRUE(courier) << "no pick-up courier waits in the shop";
-    player->tap(courier->centreX(), courier->centreY());
-    player->expect("Kirim semua");
-    player->wait(1);
-    player->tap("Kirim semua");
-    const auto sent = server.waitForRequest("confirmcomplete");
+    const auto sent = answerCourier(*player, server, *courier, "Kirim semua");
     ASSERT_TRUE(sent);
     EXPECT_EQ(shopjourney::pairOf(*sent, "type").value_or(""), "receive");
     // The pay drops where the courier stood, for the player to pick up.
