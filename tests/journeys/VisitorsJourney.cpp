@@ -141,6 +141,21 @@ TEST_F(Visitors, TheCourierOfAFinishedPlacedOrderWaitsForATapAndLeavesOnceTheClo
     staysPut(*courier, 20);
     ASSERT_FALSE(HasFailure());
 
+    // Decoration mode clears the floor of people, the courier too; the next reading of the orders brings a new one.
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    EXPECT_FALSE(visitor("courier"));
+    player->tap(455, 25);  // the close button of decoration mode
+    player->wait(2);
+    server.recorder().clear();
+    player->tap("Image_UI_main/phone/order.png");
+    ASSERT_TRUE(server.waitForRequest("orderlist"));
+    player->wait(2);
+    player->tap(462, 302);  // the close button of the order panel
+    ASSERT_TRUE(walksInAndWaits("courier", 110)) << "the courier sent out by decoration mode never came back";
+
     const auto standing = visitor("courier");
     player->tap(standing->item.centreX(), standing->item.centreY());
     player->expect("Terima semua");
