@@ -106,6 +106,14 @@ TEST_F(Visitors, TheDesignerComesWhenTheServerSendsHimWaitsForATapAndLeavesAfter
     ASSERT_TRUE(server.waitForRequest("savepopdesigner"));
     walksOut("designer");
 
+    // He comes once a stay: asking for the shop again on the way back from the background brings nobody.
+    player->background();
+    player->wait(1);
+    player->foreground();
+    ASSERT_TRUE(server.waitForRequest("hangerlist"));
+    player->wait(20);
+    EXPECT_FALSE(visitor("designer"));
+
     // He has been today: the next sign-in brings nobody.
     player->restartGame();
     waitForShop();
