@@ -13,6 +13,7 @@
 
 #include "Rewards.h"
 #include "ShopState.h"
+#include "Visitors.h"
 #include "server/Database.h"
 #include "server/Schema.h"
 
@@ -475,9 +476,9 @@ void addSignInRewards(ValueMap& data, ProcedureContext& context, const shop::Sho
     data.emplace_back("eventpromotion", event);
     if (event == 2 || event == 3) data.emplace_back("eventpromotionurl", option(context, "event promotion url"));
     const bool keyDue = state.keyDay != today && state.goldKeys < kGoldKeyLimit;
-    data.emplace_back(
-        "goldkey",
-        ValueMap{{"today_key", keyDue ? kGoldKeysADay : 0}, {"now_key", state.goldKeys}, {"pop_designer", 0}});
+    data.emplace_back("goldkey", ValueMap{{"today_key", keyDue ? kGoldKeysADay : 0},
+                                          {"now_key", state.goldKeys},
+                                          {"pop_designer", visitors::designerCalls(context, shop.userId) ? 1 : 0}});
     // The coordination game's level and experience belong to the user record.
     for (auto& [key, value] : data) {
         if (key != "user") continue;
