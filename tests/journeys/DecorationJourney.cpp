@@ -515,6 +515,43 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
     player->finish();
 }
 
+// The guests per hour follow the popularity point: 3600 s over ((2 / ln(point + 10)) x 55 - 3.5) x 0.624 x 0.7.
+// Without its plant the furnished shop's door, windows, show windows, mannequins and fitting room bring 50 points;
+// two gift decorations within reach bring 24 + 26 more. A shop of bare walls has none.
+TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
+    const auto popularityAfterSigningIn = [&] {
+        player->restartGame();
+        enterShop();
+        openShopEdit();
+        player->expect("decopop_info");
+        const auto shownNow = popularityShown();
+        closeMode();
+        return shownNow;
+    };
+    const auto keepOnly = [&](const std::string& condition) {
+        runOnServer(
+            "UPDATE shops SET state = json_set(state, '$.furniture', (SELECT json_group_array(json(value)) FROM "
+            "json_each(json_extract(shops.state, '$.furniture')) WHERE " +
+            condition + ")) WHERE" + kPlayersShop);
+    };
+    keepOnly("json_extract(value, '$[2]') != 3304");
+    runOnServer(
+        "UPDATE shops SET state = json_insert(state, '$.furniture[#]', json('[8,29,7008,1,1,0,0]'), "
+        "'$.furniture[#]', json('[9,28,7012,1,1,0,0]')) WHERE" +
+        std::string(kPlayersShop));
+    const auto furnished = popularityAfterSigningIn();
+    ASSERT_TRUE(furnished);
+    EXPECT_EQ(furnished->points, 100);
+    EXPECT_EQ(furnished->guestsPerHour, 414);
+
+    keepOnly("json_extract(value, '$[3]') IN (2, 16)");  // the wall panels
+    const auto bare = popularityAfterSigningIn();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->points, 0);
+    EXPECT_EQ(bare->guestsPerHour, 186);
+    player->finish();
+}
+
 TEST_F(DecorationJourney, TheThemeTabDownloadsItsBannersAndABannerOpensItsThemesItems) {
     const auto banner = player->dataFolder() / "files/data/Themebanner/1_b-hd.png";
     EXPECT_FALSE(std::filesystem::exists(banner));
