@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "server/ProcedureTable.h"
 #include "server/RequestRecorder.h"
 #include "support/GameServer.h"
+#include "support/Picture.h"
 #include "support/Player.h"
 
 namespace {
@@ -702,29 +705,99 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
     player->finish();
 }
 
+// Every button of the cursor ring lies wholly on the screen.
+void expectRingOnScreen(const std::vector<journey::ScreenItem>& items, const std::string& where) {
+    int buttons = 0;
+    for (const auto& item : items) {
+        if (item.kind != "Button" || item.text.find("Image_UI_ShopDeco/phone/btn_") == std::string::npos) continue;
+        ++buttons;
+        EXPECT_TRUE(item.x >= 0 && item.y >= 0 && item.x + item.width <= 480 && item.y + item.height <= 320)
+            << item.text << " sticks out of the screen " << where << " at " << item.x << ", " << item.y;
+    }
+    EXPECT_EQ(buttons, 4) << "cancel, select, rotate and keep " << where;
+}
+
+// The screenshot's pixels inside a rectangle in points, row by row from the top.
+std::vector<journey::Colour> pixelsIn(const std::filesystem::path& file, const journey::ScreenItem& box) {
+    const auto picture = journey::Picture::read(file);
+    const float scale = float(picture.width()) / 480;
+    const int left = int(box.x * scale), top = int((320 - box.y - box.height) * scale);
+    const int width = int(box.width * scale), height = int(box.height * scale);
+    std::vector<journey::Colour> pixels;
+    for (int y = std::max(top, 0); y < std::min(top + height, picture.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + width, picture.width()); ++x)
+            pixels.push_back(picture.pixel(x, y));
+    return pixels;
+}
+
+std::size_t differences(const std::vector<journey::Colour>& a, const std::vector<journey::Colour>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += !(a[i] == b[i]);
+    return n + std::max(a.size(), b.size()) - std::min(a.size(), b.size());
+}
+
 // The plant of the furnished shop stands at (8, 29) facing 0, between the left wall and the fitting room; the
-// door stands two cells up and to the right of it.
+// door stands two cells up and to the right of it. The finger stays down while the screen is looked at: under the
+// plant lies the marker of a free cell or, over the door's cell, that of a taken one, and the plant's picture
+// follows the finger either way.
 TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
     openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);
     const float x = plant->centreX(), y = plant->y + plant->height / 3;
-    const auto at = [&] {
-        const auto now = player->find("Furniture3304");
-        return now ? std::pair(now->x, now->y) : std::pair(-1.0f, -1.0f);
+    const auto at = [&](const std::vector<journey::ScreenItem>& items, std::string_view name) {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (it->isNamed(name)) return std::pair(it->x, it->y);
+        return std::pair(-1.0f, -1.0f);
+    };
+    constexpr float kCellX = 24.2f, kCellY = 12.1f;  // one cell up and to the right, on the screen
+    const std::pair home(plant->x, plant->y), next(plant->x + kCellX, plant->y + kCellY);
+    const std::pair door(plant->x + 2 * kCellX, plant->y + 2 * kCellY);
+    const auto near = [](std::pair<float, float> a, std::pair<float, float> b) {
+        return std::abs(a.first - b.first) < 0.5f && std::abs(a.second - b.second) < 0.5f;
     };
     player->tap(x, y);
     player->expect("btn_furnish");
-    player->drag(x, y, x + 22, y + 11);  // up and to the right: a free cell
-    const auto free = at();
-    EXPECT_NEAR(free.first, plant->x + 24.2f, 0.5f) << "it follows onto the free cell";
-    EXPECT_NEAR(free.second, plant->y + 12.1f, 0.5f);
-    player->drag(x + 22, y + 11, x + 44, y + 22);  // one more: the door's cell
-    EXPECT_EQ(at(), free) << "it does not stand on the door";
-    tapRingButton("btn_rotate");
-    tapRingButton("Image_UI_ShopDeco/phone/btn_x.png");  // cancel
+    expectRingOnScreen(player->list(), "as the plant is selected");
+
+    player->press(x, y);
+    player->move(x + 22, y + 11);  // up and to the right: a free cell
+    auto items = player->list();
+    EXPECT_TRUE(near(at(items, "Furniture3304"), next)) << "it follows onto the free cell";
+    EXPECT_TRUE(near(at(items, "Tile21"), next)) << "the free cell's marker lies under it";
+    EXPECT_EQ(at(items, "Tile20"), std::pair(-1.0f, -1.0f));
+    expectRingOnScreen(items, "on the free cell");
+
+    player->move(x + 44, y + 22);  // one more: the door's cell
+    items = player->list();
+    EXPECT_TRUE(near(at(items, "Tile20"), door)) << "the taken cell's marker";
+    EXPECT_EQ(at(items, "Tile21"), std::pair(-1.0f, -1.0f));
+    EXPECT_TRUE(near(at(items, "Furniture3304"), door)) << "the picture hangs over the taken cell";
+    expectRingOnScreen(items, "over the taken cell");
+
+    player->release();
+    items = player->list();
+    EXPECT_TRUE(near(at(items, "Furniture3304"), next)) << "let go over the door, it goes back to the free cell";
+    EXPECT_EQ(at(items, "Tile20"), std::pair(-1.0f, -1.0f));
+
+    // The plant's picture is mirrored: a turn changes far more of it than a moment of waiting does.
+    const auto before = player->dataFolder() / "unturned.png", still = player->dataFolder() / "still.png",
+               after = player->dataFolder() / "turned.png";
+    player->screenshot(before);
+    const auto unturned = player->find("Furniture3304");
+    ASSERT_TRUE(unturned);
+    player->wait(0.5);
+    player->screenshot(still);
+    player->tap("btn_rotate");
+    player->screenshot(after);
+    const auto pixelsBefore = pixelsIn(before, *unturned);
+    EXPECT_GT(differences(pixelsBefore, pixelsIn(after, *unturned)),
+              10 * differences(pixelsBefore, pixelsIn(still, *unturned)) + 100)
+        << "the rotate button turned it";
+
+    player->tap("Image_UI_ShopDeco/phone/btn_x.png");  // cancel
     player->wait(1);
-    EXPECT_EQ(at(), std::pair(plant->x, plant->y)) << "back on its own cell";
+    EXPECT_TRUE(near(at(player->list(), "Furniture3304"), home)) << "back on its own cell";
     EXPECT_FALSE(player->sees("btn_furnish")) << "the ring has gone";
     closeMode();
     EXPECT_EQ(storedPlace(3304), "8,29,0") << "cell and direction as before";
