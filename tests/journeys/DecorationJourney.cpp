@@ -816,3 +816,47 @@ TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+// A furnished shop at level 3 whose tutorial stopped where the shop decoration's furniture button is shown.
+class DecorationTutorial : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        runOnServer(
+            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account level', '3'), "
+            "('account tutorial step', '12')");
+    }
+};
+
+TEST_F(DecorationTutorial, StepsTwelveToFifteenBuyTheFirstMirrorAndLeaveTheModeByThemselves) {
+    constexpr int kMirror = 3300, kMirrorPrice = 100;  // "Kaca rajutan coklat kayu"
+    const auto goldBefore = account("gold");
+    const auto mirrorsBefore = storedPieces(kMirror);
+    player->expect(
+        "Perabotan dapat dibeli di menu bawah perabotan toko. Coba beli satu kaca di antara dekorasi lantai.");
+    player->wait(1);
+    player->tap(176, 128);  // the lit furniture button
+    player->expect("Image_UI_ShopDeco/phone/furniture_list.png");
+    player->wait(1);
+    EXPECT_EQ(shown("Image_UI/phone/Tutorial/box6.png"), 1) << "one mark on the first cell";
+    EXPECT_EQ(shown("Image_UI/phone/Tutorial/arrow_down.png"), 1);
+    player->tap(68, 100);  // the first cell: the mirror
+    player->expect("Kaca dapat dibeli dengan menekan ikon V dan menaruhnya di posisi yang diinginkan.");
+    player->drag(240, 120, 225, 135);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    // No tap on the close button: the answer to the purchase ends decoration mode and shows the next step.
+    player->expect("Saat mode penataan ulang, selain penataan, perabotan bisa diputar dan dimasukkan ke daftar item.");
+    EXPECT_FALSE(player->sees(kList));
+    EXPECT_FALSE(player->sees("btn_furnish"));
+    EXPECT_FALSE(player->sees("deco_back"));
+    EXPECT_EQ(account("gold"), goldBefore - kMirrorPrice) << player->errorOutput();
+    EXPECT_EQ(storedPieces(kMirror), mirrorsBefore + 1);
+    EXPECT_EQ(server.requestsOf("batchshopdpset").size(), 2u) << "the purchase's batch and the leaving one";
+    player->tap("Konfirmasi");
+    player->expect("Tutorial bonus dekorasi toko");
+    player->finish();
+}
+
+}  // namespace
