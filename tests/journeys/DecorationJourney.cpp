@@ -206,6 +206,8 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     const auto goldBefore = account("gold");
     const auto plantsBefore = storedPieces(3304);
     placePlant();
+    const auto popularityBefore = popularityShown();
+    ASSERT_TRUE(popularityBefore);
     player->tap("btn_furnish");
     player->expect("Beli");
     player->tap("Beli");
@@ -214,6 +216,10 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1) << "the buying save carries the layout";
     EXPECT_EQ(server.requestsOf("batchshopdpset").size(), 1u) << "one batch for the purchase";
     EXPECT_TRUE(player->sees("relocate_arrow")) << "the bought item stays at hand for another one";
+    const auto popularityAfter = popularityShown();
+    ASSERT_TRUE(popularityAfter);
+    EXPECT_EQ(popularityAfter->points, popularityBefore->points + 8) << "the plant's points";
+    EXPECT_GT(popularityAfter->guestsPerHour, popularityBefore->guestsPerHour);
 
     player->tap(455, 25);  // the close button of decoration mode
     player->wait(2);
@@ -296,6 +302,35 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.inventory')) FROM decoration")
                   .value_or(-1),
               0);
+    player->finish();
+}
+
+TEST_F(DecorationJourney, AStoredDecorationSoldBackFromTheInventoryPaysATenthOfItsPrice) {
+    const auto plantsBefore = storedPieces(3304);
+    const auto goldBefore = account("gold");
+    openShopEdit();
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    player->tap(plant->centreX(), plant->y + plant->height / 3);
+    player->tap("btn_keep");
+    closeMode();
+
+    openFurnitureShop();
+    player->tap("furniture_tab_main_05");
+    player->tap("btn_menu_2");
+    player->expect("X1");
+    player->tap("Jual kembali");
+    player->tap("Jual");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore + kPlantPrice / 10) << player->errorOutput();
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.inventory')) FROM decoration")
+                  .value_or(-1),
+              0)
+        << "sold out of the inventory";
+    EXPECT_FALSE(player->sees("X1"));
+    closeMode();
+    EXPECT_EQ(account("gold"), goldBefore + kPlantPrice / 10) << "paid once";
+    EXPECT_EQ(storedPieces(3304), plantsBefore - 1);
     player->finish();
 }
 
