@@ -622,10 +622,17 @@ std::optional<int> apLimitShown(const std::vector<journey::ScreenItem>& items) {
     return std::nullopt;
 }
 
-TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairAndRaisesTheActionPointsOnLeaving) {
+TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairRaisesTheActionPointsOnLeavingAndSews) {
     const auto limitBefore = apLimitShown(player->list());
     ASSERT_TRUE(limitBefore) << "the HUD shows the action points";
     const int desks = shown("Furniture102"), chairs = shown("Furniture103");
+    const auto machinesAt = [&] {
+        std::set<std::pair<int, int>> found;
+        for (const auto& item : player->list())
+            if (item.isNamed("Furniture100")) found.emplace(int(item.centreX()), int(item.centreY()));
+        return found;
+    };
+    const auto machinesBefore = machinesAt();
     openFurnitureShop();  // the production furniture tab, sewing machines first
     pickAndDrop("FurnitureIcon100", 200, 100, 210, 130);
     player->tap("btn_furnish");
@@ -641,6 +648,21 @@ TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairAndRaisesTheActionP
                                   std::string(kPlayersShop) + "AND json_extract(value, '$.id') IS NOT NULL"),
               server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
                                   std::string(kPlayersShop)));
+    // The new machine sews: a set chosen in its panel is made and reported.
+    std::optional<std::pair<int, int>> added;
+    for (const auto& place : machinesAt())
+        if (!machinesBefore.count(place)) added = place;
+    ASSERT_TRUE(added) << "the new machine is drawn";
+    player->tap(float(added->first), float(added->second));
+    player->expect("sewing_title");
+    player->wait(1);  // the panel takes no taps while it slides in
+    server.recorder().clear();
+    player->tap("box_mishin");
+    player->expect("1 set");
+    player->wait(1);
+    player->tap("1 set");
+    for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);
+    EXPECT_FALSE(server.requestsOf("product").empty()) << "the set was never reported";
     player->finish();
 }
 
