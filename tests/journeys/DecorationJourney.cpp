@@ -511,6 +511,19 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
     player->expect("Tidak bisa melakukan pembelian karena skor dekorasi toko kurang.");
     EXPECT_EQ(server.requestsOf("expandmap").size(), 1u);
     EXPECT_EQ(account("size"), 7);
+
+    // Once the notice is closed the list works on: a decoration is picked, dragged and bought, and the mode closes.
+    const auto goldBefore = account("gold");
+    player->tap("Konfirmasi");
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_2");
+    pickAndDrop(kPlant);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    closeMode();
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     player->finish();
 }
 
