@@ -295,6 +295,12 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     player->tap(icon->centreX(), icon->centreY());
     player->drag(240, 120, 250, 150);
     player->tap("btn_furnish");
+    // No bought item is at hand for another one: a touch where its hidden picture would lie picks up nothing.
+    const int plantsShown = shown("Furniture3304");
+    player->tap(3, 60);
+    player->drag(240, 120, 250, 150);
+    EXPECT_FALSE(player->sees("btn_furnish")) << "no copy was picked up";
+    EXPECT_EQ(shown("Furniture3304"), plantsShown);
     player->tap(455, 25);
     player->wait(2);
     EXPECT_EQ(storedPieces(3304), plantsBefore);
