@@ -177,6 +177,15 @@ void Player::expect(std::string_view text) {
 void Player::drag(float x1, float y1, float x2, float y2) {
     run("drag", number(x1) + " " + number(y1) + " " + number(x2) + " " + number(y2));
 }
+void Player::press(float x, float y) {
+    run("press", number(x) + " " + number(y));
+}
+void Player::move(float x, float y) {
+    run("move", number(x) + " " + number(y));
+}
+void Player::release() {
+    run("release");
+}
 void Player::pinch(double factor) {
     run("pinch", number(factor));
 }

@@ -1,6 +1,8 @@
 // The script language of glimora-play: one command a line, coordinates in points (origin lower left).
 //   wait SECONDS | tap X Y | tap "TEXT" | expect "TEXT" | drag X1 Y1 X2 Y2 | pinch FACTOR | type "TEXT"
-//   background | foreground | list | screenshot FILE | photo FILE
+//   press X Y | move X Y | release | background | foreground | list | screenshot FILE | photo FILE
+// `press`, `move` and `release` are a drag cut into commands, so that the screen can be looked at (`list`,
+// `screenshot`) while the finger is still down.
 // Blank lines and lines starting with '#' are skipped. In a quoted TEXT, \" and \\ stand for " and \.
 #pragma once
 
@@ -12,7 +14,23 @@
 
 namespace host {
 
-enum class Verb { Wait, TapAt, TapText, Expect, Drag, Pinch, Type, Background, Foreground, List, Screenshot, Photo };
+enum class Verb {
+    Wait,
+    TapAt,
+    TapText,
+    Expect,
+    Drag,
+    Pinch,
+    Type,
+    Press,
+    Move,
+    Release,
+    Background,
+    Foreground,
+    List,
+    Screenshot,
+    Photo
+};
 
 struct Command {
     Verb verb;

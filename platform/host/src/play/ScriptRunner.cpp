@@ -23,6 +23,9 @@ const char* verbName(Verb verb) {
         case Verb::Drag: return "drag";
         case Verb::Pinch: return "pinch";
         case Verb::Type: return "type";
+        case Verb::Press: return "press";
+        case Verb::Move: return "move";
+        case Verb::Release: return "release";
         case Verb::Background: return "background";
         case Verb::Foreground: return "foreground";
         case Verb::List: return "list";
@@ -112,6 +115,25 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.touchUp(1, kPinchCentreX + to, kPinchCentreY);
             return std::nullopt;
         }
+        case Verb::Press:
+            if (m_finger) return "press: the finger is down already";
+            m_session.touchDown(0, n[0], n[1]);
+            m_finger = std::pair{n[0], n[1]};
+            return std::nullopt;
+        case Verb::Move: {
+            if (!m_finger) return "move: no finger is down";
+            const auto [x, y] = *m_finger;
+            for (int step = 1; step <= kGestureSteps; ++step) {
+                m_session.touchMove({{0, between(x, n[0], step), between(y, n[1], step)}});
+            }
+            m_finger = std::pair{n[0], n[1]};
+            return std::nullopt;
+        }
+        case Verb::Release:
+            if (!m_finger) return "release: no finger is down";
+            m_session.touchUp(0, m_finger->first, m_finger->second);
+            m_finger.reset();
+            return std::nullopt;
         case Verb::Type:
             if (!m_session.java().submitKeyboard(command.text)) return "type: the game has no keyboard open";
             m_session.frame();

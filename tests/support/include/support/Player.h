@@ -89,6 +89,11 @@ public:
     void tap(std::string_view text);
     void expect(std::string_view text);
     void drag(float x1, float y1, float x2, float y2);
+    // A drag in steps: the finger goes down, moves (each move cut into frames as a drag is) and comes up where it
+    // last moved to; in between the screen can be looked at. One finger at a time.
+    void press(float x, float y);
+    void move(float x, float y);
+    void release();
     void pinch(double factor);
     void type(std::string_view text);
     void background();
