@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -150,6 +151,15 @@ TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
     EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "4");
 }
 
+// The labels and pictures on the screen, for a failure's message.
+std::string shownAt(Player& player) {
+    std::string shown;
+    for (const auto& item : player.list())
+        shown += "\n  " + item.text + " at " + std::to_string(int(item.x)) + "," + std::to_string(int(item.y)) + " " +
+                 std::to_string(int(item.width)) + "x" + std::to_string(int(item.height));
+    return shown;
+}
+
 // Plays on until one of the texts shows, for at most 10 s of game time.
 bool waitForText(Player& player, std::initializer_list<const char*> texts) {
     for (double waited = 0; waited <= 10; waited += 0.25) {
@@ -234,6 +244,7 @@ bool waitingAtTheMachine(std::optional<int> animation) {
 // Plays on (at most `seconds` of game time) until the clerk's animation passes the test.
 bool waitForClerk(Player& player, bool (*test)(std::optional<int>), double seconds) {
     for (double waited = 0; waited < seconds; waited += 0.25) {
+        std::cerr << "DEBUG sewer " << sewerAnimation(player).value_or(-1) << "\n";
         if (test(sewerAnimation(player))) return true;
         player.wait(0.25);
     }
@@ -255,11 +266,20 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     Player player(server);
     player.expect(firstExpectAfter("# Step 3:"));
     ASSERT_TRUE(waitForClerk(player, dozing, 90)) << "the clerk never dozed off";
+    for (const auto& person : shopjourney::peopleOn(player.list()))
+        std::cerr << "DEBUG before tap " << person.role << " " << person.animation << " " << person.item.x << ","
+                  << person.item.y << "\n";
     player.tap(265, 160);
+    for (int i = 0; i < 8; ++i) {
+        for (const auto& person : shopjourney::peopleOn(player.list()))
+            std::cerr << "DEBUG after tap " << person.role << " " << person.animation << " " << person.item.x << ","
+                      << person.item.y << "\n";
+        player.wait(0.25);
+    }
     const bool refused = waitForText(
         player,
         {"Sedang proses produksi~", "Mesin jahit tidak bisa beroperasi jika tidak ada karyawan untuk mesin jahit."});
-    ASSERT_TRUE(refused) << "the machine did not refuse";
+    ASSERT_TRUE(refused) << "the machine did not refuse; the screen shows" << shownAt(player);
     EXPECT_FALSE(player.sees("Image_UI_sewing/phone/sewing_title.png"));
     player.tap("Konfirmasi");
     ASSERT_TRUE(waitForClerk(player, waitingAtTheMachine, 40)) << "the clerk did not come back to the machine";
