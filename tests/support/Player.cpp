@@ -26,9 +26,11 @@ constexpr std::size_t kErrorTail = 6'000;
 constexpr std::string_view kClosed = "closed";
 // The engine's line for a resource that neither the resource root nor the package holds.
 constexpr std::string_view kMissingResource = "FileUtils: missing resource ";
-// The kinds of resource that only the package brings: pictures, sounds and screen scripts. A missing table or
-// data file may be one the game has yet to download or write, and is left to the game to handle.
+// The kinds of resource that only the package brings: pictures, sounds and screen scripts, and the particle
+// systems of one folder. A missing table or data file may be one the game has yet to download or write, and is
+// left to the game to handle.
 constexpr std::array<std::string_view, 7> kPackagedKinds = {".png", ".jpg", ".jpeg", ".mp3", ".wav", ".ogg", ".xml"};
+constexpr std::string_view kParticleFolder = "Particles/";
 
 std::string readFile(const std::filesystem::path& file, std::uintmax_t offset = 0) {
     std::ifstream in(file, std::ios::binary);
@@ -270,6 +272,7 @@ static std::optional<std::string> missingPackagedResource(std::string_view error
         std::size_t end = errors.find('\n', start);
         if (end == std::string_view::npos) end = errors.size();
         std::string name(errors.substr(start, end - start));
+        if (name.find(kParticleFolder) != std::string::npos) return name;
         std::string kind = std::filesystem::path(name).extension().string();
         for (char& c : kind) c = char(std::tolower(static_cast<unsigned char>(c)));
         for (const std::string_view packaged : kPackagedKinds) {
