@@ -1,6 +1,6 @@
 // The script language of glimora-play: one command a line, coordinates in points (origin lower left).
 //   wait SECONDS | tap X Y | tap "TEXT" | expect "TEXT" | drag X1 Y1 X2 Y2 | pinch FACTOR | type "TEXT"
-//   background | foreground | list | screenshot FILE | photo FILE
+//   background | foreground | list | screenshot FILE | photo FILE | reward COUNT "NAME" | coupon "NUMBER"
 // Blank lines and lines starting with '#' are skipped. In a quoted TEXT, \" and \\ stand for " and \.
 #pragma once
 
@@ -12,12 +12,27 @@
 
 namespace host {
 
-enum class Verb { Wait, TapAt, TapText, Expect, Drag, Pinch, Type, Background, Foreground, List, Screenshot, Photo };
+enum class Verb {
+    Wait,
+    TapAt,
+    TapText,
+    Expect,
+    Drag,
+    Pinch,
+    Type,
+    Background,
+    Foreground,
+    List,
+    Screenshot,
+    Photo,
+    Reward,
+    Coupon
+};
 
 struct Command {
     Verb verb;
-    std::vector<float> numbers;  // SECONDS; X Y; X1 Y1 X2 Y2; FACTOR
-    std::string text;            // TEXT or FILE
+    std::vector<float> numbers;  // SECONDS; X Y; X1 Y1 X2 Y2; FACTOR; COUNT
+    std::string text;            // TEXT, FILE, NAME or NUMBER
     bool operator==(const Command&) const = default;
 };
 
