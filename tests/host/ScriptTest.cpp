@@ -36,6 +36,9 @@ TEST(Script, GoodLinesMeanTheirCommand) {
         {"screenshot /tmp/shot.png", {Verb::Screenshot, {}, "/tmp/shot.png"}},
         {"screenshot \"/tmp/a b/shot.png\"", {Verb::Screenshot, {}, "/tmp/a b/shot.png"}},
         {"expect \"Harga\tRp 5.000\"", {Verb::Expect, {}, "Harga\tRp 5.000"}},
+        {"reward 500 \"Gold\"", {Verb::Reward, {500}, "Gold"}},
+        {"reward 0 \"300 Bahan\"", {Verb::Reward, {0}, "300 Bahan"}},
+        {"coupon \"GLM-2026\"", {Verb::Coupon, {}, "GLM-2026"}},
     };
     for (const GoodLine& good : cases) {
         const std::string line = good.line;
@@ -92,6 +95,12 @@ TEST(Script, BadLinesAreRefusedWithAReason) {
         {"screenshot a b", "expected: screenshot FILE"},
         {"\"tap\" 1 2", "starts with a command"},
         {"tap \"Mulai\" # note", "expected: tap X Y"},
+        {"reward \"Gold\" 500", "is not a number"},
+        {"reward 1.5 \"Gold\"", "whole number"},
+        {"reward -1 \"Gold\"", "whole number"},
+        {"reward 5 Gold", "must be quoted"},
+        {"coupon", "expected: coupon"},
+        {"coupon ABC", "must be quoted"},
     };
     for (const BadLine& bad : cases) {
         const auto parsed = parseScriptLine(bad.line);

@@ -210,6 +210,13 @@ void Player::photo(const std::filesystem::path& file) {
     run("photo", (quoted)(path));  // this file's quoting, not the standard one
 }
 
+void Player::reward(std::string_view name, int count) {
+    run("reward", std::to_string(count) + " " + quoted(name));
+}
+void Player::coupon(std::string_view number) {
+    run("coupon", quoted(number));
+}
+
 void Player::screenshot(const std::filesystem::path& file) {
     run("screenshot", std::filesystem::absolute(file).string());
 }

@@ -1,6 +1,7 @@
 // The script language of glimora-play: one command a line, coordinates in points (origin lower left).
 //   wait SECONDS | tap X Y | tap "TEXT" | expect "TEXT" | drag X1 Y1 X2 Y2 | pinch FACTOR | type "TEXT"
 //   press X Y | move X Y | release | background | foreground | list | screenshot FILE | photo FILE
+//   reward COUNT "NAME" | coupon "NUMBER"
 // `press`, `move` and `release` are a drag cut into commands, so that the screen can be looked at (`list`,
 // `screenshot`) while the finger is still down.
 // Blank lines and lines starting with '#' are skipped. In a quoted TEXT, \" and \\ stand for " and \.
@@ -29,13 +30,15 @@ enum class Verb {
     Foreground,
     List,
     Screenshot,
-    Photo
+    Photo,
+    Reward,
+    Coupon
 };
 
 struct Command {
     Verb verb;
-    std::vector<float> numbers;  // SECONDS; X Y; X1 Y1 X2 Y2; FACTOR
-    std::string text;            // TEXT or FILE
+    std::vector<float> numbers;  // SECONDS; X Y; X1 Y1 X2 Y2; FACTOR; COUNT
+    std::string text;            // TEXT, FILE, NAME or NUMBER
     bool operator==(const Command&) const = default;
 };
 

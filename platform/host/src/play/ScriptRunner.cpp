@@ -31,6 +31,8 @@ const char* verbName(Verb verb) {
         case Verb::List: return "list";
         case Verb::Screenshot: return "screenshot";
         case Verb::Photo: return "photo";
+        case Verb::Reward: return "reward";
+        case Verb::Coupon: return "coupon";
     }
     return "?";
 }
@@ -160,6 +162,14 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.frame();
             return std::nullopt;
         }
+        case Verb::Reward:
+            m_session.java().grantAnalyticsReward(command.text, int(n[0]));
+            m_session.frame();
+            return std::nullopt;
+        case Verb::Coupon:
+            m_session.java().enterCoupon(command.text);
+            m_session.frame();
+            return std::nullopt;
     }
     return "unknown command";
 }

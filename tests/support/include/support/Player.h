@@ -103,6 +103,10 @@ public:
     void screenshot(const std::filesystem::path& file);
     // Picks the file in the photo album that the game has opened.
     void photo(const std::filesystem::path& file);
+    // The phone's outside services, as its Java part hands them to the game: a reward of the analytics service
+    // (its name and count) and a coupon number.
+    void reward(std::string_view name, int count);
+    void coupon(std::string_view number);
 
     // The item on top that the text names, now, without waiting for it.
     std::optional<ScreenItem> find(std::string_view text);
