@@ -1,11 +1,10 @@
 // A fresh folder below the system's temporary folder, removed with everything in it when the owner goes.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,7 +15,7 @@ class TempFolder {
 public:
     explicit TempFolder(std::string_view prefix = "glimora-test") {
         std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
         m_path = pattern;
     }
     TempFolder(const TempFolder&) = delete;
