@@ -1,5 +1,6 @@
 #include "ShopState.h"
 #include <optional>
+#include "RequestValues.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -54,18 +55,7 @@ const server::SchemaRegistration kShops{server::kFeatureStage, "shops", R"sql(
 )sql"};
 
 Json::Value parse(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::objectValue);
-    return value;
-}
-
-std::string write(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
+    return procedures::parseJson(text, Json::Value(Json::objectValue));
 }
 
 // The map cell of diamond cell (i, j): the shop's top corner is (10, 26).
@@ -272,7 +262,7 @@ void save(server::ProcedureContext& context, const Shop& shop) {
     s["orders"] = shop.orders;
     context.database.execute(
         "INSERT INTO shops (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
-        shop.userId, write(s));
+        shop.userId, procedures::writeJson(s));
 }
 
 namespace {
