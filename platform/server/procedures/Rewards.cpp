@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RequestValues.h"
 #include "Rewards.h"
 #include "ShopState.h"
 #include "Visitors.h"
@@ -18,6 +19,8 @@
 #include "server/Schema.h"
 
 namespace {
+
+using procedures::number;
 
 using server::GameReply;
 using server::GameRequest;
@@ -107,11 +110,6 @@ std::string option(ProcedureContext& context, std::string_view name) {
 
 constexpr int kGoldKeyLimit = 20;
 constexpr std::int64_t kGoldKeysADay = 3;
-
-int number(const GameRequest& request, std::string_view key) {
-    const std::string* value = request.find(key);
-    return value ? std::atoi(value->c_str()) : 0;
-}
 
 // --- functional items bought for cash ---
 
