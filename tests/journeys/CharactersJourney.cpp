@@ -47,6 +47,16 @@ protected:
         return false;
     }
 
+    // Plays on, half a game second at a time, until the game has sent that request: the replies before it come one
+    // a frame, so the wait is in game time.
+    bool playsUntilItAsksFor(std::string_view mode, double seconds = 60) {
+        for (double played = 0; played < seconds; played += 0.5) {
+            if (!server.requestsOf(mode).empty()) return true;
+            player->wait(0.5);
+        }
+        return !server.requestsOf(mode).empty();
+    }
+
     int paidTaps() {
         int paid = 0;
         for (const auto& request : server.requestsOf("saveactivity"))
@@ -447,7 +457,7 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
     player->background();
     player->wait(1);
     player->foreground();
-    ASSERT_TRUE(server.waitForRequest("hangerlist"));
+    ASSERT_TRUE(playsUntilItAsksFor("hangerlist"));
     player->wait(3);
     ASSERT_GE(hangerGauge(player->list())->amount, 95);  // 100, less what the clerks took meanwhile
     server.recorder().clear();

@@ -37,6 +37,16 @@ protected:
         server.recorder().clear();
     }
 
+    // Plays on, half a game second at a time, until the game has sent that request: the replies before it come one
+    // a frame, so the wait is in game time.
+    bool playsUntilItAsksFor(std::string_view mode, double seconds = 60) {
+        for (double played = 0; played < seconds; played += 0.5) {
+            if (!server.requestsOf(mode).empty()) return true;
+            player->wait(0.5);
+        }
+        return !server.requestsOf(mode).empty();
+    }
+
     std::optional<Person> visitor(const std::string& role) {
         for (const auto& person : peopleOn(player->list()))
             if (person.role == role) return person;
@@ -107,10 +117,11 @@ TEST_F(Visitors, TheDesignerComesWhenTheServerSendsHimWaitsForATapAndLeavesAfter
     walksOut("designer");
 
     // He comes once a stay: asking for the shop again on the way back from the background brings nobody.
+    server.recorder().clear();
     player->background();
     player->wait(1);
     player->foreground();
-    ASSERT_TRUE(server.waitForRequest("hangerlist"));
+    ASSERT_TRUE(playsUntilItAsksFor("hangerlist"));
     player->wait(20);
     EXPECT_FALSE(visitor("designer"));
 
