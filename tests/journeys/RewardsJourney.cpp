@@ -621,4 +621,40 @@ TEST_F(Rewards, AfterTheFreeLicenceOfLevelNineBeriRateGivesFiveCashOnce) {
     player->finish();
 }
 
+TEST_F(Rewards, TheMallBoardTellsAtWhichLevelTheShopMovesToTheNextMall) {
+    setOption("account city", "0");  // the first mall, whose board points to the luxury mall
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    // The board stands on the street at the shop's left; the map is dragged until one of its pieces is in view.
+    std::optional<ScreenItem> board;
+    for (int drag = 0; drag < 12 && !board; ++drag) {
+        for (const auto& item : player->list())
+            if (item.text.find("notice_board_") != std::string::npos && item.centreX() > 60 && item.centreX() < 420 &&
+                item.centreY() > 70 && item.centreY() < 250)
+                board = item;
+        if (!board) {
+            drag < 6 ? player->drag(150, 120, 330, 200) : player->drag(240, 200, 240, 120);
+            player->wait(1);
+        }
+    }
+    ASSERT_TRUE(board) << "no piece of the notice board in view";
+    player->tap(board->centreX(), board->centreY());
+    player->expect("Mall Luxury");
+    for (const char* text : {"Level 16", "dicapai", "bisa pindah ke.....!", "back_downtown"})
+        EXPECT_TRUE(player->sees(text)) << text;
+    // A touch beside the button leaves the board up.
+    player->tap(100, 250);
+    player->wait(0.5);
+    EXPECT_TRUE(player->sees("Mall Luxury"));
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("Mall Luxury"));
+    // Back in play, the HUD answers again.
+    player->tap("btn_menu");
+    player->expect("menu_6");
+    player->finish();
+}
+
 }  // namespace
