@@ -2,6 +2,7 @@
 // day, and what taking its reward leaves on both ends.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -311,6 +312,20 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
     const auto goldBefore = account("gold");
     const auto cashBefore = account("cash");
     ASSERT_GE(cashBefore, 10 + 6 + 2);
+    // The HUD's hanger room ("stock / capacity") and action points ("points/limit"): wings double both limits.
+    const auto limitShown = [&](std::string_view separator) {
+        for (const auto& item : player->list()) {
+            const auto at = item.text.find(separator);
+            if (item.kind == journey::kLabelKind && at != std::string::npos && at > 0 &&
+                std::isdigit(static_cast<unsigned char>(item.text[0])) &&
+                item.text.find_first_not_of(separator == "/" ? "0123456789/" : "0123456789 /") == std::string::npos)
+                return std::atoi(item.text.c_str() + at + separator.size());
+        }
+        return -1;
+    };
+    const int hangersBefore = limitShown(" / "), pointsBefore = limitShown("/");
+    ASSERT_GT(hangersBefore, 0);
+    ASSERT_GT(pointsBefore, 0);
 
     // The HUD's gold opens the gold exchange.
     player->tap(std::to_string(goldBefore));
@@ -355,6 +370,12 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
     player->tap("Ya");
     player->expect("Kancing yang dimiliki kurang");
     EXPECT_EQ(account("cash"), 50);
+    player->tap("Konfirmasi");
+    player->wait(0.5);
+    ASSERT_TRUE(tapAway("btn_x"));
+    player->wait(1);
+    EXPECT_EQ(limitShown(" / "), 2 * hangersBefore) << "the hanger room is not doubled";
+    EXPECT_EQ(limitShown("/"), 2 * pointsBefore) << "the action-point limit is not doubled";
     player->finish();
 }
 
@@ -397,6 +418,10 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
     EXPECT_NEAR(musicKnob(), 85, 1) << "the music came back on";
     EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1) << "the push switch came back";
 
+    // A switch flipped back just before "Foto" reaches the server too.
+    const auto sentBefore = server.requestsOf("setpushoption").size();
+    player->tap(pushKnob(), 120.5f);
+    player->wait(0.5);
     // "Foto" hides the HUD; a tap takes the picture.
     ASSERT_TRUE(tapUntil("Foto", "view_center"));
     EXPECT_FALSE(player->sees("btn_menu"));
@@ -411,6 +436,8 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
     EXPECT_EQ(picture.width(), 960);
     EXPECT_EQ(picture.height(), 640);
     EXPECT_GT(picture.colourCount(), 10u);
+    EXPECT_EQ(server.requestsOf("setpushoption").size(), sentBefore + 1);
+    EXPECT_EQ(server.queryText("SELECT substr(push_switches, 1, 1) FROM reward_state"), wasOn ? "1" : "0");
     player->finish();
 }
 
