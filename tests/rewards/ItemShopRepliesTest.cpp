@@ -17,39 +17,32 @@ namespace {
 
 using Packer = msgpack::packer<msgpack::sbuffer>;
 
-void pack(Packer& out, const std::string& text) {
-    out.pack(text);
-}
-void pack(Packer& out, long long value) {
-    out.pack(value);
-}
-
 // {"mode": mode, "return": word, "data": {"fitem_cd": code, "gold": gold, "cash": cash}}
 replytest::Reply purchase(const std::string& word, int code, long long gold, long long cash) {
     return replytest::reply([&](Packer& out) {
         out.pack_map(3);
-        pack(out, "mode");
-        pack(out, "purchasefitem");
-        pack(out, "return");
-        pack(out, word);
-        pack(out, "data");
+        out.pack(std::string("mode"));
+        out.pack(std::string("purchasefitem"));
+        out.pack(std::string("return"));
+        out.pack(word);
+        out.pack(std::string("data"));
         out.pack_map(3);
-        pack(out, "fitem_cd");
-        pack(out, std::to_string(code));
-        pack(out, "gold");
-        pack(out, gold);
-        pack(out, "cash");
-        pack(out, cash);
+        out.pack(std::string("fitem_cd"));
+        out.pack(std::to_string(code));
+        out.pack(std::string("gold"));
+        out.pack(gold);
+        out.pack(std::string("cash"));
+        out.pack(cash);
     });
 }
 
 replytest::Reply refusal(const std::string& mode, const std::string& word) {
     return replytest::reply([&](Packer& out) {
         out.pack_map(2);
-        pack(out, "mode");
-        pack(out, mode);
-        pack(out, "return");
-        pack(out, word);
+        out.pack(std::string("mode"));
+        out.pack(mode);
+        out.pack(std::string("return"));
+        out.pack(word);
     });
 }
 
