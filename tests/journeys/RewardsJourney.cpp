@@ -189,6 +189,21 @@ protected:
         }
         return std::nullopt;
     }
+    // Taps the mall's notice board. It stands on the street at the shop's left; the map is dragged until one of
+    // its pieces is in view. False when none came into view.
+    bool tapMallBoard() {
+        for (int drag = 0; drag < 12; ++drag) {
+            for (const auto& item : player->list())
+                if (item.text.find("notice_board_") != std::string::npos && item.centreX() > 60 &&
+                    item.centreX() < 420 && item.centreY() > 70 && item.centreY() < 250) {
+                    player->tap(item.centreX(), item.centreY());
+                    return true;
+                }
+            drag < 6 ? player->drag(150, 120, 330, 200) : player->drag(240, 200, 240, 120);
+            player->wait(1);
+        }
+        return false;
+    }
     // The animation the question customer plays now, or -1 once it has gone.
     int questionCustomerAnimation() {
         for (const auto& item : player->list())
@@ -654,20 +669,7 @@ TEST_F(Rewards, TheMallBoardTellsAtWhichLevelTheShopMovesToTheNextMall) {
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     player->wait(1);
-    // The board stands on the street at the shop's left; the map is dragged until one of its pieces is in view.
-    std::optional<ScreenItem> board;
-    for (int drag = 0; drag < 12 && !board; ++drag) {
-        for (const auto& item : player->list())
-            if (item.text.find("notice_board_") != std::string::npos && item.centreX() > 60 && item.centreX() < 420 &&
-                item.centreY() > 70 && item.centreY() < 250)
-                board = item;
-        if (!board) {
-            drag < 6 ? player->drag(150, 120, 330, 200) : player->drag(240, 200, 240, 120);
-            player->wait(1);
-        }
-    }
-    ASSERT_TRUE(board) << "no piece of the notice board in view";
-    player->tap(board->centreX(), board->centreY());
+    ASSERT_TRUE(tapMallBoard()) << "no piece of the notice board in view";
     player->expect("Mall Luxury");
     for (const char* text : {"Level 16", "dicapai", "bisa pindah ke.....!", "back_downtown"})
         EXPECT_TRUE(player->sees(text)) << text;
@@ -681,6 +683,23 @@ TEST_F(Rewards, TheMallBoardTellsAtWhichLevelTheShopMovesToTheNextMall) {
     // Back in play, the HUD answers again.
     player->tap("btn_menu");
     player->expect("menu_6");
+    player->finish();
+}
+
+TEST_F(Rewards, TheLuxuryMallsBoardPointsToMilanoAtLevelThirty) {
+    setOption("account city", "1");
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    ASSERT_TRUE(tapMallBoard()) << "no piece of the notice board in view";
+    player->expect("Milano");
+    for (const char* text : {"level 30", "ke jalan Fashion", "bisa pindah ke.....!", "back_milano"})
+        EXPECT_TRUE(player->sees(text)) << text;
+    EXPECT_FALSE(player->sees("Level 30"));
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("Milano"));
     player->finish();
 }
 
