@@ -359,8 +359,9 @@ TEST_F(Friends, FavouriteMarkedWhileVisitingShowsOnTheFriendsCard) {
     // The favourite's card takes the favourite's colours, and the favourites tab shows it alone.
     player->expect("card_favorite");
     EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships WHERE favourite = 1"), 1);
+    player->wait(1);  // the window slides in
     player->tap("tab_favourites_off");
-    player->wait(1);
+    for (int i = 0; i < 25 && player->sees("Dewi"); ++i) player->wait(0.2);
     const auto labels = named(player->list(), "Sari");
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const ScreenItem& label) { return label.y < 250; }))
         << "Sari's card is in the favourites tab";
