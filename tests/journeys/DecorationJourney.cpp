@@ -311,6 +311,26 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     player->finish();
 }
 
+// A floor tile held in the inventory beside a plant: laying the tile takes the tile out, and nothing else.
+TEST_F(DecorationJourney, AFloorTileLaidFromTheInventoryLeavesItAndTakesNothingElse) {
+    constexpr int kWood = 21204;
+    runOnServer(
+        "INSERT OR REPLACE INTO decoration (user_id, state) VALUES ((SELECT min(user_id) FROM accounts), "
+        "'{\"inventory\":[[21204,1],[3304,1]],\"bought\":{}}')");
+    const auto goldBefore = account("gold");
+    openFurnitureShop();
+    player->tap("furniture_tab_main_05");
+    player->tap("btn_menu_3");  // floor tiles among the own items
+    pickAndDrop("FurnitureIcon21204");
+    player->tap("btn_furnish");
+    closeMode();
+    EXPECT_EQ(storedTiles(kWood), 1) << "the tile is laid";
+    EXPECT_EQ(server.queryText("SELECT json_extract(state, '$.inventory') FROM decoration").value_or(""), "[[3304,1]]")
+        << "the tile left the inventory and the plant stayed";
+    EXPECT_EQ(account("gold"), goldBefore);
+    player->finish();
+}
+
 TEST_F(DecorationJourney, AStoredDecorationSoldBackFromTheInventoryPaysATenthOfItsPrice) {
     const auto plantsBefore = storedPieces(3304);
     const auto goldBefore = account("gold");
