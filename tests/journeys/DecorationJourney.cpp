@@ -438,6 +438,25 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     const auto goldBefore = account("gold");
     const auto cells = storedTiles(kFloorTile);
     ASSERT_EQ(cells, kSide * kSide);
+    const auto machinesStored = [&] {
+        return server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
+                                   std::string(kPlayersShop));
+    };
+    const auto machinesBefore = machinesStored();
+
+    // A machine tapped in the running shop stays the map's last selection; a floor tile bought later is no machine.
+    std::optional<journey::ScreenItem> machine;  // the one nearest the middle of the screen, clear of the HUD
+    for (const auto& item : player->list())
+        if (item.isNamed("Furniture100") &&
+            (!machine || std::hypot(item.centreX() - 240, item.centreY() - 160) <
+                             std::hypot(machine->centreX() - 240, machine->centreY() - 160)))
+            machine = item;
+    ASSERT_TRUE(machine);
+    player->tap(machine->centreX(), machine->centreY());
+    player->expect("sewing_title");
+    player->wait(1);
+    player->tap("btn_x");
+    player->wait(1);
 
     openFurnitureShop();
     player->tap("furniture_tab_main_01");
@@ -448,6 +467,7 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore - kWoodPrice) << player->errorOutput();
     EXPECT_EQ(storedTiles(kWood), 1) << "one tile of wood";
+    EXPECT_EQ(machinesStored(), machinesBefore) << "the tile was not taken for a new machine";
 
     player->tap("deco_back");  // back to the list for the next design
     pickAndDrop("FurnitureIcon21208");
