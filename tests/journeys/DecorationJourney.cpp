@@ -110,13 +110,6 @@ protected:
                 std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or("");
     }
-    // Taps the part of a ring button that lies on the screen: near the top edge a button sticks out.
-    void tapRingButton(std::string_view name) {
-        player->expect(name);
-        const auto button = player->find(name);
-        ASSERT_TRUE(button);
-        player->tap(std::clamp(button->centreX(), 2.0f, 478.0f), std::clamp(button->centreY(), 2.0f, 318.0f));
-    }
     // The popularity display of decoration mode: "points / maximum" and "Kunjungan per jam N orang".
     struct Popularity {
         int points = 0, guestsPerHour = 0;
@@ -922,8 +915,8 @@ TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas)
     openShopEdit();
     player->tap(x, y);
     player->expect("btn_rotate");
-    tapRingButton("btn_rotate");
-    tapRingButton("btn_furnish");
+    player->tap("btn_rotate");
+    player->tap("btn_furnish");
     closeMode();
     const std::string turned = storedPlace(3304);
     EXPECT_EQ(turned.substr(0, 5), "8,29,");
