@@ -407,6 +407,38 @@ TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByIts
     player->finish();
 }
 
+// A stored layout without a door (its cell (9, 27) against the left wall is free): decoration mode cannot be left
+// until a door stands in the shop, and the list stays open and working meanwhile.
+TEST_F(DecorationJourney, AShopWithoutADoorCannotBeLeftUntilADoorIsBought) {
+    constexpr float kDoorCellX = 191.6f, kDoorCellY = 215.6f;  // on the screen, as the shop opens
+    runOnServer(
+        "UPDATE shops SET state = json_set(state, '$.furniture', (SELECT json_group_array(json(value)) FROM "
+        "json_each(json_extract(shops.state, '$.furniture')) WHERE json_extract(value, '$[3]') != 5)) WHERE" +
+        std::string(kPlayersShop));
+    player->restartGame();
+    enterShop();
+    ASSERT_EQ(storedPieces(300), 0);
+    openFurnitureShop();
+    player->tap(462, 302);  // the list's close button
+    player->expect("Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko");
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_TRUE(player->sees(kList)) << "the list stays open";
+    EXPECT_TRUE(server.requestsOf("batchshopdpset").empty()) << "nothing was saved";
+
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_0");  // doors
+    pickAndDrop("FurnitureIcon300", 240, 120, kDoorCellX, kDoorCellY);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    closeMode();
+    EXPECT_FALSE(player->sees(kList));
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    EXPECT_EQ(storedPieces(300), 1) << "the door is saved";
+    player->finish();
+}
+
 TEST_F(DecorationJourney, TheOnlyDoorCannotBeStored) {
     player->tap("btn_menu");
     player->tap("menu_8");
