@@ -485,15 +485,25 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 3);
     player->tap("Lisensi");
     player->tap("Kotak lisensi");
+    const auto cashBefore = account("cash");
     player->tap("3Buka");
-    // The box plays for a second before the request leaves.
+    // The box plays for a second before the request leaves; a second tap meanwhile is dropped, neither
+    // opening a second box then nor once the prize has been seen.
+    player->wait(0.4);
     EXPECT_TRUE(server.requestsOf("addmagicbox").empty());
+    player->tap("3Buka");
     player->expect("Buka kotak");
     ASSERT_EQ(server.requestsOf("addmagicbox").size(), 1u);
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 0);
     EXPECT_TRUE(player->sees("0/20"));
-    // The gift box is gone from the map until the next day.
     player->tap("Konfirmasi");
+    // The last key is spent: the panel says the next box is paid in cash.
+    player->expect("Semua kunci sudah terpakai. Bukalah menggunakan kancing.");
+    player->tap("Konfirmasi");
+    player->wait(1.5);
+    EXPECT_EQ(server.requestsOf("addmagicbox").size(), 1u);
+    EXPECT_EQ(account("cash"), cashBefore);
+    // The gift box is gone from the map until the next day.
     player->tap("btn_x");
     player->wait(1);
     EXPECT_FALSE(player->sees("giftbox"));
