@@ -1,5 +1,6 @@
-// The HUD's incoming-order card answered by the player, and the server's answer to that: over the game's own
-// pictures and tables, with the local game server listening for the answer that the card sends.
+// Answers to the order requests on a shop with its HUD and its people: the HUD's incoming-order card and the pay
+// for a sent order. Over the game's own pictures and tables, with the local game server listening for what the
+// game sends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/WZUserData.h"
+#include "characters/GCharacterManager.h"
 #include "net/ServerSettings.h"
 #include "production/GameSceneLicenses.h"
 #include "shopscene/GameScene.h"
@@ -33,7 +35,7 @@ engine::RefPtr<engine::Dictionary> newOrder(const char* id) {
     return record;
 }
 
-class HudOrderAnswer : public uitest::PackagedUiTest {
+class OrderAnswers : public uitest::PackagedUiTest {
 protected:
     void SetUp() override {
         PackagedUiTest::SetUp();
@@ -62,7 +64,7 @@ protected:
     GameScene* m_shop = nullptr;
 };
 
-TEST_F(HudOrderAnswer, ARefusalOfTheAnswerLeavesTheOrderWaitingAndOnlyDrawsTheNoticeAgain) {
+TEST_F(OrderAnswers, ARefusalOfTheAnswerLeavesTheOrderWaitingAndOnlyDrawsTheNoticeAgain) {
     engine::Array* received = PivGameData::sharedData()->getM_orderListR();
     received->addObject(newOrder("5"));
     received->addObject(newOrder("6"));
@@ -112,6 +114,19 @@ TEST_F(HudOrderAnswer, ARefusalOfTheAnswerLeavesTheOrderWaitingAndOnlyDrawsTheNo
     EXPECT_EQ(received->count(), 1u);
     EXPECT_EQ(noticeCount(), "1");
     EXPECT_TRUE(m_server->waitForRequest("refuseorder"));
+}
+
+TEST_F(OrderAnswers, PayForASentOrderWhoseCourierSlotHoldsNoCharacterComesWithoutADropAndAsksForTheOrdersAgain) {
+    m_shop->initCharacter();
+    GCharacterManager* people = m_shop->getM_charManager();
+    ASSERT_NE(people, nullptr);
+    // No courier has come: the courier index is 0, whose slot holds the placeholder of a free slot.
+    ASSERT_EQ(people->getDeliveryIndex(1), 0u);
+    m_shop->setGamePopupState(PopupState::Playing, false, false);
+    Reply paid(Map{{"mode", "confirmcomplete"}, {"return", "OK"}, {"data", Map{{"gold", 120}, {"exp", 9}}}});
+    loadtest::callBack().callBackConfirmCompleteReceive(paid.get());
+    EXPECT_EQ(people->getDeliveryIndex(1), 0u);
+    EXPECT_TRUE(m_server->waitForRequest("orderlist"));
 }
 
 }  // namespace
