@@ -33,6 +33,8 @@ constexpr int kTutorialLearn = 2;
 constexpr int kHelpTopic = 3;
 constexpr unsigned kRewardState = 41;
 constexpr float kSlide = 0.2f;
+// The tab row and the sort selector stand above the cards' top edge (249), which would cover their captions.
+constexpr float kTabRowY = 259;
 constexpr engine::Color3B kSelectorText{255, 106, 63};
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
@@ -175,7 +177,7 @@ void GameSceneLicenses::GenerateSprites() {
     ui::addPicture(*m_panel, std::string(kPhone) + "gold", {248, 302}, ui::Anchor::Centre, kZ);
     ui::addPicture(*m_panel, std::string(kPhone) + "cash", {330, 302}, ui::Anchor::Centre, kZ);
     for (int i = 0; i < kTabCount; ++i) {
-        const engine::Point at{32 + 59 * float(i), 264 - 14};
+        const engine::Point at{32 + 59 * float(i), kTabRowY};
         auto tab = ui::addButton(*m_panel, std::string(kPhone) + "btn_tab.png", at, nullptr, nullptr, 12, kOverListZ);
         tab->setForceTouch();
         tab->setVisible(i == m_views.category());
@@ -183,14 +185,14 @@ void GameSceneLicenses::GenerateSprites() {
         ui::addPicture(*m_panel, MakeStr("Image_UI/phone/mannequin_tab0%d", i), {at.x + 2, at.y}, ui::Anchor::Centre,
                        kOverListZ);
     }
-    m_selector =
-        ui::addButton(*m_panel, std::string(kPhone) + "item_select.png", {420, 250}, nullptr, nullptr, 12, kOverListZ);
-    m_selectorOpenImage =
-        ui::addPicture(*m_panel, std::string(kPhone) + "item_select_down", {420, 250}, ui::Anchor::Centre, kOverListZ);
+    m_selector = ui::addButton(*m_panel, std::string(kPhone) + "item_select.png", {420, kTabRowY}, nullptr, nullptr, 12,
+                               kOverListZ);
+    m_selectorOpenImage = ui::addPicture(*m_panel, std::string(kPhone) + "item_select_down", {420, kTabRowY},
+                                         ui::Anchor::Centre, kOverListZ);
     if (m_selectorOpenImage) m_selectorOpenImage->setVisible(false);
     for (int i = 0; i < 3; ++i) {
         auto entry = ui::addPicture(*m_panel, std::string(kPhone) + (i == 2 ? "select_list_bottom" : "select_list"),
-                                    {420, 232 - 18 * float(i)}, ui::Anchor::Centre, kOverListZ);
+                                    {420, kTabRowY - 18 - 18 * float(i)}, ui::Anchor::Centre, kOverListZ);
         if (!entry) continue;
         ui::addLabel(*entry, LicenseBookViews::viewName(m_views.otherViews()[std::size_t(i)]),
                      {entry->getContentSize().width / 2, entry->getContentSize().height / 2}, 9, kSelectorText,
@@ -198,8 +200,8 @@ void GameSceneLicenses::GenerateSprites() {
         entry->setVisible(false);
         m_selectorEntries.push_back(entry);
     }
-    m_selectorLabel = ui::addLabel(*m_panel, LicenseBookViews::viewName(m_views.view()), {414, 250}, 9, kSelectorText,
-                                   ui::Anchor::Centre, {}, kOverListZ);
+    m_selectorLabel = ui::addLabel(*m_panel, LicenseBookViews::viewName(m_views.view()), {414, kTabRowY}, 9,
+                                   kSelectorText, ui::Anchor::Centre, {}, kOverListZ);
     LabelTTFWithGold();
     LabelTTFWithCash();
 }
