@@ -42,6 +42,12 @@ std::string outfitSlot(const std::string& outfit, int slot) {
     return {};
 }
 
+// The staff on the shop floor: the owner, the clerks and the tailors, each listed by the role they play.
+int staffOnTheFloor(const std::vector<journey::ScreenItem>& items) {
+    const auto people = shopjourney::peopleOn(items);
+    return shopjourney::countRole(people, "clerk") + shopjourney::countRole(people, "sewer");
+}
+
 class Dressing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -135,12 +141,6 @@ TEST_F(Dressing, ANewPlayerMakesTheCharacterAndTheOwnerWalksTheShopInThatOutfit)
     EXPECT_FALSE(server.requestsOf("stafflist").empty());
     EXPECT_FALSE(player->sees("Pilih jenis kelamin"));
     player->finish();
-}
-
-// The staff on the shop floor: the owner, the clerks and the tailors, each listed by the role they play.
-int staffOnTheFloor(const std::vector<journey::ScreenItem>& items) {
-    const auto people = shopjourney::peopleOn(items);
-    return shopjourney::countRole(people, "clerk") + shopjourney::countRole(people, "sewer");
 }
 
 TEST_F(Dressing, AFriendIsHiredForNothingAnNpcForTwentyCashAndADismissalAndTheClerksOnTheFloorFollow) {

@@ -1,0 +1,67 @@
+// The staff screen over the game's own pictures, tapped as a player taps it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "UITestSupport.h"
+#include "app/WZUserData.h"
+#include "shopfloor/CGameSceneEmployee.h"
+#include "shopfloor/staff/CPannelEmployeeDP.h"
+#include "shopscene/GameScene.h"
+#include "social/cFriendManager.h"
+#include "social/tFriendInfo.h"
+
+namespace {
+
+class StaffScreen : public uitest::PackagedUiTest {
+protected:
+    // The cells of the given variant under a node, in the order the tree holds them.
+    static std::vector<CPannelEmployeeDP*> cells(engine::Node* root, int variant) {
+        std::vector<CPannelEmployeeDP*> found;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (auto* cell = dynamic_cast<CPannelEmployeeDP*>(node); cell && cell->getVariant() == variant)
+                found.push_back(cell);
+            for (const auto& child : node->getChildren()) walk(child.get());
+        };
+        walk(root);
+        return found;
+    }
+};
+
+TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFriendTabStays) {
+    WZUserData::sharedWZUserData()->setSocialID("12");
+    WZUserData::sharedWZUserData()->setServerLevel(20);
+    GameScene* shop = addShopScene();
+    auto owner = engine::Array::create();
+    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
+        owner->addObject(engine::String::create(value));
+    CGameSceneEmployee::m_employeeList = engine::Array::create();
+    CGameSceneEmployee::m_employeeList->addObject(owner);
+    auto* sari = new tFriendInfo();  // the friend manager keeps it
+    sari->m_userID = 4243;
+    sari->m_memberNo = "310001";
+    sari->m_nickName = "Sari";
+    cFriendManager::sharedFriendManager()->AddMyFriend(sari);
+
+    auto screen = CGameSceneEmployee::create();
+    shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
+    shop->setGamePopupState(PopupState::Employee, false, false);
+    screen->showEmployee();
+    // An open slot leads to the friends who may be hired.
+    screen->RemoveSpritesFromClerk();
+    screen->showFirend();
+    frame();
+    const auto offered = cells(screen.get(), 3);
+    ASSERT_EQ(offered.size(), 1u);
+
+    cFriendManager::sharedFriendManager()->delFriendInfoByServerID(4243);
+    tap(offered.front()->convertToWorldSpace({60, 25}));
+    frame();
+    EXPECT_FALSE(shop->getNetworkLock()) << "a hire was sent";
+    EXPECT_EQ(cells(screen.get(), 3).size(), 1u) << "the friend tab was emptied";
+    EXPECT_EQ(screen->getM_viewState(), CGameSceneEmployee::kFriends);
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Employee);
+    CGameSceneEmployee::m_employeeList = nullptr;
+}
+
+}  // namespace
