@@ -174,6 +174,7 @@ void ShopItem::loadSprite() {
     if (capacity != 0) setHangerUIWithHanger(capacity);
     setDecoPoint(PivUtility::valueForKeyInt("DecoPop", record));
     setSellBtnVisibllity(m_listTab);
+    moveDecoPointOffSharedRow();
     setLockUIWithLevel(PivUtility::valueForKeyUInt("Level", record));
     m_isLoaded = true;
 }
@@ -294,6 +295,18 @@ void ShopItem::setDecoPoint(int points) {
     const bool visible = points != 0 || !otherInfo;
     show(m_spDecoPop.get(), visible);
     show(m_lblDecoPop.get(), visible);
+}
+
+// The decoration points share their place with the action points and the hanger room. A piece that has both (a
+// sewing machine, a hanger) shows its points beside the price instead, or, in the wardrobe tab where the price
+// gives way to the sell button, at the free end of the information row.
+void ShopItem::moveDecoPointOffSharedRow() {
+    const bool shared = (m_spHanger && m_spHanger->isVisible()) || (m_spAP && m_spAP->isVisible());
+    if (!shared || !m_spDecoPop || !m_spDecoPop->isVisible()) return;
+    const bool inventory = m_listTab == DecoList::Inventory;
+    const engine::Point icon = inventory ? engine::Point{92, 45} : engine::Point{96, 13};
+    m_spDecoPop->setPosition(icon);
+    if (m_lblDecoPop) m_lblDecoPop->setPosition({icon.x + 17, icon.y + 2});
 }
 
 void ShopItem::setSellBtnVisibllity(int listTab) {

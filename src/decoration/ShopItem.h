@@ -34,6 +34,7 @@ public:
     void setAPPointUIWithAP(int ap);
     void setHangerUIWithHanger(int capacity);
     void setDecoPoint(int points);
+    void moveDecoPointOffSharedRow();
     void setSellBtnVisibllity(int listTab);
     void setLockUIWithLevel(unsigned level);
 

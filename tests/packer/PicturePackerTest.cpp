@@ -32,6 +32,21 @@ TEST(SvgTemplate, ExpressionsComputeFromThePictureSize) {
     }
 }
 
+TEST(SvgTemplate, ALongCaptionNarrowsItsFontAndAShortOneKeepsIt) {
+    const char* tabFont = "{{min(H*0.48, (W - 6)/(N*0.5))}}";
+    TemplateValues values;
+    values.width = 46;
+    values.height = 26;
+    values.caption = "Wajah";  // 5 characters: 40 / 2.5 = 16, so the height's 12.48 holds
+    EXPECT_EQ(fillTemplate(tabFont, values, "test"), "12.48");
+    values.caption = "Aksesori";  // 8 characters: 40 / 4 = 10
+    EXPECT_EQ(fillTemplate(tabFont, values, "test"), "10");
+    values.caption = "Pakaian \u00e9t\u00e9";  // characters, not bytes: 11 of them in 13 bytes
+    EXPECT_EQ(fillTemplate("{{N}}", values, "test"), "11");
+    values.caption = "";  // no caption counts as one character, so nothing divides by zero
+    EXPECT_EQ(fillTemplate("{{N}}", values, "test"), "1");
+}
+
 TEST(SvgTemplate, SlotsTakeTheCaptionTheChosenColoursAndNumbers) {
     TemplateValues values;
     values.width = 90;

@@ -1,5 +1,6 @@
 #include "SvgTemplate.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -16,11 +17,11 @@ constexpr std::string_view kCaptionSlot = "caption";
 
 // Recursive-descent reader of slot expressions:
 //   sum := product (('+' | '-') product)*;  product := factor (('*' | '/') factor)*;
-//   factor := number | W | H | '-' factor | '(' sum ')' | (min | max) '(' sum ',' sum ')'
+//   factor := number | W | H | N | '-' factor | '(' sum ')' | (min | max) '(' sum ',' sum ')'
 class ExpressionReader {
 public:
-    ExpressionReader(std::string_view text, double width, double height, const std::string& where)
-        : m_text(text), m_width(width), m_height(height), m_where(where) {}
+    ExpressionReader(std::string_view text, double width, double height, double letters, const std::string& where)
+        : m_text(text), m_width(width), m_height(height), m_letters(letters), m_where(where) {}
 
     double read() {
         const double value = sum();
@@ -72,6 +73,7 @@ private:
         const std::string name = identifier();
         if (name == "W") return m_width;
         if (name == "H") return m_height;
+        if (name == "N") return m_letters;
         if (name == "min" || name == "max") {
             expect('(');
             const double first = sum();
@@ -127,11 +129,12 @@ private:
     std::size_t m_at = 0;
     double m_width;
     double m_height;
+    double m_letters;
     const std::string& m_where;
 };
 
 bool isSlotName(std::string_view text) {
-    if (text.empty() || text == "W" || text == "H") return false;
+    if (text.empty() || text == "W" || text == "H" || text == "N") return false;
     for (char c : text) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
     }
@@ -162,10 +165,20 @@ std::string formatNumber(double value) {
     return out;
 }
 
+// Characters, not bytes: a UTF-8 continuation byte starts no character.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
-double evaluateExpression(std::string_view expression, double width, double height, const std::string& where) {
-    return ExpressionReader(expression, width, height, where).read();
+double evaluateExpression(std::string_view expression, double width, double height, const std::string& where,
+                          double letters) {
+    return ExpressionReader(expression, width, height, letters, where).read();
 }
 
 std::string fillTemplate(std::string_view svg, const TemplateValues& values, const std::string& where) {
@@ -195,7 +208,8 @@ std::string fillTemplate(std::string_view svg, const TemplateValues& values, con
                 throw PackError(where + ": colour \"" + std::string(name) + "\" is neither given nor defaulted");
             }
         } else {
-            out += formatNumber(evaluateExpression(slot, values.width, values.height, where));
+            out += formatNumber(evaluateExpression(slot, values.width, values.height, where,
+                                                   double(std::max<std::size_t>(1, characterCount(values.caption)))));
         }
     }
 }

@@ -3,8 +3,9 @@
 //   {{caption}}           the picture's caption, escaped for XML;
 //   {{name|default}}      a colour: the picture's colour called `name`, or `default` when the picture names none;
 //                         either may be a palette name or a "#rrggbb" value;
-//   {{expression}}        a number computed from the picture's size in points: W and H, numbers, + - * /,
-//                         parentheses, min(a, b) and max(a, b); written with at most three decimals.
+//   {{expression}}        a number computed from the picture's size in points, W and H, and from N, the number of
+//                         characters of the caption (at least 1): numbers, + - * /, parentheses, min(a, b) and
+//                         max(a, b); written with at most three decimals.
 //
 // Templates draw in points (viewBox 0 0 W H); the renderer doubles that into pixels.
 #pragma once
@@ -26,7 +27,8 @@ struct TemplateValues {
 // Throws PackError naming `where` on an unclosed slot, an unknown colour or a malformed expression.
 std::string fillTemplate(std::string_view svg, const TemplateValues& values, const std::string& where);
 
-// Evaluates one slot expression; exposed for tests.
-double evaluateExpression(std::string_view expression, double width, double height, const std::string& where);
+// Evaluates one slot expression, N being `letters`; exposed for tests.
+double evaluateExpression(std::string_view expression, double width, double height, const std::string& where,
+                          double letters = 1);
 
 }  // namespace glimora::packer

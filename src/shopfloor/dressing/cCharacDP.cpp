@@ -88,7 +88,13 @@ void cCharacDP::GenerateSpriteIcon() {
 }
 
 void cCharacDP::finishDownloadIconResource() {
-    if (PivUtility::getGamePopupState() != PopupState::Charac || !m_isLoaded) return;
+    if (!m_isLoaded) return;
+    // An icon that arrives under a popup (the nickname window of a new character) is shown once the room is back
+    // in front, by the per-frame poll; otherwise its loading mark would turn for good.
+    if (PivUtility::getGamePopupState() != PopupState::Charac) {
+        m_iconArrivedUnderPopup = true;
+        return;
+    }
     GenerateSpriteIcon();
 }
 
@@ -177,8 +183,12 @@ int cCharacDP::touchEndedWithLocation(engine::Point point) {
 }
 
 void cCharacDP::loopCheckTouched(float) {
-    if (PivUtility::getGamePopupState() != PopupState::Charac || !m_btnBuy) return;
-    if (m_btnBuy->isSelected()) onbtnBuy();
+    if (PivUtility::getGamePopupState() != PopupState::Charac) return;
+    if (m_iconArrivedUnderPopup && m_isLoaded) {
+        m_iconArrivedUnderPopup = false;
+        GenerateSpriteIcon();
+    }
+    if (m_btnBuy && m_btnBuy->isSelected()) onbtnBuy();
 }
 
 void cCharacDP::onbtnBuy() {
@@ -220,5 +230,6 @@ void cCharacDP::removeSprites() {
     if (m_btnBuy) m_btnBuy->removeFromParentAndCleanup(true);
     m_btnBuy = nullptr;
     m_icon = nullptr;
+    m_iconArrivedUnderPopup = false;
     m_isLoaded = false;
 }

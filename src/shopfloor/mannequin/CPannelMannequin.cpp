@@ -30,6 +30,10 @@ namespace {
 constexpr const char* kUi = "Image_UI/phone/";
 constexpr const char* kBodyFolder[2] = {"/Manequin/body/female", "/Manequin/body/male"};
 constexpr int kListWidth = 320, kListHeight = 252;
+// The list stands low enough that its 240-point cards (from 9 up) end under the tab row at 270, and the divider runs
+// across the window between the two.
+constexpr engine::Point kListAt{0, 8};
+constexpr engine::Point kDividerAt{240, 256};
 constexpr float kCellStep = 158;
 constexpr float kTapDistance = 5, kCellEdgeX = 342, kButtonAreaX = 325, kBottomStripY = 26;
 constexpr int kBodyZ = 430;
@@ -201,7 +205,7 @@ void CPannelMannequin::showMannequin() {
     }
     if (!m_list) {
         m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-        m_list->initScroll(2, 0, 1, {0, 30});
+        m_list->initScroll(2, 0, 1, kListAt);
         m_list->setUseSubScroll(false, false);
         m_list->setSubScrollVisible(false);
         m_list->loadItemFn(this, [this] { showItems(); });
@@ -235,7 +239,7 @@ void CPannelMannequin::MannequinSpritesUI() {
     m_btnComplete =
         ui::addButton(c, std::string(kUi) + "btn_pink_s.png", {378, 19}, nullptr, "Koordinasi\nselesai", 10, 5);
     m_btnTakeOff = ui::addButton(c, std::string(kUi) + "btn_orange_s.png", {445, 19}, nullptr, "Lepas\nsemua", 10, 5);
-    ui::addPicture(c, std::string(kUi) + "main_line", {330, 140});
+    ui::addPicture(c, std::string(kUi) + "main_line", kDividerAt);
     for (int i = 0; i < kCategories; ++i) {
         const engine::Point at{32 + 56 * float(i), 270};
         m_tabHighlights[std::size_t(i)] = ui::addPicture(c, std::string(kUi) + "btn_tab", at, ui::Anchor::Centre, 1);
