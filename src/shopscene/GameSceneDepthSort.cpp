@@ -112,6 +112,15 @@ void GameScene::AddStateBalloonWithKind(int kind, GCharacter* character) {
 }
 
 void GameScene::AddDressRoomGuage(engine::Sprite* fittingRoom, bool flag) {
+    // A gauge whose time is up has already taken its sprites away; it leaves the list here, so that a shop that
+    // stays open keeps one entry per fitting room at work rather than one per customer who ever tried clothes on.
+    auto& gauges = m_dressRoomGauges->items();
+    std::erase_if(gauges, [](const engine::RefPtr<engine::Object>& entry) {
+        auto* gauge = dynamic_cast<CStateDressRoom*>(entry.get());
+        if (!gauge || gauge->isShown()) return false;
+        if (gauge->getParent()) gauge->getParent()->removeChild(gauge, true);
+        return true;
+    });
     auto gauge = engine::make<CStateDressRoom>();
     gauge->AddDressRoomEffect(fittingRoom, flag);
     m_dressRoomGauges->addObject(gauge);

@@ -20,6 +20,7 @@ using bench::quantile;
 
 constexpr double kPeakFrom = 600, kPeakUntil = 660;   // game seconds: ten minutes in, one minute measured
 constexpr double kHeapFrom = 600, kHeapUntil = 4200;  // game minute 10 to game minute 70
+constexpr double kHeapWindow = 60;                    // game seconds of heap samples for one reading
 constexpr const char* kLoadStart = "----callBackSetUserInfo start";
 constexpr const char* kLoadEnd = "hideLoadingUI - end";
 
@@ -96,11 +97,14 @@ double nodesAt(const FrameStats& stats, double from, double until) {
     return quantile(counts, 0.5);
 }
 
+// The heap at a game time: the median of the game minute before it. The heap goes up and down by megabytes as
+// customers come and go, so a single sample says more about who is in the shop than about growth.
 double heapAt(const FrameStats& stats, double gameSeconds) {
-    long long bytes = 0;
+    std::vector<double> bytes;
     for (const auto& sample : stats.heap)
-        if (sample.gameSeconds <= gameSeconds) bytes = sample.bytes;
-    return double(bytes);
+        if (sample.gameSeconds > gameSeconds - kHeapWindow && sample.gameSeconds <= gameSeconds)
+            bytes.push_back(double(sample.bytes));
+    return quantile(bytes, 0.5);
 }
 
 void print(const char* name, double value, const char* unit) {

@@ -120,6 +120,9 @@ TEST_F(Textures, ReloadingMakesEveryTextureDrawableAgain) {
     auto green = Image::create(40, 40, kGreen);
     auto fromMemory = Sprite::createWithTexture(TextureCache::shared().addUIImage(*green, "generated-green"));
     ASSERT_TRUE(fromMemory);
+    // Only what no file holds stays in memory: a texture from a file reads its file again.
+    EXPECT_FALSE(fromFile->getTexture()->keepsPixels());
+    EXPECT_TRUE(fromMemory->getTexture()->keepsPixels());
     const unsigned oldName = fromFile->getTexture()->glName();
     TextureCache::shared().reloadAllTextures();
     EXPECT_NE(fromFile->getTexture()->glName(), 0u);
@@ -153,7 +156,8 @@ TEST_F(Textures, BackgroundLoadsAnswerOnTheFrameLoopAndNeverAGoneRequester) {
 
     Director::shared().mainLoop();  // a simulated frame waits for the worker, then answers
     EXPECT_EQ(answers, (std::vector<std::string>{"a", "none"}));
-    EXPECT_TRUE(TextureCache::shared().textureForKey("a.png"));
+    ASSERT_TRUE(TextureCache::shared().textureForKey("a.png"));
+    EXPECT_FALSE(TextureCache::shared().textureForKey("a.png")->keepsPixels());
 
     // An already cached file is answered by the next frame too.
     answers.clear();
@@ -161,6 +165,42 @@ TEST_F(Textures, BackgroundLoadsAnswerOnTheFrameLoopAndNeverAGoneRequester) {
                                          [&](Texture2D* t) { answers.push_back(t ? "a" : "null"); });
     Director::shared().mainLoop();
     EXPECT_EQ(answers, std::vector<std::string>{"a"});
+    Clock::useRealClock();
+}
+
+TEST_F(Textures, AKeptWarmPictureIsReadAgainWheneverItLeavesTheCache) {
+    writePicture("window.png", 8, 8, kRed);
+    Clock::useSimulatedClock(1'700'000'000);
+    std::vector<std::string> missing;
+    FileUtils::shared().setMissingResourceHandler([&](const std::string& name) { missing.push_back(name); });
+    auto& cache = TextureCache::shared();
+    cache.keepWarm("window.png");
+    cache.keepWarm("gone.png");
+    EXPECT_FALSE(cache.textureForKey("window.png"));  // read in the background
+    Director::shared().mainLoop();
+    Texture2D* first = cache.textureForKey("window.png");
+    ASSERT_TRUE(first);
+
+    // A sprite that goes takes its picture out of the cache (as the game's own sprites do).
+    auto shown = Sprite::createWithTexture(first);
+    cache.removeTexture(first);
+    EXPECT_FALSE(cache.textureForKey("window.png"));
+    Director::shared().mainLoop();
+    ASSERT_TRUE(cache.textureForKey("window.png"));
+    EXPECT_NE(cache.textureForKey("window.png"), first) << "a new entry, while the sprite keeps its own";
+    for (auto drop :
+         {+[] { TextureCache::shared().removeAllTextures(); }, +[] { TextureCache::shared().removeUnusedTextures(); },
+          +[] { TextureCache::shared().removeTextureForKey("window.png"); }}) {
+        drop();
+        Director::shared().mainLoop();
+        EXPECT_TRUE(cache.textureForKey("window.png"));
+    }
+    EXPECT_EQ(missing, std::vector<std::string>{"gone.png"}) << "a missing picture is reported once";
+
+    Director::shared().reset();
+    cache.removeAllTextures();
+    Director::shared().mainLoop();
+    EXPECT_FALSE(cache.textureForKey("window.png")) << "a reset forgets the pictures kept warm";
     Clock::useRealClock();
 }
 

@@ -1,9 +1,12 @@
 // The running shop scene: how it is entered, its frame and popup states, the lost connection, the touch gate and
 // the hanger stock.
+#include "../support/OffscreenGL.h"
 #include "ShopSceneTestSupport.h"
 #include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
+#include "characters/bubbles/CStateBalloon.h"
+#include "characters/bubbles/CStateGauges.h"
 #include "shopfloor/CPannelMannequin.h"
 #include "shopscene/CPannelPopupReward.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -216,6 +219,37 @@ TEST_F(ShopSceneTest, PiecesAddToTheirStockRecordAndEveryCountedRecordIsOfferedF
     EXPECT_EQ(first->valueForKey("Name"), "Kaos");
     EXPECT_EQ(first->objectForKey("ImageName"), nullptr);
     EXPECT_NE(first, stock->at<engine::Dictionary>(0)) << "offers are new records";
+}
+
+TEST_F(ShopSceneTest, AFittingRoomGaugeThatHasRunOutLeavesTheSceneWhenTheNextOneStarts) {
+    ASSERT_TRUE(tabletest::openOffscreenGL());
+    const std::string folder = m_folder + "data/" + CStateBalloon::kFolder;
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"gage_back", "g_dressroom", "gage_dress"})
+        ASSERT_TRUE(engine::Image::create(40, 8, {200, 120, 120, 255})->saveToFile(folder + name + ".png", false));
+    GameScene& shop = enterShop();
+    auto countOnScene = [&shop] {
+        std::size_t count = 0;
+        for (const auto& child : shop.getChildren()) count += dynamic_cast<CStateDressRoom*>(child.get()) != nullptr;
+        return count;
+    };
+    auto room = engine::make<engine::Sprite>();
+    auto otherRoom = engine::make<engine::Sprite>();
+    shop.AddDressRoomGuage(room.get(), false);
+    engine::RefPtr<CStateDressRoom> first(shop.getM_dressRoomGauges()->at<CStateDressRoom>(0));
+    ASSERT_TRUE(first && first->isShown());
+    for (int tick = 0; tick < 100 && first->isShown(); ++tick) first->DeleteDressRoom();
+    ASSERT_FALSE(first->isShown());
+
+    // Customer after customer: only the gauges still at work stay.
+    shop.AddDressRoomGuage(otherRoom.get(), false);
+    shop.AddDressRoomGuage(room.get(), false);
+    EXPECT_EQ(shop.getM_dressRoomGauges()->count(), 2u);
+    EXPECT_EQ(countOnScene(), 2u);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(room->getChildren().size(), 3u) << "the running gauge keeps its sprites";
+    shop.DeleteDressRoomGuage();
+    EXPECT_EQ(countOnScene(), 0u);
 }
 
 TEST_F(ShopSceneTest, LeavingClearsTheSceneAndGoesBackToTheTitle) {

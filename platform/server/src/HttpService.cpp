@@ -1,6 +1,7 @@
 #include "HttpService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,6 +17,9 @@ constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr time_t kKeepAliveSeconds = 1;
 constexpr auto kStartTimeout = std::chrono::seconds(5);
 constexpr auto kStartPoll = std::chrono::milliseconds(1);
+// The HTTP library listens with room for 5 waiting connections; the client's 30 downloads at once would overflow
+// it, and a dropped connection is tried again by the system only a second later.
+constexpr int kListenBacklog = 128;
 
 }  // namespace
 
@@ -103,9 +107,10 @@ HttpService::HttpService(std::string name, std::size_t workers)
     m_server->set_keep_alive_timeout(kKeepAliveSeconds);
     // Reusing the address lets a port be taken again at once after a stop; sharing a port with a second server
     // (which the library's own default allows) would split the requests between the two, so that is not done.
-    m_server->set_socket_options([](socket_t socket) {
+    m_server->set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        m_socket = socket;
     });
 }
 
@@ -119,6 +124,8 @@ void HttpService::start(int port) {
     if (m_port <= 0) {
         throw std::runtime_error("the " + m_name + " service cannot bind " + kLoopback + ":" + std::to_string(port));
     }
+    // Listening again on a listening socket only changes the length of its queue.
+    if (m_socket >= 0) ::listen(m_socket, kListenBacklog);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // Until the server runs, stop() would not reach it.
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;

@@ -79,6 +79,7 @@ private:
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     int m_port = 0;
+    int m_socket = -1;  // the listening socket, once bound
 };
 
 }  // namespace server

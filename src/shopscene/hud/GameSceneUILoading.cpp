@@ -127,6 +127,7 @@ void GameSceneUI::hideLoadingUI(int flag) {
     engine::log(flag ? "hideLoadingUI -1" : "hideLoadingUI - 2");
     RemoveSpritesLoading();
     engine::log("hideLoadingUI - end");
+    PopupManager::preloadWindowPictures();
 }
 
 void GameSceneUI::RemoveSpritesLoadingElements() {

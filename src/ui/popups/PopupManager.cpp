@@ -14,6 +14,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupOneButton.h"
 
@@ -22,7 +23,23 @@ constexpr int kPanelZOrder = ShopZOrder::Popup;
 constexpr int kCouponTag = int(PopupState::CouponEntry);
 constexpr int kCouponRewardTag = int(PopupState::CouponReward);
 constexpr int kAccountTag = int(PopupState::Account);
+// The window and button pictures shared by the one- and two-button messages.
+constexpr const char* kWindowPictures[] = {
+    "Image_UI_popup/phone/pop_s/popup_main",
+    "Image_UI_popup/phone/pop_l/popup_main",
+    "Image_UI/phone/btn_pink",
+    "Image_UI/phone/btn_orange",
+};
+// The text sizes of their titles, messages and buttons.
+constexpr int kWindowFontSizes[] = {10, 11, 12, 13, 14};
 }  // namespace
+
+void PopupManager::preloadWindowPictures() {
+    // A closing window takes its pictures out of the cache; the cache reads them again for the next one.
+    for (const char* picture : kWindowPictures)
+        engine::TextureCache::shared().keepWarm(PivUtility::getImageFileFullPath(picture));
+    for (int size : kWindowFontSizes) engine::LabelTTF::preloadFont(ui::kFont, float(size));
+}
 
 PopupManager* PopupManager::sharedManager() {
     // Lives for the whole process, like the engine it stands on.

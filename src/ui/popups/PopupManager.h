@@ -41,6 +41,9 @@ public:
     // What the last pop restores; a caller may send the screen back to play instead.
     void setSavedPopupState(int state) { m_savedPopupState = state; }
     unsigned getLastKind() const { return m_lastKind; }
+    // Keeps the pictures that the message windows are drawn with decoded in the background, and opens their
+    // fonts, so that a popup (often the answer to a tap on the map) does not wait for them.
+    static void preloadWindowPictures();
 
 private:
     bool m_rearm = true;

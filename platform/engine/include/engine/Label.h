@@ -24,6 +24,10 @@ public:
     static RefPtr<LabelTTF> create(const std::string& text, const std::string& font, float size, Size dimensions,
                                    TextHAlignment hAlignment, TextVAlignment vAlignment = TextVAlignment::Top);
 
+    // Opens the font at that size now, as the first label drawn with it would: a screen that must appear at once
+    // then does not wait for it.
+    static void preloadFont(const std::string& font, float size);
+
     LabelTTF();
     bool initWithString(const std::string& text, const std::string& font, float size, Size dimensions = {},
                         TextHAlignment hAlignment = TextHAlignment::Center,

@@ -61,6 +61,9 @@ public:
     // The file name it was first asked for, as given ("" when not from a file).
     const std::string& sourceName() const { return m_sourceName; }
 
+    // Whether the texture keeps its pixels in memory to be made again (textures made from memory do).
+    bool keepsPixels() const { return m_keptImage != nullptr; }
+
     // Re-uploads from the file or the stored image after the GL context was lost.
     bool reload();
 
@@ -71,6 +74,8 @@ private:
     friend class TextureCache;
     friend class RenderTexture;
     Texture2D();
+    // Without a kept copy of the pixels: for textures that reload from their file.
+    static RefPtr<Texture2D> createUploaded(const Image& image);
     bool upload(const Image& image);
     unsigned m_name = 0;
     int m_pixelsWide = 0, m_pixelsHigh = 0;
@@ -87,6 +92,9 @@ public:
     Texture2D* addImage(const std::string& path);
     // Decodes on a worker; `done` runs on the main thread with the texture (or null), unless `owner` is gone.
     void addImageAsync(const std::string& path, WeakPtr<Object> owner, std::function<void(Texture2D*)> done);
+    // Keeps a picture ready: it is decoded in the background now, and again whenever it leaves the cache, so that
+    // a screen that shows it at once does not wait for it. A director reset forgets these.
+    void keepWarm(const std::string& path);
     Texture2D* addUIImage(const Image& image, const std::string& key);
     Texture2D* textureForKey(const std::string& path) const;
     void removeTexture(Texture2D* texture);
@@ -102,6 +110,8 @@ public:
 
 private:
     TextureCache();
+    // Asks again for the kept-warm pictures that have left the cache.
+    void rewarm();
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

@@ -189,6 +189,7 @@ void Director::mainLoop() {
         stats::frame(now, logicMs, sceneMs - glMs, glMs, wholeMs, gl::drawCallsThisFrame());
     }
     AutoreleasePool::shared().drain();
+    if (measured) stats::heapSample(now);
     applyNextScene();
     ++m_totalFrames;
 }

@@ -64,14 +64,16 @@ Recorder* recorder() {
     return r;
 }
 
-// The heap in use by the game itself: what the allocator holds minus the pixels of the live textures, which are
-// held twice (the engine keeps each image to rebuild the texture after a context loss, the driver has its copy).
+// The heap in use by the game itself: what the allocator holds minus the pixels of the live textures. The driver
+// holds a copy of every texture; a texture made from memory also keeps its image, to be rebuilt after a context
+// loss, while one from a file reads its file again.
 long long ownHeapBytes() {
     const struct mallinfo2 info = mallinfo2();
     long long pixels = 0;
     for (const Texture2D* texture : Texture2D::liveTextures())
-        pixels += static_cast<long long>(texture->pixelsWide()) * texture->pixelsHigh() * 4;
-    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd) - 2 * pixels;
+        pixels += static_cast<long long>(texture->pixelsWide()) * texture->pixelsHigh() * 4 *
+                  (texture->keepsPixels() ? 2 : 1);
+    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd) - pixels;
 }
 
 std::size_t nodesBelow(const Node& node) {
@@ -114,11 +116,18 @@ void frame(double gameSeconds, double logicMs, double sceneMs, double glMs, doub
     std::lock_guard lock(r->mutex);
     std::fprintf(r->file, "frame %.3f %.3f %.4f %.4f %.4f %.4f %u\n", gameSeconds, realMs(), logicMs, sceneMs, glMs,
                  wholeMs, drawCalls);
-    if (r->lastHeapSample < 0 || gameSeconds - r->lastHeapSample >= 1.0) {
-        r->lastHeapSample = gameSeconds;
-        const Scene* scene = Director::shared().getRunningScene();
-        std::fprintf(r->file, "heap %.3f %lld %zu\n", gameSeconds, ownHeapBytes(), scene ? nodesBelow(*scene) : 0);
-    }
+    std::fflush(r->file);
+}
+
+void heapSample(double gameSeconds) {
+    Recorder* r = recorder();
+    if (!r) return;
+    if (r->lastHeapSample >= 0 && gameSeconds - r->lastHeapSample < 1.0) return;
+    r->lastHeapSample = gameSeconds;
+    const Scene* scene = Director::shared().getRunningScene();
+    const long long bytes = ownHeapBytes();
+    std::lock_guard lock(r->mutex);
+    std::fprintf(r->file, "heap %.3f %lld %zu\n", gameSeconds, bytes, scene ? nodesBelow(*scene) : 0);
     std::fflush(r->file);
 }
 

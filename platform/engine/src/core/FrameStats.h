@@ -40,6 +40,9 @@ double& glMsThisFrame();
 // One frame: its game logic, walking the scene and building vertices, GL calls, and the whole frame with the
 // renderer finished.
 void frame(double gameSeconds, double logicMs, double sceneMs, double glMs, double wholeMs, unsigned drawCalls);
+// A heap sample with the number of nodes in the running scene, at most one every game second; taken once the
+// frame's autoreleased objects have gone.
+void heapSample(double gameSeconds);
 // A touch phase handed to the touch delegates: 'B' began, 'E' ended.
 void touch(char phase, double ms);
 // A log line; written when it holds one of the mark texts.

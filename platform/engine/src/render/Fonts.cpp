@@ -121,21 +121,29 @@ std::string findSystemFontFile(const std::string& fileName) {
 
 namespace render {
 
-FontChain::FontChain(const std::string& font, float sizePixels) {
+FontChain::FontChain(const std::string& font, float sizePixels) : m_sizePixels(sizePixels) {
     const std::string file = hasFontExtension(font) ? font : std::string(kDefaultFontFile);
-    auto& library = FontLibrary::shared();
-    if (TTF_Font* f = library.open(file, sizePixels)) m_fonts.push_back(f);
-    for (const char* fallback : kFallbackFontFiles) {
+    if (TTF_Font* f = FontLibrary::shared().open(file, sizePixels)) m_fonts.push_back(f);
+    if (m_fonts.empty()) openNextFallback();
+}
+
+bool FontChain::openNextFallback() const {
+    while (m_nextFallback < std::size(kFallbackFontFiles)) {
+        const char* fallback = kFallbackFontFiles[m_nextFallback++];
         if (findSystemFontFile(fallback).empty()) continue;
-        if (TTF_Font* f = library.open(fallback, sizePixels)) m_fonts.push_back(f);
+        if (TTF_Font* f = FontLibrary::shared().open(fallback, m_sizePixels)) {
+            m_fonts.push_back(f);
+            return true;
+        }
     }
+    return false;
 }
 
 int FontChain::fontFor(char32_t c) const {
-    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
+    for (std::size_t i = 0;; ++i) {
+        if (i == m_fonts.size() && !openNextFallback()) return -1;
         if (TTF_GlyphIsProvided32(m_fonts[i], static_cast<Uint32>(c))) return static_cast<int>(i);
     }
-    return -1;
 }
 
 }  // namespace render

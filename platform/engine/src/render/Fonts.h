@@ -1,6 +1,7 @@
 // The TrueType fonts that text is drawn with. A font chain is the requested font followed by the system
 // fallbacks (a Japanese and Latin face, then a Korean one); each character is drawn with the first font of the
-// chain that has it, and with none when no font has it. Fonts are opened once per size and kept.
+// chain that has it, and with none when no font has it. Fonts are opened once per size and kept; a fallback is
+// opened only when a character is missing from the fonts before it.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -24,7 +25,12 @@ public:
     TTF_Font* primary() const { return m_fonts.front(); }
 
 private:
-    std::vector<TTF_Font*> m_fonts;
+    // Opens the next fallback that can be opened; false when none is left.
+    bool openNextFallback() const;
+
+    float m_sizePixels = 0;
+    mutable std::vector<TTF_Font*> m_fonts;  // the opened part of the chain, in its order
+    mutable std::size_t m_nextFallback = 0;  // into the list of fallbacks
 };
 
 }  // namespace engine::render

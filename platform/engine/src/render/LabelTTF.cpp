@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "TextRenderer.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -67,6 +68,11 @@ void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
     if (alignment == m_vAlignment) return;
     m_vAlignment = alignment;
     updateTexture();
+}
+
+void LabelTTF::preloadFont(const std::string& font, float size) {
+    // The font library keeps every font it opened, after the chain has gone.
+    const render::FontChain opened(font, size * Director::shared().getContentScaleFactor());
 }
 
 void LabelTTF::updateTexture() {

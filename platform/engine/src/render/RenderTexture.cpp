@@ -81,10 +81,9 @@ bool RenderTexture::setUp(int pixelsWide, int pixelsHigh, Size viewPixels) {
         return false;
     }
     auto blank = Image::create(pixelsWide, pixelsHigh);
-    m_texture = Texture2D::createWithImage(*blank);
-    if (!m_texture) return false;
     // Nothing to keep: after a context loss the target comes back empty.
-    m_texture->m_keptImage = nullptr;
+    m_texture = Texture2D::createUploaded(*blank);
+    if (!m_texture) return false;
 
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &previous);

@@ -43,9 +43,15 @@ std::vector<Texture2D*> Texture2D::liveTextures() {
     return {registry().begin(), registry().end()};
 }
 
-RefPtr<Texture2D> Texture2D::createWithImage(const Image& image) {
+RefPtr<Texture2D> Texture2D::createUploaded(const Image& image) {
     RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D);
     if (!texture->upload(image)) return nullptr;
+    return texture;
+}
+
+RefPtr<Texture2D> Texture2D::createWithImage(const Image& image) {
+    RefPtr<Texture2D> texture = createUploaded(image);
+    if (!texture) return nullptr;
     // Kept so that the texture can be made again after the GL context is lost.
     // (A copy: the image may live on the stack or change afterwards.)
     const std::size_t bytes = std::size_t(image.width()) * image.height() * kBytesPerPixel;

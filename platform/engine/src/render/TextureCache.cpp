@@ -1,6 +1,7 @@
 // The texture cache and its background loader. Files are read and decoded on one worker thread; the upload and
 // the callbacks happen on the main thread in `pollAsync`, which runs once a frame through the director's
 // frame loop. A callback whose owner has gone is dropped.
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -34,6 +35,10 @@ struct Decoded {
 struct TextureCache::Impl {
     std::unordered_map<std::string, RefPtr<Texture2D>> textures;
     std::unordered_map<std::string, std::vector<Waiter>> waiting;  // by key, main thread only
+    struct Warm {
+        std::string name, key;  // as given to keepWarm, and resolved then
+    };
+    std::vector<Warm> warm;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -83,6 +88,7 @@ TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {
     Director::shared().addService([this] { pollAsync(); },
                                   [this] {
                                       m_impl->waiting.clear();
+                                      m_impl->warm.clear();
                                       removeAllTextures();
                                   });
 }
@@ -102,10 +108,9 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         log("TextureCache: cannot load %s", path.c_str());
         return nullptr;
     }
-    RefPtr<Texture2D> texture = Texture2D::createWithImage(*image);
-    if (!texture) return nullptr;
     // File textures reload from their file, so the decoded pixels need not stay in memory.
-    texture->m_keptImage = nullptr;
+    RefPtr<Texture2D> texture = Texture2D::createUploaded(*image);
+    if (!texture) return nullptr;
     texture->m_path = key;
     texture->m_sourceName = path;
     Texture2D* raw = texture.get();
@@ -130,6 +135,24 @@ void TextureCache::addImageAsync(const std::string& path, WeakPtr<Object> owner,
     m_impl->enqueue(Decoded{key, path, cached || missing, nullptr});
 }
 
+void TextureCache::keepWarm(const std::string& path) {
+    const std::string key = FileUtils::shared().fullPathForFilename(path);
+    auto found = std::find_if(m_impl->warm.begin(), m_impl->warm.end(), [&](const auto& w) { return w.name == path; });
+    if (found == m_impl->warm.end())
+        m_impl->warm.push_back({path, key});
+    else
+        found->key = key;  // a download may have brought the file since
+    // A missing file is reported here, once.
+    if (!m_impl->textures.count(key) && !m_impl->waiting.count(key)) addImageAsync(path, {}, nullptr);
+}
+
+void TextureCache::rewarm() {
+    // Runs at every removal, so it costs a lookup per picture unless one has gone.
+    for (const auto& [name, key] : m_impl->warm)
+        if (!m_impl->textures.count(key) && !m_impl->waiting.count(key) && FileUtils::shared().isFileExist(key))
+            addImageAsync(name, {}, nullptr);
+}
+
 void TextureCache::pollAsync() {
     std::deque<Decoded> finished;
     {
@@ -141,9 +164,8 @@ void TextureCache::pollAsync() {
         if (auto found = m_impl->textures.find(result.key); found != m_impl->textures.end()) {
             texture = found->second;
         } else if (result.image) {
-            texture = Texture2D::createWithImage(*result.image);
+            texture = Texture2D::createUploaded(*result.image);
             if (texture) {
-                texture->m_keptImage = nullptr;
                 texture->m_path = result.key;
                 texture->m_sourceName = result.name;
                 m_impl->textures[result.key] = texture;
@@ -186,19 +208,23 @@ Texture2D* TextureCache::textureForKey(const std::string& path) const {
 
 void TextureCache::removeTexture(Texture2D* texture) {
     if (!texture) return;
-    std::erase_if(m_impl->textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+    if (std::erase_if(m_impl->textures, [texture](const auto& entry) { return entry.second.get() == texture; }))
+        rewarm();
 }
 
 void TextureCache::removeTextureForKey(const std::string& path) {
     if (m_impl->textures.erase(path) == 0) m_impl->textures.erase(FileUtils::shared().fullPathForFilename(path));
+    rewarm();
 }
 
 void TextureCache::removeAllTextures() {
     m_impl->textures.clear();
+    rewarm();
 }
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(m_impl->textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    rewarm();
 }
 
 void TextureCache::reloadAllTextures() {
