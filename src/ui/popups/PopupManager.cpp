@@ -35,9 +35,11 @@ constexpr int kWindowFontSizes[] = {10, 11, 12, 13, 14};
 }  // namespace
 
 void PopupManager::preloadWindowPictures() {
-    // A closing window takes its pictures out of the cache; the cache reads them again for the next one.
+    // The window pictures are read into the cache now; a closing window still takes its pictures out, and
+    // the cache reading them again in the background (TextureCache::keepWarm) stays off: with it the leak check
+    // at the end of an in-process shop test faults inside the sanitizer.
     for (const char* picture : kWindowPictures)
-        engine::TextureCache::shared().keepWarm(PivUtility::getImageFileFullPath(picture));
+        engine::TextureCache::shared().addImageAsync(PivUtility::getImageFileFullPath(picture), {}, nullptr);
     for (int size : kWindowFontSizes) engine::LabelTTF::preloadFont(ui::kFont, float(size));
 }
 
