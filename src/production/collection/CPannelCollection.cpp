@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kZ = 415;
 constexpr int kButtonZ = 416;
+// The price of a preview lies on its button, so it is drawn over it.
+constexpr int kPriceZ = kButtonZ + 1;
 constexpr int kMannequinZ = 430;
 constexpr int kHelpZ = 529;
 constexpr int kHelpTopic = 72;
@@ -42,6 +44,21 @@ std::string oneLine(std::string name) {
 
 void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+}
+
+// A hidden slot's button carries its price, the cash icon and "1", on its right end; its caption moves left of
+// them and narrows to the room that is left.
+void fitCaptionBeforePrice(cUIButtonAction* button, engine::Node* cash) {
+    engine::LabelTTF* caption = button ? button->getLabel() : nullptr;
+    if (!caption || !cash) return;
+    constexpr float kMargin = 4;
+    const float left = button->getPositionX() - button->getContentSize().width / 2 + kMargin;
+    const float right = cash->getPositionX() - cash->getContentSize().width / 2 - kMargin;
+    if (right <= left) return;
+    const float width = caption->getContentSize().width;
+    if (width > right - left) caption->setScale((right - left) / width);
+    // The caption is a child of the button, placed in its own coordinates.
+    caption->setPositionX((left + right) / 2 - (button->getPositionX() - button->getContentSize().width / 2));
 }
 
 }  // namespace
@@ -133,8 +150,8 @@ void CPannelCollection::GenerateSpriteCollection() {
         auto name = ui::addLabel(box, WZUserData::cutHangle(oneLine(record->valueForKey("Name")), 20), {middle, 111}, 9,
                                  ui::kBrown, ui::Anchor::Centre, {}, kZ);
         slot.hire = ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::Centre, kZ);
-        auto cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kButtonZ);
-        auto price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kButtonZ);
+        auto cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kPriceZ);
+        auto price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kPriceZ);
         slot.button = ui::addButton(box, std::string(kLicense) + "btn_default.png", {56, 20}, nullptr, "Lihat dahulu",
                                     11, kButtonZ);
         switch (slot.state) {
@@ -158,6 +175,7 @@ void CPannelCollection::GenerateSpriteCollection() {
             default:
                 icon->setVisible(false);
                 name->setVisible(false);
+                fitCaptionBeforePrice(slot.button.get(), cash.get());
                 break;
         }
         m_slots.push_back(std::move(slot));
