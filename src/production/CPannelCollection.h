@@ -2,9 +2,7 @@
 // for cash or owned, a large mannequin wearing the owned ones, and its reward once every licence is owned.
 #pragma once
 
-#include <array>
-#include <vector>
-
+#include "production/collection/CPannelCollectionDP.h"
 #include "ui/PivBaseLayer.h"
 
 class GameScene;
@@ -17,8 +15,10 @@ class Mannequin;
 
 class CPannelCollection : public PivBaseLayer {
 public:
-    enum SlotState : int { kHidden = 3, kOwned = 1, kPreviewed = 2 };
-    enum Tap : int { kTapNothing = 0, kTapOpen = 1, kTapPreview = 2, kTapReward = 3 };
+    using SlotState = CPannelCollectionDP::SlotState;
+    static constexpr int kHidden = CPannelCollectionDP::kHidden;
+    static constexpr int kOwned = CPannelCollectionDP::kOwned;
+    static constexpr int kPreviewed = CPannelCollectionDP::kPreviewed;
 
     void initWithScene(GameScene* scene);
     void setTouchLock(bool locked);
@@ -42,13 +42,13 @@ public:
     // What a tap at the point does (nothing while a request is out), and its handling.
     int touchEndedItem(engine::Point point);
     void touchEndedItemWithLocation(engine::Point point);
-    // What the detail shows.
-    int slotCount() const { return int(m_slots.size()); }
-    int slotState(int slot) const { return m_slots.at(std::size_t(slot)).state; }
-    cUIButtonAction* slotButton(int slot) const { return m_slots.at(std::size_t(slot)).button.get(); }
-    cUIButtonAction* rewardButton() const { return m_rewardButton.get(); }
-    std::uint8_t rewardOpacity() const;
-    const std::string& rewardName() const { return m_rewardName; }
+    // The boxes and the reward of the shown set; null before a set is shown.
+    CPannelCollectionDP* getContent() const { return m_content.get(); }
+    int slotCount() const { return m_content ? m_content->slotCount() : 0; }
+    int slotState(int slot) const { return m_content->slotState(slot); }
+    cUIButtonAction* slotButton(int slot) const { return m_content->slotButton(slot); }
+    cUIButtonAction* rewardButton() const { return m_content ? m_content->rewardButton() : nullptr; }
+    std::uint8_t rewardOpacity() const { return m_content ? m_content->rewardOpacity() : 0; }
 
     void onEnter() override;
     void onExit() override;
@@ -58,31 +58,20 @@ public:
 private:
     void GenerateSpriteUI();
     void GenerateSpriteCollection();
+    // The large mannequin wearing the set's owned licences.
+    void setManneq(engine::Dictionary* set);
     void goBackToList();
     bool tapButtons(engine::Point point);
-
-    struct Slot {
-        int licence = -1;
-        int state = kHidden;
-        engine::RefPtr<cPivSprite> box, hire;
-        engine::RefPtr<cUIButtonAction> button;
-        engine::RefPtr<engine::Node> icon;
-    };
 
     GameScene* m_scene = nullptr;
     engine::RefPtr<engine::Node> m_root;
     engine::RefPtr<cPivSprite> m_title;
-    engine::RefPtr<cUIButtonAction> m_close, m_help, m_back, m_rewardButton;
+    engine::RefPtr<cUIButtonAction> m_close, m_help, m_back;
     engine::RefPtr<engine::LabelTTF> m_goldLabel, m_cashLabel;
-    engine::RefPtr<engine::Node> m_rewardIcon;
     engine::RefPtr<collection::Mannequin> m_mannequin;
-    std::vector<Slot> m_slots;
-    std::string m_rewardName;
+    engine::RefPtr<CPannelCollectionDP> m_content;
     int m_shownIndex = 0;
     engine::RefPtr<engine::Array> m_shownList;
-    int m_setNumber = 0;
-    int m_selectedLicence = -1;
-    int m_rewardItem = 0;
     bool m_popupOpen = false;
     bool m_rewardPending = false;
     bool m_locked = false;

@@ -166,6 +166,42 @@ TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComp
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 
+TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
+    GameSceneLicenses::acquireLicenseWithNum(0, 1);
+    auto state = loadtest::ok("getpreseelic", List{Map{{"collectno", kFirstSet}, {"license_cd", List{1}}}});
+    loadtest::callBack().callBackGetPressLic(state.get());
+    WZUserData::sharedWZUserData()->setServerLevel(99);
+    CPannelCollection& detail = openSet();
+    CPannelCollectionDP* content = detail.getContent();
+    ASSERT_TRUE(content);
+    ASSERT_EQ(content->slotCount(), 4);
+    auto boxOf = [&](int slot) { return content->slotButton(slot)->getParent(); };
+    for (int slot = 1; slot < 3; ++slot) EXPECT_EQ(boxOf(slot)->getPosition().y, boxOf(0)->getPosition().y);
+    EXPECT_EQ(boxOf(3)->getPosition().x, boxOf(0)->getPosition().x);
+    EXPECT_EQ(boxOf(0)->getPosition().y - boxOf(3)->getPosition().y, 124);
+
+    m_shop->setNetworkLock(false);  // the list's request has no answer here
+    auto centreOf = [&](int slot) {
+        const auto* button = content->slotButton(slot);
+        return button->getParent()->convertToWorldSpace(button->getPosition());
+    };
+    struct Case {
+        int slot, tap, licence;
+    };
+    for (const Case& c : {Case{0, CPannelCollectionDP::kTapNothing, -1}, Case{1, CPannelCollectionDP::kTapOpen, 1},
+                          Case{2, CPannelCollectionDP::kTapPreview, 2}}) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(content->touchEndedWithLocation(centreOf(c.slot)), c.tap);
+        if (c.licence >= 0) {
+            EXPECT_EQ(detail.getLicenseCode(), c.licence);
+        }
+    }
+    // While a request is out nothing is hit.
+    m_shop->setNetworkLock(true);
+    EXPECT_EQ(content->touchEndedWithLocation(centreOf(2)), CPannelCollectionDP::kTapNothing);
+    m_shop->setNetworkLock(false);
+}
+
 TEST_F(Collections, UnderTheHelpPageTheDetailTakesNoTap) {
     CPannelCollection& detail = openSet();
     m_shop->setGamePopupState(PopupState::TwoButtonPopup, false, false);

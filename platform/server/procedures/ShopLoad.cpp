@@ -2,6 +2,7 @@
 // stock, the licences, the materials and the order lists, and the default layout of a new character's shop.
 #include <string>
 
+#include "Account.h"
 #include "Rewards.h"
 #include "ShopState.h"
 #include "server/Database.h"
@@ -61,7 +62,7 @@ GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
         {"tutorial_step", s.tutorialStep},
         {"tile_map", shop::valueOf(s.tiles)},
         {"furniture_map", shop::valueOf(s.furniture)},
-        {"viewer_data", ValueMap{{"ConfigData", ""}}},
+        {"viewer_data", ValueMap{{"ConfigData", account::configData(context, s.userId)}}},
     };
     ValueMap data{
         {"user", user},

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kZ = 415;
+constexpr float kDigitStep = 8;  // the level's digit pictures stand this far apart
 constexpr engine::Color3B kPrice{119, 57, 72};
 constexpr engine::Color3B kLocked{194, 39, 65};
 constexpr engine::Color3B kMaterialName{191, 76, 101};
@@ -131,8 +132,11 @@ void CPannelLicenseDP::GenerateCard(bool it) {
     if (!spBox) return;
     const float width = spBox->getContentSize().width;
     GenerateSpriteIcon();
+    // The name's lines hang together, so that the card can drop them as one part.
+    labelLicenseName = engine::Node::create();
+    spBox->addChild(labelLicenseName.get(), kZ);
     PivUtility::setLabelTTFLine(m_record->valueForKey("Name"), nullptr, 12, {width / 2, 216}, ui::kBrown, 9,
-                                spBox.get());
+                                labelLicenseName.get());
     if (it) {
         spItMark = picture(*spBox, kLicense, "it_mark", {20, 200});
         m_buttonKind = GameSceneLicenses::kBtnIt;
@@ -159,17 +163,19 @@ void CPannelLicenseDP::GenerateLearnState() {
     const int needed = PivUtility::valueForKeyInt("Level", m_record.get());
     if (WZUserData::sharedWZUserData()->getServerLevel() < needed) {
         spLockIcon = picture(*spBox, kPhone, "lock_s", {16, 25});
-        label(*spBox, MakeStr("Lebih dari level %d", needed), {28, 25}, 10, kLocked, ui::Anchor::Left);
+        labelUnLockLevel =
+            label(*spBox, MakeStr("Lebih dari level %d", needed), {28, 25}, 10, kLocked, ui::Anchor::Left);
     } else {
         m_BtnLearn =
             ui::addButton(*spBox, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
     }
-    picture(*spBox, kCategory, "cost", {30, 55});
+    spWordCost = picture(*spBox, kCategory, "cost", {30, 55});
     const bool gold = PivUtility::valueForKeyInt("buyType", m_record.get()) == 1 &&
                       PivUtility::valueForKeyInt("LicenseCost", m_record.get()) > 0;
-    picture(*spBox, kMain, gold ? "icon_gold" : "icon_cash", {56, 55});
-    label(*spBox, MakeStr("%d", PivUtility::valueForKeyInt(gold ? "LicenseCost" : "cash", m_record.get())), {66, 55},
-          11, kPrice, ui::Anchor::Left);
+    spIconGold = picture(*spBox, kMain, gold ? "icon_gold" : "icon_cash", {56, 55});
+    labelLearnCost =
+        label(*spBox, MakeStr("%d", PivUtility::valueForKeyInt(gold ? "LicenseCost" : "cash", m_record.get())),
+              {66, 55}, 11, kPrice, ui::Anchor::Left);
     picture(*spBox, kLicense, "box_mtrl2", {width / 2, 88});
     label(*spBox, "Waktu jual 1 buah", {width / 2, 98}, 10, kPrice);
     picture(*spBox, kPhone, "gold", {36, 80});
@@ -199,19 +205,28 @@ void CPannelLicenseDP::GenerateOwnedState() {
         setLevelUpBtnVisible(false);
         return;
     }
-    auto back = picture(*spBox, kCategory, "guage_back", {width / 2, 100});
-    picture(*spBox, kCategory, "level", {24, 112});
-    auto fill = picture(*spBox, kCategory, "guage_level",
-                        {back ? back->getPositionX() - back->getContentSize().width / 2 : 20, 100}, ui::Anchor::Left);
-    if (fill) {
-        const auto size = fill->getContentSize();
+    spGaugeBG = picture(*spBox, kCategory, "guage_back", {width / 2, 100});
+    spWordLevel = picture(*spBox, kCategory, "level", {24, 112});
+    spGaugeLevel = picture(*spBox, kCategory, "guage_level",
+                           {spGaugeBG ? spGaugeBG->getPositionX() - spGaugeBG->getContentSize().width / 2 : 20, 100},
+                           ui::Anchor::Left);
+    if (spGaugeLevel) {
+        const auto size = spGaugeLevel->getContentSize();
         m_gaugeWidth = gaugeFill(size.width, level, top);
-        fill->setTextureRect({0, 0, m_gaugeWidth, size.height});
+        spGaugeLevel->setTextureRect({0, 0, m_gaugeWidth, size.height});
     }
-    const std::string text = std::to_string(level) + "/" + std::to_string(top);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        picture(*spBox, kCategory, text[i] == '/' ? std::string("slash") : std::string("guage") + text[i],
-                {width - 40 + 8 * float(i), 112});
+    // "level/top" in digit pictures.
+    float x = width - 40;
+    auto digits = [&](int number, std::vector<engine::RefPtr<cPivSprite>>& into) {
+        for (char digit : std::to_string(number)) {
+            into.push_back(picture(*spBox, kCategory, std::string("guage") + digit, {x, 112}));
+            x += kDigitStep;
+        }
+    };
+    digits(level, spLevelNowNum);
+    spLevelSlash = picture(*spBox, kCategory, "slash", {x, 112});
+    x += kDigitStep;
+    digits(top, spGaugeMax);
     makeLevelUp();
     GenerateMaterials();
 }
@@ -221,7 +236,7 @@ void CPannelLicenseDP::GenerateMaterials() {
     CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
     m_filledSlots = 0;
     for (int slot = 0; slot < kMaterialSlots; ++slot) {
-        picture(*spBox, kPhone, "box_mtrl", {kSlotX[slot], kSlotY});
+        spMaterialBox[std::size_t(slot)] = picture(*spBox, kPhone, "box_mtrl", {kSlotX[slot], kSlotY});
         // Only as many slots as the recipe names codes are filled.
         if (std::size_t(slot) >= codes.size()) continue;
         const int code = codes[std::size_t(slot)];
@@ -285,7 +300,13 @@ void CPannelLicenseDP::removeSprites() {
     cIcon = nullptr;
     m_isLoaded = false;
     spMaterialIcon = {};
+    spMaterialBox = {};
     m_materialBubbles = {};
+    spWordCost = spIconGold = spWordLevel = spGaugeBG = spGaugeLevel = spLevelSlash = nullptr;
+    spLevelNowNum.clear();
+    spGaugeMax.clear();
+    labelLearnCost = labelUnLockLevel = nullptr;
+    labelLicenseName = nullptr;
     m_saleBadges = {};
     m_BtnLearn = m_BtnLevelup = nullptr;
     spLockIcon = m_maxLevel = m_upgradeMark = spItMark = m_focusFrame = m_tutoFrame = m_tutoArrow = m_mall = m_heart =

@@ -92,7 +92,11 @@ private:
     engine::RefPtr<cPivSprite> spBox, spLockIcon, m_maxLevel, m_upgradeMark, spItMark, m_focusFrame, m_tutoFrame,
         m_tutoArrow, m_mall, m_heart;
     engine::RefPtr<cUIButtonAction> m_BtnLearn, m_BtnLevelup;
-    engine::RefPtr<engine::LabelTTF> m_upgradeHeartLabel;
-    std::array<engine::RefPtr<cPivSprite>, kMaterialSlots> spMaterialIcon, m_materialBubbles, m_saleBadges;
+    engine::RefPtr<cPivSprite> spWordCost, spIconGold, spWordLevel, spGaugeBG, spGaugeLevel, spLevelSlash;
+    std::vector<engine::RefPtr<cPivSprite>> spLevelNowNum, spGaugeMax;  // digits of the level and the top level
+    engine::RefPtr<engine::LabelTTF> m_upgradeHeartLabel, labelLearnCost, labelUnLockLevel;
+    engine::RefPtr<engine::Node> labelLicenseName;
+    std::array<engine::RefPtr<cPivSprite>, kMaterialSlots> spMaterialBox, spMaterialIcon, m_materialBubbles,
+        m_saleBadges;
     engine::RefPtr<ui::DownloadIcon> cIcon;
 };

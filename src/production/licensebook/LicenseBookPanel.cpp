@@ -23,6 +23,8 @@
 
 namespace {
 
+// The tabs and the sort selector (its entries open downwards) stand over the list's cards.
+constexpr int kOverListZ = 416;
 constexpr int kZ = 415;
 constexpr int kPanelZ = 425;
 constexpr int kTabCount = 6;
@@ -176,30 +178,30 @@ void GameSceneLicenses::GenerateSprites() {
     ui::addPicture(*m_panel, std::string(kPhone) + "cash", {330, 302}, ui::Anchor::Centre, kZ);
     for (int i = 0; i < kTabCount; ++i) {
         const engine::Point at{32 + 59 * float(i), kTabRowY};
-        auto tab = ui::addButton(*m_panel, std::string(kPhone) + "btn_tab.png", at, nullptr, nullptr, 12, kZ);
+        auto tab = ui::addButton(*m_panel, std::string(kPhone) + "btn_tab.png", at, nullptr, nullptr, 12, kOverListZ);
         tab->setForceTouch();
         tab->setVisible(i == m_views.category());
         m_tabs.push_back(tab);
         ui::addPicture(*m_panel, MakeStr("Image_UI/phone/mannequin_tab0%d", i), {at.x + 2, at.y}, ui::Anchor::Centre,
-                       kZ);
+                       kOverListZ);
     }
-    m_selector =
-        ui::addButton(*m_panel, std::string(kPhone) + "item_select.png", {420, kTabRowY}, nullptr, nullptr, 12, kZ);
-    m_selectorOpenImage =
-        ui::addPicture(*m_panel, std::string(kPhone) + "item_select_down", {420, kTabRowY}, ui::Anchor::Centre, kZ);
+    m_selector = ui::addButton(*m_panel, std::string(kPhone) + "item_select.png", {420, kTabRowY}, nullptr, nullptr, 12,
+                               kOverListZ);
+    m_selectorOpenImage = ui::addPicture(*m_panel, std::string(kPhone) + "item_select_down", {420, kTabRowY},
+                                         ui::Anchor::Centre, kOverListZ);
     if (m_selectorOpenImage) m_selectorOpenImage->setVisible(false);
     for (int i = 0; i < 3; ++i) {
         auto entry = ui::addPicture(*m_panel, std::string(kPhone) + (i == 2 ? "select_list_bottom" : "select_list"),
-                                    {420, kTabRowY - 18 - 18 * float(i)}, ui::Anchor::Centre, kZ);
+                                    {420, kTabRowY - 18 - 18 * float(i)}, ui::Anchor::Centre, kOverListZ);
         if (!entry) continue;
         ui::addLabel(*entry, LicenseBookViews::viewName(m_views.otherViews()[std::size_t(i)]),
                      {entry->getContentSize().width / 2, entry->getContentSize().height / 2}, 9, kSelectorText,
-                     ui::Anchor::Centre, {}, kZ);
+                     ui::Anchor::Centre, {}, kOverListZ);
         entry->setVisible(false);
         m_selectorEntries.push_back(entry);
     }
     m_selectorLabel = ui::addLabel(*m_panel, LicenseBookViews::viewName(m_views.view()), {414, kTabRowY}, 9,
-                                   kSelectorText, ui::Anchor::Centre, {}, kZ);
+                                   kSelectorText, ui::Anchor::Centre, {}, kOverListZ);
     LabelTTFWithGold();
     LabelTTFWithCash();
 }
