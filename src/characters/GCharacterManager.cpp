@@ -117,7 +117,6 @@ void GCharacterManager::deleteChar(unsigned index) {
         // A courier that goes without its panel is forgotten, so that the next order brings a new one.
         if (m_deliveryIndex1 == index) m_deliveryIndex1 = 0;
         if (m_deliveryIndex2 == index) m_deliveryIndex2 = 0;
-        if (m_designerIndex == index) m_designerIndex = 0;
         return;
     }
 }

@@ -77,7 +77,7 @@ private:
     unsigned m_entranceTileX = 0, m_entranceTileY = 0;
     unsigned m_deliveryIndex1 = 0, m_deliveryIndex2 = 0;  // 0: none
     float m_verticalSpeed = kVerticalSpeed, m_otherSpeed = kOtherSpeed;
-    unsigned m_designerIndex = 0;  // 0: none
+    unsigned m_designerIndex = 0;  // kept after the designer has gone, so that he comes once; 0: none yet
     bool m_isNowClerkCreating = false;
     bool m_isAfterDeco = false;
 };

@@ -2,6 +2,8 @@
 // and its touch test.
 #include "decoration/CursorCircle.h"
 
+#include <algorithm>
+
 #include "app/PivMath.h"
 #include "app/PivSoundManager.h"
 #include "app/PivSpriteMap.h"
@@ -94,12 +96,30 @@ void CursorCircle::addCircleToScene() {
 
 void CursorCircle::addButtonsToCircle() {
     if (!m_spCircle) return;
+    for (unsigned i = 0; i < m_nButtonCount; ++i)
+        if (m_buttons[i]) m_spCircle->addChild(m_buttons[i].get());
+    placeButtons();
+}
+
+// Each button sits on its pentagon corner, as long as the whole button lies on the screen. Near the top edge the
+// rotate button goes to the corner below the ring instead, where the pentagon is open; any button that still
+// sticks out is pushed in from the edge, so that every one can be tapped.
+void CursorCircle::placeButtons() {
+    if (!m_spCircle || !m_pMath) return;
     const engine::Size size = m_spCircle->getContentSize();
     const engine::Point centre{size.width / 2, size.height / 2};
+    const float width = PivUtility::getWindowSizeWidth(), height = PivUtility::getWindowSizeHeight();
     for (unsigned i = 0; i < m_nButtonCount; ++i) {
-        if (!m_buttons[i]) continue;
-        m_spCircle->addChild(m_buttons[i].get());
-        m_buttons[i]->setPosition(cornerOf(*m_pMath, Slot(i)) + centre);
+        cUIButton* button = m_buttons[i].get();
+        if (!button) continue;
+        const engine::Size box = button->getContentSize();
+        const float halfWidth = box.width * button->getScaleX() / 2, halfHeight = box.height * button->getScaleY() / 2;
+        engine::Point corner = cornerOf(*m_pMath, Slot(i));
+        if (Slot(i) == Rotate && m_cursorPos.y + corner.y + halfHeight > height) corner.y = -corner.y;
+        engine::Point at = m_cursorPos + corner;
+        if (width > 2 * halfWidth) at.x = std::clamp(at.x, halfWidth, width - halfWidth);
+        if (height > 2 * halfHeight) at.y = std::clamp(at.y, halfHeight, height - halfHeight);
+        button->setPosition(at - m_cursorPos + centre);
     }
 }
 
@@ -117,6 +137,7 @@ void CursorCircle::initSpriteButtons(bool keepable) {
 void CursorCircle::update(float) {
     setCursorPosition();
     if (m_spCircle) m_spCircle->setPosition(m_cursorPos);
+    placeButtons();
 }
 
 void CursorCircle::setCursorPosition() {

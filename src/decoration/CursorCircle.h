@@ -51,6 +51,7 @@ private:
     void initSpriteButtons(bool keepable);
     void addCircleToScene();
     void addButtonsToCircle();
+    void placeButtons();
     engine::RefPtr<cUIButton> makeButton(const char* image, void (CursorCircle::*handler)(engine::Object*));
 
     GameScene* m_pGameScene = nullptr;

@@ -109,7 +109,18 @@ void GameSceneDeco::moveObject(engine::Point, int column, int row) {
         m_isFurnitureMovedOrSpin = true;
     }
     map->setMouseTilePos(column, row);
+    // The redraw draws only what stands on a tile, and the refused piece stands on none: its picture is put back
+    // where it hangs, so that it goes on following the finger.
+    engine::Sprite* picture = CFurnitureMng::sharedMng()->getFurnitureBitmap(id);
+    const engine::RefPtr<engine::Node> layer(picture ? picture->getParent() : nullptr);
+    const engine::RefPtr<engine::Sprite> hanging(map->getM_furnitureSetState() ? nullptr : picture);
+    const int zOrder = picture ? picture->getZOrder() : 0;
+    const engine::Point hangsAt = picture ? picture->getPosition() : engine::Point{};
     deleteAndDrawShopFruniture();
+    if (hanging && layer && !hanging->getParent()) {
+        layer->addChild(hanging.get(), zOrder);
+        hanging->setPosition(hangsAt);
+    }
 }
 
 void GameSceneDeco::setFurnitureSpritePosition(unsigned column, unsigned row) {

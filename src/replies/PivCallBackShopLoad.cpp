@@ -22,6 +22,7 @@
 #include "shopfloor/CGameSceneEmployee.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
+#include "shopfloor/orders/OrderLists.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/PopupManager.h"
@@ -33,7 +34,6 @@ constexpr int kStaffScreenTag = 4;
 constexpr int kOrderCheckTag = 11;
 constexpr int kFriendVisitFill = 100;  // a friend's hangers always show full
 constexpr int kDesignerLevel = 4;      // the popular designer visits from the level above this
-constexpr std::size_t kDateTimeLength = 12;
 constexpr const char* kHangerKeys[] = {"Kind", "Type", "Cost", "Price", "Name", "Mpose", "MakeTime", "EXP"};
 
 bool isList(const ReplyList* list, unsigned index) {
@@ -397,7 +397,6 @@ void PivCallBack::callBackOrderListO(ReplyMap* reply) {
         // An empty server date cannot be read back, so the one held stays.
         const std::string serverTime = getValueStringFromMap(reply, "servertime");
         if (!serverTime.empty()) state->setTodayDate(engine::String::create(serverTime).get());
-        const std::string ownId = std::to_string(WZUserData::sharedWZUserData()->getServerID());
         bool due = false;
         for (unsigned i = 0; list && i < list->size(); ++i) {
             if (!isList(list.get(), i)) continue;
@@ -410,11 +409,8 @@ void PivCallBack::callBackOrderListO(ReplyMap* reply) {
                                   field.key);
             }
             orders->addObject(record);
-            const std::string finish = textOnly(*this, row.get(), 14);
-            if (!due && textOnly(*this, row.get(), 1) == "3" && textOnly(*this, row.get(), 3) != ownId &&
-                textOnly(*this, row.get(), 9) == "1" && finish.size() == kDateTimeLength) {
-                due = PivUtility::calcRemainTime(engine::String::create(finish).get()) <= 0;
-            }
+            due = due || OrderLists::isPlacedOrderDue(textOnly(*this, row.get(), 1), textOnly(*this, row.get(), 3),
+                                                      textOnly(*this, row.get(), 9), textOnly(*this, row.get(), 14));
         }
         if (scene && due && !scene->getM_isVisiting() && scene->getM_charManager()) {
             scene->getM_charManager()->createDelivery(2);
@@ -437,7 +433,6 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
         orders->removeAllObjects();
         const std::string serverTime = getValueStringFromMap(reply, "servertime");
         if (!serverTime.empty()) state->setTodayDate(engine::String::create(serverTime).get());
-        const std::string ownId = std::to_string(WZUserData::sharedWZUserData()->getServerID());
         bool due = false;
         for (unsigned i = 0; list && i < list->size(); ++i) {
             if (!isList(list.get(), i)) continue;
@@ -454,10 +449,8 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                 }
             }
             orders->addObject(record);
-            if (textOnly(*this, row.get(), 1) == "3" && textOnly(*this, row.get(), 3) == ownId &&
-                textOnly(*this, row.get(), 9) == "0") {
-                due = true;
-            }
+            due = due || OrderLists::isReceivedOrderDue(textOnly(*this, row.get(), 1), textOnly(*this, row.get(), 3),
+                                                        textOnly(*this, row.get(), 9));
         }
         if (scene && list && !list->empty()) {
             if (due && !scene->getM_isVisiting() && scene->getM_charManager()) {

@@ -51,6 +51,7 @@ TEST_F(MannequinJourneyTest, AClerkDressesTheMannequinACustomerTakesThePieceAndT
     EXPECT_EQ(floor->stock->at<engine::Dictionary>(0)->valueForKey("EA"), "1");
     EXPECT_FALSE(clerk.getM_isLift());
     EXPECT_EQ(map().targets(ItemType::Mannequin)->count(), 1u);
+    EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::None) << "so that removing the clerk gives nothing back";
     EXPECT_EQ(floor->sounds.back(), "Sound/putin.mp3");
 
     // A customer at the door reserves it, looks, rates it and takes the piece.

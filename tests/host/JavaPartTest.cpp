@@ -33,6 +33,15 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retMyDiaryMent(JNIEnv* env, jobject, jstring ment) {
     g_exported.push_back("retMyDiaryMent " + text(env, ment));
 }
+JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1reward5rocks(JNIEnv* env, jobject, jstring placement,
+                                                                             jstring name, jint count,
+                                                                             jstring receipt) {
+    g_exported.push_back("reward5rocks " + text(env, placement) + "|" + text(env, name) + "|" + std::to_string(count) +
+                         "|" + text(env, receipt));
+}
+JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1retCouponNum(JNIEnv* env, jobject, jstring number) {
+    g_exported.push_back("retCouponNum " + text(env, number));
+}
 JNIEXPORT void JNICALL Java_com_pivora_Glimora_SocialJniMgr_JNI_1SocialGetLocalUserComplete(JNIEnv* env, jobject,
                                                                                             jstring nickname,
                                                                                             jstring socialId,
@@ -209,6 +218,20 @@ TEST_F(JavaPartTest, SigningInToTheMessengerHandsBackTheUserThenFriendsThenTheEn
     };
     EXPECT_EQ(deliverReplies(), expected);
     EXPECT_TRUE(java.takeReplies().empty());
+}
+
+// Rewards of the analytics service and coupon numbers reach the library as the phone's Java part hands them over;
+// each reward has a receipt of its own.
+TEST_F(JavaPartTest, OutsideRewardsAndCouponsReachTheExportsInOrder) {
+    java.grantAnalyticsReward("Gold", 500);
+    java.enterCoupon("GLM-2026");
+    java.grantAnalyticsReward("Engel_24h", 1);
+    const std::vector<std::string> expected = {
+        "reward5rocks desktop_placement|Gold|500|desktop-1",
+        "retCouponNum GLM-2026",
+        "reward5rocks desktop_placement|Engel_24h|1|desktop-2",
+    };
+    EXPECT_EQ(deliverReplies(), expected);
 }
 
 TEST_F(JavaPartTest, AChosenPhotoCountsOnlyWhileTheAlbumIsOpen) {

@@ -26,6 +26,9 @@ TEST(Script, GoodLinesMeanTheirCommand) {
         {"expect \"say \\\"hi\\\" \\\\ bye\"", {Verb::Expect, {}, "say \"hi\" \\ bye"}},
         {"drag 10 20 30 -40", {Verb::Drag, {10, 20, 30, -40}, ""}},
         {"pinch 1.5", {Verb::Pinch, {1.5f}, ""}},
+        {"press 10 20", {Verb::Press, {10, 20}, ""}},
+        {"move 30 -4.5", {Verb::Move, {30, -4.5f}, ""}},
+        {"release", {Verb::Release, {}, ""}},
         {"type \"Ani Rahma\"", {Verb::Type, {}, "Ani Rahma"}},
         {"background", {Verb::Background, {}, ""}},
         {"foreground\r", {Verb::Foreground, {}, ""}},
@@ -33,6 +36,9 @@ TEST(Script, GoodLinesMeanTheirCommand) {
         {"screenshot /tmp/shot.png", {Verb::Screenshot, {}, "/tmp/shot.png"}},
         {"screenshot \"/tmp/a b/shot.png\"", {Verb::Screenshot, {}, "/tmp/a b/shot.png"}},
         {"expect \"Harga\tRp 5.000\"", {Verb::Expect, {}, "Harga\tRp 5.000"}},
+        {"reward 500 \"Gold\"", {Verb::Reward, {500}, "Gold"}},
+        {"reward 0 \"300 Bahan\"", {Verb::Reward, {0}, "300 Bahan"}},
+        {"coupon \"GLM-2026\"", {Verb::Coupon, {}, "GLM-2026"}},
     };
     for (const GoodLine& good : cases) {
         const std::string line = good.line;
@@ -77,6 +83,9 @@ TEST(Script, BadLinesAreRefusedWithAReason) {
         {"expect \"\"", "empty text"},
         {"drag 1 2 3", "expected: drag X1 Y1 X2 Y2"},
         {"drag 1 2 3 x", "'x' is not a number"},
+        {"press 1", "expected: press X Y"},
+        {"move 1 2 3", "expected: move X Y"},
+        {"release 1 2", "expected: release"},
         {"pinch 0", "above 0"},
         {"pinch -2", "above 0"},
         {"type", "expected: type"},
@@ -86,6 +95,12 @@ TEST(Script, BadLinesAreRefusedWithAReason) {
         {"screenshot a b", "expected: screenshot FILE"},
         {"\"tap\" 1 2", "starts with a command"},
         {"tap \"Mulai\" # note", "expected: tap X Y"},
+        {"reward \"Gold\" 500", "is not a number"},
+        {"reward 1.5 \"Gold\"", "whole number"},
+        {"reward -1 \"Gold\"", "whole number"},
+        {"reward 5 Gold", "must be quoted"},
+        {"coupon", "expected: coupon"},
+        {"coupon ABC", "must be quoted"},
     };
     for (const BadLine& bad : cases) {
         const auto parsed = parseScriptLine(bad.line);

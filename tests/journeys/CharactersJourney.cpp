@@ -1,9 +1,11 @@
 // The people of the running shop: customers who buy what hangs there and pay the server's price, customers who
-// find nothing, clerks who slack and apologise when caught, and a long stretch of trade after which the HUD still
-// agrees with the server.
+// find nothing, rate a dressed mannequin or wait in vain for the fitting room, clerks who slack and answer when
+// caught, and a long stretch of trade after which the HUD still agrees with the server.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,6 +20,9 @@ namespace {
 // Gags a tap on the clerk pays for: the counter clerk's and the sewing clerk's.
 const std::set<int> kCounterGagsPaid = {305, 300, 235};
 const std::set<int> kSewingGagsPaid = {280, 270, 265};
+// And those it does not.
+const std::set<int> kCounterGagsUnpaid = {230, 250};
+const std::set<int> kSewingGagsUnpaid = {255, 275};
 
 class Characters : public EstablishedShop {
 protected:
@@ -47,6 +52,38 @@ protected:
         for (const auto& request : server.requestsOf("saveactivity"))
             paid += pairOf(request, "gold") == "10" && pairOf(request, "exp") == "0";
         return paid;
+    }
+
+    // The mannequin in the show window by the right wall: of the mannequin bodies shown, the rightmost.
+    static std::optional<ScreenItem> firstMannequin(const std::vector<ScreenItem>& items) {
+        std::optional<ScreenItem> found;
+        for (const ScreenItem& item : items)
+            if (item.isNamed("M_chest_0_a") && (!found || item.centreX() > found->centreX())) found = item;
+        return found;
+    }
+    // The cloth pictures that mannequin wears on the shop floor.
+    static std::set<std::string> clothesOnTheMannequin(const std::vector<ScreenItem>& items) {
+        std::set<std::string> clothes;
+        const auto body = firstMannequin(items);
+        if (!body) return clothes;
+        for (const ScreenItem& item : items) {
+            const auto at = item.text.find("Manequin/Cloth/");
+            if (at != std::string::npos && item.centreX() > body->x && item.centreX() < body->x + body->width &&
+                item.centreY() > body->y && item.centreY() < body->y + body->height)
+                clothes.insert(item.text.substr(at));
+        }
+        return clothes;
+    }
+    // Five pieces of each of the first twenty licences: the hangers do not run empty for a while.
+    static std::string plentyOfStock() {
+        std::string stock = "[";
+        for (int licence = 0; licence < 20; ++licence)
+            stock += (licence ? ",[" : "[") + std::to_string(licence) + ",5]";
+        return stock + "]";
+    }
+    static bool carries(const Person& person) {
+        const int a = std::abs(person.animation);
+        return (a >= 30 && a <= 34) || (a >= 60 && a <= 64) || a == 110;
     }
 };
 
@@ -146,39 +183,208 @@ TEST_F(Characters, WithWingsTheStaffRunASaleCountsTwiceAndAtTheirEndWingsAndTheE
     player->finish();
 }
 
-TEST_F(Characters, WithNothingOnTheHangersACustomerLeavesDisappointedAndNothingIsSold) {
+TEST_F(Characters, WithNothingOnTheHangersACallGetsTheLicenceBubbleAndAfterFifteenSecondsTheCustomerLeaves) {
     enterTidyShop("[]");
     const auto gauge = hangerGauge(player->list());
     ASSERT_TRUE(gauge);
     EXPECT_EQ(gauge->amount, 0);
-    bool disappointed = false;
-    for (int waited = 0; waited < 240 && !disappointed; waited += 1) {
-        player->wait(1);
-        disappointed = player->sees("b_bad");
+    // A customer calls: it was not calling at the last look, and now stands in animation 65 under "b_hey".
+    std::optional<Person> caller;
+    std::set<int> callingBefore;
+    double waited = 0;
+    for (bool first = true; waited < 240 && !caller; waited += 0.5, first = false) {
+        player->wait(0.5);
+        const auto items = player->list();
+        std::set<int> calling;
+        for (const auto& person : peopleOn(items)) {
+            if (person.role != "customer" || person.animation != 65) continue;
+            calling.insert(person.slot);
+            if (!first && !callingBefore.count(person.slot) && shows(items, "b_hey")) caller = person;
+        }
+        callingBefore = std::move(calling);
     }
-    EXPECT_TRUE(disappointed) << "no customer showed b_bad in 4 game minutes";
+    ASSERT_TRUE(caller) << "no customer called in 4 game minutes";
+    const double called = waited;
+    // One clerk answers with the licence bubble: nothing hangs that it could bring.
+    int licenceBubbles = 0;
+    std::optional<double> gaveUp;
+    for (; waited < called + 30 && !gaveUp; waited += 0.5) {
+        player->wait(0.5);
+        const auto items = player->list();
+        int shown = 0;
+        for (const auto& item : items) shown += item.isNamed("b_license");
+        if (shown && !licenceBubbles) {
+            EXPECT_EQ(shown, 1) << "more than one clerk answered";
+        }
+        licenceBubbles = std::max(licenceBubbles, shown);
+        for (const auto& person : peopleOn(items))
+            if (person.slot == caller->slot && person.role == "customer" && person.animation == 40) {
+                gaveUp = waited;
+                EXPECT_TRUE(shows(items, "b_bad"));
+            }
+    }
+    EXPECT_GE(licenceBubbles, 1) << "no clerk showed the licence bubble";
+    ASSERT_TRUE(gaveUp) << "the caller did not give up";
+    EXPECT_NEAR(*gaveUp - called, 15, 1.5);
+    // It walks out, and nothing was sold.
+    bool gone = false;
+    for (int step = 0; step < 90 && !gone; ++step) {
+        player->wait(1);
+        gone = true;
+        for (const auto& person : peopleOn(player->list()))
+            gone &= !(person.slot == caller->slot && person.role == "customer");
+    }
+    EXPECT_TRUE(gone) << "the caller stays in the shop";
     EXPECT_TRUE(salesReported().empty());
     player->finish();
 }
 
-TEST_F(Characters, ASlackingClerkTappedApologisesForTenGold) {
+TEST_F(Characters, ADressedMannequinIsRatedForGoldAndAPieceTakenOffIsBroughtAgainFromTheHangers) {
+    // Five pieces of each of the first twenty licences, so that what the mannequin wears is not all sold meanwhile.
+    enterTidyShop(plentyOfStock());
+    const auto body = firstMannequin(player->list());
+    ASSERT_TRUE(body) << "no mannequin on the floor";
+    ASSERT_TRUE(clothesOnTheMannequin(player->list()).empty());
+    player->tap(body->centreX(), body->centreY());
+    player->expect("mannequin_title");
+    player->wait(1);
+    // Licences 0 to 3 are one everyday set: a top, a bottom, shoes and a bag.
+    for (int tab : {1, 2, 4, 5}) {
+        player->tap("mannequin_tab0" + std::to_string(tab));
+        player->wait(0.5);
+        player->tap(80, 150);  // the first cell of the list
+        player->wait(0.5);
+    }
+    player->expect("mannequin_excellent");
+    player->tap("Koordinasi selesai");
+    ASSERT_TRUE(server.waitForRequest("savedp"));
+    player->expect("btn_menu");
+    const std::size_t reportsBefore = server.requestsOf("saveactivity").size();
+
+    // A clerk brings the pieces one at a time from the hangers (a customer may take one off meanwhile).
+    std::set<std::string> worn, everWorn;
+    bool carried = false;
+    for (int step = 0; step < 360 && everWorn.size() < 4; ++step) {
+        player->wait(0.5);
+        const auto items = player->list();
+        for (const auto& person : peopleOn(items)) carried |= person.role == "clerk" && carries(person);
+        const auto now = clothesOnTheMannequin(items);
+        if (now.size() > worn.size()) {
+            EXPECT_EQ(now.size(), worn.size() + 1) << "pieces came on together";
+            EXPECT_TRUE(carried) << "a piece came on without a clerk carrying it";
+            carried = false;
+        }
+        worn = now;
+        everWorn.insert(now.begin(), now.end());
+    }
+    ASSERT_EQ(everWorn.size(), 4u) << "the mannequin was not dressed";
+
+    // Customers stop to look; one who rates it earns the shop gold and experience by the outfit's score, and takes
+    // a piece off to try on; a clerk brings that piece again.
+    const std::set<std::pair<std::string, std::string>> kRatings = {{"2", "4"}, {"4", "7"}, {"7", "10"}, {"10", "15"}};
+    bool rated = false, replaced = false;
+    std::optional<std::size_t> takenTo;  // what was left after a piece was taken
+    for (int step = 0; step < 1200 && !replaced; ++step) {
+        player->wait(0.5);
+        const auto reports = server.requestsOf("saveactivity");
+        for (std::size_t i = reportsBefore; i < reports.size() && !rated; ++i) {
+            const auto exp = pairOf(reports[i], "exp");
+            if (!exp || *exp == "0") continue;
+            rated = true;
+            EXPECT_TRUE(kRatings.count({pairOf(reports[i], "gold").value_or(""), *exp}))
+                << "gold " << pairOf(reports[i], "gold").value_or("") << " and experience " << *exp;
+        }
+        const auto now = clothesOnTheMannequin(player->list());
+        if (rated && !takenTo && now.size() < worn.size()) takenTo = now.size();
+        if (takenTo && now.size() > *takenTo) replaced = true;
+        worn = now;
+    }
+    EXPECT_TRUE(rated) << "nobody rated the outfit in 10 game minutes";
+    EXPECT_TRUE(takenTo) << "nobody took a piece off";
+    EXPECT_TRUE(replaced) << "the piece taken was not brought again";
+    player->finish();
+}
+
+TEST_F(Characters, ACustomerWhoFindsTheOnlyFittingRoomTakenEightTimesGivesUpAndThePieceGoesBack) {
+    enterTidyShop(plentyOfStock());
+    // The shop's one fitting room is busy for 11 s with each buyer. A customer handed a piece meanwhile stands
+    // holding it (animation 110) and tries again every half second; after the eighth try it gives up, mirrored
+    // in animation 40, and the piece goes back onto the hangers.
+    std::map<int, double> holdingSince;  // by slot
+    std::optional<HangerGauge> gaugeBefore;
+    bool gaveUp = false, stockedBack = false;
+    for (double played = 0; played < 600 && !stockedBack; played += 0.5) {
+        player->wait(0.5);
+        const auto items = player->list();
+        const auto gauge = hangerGauge(items);
+        for (const auto& person : peopleOn(items)) {
+            if (person.role != "customer") continue;
+            if (person.animation == 110) {
+                holdingSince.try_emplace(person.slot, played);
+                continue;
+            }
+            const auto since = holdingSince.find(person.slot);
+            if (person.animation == -40 && since != holdingSince.end()) {
+                gaveUp = true;
+                // Eight tries half a second apart, seen every half second.
+                EXPECT_GE(played - since->second, 3.5);
+                EXPECT_LE(played - since->second, 5.5);
+                EXPECT_TRUE(shows(items, "b_bad"));
+                stockedBack |= gauge && gaugeBefore && gauge->amount == gaugeBefore->amount + 1;
+            }
+            if (since != holdingSince.end()) holdingSince.erase(since);
+        }
+        gaugeBefore = gauge;
+    }
+    ASSERT_TRUE(gaveUp) << "no customer gave up waiting for the fitting room in 10 game minutes";
+    EXPECT_TRUE(stockedBack) << "the piece given up did not go back onto the hangers";
+    player->finish();
+}
+
+TEST_F(Characters, ASlackingClerkTappedApologisesForTenGoldAndOneCaughtAtAnotherGagAsksWhyForNothing) {
     enterTidyShop();
-    const int paidBefore = paidTaps();
     const auto goldBefore = account("gold");
-    std::optional<Person> caught;
-    for (int step = 0; step < 600 && !caught; ++step) {
+    bool sorry = false, why = false;
+    for (int step = 0; step < 900 && !(sorry && why); ++step) {
+        std::optional<Person> caught;
+        bool paid = false;
         for (const auto& person : peopleOn(player->list())) {
             const int animation = std::abs(person.animation);
-            if ((person.role == "clerk" && kCounterGagsPaid.count(animation)) ||
-                (person.role == "sewer" && kSewingGagsPaid.count(animation)))
-                caught = person;
+            const bool counter = person.role == "clerk", sewer = person.role == "sewer";
+            const bool pays =
+                (counter && kCounterGagsPaid.count(animation)) || (sewer && kSewingGagsPaid.count(animation));
+            const bool asks =
+                (counter && kCounterGagsUnpaid.count(animation)) || (sewer && kSewingGagsUnpaid.count(animation));
+            if ((pays && !sorry) || (asks && !why)) caught = person, paid = pays;
         }
-        if (!caught) player->wait(1);
+        if (!caught) {
+            player->wait(1);
+            continue;
+        }
+        const int paidBefore = paidTaps();
+        player->tap(caught->item.centreX(), caught->item.centreY());
+        // The clerk answers, cutting its gag short: a bow for the paid gags, "why" for the others. (The paid tap's
+        // report holds the screen until the server answers.)
+        bool answered = false, asked = false;
+        std::string seen;  // the clerk's animations meanwhile
+        for (int look = 0; look < 12 && !answered; ++look) {
+            player->wait(0.25);
+            const auto items = player->list();
+            for (const auto& person : peopleOn(items)) {
+                if (person.slot != caught->slot) continue;
+                seen += " " + std::to_string(person.animation);
+                answered |= std::abs(person.animation) == (caught->role == "clerk" ? 290 : 285);
+            }
+            asked = shows(items, "b_why");
+        }
+        EXPECT_TRUE(answered) << caught->role << " in animation " << caught->animation << ", then" << seen;
+        EXPECT_EQ(asked, !paid) << caught->role << " in animation " << caught->animation;
+        player->wait(2);
+        EXPECT_EQ(paidTaps(), paidBefore + (paid ? 1 : 0)) << caught->role << " in animation " << caught->animation;
+        (paid ? sorry : why) = true;
     }
-    ASSERT_TRUE(caught) << "no clerk slacked in 10 game minutes";
-    player->tap(caught->item.centreX(), caught->item.centreY());
-    player->wait(3);
-    EXPECT_EQ(paidTaps(), paidBefore + 1) << caught->role << " in animation " << caught->animation;
+    EXPECT_TRUE(sorry) << "no clerk was caught at a paid gag in 15 game minutes";
+    EXPECT_TRUE(why) << "no clerk was caught at an unpaid gag in 15 game minutes";
     EXPECT_GE(account("gold"), goldBefore + 10);
     EXPECT_TRUE(settlesWithServerDuringTrade(30));
     player->finish();

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "server/ProcedureTable.h"
 #include "server/RequestRecorder.h"
 #include "support/GameServer.h"
+#include "support/Picture.h"
 #include "support/Player.h"
 
 namespace {
@@ -203,6 +206,8 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     const auto goldBefore = account("gold");
     const auto plantsBefore = storedPieces(3304);
     placePlant();
+    const auto popularityBefore = popularityShown();
+    ASSERT_TRUE(popularityBefore);
     player->tap("btn_furnish");
     player->expect("Beli");
     player->tap("Beli");
@@ -211,6 +216,10 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1) << "the buying save carries the layout";
     EXPECT_EQ(server.requestsOf("batchshopdpset").size(), 1u) << "one batch for the purchase";
     EXPECT_TRUE(player->sees("relocate_arrow")) << "the bought item stays at hand for another one";
+    const auto popularityAfter = popularityShown();
+    ASSERT_TRUE(popularityAfter);
+    EXPECT_EQ(popularityAfter->points, popularityBefore->points + 8) << "the plant's points";
+    EXPECT_GT(popularityAfter->guestsPerHour, popularityBefore->guestsPerHour);
 
     player->tap(455, 25);  // the close button of decoration mode
     player->wait(2);
@@ -286,6 +295,12 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     player->tap(icon->centreX(), icon->centreY());
     player->drag(240, 120, 250, 150);
     player->tap("btn_furnish");
+    // No bought item is at hand for another one: a touch where its hidden picture would lie picks up nothing.
+    const int plantsShown = shown("Furniture3304");
+    player->tap(3, 60);
+    player->drag(240, 120, 250, 150);
+    EXPECT_FALSE(player->sees("btn_furnish")) << "no copy was picked up";
+    EXPECT_EQ(shown("Furniture3304"), plantsShown);
     player->tap(455, 25);
     player->wait(2);
     EXPECT_EQ(storedPieces(3304), plantsBefore);
@@ -293,6 +308,35 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.inventory')) FROM decoration")
                   .value_or(-1),
               0);
+    player->finish();
+}
+
+TEST_F(DecorationJourney, AStoredDecorationSoldBackFromTheInventoryPaysATenthOfItsPrice) {
+    const auto plantsBefore = storedPieces(3304);
+    const auto goldBefore = account("gold");
+    openShopEdit();
+    const auto plant = player->find("Furniture3304");
+    ASSERT_TRUE(plant);
+    player->tap(plant->centreX(), plant->y + plant->height / 3);
+    player->tap("btn_keep");
+    closeMode();
+
+    openFurnitureShop();
+    player->tap("furniture_tab_main_05");
+    player->tap("btn_menu_2");
+    player->expect("X1");
+    player->tap("Jual kembali");
+    player->tap("Jual");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore + kPlantPrice / 10) << player->errorOutput();
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.inventory')) FROM decoration")
+                  .value_or(-1),
+              0)
+        << "sold out of the inventory";
+    EXPECT_FALSE(player->sees("X1"));
+    closeMode();
+    EXPECT_EQ(account("gold"), goldBefore + kPlantPrice / 10) << "paid once";
+    EXPECT_EQ(storedPieces(3304), plantsBefore - 1);
     player->finish();
 }
 
@@ -473,6 +517,19 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
     player->expect("Tidak bisa melakukan pembelian karena skor dekorasi toko kurang.");
     EXPECT_EQ(server.requestsOf("expandmap").size(), 1u);
     EXPECT_EQ(account("size"), 7);
+
+    // Once the notice is closed the list works on: a decoration is picked, dragged and bought, and the mode closes.
+    const auto goldBefore = account("gold");
+    player->tap("Konfirmasi");
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_2");
+    pickAndDrop(kPlant);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    closeMode();
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     player->finish();
 }
 
@@ -515,6 +572,43 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
     player->finish();
 }
 
+// The guests per hour follow the popularity point: 3600 s over ((2 / ln(point + 10)) x 55 - 3.5) x 0.624 x 0.7.
+// Without its plant the furnished shop's door, windows, show windows, mannequins and fitting room bring 50 points;
+// two gift decorations within reach bring 24 + 26 more. A shop of bare walls has none.
+TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
+    const auto popularityAfterSigningIn = [&] {
+        player->restartGame();
+        enterShop();
+        openShopEdit();
+        player->expect("decopop_info");
+        const auto shownNow = popularityShown();
+        closeMode();
+        return shownNow;
+    };
+    const auto keepOnly = [&](const std::string& condition) {
+        runOnServer(
+            "UPDATE shops SET state = json_set(state, '$.furniture', (SELECT json_group_array(json(value)) FROM "
+            "json_each(json_extract(shops.state, '$.furniture')) WHERE " +
+            condition + ")) WHERE" + kPlayersShop);
+    };
+    keepOnly("json_extract(value, '$[2]') != 3304");
+    runOnServer(
+        "UPDATE shops SET state = json_insert(state, '$.furniture[#]', json('[8,29,7008,1,1,0,0]'), "
+        "'$.furniture[#]', json('[9,28,7012,1,1,0,0]')) WHERE" +
+        std::string(kPlayersShop));
+    const auto furnished = popularityAfterSigningIn();
+    ASSERT_TRUE(furnished);
+    EXPECT_EQ(furnished->points, 100);
+    EXPECT_EQ(furnished->guestsPerHour, 414);
+
+    keepOnly("json_extract(value, '$[3]') IN (2, 16)");  // the wall panels
+    const auto bare = popularityAfterSigningIn();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->points, 0);
+    EXPECT_EQ(bare->guestsPerHour, 186);
+    player->finish();
+}
+
 TEST_F(DecorationJourney, TheThemeTabDownloadsItsBannersAndABannerOpensItsThemesItems) {
     const auto banner = player->dataFolder() / "files/data/Themebanner/1_b-hd.png";
     EXPECT_FALSE(std::filesystem::exists(banner));
@@ -547,10 +641,17 @@ std::optional<int> apLimitShown(const std::vector<journey::ScreenItem>& items) {
     return std::nullopt;
 }
 
-TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairAndRaisesTheActionPointsOnLeaving) {
+TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairRaisesTheActionPointsOnLeavingAndSews) {
     const auto limitBefore = apLimitShown(player->list());
     ASSERT_TRUE(limitBefore) << "the HUD shows the action points";
     const int desks = shown("Furniture102"), chairs = shown("Furniture103");
+    const auto machinesAt = [&] {
+        std::set<std::pair<int, int>> found;
+        for (const auto& item : player->list())
+            if (item.isNamed("Furniture100")) found.emplace(int(item.centreX()), int(item.centreY()));
+        return found;
+    };
+    const auto machinesBefore = machinesAt();
     openFurnitureShop();  // the production furniture tab, sewing machines first
     pickAndDrop("FurnitureIcon100", 200, 100, 210, 130);
     player->tap("btn_furnish");
@@ -566,6 +667,21 @@ TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairAndRaisesTheActionP
                                   std::string(kPlayersShop) + "AND json_extract(value, '$.id') IS NOT NULL"),
               server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
                                   std::string(kPlayersShop)));
+    // The new machine sews: a set chosen in its panel is made and reported.
+    std::optional<std::pair<int, int>> added;
+    for (const auto& place : machinesAt())
+        if (!machinesBefore.count(place)) added = place;
+    ASSERT_TRUE(added) << "the new machine is drawn";
+    player->tap(float(added->first), float(added->second));
+    player->expect("sewing_title");
+    player->wait(1);  // the panel takes no taps while it slides in
+    server.recorder().clear();
+    player->tap("box_mishin");
+    player->expect("1 set");
+    player->wait(1);
+    player->tap("1 set");
+    for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);
+    EXPECT_FALSE(server.requestsOf("product").empty()) << "the set was never reported";
     player->finish();
 }
 
@@ -665,29 +781,99 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
     player->finish();
 }
 
+// Every button of the cursor ring lies wholly on the screen.
+void expectRingOnScreen(const std::vector<journey::ScreenItem>& items, const std::string& where) {
+    int buttons = 0;
+    for (const auto& item : items) {
+        if (item.kind != "Button" || item.text.find("Image_UI_ShopDeco/phone/btn_") == std::string::npos) continue;
+        ++buttons;
+        EXPECT_TRUE(item.x >= 0 && item.y >= 0 && item.x + item.width <= 480 && item.y + item.height <= 320)
+            << item.text << " sticks out of the screen " << where << " at " << item.x << ", " << item.y;
+    }
+    EXPECT_EQ(buttons, 4) << "cancel, select, rotate and keep " << where;
+}
+
+// The screenshot's pixels inside a rectangle in points, row by row from the top.
+std::vector<journey::Colour> pixelsIn(const std::filesystem::path& file, const journey::ScreenItem& box) {
+    const auto picture = journey::Picture::read(file);
+    const float scale = float(picture.width()) / 480;
+    const int left = int(box.x * scale), top = int((320 - box.y - box.height) * scale);
+    const int width = int(box.width * scale), height = int(box.height * scale);
+    std::vector<journey::Colour> pixels;
+    for (int y = std::max(top, 0); y < std::min(top + height, picture.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(left + width, picture.width()); ++x)
+            pixels.push_back(picture.pixel(x, y));
+    return pixels;
+}
+
+std::size_t differences(const std::vector<journey::Colour>& a, const std::vector<journey::Colour>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += !(a[i] == b[i]);
+    return n + std::max(a.size(), b.size()) - std::min(a.size(), b.size());
+}
+
 // The plant of the furnished shop stands at (8, 29) facing 0, between the left wall and the fitting room; the
-// door stands two cells up and to the right of it.
+// door stands two cells up and to the right of it. The finger stays down while the screen is looked at: under the
+// plant lies the marker of a free cell or, over the door's cell, that of a taken one, and the plant's picture
+// follows the finger either way.
 TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
     openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);
     const float x = plant->centreX(), y = plant->y + plant->height / 3;
-    const auto at = [&] {
-        const auto now = player->find("Furniture3304");
-        return now ? std::pair(now->x, now->y) : std::pair(-1.0f, -1.0f);
+    const auto at = [&](const std::vector<journey::ScreenItem>& items, std::string_view name) {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (it->isNamed(name)) return std::pair(it->x, it->y);
+        return std::pair(-1.0f, -1.0f);
+    };
+    constexpr float kCellX = 24.2f, kCellY = 12.1f;  // one cell up and to the right, on the screen
+    const std::pair home(plant->x, plant->y), next(plant->x + kCellX, plant->y + kCellY);
+    const std::pair door(plant->x + 2 * kCellX, plant->y + 2 * kCellY);
+    const auto near = [](std::pair<float, float> a, std::pair<float, float> b) {
+        return std::abs(a.first - b.first) < 0.5f && std::abs(a.second - b.second) < 0.5f;
     };
     player->tap(x, y);
     player->expect("btn_furnish");
-    player->drag(x, y, x + 22, y + 11);  // up and to the right: a free cell
-    const auto free = at();
-    EXPECT_NEAR(free.first, plant->x + 24.2f, 0.5f) << "it follows onto the free cell";
-    EXPECT_NEAR(free.second, plant->y + 12.1f, 0.5f);
-    player->drag(x + 22, y + 11, x + 44, y + 22);  // one more: the door's cell
-    EXPECT_EQ(at(), free) << "it does not stand on the door";
-    tapRingButton("btn_rotate");
-    tapRingButton("Image_UI_ShopDeco/phone/btn_x.png");  // cancel
+    expectRingOnScreen(player->list(), "as the plant is selected");
+
+    player->press(x, y);
+    player->move(x + 22, y + 11);  // up and to the right: a free cell
+    auto items = player->list();
+    EXPECT_TRUE(near(at(items, "Furniture3304"), next)) << "it follows onto the free cell";
+    EXPECT_TRUE(near(at(items, "Tile21"), next)) << "the free cell's marker lies under it";
+    EXPECT_EQ(at(items, "Tile20"), std::pair(-1.0f, -1.0f));
+    expectRingOnScreen(items, "on the free cell");
+
+    player->move(x + 44, y + 22);  // one more: the door's cell
+    items = player->list();
+    EXPECT_TRUE(near(at(items, "Tile20"), door)) << "the taken cell's marker";
+    EXPECT_EQ(at(items, "Tile21"), std::pair(-1.0f, -1.0f));
+    EXPECT_TRUE(near(at(items, "Furniture3304"), door)) << "the picture hangs over the taken cell";
+    expectRingOnScreen(items, "over the taken cell");
+
+    player->release();
+    items = player->list();
+    EXPECT_TRUE(near(at(items, "Furniture3304"), next)) << "let go over the door, it goes back to the free cell";
+    EXPECT_EQ(at(items, "Tile20"), std::pair(-1.0f, -1.0f));
+
+    // The plant's picture is mirrored: a turn changes far more of it than a moment of waiting does.
+    const auto before = player->dataFolder() / "unturned.png", still = player->dataFolder() / "still.png",
+               after = player->dataFolder() / "turned.png";
+    player->screenshot(before);
+    const auto unturned = player->find("Furniture3304");
+    ASSERT_TRUE(unturned);
+    player->wait(0.5);
+    player->screenshot(still);
+    player->tap("btn_rotate");
+    player->screenshot(after);
+    const auto pixelsBefore = pixelsIn(before, *unturned);
+    EXPECT_GT(differences(pixelsBefore, pixelsIn(after, *unturned)),
+              10 * differences(pixelsBefore, pixelsIn(still, *unturned)) + 100)
+        << "the rotate button turned it";
+
+    player->tap("Image_UI_ShopDeco/phone/btn_x.png");  // cancel
     player->wait(1);
-    EXPECT_EQ(at(), std::pair(plant->x, plant->y)) << "back on its own cell";
+    EXPECT_TRUE(near(at(player->list(), "Furniture3304"), home)) << "back on its own cell";
     EXPECT_FALSE(player->sees("btn_furnish")) << "the ring has gone";
     closeMode();
     EXPECT_EQ(storedPlace(3304), "8,29,0") << "cell and direction as before";
@@ -702,6 +888,50 @@ TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas)
     const std::string turned = storedPlace(3304);
     EXPECT_EQ(turned.substr(0, 5), "8,29,");
     EXPECT_NE(turned, "8,29,0") << "the rotate button turned it";
+    player->finish();
+}
+
+}  // namespace
+
+namespace {
+
+// A furnished shop at level 3 whose tutorial stopped where the shop decoration's furniture button is shown.
+class DecorationTutorial : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        runOnServer(
+            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account level', '3'), "
+            "('account tutorial step', '12')");
+    }
+};
+
+TEST_F(DecorationTutorial, StepsTwelveToFifteenBuyTheFirstMirrorAndLeaveTheModeByThemselves) {
+    constexpr int kMirror = 3300, kMirrorPrice = 100;  // "Kaca rajutan coklat kayu"
+    const auto goldBefore = account("gold");
+    const auto mirrorsBefore = storedPieces(kMirror);
+    player->expect(
+        "Perabotan dapat dibeli di menu bawah perabotan toko. Coba beli satu kaca di antara dekorasi lantai.");
+    player->wait(1);
+    player->tap(176, 128);  // the lit furniture button
+    player->expect("Image_UI_ShopDeco/phone/furniture_list.png");
+    player->wait(1);
+    EXPECT_EQ(shown("Image_UI/phone/Tutorial/box6.png"), 1) << "one mark on the first cell";
+    EXPECT_EQ(shown("Image_UI/phone/Tutorial/arrow_down.png"), 1);
+    player->tap(68, 100);  // the first cell: the mirror
+    player->expect("Kaca dapat dibeli dengan menekan ikon V dan menaruhnya di posisi yang diinginkan.");
+    player->drag(240, 120, 225, 135);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    // No tap on the close button: the answer to the purchase ends decoration mode and shows the next step.
+    player->expect("Saat mode penataan ulang, selain penataan, perabotan bisa diputar dan dimasukkan ke daftar item.");
+    EXPECT_FALSE(player->sees(kList));
+    EXPECT_FALSE(player->sees("btn_furnish"));
+    EXPECT_FALSE(player->sees("deco_back"));
+    EXPECT_EQ(account("gold"), goldBefore - kMirrorPrice) << player->errorOutput();
+    EXPECT_EQ(storedPieces(kMirror), mirrorsBefore + 1);
+    EXPECT_EQ(server.requestsOf("batchshopdpset").size(), 2u) << "the purchase's batch and the leaving one";
+    player->tap("Konfirmasi");
+    player->expect("Tutorial bonus dekorasi toko");
     player->finish();
 }
 

@@ -137,31 +137,65 @@ TEST_F(Dressing, ANewPlayerMakesTheCharacterAndTheOwnerWalksTheShopInThatOutfit)
     player->finish();
 }
 
-TEST_F(Dressing, AnNpcIsHiredForTwentyCashAndADismissedClerkLeavesTheStaff) {
+// The staff on the shop floor: the owner, the clerks and the tailors, each listed by the role they play.
+int staffOnTheFloor(const std::vector<journey::ScreenItem>& items) {
+    const auto people = shopjourney::peopleOn(items);
+    return shopjourney::countRole(people, "clerk") + shopjourney::countRole(people, "sewer");
+}
+
+TEST_F(Dressing, AFriendIsHiredForNothingAnNpcForTwentyCashAndADismissalAndTheClerksOnTheFloorFollow) {
     startEstablished();
     const auto cashBefore = account("cash");
     const auto staffBefore = staffCount();
+    ASSERT_EQ(staffOnTheFloor(player->list()), staffBefore);
+    const auto floorComesTo = [this](std::int64_t wanted) {
+        int now = -1;
+        for (int i = 0; i < 40 && now != wanted; ++i) {
+            player->wait(0.5);
+            now = staffOnTheFloor(player->list());
+        }
+        return now;
+    };
+    const auto backOnTheStaffTab = [this] {
+        player->expect("title_employee_01");
+        player->wait(2);
+    };
     openStaffPanel();
-    // The fourth slot is open: the list is dragged to it.
+    // The fourth slot is open: the list is dragged to it; it offers the friends first.
+    player->drag(400, 140, 100, 140);
+    player->tap("label_hire");
+    player->expect("Teman");
+    player->tap("Sari");
+    const auto friendHired = server.waitForRequest("hirestaff");
+    ASSERT_TRUE(friendHired);
+    EXPECT_EQ(pair(*friendHired, "site_id"), "310001");
+    EXPECT_EQ(pair(*friendHired, "cash"), "0");
+    backOnTheStaffTab();
+    EXPECT_EQ(account("cash"), cashBefore);
+    EXPECT_EQ(staffCount(), staffBefore + 1);
+
     player->drag(400, 140, 100, 140);
     player->tap("label_hire");
     player->expect("Teman");
     player->tap("Orang");
     player->expect("Baldwin");
-    // Baldwin (30) and Andrew (31) serve already in this shop; Dongi is free.
+    // Vela (30) and Kiri (31) stand where Baldwin and Andrew would; Dongi is free.
     player->tap("pic_npc_6");
     player->expect("Ingin mempekerjakan Dongi sebagai karyawan?");
     player->tap("Mempekerjakan");
-    const auto hired = server.waitForRequest("hirestaff");
-    ASSERT_TRUE(hired);
-    EXPECT_EQ(pair(*hired, "site_id"), "32");
-    EXPECT_EQ(pair(*hired, "cash"), "20");
-    player->expect("Silakan pilih karyawan yang akan dipekerjakan.");
-    player->wait(2);
+    for (int i = 0; i < 100 && server.requestsOf("hirestaff").size() < 2; ++i) player->wait(0.1);
+    const auto npcHired = server.requestsOf("hirestaff").back();
+    EXPECT_EQ(pair(npcHired, "site_id"), "32");
+    EXPECT_EQ(pair(npcHired, "cash"), "20");
+    backOnTheStaffTab();
     EXPECT_EQ(account("cash"), cashBefore - 20);
-    EXPECT_EQ(staffCount(), staffBefore + 1);
+    EXPECT_EQ(staffCount(), staffBefore + 2);
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    EXPECT_EQ(floorComesTo(staffBefore + 2), staffBefore + 2);
 
     // The third card (Kiri) is dismissed.
+    openStaffPanel();
     player->tap(444, 54);
     if (player->sees("Keadaan asisten tidak bisa dirubah sewaktu produksi baju.")) {
         GTEST_SKIP() << "a machine sews in this shop";
@@ -169,11 +203,11 @@ TEST_F(Dressing, AnNpcIsHiredForTwentyCashAndADismissedClerkLeavesTheStaff) {
     player->expect("Yakin ingin memecat karyawan?");
     player->tap("Ya");
     ASSERT_TRUE(server.waitForRequest("kickstaff"));
-    player->expect("Silakan pilih karyawan yang akan dipekerjakan.");
-    player->wait(2);
-    EXPECT_EQ(staffCount(), staffBefore);
+    backOnTheStaffTab();
+    EXPECT_EQ(staffCount(), staffBefore + 1);
     player->tap("btn_x");
     player->expect("btn_menu");
+    EXPECT_EQ(floorComesTo(staffBefore + 1), staffBefore + 1);
     player->finish();
 }
 
@@ -300,6 +334,8 @@ namespace {
 constexpr const char* kWhileSewing = "Keadaan asisten tidak bisa dirubah sewaktu produksi baju.";
 // The third card is Kiri's, a sales clerk: its tailor and dismiss icons.
 constexpr float kKiriTailorX = 399, kKiriDismissX = 444, kIconY = 54;
+// The second card is Vela's, a tailor: its clerk icon.
+constexpr float kVelaClerkX = kKiriTailorX - 45 - 158;
 
 int sewers(const std::vector<journey::ScreenItem>& items) {
     return shopjourney::countRole(shopjourney::peopleOn(items), "sewer");
@@ -323,16 +359,27 @@ TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSit
     const struct {
         float x, y;
         const char* what;
-    } changes[] = {{kKiriTailorX, kIconY, "a new tailor"}, {kKiriDismissX, kIconY, "a dismissal"}};
+    } changes[] = {{kKiriTailorX, kIconY, "a new tailor"},
+                   {kVelaClerkX, kIconY, "a new sales clerk"},
+                   {kKiriDismissX, kIconY, "a dismissal"}};
     for (const auto& change : changes) {
         player->tap(change.x, change.y);
         player->expect(kWhileSewing);
         player->tap("Konfirmasi");
         EXPECT_FALSE(player->sees(kWhileSewing)) << change.what;
     }
+    // Nor does an open slot lead to hiring.
+    player->drag(400, 140, 100, 140);
+    player->tap("label_hire");
+    player->expect(kWhileSewing);
+    player->tap("Konfirmasi");
+    EXPECT_FALSE(player->sees(kWhileSewing));
+    EXPECT_FALSE(player->sees("Teman"));
+    EXPECT_TRUE(player->sees("title_employee_01"));
     EXPECT_TRUE(server.requestsOf("product").empty()) << "the machine finished before the changes were tried";
     EXPECT_TRUE(server.requestsOf("savestaff").empty());
     EXPECT_TRUE(server.requestsOf("kickstaff").empty());
+    EXPECT_TRUE(server.requestsOf("hirestaff").empty());
     player->tap("btn_x");
     player->expect("btn_menu");
     for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);

@@ -89,16 +89,19 @@ TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
     player.tap("Masuk sekarang");
     player.expect("Image_UI/title/back.png");
     player.drag(10, 20.5, 300, -4);
+    player.press(10, 20);
+    player.move(30.5, 40);
+    player.release();
     player.pinch(1.25);
     player.type(R"(Toko "Ani" \o/)");
     player.wait(2.5);
     player.foreground();
     player.finish();
 
-    EXPECT_THAT(
-        linesOf(player.dataFolder() / "commands"),
-        ElementsAre("tap 240 160", "tap \"Masuk sekarang\"", "expect \"Image_UI/title/back.png\"",
-                    "drag 10 20.5 300 -4", "pinch 1.25", R"(type "Toko \"Ani\" \\o/")", "wait 2.5", "foreground"));
+    EXPECT_THAT(linesOf(player.dataFolder() / "commands"),
+                ElementsAre("tap 240 160", "tap \"Masuk sekarang\"", "expect \"Image_UI/title/back.png\"",
+                            "drag 10 20.5 300 -4", "press 10 20", "move 30.5 40", "release", "pinch 1.25",
+                            R"(type "Toko \"Ani\" \\o/")", "wait 2.5", "foreground"));
     const auto launches = linesOf(player.dataFolder() / "launches");
     ASSERT_EQ(launches.size(), 1u);
     const std::string& launch = launches[0];

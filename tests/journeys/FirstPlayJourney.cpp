@@ -1,13 +1,22 @@
 // The first play of a new player, as tests/journeys/first-play.script writes it down: the script is played line by
 // line against the local server from an empty data folder, and the server holds what the player earned on the way.
+// A player who left the tutorial at a saved step comes back to it there, and plays the script on from that step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <iostream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "ShopJourneySupport.h"
+#include "server/Database.h"
 
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -65,6 +74,52 @@ std::optional<std::string> shopValue(GameServer& server, const std::string& path
     return server.queryText("SELECT json_extract(state, '$." + path + "') FROM shops ORDER BY user_id LIMIT 1");
 }
 
+// The script's lines, numbered from 1.
+struct ScriptLine {
+    int number;
+    std::string text;
+};
+std::vector<ScriptLine> scriptLines() {
+    std::ifstream script(scriptFile());
+    std::vector<ScriptLine> lines;
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) lines.push_back({number, line});
+    return lines;
+}
+
+// Plays the commands from the comment line that starts with `from` up to the one that starts with `to` (the end
+// of the script when `to` is empty).
+void playBetween(Player& player, const std::string& from, const std::string& to) {
+    const auto lines = scriptLines();
+    ASSERT_FALSE(lines.empty()) << scriptFile();
+    bool playing = false;
+    for (const auto& [number, line] : lines) {
+        if (!playing) {
+            playing = line.rfind(from, 0) == 0;
+            continue;
+        }
+        if (!to.empty() && line.rfind(to, 0) == 0) return;
+        if (line.empty() || line.front() == '#') continue;
+        SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
+        ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
+    }
+    ASSERT_TRUE(playing) << "the script has no line " << from;
+    ASSERT_TRUE(to.empty()) << "the script has no line " << to;
+}
+
+// The first text the script expects after the comment line that starts with `marker`.
+std::string firstExpectAfter(const std::string& marker) {
+    bool found = false;
+    for (const auto& [number, line] : scriptLines()) {
+        if (!found) {
+            found = line.rfind(marker, 0) == 0;
+        } else if (line.rfind("expect ", 0) == 0) {
+            return quoted(line);
+        }
+    }
+    return {};
+}
+
 TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
@@ -94,6 +149,147 @@ TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
               1);
     // The tutorial's order was made and sent: the server closed it.
     EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "4");
+}
+
+// The labels and pictures on the screen, for a failure's message.
+std::string shownAt(Player& player) {
+    std::string shown;
+    for (const auto& item : player.list())
+        shown += "\n  " + item.text + " at " + std::to_string(int(item.x)) + "," + std::to_string(int(item.y)) + " " +
+                 std::to_string(int(item.width)) + "x" + std::to_string(int(item.height));
+    return shown;
+}
+
+// Plays on until one of the texts shows, for at most 10 s of game time.
+bool waitForText(Player& player, std::initializer_list<const char*> texts) {
+    for (double waited = 0; waited <= 10; waited += 0.25) {
+        for (const char* text : texts)
+            if (player.sees(text)) return true;
+        player.wait(0.25);
+    }
+    return false;
+}
+
+// A player who closed the game at a saved step, holding what the tutorial had given by then.
+struct Resumption {
+    int savedStep;
+    const char* from;  // the script's comment line of the step
+    const char* to;    // the comment line of the next chapter's first step; empty: the end of the tutorial
+    int level;         // the level once the chapter is over
+    int savedAtEnd;    // the step saved then
+};
+
+const Resumption kResumptions[] = {
+    {3, "# Step 3:", "# Step 6:", 2, 6}, {4, "# Step 4 ", "# Step 6:", 2, 6}, {10, "# Step 10:", "# Step 17:", 4, 17},
+    {17, "# Step 17:", "", 4, 0},        {22, "# Step 22", "", 4, 0},
+};
+
+void PrintTo(const Resumption& r, std::ostream* out) {
+    *out << "saved step " << r.savedStep;
+}
+
+class ResumedTutorial : public ::testing::TestWithParam<Resumption> {};
+
+TEST_P(ResumedTutorial, GoesOnAtTheSavedStepAndCanBeFinished) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    const Resumption& r = GetParam();
+    GameServer server;
+    {
+        auto transaction = server.database().begin();
+        transaction.execute("INSERT INTO server_options (name, value) VALUES ('account tutorial step', ?1)",
+                            std::to_string(r.savedStep));
+        transaction.commit();
+    }
+    Player player(server);
+    const std::string first = firstExpectAfter(r.from);
+    ASSERT_FALSE(first.empty());
+    // The guide comes back before anything else: no attendance card, and step 4 without its long wait.
+    player.expect("btn_menu");
+    double waited = 0;
+    while (!player.sees(first) && waited < 30) {
+        ASSERT_FALSE(player.sees("Terima hari ini") || player.sees("Terima lain waktu")) << "the daily card came first";
+        player.wait(0.5);
+        waited += 0.5;
+    }
+    ASSERT_TRUE(player.sees(first)) << "step " << r.savedStep << " did not come back";
+    if (r.savedStep == 4) {
+        EXPECT_LT(waited, 8) << "step 4 waited as long as in a first play";
+    }
+    playBetween(player, r.from, r.to);
+    if (*r.to) player.expect(firstExpectAfter(r.to));
+    player.finish();
+    EXPECT_EQ(shopValue(server, "level"), std::to_string(r.level));
+    EXPECT_EQ(shopValue(server, "tutorial_step"), std::to_string(r.savedAtEnd));
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedSteps, ResumedTutorial, ::testing::ValuesIn(kResumptions),
+                         [](const auto& info) { return "Step" + std::to_string(info.param.savedStep); });
+
+// The sewing clerk's animation, if the clerk is on the floor.
+std::optional<int> sewerAnimation(Player& player) {
+    for (const auto& person : shopjourney::peopleOn(player.list()))
+        if (person.role == "sewer") return person.animation;
+    return std::nullopt;
+}
+
+bool dozing(std::optional<int> animation) {
+    constexpr int kReactions[] = {280, 270, 265, 275, 255};
+    return animation && std::find(std::begin(kReactions), std::end(kReactions), *animation) != std::end(kReactions);
+}
+
+bool waitingAtTheMachine(std::optional<int> animation) {
+    return animation == 105 || animation == 285;
+}
+
+// Plays on (at most `seconds` of game time) until the clerk's animation passes the test.
+bool waitForClerk(Player& player, bool (*test)(std::optional<int>), double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+        std::cerr << "DEBUG sewer " << sewerAnimation(player).value_or(-1) << "\n";
+        if (test(sewerAnimation(player))) return true;
+        player.wait(0.25);
+    }
+    return test(sewerAnimation(player));
+}
+
+// A clerk who dozes off refuses the machine; once awake again the same tap opens the sewing panel, and the step
+// goes on.
+TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    GameServer server;
+    {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "INSERT INTO server_options (name, value) VALUES ('account tutorial step', '3'), ('clerk interaction', "
+            "'4')");
+        transaction.commit();
+    }
+    Player player(server);
+    player.expect(firstExpectAfter("# Step 3:"));
+    ASSERT_TRUE(waitForClerk(player, dozing, 90)) << "the clerk never dozed off";
+    for (const auto& person : shopjourney::peopleOn(player.list()))
+        std::cerr << "DEBUG before tap " << person.role << " " << person.animation << " " << person.item.x << ","
+                  << person.item.y << "\n";
+    player.tap(265, 160);
+    for (int i = 0; i < 8; ++i) {
+        for (const auto& person : shopjourney::peopleOn(player.list()))
+            std::cerr << "DEBUG after tap " << person.role << " " << person.animation << " " << person.item.x << ","
+                      << person.item.y << "\n";
+        player.wait(0.25);
+    }
+    const bool refused = waitForText(
+        player,
+        {"Sedang proses produksi~", "Mesin jahit tidak bisa beroperasi jika tidak ada karyawan untuk mesin jahit."});
+    ASSERT_TRUE(refused) << "the machine did not refuse; the screen shows" << shownAt(player);
+    EXPECT_FALSE(player.sees("Image_UI_sewing/phone/sewing_title.png"));
+    player.tap("Konfirmasi");
+    ASSERT_TRUE(waitForClerk(player, waitingAtTheMachine, 40)) << "the clerk did not come back to the machine";
+    player.tap(265, 160);
+    player.expect("Image_UI_sewing/phone/sewing_title.png");
+    player.wait(1);
+    player.tap(79, 50);
+    player.tap("1 set");
+    player.expect(firstExpectAfter("# Step 4 "));
+    player.finish();
 }
 
 }  // namespace

@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -39,6 +42,36 @@ std::vector<ScreenItem> named(const std::vector<ScreenItem>& items, const std::s
         if (item.isNamed(name)) out.push_back(item);
     std::sort(out.begin(), out.end(), [](const ScreenItem& a, const ScreenItem& b) { return a.x < b.x; });
     return out;
+}
+
+// Whether the card of `a` comes before that of `b` in the friend window: cards fill columns from the left, two to
+// a column, the upper one first.
+bool cardComesBefore(const ScreenItem& a, const ScreenItem& b) {
+    constexpr float kHalfColumn = 78 / 2.0f;
+    if (std::abs(a.centreX() - b.centreX()) > kHalfColumn) return a.centreX() < b.centreX();
+    return a.centreY() > b.centreY();
+}
+
+// Whether a customer walks within about `seconds`: one who moved, or one who came in.
+bool customersMove(Player& player, double seconds) {
+    auto customers = [&player] {
+        std::vector<shopjourney::Person> out;
+        for (auto& person : shopjourney::peopleOn(player.list()))
+            if (person.role == "customer") out.push_back(std::move(person));
+        return out;
+    };
+    const auto before = customers();
+    for (double waited = 0; waited < seconds; waited += 1) {
+        player.wait(1);
+        for (const auto& now : customers()) {
+            const auto same = std::find_if(before.begin(), before.end(),
+                                           [&](const shopjourney::Person& then) { return then.slot == now.slot; });
+            if (same == before.end() || std::abs(same->item.centreX() - now.item.centreX()) > 1 ||
+                std::abs(same->item.centreY() - now.item.centreY()) > 1)
+                return true;
+        }
+    }
+    return false;
 }
 
 class Friends : public ::testing::Test {
@@ -120,6 +153,22 @@ TEST_F(Friends, WindowShowsRecommendedPlayersFirstThenTheBuiltInMemberAndPhotosA
     player->expect("310001");
     player->expect("310002");
     player->screenshot(player->dataFolder().parent_path() / "friend-window.png");
+
+    // Friends never visited come before the visited, whatever their level: Dewi's higher level puts her before
+    // Sari until she has been visited.
+    auto sari = player->find("Sari"), dewi = player->find("Dewi");
+    ASSERT_TRUE(sari && dewi);
+    EXPECT_TRUE(cardComesBefore(*dewi, *sari));
+    tapCardOf(*player, "Dewi");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    player->tap(kHomeButton);
+    player->expect(kFriendButton);
+    waitLoaded(*player);
+    openFriendWindow(*player);
+    sari = player->find("Sari"), dewi = player->find("Dewi");
+    ASSERT_TRUE(sari && dewi);
+    EXPECT_TRUE(cardComesBefore(*sari, *dewi)) << "the visited friend goes behind the never-visited";
     player->finish();
 }
 
@@ -141,7 +190,8 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     for (int step = 0; step < 50 && player->sees(kVisitBar); ++step) player->wait(0.2);
     EXPECT_FALSE(player->sees(kVisitBar));
     player->expect("Lv.20");
-    player->wait(3);
+    waitLoaded(*player);
+    EXPECT_TRUE(customersMove(*player, 20)) << "the own shop plays again";
 
     // Straight from one friend's shop to the next, and a second visit today brings no hearts.
     openFriendWindow(*player);
@@ -306,9 +356,15 @@ TEST_F(Friends, FavouriteMarkedWhileVisitingShowsOnTheFriendsCard) {
     player->wait(1);
     player->tap("btn_friend");
     player->expect(kFriendCard);
-    // The favourite's card takes the favourite's colours.
+    // The favourite's card takes the favourite's colours, and the favourites tab shows it alone.
     player->expect("card_favorite");
     EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships WHERE favourite = 1"), 1);
+    player->tap("tab_favourites_off");
+    player->wait(1);
+    const auto labels = named(player->list(), "Sari");
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const ScreenItem& label) { return label.y < 250; }))
+        << "Sari's card is in the favourites tab";
+    EXPECT_FALSE(player->sees("Dewi"));
 
     player->finish();
 }
@@ -480,13 +536,45 @@ TEST_F(Friends, AnOfferDoneOnTheOfferWallIsPaidAsCashAndShows) {
     player->finish();
 }
 
+// The analytics service grants rewards and the phone hands in coupons on its own: each reaches the server, which
+// credits it, and the gain shows on the HUD at once.
+TEST_F(Friends, AnalyticsRewardsAndACouponFromThePhoneAreCreditedAndShow) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    struct Gain {
+        const char* what;
+        const char* field;  // of the server's shop record
+        std::function<void(Player&)> hand;
+        std::int64_t amount;
+    };
+    const Gain gains[] = {
+        {"gold", "gold", [](Player& p) { p.reward("Gold", 500); }, 500},
+        {"cash", "cash", [](Player& p) { p.reward("Cash", 7); }, 7},
+        {"hearts", "heart", [](Player& p) { p.reward("Heart", 3); }, 3},
+        {"a coupon's hearts", "heart", [](Player& p) { p.coupon("GLM-2026"); }, 5},
+    };
+    for (const Gain& gain : gains) {
+        SCOPED_TRACE(gain.what);
+        const auto before = shopValue(self, gain.field);
+        const auto requests = server.requestsOf("reward5rocks").size() + server.requestsOf("geteventreward").size();
+        gain.hand(*player);
+        for (int i = 0; i < 50 && shopValue(self, gain.field) == before; ++i) player->wait(0.1);
+        EXPECT_EQ(shopValue(self, gain.field), before + gain.amount);
+        EXPECT_EQ(server.requestsOf("reward5rocks").size() + server.requestsOf("geteventreward").size(), requests + 1);
+        player->expect(std::to_string(before + gain.amount));
+    }
+    // No coupon window is open: the coupon's answer opens none.
+    EXPECT_FALSE(player->sees("Kupon sudah diproses."));
+    player->finish();
+}
+
 }  // namespace
 
 namespace {
 
-// Two accounts on one server: one orders clothes in the other's shop, and the other finds the order at home and
-// takes it on.
-TEST_F(Friends, AnOrderPlacedInAFriendsShopReachesThatFriendWhoAcceptsIt) {
+// Two accounts on one server: one orders clothes in the other's shop; the other finds the order at home, takes it
+// on, sews it and sends it; the first takes the delivery onto its hangers.
+TEST_F(Friends, AnOrderPlacedInAFriendsShopIsSewnAndSentByThatFriendAndArrivesAtTheOrderer) {
     constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
     auto owner = start();
     const std::string ownerId = newestPlayer();
@@ -520,8 +608,15 @@ TEST_F(Friends, AnOrderPlacedInAFriendsShopReachesThatFriendWhoAcceptsIt) {
     visitor->wait(1);
     visitor->tap("Konfirmasi");
     ASSERT_TRUE(server.waitForRequest("saveorder"));
+    const auto placed = server.requestsOf("saveorder").back();
+    const std::string licence = shopjourney::pairOf(placed, "license_cd").value_or("");
+    const int sets = std::atoi(shopjourney::pairOf(placed, "order_num").value_or("0").c_str());
+    ASSERT_FALSE(licence.empty());
+    ASSERT_GT(sets, 0);
     visitor->expect("Pendaftaran pemesanan sudah berhasil!");
-    visitor->finish();
+    visitor->wait(2);
+    visitor->tap("Image_UI/phone/btn_pink.png");  // the notice's button
+    visitor->wait(1);
 
     const std::string orderOf =
         "SELECT json_extract(o.value, '$.row[1]') FROM shops, json_each(shops.state, '$.orders') AS o "
@@ -538,7 +633,62 @@ TEST_F(Friends, AnOrderPlacedInAFriendsShopReachesThatFriendWhoAcceptsIt) {
     ASSERT_TRUE(server.waitForRequest("receiveorder"));
     owner->expect("Mohon produksi dengan meja jahit!");
     EXPECT_EQ(server.queryText(orderOf), "2") << "accepted in the friend's shop";
+
+    // The friend sews it at a staffed machine, from the tab of accepted orders.
+    owner->tap(462, 302);  // the order panel's close button
+    owner->expect(kOrderButton);
+    owner->wait(1);
+    const auto machine = shopjourney::staffedMachine(owner->list());
+    ASSERT_TRUE(machine) << "no sewing clerk on the friend's floor";
+    owner->tap(machine->first, machine->second);
+    owner->expect("sewing_title");
+    owner->wait(1);
+    owner->tap("mannequin_tab07");
+    owner->expect("Produksi");
+    owner->wait(0.5);
+    owner->tap("Produksi");
+    ASSERT_TRUE(server.waitForRequest("product"));
+
+    // Once made, the pick-up courier waits in the friend's shop; the received orders bring it in.
+    std::optional<ScreenItem> pickUp;
+    for (int round = 0; round < 4 && !pickUp; ++round) {
+        owner->tap(kOrderButton);
+        owner->wait(2);
+        owner->tap(462, 302);
+        owner->expect(kOrderButton);
+        pickUp = shopjourney::waitForCourier(*owner, 65, 15);
+    }
+    ASSERT_TRUE(pickUp) << "no pick-up courier waits in the friend's shop";
+    const auto sent = shopjourney::answerCourier(*owner, server, *pickUp, "Kirim semua");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(shopjourney::pairOf(*sent, "type").value_or(""), "receive");
     owner->finish();
+
+    // The pieces of that licence on the orderer's hangers, as the server counts them.
+    const auto piecesOnTheHangers = [&] {
+        return server
+            .queryInteger(
+                "SELECT coalesce(sum(json_extract(s.value, '$[1]')), 0) FROM shops, json_each(shops.state, "
+                "'$.stock') AS s WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = '" +
+                visitorId + "') AND json_extract(s.value, '$[0]') = " + licence)
+            .value_or(-1);
+    };
+    const std::int64_t before = piecesOnTheHangers();
+
+    // When the order's twelve hours have passed, the orderer goes home, where a courier brings the clothes.
+    server.advanceClock(12 * 3600 + 60);
+    visitor->tap(kHomeButton);
+    visitor->expect(kFriendButton);
+    waitLoaded(*visitor);
+    const auto delivery = shopjourney::waitForCourier(*visitor, 110, 60);
+    ASSERT_TRUE(delivery) << "no courier brings the order";
+    const auto taken = shopjourney::answerCourier(*visitor, server, *delivery, "Terima semua");
+    ASSERT_TRUE(taken);
+    EXPECT_NE(shopjourney::pairOf(*taken, "type").value_or(""), "receive");
+    for (int i = 0; i < 50 && piecesOnTheHangers() != before + sets; ++i) visitor->wait(0.2);
+    EXPECT_EQ(piecesOnTheHangers(), before + sets);
+    EXPECT_EQ(server.queryText(orderOf), "4") << "closed in the friend's shop too";
+    visitor->finish();
 }
 
 }  // namespace

@@ -60,7 +60,13 @@ protected:
 };
 
 TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
-    enterCleanShop();
+    enterCleanShop([this] {
+        // Below the shop's limit, where the sale's action points can still be added.
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.ap', 40) WHERE user_id = (SELECT min(user_id) FROM accounts)");
+        transaction.commit();
+    });
     const std::int64_t cash = account("cash"), gold = account("gold"), exp = account("exp");
     const std::int64_t stocked = stockedLicences();
     player->tap(kHanger);
@@ -68,6 +74,11 @@ TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     player->wait(1);
     const std::string sold = firstCardName();
     ASSERT_FALSE(sold.empty());
+    // The action points the game holds before the sale: its last report of them, or those it signed in with.
+    std::int64_t apBefore = account("ap");
+    if (const auto reports = server.requestsOf("saveap"); !reports.empty())
+        apBefore = std::stoll(shopjourney::pairOf(reports.back(), "ap").value_or("0"));
+    const std::size_t apReports = server.requestsOf("saveap").size();
     player->tap("Jual sekarang");
     player->expect("Ingin jual baju sekarang?");
     player->expect("Jual semua");  // the whole stock is chosen
@@ -80,6 +91,10 @@ TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     EXPECT_NE(sales.find('^'), std::string::npos) << sales;
 
     player->expect(kSaleDone);
+    // The sale's action points are credited once it is paid, and reported at once.
+    const auto apReported = server.requestsOf("saveap");
+    ASSERT_GT(apReported.size(), apReports);
+    EXPECT_GT(std::stoll(shopjourney::pairOf(apReported[apReports], "ap").value_or("0")), apBefore);
     EXPECT_LT(account("cash"), cash);
     EXPECT_GT(account("gold"), gold);
     EXPECT_GT(account("exp"), exp);

@@ -570,4 +570,55 @@ TEST_F(Rewards, ACoordinationLeftToRunOutPaysNothing) {
     player->finish();
 }
 
+// A player a few points short of level 9, with licences left to learn: the level's free licence comes with the
+// offer to rate the game.
+TEST_F(Rewards, AfterTheFreeLicenceOfLevelNineBeriRateGivesFiveCashOnce) {
+    setOption("account level", "8");
+    setOption("account exp", "29995");
+    setOption("account licences", "8");
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    // Learning a licence gives the last points of level 8.
+    player->tap("btn_menu");
+    player->wait(0.5);
+    player->tap("menu_3");
+    player->expect("license_title");
+    player->wait(1);
+    player->tap("Belajar");
+    player->tap("Ya");
+    player->expect("Perolehan lisensi");
+    ASSERT_EQ(account("level"), 9);
+    // The level-up notices come one after the other, then the book of the level's free licence.
+    for (int i = 0; i < 8 && !player->sees("Bonus level up"); ++i) {
+        if (player->sees("Konfirmasi")) player->tap("Konfirmasi");
+        player->wait(1.5);
+    }
+    ASSERT_TRUE(player->sees("Bonus level up")) << "the level-up did not lead to the free licence";
+    player->wait(1);
+    player->tap("Belajar");
+    player->tap("Ya");
+    player->expect("Perolehan lisensi");
+    player->wait(1);
+    const auto cashBefore = account("cash");
+    player->tap("Konfirmasi");
+    player->expect("Jika memberikan rate maka");
+    EXPECT_TRUE(player->sees("5 kancing"));
+    player->tap("Beri rate");
+    ASSERT_TRUE(server.waitForRequest("setusercash"));
+    player->wait(2);
+    EXPECT_FALSE(player->sees("Beri rate"));
+    EXPECT_EQ(account("cash"), cashBefore + 5);
+    // The HUD shows the new cash.
+    EXPECT_TRUE(player->sees(std::to_string(cashBefore + 5)));
+
+    // Signed in again, the server no longer offers the reward, and nothing asks for it a second time.
+    restartAndLoad();
+    EXPECT_EQ(server.queryInteger("SELECT review_given FROM reward_state"), 1);
+    EXPECT_EQ(server.requestsOf("setusercash").size(), 1u);
+    EXPECT_EQ(account("cash"), cashBefore + 5);
+    player->finish();
+}
+
 }  // namespace

@@ -247,4 +247,36 @@ protected:
     std::unique_ptr<Player> player;
 };
 
+// The courier of a role that waits in the shop for the player's tap ("person courier <slot> <animation>"): 65
+// picks made orders up, 110 brings a friend's delivery.
+inline std::optional<ScreenItem> courierIn(const std::vector<ScreenItem>& items, int animation) {
+    for (const auto& person : peopleOn(items))
+        if (person.role == "courier" && person.animation == animation) return person.item;
+    return std::nullopt;
+}
+
+// Waits up to `seconds` for the courier with that animation, game second by game second.
+inline std::optional<ScreenItem> waitForCourier(Player& player, int animation, int seconds) {
+    std::optional<ScreenItem> courier;
+    for (int i = 0; i < seconds && !courier; ++i) {
+        player.wait(1);
+        courier = courierIn(player.list(), animation);
+    }
+    return courier;
+}
+
+// Taps the courier, then the button of its window; the new "confirmcomplete" that the button sends.
+inline std::optional<server::RecordedRequest> answerCourier(Player& player, GameServer& server,
+                                                            const ScreenItem& courier, const char* button) {
+    const std::size_t before = server.requestsOf("confirmcomplete").size();
+    player.tap(courier.centreX(), courier.centreY());
+    player.expect(button);
+    player.wait(1);
+    player.tap(button);
+    for (int i = 0; i < 100 && server.requestsOf("confirmcomplete").size() == before; ++i) player.wait(0.1);
+    auto sent = server.requestsOf("confirmcomplete");
+    if (sent.size() == before) return std::nullopt;
+    return std::move(sent.back());
+}
+
 }  // namespace shopjourney

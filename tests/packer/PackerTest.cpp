@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "ContentWriter.h"
 #include "Files.h"
@@ -97,6 +98,15 @@ TEST_F(PackerRun, MakesThePackageItsUnpackedViewAndTheContentFolder) {
               readFile(output("package-root/assets/Resources/Icon/CharacItem/hat.png")));
 }
 
+TEST_F(PackerRun, CarriesParticleSystemsBesideTheirTexture) {
+    const std::string burst = "<plist><dict><key>textureFileName</key><string>spark.png</string></dict></plist>\n";
+    writeText(source("particles/Burst.plist"), burst);
+    std::ofstream(source("pictures/manifest.tsv"), std::ios::app) << "Particles/spark\t8x8\tplain\t\t\tpackage\n";
+    Packer::run(m_options);
+    EXPECT_EQ(readFile(output("package-root/assets/Resources/Particles/Burst.plist")), burst);
+    EXPECT_TRUE(std::filesystem::is_regular_file(output("package-root/assets/Resources/Particles/spark.png")));
+}
+
 TEST_F(PackerRun, ASecondRunWithNothingChangedWritesNothing) {
     const auto first = Packer::run(m_options);
     EXPECT_GT(first.remade, 0);
@@ -168,6 +178,11 @@ TEST_F(PackerRun, StopsOnSourcesThatWouldBreakTheGame) {
         {"a table in a sub-folder", "tables/quests/q.tsv", "a\n1\n"},
         {"a table breaking a rule of its own", "tables/notice.tsv",
          "notice\tstart\tend\timg\turl\n1\t130101\t130131\tgone.png\tnone\n"},
+        {"a particle system whose texture no picture makes", "particles/Burst.plist",
+         "<plist><dict><key>textureFileName</key><string>gone.png</string></dict></plist>"},
+        {"a particle system without a texture", "particles/Burst.plist",
+         "<plist><dict><key>duration</key><real>1</real></dict></plist>"},
+        {"a particle system that is not a dictionary", "particles/Burst.plist", "<plist><array/></plist>"},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;

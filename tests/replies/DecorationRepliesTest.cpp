@@ -1,4 +1,5 @@
 // The layout a level-up brings, over whatever holds the screen: the window in front goes, the friend-shop bar stays.
+// The answer to the layout save ends decoration mode, whatever it says.
 #include <gtest/gtest.h>
 
 #include "../shopscene/ShopSceneTestSupport.h"
@@ -39,5 +40,24 @@ TEST_P(LevelUpOverAFriendsShop, TheQuestionInFrontGoesAndTheBarWithTheHomeButton
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestionOrNot, LevelUpOverAFriendsShop, ::testing::Bool());
+
+// The client has left decoration mode when it saves the layout; a refused save must not leave interior mode on, or
+// the next opening would find it on and open a dead mode.
+class LayoutSaveAnswer : public shoptest::ShopSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LayoutSaveAnswer, EndsInteriorModeSoThatTheNextOpeningWorks) {
+    GameScene& shop = enterShop();
+    shop.setGameState(GameState::Playing);
+    shop.openInteriorMode();
+    ASSERT_TRUE(shop.getM_isInteriorMode());
+    Reply answer(Map{{"mode", "batchshopdpset"}, {"return", GetParam()}, {"data", Map{{"info", List{}}}}});
+    callBack().callBackBatchShopDPSet(answer.get());
+    EXPECT_FALSE(shop.getM_isInteriorMode());
+    shop.setGameState(GameState::Playing);
+    shop.openInteriorMode();
+    EXPECT_EQ(shop.getGameState(), GameState::Decoration) << "decoration mode opens again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LayoutSaveAnswer, ::testing::Values("OK", "FAIL"));
 
 }  // namespace

@@ -134,6 +134,34 @@ TEST_F(SocialProcedures, CareIsPaidOnceADayAndItsBubbleOnceCollected) {
     EXPECT_EQ(call(kSocialNo, "setcare", pair, "[\"15\"]").text("retCode"), "0") << "a new day";
 }
 
+// The client reports an outside service's reward as [id, kind, sub-value, amount, ...]; the server credits it.
+TEST_F(SocialProcedures, OutsideRewardsAreCreditedByKind) {
+    const auto materialPieces = [this](int code) {
+        return queryInteger(
+            "SELECT coalesce(sum(json_extract(m.value, '$[1]')), 0) FROM shops, "
+            "json_each(shops.state, '$.materials') AS m WHERE user_id = " +
+            userId(kSocialNo) + " AND json_extract(m.value, '$[0]') = " + std::to_string(code));
+    };
+    struct Case {
+        const char* data;
+        const char* field;  // of the shop, or empty for material 300
+        std::int64_t gain;
+        const char* code;
+    };
+    const Case cases[] = {
+        {R"(["1",1,0,500,"p","r"])", "gold", 500, "0"}, {R"(["1",2,0,7,"p","r"])", "cash", 7, "0"},
+        {R"(["1",5,0,3,"p","r"])", "heart", 3, "0"},    {R"(["1",4,300,2,"p","r"])", "", 2, "0"},
+        {R"(["1",1,0,-50,"p","r"])", "gold", 0, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const std::string field = c.field;
+        const auto before = field.empty() ? materialPieces(300) : shopValue(kSocialNo, field);
+        EXPECT_EQ(call(kSocialNo, "reward5rocks", c.data).text("retCode"), c.code);
+        EXPECT_EQ(field.empty() ? materialPieces(300) : shopValue(kSocialNo, field), before + c.gain);
+    }
+}
+
 TEST_F(SocialProcedures, ProfileKeepsWhatThePlayerSaved) {
     const std::string self = userId(kSocialNo);
     call(kSocialNo, "saveuserprofile", "[\"" + self + "\",\"31\",\"1\",\"Halo semua\",\"20\"]");

@@ -126,6 +126,19 @@ TEST_F(TestHook, AnErrorWordReplacesTheAnswerAndAWildcardBreaksEveryNthReply) {
     EXPECT_EQ(gold(), 70);  // every request was applied
 }
 
+TEST_F(TestHook, ARefusedRequestIsNotAppliedAndItsRetryIsAnsweredAfresh) {
+    server().faults().breakReply(Service::Game, "addgold", ReplyFault::refused("NOT_ENOUGH_GOLD"), 1);
+    const GameReplyReader refused(addGold(1).body);
+    EXPECT_EQ(refused.keys(), (std::vector<std::string>{"mode", "return"}));
+    EXPECT_EQ(refused.text("return"), "NOT_ENOUGH_GOLD");
+    EXPECT_EQ(gold(), 0);
+    EXPECT_EQ(server().recorder().requests().back().outcome, "NOT_ENOUGH_GOLD");
+
+    // Nothing was remembered of the refused request, so the same sequence number is handled now.
+    EXPECT_EQ(GameReplyReader(addGold(1).body).text("return"), "OK");
+    EXPECT_EQ(gold(), 10);
+}
+
 // A reply of every shape the game's replies have: nested maps, a list of records, texts and numbers.
 std::string sampleReply() {
     using server::Value;

@@ -64,6 +64,7 @@ TEST_F(Orders, RowsBecomeRecordsAndEachAnswerReplacesItsList) {
     EXPECT_EQ(field(placed, "NickName"), "");
     OrderLists::refillPlaced({}, "");
     EXPECT_EQ(state().getM_orderListO()->count(), 0u);
+    EXPECT_EQ(state().getTodayDate()->text(), kNow);  // nor for this one
 }
 
 TEST_F(Orders, CourierIsCalledForFinishedOrders) {
@@ -76,6 +77,8 @@ TEST_F(Orders, CourierIsCalledForFinishedOrders) {
     const Case cases[] = {
         {true, row("1", "3", "50", "61", "1", kPast), true, "sewn by the friend, confirmed, out of time"},
         {true, row("1", "3", "50", "61", "1", kLater), false, "still being sewn"},
+        {true, row("1", "3", "50", "61", "1", ""), false, "no finishing time sent"},
+        {true, row("1", "3", "50", "61", "1", "2603011100"), false, "a finishing time cut short"},
         {true, row("1", "3", "50", "61", "0", kPast), false, "not confirmed by the maker"},
         {true, row("1", "3", "50", "50", "1", kPast), false, "made by the player"},
         {true, row("1", "2", "50", "61", "1", kPast), false, "accepted, not yet sewn"},

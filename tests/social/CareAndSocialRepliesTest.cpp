@@ -278,6 +278,20 @@ TEST_F(SocialReplies, AnalyticsWingsRunOnFromTheirEndOrFromNow) {
     }
 }
 
+// The nickname popup and the coupon window may be gone when their answer comes: the answer still lands in the
+// player's state and calls no screen.
+TEST_F(SocialReplies, AnswersForClosedScreensStillCountAndCallNone) {
+    auto nickname = jsonReply("chkdupnick", "0", List{"0"});
+    PivCallBackSocial::sharedCallBack()->callBackCreateNickName(nickname.get());
+    PivGameData* state = PivGameData::sharedData();
+    const int hearts = state->getSocialHeart();
+    state->setM_couponReward(-1);
+    auto coupon = jsonReply("geteventreward", "0", List{"2", "0", "0", "0", "5"});
+    PivCallBackSocial::sharedCallBack()->callBackEventReward(coupon.get());
+    EXPECT_EQ(state->getM_couponReward(), 1);
+    EXPECT_EQ(state->getSocialHeart(), hearts + 5);
+}
+
 TEST(ProfileScreen, LastPlayDateGetsItsDotsOnlyWhenItIsADate) {
     const std::pair<const char*, const char*> cases[] = {
         {"140102", "2014.01.02"}, {"1401021530", "2014.01.021530"}, {"0", ""}, {"", ""}, {"14010", ""},

@@ -71,13 +71,15 @@ TEST_F(FriendModel, FriendListReplyFillsRecordsAndDailyFlags) {
         friendEntry("1004", 1, 1, "0", "0", 0),
         friendEntry("500", 20, 12, today() + "090000", today(), 300, true),  // visited and cared for today
         friendEntry("501", 21, 12, "0", "0", 900),                           // never visited, never cared
+        friendEntry("502", 22, 12, "", "0", 0),                              // no time at all
+        friendEntry("503", 23, 12, today().substr(0, 4), "0", 0),            // a time cut short
     };
     reply.recommand = {{"600", "30", "9", "http://pic/600", "Saran"}};
     reply.todayinvite = {{"700", "2"}};
     reply.noinvite = {"500"};
     friends.applyFriendListReply(reply);
 
-    ASSERT_EQ(friends.GetSeverFriendList().size(), 4u);
+    ASSERT_EQ(friends.GetSeverFriendList().size(), 6u);
     const tFriendInfo* cared = friends.GetFriendInfoByMemberNo("500");
     ASSERT_TRUE(cared);
     EXPECT_EQ(cared->m_kind, FriendKind::Favourite);
@@ -91,6 +93,14 @@ TEST_F(FriendModel, FriendListReplyFillsRecordsAndDailyFlags) {
     EXPECT_TRUE(never->m_isVisitReward);
     EXPECT_TRUE(never->m_isCleanTime);
     EXPECT_EQ(never->m_exp, 900);
+    // A last visit that is no whole time counts as never.
+    for (const char* member : {"502", "503"}) {
+        const tFriendInfo* unreadable = friends.GetFriendInfoByMemberNo(member);
+        ASSERT_TRUE(unreadable) << member;
+        EXPECT_EQ(unreadable->m_lastVisitTime, "0") << member;
+        EXPECT_TRUE(unreadable->m_isVisitReward) << member;
+        EXPECT_TRUE(unreadable->m_isCleanTime) << member;
+    }
     EXPECT_EQ(friends.GetFriendInfoByUserID(30)->m_kind, FriendKind::Recommended);
     EXPECT_TRUE(friends.socialAppList()[0]->m_isInviteBlocked);
     EXPECT_EQ(friends.todayInviteList()[0]->m_inviteCount, 2);
@@ -99,7 +109,8 @@ TEST_F(FriendModel, FriendListReplyFillsRecordsAndDailyFlags) {
     EXPECT_EQ(friends.getFriendAvailabilityForCare(21), true);
     EXPECT_EQ(friends.getFriendAvailabilityForCare(99), false);
 
-    EXPECT_EQ(members(friends.GetGameFriendList()), (std::vector<std::string>{"600", "1004", "500", "501"}));
+    EXPECT_EQ(members(friends.GetGameFriendList()),
+              (std::vector<std::string>{"600", "1004", "500", "501", "502", "503"}));
     EXPECT_EQ(members(friends.GetBookMarkFriendList()), std::vector<std::string>{"500"});
     EXPECT_EQ(members(friends.GetSocialRankFriendList()), std::vector<std::string>{"500"});
 

@@ -26,9 +26,11 @@ constexpr std::size_t kErrorTail = 6'000;
 constexpr std::string_view kClosed = "closed";
 // The engine's line for a resource that neither the resource root nor the package holds.
 constexpr std::string_view kMissingResource = "FileUtils: missing resource ";
-// The kinds of resource that only the package brings: pictures, sounds and screen scripts. A missing table or
-// data file may be one the game has yet to download or write, and is left to the game to handle.
+// The kinds of resource that only the package brings: pictures, sounds and screen scripts, and the particle
+// systems of one folder. A missing table or data file may be one the game has yet to download or write, and is
+// left to the game to handle.
 constexpr std::array<std::string_view, 7> kPackagedKinds = {".png", ".jpg", ".jpeg", ".mp3", ".wav", ".ogg", ".xml"};
+constexpr std::string_view kParticleFolder = "Particles/";
 
 std::string readFile(const std::filesystem::path& file, std::uintmax_t offset = 0) {
     std::ifstream in(file, std::ios::binary);
@@ -177,6 +179,15 @@ void Player::expect(std::string_view text) {
 void Player::drag(float x1, float y1, float x2, float y2) {
     run("drag", number(x1) + " " + number(y1) + " " + number(x2) + " " + number(y2));
 }
+void Player::press(float x, float y) {
+    run("press", number(x) + " " + number(y));
+}
+void Player::move(float x, float y) {
+    run("move", number(x) + " " + number(y));
+}
+void Player::release() {
+    run("release");
+}
 void Player::pinch(double factor) {
     run("pinch", number(factor));
 }
@@ -197,6 +208,13 @@ std::vector<ScreenItem> Player::list() {
 void Player::photo(const std::filesystem::path& file) {
     const std::string path = std::filesystem::absolute(file).string();
     run("photo", (quoted)(path));  // this file's quoting, not the standard one
+}
+
+void Player::reward(std::string_view name, int count) {
+    run("reward", std::to_string(count) + " " + quoted(name));
+}
+void Player::coupon(std::string_view number) {
+    run("coupon", quoted(number));
 }
 
 void Player::screenshot(const std::filesystem::path& file) {
@@ -261,6 +279,7 @@ static std::optional<std::string> missingPackagedResource(std::string_view error
         std::size_t end = errors.find('\n', start);
         if (end == std::string_view::npos) end = errors.size();
         std::string name(errors.substr(start, end - start));
+        if (name.find(kParticleFolder) != std::string::npos) return name;
         std::string kind = std::filesystem::path(name).extension().string();
         for (char& c : kind) c = char(std::tolower(static_cast<unsigned char>(c)));
         for (const std::string_view packaged : kPackagedKinds) {

@@ -1,6 +1,7 @@
 // The requests that keep the account's own figures: its action points, its nickname, the client's configuration
 // text and the bonus of a visit.
 #include "Account.h"
+#include "RequestValues.h"
 
 #include <json/reader.h>
 
@@ -14,15 +15,12 @@
 
 namespace {
 
+using procedures::number;
+
 using server::GameReply;
 using server::GameRequest;
 using server::ProcedureContext;
 using server::ValueMap;
-
-int number(const GameRequest& request, std::string_view key) {
-    const std::string* value = request.find(key);
-    return value ? std::atoi(value->c_str()) : 0;
-}
 
 // "ap" is what the player has now; "aptime", when sent, the seconds since the last point was gained, from which
 // the next sign-in counts the points gained meanwhile.

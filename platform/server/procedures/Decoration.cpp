@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
 #include "server/Schema.h"
 
 namespace {
+
+using procedures::asNumber;
 
 using server::GameReply;
 using server::GameRequest;
@@ -42,28 +45,10 @@ const server::SchemaRegistration kDecoration{server::kFeatureStage, "decoration"
 )sql"};
 
 Json::Value parse(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::nullValue);
-    return value;
-}
-
-std::string write(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
+    return procedures::parseJson(text, Json::Value(Json::nullValue));
 }
 
 // Numbers come as JSON integers or as decimal texts.
-int asNumber(const Json::Value& value) {
-    if (value.isIntegral()) return value.asInt();
-    if (value.isString()) return std::atoi(value.asCString());
-    if (value.isDouble()) return int(value.asDouble());
-    return 0;
-}
-
 // --- the catalogue and the extension table, read once from their sources ---
 
 struct Item {
@@ -141,7 +126,7 @@ void saveDecoration(ProcedureContext& context, std::int64_t userId, const Decora
     context.database.execute(
         "INSERT INTO decoration (user_id, state) VALUES (?1, ?2) "
         "ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
-        userId, write(state));
+        userId, procedures::writeJson(state));
 }
 
 int heldOf(const Decoration& d, int code) {

@@ -13,11 +13,15 @@
 #include <sstream>
 #include <string>
 
+#include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
 #include "server/Schema.h"
 
 namespace {
+
+using procedures::asNumber;
+using procedures::number;
 
 using server::GameReply;
 using server::GameRequest;
@@ -54,22 +58,11 @@ enum Element : Json::ArrayIndex {
     kElements = 18
 };
 
-int number(const GameRequest& request, std::string_view key) {
-    const std::string* value = request.find(key);
-    return value ? std::atoi(value->c_str()) : 0;
-}
-
-int asInt(const Json::Value& value) {
-    if (value.isIntegral()) return value.asInt();
-    if (value.isString()) return std::atoi(value.asCString());
-    return 0;
-}
-
 Json::Value& rowOf(Json::Value& order) {
     return order["row"];
 }
 int stateOf(const Json::Value& order) {
-    return asInt(order["row"][kState]);
+    return asNumber(order["row"][kState]);
 }
 bool isOpen(const Json::Value& order) {
     return stateOf(order) < kClosed;
@@ -110,7 +103,7 @@ Json::Value order(bool placed, Json::Value row, int hours) {
 
 Json::Value* findOrder(shop::Shop& s, int id, bool placed) {
     for (auto& held : s.orders)
-        if (held["placed"].asBool() == placed && asInt(held["row"][kId]) == id) return &held;
+        if (held["placed"].asBool() == placed && asNumber(held["row"][kId]) == id) return &held;
     return nullptr;
 }
 
@@ -124,7 +117,7 @@ std::optional<shop::Shop> otherShop(ProcedureContext& context, const Json::Value
 template <class Change>
 void changeBoth(ProcedureContext& context, shop::Shop& own, Json::Value& held, Change change) {
     const bool placed = held["placed"].asBool();
-    const int id = asInt(held["row"][kId]);
+    const int id = asNumber(held["row"][kId]);
     std::optional<shop::Shop> other = otherShop(context, held);
     change(held);
     if (!other || other->userId == own.userId) return;
@@ -149,7 +142,7 @@ std::vector<int> idsOf(const GameRequest& request) {
     if (!Json::parseFromStream(builder, in, &ids, &errors) || !ids.isArray())
         throw ProcedureError("INVALID_JSON_FORMAT");
     std::vector<int> out;
-    for (const auto& entry : ids) out.push_back(asInt(entry.isObject() ? entry["id"] : entry));
+    for (const auto& entry : ids) out.push_back(asNumber(entry.isObject() ? entry["id"] : entry));
     return out;
 }
 
@@ -165,10 +158,10 @@ GameReply orderableLicences(const GameRequest& request, ProcedureContext& contex
         return GameReply::ok(rows);
     }
     for (const auto& owned : maker->licences) {
-        const int licence = asInt(owned[0]);
+        const int licence = asNumber(owned[0]);
         std::int64_t holder = 0;
         for (const auto& held : maker->orders) {
-            if (held["placed"].asBool() || !isOpen(held) || asInt(held["row"][kLicence]) != licence) continue;
+            if (held["placed"].asBool() || !isOpen(held) || asNumber(held["row"][kLicence]) != licence) continue;
             const std::optional<shop::Shop> orderer =
                 shop::load(context, std::atoll(held["row"][kOrderer].asCString()));
             holder = orderer ? std::atoll(orderer->socialId.c_str()) : 1;
@@ -210,7 +203,7 @@ GameReply saveOrder(const GameRequest& request, ProcedureContext& context) {
         for (const auto& held : maker->orders) {
             if (held["placed"].asBool() || !isOpen(held)) continue;
             ++receivedOpen;
-            if (asInt(held["row"][kLicence]) == licence) return GameReply::error("ALREADY_USED");
+            if (asNumber(held["row"][kLicence]) == licence) return GameReply::error("ALREADY_USED");
         }
         if (receivedOpen >= kOrderLimit) return GameReply::error("ACCEPT_LIMIT");
         const Party making{maker->userId, maker->nickname, maker->socialId};
@@ -246,13 +239,13 @@ GameReply refuseOrder(const GameRequest& request, ProcedureContext& context) {
     if (std::optional<shop::Shop> orderer = otherShop(context, *held); orderer && orderer->userId != maker.userId) {
         Json::Value kept(Json::arrayValue);
         for (const auto& other : orderer->orders)
-            if (!(other["placed"].asBool() && asInt(other["row"][kId]) == id)) kept.append(other);
+            if (!(other["placed"].asBool() && asNumber(other["row"][kId]) == id)) kept.append(other);
         orderer->orders = kept;
         shop::save(context, *orderer);
     }
     Json::Value kept(Json::arrayValue);
     for (const auto& other : maker.orders)
-        if (other["placed"].asBool() || asInt(other["row"][kId]) != id) kept.append(other);
+        if (other["placed"].asBool() || asNumber(other["row"][kId]) != id) kept.append(other);
     maker.orders = kept;
     shop::save(context, maker);
     return GameReply::ok(ValueMap{});
@@ -271,9 +264,9 @@ GameReply confirmComplete(const GameRequest& request, ProcedureContext& context)
         if (stateOf(*held) != kMade) throw ProcedureError("INVALID_ORDER_STATUS");
         if (receive) {
             if (row[kConfirm].asString() == "1") throw ProcedureError("ALREADY_CONFIRMED");
-            gold += asInt(row[kGold]);
-            exp += asInt(row[kExp]);
-            const int orderer = asInt(row[kOrderer]);
+            gold += asNumber(row[kGold]);
+            exp += asNumber(row[kExp]);
+            const int orderer = asNumber(row[kOrderer]);
             const bool npc =
                 std::find(std::begin(kNpcOrderers), std::end(kNpcOrderers), orderer) != std::end(kNpcOrderers);
             const std::string finish = shop::dateTime(context.now + (*held)["hours"].asInt() * 3600);
@@ -285,12 +278,12 @@ GameReply confirmComplete(const GameRequest& request, ProcedureContext& context)
         } else {
             if (row[kConfirm].asString() != "1" || row[kFinish].asString() > shop::dateTime(context.now))
                 throw ProcedureError("INVALID_ORDER_STATUS");
-            const int licence = asInt(row[kLicence]), sets = asInt(row[kSets]);
+            const int licence = asNumber(row[kLicence]), sets = asNumber(row[kSets]);
             changeBoth(context, s, *held, [](Json::Value& copy) { rowOf(copy)[kState] = std::to_string(kClosed); });
             bool stocked = false;
             for (auto& entry : s.stock)
-                if (asInt(entry[0]) == licence) {
-                    entry[1] = asInt(entry[1]) + sets;
+                if (asNumber(entry[0]) == licence) {
+                    entry[1] = asNumber(entry[1]) + sets;
                     stocked = true;
                 }
             if (!stocked) {

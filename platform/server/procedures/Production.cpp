@@ -12,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
 #include "server/Schema.h"
 
 namespace {
+
+using procedures::asNumber;
+using procedures::number;
 
 using server::GameReply;
 using server::GameRequest;
@@ -146,25 +150,8 @@ const server::SchemaRegistration kCollectionTables{server::kFeatureStage, "licen
     );
 )sql"};
 
-int number(const GameRequest& request, std::string_view key, int fallback = 0) {
-    const std::string* value = request.find(key);
-    return value && !value->empty() ? std::atoi(value->c_str()) : fallback;
-}
-
 Json::Value parseJson(const std::string* text) {
-    Json::Value value(Json::arrayValue);
-    if (!text) return value;
-    Json::CharReaderBuilder builder;
-    std::istringstream in(*text);
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::arrayValue);
-    return value;
-}
-
-int asNumber(const Json::Value& value) {
-    if (value.isIntegral()) return value.asInt();
-    if (value.isString()) return std::atoi(value.asCString());
-    return 0;
+    return text ? procedures::parseJson(*text) : Json::Value(Json::arrayValue);
 }
 
 ValueList totals(const shop::Shop& s) {

@@ -11,12 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "RequestValues.h"
 #include "Rewards.h"
 #include "ShopState.h"
+#include "Visitors.h"
 #include "server/Database.h"
 #include "server/Schema.h"
 
 namespace {
+
+using procedures::number;
 
 using server::GameReply;
 using server::GameRequest;
@@ -106,11 +110,6 @@ std::string option(ProcedureContext& context, std::string_view name) {
 
 constexpr int kGoldKeyLimit = 20;
 constexpr std::int64_t kGoldKeysADay = 3;
-
-int number(const GameRequest& request, std::string_view key) {
-    const std::string* value = request.find(key);
-    return value ? std::atoi(value->c_str()) : 0;
-}
 
 // --- functional items bought for cash ---
 
@@ -475,9 +474,9 @@ void addSignInRewards(ValueMap& data, ProcedureContext& context, const shop::Sho
     data.emplace_back("eventpromotion", event);
     if (event == 2 || event == 3) data.emplace_back("eventpromotionurl", option(context, "event promotion url"));
     const bool keyDue = state.keyDay != today && state.goldKeys < kGoldKeyLimit;
-    data.emplace_back(
-        "goldkey",
-        ValueMap{{"today_key", keyDue ? kGoldKeysADay : 0}, {"now_key", state.goldKeys}, {"pop_designer", 0}});
+    data.emplace_back("goldkey", ValueMap{{"today_key", keyDue ? kGoldKeysADay : 0},
+                                          {"now_key", state.goldKeys},
+                                          {"pop_designer", visitors::designerCalls(context, shop.userId) ? 1 : 0}});
     // The coordination game's level and experience belong to the user record.
     for (auto& [key, value] : data) {
         if (key != "user") continue;

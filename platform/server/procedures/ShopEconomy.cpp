@@ -5,10 +5,15 @@
 #include <sstream>
 #include <string>
 
+#include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
 
 namespace {
+
+using procedures::asNumber;
+using procedures::number;
+using procedures::parseJson;
 
 using server::GameReply;
 using server::GameRequest;
@@ -17,11 +22,6 @@ using server::ValueList;
 using server::ValueMap;
 
 constexpr int kOrderMade = 3;
-
-int number(const GameRequest& request, std::string_view key) {
-    const std::string* value = request.find(key);
-    return value ? std::atoi(value->c_str()) : 0;
-}
 
 // Adds pieces of a licence to the stock (a negative count takes them away, never below 0).
 void addStock(shop::Shop& s, int licence, int count) {
@@ -75,21 +75,6 @@ GameReply saveNoExperience(const GameRequest& request, ProcedureContext& context
     s.exp = std::max(0, s.exp + number(request, "exp"));
     shop::save(context, s);
     return GameReply::ok(ValueList{s.gold, s.exp});
-}
-
-Json::Value parseJson(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::arrayValue);
-    return value;
-}
-
-int asNumber(const Json::Value& value) {
-    if (value.isIntegral()) return value.asInt();
-    if (value.isString()) return std::atoi(value.asCString());
-    return 0;
 }
 
 // A sewing run: ["-1", licence, n] puts n pieces into the stock with their experience; [order, "-1", n] marks

@@ -1,5 +1,6 @@
 // The requests of a shop load: the player record with its layout, the server's time, the staff, the hanger
 // stock, the licences, the materials and the order lists, and the default layout of a new character's shop.
+#include <cstdlib>
 #include <string>
 
 #include "Account.h"
@@ -40,6 +41,13 @@ bool staffEvent(ProcedureContext& context) {
     return found.step() && found.text(0) == "1";
 }
 
+// Seconds of idling before a clerk may start a reaction; the server option "clerk interaction" shortens them.
+int clerkInteraction(ProcedureContext& context) {
+    constexpr int kInteraction = 120;
+    auto found = context.database.prepare("SELECT value FROM server_options WHERE name = 'clerk interaction'");
+    return found.step() ? std::atoi(found.text(0).c_str()) : kInteraction;
+}
+
 GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
     const auto found = shopOfSite(request, context);
     if (!found) throw server::ProcedureError("USER_NOT_EXIST");
@@ -71,7 +79,7 @@ GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
         {"cityno", s.city},
         {"dp", shop::valueOf(s.displays)},
         {"machine", shop::valueOf(s.machines)},
-        {"mtrldroptable", ValueMap{{"interaction", 120}}},
+        {"mtrldroptable", ValueMap{{"interaction", clerkInteraction(context)}}},
         {"staff_event", staffEvent(context) ? 1 : 0},
         {"inviteconf", ValueList{30, 20}},
         {"rewardconf",

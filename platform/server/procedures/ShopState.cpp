@@ -1,5 +1,6 @@
 #include "ShopState.h"
 #include <optional>
+#include "RequestValues.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -54,18 +55,7 @@ const server::SchemaRegistration kShops{server::kFeatureStage, "shops", R"sql(
 )sql"};
 
 Json::Value parse(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::istringstream in(text);
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::objectValue);
-    return value;
-}
-
-std::string write(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
+    return procedures::parseJson(text, Json::Value(Json::objectValue));
 }
 
 // The map cell of diamond cell (i, j): the shop's top corner is (10, 26).
@@ -159,6 +149,8 @@ Json::Value receivedOrder(int id, std::int64_t maker, int licence, int count) {
 }
 
 void applyAccountOverrides(server::ProcedureContext& context, Shop& shop);
+std::optional<int> savedTutorialStep(server::ProcedureContext& context);
+void applyTutorialHoldings(Shop& shop, int step);
 
 }  // namespace
 
@@ -223,6 +215,12 @@ std::optional<Shop> own(const server::GameRequest& request, server::ProcedureCon
         shop = make(accountStart(context), account, request.socialNo, context.now);
         applyAccountOverrides(context, *shop);
         save(context, *shop);
+    } else if (!shop) {
+        if (const auto step = savedTutorialStep(context)) {
+            shop = make(Start::New, account, request.socialNo, context.now);
+            applyTutorialHoldings(*shop, *step);
+            save(context, *shop);
+        }
     }
     return shop;
 }
@@ -264,7 +262,7 @@ void save(server::ProcedureContext& context, const Shop& shop) {
     s["orders"] = shop.orders;
     context.database.execute(
         "INSERT INTO shops (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
-        shop.userId, write(s));
+        shop.userId, procedures::writeJson(s));
 }
 
 namespace {
@@ -284,16 +282,49 @@ void applyAccountOverrides(server::ProcedureContext& context, Shop& shop) {
         shop.furniture = defaultFurniture(shop.size);
         functionalRecords(shop);
     }
-    // "account level" and "account exp" put the player elsewhere on the ladder; "account licences" keeps only the
-    // first n licences of the start, so that the next ones are still there to be learnt.
+    // "account level" and "account exp" put the player elsewhere on the ladder, "account cash" gives another purse;
+    // "account licences" keeps only the first n licences of the start, so that the next ones are still there to be
+    // learnt; "account tutorial step" has the tutorial go on from that step at the first sign-in.
     if (const auto level = option("account level")) shop.level = shop.beforeLevel = *level;
+    if (const auto step = option("account tutorial step")) shop.tutorialStep = *step;
     if (const auto exp = option("account exp")) shop.exp = *exp;
+    if (const auto cash = option("account cash")) shop.cash = *cash;
     if (const auto owned = option("account licences"); owned && *owned < int(shop.licences.size())) {
         Json::Value kept(Json::arrayValue);
         for (int i = 0; i < std::max(0, *owned); ++i) kept.append(shop.licences[i]);
         shop.licences = kept;
     }
 }
+
+// The option "account tutorial step" makes a new player's shop at once, as if the character had been made and
+// the tutorial played as far as that saved step: the player comes back to a tutorial left there.
+std::optional<int> savedTutorialStep(server::ProcedureContext& context) {
+    auto found = context.database.prepare("SELECT value FROM server_options WHERE name = 'account tutorial step'");
+    if (!found.step()) return std::nullopt;
+    return std::atoi(found.text(0).c_str());
+}
+
+// What a player holds on reaching a saved step: the first licence (learnt at step 2) and its first clothes, the
+// level of each chapter's bonus, their gold, the mirror of the decoration chapter and, from step 22 on, the
+// tutorial's order sent.
+void applyTutorialHoldings(Shop& shop, int step) {
+    constexpr int kFirstLicence = 0, kFirstClothes = 3, kBonusGold = 1000, kOrderSent = 4;
+    constexpr Piece kMirror{3300, 1, 1};
+    shop.tutorialStep = step;
+    if (step >= 3) shop.licences.append(pair(kFirstLicence, 1));
+    if (step >= 4) shop.stock.append(pair(kFirstLicence, kFirstClothes));
+    struct ChapterBonus {
+        int step, level;
+    };
+    for (const ChapterBonus bonus : {ChapterBonus{5, 2}, ChapterBonus{9, 3}, ChapterBonus{16, 4}}) {
+        if (step <= bonus.step) continue;
+        shop.level = shop.beforeLevel = bonus.level;
+        shop.gold += kBonusGold;
+    }
+    if (step >= 15) place(shop.furniture, cell(4, 4), kMirror, 0, 0);  // the bottom corner, clear of every path
+    if (step >= 22 && !shop.orders.empty()) shop.orders[0]["row"][1] = std::to_string(kOrderSent);
+}
+
 }  // namespace
 
 Start accountStart(server::ProcedureContext& context) {

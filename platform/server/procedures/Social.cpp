@@ -38,6 +38,7 @@ constexpr int kCareGold = 50;    // a care done in a friend's shop, once a day e
 constexpr int kHelperGold = 10;  // each helper's bubble collected at home
 constexpr int kVisitHearts = 1;  // the first visit of a day to each friend
 constexpr int kProfileFields = 14;
+constexpr int kBadReward = 1;
 constexpr std::size_t kMaxFound = 10;  // players a nickname search answers at most
 // Uploaded pictures are served below this folder of the content server, as "<member number>.jpg".
 constexpr const char* kPhotoFolder = "patch_new/userPhoto/";
@@ -552,13 +553,29 @@ GameReply inviteSuccesses(const GameRequest& request, ProcedureContext& context)
     return success(request, ValueList{0, ValueList{}});
 }
 
-// Rewards granted by outside services, as the client reports them: ["id", kind, sub-value, amount, ...].
+// Adds `pieces` of a material to the shop's [[code, pieces]] list.
+void addMaterial(shop::Shop& s, int code, int pieces) {
+    for (auto& material : s.materials)
+        if (material[0].asInt() == code) {
+            material[1] = material[1].asInt() + pieces;
+            return;
+        }
+    Json::Value material(Json::arrayValue);
+    material.append(code);
+    material.append(pieces);
+    s.materials.append(material);
+}
+
+// Rewards granted by outside services, as the client reports them: ["id", kind, sub-value, amount, ...]. Kind 4
+// is a material, the sub-value its code; wings (kind 3) run on the client's clock only.
 GameReply analyticsReward(const GameRequest& request, ProcedureContext& context) {
     shop::Shop s = shop::require(request, context);
     const Json::Value& data = request.json["data"];
-    const std::int64_t kind = numberAt(data, 1), amount = numberAt(data, 3);
+    const std::int64_t kind = numberAt(data, 1), value = numberAt(data, 2), amount = numberAt(data, 3);
+    if (amount < 0) return answer(request, kBadReward, ValueList{});  // a reward never takes away
     if (kind == 1) s.gold += amount;
     if (kind == 2) s.cash += int(amount);
+    if (kind == 4 && value > 0 && amount > 0) addMaterial(s, int(value), int(amount));
     if (kind == 5) s.heart += int(amount);
     shop::save(context, s);
     return success(request);

@@ -12,11 +12,14 @@
 #include <sstream>
 #include <string>
 
+#include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
 #include "server/Schema.h"
 
 namespace {
+
+using procedures::number;
 
 using server::GameReply;
 using server::GameRequest;
@@ -70,18 +73,8 @@ const std::map<std::pair<int, int>, ClothesPrice>& clothesPrices() {
     return prices;
 }
 
-int number(const GameRequest& request, std::string_view key) {
-    const std::string* value = request.find(key);
-    return value ? std::atoi(value->c_str()) : 0;
-}
-
 Json::Value parse(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream in(text);
-    if (!Json::parseFromStream(builder, in, &value, &errors)) return Json::Value(Json::arrayValue);
-    return value;
+    return procedures::parseJson(text);
 }
 
 int intOf(const Json::Value& value) {

@@ -44,8 +44,14 @@ HttpReply GameService::serve(const GamePage& page, std::string_view body) {
         record.seq = request.seq;
         record.pairs = request.pairs;
         record.text = request.text;
-        reply.body = answer(request, record);
         reply.fault = m_parts.faults.take(Service::Game, request.mode);
+        if (reply.fault && reply.fault->kind == ReplyFault::Kind::Refused) {
+            // Turned down before the procedure runs: nothing of the request is stored.
+            record.outcome = reply.fault->word;
+            reply.body = packReply(request.mode, GameReply::error(reply.fault->word));
+        } else {
+            reply.body = answer(request, record);
+        }
         // The request was handled and stored; only the answer is lost on the way.
         if (reply.fault && reply.fault->kind == ReplyFault::Kind::ErrorWord)
             reply.body = packReply(request.mode, GameReply::error(reply.fault->word));

@@ -79,7 +79,7 @@ void writeReply(httplib::Response& response, HttpReply reply, const StopSignal& 
             reply.body = errorPage(fault.status);
             break;
         case Kind::ErrorWord:  // the game service writes the word itself
-            break;
+        case Kind::Refused: break;
         case Kind::Mangled: reply.body = mangleMessage(reply.body, fault.mangling, fault.seed); break;
         case Kind::FlippedBytes:
             reply.status = HttpReply::kOkStatus;

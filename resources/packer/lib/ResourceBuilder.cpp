@@ -26,11 +26,13 @@ constexpr std::string_view kRevision = "2";
 constexpr std::string_view kTableSuffix = ".tsv";
 constexpr std::string_view kSoundSuffix = ".sound";
 constexpr std::string_view kScreenSuffix = ".xml";
+constexpr std::string_view kParticleSuffix = ".plist";
 constexpr std::string_view kImageSuffix = ".png";
 
 constexpr std::string_view kPlistFolder = "Plist/";
 constexpr std::string_view kPlistArchive = "Plist/plist.zip";
 constexpr std::string_view kSoundFolder = "Sound/";
+constexpr std::string_view kParticleFolder = "Particles/";
 constexpr std::string_view kAnimationFolder = "Pivdata/";
 constexpr std::string_view kAnimationArchive = "Pivdata/Pivdata.zip";
 
@@ -94,6 +96,7 @@ std::vector<Resource> ResourceBuilder::build() {
     addPictures(resources);
     addSounds(resources);
     addScreens(resources);
+    addParticles(resources);
     addAnimationTables(resources);
     addMallSheets(resources);
     resources.push_back({std::string(kFontPath), readFile(m_options.fontFile), Ship::Package});
@@ -113,6 +116,7 @@ std::vector<Resource> ResourceBuilder::build() {
         if (resources[i].path == resources[i - 1].path) throw PackError(resources[i].path + " is made twice");
     }
     checkScreens(resources);
+    checkParticles(resources);
 
     TableSet tableSet;
     tableSet.tables = std::move(m_tables);
@@ -190,6 +194,18 @@ void ResourceBuilder::addScreens(std::vector<Resource>& out) {
     for (const auto& file : filesWithSuffix(folder, kScreenSuffix)) {
         checkResourcePath(file, "screens/" + file);
         out.push_back({file, readFile(folder / file), Ship::Package});
+    }
+}
+
+void ResourceBuilder::addParticles(std::vector<Resource>& out) {
+    const fs::path folder = m_options.sourceDir / "particles";
+    for (const auto& file : filesWithSuffix(folder, kParticleSuffix)) {
+        const std::string source = "particles/" + file;
+        if (file.find('/') != std::string::npos)
+            throw PackError(source + ": particle systems lie directly in particles/");
+        const std::string path = std::string(kParticleFolder) + file;
+        checkResourcePath(path, source);
+        out.push_back({path, readFile(folder / file), Ship::Package});
     }
 }
 
@@ -284,6 +300,31 @@ void ResourceBuilder::checkScreens(const std::vector<Resource>& resources) const
             if (image.find(kImageSuffix) == std::string::npos) image += kImageSuffix;
             if (paths.count(image) == 0) throw PackError(where + " shows " + image + ", which no picture makes");
         }
+    }
+}
+
+// A particle system is a property list of one dictionary of emitter settings; the texture it names lies beside it,
+// and an emitter without one would draw nothing.
+void ResourceBuilder::checkParticles(const std::vector<Resource>& resources) const {
+    std::set<std::string> paths;
+    for (const auto& resource : resources) paths.insert(resource.path);
+    const fs::path folder = m_options.sourceDir / "particles";
+    for (const auto& file : filesWithSuffix(folder, kParticleSuffix)) {
+        const std::string source = "particles/" + file;
+        pugi::xml_document document;
+        const auto parsed = document.load_file((folder / file).c_str());
+        if (!parsed) throw PackError(source + ": " + parsed.description());
+        const pugi::xml_node settings = document.child("plist").child("dict");
+        if (!settings) throw PackError(source + ": the root must be \"plist\" holding one \"dict\"");
+        std::string texture;
+        for (pugi::xml_node key = settings.child("key"); key; key = key.next_sibling("key")) {
+            if (std::string_view(key.text().as_string()) == "textureFileName")
+                texture = key.next_sibling().text().as_string();
+        }
+        if (texture.empty()) throw PackError(source + ": no textureFileName");
+        if (paths.count(std::string(kParticleFolder) + texture) == 0)
+            throw PackError(source + ": its texture " + std::string(kParticleFolder) + texture +
+                            " is made by no picture");
     }
 }
 

@@ -10,6 +10,7 @@
 //   pictures/templates/NAME.svg  the templates, see SvgTemplate.h
 //   sounds/NAME.sound            -> Sound/NAME.mp3 (package), see SoundSynth.h
 //   screens/PATH.xml             -> PATH.xml (package), a UI script; every picture it names must exist
+//   particles/NAME.plist         -> Particles/NAME.plist (package), emitter settings; its texture must exist
 //   content/clientinfo.txt, content/patchversion.txt   the content server's protocol files
 #pragma once
 
@@ -58,9 +59,11 @@ private:
     void addPictures(std::vector<Resource>& out);
     void addSounds(std::vector<Resource>& out);
     void addScreens(std::vector<Resource>& out);
+    void addParticles(std::vector<Resource>& out);
     void addAnimationTables(std::vector<Resource>& out);
     void addMallSheets(std::vector<Resource>& out);
     void checkScreens(const std::vector<Resource>& resources) const;
+    void checkParticles(const std::vector<Resource>& resources) const;
 
     const PackerOptions& m_options;
     Stamps& m_stamps;

@@ -18,8 +18,8 @@ constexpr Column kColumns[] = {
     {5, "EA"},         {7, "Gold"},           {8, "Exp"},       {9, "Confirm"},     {10, "OrderAP"},
     {11, "ReceiveAP"}, {14, "MakeStartTime"}, {15, "MakeType"}, {16, "NickName"},   {17, "site_id"},
 };
-constexpr std::size_t kReceiveUser = 3;
-constexpr std::size_t kNickName = 16;
+constexpr std::size_t kState = 1, kReceiveUser = 3, kConfirm = 9, kFinish = 14, kNickName = 16;
+constexpr std::size_t kDateTimeLength = 12;  // YYMMDDhhmmss
 
 std::string elementOf(const OrderLists::Row& row, std::size_t index) {
     return index < row.size() ? row[index] : std::string();
@@ -48,16 +48,14 @@ std::int64_t OrderLists::remainingSeconds(const engine::Dictionary* order) {
 
 bool OrderLists::refillPlaced(const std::vector<Row>& rows, const std::string& serverTime) {
     PivGameData* state = PivGameData::sharedData();
-    state->setTodayDate(engine::String::create(serverTime).get());
+    if (!serverTime.empty()) state->setTodayDate(engine::String::create(serverTime).get());
     engine::Array* list = state->getM_orderListO();
     list->removeAllObjects();
     bool due = false;
     for (const Row& row : rows) {
-        auto record = makeOrderRecord(row, true);
-        if (elementOf(row, 1) == "3" && elementOf(row, 3) != ownId() && elementOf(row, 9) == "1" &&
-            remainingSeconds(record) <= 0)
-            due = true;
-        list->addObject(record);
+        due = due || isPlacedOrderDue(elementOf(row, kState), elementOf(row, kReceiveUser), elementOf(row, kConfirm),
+                                      elementOf(row, kFinish));
+        list->addObject(makeOrderRecord(row, true));
     }
     return due;
 }
@@ -69,10 +67,20 @@ bool OrderLists::refillReceived(const std::vector<Row>& rows, const std::string&
     list->removeAllObjects();
     bool due = false;
     for (const Row& row : rows) {
-        if (elementOf(row, 1) == "3" && elementOf(row, 3) == ownId() && elementOf(row, 9) == "0") due = true;
+        due = due || isReceivedOrderDue(elementOf(row, kState), elementOf(row, kReceiveUser), elementOf(row, kConfirm));
         list->addObject(makeOrderRecord(row, false));
     }
     return due;
+}
+
+bool OrderLists::isPlacedOrderDue(const std::string& state, const std::string& maker, const std::string& confirm,
+                                  const std::string& finish) {
+    if (state != "3" || maker == ownId() || confirm != "1" || finish.size() != kDateTimeLength) return false;
+    return PivUtility::calcRemainTime(engine::String::create(finish).get()) <= 0;
+}
+
+bool OrderLists::isReceivedOrderDue(const std::string& state, const std::string& maker, const std::string& confirm) {
+    return state == "3" && maker == ownId() && confirm == "0";
 }
 
 bool OrderLists::isOpen(const engine::Dictionary* order) {

@@ -29,12 +29,20 @@ public:
     // nickname reads "NULL".
     static engine::RefPtr<engine::Dictionary> makeOrderRecord(const Row& row, bool placed);
 
-    // The "order" answer: stores the server time (even an empty one), replaces list O. True when an order of the
-    // player's waits for delivery by courier: sewn by someone else, confirmed by the maker and out of time.
+    // The "order" answer: stores a non-empty server time, replaces list O. True when an order of the player's waits
+    // for delivery by courier (isPlacedOrderDue).
     static bool refillPlaced(const std::vector<Row>& rows, const std::string& serverTime);
     // The "receive" answer: stores a non-empty server time, replaces list R. True when an order that the player
     // made is sewn and waits for the player's confirmation.
     static bool refillReceived(const std::vector<Row>& rows, const std::string& serverTime);
+
+    // Whether an answer row calls a courier, from its elements 1 (state), 3 (maker), 9 (confirmation) and 14
+    // (finishing time) read as texts. A placed order is brought once someone else has sewn it, confirmed it and its
+    // finishing time, a whole YYMMDDhhmmss date, has come: a shorter or empty time never counts as come. A received
+    // order is fetched once the player has sewn it and not yet confirmed it.
+    static bool isPlacedOrderDue(const std::string& state, const std::string& maker, const std::string& confirm,
+                                 const std::string& finish);
+    static bool isReceivedOrderDue(const std::string& state, const std::string& maker, const std::string& confirm);
 
     // Open orders: placed, accepted or being sewn.
     static bool isOpen(const engine::Dictionary* order);

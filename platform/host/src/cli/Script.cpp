@@ -67,6 +67,9 @@ struct VerbShape {
     const char* usage;
 };
 
+// The largest count a reward may carry: well inside what a float holds exactly.
+constexpr float kMaxRewardCount = 1'000'000;
+
 // "tap" has two shapes; the one with a quoted text is chosen by its argument.
 constexpr VerbShape kShapes[] = {
     {"wait", 1, false, Verb::Wait, "wait SECONDS"},
@@ -75,11 +78,16 @@ constexpr VerbShape kShapes[] = {
     {"drag", 4, false, Verb::Drag, "drag X1 Y1 X2 Y2"},
     {"pinch", 1, false, Verb::Pinch, "pinch FACTOR"},
     {"type", 0, true, Verb::Type, "type \"TEXT\""},
+    {"press", 2, false, Verb::Press, "press X Y"},
+    {"move", 2, false, Verb::Move, "move X Y"},
+    {"release", 0, false, Verb::Release, "release"},
     {"background", 0, false, Verb::Background, "background"},
     {"foreground", 0, false, Verb::Foreground, "foreground"},
     {"list", 0, false, Verb::List, "list"},
     {"screenshot", 0, true, Verb::Screenshot, "screenshot FILE"},
     {"photo", 0, true, Verb::Photo, "photo FILE"},
+    {"reward", 1, true, Verb::Reward, "reward COUNT \"NAME\""},
+    {"coupon", 0, true, Verb::Coupon, "coupon \"NUMBER\""},
 };
 
 }  // namespace
@@ -120,6 +128,9 @@ ParsedLine parseScriptLine(std::string_view line) {
         if (shape.verb == Verb::Wait && command.numbers[0] < 0) return ScriptError{"wait: a negative time"};
         if (shape.verb == Verb::Pinch && command.numbers[0] <= 0)
             return ScriptError{"pinch: the factor must be above 0"};
+        if (shape.verb == Verb::Reward && (command.numbers[0] < 0 || command.numbers[0] > kMaxRewardCount ||
+                                           command.numbers[0] != float(int(command.numbers[0]))))
+            return ScriptError{"reward: the count must be a whole number from 0 to 1000000"};
         return std::optional<Command>{command};
     }
     return ScriptError{"unknown command '" + name + "'"};

@@ -1,6 +1,9 @@
 // The script language of glimora-play: one command a line, coordinates in points (origin lower left).
 //   wait SECONDS | tap X Y | tap "TEXT" | expect "TEXT" | drag X1 Y1 X2 Y2 | pinch FACTOR | type "TEXT"
-//   background | foreground | list | screenshot FILE | photo FILE
+//   press X Y | move X Y | release | background | foreground | list | screenshot FILE | photo FILE
+//   reward COUNT "NAME" | coupon "NUMBER"
+// `press`, `move` and `release` are a drag cut into commands, so that the screen can be looked at (`list`,
+// `screenshot`) while the finger is still down.
 // Blank lines and lines starting with '#' are skipped. In a quoted TEXT, \" and \\ stand for " and \.
 #pragma once
 
@@ -12,12 +15,30 @@
 
 namespace host {
 
-enum class Verb { Wait, TapAt, TapText, Expect, Drag, Pinch, Type, Background, Foreground, List, Screenshot, Photo };
+enum class Verb {
+    Wait,
+    TapAt,
+    TapText,
+    Expect,
+    Drag,
+    Pinch,
+    Type,
+    Press,
+    Move,
+    Release,
+    Background,
+    Foreground,
+    List,
+    Screenshot,
+    Photo,
+    Reward,
+    Coupon
+};
 
 struct Command {
     Verb verb;
-    std::vector<float> numbers;  // SECONDS; X Y; X1 Y1 X2 Y2; FACTOR
-    std::string text;            // TEXT or FILE
+    std::vector<float> numbers;  // SECONDS; X Y; X1 Y1 X2 Y2; FACTOR; COUNT
+    std::string text;            // TEXT, FILE, NAME or NUMBER
     bool operator==(const Command&) const = default;
 };
 

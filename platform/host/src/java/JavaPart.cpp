@@ -61,6 +61,9 @@ constexpr const char* kQuietMethods[] = {
 constexpr const char* kOfferWallPoints = "30";
 constexpr const char* kVectorClass = "java/util/Vector";
 
+// The analytics service's placement whose rewards the desktop grants.
+constexpr const char* kAnalyticsPlacement = "desktop_placement";
+
 }  // namespace
 
 JavaPart::JavaPart(jni::JavaMachine& machine, DeviceFacts facts, std::function<void(const std::string&)> log)
@@ -292,6 +295,20 @@ void JavaPart::choosePhoto(const std::string& path) {
     }
     std::lock_guard lock(m_repliesMutex);
     m_replies.push_back([picked](LibraryDoor& door) { door.gatewayText("JNI_1retSavePhoto", picked); });
+}
+
+void JavaPart::grantAnalyticsReward(const std::string& name, int count) {
+    const std::string receipt = "desktop-" + std::to_string(++m_analyticsRewards);
+    m_log("analytics: reward " + name + " x " + std::to_string(count) + " (" + receipt + ")");
+    std::lock_guard lock(m_repliesMutex);
+    m_replies.push_back(
+        [name, count, receipt](LibraryDoor& door) { door.analyticsReward(kAnalyticsPlacement, name, count, receipt); });
+}
+
+void JavaPart::enterCoupon(const std::string& number) {
+    m_log("coupon: " + number);
+    std::lock_guard lock(m_repliesMutex);
+    m_replies.push_back([number](LibraryDoor& door) { door.gatewayText("JNI_1retCouponNum", number); });
 }
 
 std::deque<std::function<void(LibraryDoor&)>> JavaPart::takeReplies() {

@@ -60,6 +60,12 @@ public:
     void choosePhoto(const std::string& path);
     void setPhotoFolder(std::string folder) { m_photoFolder = std::move(folder); }
 
+    // What the phone's outside services hand the game of their own accord, queued like every answer of Java: a
+    // reward of the analytics service ("Gold", "Cash", "Heart", "Engel_24h", or "<material id> ..." for
+    // materials) with its count, and a coupon number entered on the phone.
+    void grantAnalyticsReward(const std::string& name, int count);
+    void enterCoupon(const std::string& number);
+
     bool closeRequested() const { return m_closeRequested; }
 
     // What is to be handed back to the library, oldest first.
@@ -87,7 +93,8 @@ private:
     bool m_photoAlbumOpen = false;
     std::string m_photoFolder;  // ends with a separator; empty: no copy
     bool m_closeRequested = false;
-    std::mutex m_repliesMutex;  // Java methods may be called from any thread
+    int m_analyticsRewards = 0;  // rewards granted so far: each carries its own receipt
+    std::mutex m_repliesMutex;   // Java methods may be called from any thread
     std::deque<std::function<void(LibraryDoor&)>> m_replies;
 };
 

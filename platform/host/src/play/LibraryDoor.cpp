@@ -154,6 +154,16 @@ void LibraryDoor::gatewayObject(const char* exportSuffix, const std::function<jo
     }
 }
 
+void LibraryDoor::analyticsReward(const std::string& placement, const std::string& name, int count,
+                                  const std::string& receipt) {
+    using Export = void (*)(JNIEnv*, jobject, jstring, jstring, jint, jstring);
+    if (auto call = as<Export>(find(std::string(kGateway) + "JNI_1reward5rocks"))) {
+        jni::JavaMachine::LocalFrame frame(m_machine);
+        call(env(), m_activity, m_machine.newString(placement), m_machine.newString(name), count,
+             m_machine.newString(receipt));
+    }
+}
+
 void LibraryDoor::socialLocalUser(const std::string& nickname, const std::string& socialId,
                                   const std::string& picture) {
     using Export = void (*)(JNIEnv*, jobject, jstring, jstring, jstring);

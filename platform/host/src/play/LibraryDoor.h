@@ -51,6 +51,9 @@ public:
     // A gateway export taking one object ("JNI_1rewardOfferwall" and its list of rewards); `make` builds the
     // object inside the call's local frame.
     void gatewayObject(const char* exportSuffix, const std::function<jobject()>& make);
+    // The analytics service's reward notice ("JNI_1reward5rocks"): its placement, the reward's name and count,
+    // and its receipt.
+    void analyticsReward(const std::string& placement, const std::string& name, int count, const std::string& receipt);
     void socialLocalUser(const std::string& nickname, const std::string& socialId, const std::string& picture);
     void socialFriend(const std::string& memberNumber, const std::string& nickname, const std::string& picture,
                       bool playsTheGame);

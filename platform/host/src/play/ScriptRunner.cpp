@@ -23,11 +23,16 @@ const char* verbName(Verb verb) {
         case Verb::Drag: return "drag";
         case Verb::Pinch: return "pinch";
         case Verb::Type: return "type";
+        case Verb::Press: return "press";
+        case Verb::Move: return "move";
+        case Verb::Release: return "release";
         case Verb::Background: return "background";
         case Verb::Foreground: return "foreground";
         case Verb::List: return "list";
         case Verb::Screenshot: return "screenshot";
         case Verb::Photo: return "photo";
+        case Verb::Reward: return "reward";
+        case Verb::Coupon: return "coupon";
     }
     return "?";
 }
@@ -112,6 +117,25 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.touchUp(1, kPinchCentreX + to, kPinchCentreY);
             return std::nullopt;
         }
+        case Verb::Press:
+            if (m_finger) return "press: the finger is down already";
+            m_session.touchDown(0, n[0], n[1]);
+            m_finger = std::pair{n[0], n[1]};
+            return std::nullopt;
+        case Verb::Move: {
+            if (!m_finger) return "move: no finger is down";
+            const auto [x, y] = *m_finger;
+            for (int step = 1; step <= kGestureSteps; ++step) {
+                m_session.touchMove({{0, between(x, n[0], step), between(y, n[1], step)}});
+            }
+            m_finger = std::pair{n[0], n[1]};
+            return std::nullopt;
+        }
+        case Verb::Release:
+            if (!m_finger) return "release: no finger is down";
+            m_session.touchUp(0, m_finger->first, m_finger->second);
+            m_finger.reset();
+            return std::nullopt;
         case Verb::Type:
             if (!m_session.java().submitKeyboard(command.text)) return "type: the game has no keyboard open";
             m_session.frame();
@@ -138,6 +162,14 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.frame();
             return std::nullopt;
         }
+        case Verb::Reward:
+            m_session.java().grantAnalyticsReward(command.text, int(n[0]));
+            m_session.frame();
+            return std::nullopt;
+        case Verb::Coupon:
+            m_session.java().enterCoupon(command.text);
+            m_session.frame();
+            return std::nullopt;
     }
     return "unknown command";
 }

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/Script.h"
 
@@ -32,6 +33,8 @@ private:
     Session& m_session;
     std::ostream& m_out;
     std::ostream& m_errors;
+    // Where the finger of `press` is, until `release`.
+    std::optional<std::pair<float, float>> m_finger;
 };
 
 }  // namespace host

@@ -26,6 +26,8 @@ struct ReplyFault {
         ErrorWord,          // game: the reply's members become "return" with the word alone
         Mangled,            // game: one part of the MessagePack reply changed (see Mangling), the rest as sent
         FlippedBytes,       // status 200 and the body with some of its bytes inverted
+        Refused,            // game: the request is turned down before it is handled, so nothing of it is stored,
+                            // and the reply is "return" with the word alone (a failed transaction of the server)
     };
 
     // What a Mangled fault does to the reply: one map member removed, one value replaced by one of another type,
@@ -36,7 +38,7 @@ struct ReplyFault {
     Kind kind = Kind::None;
     std::chrono::milliseconds delay{0};    // waited before anything is sent
     int status = kDefaultErrorStatus;      // for HttpStatus
-    std::string word = kDefaultErrorWord;  // for ErrorWord
+    std::string word = kDefaultErrorWord;  // for ErrorWord and Refused
     Mangling mangling = Mangling::MissingKey;
     std::uint64_t seed = 0;  // Mangled, FlippedBytes: which parts; moved on for each reply it breaks
     // Armed for every name ("*"): only every n-th reply is broken, so that play can go on between the faults.
@@ -54,6 +56,9 @@ struct ReplyFault {
     static ReplyFault delayed(std::chrono::milliseconds delay) { return {.delay = delay}; }
     static ReplyFault errorWord(std::string word = kDefaultErrorWord) {
         return {.kind = Kind::ErrorWord, .word = std::move(word)};
+    }
+    static ReplyFault refused(std::string word = kDefaultErrorWord) {
+        return {.kind = Kind::Refused, .word = std::move(word)};
     }
     static ReplyFault mangled(Mangling mangling, std::uint64_t seed) {
         return {.kind = Kind::Mangled, .mangling = mangling, .seed = seed};

@@ -89,6 +89,11 @@ public:
     void tap(std::string_view text);
     void expect(std::string_view text);
     void drag(float x1, float y1, float x2, float y2);
+    // A drag in steps: the finger goes down, moves (each move cut into frames as a drag is) and comes up where it
+    // last moved to; in between the screen can be looked at. One finger at a time.
+    void press(float x, float y);
+    void move(float x, float y);
+    void release();
     void pinch(double factor);
     void type(std::string_view text);
     void background();
@@ -98,6 +103,10 @@ public:
     void screenshot(const std::filesystem::path& file);
     // Picks the file in the photo album that the game has opened.
     void photo(const std::filesystem::path& file);
+    // The phone's outside services, as its Java part hands them to the game: a reward of the analytics service
+    // (its name and count) and a coupon number.
+    void reward(std::string_view name, int count);
+    void coupon(std::string_view number);
 
     // The item on top that the text names, now, without waiting for it.
     std::optional<ScreenItem> find(std::string_view text);
