@@ -12,9 +12,9 @@
 
 namespace {
 
-// Outfit item kinds: 4 the hip piece, 5 a one-piece.
-constexpr int kItemHip = 4;
-constexpr int kItemOnePiece = 5;
+// Outfit item kinds, as the licence table numbers them: 2 a bottom (drawn in the hip pose), 3 a one-piece.
+constexpr int kItemHip = 2;
+constexpr int kItemOnePiece = 3;
 constexpr int kOnePiecePart = 4;
 constexpr int kChestPart = 0;
 constexpr int kHipPart = 3;

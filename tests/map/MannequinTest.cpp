@@ -83,14 +83,14 @@ TEST_F(MannequinTest, ClothesAreLayeredByFallingKindWithOnePiecesLast) {
     for (int licence : {11, 12, 13, 14}) EXPECT_TRUE(pieces().loadCloth(licence));
     EXPECT_FALSE(pieces().loadCloth(11)) << "loaded once";
     auto name = engine::String::create("x");
-    // Outfit kinds 1, 5, 4 and 2: a plain piece, a one-piece, the hip piece and the top.
+    // Outfit kinds 1, 3, 2 and 5: a top, a one-piece, the bottom and an accessory.
     m_mannequin->addThisItem(14, 1, 0, 0, 0, name.get(), 0, 0);
-    m_mannequin->addThisItem(13, 5, 0, 0, 0, name.get(), 0, 0);
-    m_mannequin->addThisItem(11, 4, 0, 0, 0, name.get(), 0, 0);
-    m_mannequin->addThisItem(12, 2, 0, 0, 0, name.get(), 0, 0);
-    m_mannequin->changeMannequinCloth(0, 3, 2);  // hip c: the hip cloth follows with its pose c picture
+    m_mannequin->addThisItem(13, 3, 0, 0, 0, name.get(), 0, 0);
+    m_mannequin->addThisItem(11, 2, 0, 0, 0, name.get(), 0, 0);
+    m_mannequin->addThisItem(12, 5, 0, 0, 0, name.get(), 0, 0);
+    m_mannequin->changeMannequinCloth(0, 3, 2);  // hip c: the bottom follows with its pose c picture
     const auto w = [this](int licence, int pose) { return m_clothWidth.at({licence, pose}); };
-    EXPECT_EQ(layers(), (std::vector<int>{22, 20, 32, w(11, 2), w(12, 0), w(14, 0), w(13, 0)}));
+    EXPECT_EQ(layers(), (std::vector<int>{22, 20, 32, w(12, 0), w(11, 2), w(14, 0), w(13, 0)}));
     m_mannequin->removeThisItem(11);
     EXPECT_EQ(m_mannequin->getM_currentItem()->count(), 3u);
     EXPECT_EQ(pieces().getManequinClothBitmap(11, 3), nullptr) << "a hip cloth has no picture for a chest index";
