@@ -21,10 +21,15 @@ public:
     void ShowLevelTalkVisible();
     void HideLevelTalkVisible(float dt = 0);
     bool isTipShown() const;
+    // The tips: what a sold piece of a licence brings, and how far an action-point or hanger item raises its value.
+    void setLicenseUIWithXPGold(int xp, int gold);
+    void setAPPointUIWithAP(int amount);
+    void setHangerUIWithHanger(int amount);
 
 private:
     void addIcon();
-    void addTip(const std::string& text);
+    void addTip();
+    void addTipText(const std::string& text);
 
     engine::RefPtr<engine::Dictionary> m_box;
     int m_index = 0;

@@ -11,6 +11,8 @@
 #include "characters/GCharacterManager.h"
 #include "characters/GameSceneAI.h"
 #include "decoration/DecoPop.h"
+#include "map/AStar.h"
+#include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "net/PivSendData.h"
 #include "production/CmyMtrlInven.h"
@@ -301,8 +303,11 @@ void GameScene::tearDownShop() {
 
     if (m_isometricManager) {
         m_isometricManager->MapDataInit();
+        AStar::resetMapInfo();
         m_isometricManager->RemoveSpriteAllTileFurniture(true);
     }
+    // The next shop shown starts from an empty furniture manager and path-finder grid.
+    CFurnitureMng::sharedMng()->furnitureInit();
     engine::log("BackToMenuScene 333");
 
     InitStackHanger();

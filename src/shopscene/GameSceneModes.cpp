@@ -13,6 +13,8 @@
 #include "decoration/DecoPop.h"
 #include "decoration/GameSceneDeco.h"
 #include "decoration/GameSceneDecoList.h"
+#include "map/AStar.h"
+#include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "net/EventManager.h"
 #include "net/PMPManagerAndroid.h"
@@ -66,8 +68,11 @@ void GameScene::visitFriendShopWithSiteID(float) {
 
     if (m_isometricManager) {
         m_isometricManager->MapDataInit();
+        AStar::resetMapInfo();
         m_isometricManager->RemoveSpriteAllTileFurniture(true);
     }
+    // The pieces of the shop left behind go with it: the next shop's walks and care bubbles must not find them.
+    CFurnitureMng::sharedMng()->furnitureInit();
     engine::log(" visitFriendShopWithSiteID 4");
     for (auto* list : {m_mustServe.get(), m_mustDisplay.get(), m_dpInfoList.get(), m_furnitureSpare.get(),
                        m_sewingMachineData.get(), m_allSewingMachine.get(), m_WorkingSewing.get()})

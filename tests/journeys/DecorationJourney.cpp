@@ -110,13 +110,6 @@ protected:
                 std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or("");
     }
-    // Taps the part of a ring button that lies on the screen: near the top edge a button sticks out.
-    void tapRingButton(std::string_view name) {
-        player->expect(name);
-        const auto button = player->find(name);
-        ASSERT_TRUE(button);
-        player->tap(std::clamp(button->centreX(), 2.0f, 478.0f), std::clamp(button->centreY(), 2.0f, 318.0f));
-    }
     // The popularity display of decoration mode: "points / maximum" and "Kunjungan per jam N orang".
     struct Popularity {
         int points = 0, guestsPerHour = 0;
@@ -311,6 +304,26 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     player->finish();
 }
 
+// A floor tile held in the inventory beside a plant: laying the tile takes the tile out, and nothing else.
+TEST_F(DecorationJourney, AFloorTileLaidFromTheInventoryLeavesItAndTakesNothingElse) {
+    constexpr int kWood = 21204;
+    runOnServer(
+        "INSERT OR REPLACE INTO decoration (user_id, state) VALUES ((SELECT min(user_id) FROM accounts), "
+        "'{\"inventory\":[[21204,1],[3304,1]],\"bought\":{}}')");
+    const auto goldBefore = account("gold");
+    openFurnitureShop();
+    player->tap("furniture_tab_main_05");
+    player->tap("btn_menu_3");  // floor tiles among the own items
+    pickAndDrop("FurnitureIcon21204");
+    player->tap("btn_furnish");
+    closeMode();
+    EXPECT_EQ(storedTiles(kWood), 1) << "the tile is laid";
+    EXPECT_EQ(server.queryText("SELECT json_extract(state, '$.inventory') FROM decoration").value_or(""), "[[3304,1]]")
+        << "the tile left the inventory and the plant stayed";
+    EXPECT_EQ(account("gold"), goldBefore);
+    player->finish();
+}
+
 TEST_F(DecorationJourney, AStoredDecorationSoldBackFromTheInventoryPaysATenthOfItsPrice) {
     const auto plantsBefore = storedPieces(3304);
     const auto goldBefore = account("gold");
@@ -394,6 +407,38 @@ TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByIts
     player->finish();
 }
 
+// A stored layout without a door (its cell (9, 27) against the left wall is free): decoration mode cannot be left
+// until a door stands in the shop, and the list stays open and working meanwhile.
+TEST_F(DecorationJourney, AShopWithoutADoorCannotBeLeftUntilADoorIsBought) {
+    constexpr float kDoorCellX = 191.6f, kDoorCellY = 215.6f;  // on the screen, as the shop opens
+    runOnServer(
+        "UPDATE shops SET state = json_set(state, '$.furniture', (SELECT json_group_array(json(value)) FROM "
+        "json_each(json_extract(shops.state, '$.furniture')) WHERE json_extract(value, '$[3]') != 5)) WHERE" +
+        std::string(kPlayersShop));
+    player->restartGame();
+    enterShop();
+    ASSERT_EQ(storedPieces(300), 0);
+    openFurnitureShop();
+    player->tap(462, 302);  // the list's close button
+    player->expect("Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko");
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_TRUE(player->sees(kList)) << "the list stays open";
+    EXPECT_TRUE(server.requestsOf("batchshopdpset").empty()) << "nothing was saved";
+
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_0");  // doors
+    pickAndDrop("FurnitureIcon300", 240, 120, kDoorCellX, kDoorCellY);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    closeMode();
+    EXPECT_FALSE(player->sees(kList));
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    EXPECT_EQ(storedPieces(300), 1) << "the door is saved";
+    player->finish();
+}
+
 TEST_F(DecorationJourney, TheOnlyDoorCannotBeStored) {
     player->tap("btn_menu");
     player->tap("menu_8");
@@ -418,6 +463,25 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     const auto goldBefore = account("gold");
     const auto cells = storedTiles(kFloorTile);
     ASSERT_EQ(cells, kSide * kSide);
+    const auto machinesStored = [&] {
+        return server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
+                                   std::string(kPlayersShop));
+    };
+    const auto machinesBefore = machinesStored();
+
+    // A machine tapped in the running shop stays the map's last selection; a floor tile bought later is no machine.
+    std::optional<journey::ScreenItem> machine;  // the one nearest the middle of the screen, clear of the HUD
+    for (const auto& item : player->list())
+        if (item.isNamed("Furniture100") &&
+            (!machine || std::hypot(item.centreX() - 240, item.centreY() - 160) <
+                             std::hypot(machine->centreX() - 240, machine->centreY() - 160)))
+            machine = item;
+    ASSERT_TRUE(machine);
+    player->tap(machine->centreX(), machine->centreY());
+    player->expect("sewing_title");
+    player->wait(1);
+    player->tap("btn_x");
+    player->wait(1);
 
     openFurnitureShop();
     player->tap("furniture_tab_main_01");
@@ -428,6 +492,7 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore - kWoodPrice) << player->errorOutput();
     EXPECT_EQ(storedTiles(kWood), 1) << "one tile of wood";
+    EXPECT_EQ(machinesStored(), machinesBefore) << "the tile was not taken for a new machine";
 
     player->tap("deco_back");  // back to the list for the next design
     pickAndDrop("FurnitureIcon21208");
@@ -882,8 +947,8 @@ TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas)
     openShopEdit();
     player->tap(x, y);
     player->expect("btn_rotate");
-    tapRingButton("btn_rotate");
-    tapRingButton("btn_furnish");
+    player->tap("btn_rotate");
+    player->tap("btn_furnish");
     closeMode();
     const std::string turned = storedPlace(3304);
     EXPECT_EQ(turned.substr(0, 5), "8,29,");

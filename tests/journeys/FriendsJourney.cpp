@@ -359,8 +359,9 @@ TEST_F(Friends, FavouriteMarkedWhileVisitingShowsOnTheFriendsCard) {
     // The favourite's card takes the favourite's colours, and the favourites tab shows it alone.
     player->expect("card_favorite");
     EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships WHERE favourite = 1"), 1);
+    player->wait(1);  // the window slides in
     player->tap("tab_favourites_off");
-    player->wait(1);
+    for (int i = 0; i < 25 && player->sees("Dewi"); ++i) player->wait(0.2);
     const auto labels = named(player->list(), "Sari");
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const ScreenItem& label) { return label.y < 250; }))
         << "Sari's card is in the favourites tab";
@@ -513,6 +514,48 @@ TEST_F(Friends, AFriendDeletedWhileVisitingLeavesTheFriendList) {
     const auto labels = named(player->list(), "Sari");
     EXPECT_TRUE(std::none_of(labels.begin(), labels.end(), [](const ScreenItem& label) { return label.y < 250; }))
         << "a deleted friend has no card";
+    player->finish();
+}
+
+// The profile opened from a helper's bubble in a friend's shop is the helper's: deleting there removes the helper,
+// not the friend whose shop it is.
+TEST_F(Friends, DeletingAHelperFromTheirBubblesProfileKeepsTheShopsOwner) {
+    auto player = start();
+    const std::string self = newestPlayer();
+    {
+        // Rina, then Sari cared for Dewi's shop today: their bubbles stand on the first two pieces that take care.
+        auto transaction = server.database().begin();
+        for (const char* carer : {"310003", "310001"})
+            transaction.execute(
+                "INSERT INTO cares (carer_id, owner_id, day, kind) SELECT a.user_id, b.user_id, "
+                "substr(strftime('%Y%m%d', 'now', 'localtime'), 3), 11 FROM accounts a, accounts b "
+                "WHERE a.social_id = ?1 AND b.social_id = '310002'",
+                std::string(carer));
+        transaction.commit();
+    }
+    openFriendWindow(*player);
+    tapCardOf(*player, "Dewi");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    player->pinch(0.5);  // the whole shop in view
+    player->expect(kHelperBubble);
+    // Sari's picture on her bubble.
+    const auto sari = player->find("310001");
+    ASSERT_TRUE(sari) << "Sari's bubble shows her picture";
+    player->tap(sari->centreX(), sari->centreY());
+    player->expect("Hapus teman");
+    player->expect("Kunjungi toko teman");
+    player->tap("Hapus teman");
+    ASSERT_TRUE(server.waitForRequest("delfriend"));
+    player->wait(1);
+    const auto friendsWith = [&](const char* member) {
+        return server.queryInteger(
+            "SELECT count(*) FROM friendships JOIN accounts a ON a.user_id = friendships.user_id JOIN accounts b ON "
+            "b.user_id = friend_id WHERE a.social_id = '" +
+            self + "' AND b.social_id = '" + member + "'");
+    };
+    EXPECT_EQ(friendsWith("310001"), 0) << "the helper is no friend any more";
+    EXPECT_EQ(friendsWith("310002"), 1) << "the shop's owner still is";
     player->finish();
 }
 

@@ -2,6 +2,7 @@
 // day, and what taking its reward leaves on both ends.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +189,21 @@ protected:
         }
         return std::nullopt;
     }
+    // Taps the mall's notice board. It stands on the street at the shop's left; the map is dragged until one of
+    // its pieces is in view. False when none came into view.
+    bool tapMallBoard() {
+        for (int drag = 0; drag < 12; ++drag) {
+            for (const auto& item : player->list())
+                if (item.text.find("notice_board_") != std::string::npos && item.centreX() > 60 &&
+                    item.centreX() < 420 && item.centreY() > 70 && item.centreY() < 250) {
+                    player->tap(item.centreX(), item.centreY());
+                    return true;
+                }
+            drag < 6 ? player->drag(150, 120, 330, 200) : player->drag(240, 200, 240, 120);
+            player->wait(1);
+        }
+        return false;
+    }
     // The animation the question customer plays now, or -1 once it has gone.
     int questionCustomerAnimation() {
         for (const auto& item : player->list())
@@ -311,6 +327,20 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
     const auto goldBefore = account("gold");
     const auto cashBefore = account("cash");
     ASSERT_GE(cashBefore, 10 + 6 + 2);
+    // The HUD's hanger room ("stock / capacity") and action points ("points/limit"): wings double both limits.
+    const auto limitShown = [&](std::string_view separator) {
+        for (const auto& item : player->list()) {
+            const auto at = item.text.find(separator);
+            if (item.kind == journey::kLabelKind && at != std::string::npos && at > 0 &&
+                std::isdigit(static_cast<unsigned char>(item.text[0])) &&
+                item.text.find_first_not_of(separator == "/" ? "0123456789/" : "0123456789 /") == std::string::npos)
+                return std::atoi(item.text.c_str() + at + separator.size());
+        }
+        return -1;
+    };
+    const int hangersBefore = limitShown(" / "), pointsBefore = limitShown("/");
+    ASSERT_GT(hangersBefore, 0);
+    ASSERT_GT(pointsBefore, 0);
 
     // The HUD's gold opens the gold exchange.
     player->tap(std::to_string(goldBefore));
@@ -355,6 +385,12 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
     player->tap("Ya");
     player->expect("Kancing yang dimiliki kurang");
     EXPECT_EQ(account("cash"), 50);
+    player->tap("Konfirmasi");
+    player->wait(0.5);
+    ASSERT_TRUE(tapAway("btn_x"));
+    player->wait(1);
+    EXPECT_EQ(limitShown(" / "), 2 * hangersBefore) << "the hanger room is not doubled";
+    EXPECT_EQ(limitShown("/"), 2 * pointsBefore) << "the action-point limit is not doubled";
     player->finish();
 }
 
@@ -397,6 +433,10 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
     EXPECT_NEAR(musicKnob(), 85, 1) << "the music came back on";
     EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1) << "the push switch came back";
 
+    // A switch flipped back just before "Foto" reaches the server too.
+    const auto sentBefore = server.requestsOf("setpushoption").size();
+    player->tap(pushKnob(), 120.5f);
+    player->wait(0.5);
     // "Foto" hides the HUD; a tap takes the picture.
     ASSERT_TRUE(tapUntil("Foto", "view_center"));
     EXPECT_FALSE(player->sees("btn_menu"));
@@ -411,6 +451,8 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
     EXPECT_EQ(picture.width(), 960);
     EXPECT_EQ(picture.height(), 640);
     EXPECT_GT(picture.colourCount(), 10u);
+    EXPECT_EQ(server.requestsOf("setpushoption").size(), sentBefore + 1);
+    EXPECT_EQ(server.queryText("SELECT substr(push_switches, 1, 1) FROM reward_state"), wasOn ? "1" : "0");
     player->finish();
 }
 
@@ -443,15 +485,25 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 3);
     player->tap("Lisensi");
     player->tap("Kotak lisensi");
+    const auto cashBefore = account("cash");
     player->tap("3Buka");
-    // The box plays for a second before the request leaves.
+    // The box plays for a second before the request leaves; a second tap meanwhile is dropped, neither
+    // opening a second box then nor once the prize has been seen.
+    player->wait(0.4);
     EXPECT_TRUE(server.requestsOf("addmagicbox").empty());
+    player->tap("3Buka");
     player->expect("Buka kotak");
     ASSERT_EQ(server.requestsOf("addmagicbox").size(), 1u);
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 0);
     EXPECT_TRUE(player->sees("0/20"));
-    // The gift box is gone from the map until the next day.
     player->tap("Konfirmasi");
+    // The last key is spent: the panel says the next box is paid in cash.
+    player->expect("Semua kunci sudah terpakai. Bukalah menggunakan kancing.");
+    player->tap("Konfirmasi");
+    player->wait(1.5);
+    EXPECT_EQ(server.requestsOf("addmagicbox").size(), 1u);
+    EXPECT_EQ(account("cash"), cashBefore);
+    // The gift box is gone from the map until the next day.
     player->tap("btn_x");
     player->wait(1);
     EXPECT_FALSE(player->sees("giftbox"));
@@ -618,6 +670,46 @@ TEST_F(Rewards, AfterTheFreeLicenceOfLevelNineBeriRateGivesFiveCashOnce) {
     EXPECT_EQ(server.queryInteger("SELECT review_given FROM reward_state"), 1);
     EXPECT_EQ(server.requestsOf("setusercash").size(), 1u);
     EXPECT_EQ(account("cash"), cashBefore + 5);
+    player->finish();
+}
+
+TEST_F(Rewards, TheMallBoardTellsAtWhichLevelTheShopMovesToTheNextMall) {
+    setOption("account city", "0");  // the first mall, whose board points to the luxury mall
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    ASSERT_TRUE(tapMallBoard()) << "no piece of the notice board in view";
+    player->expect("Mall Luxury");
+    for (const char* text : {"Level 16", "dicapai", "bisa pindah ke.....!", "back_downtown"})
+        EXPECT_TRUE(player->sees(text)) << text;
+    // A touch beside the button leaves the board up.
+    player->tap(100, 250);
+    player->wait(0.5);
+    EXPECT_TRUE(player->sees("Mall Luxury"));
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("Mall Luxury"));
+    // Back in play, the HUD answers again.
+    player->tap("btn_menu");
+    player->expect("menu_6");
+    player->finish();
+}
+
+TEST_F(Rewards, TheLuxuryMallsBoardPointsToMilanoAtLevelThirty) {
+    setOption("account city", "1");
+    start();
+    player->expect(kDailyTitle);
+    player->tap("Terima lain waktu");
+    player->wait(1);
+    ASSERT_TRUE(tapMallBoard()) << "no piece of the notice board in view";
+    player->expect("Milano");
+    for (const char* text : {"level 30", "ke jalan Fashion", "bisa pindah ke.....!", "back_milano"})
+        EXPECT_TRUE(player->sees(text)) << text;
+    EXPECT_FALSE(player->sees("Level 30"));
+    player->tap("Konfirmasi");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("Milano"));
     player->finish();
 }
 

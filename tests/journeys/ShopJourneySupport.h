@@ -265,11 +265,15 @@ inline std::optional<ScreenItem> waitForCourier(Player& player, int animation, i
     return courier;
 }
 
-// Taps the courier, then the button of its window; the new "confirmcomplete" that the button sends.
+// Taps the waiting courier, then the button of its window; the new "confirmcomplete" that the button sends.
 inline std::optional<server::RecordedRequest> answerCourier(Player& player, GameServer& server,
                                                             const ScreenItem& courier, const char* button) {
     const std::size_t before = server.requestsOf("confirmcomplete").size();
-    player.tap(courier.centreX(), courier.centreY());
+    // A shop left for long is dusty, and dust before the courier takes a tap first: tap until the window opens.
+    for (int attempt = 0; attempt < 6 && !player.sees(button); ++attempt) {
+        player.tap(courier.centreX(), courier.centreY());
+        player.wait(1.5);
+    }
     player.expect(button);
     player.wait(1);
     player.tap(button);

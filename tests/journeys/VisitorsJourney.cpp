@@ -1,6 +1,6 @@
 // The visitors who come into the shop for the player rather than for the clothes: the courier who brings a placed
-// order home, and the popular designer with the mystery boxes. Each walks in, stands at a free spot until the
-// player taps it, and walks out once its window is done.
+// order home or picks a made one up, and the popular designer with the mystery boxes. Each walks in, stands at a free
+// spot until the player taps it, and walks out once its window is done.
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -35,6 +35,16 @@ protected:
         player->restartGame();
         waitForShop();
         server.recorder().clear();
+    }
+
+    // Plays on, half a game second at a time, until the game has sent that request: the replies before it come one
+    // a frame, so the wait is in game time.
+    bool playsUntilItAsksFor(std::string_view mode, double seconds = 60) {
+        for (double played = 0; played < seconds; played += 0.5) {
+            if (!server.requestsOf(mode).empty()) return true;
+            player->wait(0.5);
+        }
+        return !server.requestsOf(mode).empty();
     }
 
     std::optional<Person> visitor(const std::string& role) {
@@ -107,10 +117,11 @@ TEST_F(Visitors, TheDesignerComesWhenTheServerSendsHimWaitsForATapAndLeavesAfter
     walksOut("designer");
 
     // He comes once a stay: asking for the shop again on the way back from the background brings nobody.
+    server.recorder().clear();
     player->background();
     player->wait(1);
     player->foreground();
-    ASSERT_TRUE(server.waitForRequest("hangerlist"));
+    ASSERT_TRUE(playsUntilItAsksFor("hangerlist"));
     player->wait(20);
     EXPECT_FALSE(visitor("designer"));
 
@@ -172,6 +183,39 @@ TEST_F(Visitors, TheCourierOfAFinishedPlacedOrderWaitsForATapAndLeavesOnceTheClo
     ASSERT_TRUE(server.waitForRequest("confirmcomplete"));
     for (int i = 0; i < 50 && serverStock() != 2; ++i) player->wait(0.2);
     EXPECT_EQ(serverStock(), 2);
+    walksOut("courier");
+    player->finish();
+}
+
+TEST_F(Visitors, ThePickUpCourierOfAMadeOrderWaitsForATapAndLeavesCarryingTheParcel) {
+    enterAgainAfter([this] {
+        // A customer of the town (orderer 2) ordered two sets of licence 0, which the player has sewn.
+        const auto own = server.queryInteger("SELECT min(user_id) FROM accounts");
+        setAccount("orders", R"([{"placed":false,"hours":4,"row":[95002,"3","2",")" + std::to_string(own.value_or(0)) +
+                                 R"(","0","2","","200","20","0","1","1","","","","1","Nina","999999"]}])");
+    });
+    const auto courier = walksInAndWaits("courier", 65);
+    ASSERT_TRUE(courier);
+    staysPut(*courier, 20);
+    ASSERT_FALSE(HasFailure());
+
+    const auto standing = visitor("courier");
+    player->tap(standing->item.centreX(), standing->item.centreY());
+    player->expect("Kirim semua");
+    player->wait(1);
+    player->tap("Kirim semua");
+    const auto sent = server.waitForRequest("confirmcomplete");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(pairOf(*sent, "type").value_or(""), "receive");
+    // It goes with the parcel in its arms.
+    bool carrying = false;
+    for (int step = 0; step < 20 && !carrying; ++step) {
+        player->wait(0.5);
+        const auto seen = visitor("courier");
+        const int a = seen ? std::abs(seen->animation) : -1;
+        carrying = a >= 30 && a <= 34;
+    }
+    EXPECT_TRUE(carrying) << "the courier does not carry the parcel away";
     walksOut("courier");
     player->finish();
 }

@@ -316,8 +316,16 @@ void CPannelMagicBoxItem::onBtnCash() {
 
 void CPannelMagicBoxItem::loopCheckTouched(float) {
     engine::RefPtr<CPannelMagicBoxItem> self(this);
-    if (PivUtility::getGamePopupState() != int(PopupState::MagicBoxItem) || m_isOpening) return;
-    for (auto* button : {m_closeButton.get(), m_backButton.get(), m_keyButton.get(), m_cashButton.get()})
+    const std::initializer_list<cUIButtonAction*> buttons = {m_closeButton.get(), m_backButton.get(), m_keyButton.get(),
+                                                             m_cashButton.get()};
+    // A tap while a box opens is dropped: kept, it would open and pay for another box once the prize is seen.
+    if (m_isOpening) {
+        for (auto* button : buttons)
+            if (button) button->setUnselected();
+        return;
+    }
+    if (PivUtility::getGamePopupState() != int(PopupState::MagicBoxItem)) return;
+    for (auto* button : buttons)
         if (button && button->isSelected()) return;
 }
 

@@ -58,15 +58,15 @@ void CPannelMagicBoxItemDP::generateSprite() {
     if (m_cellType == kLicence && kind == kLicenceItem) {
         ui::addPicture(card, folder + "icon_xpgold", {7, 10});
         name->setPositionX(name->getPositionX() - 8);
-        addTip(MakeStr("Waktu jual 1 buah\n%d emas  %d XP", number(m_box.get(), "Reward2"), reward));
+        setLicenseUIWithXPGold(reward, number(m_box.get(), "Reward2"));
     } else if (m_cellType == kFurniture && kind == kFurnitureItem) {
         const int type2 = number(m_box.get(), "Type2");
         if (type2 == 0) {
             ui::addPicture(card, folder + "icon_ap", {7, 10});
-            addTip(MakeStr("%s \n%d %s", "Action point", reward, "Meningkat!"));
+            setAPPointUIWithAP(reward);
         } else if (type2 == 7) {
             ui::addPicture(card, folder + "icon_hanger", {7, 10});
-            addTip(MakeStr("%s \n %d %s", "Volume gantungan", reward, "Meningkat!"));
+            setHangerUIWithHanger(reward);
         } else if (reward > 0) {
             ui::addPicture(card, folder + "icon_popularity", {7, 10});
             ui::addPicture(card, "Image_UI_Popularity/decopop_icon_mini", {10, 78});
@@ -103,15 +103,39 @@ void CPannelMagicBoxItemDP::addIcon() {
     }
 }
 
-void CPannelMagicBoxItemDP::addTip(const std::string& tip) {
+void CPannelMagicBoxItemDP::addTip() {
     const std::string folder = kFolder;
     m_tipDown = ui::addPicture(*m_background, folder + "lv_down", {90, 94});
     m_tipOn = ui::addPicture(*m_background, folder + "lv_on", {90, 94});
     m_tipTalk = ui::addPicture(*m_background, folder + "lv_talk", {10, 49}, ui::Anchor::BottomLeft, 1);
-    if (m_tipTalk)
-        ui::addLabel(*m_tipTalk, tip, {m_tipTalk->getContentSize().width / 2, m_tipTalk->getContentSize().height / 2},
-                     9, kTipColour, ui::Anchor::Centre, {100, 52});
     HideLevelTalkVisible();
+}
+
+void CPannelMagicBoxItemDP::addTipText(const std::string& text) {
+    addTip();
+    if (m_tipTalk)
+        ui::addLabel(*m_tipTalk, text, {m_tipTalk->getContentSize().width / 2, m_tipTalk->getContentSize().height / 2},
+                     9, kTipColour, ui::Anchor::Centre, {100, 52});
+}
+
+// What one sold piece of the licence brings: gold and XP, each beside its icon.
+void CPannelMagicBoxItemDP::setLicenseUIWithXPGold(int xp, int gold) {
+    addTip();
+    if (!m_tipTalk) return;
+    auto& talk = *m_tipTalk;
+    ui::addLabel(talk, "Waktu jual 1 buah", {9, 27}, 9, kTipColour, ui::Anchor::Left);
+    ui::addPicture(talk, "Image_UI/phone/gold_s", {20, 14});
+    ui::addLabel(talk, MakeStr("%d", gold), {32, 14}, 9, kTipColour, ui::Anchor::Left);
+    ui::addPicture(talk, "Image_UI/phone/xp_s", {53, 14});
+    ui::addLabel(talk, MakeStr("%d", xp), {65, 14}, 9, kTipColour, ui::Anchor::Left);
+}
+
+void CPannelMagicBoxItemDP::setAPPointUIWithAP(int amount) {
+    addTipText(MakeStr("%s \n%d %s", "Action point", amount, "Meningkat!"));
+}
+
+void CPannelMagicBoxItemDP::setHangerUIWithHanger(int amount) {
+    addTipText(MakeStr("%s \n %d %s", "Volume gantungan", amount, "Meningkat!"));
 }
 
 void CPannelMagicBoxItemDP::ShowLevelTalkVisible() {

@@ -54,8 +54,8 @@ void CurrencyPanel::buildFrame(Tab own) {
     m_goldLabel = ui::addLabel(root, "", {297, 293}, 11, ui::kBrown, ui::Anchor::Left, {72, 20});
     m_cashLabel = ui::addLabel(root, "", {386, 293}, 11, ui::kBrown, ui::Anchor::Left, {64, 20});
     ui::addPicture(root, folder + "wing_gauge_bg", {158, 290}, ui::Anchor::Left);
-    m_wingGauge = ui::addPicture(root, folder + "wing_gauge", {161, 290}, ui::Anchor::Left);
-    if (m_wingGauge) m_wingGauge->setVisible(false);
+    m_pWingGauge = ui::addPicture(root, folder + "wing_gauge", {161, 290}, ui::Anchor::Left);
+    if (m_pWingGauge) m_pWingGauge->setVisible(false);
     ui::addPicture(root, folder + "icon_wing", {157, 291});
     ui::addPicture(root, folder + "main_line", {m_winSize.width / 2, 269});
     for (int tab = 0; tab < kTabs; ++tab) {
@@ -75,8 +75,8 @@ void CurrencyPanel::removeFrame() {
     m_closeButton = nullptr;
     for (auto& label : m_tabLabels) label = nullptr;
     for (auto& back : m_tabBacks) back = nullptr;
-    m_goldLabel = m_cashLabel = m_wingTimeLabel = nullptr;
-    m_wingGauge = nullptr;
+    m_goldLabel = m_cashLabel = m_pWingTimeLabel = nullptr;
+    m_pWingGauge = nullptr;
 }
 
 bool CurrencyPanel::pollFrameButtons() {
@@ -113,19 +113,19 @@ void CurrencyPanel::LabelTTFWithWing() {
     if (expiry == 0) return;
     const std::int64_t now = PivUtility::getCurrentTimeSecond();
     const std::string text = wingTimeText(expiry - now);
-    if (!m_wingTimeLabel) {
-        m_wingTimeLabel = ui::addLabel(*m_root, text, {226, 294}, 9, ui::kBrown, ui::Anchor::Bottom);
+    if (!m_pWingTimeLabel) {
+        m_pWingTimeLabel = ui::addLabel(*m_root, text, {226, 294}, 9, ui::kBrown, ui::Anchor::Bottom);
     } else {
-        m_wingTimeLabel->setString(text);
+        m_pWingTimeLabel->setString(text);
     }
     UpdateWingGauge(int(now * 100 / expiry));
 }
 
 void CurrencyPanel::UpdateWingGauge(int percent) {
-    if (!m_wingGauge || !m_wingGauge->getTexture()) return;
-    const float height = m_wingGauge->getTexture()->getContentSize().height;
-    m_wingGauge->setTextureRect({0, 0, wingGaugeWidth(percent), height});
-    m_wingGauge->setVisible(true);
+    if (!m_pWingGauge || !m_pWingGauge->getTexture()) return;
+    const float height = m_pWingGauge->getTexture()->getContentSize().height;
+    m_pWingGauge->setTextureRect({0, 0, wingGaugeWidth(percent), height});
+    m_pWingGauge->setVisible(true);
 }
 
 void CurrencyPanel::click() {

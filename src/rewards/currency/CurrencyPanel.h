@@ -32,7 +32,7 @@ public:
 
     engine::LabelTTF* getGoldLabel() const { return m_goldLabel.get(); }
     engine::LabelTTF* getCashLabel() const { return m_cashLabel.get(); }
-    engine::LabelTTF* getWingTimeLabel() const { return m_wingTimeLabel.get(); }
+    engine::LabelTTF* getWingTimeLabel() const { return m_pWingTimeLabel.get(); }
     engine::Node* getRoot() const { return m_root.get(); }
 
 protected:
@@ -55,6 +55,6 @@ protected:
     engine::RefPtr<cUIButtonAction> m_closeButton;
     engine::RefPtr<cUIButtonAction> m_tabLabels[kTabs];
     engine::RefPtr<cPivSprite> m_tabBacks[kTabs];
-    engine::RefPtr<engine::LabelTTF> m_goldLabel, m_cashLabel, m_wingTimeLabel;
-    engine::RefPtr<cPivSprite> m_wingGauge;
+    engine::RefPtr<engine::LabelTTF> m_goldLabel, m_cashLabel, m_pWingTimeLabel;
+    engine::RefPtr<cPivSprite> m_pWingGauge;
 };

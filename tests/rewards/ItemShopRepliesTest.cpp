@@ -1,0 +1,102 @@
+// The answers to what the player bought with cash or keys, over a shop scene: they settle the player state even
+// when the panel that asked has gone, and every refusal of a box opening lets the box panel's buttons work again.
+#include <gtest/gtest.h>
+#include <msgpack.hpp>
+
+#include <string>
+
+#include "../replies/ReplyTestSupport.h"
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "replies/PivCallBack.h"
+#include "rewards/CPannelMagicBoxItem.h"
+#include "shopscene/GameScene.h"
+
+namespace {
+
+using Packer = msgpack::packer<msgpack::sbuffer>;
+
+// {"mode": mode, "return": word, "data": {"fitem_cd": code, "gold": gold, "cash": cash}}
+replytest::Reply purchase(const std::string& word, int code, long long gold, long long cash) {
+    return replytest::reply([&](Packer& out) {
+        out.pack_map(3);
+        out.pack(std::string("mode"));
+        out.pack(std::string("purchasefitem"));
+        out.pack(std::string("return"));
+        out.pack(word);
+        out.pack(std::string("data"));
+        out.pack_map(3);
+        out.pack(std::string("fitem_cd"));
+        out.pack(std::to_string(code));
+        out.pack(std::string("gold"));
+        out.pack(gold);
+        out.pack(std::string("cash"));
+        out.pack(cash);
+    });
+}
+
+replytest::Reply refusal(const std::string& mode, const std::string& word) {
+    return replytest::reply([&](Packer& out) {
+        out.pack_map(2);
+        out.pack(std::string("mode"));
+        out.pack(mode);
+        out.pack(std::string("return"));
+        out.pack(word);
+    });
+}
+
+class ItemShopReplies : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        m_shop = addShopScene();
+        m_shop->initUI();
+    }
+    void TearDown() override {
+        engine::AutoreleasePool::shared().drain();
+        PackagedUiTest::TearDown();
+    }
+    PivCallBack m_callBack;
+    GameScene* m_shop = nullptr;
+};
+
+TEST_F(ItemShopReplies, APurchaseAnsweredAfterItsPanelClosedStillSettlesThePlayer) {
+    auto* state = PivGameData::sharedData();
+    state->setM_APlimit(50);
+    state->setM_AP(10);
+    // The action-point refill: 50 % of the limit, with no action-point panel on the scene.
+    auto refill = purchase("OK", 2, 1'234, 77);
+    m_callBack.callBackPurchaseFunctionalItem(&refill.map);
+    EXPECT_EQ(state->getM_gold(), 1'234);
+    EXPECT_EQ(state->getM_cash(), 77u);
+    EXPECT_EQ(state->getM_AP(), 35u);
+
+    // A day of wings with none running, and no wing panel: they run from now.
+    state->setM_remainWing(0);
+    const auto now = PivUtility::getCurrentTimeSecond();
+    auto wings = purchase("OK", 43, 1'234, 62);
+    m_callBack.callBackPurchaseFunctionalItem(&wings.map);
+    EXPECT_GE(state->getM_remainWing(), now + 86'400);
+    EXPECT_LE(state->getM_remainWing(), now + 86'401);
+    EXPECT_EQ(state->getM_cash(), 62u);
+    // Thirty days more run on from that end.
+    const auto end = state->getM_remainWing();
+    auto more = purchase("OK", 46, 1'234, 0);
+    m_callBack.callBackPurchaseFunctionalItem(&more.map);
+    EXPECT_EQ(state->getM_remainWing(), end + 2'592'000);
+}
+
+TEST_F(ItemShopReplies, EveryRefusalOfABoxOpeningEndsTheOpening) {
+    CPannelMagicBoxItem* panel = m_shop->getM_pannelMagicBoxItem();
+    ASSERT_TRUE(panel);
+    for (const char* word : {"NOT_ENOUGH_KEY", "INVALID_BOXIDX", "ALL_GET", "A_WORD_OF_NO_KNOWN_MEANING"}) {
+        SCOPED_TRACE(word);
+        panel->setOpening(true);
+        auto answer = refusal("addmagicbox", word);
+        m_callBack.callBackAddMagicBox(&answer.map);
+        EXPECT_FALSE(panel->isOpening());
+    }
+}
+
+}  // namespace
