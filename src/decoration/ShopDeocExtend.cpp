@@ -80,6 +80,15 @@ const SlotKind* slotKind(int kind) {
     return kind >= 1 && kind <= 4 ? &kSlotKinds[kind - 1] : nullptr;
 }
 
+// A state line starts where its row says; one that would run past the card's right edge is narrowed to end inside.
+void fitInside(engine::LabelTTF* label, const engine::Node* card) {
+    if (!label || !card) return;
+    constexpr float kMargin = 6;
+    const float room = card->getContentSize().width - kMargin - label->getPositionX();
+    const float width = label->getContentSize().width;
+    if (room > 0 && width > room) label->setScaleX(room / width);
+}
+
 }  // namespace
 
 // --- the shop-size cell ---
@@ -177,6 +186,7 @@ void ShopDecoExtendDP::GeneratespriteBuy() {
 void ShopDecoExtendDP::GenerateSpriteComplete() {
     m_spPicture = picture("expand_shop_off", kDecoFolder, {17, 70});
     m_lblState = label("Perluasan toko selesai", 11, {0, 0}, {37, 17}, kRose);
+    fitInside(m_lblState.get(), m_spBox.get());
     m_spBox->addChild(m_spPicture.get(), kPartZ);
     m_spBox->addChild(m_lblState.get(), kPartZ);
 }
@@ -185,6 +195,7 @@ void ShopDecoExtendDP::GenerateSpriteLock() {
     m_spPicture = picture("expand_shop", kDecoFolder, {17, 70});
     m_spIcon = picture("lock_s", kUIFolder, {65, 35});
     m_lblState = label(MakeStr("Lebih dari level %d", getLevel()), 11, {0, 0}, {50, 17}, kRose);
+    fitInside(m_lblState.get(), m_spBox.get());
     m_spBox->addChild(m_spPicture.get(), kPartZ);
     m_spBox->addChild(m_spIcon.get(), kPartZ);
     m_spBox->addChild(m_lblState.get(), kPartZ);

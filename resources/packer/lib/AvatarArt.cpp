@@ -190,9 +190,19 @@ std::string drawHair(int view, int style, std::string_view colour) {
     const double top = kHeadY - kHeadR - 1.5;
     const bool back = !v.face;
     std::string out;
-    // What hangs behind the head first.
-    if (style == 0) out += rect(x - kHeadR - 0.5, kHeadY - 4, 2 * kHeadR + 1, 24, 5, colour);
-    if (style == 1) out += rect(x - kHeadR - 1, kHeadY - 4, 2 * kHeadR + 2, 14, 4, colour);
+    // What hangs behind the head first. The hair is drawn over the face, so where the face shows only the locks
+    // beside it are drawn: the one on the side the person looks to only while the face is turned less than halfway.
+    if (style == 0 || style == 1) {
+        const double length = style == 0 ? 24 : 14;
+        const double spread = style == 0 ? 0.5 : 1;
+        if (back) {
+            out += rect(x - kHeadR - spread, kHeadY - 4, 2 * kHeadR + 2 * spread, length, style == 0 ? 5 : 4, colour);
+        } else {
+            constexpr double kLock = 4;
+            out += rect(x - kHeadR - spread, kHeadY - 4, kLock, length, 2, colour);
+            if (v.facing < 0.75) out += rect(x + kHeadR + spread - kLock, kHeadY - 4, kLock, length, 2, colour);
+        }
+    }
     if (style == 2) {
         const double tail = back ? x : x - v.facing * (kHeadR + 2) - (v.side ? 0 : 0);
         out += ellipse(tail, kHeadY + 10, 3.5, 9, colour);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kZ = 415;
 constexpr int kButtonZ = 416;
+// The price of a preview lies on its button, so it is drawn over it.
+constexpr int kPriceZ = kButtonZ + 1;
 constexpr std::uint8_t kDimmed = 126;
 constexpr std::uint8_t kFull = 255;
 constexpr float kIconScale = 1.1f;
@@ -32,6 +34,25 @@ constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr const char* kRewardFolder = "/Icon";
 constexpr const char* kNoRewardName = "오류";  // the catalogue lacks the reward item
 constexpr int kMannequinRewards[] = {2000, 2001};
+
+// A hidden slot's button carries its price, the cash icon and "1", on its right end; its caption stands left of
+// them, narrowed to the room that is left. Any other caption is centred on the button at its own size.
+void placeCaption(cUIButtonAction* button, const engine::Node* cash, bool beforePrice) {
+    engine::LabelTTF* caption = button ? button->getLabel() : nullptr;
+    if (!caption) return;
+    const float width = button->getContentSize().width;
+    caption->setScale(1);
+    caption->setPositionX(width / 2);
+    if (!beforePrice || !cash) return;
+    constexpr float kMargin = 4;
+    const float buttonLeft = button->getPositionX() - width / 2;
+    const float left = kMargin;
+    const float right = cash->getPositionX() - cash->getContentSize().width / 2 - kMargin - buttonLeft;
+    if (right <= left) return;
+    const float captionWidth = caption->getContentSize().width;
+    if (captionWidth > right - left) caption->setScale((right - left) / captionWidth);
+    caption->setPositionX((left + right) / 2);
+}
 
 // A "[" in a licence name breaks its line on the cards; here the name stands on one line.
 std::string oneLine(std::string name) {
@@ -81,8 +102,8 @@ void CPannelCollectionDP::GenerateSpriteCollection() {
         slot.box = ui::addPicture(*m_root, std::string(kLicense) + "box_default", at, ui::Anchor::BottomLeft, kZ);
         engine::Node& box = slot.box ? *slot.box : *m_root;
         const float middle = slot.box ? slot.box->getContentSize().width / 2 : 55;
-        slot.cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kButtonZ);
-        slot.price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kButtonZ);
+        slot.cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kPriceZ);
+        slot.price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kPriceZ);
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
         slot.name = ui::addLabel(box, WZUserData::cutHangle(oneLine(record->valueForKey("Name")), kNameLength),
                                  {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, kZ);
@@ -158,6 +179,7 @@ void CPannelCollectionDP::showLicItem() {
         show(slot.price.get(), hidden);
         show(slot.button.get(), !owned);
         setPictureOpacity(slot.icon.get(), previewed ? kDimmed : kFull);
+        placeCaption(slot.button.get(), slot.cash.get(), hidden);
         if (!previewed || !slot.button) continue;
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
         const bool it = PivUtility::valueForKeyInt("lcType", record) == 1;

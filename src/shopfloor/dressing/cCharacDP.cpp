@@ -69,7 +69,14 @@ void cCharacDP::initUI() {
 }
 
 void cCharacDP::GenerateSpriteIcon() {
-    if (!m_box || !m_dbInfo || PivUtility::getGamePopupState() != PopupState::Charac) return;
+    if (!m_box || !m_dbInfo) return;
+    // The room fills its list before it takes the front (and a download may end under a popup): the icon is then
+    // built by the per-frame poll once the room is in front, instead of leaving the box empty.
+    if (PivUtility::getGamePopupState() != PopupState::Charac) {
+        m_iconPending = true;
+        return;
+    }
+    m_iconPending = false;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
     const bool raised = m_mode == kShop && !isCreateCell();
@@ -88,14 +95,7 @@ void cCharacDP::GenerateSpriteIcon() {
 }
 
 void cCharacDP::finishDownloadIconResource() {
-    if (!m_isLoaded) return;
-    // An icon that arrives under a popup (the nickname window of a new character) is shown once the room is back
-    // in front, by the per-frame poll; otherwise its loading mark would turn for good.
-    if (PivUtility::getGamePopupState() != PopupState::Charac) {
-        m_iconArrivedUnderPopup = true;
-        return;
-    }
-    GenerateSpriteIcon();
+    if (m_isLoaded) GenerateSpriteIcon();
 }
 
 void cCharacDP::initShopSprite() {
@@ -184,10 +184,7 @@ int cCharacDP::touchEndedWithLocation(engine::Point point) {
 
 void cCharacDP::loopCheckTouched(float) {
     if (PivUtility::getGamePopupState() != PopupState::Charac) return;
-    if (m_iconArrivedUnderPopup && m_isLoaded) {
-        m_iconArrivedUnderPopup = false;
-        GenerateSpriteIcon();
-    }
+    if (m_iconPending && m_isLoaded) GenerateSpriteIcon();
     if (m_btnBuy && m_btnBuy->isSelected()) onbtnBuy();
 }
 
@@ -230,6 +227,6 @@ void cCharacDP::removeSprites() {
     if (m_btnBuy) m_btnBuy->removeFromParentAndCleanup(true);
     m_btnBuy = nullptr;
     m_icon = nullptr;
-    m_iconArrivedUnderPopup = false;
+    m_iconPending = false;
     m_isLoaded = false;
 }

@@ -51,7 +51,7 @@ private:
     engine::RefPtr<cPivIcon> m_icon;
     engine::RefPtr<engine::Dictionary> m_dbInfo;
     int m_mode = kShop;
-    bool m_iconArrivedUnderPopup = false;
+    bool m_iconPending = false;  // to be built when the room is in front
     engine::RefPtr<cUIButtonAction> m_btnBuy;
     engine::RefPtr<cPivSprite> m_selectBox;
     engine::RefPtr<cPivSprite> m_moneyIcon, m_lockIcon, m_costImage, m_earnsImage, m_popularIcon;

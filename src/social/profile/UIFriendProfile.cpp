@@ -26,7 +26,7 @@ constexpr engine::Color3B kOrange{175, 84, 23};
 constexpr const char* kMyPicture = "myPic.jpg";
 constexpr float kPictureWidth = 80;
 
-// The counters on the four boxes, left to right.
+// The counters on the four boxes, left to right; a long title is narrowed to stay inside its 67-point box.
 struct Counter {
     const char* title;
     int CurrentUserProfile::*value;
@@ -34,7 +34,7 @@ struct Counter {
     float titleScale;
 };
 constexpr Counter kCounters[] = {
-    {"Kunjungan hari ini", &CurrentUserProfile::m_todayCnt, kOrange, 1.0f},
+    {"Kunjungan hari ini", &CurrentUserProfile::m_todayCnt, kOrange, 0.85f},
     {"Total teman", &CurrentUserProfile::m_friendsCnt, ui::kBrown, 1.0f},
     {"Kedua teman", &CurrentUserProfile::m_byfriendCnt, ui::kBrown, 1.0f},
     {"Request teman", &CurrentUserProfile::m_followerCnt, ui::kBrown, 0.9f},
