@@ -90,72 +90,25 @@ PVCurl::~PVCurl() {
 }
 
 void PVCurl::start() {
-    std::lock_guard lock(m_lock);
-    if (m_running) return;
-    m_running = true;
-    m_thread = std::thread([this] { runThread(); });
+    m_worker.start();
 }
 
 void PVCurl::deleteVariables() {
-    {
-        std::lock_guard lock(m_lock);
-        if (!m_running) return;
-        m_running = false;
-        m_ring.clear();
-    }
-    m_signal.notify_all();
-    PVSsl::sharedPVSsl()->stopWaiting();
-    // The worker is stopped as the application ends. A wait between attempts on simulated time would never end
-    // now that nothing advances it: real time takes over, which ends every such wait.
-    if (engine::Clock::get().isSimulated()) engine::Clock::useRealClock();
-    if (m_thread.joinable()) m_thread.join();
-}
-
-void PVCurl::runThread() {
-    for (;;) {
-        PVNETMSG record;
-        {
-            std::unique_lock lock(m_lock);
-            m_signal.wait(lock, [this] { return m_signals > 0 || !m_running; });
-            if (!m_running) return;
-            --m_signals;
-            // A record that an inserting thread ran itself leaves its signal behind: the ring may be empty.
-            if (!extractMsgQueue(record)) continue;
-        }
-        engine::TrackedJob job;
-        executeMsg(record);
-    }
-}
-
-bool PVCurl::extractMsgQueue(PVNETMSG& record) {
-    return m_ring.pop(record);
+    m_worker.stop([] {
+        PVSsl::sharedPVSsl()->stopWaiting();
+        // The worker is stopped as the application ends. A wait between attempts on simulated time would never
+        // end now that nothing advances it: real time takes over, which ends every such wait.
+        if (engine::Clock::get().isSimulated()) engine::Clock::useRealClock();
+    });
 }
 
 bool PVCurl::existSameDownLoadQueue(const std::string& source) {
-    bool same = false;
-    m_ring.forEach([&](const PVNETMSG& pending) {
-        same = same || (pending.kind == PVNETMSG::Kind::Download && pending.source == source);
-    });
-    return same;
+    return m_worker.anyPending(
+        [&](const PVNETMSG& pending) { return pending.kind == PVNETMSG::Kind::Download && pending.source == source; });
 }
 
 int PVCurl::insertMsgQueue(PVNETMSG record) {
-    int result = 1;
-    for (;;) {
-        std::unique_lock lock(m_lock);
-        if (m_ring.push(record)) {
-            ++m_signals;
-            lock.unlock();
-            m_signal.notify_one();
-            return result;
-        }
-        // Full: the inserting thread runs the oldest record itself, then queues the new one.
-        PVNETMSG oldest;
-        extractMsgQueue(oldest);
-        lock.unlock();
-        executeMsg(oldest);
-        result = 0;
-    }
+    return m_worker.insertMsgQueue(std::move(record));
 }
 
 void PVCurl::executeMsg(const PVNETMSG& record) {
@@ -185,7 +138,7 @@ int PVCurl::requestToSever(int procedureIndex, const std::string& body, const vo
         return 0;
     }
     // Only the worker may wait for the main thread to free a reply slot; the main thread never waits for itself.
-    const bool onWorker = std::this_thread::get_id() == m_thread.get_id();
+    const bool onWorker = m_worker.onWorkerThread();
     return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester, onWorker);
 }
 
@@ -225,11 +178,11 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
     for (int retry = 0; retry < kExtraAttempts && result != CURLE_OK; ++retry) {
         // At least 6 s after the last attempt ended, counted in whole seconds of the clock.
         while (wholeSeconds() - endedAt < kRetryGapSeconds) {
-            if (!m_running) break;
+            if (!isRunning()) break;
             const double left = static_cast<double>(endedAt + kRetryGapSeconds) - engine::Clock::get().now();
             engine::Clock::get().sleepFor(std::min(left, kStopCheckSeconds));
         }
-        if (!m_running) break;
+        if (!isRunning()) break;
         std::tie(result, endedAt) = attempt();
         engine::log("%s -> nCntRetry = %d", "PVCurl::postDataToUrl", retry);
     }
@@ -247,10 +200,7 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
 
 int PVCurl::downloadDataFromWebAndSaveAsync(const std::string& source, const std::string& remotePath,
                                             const std::string& localFolder) {
-    {
-        std::lock_guard lock(m_lock);
-        if (existSameDownLoadQueue(source)) return 1;
-    }
+    if (existSameDownLoadQueue(source)) return 1;
     PVNETMSG record;
     record.kind = PVNETMSG::Kind::Download;
     record.source = source;

@@ -8,15 +8,12 @@
 // Stopping the worker (at exit) cuts a transfer or a wait between attempts short.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
-#include "net/Ring.h"
+#include "net/RecordWorker.h"
 
 // One queued record of the HTTP worker: a post of a body to a procedure page, or a download into a folder.
 struct PVNETMSG {
@@ -89,7 +86,7 @@ public:
 
     void setProgressObj(void* object) { m_progressObject = object; }
     // False once the worker is being stopped; transfers and waits then end early.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_worker.isRunning(); }
 
     // Transfer callbacks: a reply into its buffer (at most kReplyLimit bytes kept), a download into its file.
     static std::size_t write_data(char* chunk, std::size_t size, std::size_t count, void* buffer);
@@ -97,19 +94,11 @@ public:
 
 private:
     int insertMsgQueue(PVNETMSG record);
-    // Takes the oldest record; the caller holds the lock.
-    bool extractMsgQueue(PVNETMSG& record);
     void executeMsg(const PVNETMSG& record);
     // A pending download from the same source.
     bool existSameDownLoadQueue(const std::string& source);
-    void runThread();
 
-    std::mutex m_lock;                 // guards the ring and m_signals
-    std::condition_variable m_signal;  // one signal a queued record
-    std::size_t m_signals = 0;
-    std::mutex m_downloadLock;           // one download at a time
-    std::atomic<bool> m_running{false};  // written under m_lock; read by transfers to stop early
-    Ring<PVNETMSG, kRingRecords> m_ring;
-    std::thread m_thread;
+    std::mutex m_downloadLock;  // one download at a time
     void* m_progressObject = nullptr;
+    RecordWorker<PVNETMSG, kRingRecords> m_worker{[this](const PVNETMSG& record) { executeMsg(record); }};
 };

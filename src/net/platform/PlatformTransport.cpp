@@ -95,65 +95,24 @@ pivCurl::~pivCurl() {
 }
 
 void pivCurl::start() {
-    std::lock_guard lock(m_lock);
-    if (m_running) return;
-    m_running = true;
-    m_thread = std::thread([this] { runThread(); });
+    m_worker.start();
 }
 
 void pivCurl::kill() {
-    {
-        std::lock_guard lock(m_lock);
-        if (!m_running) return;
-        m_running = false;
-        m_ring.clear();
-    }
-    m_signal.notify_all();
-    pivSsl::sharedPVSsl()->stopWaiting();
-    if (m_thread.joinable()) m_thread.join();
-}
-
-void pivCurl::runThread() {
-    for (;;) {
-        Record record;
-        {
-            std::unique_lock lock(m_lock);
-            m_signal.wait(lock, [this] { return m_signals > 0 || !m_running; });
-            if (!m_running) return;
-            --m_signals;
-            if (!m_ring.pop(record)) continue;
-        }
-        engine::TrackedJob job;
-        requestToSever(record.procedureIndex, record.json, record.requester);
-    }
+    m_worker.stop([] { pivSsl::sharedPVSsl()->stopWaiting(); });
 }
 
 int pivCurl::requestToSeverAsync(int procedureIndex, const std::string& json, const void* requester) {
     // Requests are queued on the main thread, which is where their replies must be read.
     pivSsl::registerWithFrameLoop();
-    Record record{procedureIndex, json.size() < kBodyLimit ? json : std::string(), requester};
-    int result = 1;
-    for (;;) {
-        std::unique_lock lock(m_lock);
-        if (m_ring.push(record)) {
-            ++m_signals;
-            lock.unlock();
-            m_signal.notify_one();
-            return result;
-        }
-        Record oldest;
-        m_ring.pop(oldest);
-        lock.unlock();
-        requestToSever(oldest.procedureIndex, oldest.json, oldest.requester);
-        result = 0;
-    }
+    return m_worker.insertMsgQueue(Record{procedureIndex, json.size() < kBodyLimit ? json : std::string(), requester});
 }
 
 int pivCurl::requestToSever(int procedureIndex, const std::string& json, const void*) {
     const char* page = pivSsl::getProcedureName(procedureIndex);
     const std::string reply =
         postDataToUrl(ServerSettings::platformBaseUrl() + "/" + (page ? page : "") + ".php", json);
-    const bool onWorker = std::this_thread::get_id() == m_thread.get_id();
+    const bool onWorker = m_worker.onWorkerThread();
     return pivSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, reply, onWorker);
 }
 

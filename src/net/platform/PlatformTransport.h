@@ -5,14 +5,13 @@
 // A reply is read by position, not as JSON: {"code":C,"mode":"M","data":D}, where D runs up to the first "}".
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
+#include "net/RecordWorker.h"
 #include "net/Ring.h"
 
 namespace PMP {
@@ -29,7 +28,7 @@ public:
     void start();
     // Stops the thread; a transfer under way, or a wait for a reply slot, ends early.
     void kill();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_worker.isRunning(); }
 
     int requestToSeverAsync(int procedureIndex, const std::string& json, const void* requester);
     int requestToSever(int procedureIndex, const std::string& json, const void* requester);
@@ -42,14 +41,8 @@ private:
         std::string json;
         const void* requester = nullptr;
     };
-    void runThread();
-
-    std::mutex m_lock;
-    std::condition_variable m_signal;
-    std::size_t m_signals = 0;
-    std::atomic<bool> m_running{false};  // written under m_lock; read by transfers to stop early
-    Ring<Record, kRingRecords> m_ring;
-    std::thread m_thread;
+    RecordWorker<Record, kRingRecords> m_worker{
+        [this](const Record& record) { requestToSever(record.procedureIndex, record.json, record.requester); }};
 };
 
 class pivSsl {

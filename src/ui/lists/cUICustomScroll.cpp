@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "app/PivUtility.h"
+#include "ui/lists/ListRows.h"
 #include "ui/lists/cUISCroll.h"
 #include "ui/lists/cUIScrollitem.h"
 
-namespace {
-// Design pixels a point.
-constexpr float kPixelsPerPoint = 2;
-}  // namespace
-
 cUICustomScroll::cUICustomScroll(int width, int height, int)
-    : m_size{float(width), float(height)},
-      m_clipSize(PivUtility::isRetinaDisplay() ? m_size * kPixelsPerPoint : m_size) {}
+    : m_size{float(width), float(height)}, m_clipSize(ui::lists::clipSizeFor(m_size)) {}
 
 cUICustomScroll::~cUICustomScroll() {
     for (auto& item : m_itemList)
@@ -108,14 +103,11 @@ void cUICustomScroll::resizeScroll(int itemCount) {
 }
 
 engine::Rect cUICustomScroll::clipRectInDesignPixels() const {
-    const auto origin = m_hasVisitPos ? m_visitPos : convertToWorldSpace({0, 0}) * kPixelsPerPoint;
-    return {origin, m_clipSize};
+    return ui::lists::clipRect(*this, m_hasVisitPos, m_visitPos, m_clipSize);
 }
 
 void cUICustomScroll::visit() {
-    if (!isVisible()) return;
-    engine::gl::ScissorScope clip(clipRectInDesignPixels());
-    engine::Layer::visit();
+    ui::lists::drawClipped(*this, clipRectInDesignPixels(), [this] { engine::Layer::visit(); });
 }
 
 void cUICustomScroll::onEnter() {
@@ -189,28 +181,15 @@ void cUICustomScroll::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
 }
 
 cUIScrollitem* cUICustomScroll::clampedItem(int index) const {
-    if (m_itemList.empty()) return nullptr;
-    index = std::clamp(index, 0, int(m_itemList.size()) - 1);
-    return m_itemList[std::size_t(index)].get();
+    return ui::lists::clampedItem(m_itemList, index);
 }
 
 void cUICustomScroll::loadRange(int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        if (auto* item = clampedItem(i)) {
-            item->loadSprite();
-            item->m_isUnloaded = false;
-        }
-    }
+    ui::lists::loadRange(m_itemList, first, last);
 }
 
 void cUICustomScroll::unloadRange(int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        auto* item = clampedItem(i);
-        if (item && !item->m_isUnloaded) {
-            item->removeSprites();
-            item->m_isUnloaded = true;
-        }
-    }
+    ui::lists::unloadRange(m_itemList, first, last);
 }
 
 void cUICustomScroll::moveScroll(engine::Point delta) {

@@ -4,19 +4,18 @@
 #include <cmath>
 
 #include "app/PivUtility.h"
+#include "ui/lists/ListRows.h"
 #include "ui/lists/cUIScrollitem.h"
 
 float text_accel_weight = 40;
 
 namespace {
-constexpr float kPixelsPerPoint = 2;
 // Where the vertical list takes touches, whatever its position.
 constexpr engine::Point kTouchOrigin{5, 4};
 }  // namespace
 
 cUITextScroll::cUITextScroll(int width, int height)
-    : m_size{float(width), float(height)},
-      m_clipSize(PivUtility::isRetinaDisplay() ? m_size * kPixelsPerPoint : m_size) {}
+    : m_size{float(width), float(height)}, m_clipSize(ui::lists::clipSizeFor(m_size)) {}
 
 cUITextScroll::~cUITextScroll() {
     removeAllItems();
@@ -57,7 +56,7 @@ void cUITextScroll::setItem(int index) {
 
 void cUITextScroll::resetSize(int width, int height) {
     m_size = {float(width), float(height)};
-    m_clipSize = PivUtility::isRetinaDisplay() ? m_size * kPixelsPerPoint : m_size;
+    m_clipSize = ui::lists::clipSizeFor(m_size);
     m_isTouchIn = false;
     m_curIndex = 0;
     m_itemHeight = 0;
@@ -97,14 +96,11 @@ void cUITextScroll::SetVisitPosition(float x, float y) {
 }
 
 engine::Rect cUITextScroll::clipRectInDesignPixels() const {
-    const auto origin = m_hasVisitPos ? m_visitPos : convertToWorldSpace({0, 0}) * kPixelsPerPoint;
-    return {origin, m_clipSize};
+    return ui::lists::clipRect(*this, m_hasVisitPos, m_visitPos, m_clipSize);
 }
 
 void cUITextScroll::visit() {
-    if (!isVisible()) return;
-    engine::gl::ScissorScope clip(clipRectInDesignPixels());
-    engine::Layer::visit();
+    ui::lists::drawClipped(*this, clipRectInDesignPixels(), [this] { engine::Layer::visit(); });
 }
 
 void cUITextScroll::onEnter() {
@@ -151,28 +147,15 @@ void cUITextScroll::touchEnded(engine::Touch*, engine::TouchEvent*) {
 }
 
 cUIScrollitem* cUITextScroll::clampedItem(int index) const {
-    if (m_itemList.empty()) return nullptr;
-    index = std::clamp(index, 0, int(m_itemList.size()) - 1);
-    return m_itemList[std::size_t(index)].get();
+    return ui::lists::clampedItem(m_itemList, index);
 }
 
 void cUITextScroll::loadRange(int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        if (auto* item = clampedItem(i)) {
-            item->loadSprite();
-            item->m_isUnloaded = false;
-        }
-    }
+    ui::lists::loadRange(m_itemList, first, last);
 }
 
 void cUITextScroll::unloadRange(int first, int last) {
-    for (int i = first; i <= last; ++i) {
-        auto* item = clampedItem(i);
-        if (item && !item->m_isUnloaded) {
-            item->removeSprites();
-            item->m_isUnloaded = true;
-        }
-    }
+    ui::lists::unloadRange(m_itemList, first, last);
 }
 
 void cUITextScroll::moveScroll(engine::Point delta) {

@@ -1,0 +1,38 @@
+// What the paged list and the vertical list share: loading and dropping the sprites of their rows as they come
+// into and go out of view, and drawing clipped to their own rectangle.
+#pragma once
+
+#include <vector>
+
+#include "engine/Engine.h"
+
+class cUIScrollitem;
+
+namespace ui::lists {
+
+// Design pixels a point.
+constexpr float kPixelsPerPoint = 2;
+
+using Rows = std::vector<engine::RefPtr<cUIScrollitem>>;
+
+// The row at the index, clamped to the first and last row; nothing when there are no rows.
+cUIScrollitem* clampedItem(const Rows& rows, int index);
+// Builds the sprites of the rows first to last (clamped) and marks them loaded.
+void loadRange(const Rows& rows, int first, int last);
+// Drops the sprites of the loaded rows first to last (clamped) and marks them unloaded.
+void unloadRange(const Rows& rows, int first, int last);
+
+// The clip of a list of the size in points, in design pixels: doubled on a retina display.
+engine::Size clipSizeFor(engine::Size size);
+// The clip in design pixels: from the visit position when the owner set one, else where the list stands.
+engine::Rect clipRect(const engine::Node& list, bool hasVisitPos, engine::Point visitPos, engine::Size clipSize);
+
+// Draws a visible list through `draw`, clipped to `clip`.
+template <class Draw>
+void drawClipped(const engine::Node& list, const engine::Rect& clip, Draw&& draw) {
+    if (!list.isVisible()) return;
+    engine::gl::ScissorScope scissor(clip);
+    draw();
+}
+
+}  // namespace ui::lists
