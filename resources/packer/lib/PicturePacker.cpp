@@ -68,7 +68,8 @@ std::string takeMessage(GError* error) {
 
 // The font libraries behind the SVG renderer keep their configuration for the life of the process on purpose,
 // and set it up on a thread of their own, guarded by locks of libraries the sanitisers cannot see into. Sanitised
-// builds are told so, instead of every program that draws a caption failing.
+// builds are told so, instead of every program that draws a caption failing. The picture library also takes two
+// of its own locks in either order on the one thread that draws.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
@@ -76,7 +77,7 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:libfontconfig.so\nrace:libpangoft2-1.0.so\nrace:libglib-2.0.so\n";
+    return "race:libfontconfig.so\nrace:libpangoft2-1.0.so\nrace:libglib-2.0.so\ndeadlock:libcairo.so\n";
 }
 extern "C" const char* __tsan_default_options() {
     return "print_suppressions=0";
