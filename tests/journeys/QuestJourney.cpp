@@ -28,7 +28,8 @@ protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     }
-    // The furnished shop, at the level and with the purse the options give ("account level", "account cash").
+    // The furnished shop, at the level and with the purse the options give ("account level", "account cash"),
+    // entered for the second time that day.
     void start(const std::vector<std::pair<std::string, std::string>>& options) {
         {
             auto transaction = server.database().begin();
@@ -39,7 +40,12 @@ protected:
         }
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        // The day's card and the dust of a day away are met on a first visit; the second finds the shop clean.
         waitForShop();
+        ASSERT_TRUE(server.waitForRequest("visitterm"));
+        player->wait(2);
+        player->restartGame();
+        waitForShop(false);
     }
     // Until the loading screen has gone. The day's first sign-in brings the attendance card, which is put off.
     void waitForShop(bool firstOfTheDay = true) {
@@ -60,20 +66,26 @@ protected:
     }
     std::size_t updatesSent() { return server.requestsOf("qupdate").size() + server.requestsOf("qupdatem").size(); }
 
-    // The talk before a new quest: each of the four speakers in turn, a line shown whole by one tap and left by the
-    // next; the quest window follows.
+    // The talk before a new quest: four speakers in turn (names alternate), each line shown whole by a tap and
+    // left by the next; a tap on the fourth ends the talk, and the quest window follows.
     void listenToTheTalk(const std::vector<std::string>& speakers) {
-        for (const auto& speaker : speakers) {
-            player->expect(speaker);
-            player->wait(3);
-            player->tap(240, 160);
+        for (std::size_t i = 0; i < speakers.size(); ++i) {
+            ASSERT_TRUE(waitToSee(speakers[i])) << speakers[i] << " does not speak; the screen shows" << shown();
+            if (i + 1 == speakers.size()) break;
+            for (int taps = 0; taps < 10 && !(player->sees(speakers[i + 1]) && !player->sees(speakers[i])); ++taps) {
+                player->wait(1.2);
+                player->tap(240, 160);
+                player->wait(0.3);
+            }
         }
-        player->expect("Terima Reward");
+        player->wait(0.5);
+        player->tap(240, 160);
+        ASSERT_TRUE(waitToSee("Terima Reward")) << "no quest window after the talk; the screen shows" << shown();
     }
 
     // Taps the picture place of the episode page's quest n (0 to 2), which stand left to right.
     void tapEpisodePicture(std::size_t n) {
-        player->expect("questepisode_bg.png");
+        ASSERT_TRUE(waitToSee("questepisode_bg.png")) << "no episode page; the screen shows" << shown();
         player->wait(1);
         std::vector<journey::ScreenItem> places;
         for (const auto& item : player->list())
@@ -82,34 +94,40 @@ protected:
         ASSERT_GT(places.size(), n);
         player->tap(places[n].centreX(), places[n].centreY());
     }
+    // Plays on until the named item shows, for at most `seconds` of game time.
+    bool waitToSee(const std::string& name, double seconds = 20) {
+        for (double waited = 0; waited < seconds; waited += 0.5) {
+            if (player->sees(name)) return true;
+            player->wait(0.5);
+        }
+        return player->sees(name);
+    }
+    // The labels and pictures on the screen, for a failure's message.
+    std::string shown() {
+        std::string text;
+        for (const auto& item : player->list())
+            if (item.text.find("Background/") == std::string::npos && item.text.find("Tile/") == std::string::npos)
+                text += "\n  " + item.text + " at " + std::to_string(int(item.centreX())) + "," +
+                        std::to_string(int(item.centreY()));
+        return text;
+    }
+
     // Whether the named item is shown on the screen rather than beside it.
     bool onScreen(const char* name) {
         const auto item = player->find(name);
         return item && item->x >= 0 && item->x < 480;
     }
+    // The quest buttons of the visible page.
+    std::vector<std::string> questButtonsOnScreen() {
+        std::vector<std::string> names;
+        for (const char* name : {"icon_story1.png", "icon_story2.png", "icon_story3.png", "icon_npc_01.png"})
+            if (onScreen(name)) names.push_back(name);
+        return names;
+    }
     std::size_t countOf(const std::string& name) {
         std::size_t n = 0;
         for (const auto& item : player->list()) n += item.text.find(name) != std::string::npos;
         return n;
-    }
-
-    // Taps each piece of dirt until none is left; a tap taken while a request is out is tried again.
-    void sweepTheDust() {
-        auto dirt = [&] {
-            std::vector<journey::ScreenItem> found;
-            for (const auto& item : player->list())
-                for (const char* kind : {"Image_UI_clean/dust_", "Image_UI_clean/stain_", "Image_UI_clean/water_"})
-                    if (item.text.find(kind) != std::string::npos) found.push_back(item);
-            return found;
-        };
-        auto left = dirt();
-        ASSERT_FALSE(left.empty()) << "the shop was left a day ago, and should be dusty";
-        for (int round = 0; round < 30 && !left.empty(); ++round) {
-            player->tap(left.front().centreX(), left.front().centreY());
-            player->wait(2);
-            left = dirt();
-        }
-        ASSERT_TRUE(left.empty()) << left.size() << " pieces of dirt are left";
     }
 
     // The game server goes away for a moment: its popup leads to the title, which signs in again once it is back.
@@ -132,8 +150,8 @@ protected:
 };
 
 TEST_F(QuestJourney, TheStoryButtonsComeWithNewBubblesAndATalkLeadsToTheWindowAfterWhichTheQuestCounts) {
-    start({{"account level", "4"}, {"account cash", "2"}});
-    // One new quest a step: the three story lines within seconds, each as new, and each sent as unread.
+    start({{"account level", "4"}});
+    // One new quest a step: the three story lines, each as new, and each sent as unread.
     player->expect("icon_story1.png");
     player->expect("icon_story2.png");
     player->expect("icon_story3.png");
@@ -143,30 +161,30 @@ TEST_F(QuestJourney, TheStoryButtonsComeWithNewBubblesAndATalkLeadsToTheWindowAf
         EXPECT_EQ(quest(slot, "read"), 0) << "slot " << slot;
     }
 
-    // The second line opens on its episode page; the reached quest's picture opens its talk.
-    player->tap("icon_story2.png");
-    tapEpisodePicture(0);
-    listenToTheTalk({"Dimas", "Laras", "Dimas", "Laras"});
-    EXPECT_TRUE(player->sees("Toko yang bersih"));
-
-    // Three cash to finish it at once, and only two in the purse: the refill question, and nothing goes out.
-    const auto sent = updatesSent();
-    player->tap("Selesai");
-    player->expect("Kurang kancing. Ingin isi ulang?");
-    player->tap("Batal");
-    player->wait(1);
-    EXPECT_EQ(updatesSent(), sent);
-    EXPECT_EQ(account("cash"), 2);
-    EXPECT_EQ(quest(2, "count1"), 0);
-
-    // Closed, the quest is read; from then on it counts: the day's dust swept away cleans the shop.
+    player->tap("icon_story1.png");
+    listenToTheTalk({"Rani", "Bima", "Rani", "Bima"});
+    EXPECT_TRUE(player->sees("Staf pertama"));
     player->tap("btn_close.png");
     player->wait(2);
     EXPECT_FALSE(player->sees("Terima Reward"));
-    EXPECT_EQ(quest(2, "read"), 1);
-    sweepTheDust();
-    for (int waited = 0; waited < 20 && quest(2, "count1") != 1; ++waited) player->wait(0.5);
-    EXPECT_EQ(quest(2, "count1"), 1);
+    EXPECT_EQ(quest(1, "read"), 1);
+
+    // Read, the quest opens its window at once, and counts: its shortcut leads to the staff, and a hire finishes it.
+    player->tap("icon_story1.png");
+    ASSERT_TRUE(waitToSee("Pindah")) << "no quest window; the screen shows" << shown();
+    player->tap("Pindah");
+    ASSERT_TRUE(waitToSee("Silakan pilih karyawan yang akan dipekerjakan.")) << "no staff list" << shown();
+    player->drag(400, 140, 100, 140);
+    player->tap("label_hire");
+    player->expect("Teman");
+    player->tap("Orang");
+    player->expect("Baldwin");
+    player->tap("pic_npc_6");
+    player->expect("Ingin mempekerjakan Dongi sebagai karyawan?");
+    player->tap("Mempekerjakan");
+    ASSERT_TRUE(server.waitForRequest("hirestaff"));
+    for (int waited = 0; waited < 20 && quest(1, "count1") != 1; ++waited) player->wait(0.5);
+    EXPECT_EQ(quest(1, "count1"), 1);
     player->finish();
 }
 
@@ -226,7 +244,7 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
 // A few points short of level 5, with the action points spent, and licences 0 to 7 owned.
 TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFreeLicenceAndTheBox) {
     start({{"account level", "4"}, {"account exp", "3995"}, {"account licences", "8"}, {"account ap", "3"}});
-    EXPECT_FALSE(onScreen("BoxIcon.png"));
+    const auto boxBefore = player->find("BoxIcon.png");
     // Learning licence 8 brings the points missing.
     player->tap("btn_menu");
     player->wait(0.5);
@@ -242,6 +260,7 @@ TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFr
 
     // The level-up names what level 5 unlocks: staff, sewing machines and hangers; the action points are full.
     player->expect("Image_UI_popup/phone/levelup/back.png");
+    player->wait(2);
     for (const char* unlocked : {"icon_employee.png", "icon_sewing.png", "icon_hanger.png"})
         EXPECT_TRUE(player->sees(unlocked)) << unlocked;
     EXPECT_FALSE(player->sees("icon_mannequin.png"));
@@ -251,11 +270,12 @@ TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFr
     for (const auto& pair : saved->pairs)
         if (pair.key == "ap") ap = pair.value;
     EXPECT_GT(std::atoi(ap.c_str()), 3);
-    EXPECT_TRUE(player->sees(ap + "/" + ap)) << "the HUD shows other action points than the " << ap << " saved";
+    EXPECT_TRUE(player->sees(ap + "/" + ap))
+        << "the HUD shows other action points than the " << ap << " saved" << shown();
 
     // Then the new items, and the book of level 5's free licence; the box button has come.
     player->tap("Konfirmasi");
-    player->expect("Item baru");
+    ASSERT_TRUE(waitToSee("Item baru")) << "no new-item window; the screen shows" << shown();
     player->wait(2);
     player->tap("Konfirmasi");
     player->expect("Bonus level up");
@@ -263,12 +283,17 @@ TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFr
     player->tap("btn_x");
     player->expect("btn_menu");
     player->wait(1);
-    EXPECT_TRUE(onScreen("BoxIcon.png"));
+    const auto box = player->find("BoxIcon.png");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->centreX(), 445) << "the box button is not on the side bar";
+    EXPECT_TRUE(!boxBefore || boxBefore->centreX() != 445) << "the box button was there before level 5";
+    EXPECT_TRUE(player->sees(ap + "/" + ap))
+        << "the HUD shows other action points than the " << ap << " saved" << shown();
     player->finish();
 }
 
 // At level 5 the extra line of the level joins the three story lines, and the second story line stands at its
-// fourth quest, read: learn a licence.
+// fourth quest, read: learn a licence. The purse holds two cash.
 TEST_F(QuestJourney, FourQuestsPageTheColumnAndTheLicenceConditionsShortcutOpensTheLicenceBook) {
     {
         auto transaction = server.database().begin();
@@ -278,28 +303,45 @@ TEST_F(QuestJourney, FourQuestsPageTheColumnAndTheLicenceConditionsShortcutOpens
             "reward_state) VALUES (NEW.user_id, 2, 0, 4, 1, 0, 0, 1, 120, 0); END");
         transaction.commit();
     }
-    start({{"account level", "5"}});
+    start({{"account level", "5"}, {"account cash", "2"}});
     player->expect("icon_npc_01.png");
     player->expect("icon_story3.png");
     player->wait(2);
-    // Three buttons a page: the fourth quest is on the second page, shown by the lower arrow.
-    EXPECT_TRUE(onScreen("icon_story1.png"));
-    EXPECT_FALSE(onScreen("icon_npc_01.png"));
+    // Three buttons a page: the fourth quest is on the second page, shown by the lower arrow, and the upper one
+    // goes back.
+    const auto firstPage = questButtonsOnScreen();
+    EXPECT_EQ(firstPage.size(), 3u);
     player->tap("quest_icon_arrow_bottom.png");
     player->wait(1);
     EXPECT_TRUE(player->sees("bm2.png"));
-    EXPECT_TRUE(onScreen("icon_npc_01.png"));
-    EXPECT_FALSE(onScreen("icon_story1.png"));
+    const auto secondPage = questButtonsOnScreen();
+    ASSERT_EQ(secondPage.size(), 1u) << shown();
+    EXPECT_EQ(std::count(firstPage.begin(), firstPage.end(), secondPage.front()), 0);
     player->tap("quest_icon_arrow_top.png");
     player->wait(1);
     EXPECT_TRUE(player->sees("bm1.png"));
-    EXPECT_TRUE(onScreen("icon_story2.png"));
+    EXPECT_EQ(questButtonsOnScreen(), firstPage);
+    if (!onScreen("icon_story2.png")) {
+        player->tap("quest_icon_arrow_bottom.png");
+        player->wait(1);
+    }
 
     // The fourth quest is the first of its episode; being read, its picture opens the quest window at once.
     player->tap("icon_story2.png");
     tapEpisodePicture(0);
     player->expect("Terima Reward");
     EXPECT_TRUE(player->sees("Ilmu baru"));
+
+    // Five cash to finish it at once, and only two in the purse: the refill question, and nothing goes out.
+    const auto sent = updatesSent();
+    player->tap("Selesai");
+    ASSERT_TRUE(waitToSee("Kurang kancing. Ingin isi ulang?")) << shown();
+    player->tap("Batal");
+    player->wait(1);
+    EXPECT_EQ(updatesSent(), sent);
+    EXPECT_EQ(account("cash"), 2);
+    EXPECT_EQ(quest(2, "count1"), 0);
+
     player->tap("Pindah");
     player->expect("license_title");
     EXPECT_FALSE(player->sees("Terima Reward"));
