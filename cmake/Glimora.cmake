@@ -51,8 +51,9 @@ function(glimora_test name dir)
         return()
     endif()
     add_executable(${name} ${test_sources})
-    target_link_libraries(${name} PRIVATE glimora_options GTest::gtest GTest::gtest_main GTest::gmock
-                                          ${arg_UNPARSED_ARGUMENTS})
+    # glimora_test_headers: the helpers every test may use (tests/support/include).
+    target_link_libraries(${name} PRIVATE glimora_options glimora_test_headers GTest::gtest GTest::gtest_main
+                                          GTest::gmock ${arg_UNPARSED_ARGUMENTS})
     # A test carries one label (a discovered test cannot take a list): its program's name, or "threads" for the
     # programs that the thread sanitizer runs too.
     set(label ${name})

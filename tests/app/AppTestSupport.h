@@ -12,34 +12,12 @@
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "engine/Engine.h"
+#include "support/TempFolder.h"
 
 namespace apptest {
 
-// A fresh folder, removed with everything in it at the end of the test. Ends in "/".
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glimora-app-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-        m_path = pattern + "/";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + name; }
-
-private:
-    std::string m_path;
-};
-
-inline void writeFile(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::TempFolder;
+using testsupport::writeFile;
 
 // 1 March 2026, 12:00:00 UTC, in epoch seconds.
 inline constexpr double kWallStart = 1'772'366'400;

@@ -115,7 +115,7 @@ int main() {
         std::fprintf(stderr, "this build has no game program\n");
         return 1;
     }
-    journey::TempFolder folder("glimora-bench");
+    testsupport::TempFolder folder("glimora-bench");
     const std::string sparse = "60:" + std::to_string(int(kPeakFrom)) + "," + std::to_string(int(kPeakUntil)) + ":" +
                                std::to_string(int(kHeapUntil));
 

@@ -99,7 +99,7 @@ TEST(PropertyListTest, RefusesMalformedDocuments) {
 
 TEST(PropertyListTest, WritesWhatItReadsBack) {
     TempFolder folder;
-    FileUtils::shared().setWritablePath(folder.path());
+    FileUtils::shared().setWritablePath(folder.dir());
 
     auto record = make<Dictionary>();
     record->setString("Pot bunga", "name");

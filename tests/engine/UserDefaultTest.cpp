@@ -23,7 +23,7 @@ using testing::writeFile;
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::shared().setWritablePath(m_folder.path());
+        FileUtils::shared().setWritablePath(m_folder.dir());
         defaults().reload();
     }
 
@@ -141,11 +141,11 @@ TEST_F(UserDefaultTest, ADamagedFileStartsEmptyAndIsReplacedOnTheNextWrite) {
 TEST_F(UserDefaultTest, AChangeOfWritableFolderReadsThatFoldersValues) {
     defaults().setStringForKey("client_user_social_id", "first");
     TempFolder other;
-    FileUtils::shared().setWritablePath(other.path());
+    FileUtils::shared().setWritablePath(other.dir());
     EXPECT_EQ(defaults().getStringForKey("client_user_social_id", "A"), "A");
     defaults().setStringForKey("client_user_social_id", "second");
 
-    FileUtils::shared().setWritablePath(m_folder.path());
+    FileUtils::shared().setWritablePath(m_folder.dir());
     EXPECT_EQ(defaults().getStringForKey("client_user_social_id"), "first");
     EXPECT_EQ(readPropertyListDictionary(other / "UserDefault.xml")->valueForKey("client_user_social_id"), "second");
 }

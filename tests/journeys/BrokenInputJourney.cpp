@@ -81,7 +81,7 @@ TEST_P(MangledReplies, RandomPlayOnRepliesWithAPartChangedBreaksNothing) {
     constexpr int kEveryThird = 3;
     server.faults().breakReply(Service::Game, ReplyFault::kEveryName,
                                ReplyFault::mangled(broken.mangling, broken.seed).onlyEvery(kEveryThird));
-    journey::TempFolder stats("glimora-broken-input");
+    testsupport::TempFolder stats("glimora-broken-input");
     Player player(server, {.shop = broken.shop,
                            .seed = broken.seed,
                            .settings = {{"GLIMORA_FRAME_STATS", (stats.path() / "frames").string()},

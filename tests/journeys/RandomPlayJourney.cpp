@@ -52,7 +52,7 @@ TEST_P(RandomPlay, FiveMinutesOfRandomTouchesBreakNothing) {
                             std::string(play.start));
         transaction.commit();
     }
-    journey::TempFolder stats("glimora-random-play");
+    testsupport::TempFolder stats("glimora-random-play");
     Player player(server, {.shop = play.shop,
                            .seed = play.seed,
                            .settings = {{"GLIMORA_FRAME_STATS", (stats.path() / "frames").string()},

@@ -243,7 +243,7 @@ protected:
     }
 
     GameServer server;
-    journey::TempFolder m_frameStats{"glimora-frame-stats"};
+    testsupport::TempFolder m_frameStats{"glimora-frame-stats"};
     std::unique_ptr<Player> player;
 };
 

@@ -94,7 +94,7 @@ public:
     }
 
 private:
-    journey::TempFolder m_folder{"glimora-content"};
+    testsupport::TempFolder m_folder{"glimora-content"};
 };
 
 // The value of a key in the game's user defaults, or nothing.

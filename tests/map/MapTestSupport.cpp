@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/OffscreenGL.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "map/AStar.h"
@@ -20,26 +21,12 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace maptest {
 namespace {
 
-constexpr int kWidthPixels = 960, kHeightPixels = 640;
-
-bool openWindow() {
-    static const bool ready = [] {
-        ::setenv("LP_NUM_THREADS", "0", 0);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_Window* window = SDL_CreateWindow("map tests", 0, 0, kWidthPixels, kHeightPixels, SDL_WINDOW_OPENGL);
-        return window && SDL_GL_CreateContext(window);
-    }();
-    return ready;
-}
+constexpr int kWidthPixels = tabletest::kWindowWidth, kHeightPixels = tabletest::kWindowHeight;
 
 }  // namespace
 
 void MapTest::SetUp() {
-    ASSERT_TRUE(openWindow()) << SDL_GetError();
+    ASSERT_TRUE(tabletest::openOffscreenGL()) << SDL_GetError();
     auto& director = engine::Director::shared();
     director.reset();
     auto& view = engine::GLView::shared();

@@ -33,8 +33,8 @@ std::string fileText(const fs::path& path) {
 
 class Downloads : public nettest::ServerTest {
 protected:
-    fs::path content() const { return m_folder.path() + "content"; }
-    std::string local() const { return m_folder.path() + "local/inner"; }
+    fs::path content() const { return m_folder.dir() + "content"; }
+    std::string local() const { return m_folder.dir() + "local/inner"; }
     std::string source() const { return ServerSettings::contentBaseUrl() + "/"; }
 };
 
@@ -53,8 +53,8 @@ TEST_F(Downloads, ArchiveIsUnpackedWithPicturesRenamedAndNothingOutsideItsFolder
     EXPECT_EQ(fileText(fs::path(local()) / "b.txt"), "text");
     EXPECT_EQ(fileText(fs::path(local()) / "sub/c.piv"), "deeper");
     EXPECT_FALSE(fs::exists(fs::path(local()) / "pack.zip"));
-    EXPECT_FALSE(fs::exists(fs::path(m_folder.path()) / "local/escaped.txt"));
-    EXPECT_FALSE(fs::exists(fs::path(m_folder.path()) / "escaped2.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(m_folder.dir()) / "local/escaped.txt"));
+    EXPECT_FALSE(fs::exists(fs::path(m_folder.dir()) / "escaped2.txt"));
     EXPECT_FALSE(fs::exists("/absolute.txt"));
 }
 
@@ -83,7 +83,7 @@ TEST_F(Downloads, QueuedDownloadRunsOnTheWorker) {
 }
 
 TEST_F(Downloads, FoldersAreMadeSegmentBySegment) {
-    const std::string base = m_folder.path();
+    const std::string base = m_folder.dir();
     EXPECT_EQ(PVCurl::directoryCenter(base, "DCIM/Glimora"), 1);
     EXPECT_TRUE(fs::is_directory(base + "DCIM/Glimora"));
     EXPECT_EQ(PVCurl::directoryCenter(base, std::string(511, 'd')), 0);

@@ -19,6 +19,7 @@
 #include "net/ServerSettings.h"
 #include "server/LocalServer.h"
 #include "server/RequestRecorder.h"
+#include "support/TempFolder.h"
 
 namespace nettest {
 
@@ -30,24 +31,7 @@ inline bool readByTheServer(const std::string& outcome) {
     return !outcome.empty() && outcome != "BAD_REQUEST" && outcome != "UNKNOWN_MODE" && outcome != "SERVER_ERROR";
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glimora-net-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
-        m_path = pattern + "/";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
+using testsupport::TempFolder;
 
 // Every log line of the test, for the lines a path leaves behind.
 class LogLines {
@@ -95,10 +79,10 @@ class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PivGameData::removesharedData();
-        engine::FileUtils::shared().setWritablePath(m_folder.path());
+        engine::FileUtils::shared().setWritablePath(m_folder.dir());
         server::LocalServerOptions options;
-        options.databaseFile = m_folder.path() + "server.db";
-        options.contentFolder = m_folder.path() + "content";
+        options.databaseFile = m_folder.dir() + "server.db";
+        options.contentFolder = m_folder.dir() + "content";
         std::filesystem::create_directories(options.contentFolder);
         options.requestKey = kTestKey;
         m_server = std::make_unique<server::LocalServer>(options);

@@ -21,7 +21,7 @@ std::string fileBytes(const std::string& path) {
 class PlatformSignIn : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::FileUtils::shared().setWritablePath(m_folder.path());
+        engine::FileUtils::shared().setWritablePath(m_folder.dir());
         PMPManagerAndroid::getInstance()->init(nullptr);
         store().removeOnlyMainKeyInDevice();
     }

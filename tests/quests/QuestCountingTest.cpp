@@ -26,7 +26,7 @@ class Quests : public nettest::ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        engine::FileUtils::shared().setResourceRoot(m_folder.path() + "data/");
+        engine::FileUtils::shared().setResourceRoot(m_folder.dir() + "data/");
         PivGameData::removesharedData();
         WZUserData::sharedWZUserData()->setServerID(77);
         WZUserData::sharedWZUserData()->setServerLevel(10);
@@ -70,7 +70,7 @@ protected:
         return out;
     }
     void writeTable(const std::string& name, const std::vector<tabletest::Row>& rows) {
-        const std::string path = m_folder.path() + "data/Plist/" + name;
+        const std::string path = m_folder.dir() + "data/Plist/" + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path) << tabletest::plistOf(rows);
     }

@@ -59,7 +59,7 @@ class QuestLoop : public nettest::ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        engine::FileUtils::shared().setResourceRoot(m_folder.path() + "data/");
+        engine::FileUtils::shared().setResourceRoot(m_folder.dir() + "data/");
         PivGameData::removesharedData();
         WZUserData::sharedWZUserData()->setServerID(77);
         WZUserData::sharedWZUserData()->setServerLevel(4);
@@ -87,7 +87,7 @@ protected:
         quests().quest_update(0);
     }
     void writeTable(const std::string& name, const std::vector<Row>& rows) {
-        const std::string path = m_folder.path() + "data/Plist/" + name;
+        const std::string path = m_folder.dir() + "data/Plist/" + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path) << tabletest::plistOf(rows);
     }

@@ -14,26 +14,15 @@
 
 #include "engine/Engine.h"
 #include "server/LocalServer.h"
+#include "support/TempFolder.h"
 
 namespace scenestest {
 
 namespace fs = std::filesystem;
 
-// A fresh folder, removed at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-void writeFile(const fs::path& path, const std::string& bytes);
-std::string readFile(const fs::path& path);
+using testsupport::readFile;
+using testsupport::TempFolder;
+using testsupport::writeFile;
 // A zip archive of the entries (name, bytes), in the order given; deflated, or stored as they are.
 void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries,
               bool stored = false);

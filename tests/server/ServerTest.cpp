@@ -5,17 +5,6 @@
 #include <cstdlib>
 #include <fstream>
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "glimora-server-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 void ServerTest::createServer() {
     m_content = m_folder.path() / "content";
     m_database = m_folder.path() / "glimora.db";

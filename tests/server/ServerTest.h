@@ -5,6 +5,7 @@
 #include "ClientEncoder.h"
 #include "HttpClient.h"
 #include "server/LocalServer.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,7 @@
 #include <string>
 #include <string_view>
 
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using testsupport::TempFolder;
 
 // Not the build's default key, so that a test never passes by accident of the environment.
 inline constexpr std::string_view kTestKey = "UnitTestKey0015";

@@ -71,9 +71,13 @@ TEST(Schema, StepsRunOncePerFileInStageOrder) {
     auto steps = transaction.prepare("SELECT name FROM schema_steps ORDER BY rowid");
     std::vector<std::string> names;
     while (steps.step()) names.push_back(steps.text(0));
-    ASSERT_FALSE(names.empty());
-    EXPECT_EQ(names.back(), "test counters");  // the feature stage comes after every frame step
-    EXPECT_NE(std::ranges::find(names, "accounts"), names.end());
+    const auto at = [&](std::string_view name) {
+        const auto found = std::ranges::find(names, name);
+        EXPECT_NE(found, names.end()) << name;
+        return found - names.begin();
+    };
+    EXPECT_LT(at("accounts"), at("test counters"));     // the frame's steps come before every feature's
+    EXPECT_LT(at("test counters"), at("viewer data"));  // within a stage, by name
 }
 
 TEST(Database, TransactionLeftWithoutCommitRollsBack) {

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(tabletest::openOffscreenGL());
         ServerTest::SetUp();
         // The care pictures, in the sizes the game draws them.
-        engine::FileUtils::shared().setResourceRoot(m_folder.path() + "data/");
+        engine::FileUtils::shared().setResourceRoot(m_folder.dir() + "data/");
         for (const auto& [name, width, height] : {std::tuple{"care_bubble", 40, 40},
                                                   {"care_bubble_sewingmachine", 24, 24},
                                                   {"care_bubble_hangar", 24, 24},
@@ -50,7 +50,7 @@ protected:
                                                   {"care_gauge_bg", 70, 14},
                                                   {"care_gauge", 66, 10},
                                                   {"care_bubble_profile", 42, 46}}) {
-            const std::string path = m_folder.path() + "data/" + CCareMng::kFolder + name + ".png";
+            const std::string path = m_folder.dir() + "data/" + CCareMng::kFolder + name + ".png";
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             ASSERT_TRUE(engine::Image::create(width * 2, height * 2, {200, 90, 120, 255})->saveToFile(path, false));
         }
@@ -198,8 +198,8 @@ protected:
         ServerTest::SetUp();
         cFriendManager::sharedFriendManager()->ResetFriendList();
         WZUserData::sharedWZUserData()->setSocialID("700");
-        engine::FileUtils::shared().setCachePath(m_folder.path() + "cache/");
-        std::filesystem::create_directories(m_folder.path() + "cache/userPhoto");
+        engine::FileUtils::shared().setCachePath(m_folder.dir() + "cache/");
+        std::filesystem::create_directories(m_folder.dir() + "cache/userPhoto");
     }
     tFriendInfo* addFriend(int userId) {
         auto* info = cFriendManager::initFriendInfo(new tFriendInfo());
@@ -210,7 +210,7 @@ protected:
         return info;
     }
     std::string touch(const std::string& relative) {
-        const std::string path = m_folder.path() + relative;
+        const std::string path = m_folder.dir() + relative;
         std::ofstream(path) << "jpeg";
         return path;
     }

@@ -21,11 +21,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(tabletest::openOffscreenGL());
         ServerTest::SetUp();
-        engine::FileUtils::shared().setResourceRoot(m_folder.path() + "data/");
+        engine::FileUtils::shared().setResourceRoot(m_folder.dir() + "data/");
         for (const char* placeholder :
              {"Image_UI_main/phone/pic_empty.png", "Image_UI_friend/Image_UI_friend_sub/thumbnail_empty_90.png",
               "Image_UI_friend/Image_UI_friend_sub/top_info_pic_dummy.png"})
-            writePicture(m_folder.path() + "data/" + placeholder, 45);
+            writePicture(m_folder.dir() + "data/" + placeholder, 45);
         UserPhotoManager::releaseManager();
     }
     void TearDown() override {
@@ -40,7 +40,7 @@ protected:
     }
     // A picture on the content server; its address.
     std::string servePicture(const std::string& name, int width) {
-        writePicture(m_folder.path() + "content/" + name, width);
+        writePicture(m_folder.dir() + "content/" + name, width);
         return server().contentBaseUrl() + std::string(server::kContentPath) + "/" + name;
     }
     int contentRequests() { return int(server().recorder().requests(server::Service::Content).size()); }
@@ -96,7 +96,7 @@ TEST_F(PhotoCache, AKeptPictureIsShownAtOnceAndLeavesTheTextureCacheWithItsSprit
 }
 
 TEST_F(PhotoCache, OnlyHttpAndHttpsAddressesAreFetched) {
-    const std::string secret = m_folder.path() + "secret.png";
+    const std::string secret = m_folder.dir() + "secret.png";
     writePicture(secret, 20);
     cFriendManager* friends = cFriendManager::sharedFriendManager();
     friends->addPhotoList("31", "file://" + secret);
@@ -127,7 +127,7 @@ TEST_F(PhotoCache, OnlyHttpAndHttpsAddressesAreFetched) {
 }
 
 TEST_F(PhotoCache, RedirectsAreFollowedOnlyToHttpAndHttps) {
-    const std::string secret = m_folder.path() + "secret.png";
+    const std::string secret = m_folder.dir() + "secret.png";
     writePicture(secret, 20);
     const std::string picture = servePicture("foto/sari.png", 64);
     httplib::Server redirector;
@@ -166,7 +166,7 @@ TEST_F(PhotoCache, BuiltInMemberAndMissingPicturesKeepTheirPlaceholder) {
     EXPECT_FLOAT_EQ(builtIn->getContentSize().width * builtIn->getScale(), 48);
 
     cFriendManager::sharedFriendManager()->addPhotoList("40", servePicture("foto/none.txt", 10));
-    std::filesystem::remove(m_folder.path() + "content/foto/none.txt");
+    std::filesystem::remove(m_folder.dir() + "content/foto/none.txt");
     auto missing = photos->getUserPhoto(std::int64_t(40), 38);
     ASSERT_TRUE(framesUntil([&] { return photos->workerCount() == 0; }));
     EXPECT_TRUE(static_cast<UserPhotoSprite*>(missing.get())->isDefaultImg());

@@ -7,6 +7,9 @@
 
 namespace tabletest {
 
+// The window of the tests: the game's design size at twice its scale.
+inline constexpr int kWindowWidth = 960, kWindowHeight = 640;
+
 inline bool openOffscreenGL() {
     static const bool ready = [] {
         ::setenv("LP_NUM_THREADS", "0", 0);
@@ -15,7 +18,7 @@ inline bool openOffscreenGL() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_Window* window = SDL_CreateWindow("model tests", 0, 0, 960, 640, SDL_WINDOW_OPENGL);
+        SDL_Window* window = SDL_CreateWindow("glimora tests", 0, 0, kWindowWidth, kWindowHeight, SDL_WINDOW_OPENGL);
         return window && SDL_GL_CreateContext(window);
     }();
     return ready;

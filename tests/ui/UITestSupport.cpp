@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/OffscreenGL.h"
 #include "ResourcePaths.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
@@ -22,26 +23,13 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace uitest {
 namespace {
-constexpr int kWidthPixels = 960, kHeightPixels = 640;
+constexpr int kWidthPixels = tabletest::kWindowWidth, kHeightPixels = tabletest::kWindowHeight;
 constexpr double kWallStart = 1'772'366'400;  // 1 March 2026, 12:00 UTC
 
-bool openWindow() {
-    static const bool ready = [] {
-        ::setenv("LP_NUM_THREADS", "0", 0);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_Window* window = SDL_CreateWindow("ui tests", 0, 0, kWidthPixels, kHeightPixels, SDL_WINDOW_OPENGL);
-        return window && SDL_GL_CreateContext(window);
-    }();
-    return ready;
-}
 }  // namespace
 
 void UiTest::SetUp() {
-    ASSERT_TRUE(openWindow()) << SDL_GetError();
+    ASSERT_TRUE(tabletest::openOffscreenGL()) << SDL_GetError();
     engine::Clock::useSimulatedClock(kWallStart);
     auto& director = engine::Director::shared();
     director.reset();

@@ -17,11 +17,11 @@ namespace {
 
 // Key/value words (page "qx_call"), separated by blanks.
 constexpr std::string_view kKeyValueWords =
-    "getsystemalert setusernm infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
-    "saveviewerdata saveap purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
+    "getsystemalert infodevicetoken addpushoption updatetstep dailycnt rewarddaily setusercash "
+    "purchasefitem addmagicbox savegoldkey savepopdesigner addexpdp addpopdeco "
     "purchasecity addlicense mlevelup mpurchase getpreseelic addpreseelic getpreseelicreward "
     "preseelicreward savestaff kickstaff hirestaff myclotheslist batchclothesset inslicsale savedp "
-    "receiveorder refuseorder saveorder orderablelicenses confirmcomplete vset getrating checkpromotion gblist "
+    "receiveorder refuseorder saveorder orderablelicenses confirmcomplete getrating checkpromotion gblist "
     "insappushdata changepush";
 
 // JSON words (pages "platform" and "platformh"), separated by blanks.

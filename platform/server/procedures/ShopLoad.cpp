@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Account.h"
 #include "Rewards.h"
 #include "ShopState.h"
 #include "server/Database.h"
@@ -69,7 +70,7 @@ GameReply userInfo(const GameRequest& request, ProcedureContext& context) {
         {"tutorial_step", s.tutorialStep},
         {"tile_map", shop::valueOf(s.tiles)},
         {"furniture_map", shop::valueOf(s.furniture)},
-        {"viewer_data", ValueMap{{"ConfigData", ""}}},
+        {"viewer_data", ValueMap{{"ConfigData", account::configData(context, s.userId)}}},
     };
     ValueMap data{
         {"user", user},

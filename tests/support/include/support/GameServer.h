@@ -76,7 +76,7 @@ public:
     static constexpr std::chrono::milliseconds kRequestWait{60'000};
 
 private:
-    TempFolder m_folder{"glimora-server"};
+    testsupport::TempFolder m_folder{"glimora-server"};
     std::string m_requestKey;
     std::filesystem::path m_contentFolder;
     std::filesystem::path m_databaseFile;

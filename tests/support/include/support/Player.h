@@ -132,7 +132,7 @@ private:
 
     GameServer* m_server;
     PlayerOptions m_options;
-    TempFolder m_folder{"glimora-player"};
+    testsupport::TempFolder m_folder{"glimora-player"};
     std::filesystem::path m_dataFolder;
     std::unique_ptr<ChildProcess> m_child;
     int m_launches = 0;
