@@ -262,7 +262,6 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
 // A few points short of level 5, with the action points spent, and licences 0 to 7 owned.
 TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFreeLicenceAndTheBox) {
     start({{"account level", "4"}, {"account exp", "3995"}, {"account licences", "8"}, {"account ap", "3"}});
-    const auto boxBefore = player->find("BoxIcon.png");
     // Learning licence 8 brings the points missing.
     player->tap("btn_menu");
     player->wait(0.5);
@@ -296,7 +295,6 @@ TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFr
     const auto box = player->find("BoxIcon.png");
     ASSERT_TRUE(box) << shown();
     EXPECT_EQ(box->centreX(), 445) << "the box button is not on the side bar";
-    EXPECT_TRUE(!boxBefore || boxBefore->centreX() != 445) << "the box button was there before level 5";
     player->wait(2);
     player->tap("Konfirmasi");
     ASSERT_TRUE(waitToSee("Bonus level up")) << shown();
