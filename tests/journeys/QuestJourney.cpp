@@ -20,6 +20,8 @@ using journey::GameServer;
 using journey::Player;
 
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+// Seconds a quest window takes to slide in; its buttons are tapped where they come to rest.
+constexpr double kSlideIn = 1.5;
 constexpr const char* kServerLost = "Sambungan ke server game terputus. Masuk ke layar log in.";
 constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 
@@ -81,12 +83,13 @@ protected:
         player->wait(0.5);
         player->tap(240, 160);
         ASSERT_TRUE(waitToSee("Terima Reward")) << "no quest window after the talk; the screen shows" << shown();
+        player->wait(kSlideIn);
     }
 
     // Taps the picture place of the episode page's quest n (0 to 2), which stand left to right.
     void tapEpisodePicture(std::size_t n) {
         ASSERT_TRUE(waitToSee("questepisode_bg.png")) << "no episode page; the screen shows" << shown();
-        player->wait(1);
+        player->wait(kSlideIn);
         std::vector<journey::ScreenItem> places;
         for (const auto& item : player->list())
             if (item.isNamed("questepisode_bg.png")) places.push_back(item);
@@ -189,9 +192,13 @@ TEST_F(QuestJourney, TheStoryButtonsComeWithNewBubblesAndATalkLeadsToTheWindowAf
     ASSERT_TRUE(showButton("icon_story1.png")) << shown();
     player->tap("icon_story1.png");
     ASSERT_TRUE(waitToSee("Pindah")) << "no quest window; the screen shows" << shown();
+    player->wait(kSlideIn);
     player->tap("btn_goto.png");
     ASSERT_TRUE(waitToSee("Silakan pilih karyawan yang akan dipekerjakan.")) << "no staff list" << shown();
-    player->drag(400, 140, 100, 140);
+    // The open place of the staff list lies at its end.
+    player->wait(1);
+    if (!player->sees("label_hire")) player->drag(400, 140, 100, 140);
+    ASSERT_TRUE(waitToSee("label_hire", 5)) << "the staff list has no open place" << shown();
     player->tap("label_hire");
     player->expect("Teman");
     player->tap("Orang");
@@ -237,7 +244,7 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
     ASSERT_TRUE(showButton("icon_story2.png")) << shown();
     player->tap("icon_story2.png");
     player->expect("questepisode_bg.png");
-    player->wait(1);
+    player->wait(kSlideIn);
     EXPECT_EQ(countOf("story_image/"), 2u);
     EXPECT_EQ(countOf("stamp_done.png"), 1u);
     player->tap("btn_close.png");
@@ -339,6 +346,7 @@ TEST_F(QuestJourney, FourQuestsPageTheColumnAndTheLicenceConditionsShortcutOpens
     player->tap("icon_story2.png");
     tapEpisodePicture(0);
     player->expect("Terima Reward");
+    player->wait(kSlideIn);
     EXPECT_TRUE(player->sees("Ilmu baru"));
 
     // Five cash to finish it at once, and only two in the purse: the refill question, and nothing goes out.
