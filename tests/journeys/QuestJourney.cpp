@@ -169,8 +169,9 @@ protected:
     std::unique_ptr<Player> player;
 };
 
+// Licences 0 to 7 owned, so that the next one is there to be learnt.
 TEST_F(QuestJourney, TheStoryButtonsComeWithNewBubblesAndATalkLeadsToTheWindowAfterWhichTheQuestCounts) {
-    start({{"account level", "4"}});
+    start({{"account level", "4"}, {"account exp", "0"}, {"account licences", "8"}});
     // One new quest a step: the three story lines and the level's extra line, each as new and sent as unread.
     waitForTheColumn(4);
     EXPECT_TRUE(player->sees("quest_bubble_newquest.png"));
@@ -182,31 +183,26 @@ TEST_F(QuestJourney, TheStoryButtonsComeWithNewBubblesAndATalkLeadsToTheWindowAf
     ASSERT_TRUE(showButton("icon_story1.png")) << shown();
     player->tap("icon_story1.png");
     listenToTheTalk({"Rani", "Bima", "Rani", "Bima"});
-    EXPECT_TRUE(player->sees("Staf pertama"));
+    EXPECT_TRUE(player->sees("Lisensi pertama"));
     player->tap("btn_close.png");
     player->wait(2);
     EXPECT_FALSE(player->sees("Terima Reward"));
     EXPECT_EQ(quest(1, "read"), 1);
 
-    // Read, the quest opens its window at once, and counts: its shortcut leads to the staff, and a hire finishes it.
+    // Read, the quest opens its window at once, and counts: its shortcut leads to the licence book, and a licence
+    // learnt there finishes it.
     ASSERT_TRUE(showButton("icon_story1.png")) << shown();
     player->tap("icon_story1.png");
     ASSERT_TRUE(waitToSee("Pindah")) << "no quest window; the screen shows" << shown();
     player->wait(kSlideIn);
     player->tap("btn_goto.png");
-    ASSERT_TRUE(waitToSee("Silakan pilih karyawan yang akan dipekerjakan.")) << "no staff list" << shown();
-    // The open place of the staff list lies at its end.
+    ASSERT_TRUE(waitToSee("license_title")) << "the shortcut did not open the licence book" << shown();
     player->wait(1);
-    if (!player->sees("label_hire")) player->drag(400, 140, 100, 140);
-    ASSERT_TRUE(waitToSee("label_hire", 5)) << "the staff list has no open place" << shown();
-    player->tap("label_hire");
-    player->expect("Teman");
-    player->tap("Orang");
-    player->expect("Baldwin");
-    player->tap("pic_npc_6");
-    player->expect("Ingin mempekerjakan Dongi sebagai karyawan?");
-    player->tap("Mempekerjakan");
-    ASSERT_TRUE(server.waitForRequest("hirestaff"));
+    player->tap("Belajar");
+    player->expect("Tidak");
+    player->tap("Ya");
+    player->expect("Perolehan lisensi");
+    ASSERT_TRUE(server.waitForRequest("addlicense"));
     for (int waited = 0; waited < 20 && quest(1, "count1") != 1; ++waited) player->wait(0.5);
     EXPECT_EQ(quest(1, "count1"), 1);
     player->finish();
