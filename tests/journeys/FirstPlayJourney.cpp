@@ -92,15 +92,30 @@ std::vector<ScriptLine> scriptLines() {
 void playBetween(Player& player, const std::string& from, const std::string& to) {
     const auto lines = scriptLines();
     ASSERT_FALSE(lines.empty()) << scriptFile();
-    bool playing = false;
+    bool playing = false, courierNext = false;
     for (const auto& [number, line] : lines) {
         if (!playing) {
             playing = line.rfind(from, 0) == 0;
             continue;
         }
         if (!to.empty() && line.rfind(to, 0) == 0) return;
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty() || line.front() == '#') {
+            courierNext = line.rfind("# Step 20", 0) == 0;
+            continue;
+        }
         SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
+        // The script taps the courier where a first play finds him; a shop resumed later sees him walk elsewhere,
+        // so his cap is tapped where he stands.
+        if (courierNext && line.rfind("tap ", 0) == 0 && line.find('"') == std::string::npos) {
+            courierNext = false;
+            std::optional<journey::ScreenItem> courier;
+            for (const auto& person : shopjourney::peopleOn(player.list()))
+                if (person.role == "courier") courier = person.item;
+            if (courier) {
+                player.tap(courier->centreX(), courier->y + courier->height * 0.8f);
+                continue;
+            }
+        }
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     ASSERT_TRUE(playing) << "the script has no line " << from;
