@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iostream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShopJourneySupport.h"
@@ -92,15 +92,30 @@ std::vector<ScriptLine> scriptLines() {
 void playBetween(Player& player, const std::string& from, const std::string& to) {
     const auto lines = scriptLines();
     ASSERT_FALSE(lines.empty()) << scriptFile();
-    bool playing = false;
+    bool playing = false, courierNext = false;
     for (const auto& [number, line] : lines) {
         if (!playing) {
             playing = line.rfind(from, 0) == 0;
             continue;
         }
         if (!to.empty() && line.rfind(to, 0) == 0) return;
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty() || line.front() == '#') {
+            courierNext = line.rfind("# Step 20", 0) == 0;
+            continue;
+        }
         SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
+        // The script taps the courier where a first play finds him; a shop resumed later sees him walk elsewhere,
+        // so his cap is tapped where he stands.
+        if (courierNext && line.rfind("tap ", 0) == 0 && line.find('"') == std::string::npos) {
+            courierNext = false;
+            std::optional<journey::ScreenItem> courier;
+            for (const auto& person : shopjourney::peopleOn(player.list()))
+                if (person.role == "courier") courier = person.item;
+            if (courier) {
+                player.tap(courier->centreX(), courier->y + courier->height * 0.8f);
+                continue;
+            }
+        }
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     ASSERT_TRUE(playing) << "the script has no line " << from;
@@ -244,11 +259,29 @@ bool waitingAtTheMachine(std::optional<int> animation) {
 // Plays on (at most `seconds` of game time) until the clerk's animation passes the test.
 bool waitForClerk(Player& player, bool (*test)(std::optional<int>), double seconds) {
     for (double waited = 0; waited < seconds; waited += 0.25) {
-        std::cerr << "DEBUG sewer " << sewerAnimation(player).value_or(-1) << "\n";
         if (test(sewerAnimation(player))) return true;
         player.wait(0.25);
     }
     return test(sewerAnimation(player));
+}
+
+// A point of the sewing machine that no one stands over.
+std::optional<std::pair<float, float>> machineBesideTheClerk(Player& player) {
+    const auto items = player.list();
+    const auto people = shopjourney::peopleOn(items);
+    for (const auto& item : items) {
+        if (!item.isNamed("Furniture100.png")) continue;
+        for (float fy : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f})
+            for (float fx : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
+                const float x = item.x + fx * item.width, y = item.y + fy * item.height;
+                bool covered = false;
+                for (const auto& person : people)
+                    covered |= x >= person.item.x && x <= person.item.x + person.item.width && y >= person.item.y &&
+                               y <= person.item.y + person.item.height;
+                if (!covered) return std::pair{x, y};
+            }
+    }
+    return std::nullopt;
 }
 
 // A clerk who dozes off refuses the machine; once awake again the same tap opens the sewing panel, and the step
@@ -266,16 +299,10 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     Player player(server);
     player.expect(firstExpectAfter("# Step 3:"));
     ASSERT_TRUE(waitForClerk(player, dozing, 90)) << "the clerk never dozed off";
-    for (const auto& person : shopjourney::peopleOn(player.list()))
-        std::cerr << "DEBUG before tap " << person.role << " " << person.animation << " " << person.item.x << ","
-                  << person.item.y << "\n";
-    player.tap(265, 160);
-    for (int i = 0; i < 8; ++i) {
-        for (const auto& person : shopjourney::peopleOn(player.list()))
-            std::cerr << "DEBUG after tap " << person.role << " " << person.animation << " " << person.item.x << ","
-                      << person.item.y << "\n";
-        player.wait(0.25);
-    }
+    // A tap on the dozing clerk would only wake it: the machine is tapped beside it.
+    const auto machine = machineBesideTheClerk(player);
+    ASSERT_TRUE(machine) << "no part of the machine is free of people" << shownAt(player);
+    player.tap(machine->first, machine->second);
     const bool refused = waitForText(
         player,
         {"Sedang proses produksi~", "Mesin jahit tidak bisa beroperasi jika tidak ada karyawan untuk mesin jahit."});

@@ -7,6 +7,7 @@
 
 #include "ReplyReader.h"
 #include "ServerTest.h"
+#include "server/Database.h"
 
 namespace {
 
@@ -95,6 +96,52 @@ TEST_F(QuestProcedures, DuringTheTutorialOnlyTheChapterBonusesRaiseTheLevel) {
     EXPECT_EQ(userValue("level"), 2) << "one level a bonus";
     call("updatetstep", {{"step", "0"}});
     EXPECT_EQ(userValue("tutorial_step"), 0);
+}
+
+// A player who left the tutorial at a saved step: the first sign-in finds the character made and the shop holding
+// what the tutorial had given by then.
+class SavedTutorialStep : public QuestProcedures {
+protected:
+    void SetUp() override {
+        m_accountStart = "new";
+        createServer();
+        start();
+        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+    }
+    void saveStep(int step) {
+        auto transaction = server().database().begin();
+        transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account tutorial step', ?1)",
+                            std::to_string(step));
+        transaction.commit();
+    }
+};
+
+TEST_F(SavedTutorialStep, TheShopHoldsWhatTheTutorialGaveUpToThatStep) {
+    struct Case {
+        int step, level;
+        std::size_t licences, mirrors;
+    };
+    // One account each: the option only shapes a shop the account does not have yet.
+    const Case cases[] = {{3, 1, 1, 0}, {4, 1, 1, 0}, {10, 3, 1, 0}, {17, 4, 1, 1}, {22, 4, 1, 1}};
+    int socialNo = 8000;
+    for (const auto& c : cases) {
+        saveStep(c.step);
+        const std::string site = std::to_string(++socialNo);
+        ASSERT_EQ(GameReplyReader(postGame("makeloginkey", {{"site_id", site}}, ++m_seq, site).body).text("return"),
+                  "OK");
+        GameReplyReader info(postGame("uinfo", {{"site_id", site}}, ++m_seq, site).body);
+        ASSERT_EQ(info.text("return"), "OK") << "step " << c.step;
+        const auto player = member(info.at("data"), "user");
+        EXPECT_EQ(member(player, "tutorial_step").as<long long>(), c.step);
+        EXPECT_EQ(member(player, "level").as<long long>(), c.level) << "step " << c.step;
+        EXPECT_EQ(member(player, "before_level").as<long long>(), c.level) << "no level-up waits";
+        std::size_t mirrors = 0;
+        for (const auto& piece : list(member(player, "furniture_map")))
+            mirrors += list(piece)[2].as<long long>() == 3300;
+        EXPECT_EQ(mirrors, c.mirrors) << "step " << c.step;
+        GameReplyReader licences(postGame("licenselist", {}, ++m_seq, site).body);
+        EXPECT_EQ(list(licences.at("data")).size(), c.licences) << "step " << c.step;
+    }
 }
 
 }  // namespace

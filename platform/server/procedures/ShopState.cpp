@@ -282,13 +282,14 @@ void applyAccountOverrides(server::ProcedureContext& context, Shop& shop) {
         shop.furniture = defaultFurniture(shop.size);
         functionalRecords(shop);
     }
-    // "account level" and "account exp" put the player elsewhere on the ladder, "account cash" gives another purse;
-    // "account licences" keeps only the first n licences of the start, so that the next ones are still there to be
-    // learnt; "account tutorial step" has the tutorial go on from that step at the first sign-in.
+    // "account level" and "account exp" put the player elsewhere on the ladder, "account cash" and "account ap"
+    // give another purse; "account licences" keeps only the first n licences of the start, so that the next ones are
+    // still there to be learnt; "account tutorial step" has the tutorial go on from that step at the first sign-in.
     if (const auto level = option("account level")) shop.level = shop.beforeLevel = *level;
     if (const auto step = option("account tutorial step")) shop.tutorialStep = *step;
     if (const auto exp = option("account exp")) shop.exp = *exp;
     if (const auto cash = option("account cash")) shop.cash = *cash;
+    if (const auto ap = option("account ap")) shop.ap = *ap;
     if (const auto owned = option("account licences"); owned && *owned < int(shop.licences.size())) {
         Json::Value kept(Json::arrayValue);
         for (int i = 0; i < std::max(0, *owned); ++i) kept.append(shop.licences[i]);
