@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ShopAIFixture.h"
+#include "characters/ai/Handovers.h"
 #include "map/CIsometricMap.h"
 #include "map/FurnitureKind.h"
 #include "map/IntPoint.h"
@@ -135,6 +136,42 @@ TEST_F(FaultsTest, TheFloorSearchTriesFiveHundredAndOneTilesThenTheCustomerLeave
     EXPECT_TRUE(floor->draws.empty());
     EXPECT_EQ(customer.getM_state(), MoveState::Arrived);
     EXPECT_EQ(customer.getM_nextAIState(), Leave);
+}
+
+TEST_F(FaultsTest, AClerkSentToACallInTheMiddleOfAnErrandGivesItsReservationBack) {
+    const MapCell h = CIsometricMap::diamondCell(3, 3);
+    const int hanger = hangerAt(h.x, h.y);
+    const MapCell m = CIsometricMap::diamondCell(6, 6);
+    const int mannequin = mannequinAt(m.x, m.y);
+    if (map().targets(ItemType::Mannequin)->empty()) map().registerTarget(ItemType::Mannequin, mannequin);
+    auto hangerHasRoom = [&] {
+        auto spot = IntPoint::create(0, 0);
+        const int place = map().getItemHangerPosition(ItemType::Hanger, spot.get(), nullptr, 1, 1);
+        const bool room = spot->x != 0 || spot->y != 0;
+        if (room) map().returnTarget(ItemType::Hanger, hanger, place);
+        return room;
+    };
+    ASSERT_TRUE(hangerHasRoom());
+
+    // On its way to a hanger for a display request, the clerk is handed a call.
+    auto& clerk = addClerk(3);
+    clerk.setM_AIState(DressToHanger);
+    GameSceneAI::processAI(clerk, *floor);
+    ASSERT_EQ(clerk.getM_usingTargetKind(), TargetKind::Hanger);
+    clerk.setM_AIState(ServeToHanger);
+    GameSceneAI::processAI(clerk, *floor);
+    EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::Hanger);
+    EXPECT_TRUE(hangerHasRoom()) << "the clerk holds one of the hanger's two places, not both";
+
+    // On its way to a mannequin with a piece: the mannequin goes back to the free list.
+    ai::freeHangerPlace(clerk, *floor);
+    ASSERT_TRUE(map().setMannequinTarget(mannequin));
+    clerk.setM_usingTarget(unsigned(mannequin));
+    clerk.setM_usingTargetKind(TargetKind::Mannequin);
+    clerk.setM_AIState(ServeToHanger);
+    GameSceneAI::processAI(clerk, *floor);
+    EXPECT_EQ(map().targets(ItemType::Mannequin)->count(), 1u);
+    EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::Hanger);
 }
 
 }  // namespace

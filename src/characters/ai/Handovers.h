@@ -41,7 +41,8 @@ inline constexpr const char* kItemKeys[] = {"LicenseNum", "Kind", "Type", "Cost"
 int piecesPerItem(ShopFloor& floor);
 
 // Reserves a standing place at the hanger nearest to the character and walks there, then `next`. False (and
-// nothing reserved) when no hanger has room.
+// nothing reserved) when no hanger has room. A hanger place or mannequin the character still holds is given back
+// first.
 bool walkToNearestHanger(GCharacter& character, ShopFloor& floor, unsigned next);
 // Frees the hanger place the character holds (kind Hanger), if any.
 void freeHangerPlace(GCharacter& character, ShopFloor& floor);
