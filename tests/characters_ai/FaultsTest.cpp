@@ -138,6 +138,36 @@ TEST_F(FaultsTest, TheFloorSearchTriesFiveHundredAndOneTilesThenTheCustomerLeave
     EXPECT_EQ(customer.getM_nextAIState(), Leave);
 }
 
+TEST_F(FaultsTest, APieceThatCannotReachAFittingRoomGoesBackToTheStock) {
+    // No fitting room is free and every floor tile the search draws is taken, or the room has no path.
+    map().pushCharacterArray(5, 23, 40);
+    for (bool noPath : {false, true}) {
+        SCOPED_TRACE(noPath);
+        floor->stockAdded.clear();
+        auto& customer = addCustomer(12);
+        customer.getM_carryList()->removeAllObjects();
+        if (noPath) {
+            customer.getM_carryList()->addObject(item(501));
+            customer.setM_isLift(true);
+            customer.setM_state(MoveState::PlanPath);
+            customer.setM_nextAIState(EnterFittingRoom);
+            GameSceneAI::handleNoPath(customer, *floor);
+        } else {
+            auto ticket = item(501);
+            ticket->setString("3", "ID");
+            customer.getM_wantList()->addObject(ticket);
+            for (int k = 0; k < 2 * 501; ++k) floor->draws.push_back(0);
+            customer.setM_AIState(TakeDeliveredPiece);
+            GameSceneAI::processAI(customer, *floor);
+            EXPECT_TRUE(floor->draws.empty());
+        }
+        EXPECT_EQ(customer.getM_nextAIState(), Leave);
+        EXPECT_EQ(floor->stockAdded, (std::vector<std::pair<int, int>>{{501, 1}}));
+        EXPECT_TRUE(customer.getM_carryList()->empty());
+        EXPECT_FALSE(customer.getM_isLift());
+    }
+}
+
 TEST_F(FaultsTest, AClerkSentToACallInTheMiddleOfAnErrandGivesItsReservationBack) {
     const MapCell h = CIsometricMap::diamondCell(3, 3);
     const int hanger = hangerAt(h.x, h.y);

@@ -170,4 +170,11 @@ void dropFirstCarried(GCharacter& character, ShopFloor& floor) {
     floor.setLift(character, 0);
 }
 
+void putPieceBackInStock(GCharacter& customer, ShopFloor& floor) {
+    if (auto* piece = recordAt(*customer.getM_carryList(), 0))
+        floor.addToHangerStock(intOf(*piece, "LicenseNum"), piecesPerItem(floor));
+    floor.refreshHangerLabel();
+    dropFirstCarried(customer, floor);
+}
+
 }  // namespace ai

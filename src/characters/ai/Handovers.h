@@ -54,5 +54,8 @@ StockTake takeFromStock(GCharacter& clerk, ShopFloor& floor, engine::Dictionary&
 
 // Empties the character's hands of their first piece.
 void dropFirstCarried(GCharacter& character, ShopFloor& floor);
+// Puts the first piece in the customer's hands back into the hanger stock (two pieces with wings) and empties the
+// hands of it.
+void putPieceBackInStock(GCharacter& customer, ShopFloor& floor);
 
 }  // namespace ai
