@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ShopAIFixture.h"
+#include "characters/ai/Handovers.h"
 #include "map/CIsometricMap.h"
 #include "map/FurnitureKind.h"
 #include "map/IntPoint.h"
@@ -135,6 +136,72 @@ TEST_F(FaultsTest, TheFloorSearchTriesFiveHundredAndOneTilesThenTheCustomerLeave
     EXPECT_TRUE(floor->draws.empty());
     EXPECT_EQ(customer.getM_state(), MoveState::Arrived);
     EXPECT_EQ(customer.getM_nextAIState(), Leave);
+}
+
+TEST_F(FaultsTest, APieceThatCannotReachAFittingRoomGoesBackToTheStock) {
+    // No fitting room is free and every floor tile the search draws is taken, or the room has no path.
+    map().pushCharacterArray(5, 23, 40);
+    for (bool noPath : {false, true}) {
+        SCOPED_TRACE(noPath);
+        floor->stockAdded.clear();
+        auto& customer = addCustomer(12);
+        customer.getM_carryList()->removeAllObjects();
+        if (noPath) {
+            customer.getM_carryList()->addObject(item(501));
+            customer.setM_isLift(true);
+            customer.setM_state(MoveState::PlanPath);
+            customer.setM_nextAIState(EnterFittingRoom);
+            GameSceneAI::handleNoPath(customer, *floor);
+        } else {
+            auto ticket = item(501);
+            ticket->setString("3", "ID");
+            customer.getM_wantList()->addObject(ticket);
+            for (int k = 0; k < 2 * 501; ++k) floor->draws.push_back(0);
+            customer.setM_AIState(TakeDeliveredPiece);
+            GameSceneAI::processAI(customer, *floor);
+            EXPECT_TRUE(floor->draws.empty());
+        }
+        EXPECT_EQ(customer.getM_nextAIState(), Leave);
+        EXPECT_EQ(floor->stockAdded, (std::vector<std::pair<int, int>>{{501, 1}}));
+        EXPECT_TRUE(customer.getM_carryList()->empty());
+        EXPECT_FALSE(customer.getM_isLift());
+    }
+}
+
+TEST_F(FaultsTest, AClerkSentToACallInTheMiddleOfAnErrandGivesItsReservationBack) {
+    const MapCell h = CIsometricMap::diamondCell(3, 3);
+    const int hanger = hangerAt(h.x, h.y);
+    const MapCell m = CIsometricMap::diamondCell(6, 6);
+    const int mannequin = mannequinAt(m.x, m.y);
+    if (map().targets(ItemType::Mannequin)->empty()) map().registerTarget(ItemType::Mannequin, mannequin);
+    auto hangerHasRoom = [&] {
+        auto spot = IntPoint::create(0, 0);
+        const int place = map().getItemHangerPosition(ItemType::Hanger, spot.get(), nullptr, 1, 1);
+        const bool room = spot->x != 0 || spot->y != 0;
+        if (room) map().returnTarget(ItemType::Hanger, hanger, place);
+        return room;
+    };
+    ASSERT_TRUE(hangerHasRoom());
+
+    // On its way to a hanger for a display request, the clerk is handed a call.
+    auto& clerk = addClerk(3);
+    clerk.setM_AIState(DressToHanger);
+    GameSceneAI::processAI(clerk, *floor);
+    ASSERT_EQ(clerk.getM_usingTargetKind(), TargetKind::Hanger);
+    clerk.setM_AIState(ServeToHanger);
+    GameSceneAI::processAI(clerk, *floor);
+    EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::Hanger);
+    EXPECT_TRUE(hangerHasRoom()) << "the clerk holds one of the hanger's two places, not both";
+
+    // On its way to a mannequin with a piece: the mannequin goes back to the free list.
+    ai::freeHangerPlace(clerk, *floor);
+    ASSERT_TRUE(map().setMannequinTarget(mannequin));
+    clerk.setM_usingTarget(unsigned(mannequin));
+    clerk.setM_usingTargetKind(TargetKind::Mannequin);
+    clerk.setM_AIState(ServeToHanger);
+    GameSceneAI::processAI(clerk, *floor);
+    EXPECT_EQ(map().targets(ItemType::Mannequin)->count(), 1u);
+    EXPECT_EQ(clerk.getM_usingTargetKind(), TargetKind::Hanger);
 }
 
 }  // namespace

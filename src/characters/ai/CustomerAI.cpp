@@ -59,7 +59,12 @@ bool reserveFittingRoom(GCharacter& customer, ShopFloor& floor) {
 // A customer with a piece in hand: to a free fitting room, or to a floor tile to wait for one.
 void fittingRoomWalk(GCharacter& customer, ShopFloor& floor) {
     if (reserveFittingRoom(customer, floor)) return;
-    if (wanderThen(customer, floor, WaitForFittingRoom, Leave)) floor.showBubble(BubbleKind::DressRoom, customer);
+    if (wanderThen(customer, floor, WaitForFittingRoom, Leave)) {
+        floor.showBubble(BubbleKind::DressRoom, customer);
+    } else {
+        // Nowhere to wait: the piece goes back to the stock rather than out of the shop.
+        putPieceBackInStock(customer, floor);
+    }
 }
 
 CMannequin* reservedMannequin(GCharacter& customer, ShopFloor& floor) {

@@ -51,7 +51,11 @@ void GameSceneAI::handleNoPath(GCharacter& character, ShopFloor& floor) {
             giveMannequinBack();
             ai::switchTo(character, WaitForMannequin);
             break;
-        case EnterFittingRoom: ai::switchTo(character, Leave); break;
+        case EnterFittingRoom:
+            // The piece it was going to try on goes back to the stock; the room comes back when it is removed.
+            ai::putPieceBackInStock(character, floor);
+            ai::switchTo(character, Leave);
+            break;
         case CarryToHanger: {
             auto& making = floor.makingItems();
             for (std::size_t i = 0; i < making.count(); ++i) {

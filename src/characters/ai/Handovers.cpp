@@ -97,7 +97,21 @@ int piecesPerItem(ShopFloor& floor) {
     return floor.hasWings() ? 2 : 1;
 }
 
+void freeHangerPlace(GCharacter& character, ShopFloor& floor) {
+    if (character.getM_usingTargetKind() != TargetKind::Hanger) return;
+    floor.map().returnTarget(ItemType::Hanger, int(character.getM_usingTarget()), int(character.getM_subUsingTarget()));
+    character.setM_usingTargetKind(TargetKind::None);
+}
+
 bool walkToNearestHanger(GCharacter& character, ShopFloor& floor, unsigned next) {
+    // A character holds one reservation at a time. A clerk sent to a call in the middle of another errand still
+    // holds that errand's hanger place or mannequin: it goes back before the new place is taken.
+    if (character.getM_usingTargetKind() == TargetKind::Hanger) {
+        freeHangerPlace(character, floor);
+    } else if (character.getM_usingTargetKind() == TargetKind::Mannequin && character.getM_usingTarget() != 0) {
+        floor.map().returnTarget(ItemType::Mannequin, int(character.getM_usingTarget()), 0);
+        character.setM_usingTargetKind(TargetKind::None);
+    }
     auto point = IntPoint::create(0, 0);
     auto list = engine::Array::create();
     character.setM_subUsingTarget(unsigned(floor.map().getItemHangerPosition(
@@ -108,12 +122,6 @@ bool walkToNearestHanger(GCharacter& character, ShopFloor& floor, unsigned next)
     character.setM_usingTargetKind(TargetKind::Hanger);
     walkTo(character, unsigned(point->x), unsigned(point->y), next);
     return true;
-}
-
-void freeHangerPlace(GCharacter& character, ShopFloor& floor) {
-    if (character.getM_usingTargetKind() != TargetKind::Hanger) return;
-    floor.map().returnTarget(ItemType::Hanger, int(character.getM_usingTarget()), int(character.getM_subUsingTarget()));
-    character.setM_usingTargetKind(TargetKind::None);
 }
 
 StockTake takeFromStock(GCharacter& clerk, ShopFloor& floor, engine::Dictionary& job, bool forCustomer) {
@@ -160,6 +168,13 @@ void dropFirstCarried(GCharacter& character, ShopFloor& floor) {
     auto& hands = *character.getM_carryList();
     if (!hands.empty()) hands.removeObjectAtIndex(0);
     floor.setLift(character, 0);
+}
+
+void putPieceBackInStock(GCharacter& customer, ShopFloor& floor) {
+    if (auto* piece = recordAt(*customer.getM_carryList(), 0))
+        floor.addToHangerStock(intOf(*piece, "LicenseNum"), piecesPerItem(floor));
+    floor.refreshHangerLabel();
+    dropFirstCarried(customer, floor);
 }
 
 }  // namespace ai

@@ -41,7 +41,8 @@ inline constexpr const char* kItemKeys[] = {"LicenseNum", "Kind", "Type", "Cost"
 int piecesPerItem(ShopFloor& floor);
 
 // Reserves a standing place at the hanger nearest to the character and walks there, then `next`. False (and
-// nothing reserved) when no hanger has room.
+// nothing reserved) when no hanger has room. A hanger place or mannequin the character still holds is given back
+// first.
 bool walkToNearestHanger(GCharacter& character, ShopFloor& floor, unsigned next);
 // Frees the hanger place the character holds (kind Hanger), if any.
 void freeHangerPlace(GCharacter& character, ShopFloor& floor);
@@ -53,5 +54,8 @@ StockTake takeFromStock(GCharacter& clerk, ShopFloor& floor, engine::Dictionary&
 
 // Empties the character's hands of their first piece.
 void dropFirstCarried(GCharacter& character, ShopFloor& floor);
+// Puts the first piece in the customer's hands back into the hanger stock (two pieces with wings) and empties the
+// hands of it.
+void putPieceBackInStock(GCharacter& customer, ShopFloor& floor);
 
 }  // namespace ai
