@@ -12,15 +12,7 @@ namespace {
 
 class AccountProcedures : public ServerTest {
 protected:
-    void SetUp() override {
-        m_accountStart = "established";
-        createServer();
-        start();
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
-    }
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
-    }
+    void SetUp() override { startEstablished(); }
     msgpack::object user() {
         m_lastSignIn = std::make_unique<GameReplyReader>(call("uinfo", {{"site_id", std::string(kSocialNo)}}));
         EXPECT_EQ(m_lastSignIn->text("return"), "OK");
@@ -30,7 +22,6 @@ protected:
         return value.type == msgpack::type::STR ? std::stoll(value.as<std::string>()) : value.as<long long>();
     }
 
-    int m_seq = 0;
     std::unique_ptr<GameReplyReader> m_lastSignIn;
 };
 

@@ -12,16 +12,8 @@ namespace {
 
 class ProductionProcedures : public ServerTest {
 protected:
-    void SetUp() override {
-        m_accountStart = "established";
-        createServer();
-        start();
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
-    }
+    void SetUp() override { startEstablished(); }
 
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
-    }
     static long long integer(const msgpack::object& value) {
         if (value.type == msgpack::type::STR) return std::stoll(value.as<std::string>());
         return value.as<long long>();
@@ -46,7 +38,6 @@ protected:
     }
 
     std::unique_ptr<GameReplyReader> reply;
-    int m_seq = 0;
 };
 
 TEST_F(ProductionProcedures, LearningPaysTheLicencesOwnCurrencyAndRefusesWhatIsOwnedOrTooDear) {

@@ -17,15 +17,9 @@ constexpr std::int64_t kNoon = 20'000 * kDay + 12 * 3600;
 class RewardProcedures : public ServerTest {
 protected:
     void SetUp() override {
-        m_accountStart = "established";
-        createServer();
-        start();
+        startEstablished();
         server().clock().setTime(kNoon);
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
         ASSERT_EQ(call("uinfo", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
-    }
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
     }
     static std::vector<long long> numbers(const GameReplyReader& reply) {
         std::vector<long long> out;
@@ -51,8 +45,6 @@ protected:
         call("saveactivity", {{"gold", "0"}, {"cash", std::to_string(cash - cash_())}, {"exp", "0"}});
     }
     long long cash_() { return cash(); }
-
-    int m_seq = 0;
 };
 
 TEST_F(RewardProcedures, TheStreakCountsDaysInARowWrapsAfterSevenAndStartsAgainAfterAMissedDay) {

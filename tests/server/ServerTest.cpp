@@ -5,6 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 
+void ServerTest::startEstablished() {
+    m_accountStart = "established";
+    createServer();
+    start();
+    ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+}
+
 void ServerTest::createServer() {
     m_content = m_folder.path() / "content";
     m_database = m_folder.path() / "glimora.db";

@@ -4,6 +4,7 @@
 
 #include "ClientEncoder.h"
 #include "HttpClient.h"
+#include "ReplyReader.h"
 #include "server/LocalServer.h"
 #include "support/TempFolder.h"
 
@@ -31,6 +32,13 @@ protected:
     // How the server starts the shop of an account that has none; set before createServer.
     std::string m_accountStart = "new";
     void start() { m_server->start(); }
+    // The established shop's server, started, with the test's account holding its login key.
+    void startEstablished();
+    // A key/value request with the next "seq", read as the client reads it.
+    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
+        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
+    }
+    int m_seq = 0;
 
     server::LocalServer& server() { return *m_server; }
     const std::filesystem::path& contentFolder() const { return m_content; }

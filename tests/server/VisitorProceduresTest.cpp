@@ -15,14 +15,8 @@ constexpr std::int64_t kNoon = 20'000 * kDay + 12 * 3600;
 class VisitorProcedures : public ServerTest {
 protected:
     void SetUp() override {
-        m_accountStart = "established";
-        createServer();
-        start();
+        startEstablished();
         server().clock().setTime(kNoon);
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
-    }
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
     }
     // The sign-in reply's word on the designer.
     long long designerCalls() {
@@ -35,7 +29,6 @@ protected:
         transaction.execute("INSERT INTO server_options (name, value) VALUES ('designer visits', '1')");
         transaction.commit();
     }
-    int m_seq = 0;
 };
 
 TEST_F(VisitorProcedures, TheDesignerComesOnlyWhenTheServerSendsHimAndThenOnceADay) {
