@@ -198,6 +198,7 @@ protected:
 TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigningInAgain) {
     const auto goldBefore = account("gold");
     const auto plantsBefore = storedPieces(3304);
+    const int plantsDrawn = shown("Furniture3304");
     placePlant();
     const auto popularityBefore = popularityShown();
     ASSERT_TRUE(popularityBefore);
@@ -220,6 +221,7 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     player->restartGame();
     enterShop();
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
+    EXPECT_EQ(shown("Furniture3304"), plantsDrawn + 1) << "the new sign-in draws the bought plant";
     EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
     player->finish();
 }
@@ -586,6 +588,44 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
     // Once the notice is closed the list works on: a decoration is picked, dragged and bought, and the mode closes.
     const auto goldBefore = account("gold");
     player->tap("Konfirmasi");
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_2");
+    pickAndDrop(kPlant);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    closeMode();
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    player->finish();
+}
+
+// A shop of 8 x 8 at level 7: the next size needs level 8, yet its cell still asks the question.
+class LockedExtension : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        runOnServer(
+            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '8'), ('account level', '7')");
+    }
+};
+
+TEST_F(LockedExtension, BuyingASizeAboveThePlayersLevelClosesTheQuestionAndTheListWorksOn) {
+    const auto cashBefore = account("cash");
+    openFurnitureShop();
+    player->tap("furniture_tab_main_03");
+    player->expect("9 X 9");
+    player->tap("9 X 9");
+    player->expect("Ingin memperluas toko?");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_FALSE(player->sees("Ingin memperluas toko?")) << "the question has closed";
+    EXPECT_TRUE(player->sees(kList)) << "the list stays open";
+    EXPECT_TRUE(server.requestsOf("expandmap").empty()) << "nothing is bought below the level";
+    EXPECT_EQ(account("size"), 8);
+    EXPECT_EQ(account("cash"), cashBefore);
+
+    // The list takes taps again and a decoration is bought as usual.
+    const auto goldBefore = account("gold");
     player->tap("furniture_tab_main_01");
     player->tap("btn_menu_2");
     pickAndDrop(kPlant);
