@@ -1,8 +1,9 @@
-// Decoration mode over a real shop map: which cell a finger snaps to on a scrolled and zoomed map, and what the
-// end of a touch puts back under a held piece.
+// Decoration mode over a real shop map: which cell a finger snaps to on a scrolled and zoomed map, what the end of
+// a touch puts back under a held piece, and leaving the mode while the buy question is open.
 #include <gtest/gtest.h>
 
 #include "../map/MapTestSupport.h"
+#include "../support/TableFixture.h"
 #include "app/PivSpriteMap.h"
 #include "decoration/GameSceneDeco.h"
 
@@ -57,6 +58,51 @@ TEST_F(DecorationOnTheMap, TheEndOfATouchPutsTheSavedFloorBackOnlyOverAMarker) {
         deco->resetSelectedFurniture();
         EXPECT_EQ(map().getTileKind(kX, kY), CIsometricMap::kFloorKind) << "marker " << marker;
     }
+}
+
+// The same map under a running shop scene, as the controller has it while the mode is open.
+class DecorationInTheShop : public maptest::MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        layShop(0);
+        tabletest::addShopSceneTo(m_root);
+        deco = engine::make<GameSceneDeco>();
+        ASSERT_TRUE(deco->init(&map()));
+        ASSERT_NE(deco->getM_gameScene(), nullptr);
+    }
+    void TearDown() override {
+        deco.reset();
+        m_root = nullptr;
+        MapTest::TearDown();
+    }
+    engine::RefPtr<engine::Scene> m_root;
+    engine::RefPtr<GameSceneDeco> deco;
+};
+
+// A level-up leaves the mode while the question about a new plant is open: the question goes, and with it the wait
+// for its answer, so the plant that was never bought is taken off the map before anything is saved.
+TEST_F(DecorationInTheShop, LeavingWhileTheBuyQuestionIsOpenTakesTheUnboughtItemAway) {
+    constexpr int kPlant = 3304, kDesk = 102;
+    registerPiece(FurnitureKind::Ordinary, kPlant);
+    deco->selectSmallSizeObject(kPlant);
+    deco->setM_isPlaceable(true);
+    deco->generateObject({0, 0}, 10, 30, false);
+    const int plant = deco->getM_idxBuyingItem();
+    ASSERT_GT(plant, 0) << "the plant stands on the map, not yet bought";
+    ASSERT_NE(piece(plant), nullptr);
+    deco->setM_popupState(DecoPopup::BuySell);
+    // A sewing desk the map set aside earlier: its id is given out again once it is gone, so it must not linger.
+    registerPiece(FurnitureKind::SewingDesk, kDesk);
+    const int desk = create(kDesk, FurnitureKind::SewingDesk);
+    deco->getM_arrFurnituresToDelete()->addObject(engine::String::format("%d", desk));
+
+    deco->exitDecoMode();
+    EXPECT_EQ(deco->getM_popupState(), DecoPopup::None);
+    EXPECT_EQ(piece(plant), nullptr) << "the unbought plant has left the map";
+    EXPECT_EQ(deco->getM_idxBuyingItem(), GameSceneDeco::kNoBuyingItem);
+    EXPECT_EQ(deco->getM_arrFurnituresToDelete()->count(), 0u) << "the cancel clears what was set aside";
+    EXPECT_EQ(piece(desk), nullptr);
 }
 
 }  // namespace
