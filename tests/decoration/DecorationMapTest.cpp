@@ -2,12 +2,24 @@
 // a touch puts back under a held piece, and leaving the mode while the buy question is open.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../map/MapTestSupport.h"
 #include "../support/TableFixture.h"
+#include "app/PivGameData.h"
 #include "app/PivSpriteMap.h"
+#include "app/PivUtility.h"
 #include "decoration/GameSceneDeco.h"
+#include "decoration/GameSceneDecoProcess.h"
+#include "shopscene/GameScene.h"
 
 namespace {
+
+engine::RefPtr<engine::Dictionary> record(std::initializer_list<std::pair<const char*, std::string>> pairs) {
+    auto result = engine::Dictionary::create();
+    for (const auto& [key, value] : pairs) result->setString(value, key);
+    return result;
+}
 
 class DecorationOnTheMap : public maptest::MapTest {
 protected:
@@ -103,6 +115,30 @@ TEST_F(DecorationInTheShop, LeavingWhileTheBuyQuestionIsOpenTakesTheUnboughtItem
     EXPECT_EQ(deco->getM_idxBuyingItem(), GameSceneDeco::kNoBuyingItem);
     EXPECT_EQ(deco->getM_arrFurnituresToDelete()->count(), 0u) << "the cancel clears what was set aside";
     EXPECT_EQ(piece(desk), nullptr);
+}
+
+// The action-point list holds the machines in an order of its own: storing a machine that came out of the inventory
+// in this visit takes its own entry out of that list, found by the item, not the one at the record's place.
+TEST_F(DecorationInTheShop, StoringAMachineTakesItsOwnEntryOutOfTheActionPointList) {
+    constexpr int kWooden = 100, kGolden = 120;
+    GameScene& shop = *deco->getM_gameScene();
+    shop.initFurniture();
+    registerPiece(FurnitureKind::SewingMachine, kWooden);
+    const int machine = create(kWooden, FurnitureKind::SewingMachine, 1, 10, 30);
+    map().setSelectFurniture(machine, true);
+    ASSERT_EQ(map().selectedSewingMachine2(), machine);
+    shop.getM_machineDB()->addObject(
+        record({{"ID", std::to_string(machine)}, {"item_cd", "100"}, {"x", "10"}, {"y", "30"}}));
+    engine::Array* forAP = PivGameData::sharedData()->getM_arrMachineForAP();
+    ASSERT_NE(forAP, nullptr);
+    forAP->addObject(record({{"item_cd", std::to_string(kGolden)}}));
+    forAP->addObject(record({{"item_cd", std::to_string(kWooden)}}));
+
+    deco->getM_decoProcess()->processItemToInven();
+    EXPECT_EQ(shop.getM_machineDB()->count(), 0u) << "never saved, so its record simply goes";
+    ASSERT_EQ(forAP->count(), 1u);
+    EXPECT_EQ(PivUtility::valueForKeyInt("item_cd", forAP->at<engine::Dictionary>(0)), kGolden)
+        << "the other machine still counts";
 }
 
 }  // namespace
