@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CleanShopJourney.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/ProcedureTable.h"
@@ -996,6 +997,92 @@ TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas)
     player->finish();
 }
 
+// A mannequin stored in the shop edit and set up again from the inventory is known to the server by a new record,
+// which the layout save names: dressing it at once saves the outfit under that record.
+class RestoredMannequin : public journey::CleanShopJourney {
+protected:
+    std::int64_t displays() {
+        return server
+            .queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
+                          std::string(kPlayersShop))
+            .value_or(-1);
+    }
+    // The body of the mannequin in the show window by the right wall: of the mannequins shown, the rightmost.
+    std::optional<journey::ScreenItem> rightmostMannequin() {
+        std::optional<journey::ScreenItem> found;
+        for (const auto& item : player->list())
+            if (item.isNamed("M_chest_0_a") && (!found || item.centreX() > found->centreX())) found = item;
+        return found;
+    }
+};
+
+TEST_F(RestoredMannequin, IsDressedUnderTheRecordTheLayoutSaveGaveIt) {
+    enterCleanShop();
+    const auto before = displays();
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    auto body = rightmostMannequin();
+    ASSERT_TRUE(body);
+    player->tap(body->centreX(), body->centreY());
+    player->expect("btn_keep");
+    player->tap("btn_keep");
+    player->tap(455, 25);
+    player->wait(2);
+    ASSERT_EQ(displays(), before - 1) << "stored";
+
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_9");
+    player->expect(kList);
+    player->tap("furniture_tab_main_05");
+    player->tap("btn_menu_6");  // mannequins and show windows among the own items
+    player->expect("MannequinIcon2000");
+    const auto icon = player->find("MannequinIcon2000");
+    ASSERT_TRUE(icon);
+    player->tap(icon->centreX(), icon->centreY());
+    player->expect("btn_furnish");  // straight into the free show window
+    player->tap("btn_furnish");
+    player->tap(455, 25);
+    player->wait(2);
+    ASSERT_EQ(displays(), before) << "set up again";
+    // The server gives a new record the next id.
+    const std::string record = server
+                                   .queryText(
+                                       "SELECT max(CAST(json_extract(value, '$.id') AS INTEGER)) FROM shops, "
+                                       "json_each(json_extract(state, '$.displays')) WHERE" +
+                                       std::string(kPlayersShop))
+                                   .value_or("");
+    ASSERT_FALSE(record.empty());
+
+    body = rightmostMannequin();
+    ASSERT_TRUE(body);
+    player->tap(body->centreX(), body->centreY());
+    player->expect("mannequin_title");
+    player->wait(1);
+    player->tap("mannequin_tab01");
+    player->wait(0.5);
+    player->tap(80, 150);  // the first top
+    player->wait(0.5);
+    server.recorder().clear();
+    player->tap("Koordinasi selesai");
+    const auto saved = server.waitForRequest("savedp");
+    ASSERT_TRUE(saved);
+    std::string named;
+    for (const auto& pair : saved->pairs)
+        if (pair.key == "id") named = pair.value;
+    EXPECT_EQ(named, record) << "the outfit names the mannequin's new record";
+    player->expect("btn_menu");
+    EXPECT_EQ(server
+                  .queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.displays')) WHERE" +
+                                std::string(kPlayersShop) + "AND json_extract(value, '$.id') = '" + record +
+                                "' AND json_extract(value, '$.user_dp') != ''")
+                  .value_or(0),
+              1)
+        << "the server keeps the outfit";
+    player->finish();
+}
 }  // namespace
 
 namespace {
