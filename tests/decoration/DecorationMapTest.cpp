@@ -9,6 +9,8 @@
 #include "app/PivGameData.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
+#include "decoration/CPannelDP.h"
+#include "decoration/DecoSortingBar.h"
 #include "decoration/GameSceneDeco.h"
 #include "decoration/GameSceneDecoProcess.h"
 #include "shopscene/GameScene.h"
@@ -139,6 +141,45 @@ TEST_F(DecorationInTheShop, StoringAMachineTakesItsOwnEntryOutOfTheActionPointLi
     ASSERT_EQ(forAP->count(), 1u);
     EXPECT_EQ(PivUtility::valueForKeyInt("item_cd", forAP->at<engine::Dictionary>(0)), kGolden)
         << "the other machine still counts";
+}
+
+// The sort drop-down: its frame opens and closes it, an entry of the open bar becomes the catalogue's sort type and
+// the one the closed bar shows, and a tap elsewhere only closes it.
+TEST_F(DecorationInTheShop, TheSortingBarSetsTheChosenSortType) {
+    writePicture("Image_UI_ShopDeco/phone/item_select.png", 200, 40, {255, 255, 255, 255});
+    auto model = engine::make<CPannelDP>();
+    model->initWithLevel(1, 0, "", 0, 1, 0, 0);
+    deco->getM_gameScene()->setM_pannelDP(model.get());
+    auto panel = engine::Node::create();
+    auto bar = engine::make<DecoSortingBar>();
+    bar->init();
+    bar->addSpriteToParent(panel.get());
+    const auto frame = PivUtility::getRect(panel->getChildren().front().get(), 0);
+    const engine::Point onFrame{frame.midX(), frame.midY()};
+    auto centreOf = [&](int sortType) {
+        const engine::Rect rect = PivUtility::getRectLabel(bar->labelOf(sortType));
+        return engine::Point{rect.midX(), rect.midY()};
+    };
+
+    EXPECT_TRUE(bar->touchEndedSortingBarWithLocation(onFrame, nullptr));
+    EXPECT_FALSE(bar->isCollapsed());
+    EXPECT_TRUE(bar->touchEndedSortingBarWithLocation(onFrame, nullptr));
+    EXPECT_TRUE(bar->isCollapsed()) << "the frame closes it again";
+    EXPECT_EQ(model->m_sortType, 0);
+
+    bar->touchEndedSortingBarWithLocation(onFrame, nullptr);
+    EXPECT_TRUE(bar->touchEndedSortingBarWithLocation(centreOf(3), nullptr)) << "\"Item emas\"";
+    EXPECT_EQ(model->m_sortType, 3);
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_EQ(DecoSortingBar::sortTypeAt(0), 3);
+    EXPECT_TRUE(bar->labelOf(3)->isVisible());
+    EXPECT_FALSE(bar->labelOf(0)->isVisible());
+
+    bar->touchEndedSortingBarWithLocation(onFrame, nullptr);
+    EXPECT_FALSE(bar->touchEndedSortingBarWithLocation({470, 10}, nullptr)) << "a tap elsewhere is not taken";
+    EXPECT_TRUE(bar->isCollapsed());
+    EXPECT_EQ(model->m_sortType, 3);
+    deco->getM_gameScene()->setM_pannelDP(nullptr);
 }
 
 }  // namespace
