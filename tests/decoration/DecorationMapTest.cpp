@@ -1,18 +1,23 @@
-// Decoration mode over a real shop map: which cell a finger snaps to on a scrolled and zoomed map, what the end of
-// a touch puts back under a held piece, and leaving the mode while the buy question is open.
+// Decoration mode over a real shop map under a running shop scene: which cell a finger snaps to on a scrolled and
+// zoomed map, what the end of a touch puts back under a held piece, leaving the mode while the buy question is open,
+// storing a machine, the sorting bar and what a catalogue cell shows.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../map/MapTestSupport.h"
 #include "../support/TableFixture.h"
 #include "app/PivGameData.h"
+#include "app/PivIcon.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
+#include "app/WZUserData.h"
 #include "decoration/CPannelDP.h"
 #include "decoration/DecoSortingBar.h"
 #include "decoration/GameSceneDeco.h"
 #include "decoration/GameSceneDecoProcess.h"
+#include "decoration/ShopItem.h"
 #include "shopscene/GameScene.h"
 
 namespace {
@@ -180,6 +185,44 @@ TEST_F(DecorationInTheShop, TheSortingBarSetsTheChosenSortType) {
     EXPECT_TRUE(bar->isCollapsed());
     EXPECT_EQ(model->m_sortType, 3);
     deco->getM_gameScene()->setM_pannelDP(nullptr);
+}
+
+// A catalogue cell shows one price, in the first currency the row names; it counts what the player owns, and it
+// locks above the player's level with the price hidden.
+TEST_F(DecorationInTheShop, ACatalogueCellShowsOnePriceTheCountAndItsLock) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, std::string>> row;
+        unsigned moneyKind;
+        const char* price;
+        const char* count;
+        bool locked;
+    };
+    WZUserData::sharedWZUserData()->setServerLevel(5);
+    const Case cases[] = {
+        {"no price at all is gold 0", {{"Level", "1"}}, 0, "0", "", false},
+        {"gold before cash", {{"Price", "150"}, {"Cash", "3"}, {"Level", "5"}}, 0, "150", "", false},
+        {"cash", {{"Cash", "3"}}, 1, "3", "", false},
+        {"hearts", {{"heart", "40"}}, 2, "40", "", false},
+        {"three owned", {{"Price", "10"}, {"EA", "3"}}, 0, "10", "X3", false},
+        {"one level above the player", {{"Price", "10"}, {"Level", "6"}}, 0, "10", "", true},
+    };
+    for (const Case& c : cases) {
+        auto row = record({{"ObjectNum", "3304"}, {"ImgNum", "3304"}, {"Name", "Pot"}});
+        for (const auto& [key, value] : c.row) row->setString(value, key);
+        auto cell = engine::make<ShopItem>();
+        cell->initShopItem({0, 0}, 0);
+        cell->setStringWithInfo(row.get(), DecoList::Shop);
+        cell->loadSprite();
+        EXPECT_EQ(cell->getM_moneyKind(), c.moneyKind) << c.what;
+        EXPECT_EQ(cell->getM_lblPrice()->getString(), c.price) << c.what;
+        EXPECT_EQ(cell->getM_lblCount()->getString(), c.count) << c.what;
+        EXPECT_EQ(cell->getM_lblPrice()->isVisible(), !c.locked) << c.what;
+    }
+    EXPECT_EQ(ShopItem::iconFileOf(2000), "MannequinIcon2000.png");
+    EXPECT_EQ(ShopItem::iconFileOf(2001), "MannequinIcon2001.png");
+    EXPECT_EQ(ShopItem::iconFileOf(1999), "FurnitureIcon1999.png");
+    EXPECT_EQ(ShopItem::iconFileOf(2002), "FurnitureIcon2002.png");
 }
 
 }  // namespace
