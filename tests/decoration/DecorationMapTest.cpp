@@ -1,6 +1,6 @@
 // Decoration mode over a real shop map under a running shop scene: which cell a finger snaps to on a scrolled and
 // zoomed map, what the end of a touch puts back under a held piece, leaving the mode while the buy question is open,
-// storing a machine, the sorting bar and what a catalogue cell shows.
+// storing a machine, the ring around a selection, the sorting bar and what a catalogue cell shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "decoration/CPannelDP.h"
+#include "decoration/CursorCircle.h"
 #include "decoration/DecoSortingBar.h"
 #include "decoration/GameSceneDeco.h"
 #include "decoration/GameSceneDecoProcess.h"
@@ -223,6 +224,42 @@ TEST_F(DecorationInTheShop, ACatalogueCellShowsOnePriceTheCountAndItsLock) {
     EXPECT_EQ(ShopItem::iconFileOf(2001), "MannequinIcon2001.png");
     EXPECT_EQ(ShopItem::iconFileOf(1999), "FurnitureIcon1999.png");
     EXPECT_EQ(ShopItem::iconFileOf(2002), "FurnitureIcon2002.png");
+}
+
+// The ring around a selection: a placed piece may be stored, a piece still waiting to be bought may not, and a
+// previewed floor tile may be laid on the whole floor.
+TEST_F(DecorationInTheShop, TheRingOffersKeepOnlyForABoughtPieceAndAllForAFloorTile) {
+    constexpr int kPlant = 3304, kWood = 21204;
+    ASSERT_TRUE(map().isRealShopTile(10, 32));
+    const int placed = place(FurnitureKind::Ordinary, kPlant, 10, 32);
+    ASSERT_GT(placed, 0);
+    map().setSelectFurniture(placed, false);
+    deco->createCircleCursor();
+    ASSERT_NE(deco->getM_circleCursor(), nullptr);
+    EXPECT_EQ(deco->getM_circleCursor()->getM_nButtonCount(), 4u) << "cancel, select, rotate and keep";
+    EXPECT_FALSE(deco->getM_circleCursor()->getM_hasAllButton());
+    deco->resetSelectedFurnitureComplete();
+    deco->removeCircleCursor();
+
+    deco->selectSmallSizeObject(kPlant);
+    deco->setM_isPlaceable(true);
+    deco->generateObject({0, 0}, 10, 30, false);
+    ASSERT_NE(deco->getM_idxBuyingItem(), GameSceneDeco::kNoBuyingItem);
+    ASSERT_NE(deco->getM_circleCursor(), nullptr);
+    EXPECT_EQ(deco->getM_circleCursor()->getM_nButtonCount(), 3u) << "not yet bought: nothing to store";
+    deco->getM_decoProcess()->processAfterCancelButton();
+    EXPECT_EQ(deco->getM_circleCursor(), nullptr);
+
+    ASSERT_TRUE(map().isRealShopTile(11, 30));
+    deco->selectTile(kWood);
+    deco->setM_isPlaceable(true);
+    deco->generateObject({0, 0}, 11, 30, false);
+    ASSERT_NE(deco->getM_circleCursor(), nullptr);
+    EXPECT_EQ(deco->getM_circleCursor()->getM_nObjectKind(), CursorCircle::kFloorTile);
+    EXPECT_TRUE(deco->getM_circleCursor()->getM_hasAllButton());
+    EXPECT_EQ(map().getTileKind(11, 30), kWood) << "previewed";
+    deco->getM_decoProcess()->processAfterCancelButton();
+    EXPECT_EQ(map().getTileKind(11, 30), CIsometricMap::kFloorKind) << "the cancel gives the cell its floor back";
 }
 
 }  // namespace
