@@ -1,6 +1,7 @@
 // Decoration mode over a real shop map under a running shop scene: which cell a finger snaps to on a scrolled and
 // zoomed map, what the end of a touch puts back under a held piece, leaving the mode while the buy question is open,
-// storing a machine, the ring around a selection, the sorting bar and what a catalogue cell shows.
+// storing a machine, the ring around a selection, a floor for the whole shop, the sorting bar and what a catalogue
+// cell shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "../support/TableFixture.h"
 #include "app/PivGameData.h"
 #include "app/PivIcon.h"
+#include "app/PivPlistManager.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
@@ -19,6 +21,7 @@
 #include "decoration/GameSceneDeco.h"
 #include "decoration/GameSceneDecoProcess.h"
 #include "decoration/ShopItem.h"
+#include "map/CFurnitureData.h"
 #include "shopscene/GameScene.h"
 
 namespace {
@@ -260,6 +263,51 @@ TEST_F(DecorationInTheShop, TheRingOffersKeepOnlyForABoughtPieceAndAllForAFloorT
     EXPECT_EQ(map().getTileKind(11, 30), kWood) << "previewed";
     deco->getM_decoProcess()->processAfterCancelButton();
     EXPECT_EQ(map().getTileKind(11, 30), CIsometricMap::kFloorKind) << "the cancel gives the cell its floor back";
+}
+
+// A design for the whole floor is laid exactly when the purchase will be paid: every currency the row names must
+// cover the price of all the cells, whatever the player holds in the others.
+TEST_F(DecorationInTheShop, AWholeFloorIsAffordableOnlyWhenItsOwnCurrencyCoversEveryCell) {
+    struct Case {
+        const char* what;
+        const char* key;
+        const char* price;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {"gold for 120 cells", "Price", "40", true},         // 4800 of 5000 gold
+        {"gold short", "Price", "50", false},                // 6000
+        {"hearts short, cash plenty", "heart", "1", false},  // 120 of 40 hearts
+        {"cash for 120 cells", "Cash", "2", true},           // 240 of 300 cash
+    };
+    constexpr int kTile = 21240;
+    PivGameData& player = *PivGameData::sharedData();
+    player.setShopSize(10, 12);
+    player.setGold(5000);
+    player.setCash(300);
+    player.setSocialHeart(40);
+    for (const Case& c : cases) {
+        writeText("Plist/ShopItems.plist", tabletest::plistOf({{{"ObjectNum", std::to_string(kTile)},
+                                                                {"Kind", "4"},
+                                                                {"Tile", "1"},
+                                                                {"ImgNum", std::to_string(kTile)},
+                                                                {c.key, c.price}}}));
+        cPivPlistManager::GetInstance().loadAllPlistFiles();
+        CFurnitureData::removeData();
+        auto model = engine::make<CPannelDP>();
+        model->initWithLevel(1, 0, "", 0, 1, 0, 0);
+        deco->getM_gameScene()->setM_pannelDP(model.get());
+        deco->selectTile(kTile);
+        deco->setM_isPlaceable(true);
+        deco->generateObject({0, 0}, 10, 30, true);
+        ASSERT_TRUE(deco->isBeforeBuyItem()) << c.what;
+        deco->setM_popupAction(DecoAction::BuyWholeShop);
+        EXPECT_EQ(deco->getM_decoProcess()->isAffordable(), c.affordable) << c.what;
+        deco->getM_decoProcess()->processAfterCancelButton();
+    }
+    deco->getM_gameScene()->setM_pannelDP(nullptr);
+    CFurnitureData::removeData();
+    cPivPlistManager::GetInstance().init();
 }
 
 }  // namespace
