@@ -3,13 +3,16 @@
 
 #include <functional>
 
+#include "../replies/LoadReplyTestSupport.h"
 #include "UITestSupport.h"
 #include "app/WZUserData.h"
 #include "shopfloor/CGameSceneEmployee.h"
 #include "shopfloor/staff/CPannelEmployeeDP.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -62,6 +65,40 @@ TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFrien
     EXPECT_EQ(screen->getM_viewState(), CGameSceneEmployee::kFriends);
     EXPECT_EQ(shop->getGamePopupState(), PopupState::Employee);
     CGameSceneEmployee::m_employeeList = nullptr;
+}
+
+TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadingScreenUp) {
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    GameSceneUI* hud = shop->getGameUI();
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        bool loading;
+        unsigned popupShown;
+    };
+    // 19 is the service notice, which leads back to the sign-in; 0 stands for the kind pushed before.
+    const Case cases[] = {{true, 19}, {false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loading ? "loading" : "playing");
+        if (c.loading)
+            hud->showLoadingUI(0);
+        else
+            hud->hideLoadingUI(0);
+        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);
+        loadtest::Reply refused(loadtest::Map{{"mode", "stafflist"}, {"return", "INVALID_USER"}});
+        loadtest::callBack().callBackStaffListForSetting(refused.get());
+        EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), c.popupShown);
+    }
+    // Accepted while the staff screen's state is held but the screen itself has gone: the shop goes on.
+    shop->setGamePopupState(PopupState::Employee, false, false);
+    loadtest::Reply staff(
+        loadtest::Map{{"mode", "stafflist"},
+                      {"return", "OK"},
+                      {"data", loadtest::List{loadtest::List{"12", "Ayu", 0, "1^1^^^^^^^^1^22^^^", 0}}}});
+    loadtest::callBack().callBackStaffListForSetting(staff.get());
+    EXPECT_TRUE(shop->getM_isInitPopulation());
+    EXPECT_EQ(shop->getChildByTag(int(PopupState::Employee)), nullptr);
 }
 
 }  // namespace
