@@ -16,6 +16,7 @@
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
+#include "quests/QuestManager.h"
 #include "replies/HandlerSupport.h"
 #include "replies/ReplyValues.h"
 #include "rewards/CPannelAddCashGold.h"
@@ -488,6 +489,14 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                 }
             }
         }
+    } else if (scene && scene->getGamePopupState() == PopupState::OrderManage &&
+               !scene->getChildByTag(kOrderCheckTag) && scene->getGameOldPopupState() != PopupState::OrderManage &&
+               scene->getGameOldPopupState() != PopupState::OrderManageFromOrder) {
+        // The HUD's order button waits for this list to open the received orders; refused, the shop is played
+        // again instead of staying behind a panel that never comes.
+        scene->setGamePopupState(PopupState::Playing, true, true);
+        if (QuestManager* quests = QuestManager::sharedQuestManager()) quests->MenuQuestVisible(true);
+        if (GameSceneUI* hud = scene->getGameUI()) hud->showQuestArrow();
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
