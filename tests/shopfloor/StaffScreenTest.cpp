@@ -7,6 +7,8 @@
 #include "UITestSupport.h"
 #include "app/WZUserData.h"
 #include "shopfloor/CGameSceneEmployee.h"
+#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/cCharacDP.h"
 #include "shopfloor/staff/CPannelEmployeeDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -99,6 +101,29 @@ TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadi
     loadtest::callBack().callBackStaffListForSetting(staff.get());
     EXPECT_TRUE(shop->getM_isInitPopulation());
     EXPECT_EQ(shop->getChildByTag(int(PopupState::Employee)), nullptr);
+}
+
+TEST_F(StaffScreen, TheDressingRoomTakesNoPurchaseWhileTheLastBatchIsUnanswered) {
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    shop->setGamePopupState(PopupState::Playing, false, false);
+    shop->onStartCharacScene();
+    ASSERT_NE(shop->getM_isGameCharac(), nullptr);
+    auto top = engine::Dictionary::create();
+    for (const auto& [key, value] : {std::pair{"Kind", "1"}, {"Type", "2"}, {"Price", "600"}, {"ItemName", "top"}})
+        top->setString(value, key);
+    auto cell = engine::make<cCharacDP>();
+    cell->setDBInfo(top.get(), cCharacDP::kShop);
+    // An unanswered batch keeps its purchases for the next one, which would pay for them again.
+    shop->setNetworkLock(true);
+    cell->onbtnBuy();
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Charac);
+    EXPECT_EQ(shop->getChildByTag(int(PopupState::TwoButtonPopup)), nullptr);
+    shop->setNetworkLock(false);
+    cell->onbtnBuy();
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::TwoButtonPopup);
+    EXPECT_NE(shop->getChildByTag(int(PopupState::TwoButtonPopup)), nullptr);
 }
 
 }  // namespace
