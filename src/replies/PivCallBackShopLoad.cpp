@@ -63,6 +63,20 @@ void refusedDuringLoad() {
     if (hud && hud->getM_isLoadingShown()) replies::showServiceUnstable();
 }
 
+// The staff screen empties itself while a hire or a dismissal is answered and waits for the staff lists to build
+// it again. Refused, it shows its staff tab from the list it has, so that it can be used and closed.
+void staffListRefused(GameScene* scene) {
+    if (!scene || scene->getChildByTag(int(PopupState::NpcPromotion))) return;
+    const unsigned popup = scene->getGamePopupState();
+    if (popup != PopupState::Employee && popup != PopupState::NpcPromotion) return;
+    auto* screen = dynamic_cast<CGameSceneEmployee*>(scene->getChildByTag(kStaffScreenTag));
+    if (!screen) return;
+    engine::RefPtr<CGameSceneEmployee> held(screen);
+    if (popup == PopupState::NpcPromotion) scene->setGamePopupState(PopupState::Employee, true, true);
+    screen->RemoveSpritesFromScene();
+    screen->EmployeeSpritesClerk();
+}
+
 }  // namespace
 
 void PivCallBack::callBackMyLicense(ReplyMap* reply) {
@@ -167,6 +181,7 @@ void PivCallBack::callBackStaffListForSetting(ReplyMap* reply) {
     GameScene* scene = replies::shopScene();
     if (!replies::isOk(*this, reply) || !scene) {
         refusedDuringLoad();
+        staffListRefused(scene);
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
@@ -219,6 +234,7 @@ void PivCallBack::callBackStaffListForPopup(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     GameScene* scene = replies::shopScene();
     if (!replies::isOk(*this, reply) || !scene) {
+        staffListRefused(scene);
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }

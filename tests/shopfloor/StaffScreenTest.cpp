@@ -103,6 +103,35 @@ TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadi
     EXPECT_EQ(shop->getChildByTag(int(PopupState::Employee)), nullptr);
 }
 
+TEST_F(StaffScreen, AStaffListRefusedAfterADismissalBringsTheStaffTabBack) {
+    WZUserData::sharedWZUserData()->setSocialID("12");
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    auto owner = engine::Array::create();
+    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
+        owner->addObject(engine::String::create(value));
+    CGameSceneEmployee::m_employeeList = engine::Array::create();
+    CGameSceneEmployee::m_employeeList->addObject(owner);
+    auto screen = CGameSceneEmployee::create();
+    shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
+    shop->setGamePopupState(PopupState::Employee, false, false);
+    screen->showEmployee();
+    ASSERT_EQ(cells(screen.get(), CPannelEmployeeDP::kMember).size(), 1u);
+    shop->getGameUI()->hideLoadingUI(0);  // the shop is loaded
+    using Handler = void (PivCallBack::*)(ReplyMap*);
+    for (Handler handler : {&PivCallBack::callBackStaffListForPopup, &PivCallBack::callBackStaffListForSetting}) {
+        // The screen empties itself for the answer to a dismissal; the staff list that follows is refused.
+        screen->RemoveSpritesFromScene();
+        ASSERT_TRUE(cells(screen.get(), CPannelEmployeeDP::kMember).empty());
+        loadtest::Reply refused(loadtest::Map{{"mode", "stafflist"}, {"return", "DB_ERROR"}});
+        (loadtest::callBack().*handler)(refused.get());
+        EXPECT_EQ(cells(screen.get(), CPannelEmployeeDP::kMember).size(), 1u);
+        EXPECT_EQ(shop->getGamePopupState(), PopupState::Employee);
+    }
+    CGameSceneEmployee::m_employeeList = nullptr;
+}
+
 TEST_F(StaffScreen, TheDressingRoomTakesNoPurchaseWhileTheLastBatchIsUnanswered) {
     GameScene* shop = addShopScene();
     shop->initUI();
