@@ -323,14 +323,17 @@ TEST_F(QuestLoop, AnEpisodeListsItsThreeQuestsAndNoMore) {
     EXPECT_EQ(quests().get_ep_shop_set().grade_name[0], "B");
     EXPECT_EQ(quests().get_cur_quest(2)->story_title, "Lima lagi") << "the last matching row wins";
 
-    // A quest the file lacks closes the slot and leaves the episode as it was.
-    quests().CreateQuest(3, 9);
+    // The next quest of a line that the file lacks (a fresh record, as a paid reward leaves it, with no number of
+    // its own yet) closes the slot and leaves the episode as it was.
+    quests().CreateQuestData(3);
     quests().get_slot(3)->s_cur_quest_no = 9;
+    quests().get_slot(3)->s_cur_quest_new = true;
     writeTable("story_quest3.plist", {questRow(1, "Satu")});
     writeTable("episode3.plist", {{{"ep_num", "1"}, {"story_num", "1,2,3"}}});
+    const int episodeBefore = quests().get_episode(3)->ep_num;
     quests().LoadQuestFile(3, 9);
     EXPECT_EQ(quests().get_cur_quest_state(3), QuestSlotState::Closed);
-    EXPECT_EQ(quests().get_episode(3)->ep_num, -1);
+    EXPECT_EQ(quests().get_episode(3)->ep_num, episodeBefore);
 }
 
 TEST_F(QuestLoop, AnExtraLineReadsTheFilesOfItsCode) {
