@@ -223,12 +223,20 @@ TEST_F(QuestLoop, TheStateReplyRefillsSlotsAndIgnoresSlotsOutsideTheColumn) {
 TEST_F(QuestLoop, AnInstantFinishTakesItsPriceOnceAndWithoutAWindowGoesBackToTheColumn) {
     PivGameData::sharedData()->setCash(20);
     QuestData& quest = give(4, 1);
+    quest.story_quest_kind[1] = QUEST_KIND_STAFF_HIRED;
+    quest.story_quest_value[1] = 2;
     ASSERT_TRUE(quests().Update_Quest_Cash(4, 1));
     EXPECT_EQ(quests().get_cur_quest_state(4), QuestSlotState::Sending);
-    EXPECT_EQ(quest.quest_use_cash, 5);
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), 20u) << "nothing is taken before the server confirms";
+    // The other condition counts before the answer comes: its update does not carry the price again, and the
+    // finish still ends in its confirmation.
+    quests().Change_Quest_Value(QUEST_KIND_STAFF_HIRED, 0, 1);
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_EQ(sentOf("qupdatem").size(), 1u);
+    EXPECT_NE(sentOf("qupdatem")[0].find("[4,0,1,1,3,1,0,0,0,0]"), std::string::npos) << sentOf("qupdatem")[0];
+    EXPECT_EQ(quests().get_slot(4)->s_next_state, QuestSlotState::AfterCashFinish);
 
-    auto reply = updateReply(-1, 0, {4, 0, 1, 1, 3, 0, 0, 500, 0, 5});
+    auto reply = updateReply(-1, 0, {4, 0, 1, 1, 3, 0, 0, 0, 0, 5});
     handlers().callBackGameQuestUpdate(&reply.map);
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), 15u);
     EXPECT_TRUE(quest.story_quest_done[0]);
