@@ -241,7 +241,7 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
     EXPECT_EQ(quest(2, "read"), 0);
     EXPECT_EQ(account("gold"), gold + 300);
     EXPECT_EQ(account("cash"), cash - 3);
-    EXPECT_TRUE(player->sees(std::to_string(gold + 300))) << "the HUD's gold is not the server's" << shown();
+    EXPECT_TRUE(player->sees(std::to_string(account("gold")))) << "the HUD's gold is not the server's" << shown();
 
     // The episode page of the second quest: two pictures reached, the first quest stamped done.
     player->wait(4);
@@ -254,19 +254,32 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
     player->tap("btn_close.png");
     player->wait(1);
 
-    // Signed in again, and back from the title: still the second quest, unread and untouched, and paid only once.
+    // The second quest is read: its talk, then its window, closed.
+    ASSERT_TRUE(showButton("icon_story2.png")) << shown();
+    player->tap("icon_story2.png");
+    tapEpisodePicture(0);
+    listenToTheTalk({"Dimas", "Laras", "Dimas", "Laras"});
+    player->tap("btn_close.png");
+    for (int waited = 0; waited < 20 && quest(2, "read") != 1; ++waited) player->wait(0.5);
+    ASSERT_EQ(quest(2, "read"), 1);
+
+    // Back from the title in the same run, where the quest was started, and signed in again: still the second
+    // quest, read, and paid only once.
+    // A read quest keeps its place behind the new ones, which may be on the next page of the column.
+    returnToTheTitleAndBack();
+    player->wait(3);
+    EXPECT_TRUE(showButton("icon_story2.png")) << shown();
+    EXPECT_EQ(quest(2, "number"), 2);
+    EXPECT_EQ(quest(2, "read"), 1) << "the quest came back as new";
+    // The shop sells on meanwhile, for a few gold; a second reward would be 300 more.
+    EXPECT_LT(account("gold"), gold + 600);
     player->restartGame();
     waitForShop(false);
-    player->expect("icon_story2.png");
     player->wait(3);
+    EXPECT_TRUE(showButton("icon_story2.png")) << shown();
     EXPECT_EQ(quest(2, "number"), 2);
-    EXPECT_EQ(account("gold"), gold + 300);
-    returnToTheTitleAndBack();
-    player->expect("icon_story2.png");
-    player->wait(3);
-    EXPECT_EQ(quest(2, "number"), 2);
-    EXPECT_EQ(quest(2, "read"), 0);
-    EXPECT_EQ(account("gold"), gold + 300);
+    EXPECT_EQ(quest(2, "read"), 1);
+    EXPECT_LT(account("gold"), gold + 600);
     player->finish();
 }
 
