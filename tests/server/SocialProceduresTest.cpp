@@ -134,6 +134,36 @@ TEST_F(SocialProcedures, CareIsPaidOnceADayAndItsBubbleOnceCollected) {
     EXPECT_EQ(call(kSocialNo, "setcare", pair, "[\"15\"]").text("retCode"), "0") << "a new day";
 }
 
+// Hearts and care gold are paid for a shop that is there, and care only in a friend's: an id made up, or a player
+// who is no friend, is refused and pays nothing.
+TEST_F(SocialProcedures, VisitsAndCaresAboutOtherAccountsPayNothing) {
+    call(kSocialNo, "friends", "[]");
+    const auto heartsBefore = shopValue(kSocialNo, "heart");
+    const auto goldBefore = shopValue(kSocialNo, "gold");
+    struct Case {
+        const char* what;
+        std::string owner;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"a visit to no shop", "999999", "fvisit"},
+        {"a care in no shop", "999999", "setcare"},
+        {"a care in a stranger's shop", userId(kOther), "setcare"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reply = call(kSocialNo, c.mode, "[\"" + userId(kSocialNo) + "\",\"" + c.owner + "\"]", "[\"11\"]");
+        EXPECT_NE(reply.text("retCode"), "0");
+    }
+    EXPECT_EQ(shopValue(kSocialNo, "heart"), heartsBefore);
+    EXPECT_EQ(shopValue(kSocialNo, "gold"), goldBefore);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM cares"), 0);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM visits"), 0);
+    // The stranger's shop may still be visited: hearts go with the first visit of the day to any shop.
+    EXPECT_EQ(call(kSocialNo, "fvisit", "[\"" + userId(kSocialNo) + "\",\"" + userId(kOther) + "\"]").text("retCode"),
+              "0");
+}
+
 // The client reports an outside service's reward as [id, kind, sub-value, amount, ...]; the server credits it.
 TEST_F(SocialProcedures, OutsideRewardsAreCreditedByKind) {
     const auto materialPieces = [this](int code) {

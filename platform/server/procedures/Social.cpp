@@ -475,6 +475,8 @@ GameReply findNickname(const GameRequest& request, ProcedureContext& context) {
 GameReply visit(const GameRequest& request, ProcedureContext& context) {
     const std::int64_t self = sender(request, context);
     const std::int64_t owner = numberAt(request.json["data"], 1);
+    // Only a shop that is there can be visited: an id made up would give hearts of its own every day.
+    if (!shop::load(context, owner)) return answer(request, 1, ValueList{});
     std::string heartDay;
     auto row = context.database.prepare("SELECT heart_day FROM visits WHERE visitor_id = ?1 AND owner_id = ?2");
     row.bindAll(self, owner);
@@ -519,7 +521,8 @@ GameReply care(const GameRequest& request, ProcedureContext& context) {
     const std::int64_t kind = numberAt(request.json["rdata"], 0);
     auto done = context.database.prepare("SELECT 1 FROM cares WHERE carer_id = ?1 AND owner_id = ?2 AND day = ?3");
     done.bindAll(self, owner, today(context));
-    if (owner == self || done.step()) return answer(request, 1, ValueList{});
+    // Care is for a friend's shop, as the client offers it: any other id would be paid as well.
+    if (owner == self || done.step() || !isFriend(context, self, owner)) return answer(request, 1, ValueList{});
     context.database.execute("INSERT INTO cares (carer_id, owner_id, day, kind) VALUES (?1, ?2, ?3, ?4)", self, owner,
                              today(context), kind);
     shop::Shop s = shop::require(request, context);
