@@ -419,6 +419,8 @@ void PivCallBackSocial::callBackRewardInvite(ReplyMap* reply) {
     const int reward = data ? replies::numberOrText(read(), data.get(), 1) : 0;
     GameScene* scene = replies::shopScene();
     if (reward < 1 || !scene) return;
+    // The popup's button answers only in the popup state.
+    PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
     auto popup = engine::make<PopupXmlOneButton>(POPUP_XML_INVITE_REWARD, reward, 0, 0, 0);
     scene->addChild(popup.get(), kInvitePopupZ, PopupXmlOneButton::kTag);
 }

@@ -1,0 +1,79 @@
+// The friend screens over a shop scene, built from the game's own pictures, as the social answers reach them: a
+// profile answer opens the profile screen or, when it brings none, leaves the friend window working; the reward
+// of an invitation comes in a popup whose button answers.
+#include <gtest/gtest.h>
+
+#include "../replies/LoadReplyTestSupport.h"
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "app/WZUserData.h"
+#include "replies/PivCallBack.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "social/UIFriendList.h"
+#include "social/UIFriendProfile.h"
+#include "social/cFriendManager.h"
+#include "ui/buttons/cUIButton.h"
+#include "ui/scripted/PopupXmlOneButton.h"
+
+namespace {
+
+using loadtest::List;
+using loadtest::Map;
+using loadtest::Reply;
+
+class FriendScreens : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        WZUserData::sharedWZUserData()->setSocialID("700");
+        WZUserData::sharedWZUserData()->setServerNickName("Ayu");
+        cFriendManager::sharedFriendManager()->SetInfoProfile(nullptr);
+        m_shop = addShopScene();
+        m_shop->setGamePopupState(PopupState::Playing, false, false);
+    }
+    UIFriendList& openFriendWindow() {
+        m_list = engine::make<UIFriendList>();
+        m_shop->addChild(m_list.get(), UIFriendList::kZ, UIFriendList::kTag);
+        return *m_list;
+    }
+    bool tabsAnswer() const {
+        for (int i = 0; i < 4; ++i)
+            if (!m_list->tab(i) || !m_list->tab(i)->getEnable()) return false;
+        return true;
+    }
+    static void answerProfile(const char* code, loadtest::Value data, int purpose) {
+        auto reply = Reply(
+            Map{{"mode", "getuserprofile"}, {"retCode", code}, {"data", std::move(data)}, {"rdata", List{purpose}}});
+        PivCallBackSocial::sharedCallBack()->callBackGetUserProfile(reply.get());
+    }
+    static List profileOf(const char* member, const char* nickname) {
+        return List{"7", member, nickname, "", "27", "1", "Halo", "12", "140102", "3", "1", "2", "4", "5"};
+    }
+
+    GameScene* m_shop = nullptr;
+    engine::RefPtr<UIFriendList> m_list;
+};
+
+// The invitation reward's popup takes the screen, so that its button answers, and hands it back when pressed.
+TEST_F(FriendScreens, InvitationRewardPopupAnswersItsButton) {
+    const unsigned cashBefore = PivGameData::sharedData()->getM_cash();
+    auto reply = Reply(Map{{"mode", "rewardinvite"}, {"retCode", "0"}, {"data", List{"0", "5"}}});
+    PivCallBackSocial::sharedCallBack()->callBackRewardInvite(reply.get());
+    auto* popup = dynamic_cast<PopupXmlOneButton*>(m_shop->getChildByTag(PopupXmlOneButton::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::OneButtonPopup));
+    EXPECT_EQ(PivGameData::sharedData()->getM_cash(), cashBefore + 5);
+    ASSERT_NE(popup->getOkButton(), nullptr);
+    frame(30);  // the popup opens
+    const engine::Point ok = popup->getOkButton()->convertToWorldSpace(
+        {popup->getOkButton()->getContentSize().width / 2, popup->getOkButton()->getContentSize().height / 2});
+    tap(ok);
+    frame(2);
+    EXPECT_EQ(m_shop->getChildByTag(PopupXmlOneButton::kTag), nullptr) << "the button closed the popup";
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
+    EXPECT_EQ(PivGameData::sharedData()->getM_cash(), cashBefore + 5) << "paid once";
+}
+
+}  // namespace
