@@ -258,12 +258,20 @@ void PivCallBackSocial::callBackDelFriend(ReplyMap* reply) {
 
 void PivCallBackSocial::callBackGetUserProfile(ReplyMap* reply) {
     engine::log("--------[%s start]---------", "callBackGetUserProfile");
-    if (codeOf(reply) != 0) return;
-    const Row data = replyrows::textsAt(reply, "data");
     const auto echoed = read().getValueListFromMap(reply, "rdata");
     const int purpose = echoed ? replies::numberOrText(read(), echoed.get(), 0) : 0;
+    UIFriendList* list = friendList();
+    if (codeOf(reply) != 0) {
+        // No screen opens: the friend window's own-profile button answers again.
+        if (purpose == 2 && list) list->onProfileNotShown();
+        return;
+    }
+    const Row data = replyrows::textsAt(reply, "data");
     cFriendManager* friends = cFriendManager::sharedFriendManager();
-    if (!data.empty()) {
+    if (data.empty()) {
+        // An answer without a profile opens no screen rather than the one of the player asked about last.
+        friends->SetInfoProfile(nullptr);
+    } else {
         // Each profile answer makes a new record; screens keep the one they opened with.
         static std::vector<std::unique_ptr<CurrentUserProfile>> kept;
         auto profile = std::make_unique<CurrentUserProfile>();
@@ -289,7 +297,6 @@ void PivCallBackSocial::callBackGetUserProfile(ReplyMap* reply) {
         }
         kept.push_back(std::move(profile));
     }
-    UIFriendList* list = friendList();
     UIFriendShop* shop = friendShop();
     switch (purpose) {
         case 2:

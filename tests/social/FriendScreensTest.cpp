@@ -56,6 +56,46 @@ protected:
     engine::RefPtr<UIFriendList> m_list;
 };
 
+// The own-profile button asks once; whatever the answer, the button and the tabs answer again afterwards, and an
+// answer without a profile never shows the profile of the player asked about before.
+TEST_F(FriendScreens, OwnProfileOpensOnlyWithAProfileAndTheWindowAnswersAgainWithoutOne) {
+    UIFriendList& list = openFriendWindow();
+    // A profile of someone else was the last one loaded.
+    answerProfile("0", profileOf("310001", "Sari"), 1);
+    ASSERT_NE(cFriendManager::sharedFriendManager()->GetInfoProfile(), nullptr);
+
+    struct Case {
+        const char* what;
+        const char* code;
+        loadtest::Value data;
+    };
+    const Case refused[] = {{"a refused answer", "1", List{}}, {"an answer without a profile", "0", List{}}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        list.setM_isProfileRequested(true);
+        list.setControlEnable(false);
+        answerProfile(c.code, c.data, 2);
+        EXPECT_EQ(m_shop->getChildByTag(UIFriendProfile::kTag), nullptr);
+        EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
+        EXPECT_FALSE(list.getM_isProfileRequested()) << "the button answers again";
+        EXPECT_TRUE(tabsAnswer());
+    }
+    EXPECT_EQ(cFriendManager::sharedFriendManager()->GetInfoProfile(), nullptr) << "Sari's profile is not shown";
+
+    list.setM_isProfileRequested(true);
+    list.setControlEnable(false);
+    answerProfile("0", profileOf("700", "Ayu"), 2);
+    auto* screen = dynamic_cast<UIFriendProfile*>(m_shop->getChildByTag(UIFriendProfile::kTag));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getM_nMode(), UIFriendProfile::kModeOwn);
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(UIFriendProfile::kTag));
+    EXPECT_TRUE(list.getM_isProfileRequested()) << "until the screen closes";
+    screen->onBtnClose();
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
+    EXPECT_FALSE(list.getM_isProfileRequested());
+    EXPECT_TRUE(tabsAnswer());
+}
+
 // The invitation reward's popup takes the screen, so that its button answers, and hands it back when pressed.
 TEST_F(FriendScreens, InvitationRewardPopupAnswersItsButton) {
     const unsigned cashBefore = PivGameData::sharedData()->getM_cash();
