@@ -180,6 +180,23 @@ TEST_F(Care, AnAnswerAfterTheShopWasClearedWritesNothing) {
     EXPECT_FALSE(balloon->hitTest({0, 0})) << "a bubble off the map takes no tap";
 }
 
+// A helper's bubble at home pays its 10 gold once: the server credits it, and the player's count follows.
+TEST_F(Care, AHelpersBubbleIsCollectedOnce) {
+    furnish({15});
+    auto list = jsonReply("getcare", "0", List{List{"310001", "21", "a"}});
+    PivCallBackCare::sharedCallBack()->callBackHomeCareList(list.get());
+    ASSERT_EQ(CCareMng::sharedMng()->profileBalloons().size(), 1u);
+    CCareBalloon* helper = CCareMng::sharedMng()->profileBalloons().front().get();
+    const std::int64_t goldBefore = PivGameData::sharedData()->getM_gold();
+    helper->onTouchProfile();
+    helper->onTouchProfile();
+    EXPECT_EQ(PivGameData::sharedData()->getM_gold(), goldBefore + CCareMng::kHomeRewardGold);
+    ASSERT_EQ(CCareMng::sharedMng()->pendingRewards().size(), 1u);
+    EXPECT_EQ(CCareMng::sharedMng()->pendingRewards().front()->m_userID, 21);
+    EXPECT_EQ(CCareMng::sharedMng()->homeCareCount(), 0u);
+    CCareMng::sharedMng()->ProcessReward_Profile();  // the request goes, so that nothing waits for the next test
+}
+
 TEST_F(Care, CollectedHomeRewardsGoInOneRequest) {
     CCareMng* care = CCareMng::sharedMng();
     for (int id : {21, 22, 23}) care->addProcessReward_Profile(id, std::to_string(id * 10));
