@@ -587,8 +587,9 @@ void PivCallBackSocial::callBackRewardOfferwall(ReplyMap* reply) {
     if (data.empty() || cash <= 0 || !scene) return;
     PivGameData::sharedData()->addCash(unsigned(cash));
     if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithCash();
+    // The decoration list shows the money too.
     if (popupState() == PopupState::DecoList)
-        if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->ResetDPList();
+        if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->initLabelTTF();
     if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->appDriverPointSpend();
 }
 

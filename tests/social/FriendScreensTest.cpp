@@ -8,6 +8,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "decoration/GameSceneDecoList.h"
 #include "replies/PivCallBack.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -22,6 +23,16 @@ namespace {
 using loadtest::List;
 using loadtest::Map;
 using loadtest::Reply;
+
+// Whether a label below the node shows the text.
+bool shows(engine::Node& node, const std::string& text) {
+    for (const auto& child : node.getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child.get()); label && label->getString() == text)
+            return true;
+        if (shows(*child, text)) return true;
+    }
+    return false;
+}
 
 class FriendScreens : public uitest::PackagedUiTest {
 protected:
@@ -114,6 +125,20 @@ TEST_F(FriendScreens, InvitationRewardPopupAnswersItsButton) {
     EXPECT_EQ(m_shop->getChildByTag(PopupXmlOneButton::kTag), nullptr) << "the button closed the popup";
     EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), cashBefore + 5) << "paid once";
+}
+
+// An offer-wall reward that arrives while the decoration list is open shows the new cash on the list as well.
+TEST_F(FriendScreens, OfferWallCashShowsOnTheOpenDecorationList) {
+    PivGameData::sharedData()->setCash(40);
+    m_shop->onStartDecoShopSub();
+    ASSERT_NE(m_shop->getM_gameDecoList(), nullptr);
+    m_shop->getM_gameDecoList()->initLabelTTF();
+    ASSERT_TRUE(shows(*m_shop, "40"));
+    auto reply = Reply(Map{{"mode", "rewardofferwall"}, {"retCode", "0"}, {"data", List{"30"}}});
+    PivCallBackSocial::sharedCallBack()->callBackRewardOfferwall(reply.get());
+    EXPECT_EQ(PivGameData::sharedData()->getM_cash(), 70u);
+    EXPECT_TRUE(shows(*m_shop, "70"));
+    EXPECT_FALSE(shows(*m_shop, "40"));
 }
 
 }  // namespace
