@@ -203,7 +203,9 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     player->wait(1);
     tapCardOf(*player, "Dewi");
     player->expect("Dewi");
+    player->expect(kVisitBar);
     player->wait(2);
+    EXPECT_FALSE(player->sees("Sari")) << "Sari's bar went with her shop";
     EXPECT_EQ(shopValue(self, "heart"), heartsBefore + 2) << "Sari's hearts came once, Dewi's once";
     player->finish();
 }
