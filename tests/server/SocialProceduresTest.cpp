@@ -192,6 +192,29 @@ TEST_F(SocialProcedures, OutsideRewardsAreCreditedByKind) {
     }
 }
 
+// An event reward pays once: a coupon once by its number, the platform link's cash once an account.
+TEST_F(SocialProcedures, EventRewardsArePaidOnce) {
+    struct Case {
+        const char* data;
+        const char* field;
+        std::int64_t gain;
+        const char* code;
+    };
+    const Case cases[] = {
+        {R"(["1","2","GLM-1"])", "heart", 5, "0"}, {R"(["1","2","GLM-1"])", "heart", 0, "2"},
+        {R"(["1","2","GLM-2"])", "heart", 5, "0"}, {R"(["1","2"])", "heart", 0, "3"},
+        {R"(["1","1"])", "cash", 10, "0"},         {R"(["1","1"])", "cash", 0, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const auto before = shopValue(kSocialNo, c.field);
+        EXPECT_EQ(call(kSocialNo, "geteventreward", c.data).text("retCode"), c.code);
+        EXPECT_EQ(shopValue(kSocialNo, c.field), before + c.gain);
+    }
+    // Another player's coupon of the same number is that player's own.
+    EXPECT_EQ(call(kOther, "geteventreward", R"(["1","2","GLM-1"])").text("retCode"), "0");
+}
+
 TEST_F(SocialProcedures, ProfileKeepsWhatThePlayerSaved) {
     const std::string self = userId(kSocialNo);
     call(kSocialNo, "saveuserprofile", "[\"" + self + "\",\"31\",\"1\",\"Halo semua\",\"20\"]");
