@@ -107,6 +107,23 @@ TEST_F(FriendScreens, OwnProfileOpensOnlyWithAProfileAndTheWindowAnswersAgainWit
     EXPECT_TRUE(tabsAnswer());
 }
 
+// Two quick taps on a card ask twice: the second answer opens no second screen, and closing the one there hands
+// the game back.
+TEST_F(FriendScreens, ASecondProfileAnswerOpensNoSecondScreen) {
+    openFriendWindow();
+    answerProfile("0", profileOf("310004", "Bayu"), 3);
+    answerProfile("0", profileOf("310004", "Bayu"), 3);
+    int screens = 0;
+    for (const auto& child : m_shop->getChildren()) screens += dynamic_cast<UIFriendProfile*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(screens, 1);
+    auto* screen = dynamic_cast<UIFriendProfile*>(m_shop->getChildByTag(UIFriendProfile::kTag));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getM_nMode(), UIFriendProfile::kModeStranger);
+    screen->onBtnClose();
+    EXPECT_EQ(m_shop->getChildByTag(UIFriendProfile::kTag), nullptr);
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
+}
+
 // The invitation reward's popup takes the screen, so that its button answers, and hands it back when pressed.
 TEST_F(FriendScreens, InvitationRewardPopupAnswersItsButton) {
     const unsigned cashBefore = PivGameData::sharedData()->getM_cash();
