@@ -298,6 +298,11 @@ void PivCallBackSocial::callBackGetUserProfile(ReplyMap* reply) {
         kept.push_back(std::move(profile));
     }
     UIFriendShop* shop = friendShop();
+    // The shop on screen may be a player's who is no friend (or no longer one): that profile offers adding.
+    const auto isFriend = [friends] {
+        const CurrentUserProfile* profile = friends->GetInfoProfile();
+        return profile && friends->checkFriendInfoBySocialID(profile->m_socialID) == 1;
+    };
     switch (purpose) {
         case 2:
             if (list) list->onBtnProfile_Callback(1);
@@ -306,14 +311,10 @@ void PivCallBackSocial::callBackGetUserProfile(ReplyMap* reply) {
             if (list)
                 list->onBtnProfile_Callback(3);
             else if (popupState() == PopupState::FriendShopPlaying && shop)
-                shop->onBtnProfile_Callback(2);
+                shop->onBtnProfile_Callback(isFriend() ? 2 : 3);
             break;
         case 4:
-            if (shop) {
-                const CurrentUserProfile* profile = friends->GetInfoProfile();
-                const bool isFriend = profile && friends->checkFriendInfoBySocialID(profile->m_socialID);
-                shop->onBtnProfile_Callback(isFriend ? 2 : 3);
-            }
+            if (shop) shop->onBtnProfile_Callback(isFriend() ? 2 : 3);
             break;
         default: break;
     }

@@ -14,6 +14,7 @@
 #include "shopscene/PopupState.h"
 #include "social/UIFriendList.h"
 #include "social/UIFriendProfile.h"
+#include "social/UIFriendShop.h"
 #include "social/cFriendManager.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/scripted/PopupXmlOneButton.h"
@@ -122,6 +123,31 @@ TEST_F(FriendScreens, ASecondProfileAnswerOpensNoSecondScreen) {
     screen->onBtnClose();
     EXPECT_EQ(m_shop->getChildByTag(UIFriendProfile::kTag), nullptr);
     EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
+}
+
+// The owner's picture on the visit bar opens a friend's profile only for a friend: the shop of a player who is no
+// friend, or no longer one, shows that player as one to add.
+TEST_F(FriendScreens, TheVisitedOwnersProfileIsAFriendsOnlyForAFriend) {
+    auto* sari = cFriendManager::initFriendInfo(new tFriendInfo());
+    sari->m_memberNo = "310001";
+    sari->m_userID = 41;
+    sari->m_kind = FriendKind::Friend;
+    cFriendManager::sharedFriendManager()->ResetFriendList();
+    cFriendManager::sharedFriendManager()->AddMyFriend(sari);
+    PivGameData::sharedData()->setCurrentFriendSocialID("310001");
+    m_shop->setGamePopupState(PopupState::FriendShopPlaying, false, false);
+    auto bar = UIFriendShop::create();
+    m_shop->addChild(bar.get(), UIFriendShop::kZ, UIFriendShop::kTag);
+    for (const bool isFriend : {true, false}) {
+        SCOPED_TRACE(isFriend ? "a friend" : "no friend any more");
+        if (!isFriend) cFriendManager::sharedFriendManager()->delFriendInfoByServerID(41);
+        answerProfile("0", profileOf("310001", "Sari"), 3);
+        auto* screen = dynamic_cast<UIFriendProfile*>(m_shop->getChildByTag(UIFriendProfile::kTag));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getM_nMode(), isFriend ? UIFriendProfile::kModeFriend : UIFriendProfile::kModeStranger);
+        screen->onBtnClose();
+        EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::FriendShopPlaying));
+    }
 }
 
 // The invitation reward's popup takes the screen, so that its button answers, and hands it back when pressed.
