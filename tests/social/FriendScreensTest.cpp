@@ -150,6 +150,28 @@ TEST_F(FriendScreens, TheVisitedOwnersProfileIsAFriendsOnlyForAFriend) {
     }
 }
 
+// A picture picked in the album replaces the edited profile's picture; a file that could not be read changes
+// nothing, so that saving sends no picture.
+TEST_F(FriendScreens, APickedPictureThatCannotBeReadLeavesTheProfilePicture) {
+    openFriendWindow();
+    answerProfile("0", profileOf("700", "Ayu"), 2);
+    auto* own = dynamic_cast<UIFriendProfile*>(m_shop->getChildByTag(UIFriendProfile::kTag));
+    ASSERT_NE(own, nullptr);
+    own->onBtnLeft();  // "Edit info"
+    auto* edit = dynamic_cast<UIFriendProfile*>(m_shop->getChildByTag(UIFriendProfile::kTag));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->getM_nMode(), UIFriendProfile::kModeEdit);
+
+    edit->resetMyProfilePic(engine::TextureCache::shared().addImage(m_resources + "missing.jpg"));
+    edit->resetMyProfilePic(nullptr);
+    EXPECT_FALSE(edit->getM_isPhotoChanged());
+
+    writePicture("album.png", 160, 120);
+    edit->resetMyProfilePic(engine::TextureCache::shared().addImage(m_resources + "album.png"));
+    EXPECT_TRUE(edit->getM_isPhotoChanged());
+    edit->onBtnClose();
+}
+
 // The invitation reward's popup takes the screen, so that its button answers, and hands it back when pressed.
 TEST_F(FriendScreens, InvitationRewardPopupAnswersItsButton) {
     const unsigned cashBefore = PivGameData::sharedData()->getM_cash();
