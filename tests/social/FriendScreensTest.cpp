@@ -1,6 +1,7 @@
 // The friend screens over a shop scene, built from the game's own pictures, as the social answers reach them: a
-// profile answer opens the profile screen or, when it brings none, leaves the friend window working; the reward
-// of an invitation comes in a popup whose button answers.
+// profile answer opens one profile screen of the right kind or, when it brings none, leaves the friend window
+// working; a picked picture that cannot be read changes nothing; the reward of an invitation comes in a popup whose
+// button answers, and an offer-wall reward shows on the open decoration list.
 #include <gtest/gtest.h>
 
 #include "../replies/LoadReplyTestSupport.h"
