@@ -289,6 +289,28 @@ TEST_F(Hud, MenuOpensAndATouchOnTheShopClosesIt) {
     EXPECT_FALSE(hud.cashShopButton()->isVisible());
 }
 
+// A finger that went down while a request was out was refused by every button under it; when the answer comes
+// before the finger lifts, the lift is still no tap on the shop (under a button it would reach what lies below).
+TEST_F(Hud, ATouchBegunWhileARequestWasOutIsNoTapWhenItEnds) {
+    m_shop->setTouchEnabled(true);  // as the scene's own start does
+    m_shop->initUI();
+    GameSceneUI& hud = *m_shop->getGameUI();
+    hud.hideLoadingUI(false);
+    m_shop->setGameState(GameState::Playing);
+    frame(15);
+    hud.onBtnMenu();
+    ASSERT_TRUE(hud.getM_isSubMenuOpened());
+
+    m_shop->setNetworkLock(true);
+    press({240, 160});
+    m_shop->setNetworkLock(false);
+    lift({240, 160});
+    EXPECT_TRUE(hud.getM_isSubMenuOpened());
+
+    tap({240, 160});  // a whole tap on the shop closes the menu
+    EXPECT_FALSE(hud.getM_isSubMenuOpened());
+}
+
 TEST_F(Hud, BubblesToggleAndTheXpBubbleClosesThePopularityOne) {
     auto& hud = build();
     hud.hideLoadingUI(false);
