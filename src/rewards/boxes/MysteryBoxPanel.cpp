@@ -15,6 +15,13 @@ constexpr int kFrameZ = 415;
 constexpr const char* kFolder = "Image_UI_mbox/";
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr int kMoneySize = 11;
+// The key and cash counts stand on one line in their box (left edge at x 285, 160 points wide, clear of the close
+// button): each icon with its count after it.
+constexpr float kMoneyLineY = 291;
+constexpr engine::Point kBoxAt{285, kMoneyLineY};
+constexpr engine::Point kKeyIconAt{297, kMoneyLineY}, kKeyLabelAt{310, kMoneyLineY};
+constexpr engine::Point kCashIconAt{374, kMoneyLineY}, kCashLabelAt{386, kMoneyLineY};
+constexpr engine::Size kKeyLabelBox{56, 20}, kCashLabelBox{56, 20};
 
 }  // namespace
 
@@ -25,9 +32,9 @@ void MysteryBoxPanel::addFrame() {
     auto& back = *m_background;
     const std::string folder = kFolder;
     ui::addPicture(back, folder + "title_mbox", {12, 285}, ui::Anchor::Left);
-    ui::addPicture(back, folder + "back_gold2", {285, 291}, ui::Anchor::Left);
-    ui::addPicture(back, folder + "keycounting", {270, 285});
-    ui::addPicture(back, "Image_UI/phone/cash", {374, 294});
+    ui::addPicture(back, folder + "back_gold2", kBoxAt, ui::Anchor::Left);
+    ui::addPicture(back, folder + "keycounting", kKeyIconAt);
+    ui::addPicture(back, "Image_UI/phone/cash", kCashIconAt);
     m_closeButton = ui::addButton(back, "Image_UI/phone/btn_x.png", {462, 302}, [this] { onBtnX(); });
     LabelTTFWithKey();
     LabelTTFWithCash();
@@ -39,14 +46,14 @@ void MysteryBoxPanel::LabelTTFWithKey() {
     const auto* data = PivGameData::sharedData();
     m_keyLabel = ui::addLabel(
         *m_background, MakeStr("%lld/%d", static_cast<long long>(data->getM_goldKey()), data->getM_goldKeyLimit()),
-        {284, 285}, kMoneySize, kTextColour, ui::Anchor::Left, {70, 20});
+        kKeyLabelAt, kMoneySize, kTextColour, ui::Anchor::Left, kKeyLabelBox);
 }
 
 void MysteryBoxPanel::LabelTTFWithCash() {
     if (!m_background) return;
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    m_cashLabel = ui::addLabel(*m_background, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), {386, 294},
-                               kMoneySize, kTextColour, ui::Anchor::Left, {70, 20});
+    m_cashLabel = ui::addLabel(*m_background, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), kCashLabelAt,
+                               kMoneySize, kTextColour, ui::Anchor::Left, kCashLabelBox);
 }
 
 void MysteryBoxPanel::leaveForPlay() {
