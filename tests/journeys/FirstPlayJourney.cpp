@@ -164,6 +164,8 @@ TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
               1);
     // The tutorial's order was made and sent: the server closed it.
     EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "4");
+    // The daily bonus waits until the tutorial is over: it was never asked for on the way.
+    EXPECT_TRUE(server.requestsOf("dailycnt").empty());
 }
 
 // The labels and pictures on the screen, for a failure's message.
@@ -235,6 +237,7 @@ TEST_P(ResumedTutorial, GoesOnAtTheSavedStepAndCanBeFinished) {
     player.finish();
     EXPECT_EQ(shopValue(server, "level"), std::to_string(r.level));
     EXPECT_EQ(shopValue(server, "tutorial_step"), std::to_string(r.savedAtEnd));
+    EXPECT_TRUE(server.requestsOf("dailycnt").empty()) << "the daily bonus was asked for during the tutorial";
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedSteps, ResumedTutorial, ::testing::ValuesIn(kResumptions),

@@ -15,6 +15,7 @@
 #include "app/WZUserData.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestTables.h"
+#include "quests/hud/UIQuestState.h"
 #include "replies/PivCallBack.h"
 
 namespace {
@@ -274,6 +275,19 @@ TEST_F(QuestLoop, APaidRewardIsCreditedAndTheLineMovesOnOrCloses) {
     handlers().callBackGameQuestUpdate(&empty.map);
     EXPECT_EQ(quests().get_cur_quest(9), nullptr);
     EXPECT_EQ(quests().get_cur_quest_state(9), QuestSlotState::Empty);
+
+    // In a multiple answer too, an entry for no slot leaves every slot's bubble alone; the others apply.
+    give(6, 1);
+    auto bubble = engine::make<UIQuestState>(6);
+    quests().get_slot(6)->s_quest_dial = bubble.get();
+    quests().get_slot(6)->s_dial_kind = 2;
+    give(7, 1).s_episode_num = 0;
+    QuestManager::set_QUEST_MAX_Count(6, 3);
+    auto many = listReply({{0, 0, 0, -1, 0}, {22, 0, 0, -1, 0}, {7, 0, 0, 0, 0}});
+    handlers().callBackGameQuestUpdateMulti(&many.map);
+    EXPECT_EQ(quests().get_slot(6)->s_dial_kind, 2);
+    EXPECT_EQ(quests().get_slot(7)->s_cur_quest_no, 2) << "a result of 0 or more moves the quest on";
+    quests().get_slot(6)->s_quest_dial = nullptr;
 }
 
 TEST_F(QuestLoop, TheColumnShiftsAroundCompleteQuestsAndPagesByThree) {
