@@ -377,6 +377,9 @@ bool PivGameData::checkDailyBonus() {
         m_isPlacementShown = true;
     }
     if (!m_isJoinDaysCheck) return false;
+    // Asked once a day: the windows that close later (event notice, review, level-up, licence book) ask again,
+    // and the card would come back after "Terima lain waktu".
+    m_isJoinDaysCheck = false;
     PivSendData::callGameJoinDays();
     return true;
 }

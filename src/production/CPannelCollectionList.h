@@ -42,6 +42,7 @@ private:
     GameScene* m_scene = nullptr;
     engine::RefPtr<cPivSprite> m_title;
     engine::RefPtr<cUIButtonAction> m_close, m_help;
+    engine::RefPtr<engine::LabelTTF> m_goldLabel, m_cashLabel;
     engine::RefPtr<cUICustomScroll> m_list;
     engine::RefPtr<engine::Array> m_rows;
     int m_city = 0;

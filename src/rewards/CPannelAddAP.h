@@ -6,8 +6,6 @@
 
 #include "rewards/currency/CurrencyPanel.h"
 
-class PopupTwoButton;
-
 class CPannelAddAP : public CurrencyPanel {
 public:
     static constexpr int kBoxes = 3;
@@ -29,9 +27,6 @@ public:
     void ChargeAPComplete();
     // The functional-item code of the refill on offer (the player state's pending code).
     int getExchange();
-    // The busy flag: a box was tapped and its purchase is not finished.
-    void setTouchLock(bool locked) { m_bBuying = locked; }
-    bool isBuying() const { return m_bBuying; }
     void loopCheckTouched(float dt);
     void onBtnX();
     void BackToGamePlay() override;
@@ -49,7 +44,5 @@ protected:
     void closePanel() override { onBtnX(); }
 
 private:
-    bool m_bBuying = false;
-    engine::RefPtr<PopupTwoButton> m_pConfirmPopup;
     engine::RefPtr<cPivSprite> m_boxes[kBoxes];
 };

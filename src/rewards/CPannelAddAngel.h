@@ -6,8 +6,6 @@
 
 #include "rewards/currency/CurrencyPanel.h"
 
-class PopupTwoButton;
-
 class CPannelAddAngel : public CurrencyPanel {
 public:
     static constexpr int kBoxes = 6;
@@ -29,9 +27,6 @@ public:
     void BuyFreeFailedWing();
     // The functional-item code of the wings on offer (the player state's pending code).
     int getFitemCode();
-    // The busy flag; the panel ignores box taps while it is set.
-    void setTouchLock(bool locked) { m_bBuying = locked; }
-    bool isBuying() const { return m_bBuying; }
     void loopCheckTouched(float dt);
     void onBtnX();
     void BackToGamePlay() override;
@@ -52,7 +47,5 @@ private:
     // Wings running after the panel closes give the clerks their wings, unless the notice was seen twice.
     void attachWingsIfRunning();
 
-    bool m_bBuying = false;
-    engine::RefPtr<PopupTwoButton> m_pConfirmPopup;
     engine::RefPtr<cPivSprite> m_boxes[kBoxes];
 };

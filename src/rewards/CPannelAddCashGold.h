@@ -59,6 +59,5 @@ private:
     int m_nSelectIndex = -1;
     int m_nChargeKind = 0;  // 1 while a purchase waits for its question
     engine::RefPtr<cUICustomScroll> m_pList;
-    engine::RefPtr<PopupTwoButton> m_pConfirmPopup;
     engine::RefPtr<cUIButtonAction> m_freeButton;
 };

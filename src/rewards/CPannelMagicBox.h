@@ -3,14 +3,9 @@
 // contents panel. The shop scene makes the panel once and adds it to the scene at each opening.
 #pragma once
 
-#include "ui/PivBaseLayer.h"
+#include "rewards/boxes/MysteryBoxPanel.h"
 
-class GameScene;
-class cPivSprite;
-class cUIButtonAction;
-class cUICustomScroll;
-
-class CPannelMagicBox : public PivBaseLayer {
+class CPannelMagicBox : public MysteryBoxPanel {
 public:
     static constexpr int kCategories = 3;
 
@@ -21,7 +16,7 @@ public:
     // Freezes or releases the box list while a popup covers the panel.
     void ScrollEnable(bool enable);
     void BackToGamePlay() override;
-    void onBtnX();
+    void onBtnX() override;
     void onBtnBack();
     void loopCheckTouched(float dt);
 
@@ -34,33 +29,23 @@ public:
     void resetDPList();
     void setDPList();
     void GenerateSpriteIcon();
-    void LabelTTFWithKey();
-    void LabelTTFWithCash();
     void removeSpriteUI();
     void removeSpriteMainUI();
 
     void onEnter() override;
     void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
-    void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
     bool touchEndedBoxWithLocation(engine::Point point);
 
     int getCategory() const { return m_category; }
     void setCategory(int category) { m_category = category; }
     engine::Array* boxesOf(int category) const;
-    engine::LabelTTF* getKeyLabel() const { return m_keyLabel.get(); }
 
 private:
-    GameScene* m_scene = nullptr;
-    engine::Size m_winSize;
     int m_category = 0;  // 0 the main page, 1 licences, 2 furniture, 3 uniforms
     engine::Array* m_boxList = nullptr;
     engine::RefPtr<engine::Array> m_boxes[kCategories];
-    engine::RefPtr<cUICustomScroll> m_scroll;
-    engine::Point m_touchBegan;
-    engine::RefPtr<cPivSprite> m_background, m_tiles[kCategories];
+    engine::RefPtr<cPivSprite> m_tiles[kCategories];
     engine::RefPtr<engine::Node> m_pageParts;  // what belongs to the page shown, not to the frame
-    engine::RefPtr<engine::LabelTTF> m_keyLabel, m_cashLabel;
-    engine::RefPtr<cUIButtonAction> m_closeButton, m_backButton;
 };

@@ -5,14 +5,9 @@
 
 #include <functional>
 
-#include "ui/PivBaseLayer.h"
+#include "rewards/boxes/MysteryBoxPanel.h"
 
-class GameScene;
-class cPivSprite;
-class cUIButtonAction;
-class cUICustomScroll;
-
-class CPannelMagicBoxItem : public PivBaseLayer {
+class CPannelMagicBoxItem : public MysteryBoxPanel {
 public:
     static constexpr int kMoneyKeys = 1, kMoneyKeyPriceInCash = 2, kMoneyCash = 3;
     static constexpr float kAnimationFrameSeconds = 0.0625f;  // 16 frames, one second
@@ -35,10 +30,8 @@ public:
     void setOpening(bool opening) { m_isOpening = opening; }
     void BackToGamePlay() override;
 
-    void LabelTTFWithKey();
-    void LabelTTFWithCash();
     void KeyButtonIcon();
-    void onBtnX();
+    void onBtnX() override;
     void onBtnBack();
     void onBtnKey();
     void onBtnCash();
@@ -60,12 +53,9 @@ public:
     void onEnter() override;
     void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
-    void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 
 private:
-    GameScene* m_scene = nullptr;
-    engine::Size m_winSize;
     engine::RefPtr<engine::Dictionary> m_box;
     engine::Array* m_boxItems = nullptr;
     engine::RefPtr<engine::Array> m_itemList;
@@ -76,9 +66,6 @@ private:
     engine::RefPtr<engine::Sprite> m_boxSprite;
     engine::RefPtr<engine::Animation> m_boxAnimation;
     std::function<void()> m_afterAnimation;
-    engine::RefPtr<cUICustomScroll> m_scroll;
-    engine::Point m_touchBegan;
-    engine::RefPtr<cPivSprite> m_background, m_keyIcon;
-    engine::RefPtr<cUIButtonAction> m_closeButton, m_backButton, m_keyButton, m_cashButton;
-    engine::RefPtr<engine::LabelTTF> m_keyLabel, m_cashLabel;
+    engine::RefPtr<cPivSprite> m_keyIcon;
+    engine::RefPtr<cUIButtonAction> m_keyButton, m_cashButton;
 };

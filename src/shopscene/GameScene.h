@@ -208,6 +208,7 @@ public:
     void touchesBegan(const engine::TouchList& touches, engine::TouchEvent* event) override;
     void touchesMoved(const engine::TouchList& touches, engine::TouchEvent* event) override;
     void touchesEnded(const engine::TouchList& touches, engine::TouchEvent* event) override;
+    void touchesCancelled(const engine::TouchList& touches, engine::TouchEvent* event) override;
     void registerWithTouchDispatcher() override;
     // The map scale after a pinch from the previous finger points b1, b2 to a1, a2, held within the limits; a
     // finger distance of 0 leaves it unchanged.
@@ -489,6 +490,9 @@ private:
     // Holds the avatars of every character; its children are the ones depth-sorted.
     engine::RefPtr<engine::Layer> m_characterLayer;
     engine::Point m_firstTouchStart, m_secondTouchStart;  // (0, 0): none
+    // The fingers whose touch began on the scene while it took touches. Only their end is a tap on the map: a
+    // finger that went down on a button, or while a request was out, was never the map's.
+    std::vector<int> m_touchesBegunHere;
     float m_currentScale = 0, m_maxScale = 0, m_minScale = 0;
     unsigned m_gameState = GameState::FirstFrame;
     unsigned m_gamePopupState = PopupState::Playing;

@@ -2,6 +2,7 @@
 // at the end of a touch the drops, cleaning, the map objects and the HUD in a fixed order.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/PivGameData.h"
 #include "decoration/GameSceneDeco.h"
@@ -45,7 +46,9 @@ void GameScene::registerWithTouchDispatcher() {
 }
 
 void GameScene::touchesBegan(const engine::TouchList& touches, engine::TouchEvent*) {
-    if (!touchesAllowed() || m_isFirstFrame || touches.empty()) return;
+    if (!touchesAllowed() || touches.empty()) return;
+    for (engine::Touch* touch : touches) m_touchesBegunHere.push_back(touch->getId());
+    if (m_isFirstFrame) return;
     PivGameData::sharedData()->setM_lastTouchPoint(touches.front()->getLocation());
     EffectManager* drops = EffectManager::sharedMng();
     if (drops && drops->touchBeganWithLocation(touches.front()->getLocation()) && m_gameState != GameState::Decoration)
@@ -97,8 +100,11 @@ void GameScene::touchesMoved(const engine::TouchList& touches, engine::TouchEven
     if (m_isometricManager) m_isometricManager->SetIsometricMapVisiblility();
 }
 
-void GameScene::touchesEnded(const engine::TouchList& touches, engine::TouchEvent*) {
+void GameScene::touchesEnded(const engine::TouchList& ended, engine::TouchEvent*) {
     engine::log("GameScene::onTouchesEnded() start");
+    engine::TouchList touches;
+    for (engine::Touch* touch : ended)
+        if (std::erase(m_touchesBegunHere, touch->getId()) > 0) touches.push_back(touch);
     if (!touchesAllowed() || touches.empty()) return;
     engine::Touch* touch = touches.front();
     PivGameData::sharedData()->setM_lastTouchPoint(kNoTouch);
@@ -118,6 +124,10 @@ void GameScene::touchesEnded(const engine::TouchList& touches, engine::TouchEven
         routePlayTap(point, touches.size(), touch->getId());
     }
     engine::log("GameScene::onTouchesEnded() end");
+}
+
+void GameScene::touchesCancelled(const engine::TouchList& touches, engine::TouchEvent*) {
+    for (engine::Touch* touch : touches) std::erase(m_touchesBegunHere, touch->getId());
 }
 
 void GameScene::routePlayTap(engine::Point point, std::size_t touchCount, int touchId) {

@@ -1,6 +1,7 @@
 // The command line, and where each setting comes from: the command line, then the environment, then the build.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "cli/Options.h"
@@ -32,12 +33,23 @@ TEST(Settings, DataFolderComesFromTheOptionThenTheEnvironmentThenTheUsersDataHom
         {"then XDG_DATA_HOME", {}, {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/a"}}, "/xdg/glimora"},
         {"an empty variable is not set", {}, {{"GLIMORA_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg"}}, "/xdg/glimora"},
         {"then HOME", {}, {{"HOME", "/home/a"}}, "/home/a/.local/share/glimora"},
+        {"a folder is made whole", "/opt/./d/../e", {}, "/opt/e"},
     };
     for (const DataDirCase& c : cases) {
         Options options;
         options.dataDir = c.option;
         EXPECT_EQ(resolveSettings(options, fakeEnvironment(c.environment)).dataDir, c.expected) << c.what;
     }
+}
+
+// The game tells a path from a name below its folders by the leading "/", so a relative folder is made absolute.
+TEST(Settings, ARelativeDataFolderIsTakenFromTheWorkingFolder) {
+    Options options;
+    options.dataDir = "play-data";
+    EXPECT_EQ(resolveSettings(options, fakeEnvironment({})).dataDir,
+              (std::filesystem::current_path() / "play-data").string());
+    EXPECT_EQ(resolveSettings(Options{}, fakeEnvironment({{"GLIMORA_DATA_DIR", "./d"}})).dataDir,
+              (std::filesystem::current_path() / "d").string());
 }
 
 TEST(Settings, ServerAddressesNotSetAreLeftForTheLocalServer) {

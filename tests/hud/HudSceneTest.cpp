@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
+#include "engine/HostInterface.h"
 #include "net/ServerSettings.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "support/GameServer.h"
+#include "support/Player.h"
 
 namespace {
 
@@ -45,6 +50,13 @@ protected:
     void addLetter(const char* msg) {
         PivGameData::sharedData()->getM_inboxList()->addObject(
             recordOf({{"idx", "7"}, {"msg", msg}, {"nickname", "Rina"}, {"wid", "555"}}));
+    }
+
+    // What the engine draws, as a script's `list` sees it.
+    static std::vector<journey::ScreenItem> screen() {
+        std::string listing(glimoraEngineDescribeScreen(nullptr, 0), '\0');
+        glimoraEngineDescribeScreen(listing.data(), listing.size() + 1);
+        return journey::parseListing(listing);
     }
 
     GameScene* m_shop = nullptr;
@@ -178,7 +190,7 @@ TEST_F(HudWithServer, LetterCardShowsItsRewardAndATapCollectsIt) {
     ASSERT_TRUE(hud.inboxIcon());
     EXPECT_TRUE(hud.inboxIcon()->isVisible());
     frame(30);  // the icon slides in, then the card pops up
-    EXPECT_FLOAT_EQ(hud.inboxIcon()->getPositionX(), 445);
+    EXPECT_FLOAT_EQ(hud.inboxIcon()->getPositionX(), GameSceneUI::kInboxIconHome.x);
     EXPECT_TRUE(hud.inboxCard()->isVisible());
     screenshot("hud-letter");
     hud.onTouchInboxCard();
@@ -187,7 +199,40 @@ TEST_F(HudWithServer, LetterCardShowsItsRewardAndATapCollectsIt) {
     EXPECT_EQ(sent("gbbatch", "didx"), "7");
     EXPECT_EQ(sent("saveactivity", "gold"), "300");
     frame(30);  // with no letter left the icon slides out to the right
-    EXPECT_FLOAT_EQ(hud.inboxIcon()->getPositionX(), 513);
+    EXPECT_FLOAT_EQ(hud.inboxIcon()->getPositionX(), GameSceneUI::kInboxIconOffscreenX);
+}
+
+// Everything the HUD can show at once, at a level where every side icon is there: a letter with its card, the
+// orders with their count, an incoming order's card. No two of the HUD's own pieces cover each other (the count
+// badge sits on the orders icon, and what a card or panel carries sits on it).
+TEST_F(Hud, NoTwoPiecesOfTheHudCoverEachOther) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    hud.startAction();
+    auto* orders = PivGameData::sharedData()->getM_orderListR();
+    ASSERT_TRUE(orders);
+    orders->addObject(recordOf({{"OrderID", "1"}, {"OrderState", "1"}, {"LicenseNum", "1"}}));
+    hud.showOrderNotice();
+    addLetter("gold,300");
+    hud.ShowInbox();
+    frame(30);
+    screenshot("hud-everything");
+
+    constexpr std::string_view kPieces[] = {"btn_menu",      "btn_friend",      "order",       "icon_collection",
+                                            "BoxIcon",       "icon_letter",     "inbox_box",   "top_info",
+                                            "top_info_gold", "hanger_gauge_bg", "order_alarm", "menu_back"};
+    std::vector<journey::ScreenItem> shown;
+    for (const auto& item : screen())
+        for (std::string_view piece : kPieces)
+            if (item.isNamed(piece) && item.width > 0 && item.height > 0) shown.push_back(item);
+    ASSERT_GE(shown.size(), 8u) << "the HUD is not on the screen";
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const auto &a = shown[i], &b = shown[j];
+            const bool apart =
+                a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            EXPECT_TRUE(apart) << a.text << " covers " << b.text;
+        }
 }
 
 TEST_F(HudWithServer, LetterWithoutAValueIsOfUnknownKind) {
@@ -242,6 +287,28 @@ TEST_F(Hud, MenuOpensAndATouchOnTheShopClosesIt) {
     EXPECT_FALSE(hud.getM_isMainMenuTouchRemoved());
     EXPECT_TRUE(hud.menuButton()->isVisible());
     EXPECT_FALSE(hud.cashShopButton()->isVisible());
+}
+
+// A finger that went down while a request was out was refused by every button under it; when the answer comes
+// before the finger lifts, the lift is still no tap on the shop (under a button it would reach what lies below).
+TEST_F(Hud, ATouchBegunWhileARequestWasOutIsNoTapWhenItEnds) {
+    m_shop->setTouchEnabled(true);  // as the scene's own start does
+    m_shop->initUI();
+    GameSceneUI& hud = *m_shop->getGameUI();
+    hud.hideLoadingUI(false);
+    m_shop->setGameState(GameState::Playing);
+    frame(15);
+    hud.onBtnMenu();
+    ASSERT_TRUE(hud.getM_isSubMenuOpened());
+
+    m_shop->setNetworkLock(true);
+    press({240, 160});
+    m_shop->setNetworkLock(false);
+    lift({240, 160});
+    EXPECT_TRUE(hud.getM_isSubMenuOpened());
+
+    tap({240, 160});  // a whole tap on the shop closes the menu
+    EXPECT_FALSE(hud.getM_isSubMenuOpened());
 }
 
 TEST_F(Hud, BubblesToggleAndTheXpBubbleClosesThePopularityOne) {

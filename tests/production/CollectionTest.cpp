@@ -2,12 +2,19 @@
 // what a set shows of its licences and reward, and the server's answers landing on the open screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "../replies/LoadReplyTestSupport.h"
+#include "ResourcePaths.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "engine/HostInterface.h"
 #include "production/CPannelCollection.h"
 #include "production/CPannelCollectionList.h"
 #include "production/CPannelLicCollection.h"
@@ -17,6 +24,7 @@
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "support/Player.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupOneButton.h"
@@ -131,6 +139,45 @@ TEST_F(Collections, TheCityMapOffersACityOnlyFromItsLevelAndNeverSellsMilano) {
     EXPECT_EQ(m_shop->getGamePopupState(), PopupState::CollectionList);
     EXPECT_EQ(m_shop->getChildByTag(ShopChild::TwoButtonPopup), nullptr);
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
+// The list of a city's sets: the player's money in its box, and each cell's mannequin whole on its platform (the
+// list, 252 points tall, cuts what stands above its top edge).
+TEST_F(Collections, TheListOfSetsShowsTheMoneyAndEachMannequinWhole) {
+    PivGameData::sharedData()->setGold(250'000);
+    PivGameData::sharedData()->setCash(200);
+    m_shop->setGamePopupState(PopupState::CollectionDetail, false, false);
+    CPannelCollectionList* list = m_shop->getM_pannelCollectionList();
+    list->ShowCollectionList(0);
+    list->SetCollectionList();
+    frame();
+    screenshot("collection-list");
+
+    std::string text(glimoraEngineDescribeScreen(nullptr, 0), '\0');
+    glimoraEngineDescribeScreen(text.data(), text.size() + 1);
+    const auto items = journey::parseListing(text);
+    for (const char* money : {"250000", "200", "gold", "cash"})
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&](const auto& item) { return item.isNamed(money); }))
+            << money;
+
+    // The body's pictures come with the first patch run: their size is read from the content folder.
+    auto body = engine::Sprite::create(std::string(GLIMORA_CONTENT_DIR) +
+                                       "/ZQ_IN_REAL/ANDROID_CDN/patch_new/Manequin/body/female/M_head_0.png");
+    ASSERT_TRUE(body);
+    constexpr float kListHeight = 252;
+    auto* cell = list->cellAt(0);
+    ASSERT_TRUE(cell);
+    const collection::Mannequin* mannequin = nullptr;
+    for (const auto& child : cell->getChildren())
+        if (auto* found = dynamic_cast<const collection::Mannequin*>(child.get())) mannequin = found;
+    ASSERT_TRUE(mannequin);
+    const float half = body->getContentSize().height * mannequin->getScaleY() / 2;
+    const float centre = cell->getPositionY() + mannequin->getPositionY();
+    EXPECT_LE(centre + half, kListHeight) << "the head is cut";
+    const auto* platform = list->cellAt(0)->platform();
+    ASSERT_TRUE(platform);
+    const float platformTop = cell->getPositionY() + platform->boundingBox().maxY();
+    EXPECT_NEAR(centre - half, platformTop, 3) << "the feet stand on the platform";
 }
 
 TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComplete) {

@@ -6,6 +6,7 @@
 #include "net/PivSendData.h"
 #include "production/CPannelCollectionList.h"
 #include "production/CPannelLicCollection.h"
+#include "production/collection/CollectionFrame.h"
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -67,17 +68,10 @@ void CPannelCollection::GenerateSpriteUI() {
     RemoveSpriteUI();
     m_root = engine::Node::create();
     addChild(m_root.get(), kZ);
-    const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    ui::addPicture(*m_root, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, kZ);
-    ui::addPicture(*m_root, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kZ);
-    m_title = ui::addPicture(*m_root, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kZ);
-    ui::addPicture(*m_root, std::string(kPhone) + "back_gold", {285, 291}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*m_root, std::string(kPhone) + "gold", {222, 294}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*m_root, std::string(kPhone) + "cash", {300, 294}, ui::Anchor::Centre, kZ);
-    m_close = ui::addButton(*m_root, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    m_help = ui::addButton(*m_root, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kZ);
-    LabelTTFWithGold();
-    LabelTTFWithCash();
+    const collection::Frame frame = collection::addFrame(*m_root, m_goldLabel, m_cashLabel);
+    m_title = frame.title;
+    m_close = frame.close;
+    m_help = frame.help;
     GenerateSpriteCollection();
 }
 
@@ -120,23 +114,11 @@ void CPannelCollection::RemoveSpriteUI() {
 }
 
 void CPannelCollection::LabelTTFWithGold() {
-    if (!m_root) return;
-    if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
-    m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Left);
-    m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(298, 294);
-    m_root->addChild(m_goldLabel.get(), kZ);
+    if (m_root) collection::showGold(*m_root, m_goldLabel);
 }
 
 void CPannelCollection::LabelTTFWithCash() {
-    if (!m_root) return;
-    if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    m_cashLabel = engine::LabelTTF::create(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Left);
-    m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(354, 294);
-    m_root->addChild(m_cashLabel.get(), kZ);
+    if (m_root) collection::showCash(*m_root, m_cashLabel);
 }
 
 // --- taps ---

@@ -11,6 +11,7 @@
 #include "production/CPannelLicCollection.h"
 #include "production/GameSceneLicenses.h"
 #include "production/collection/CPannelCollectionListDP.h"
+#include "production/collection/CollectionFrame.h"
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -28,6 +29,10 @@ constexpr float kTapSlack = 5;   // points a tap may move
 constexpr float kHeaderY = 270;  // touches above belong to the panel's own buttons
 constexpr int kCellsLoaded = 5;
 constexpr float kFrameDelays[3] = {0.3f, 0.4f, 0.5f};
+// The cell's mannequin stands on its platform: at this scale the 80-point body reaches from the platform's top
+// edge (cell height 60) to just under the top of the list, which cuts whatever stands higher (cell height 243).
+constexpr engine::Point kMannequinAt{50, 150};
+constexpr float kMannequinScale = 2.3f;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
 
@@ -54,8 +59,8 @@ void CPannelCollectionListDP::loadSprite() {
     const auto owned = collection::ownedOf(m_row.get());
     m_mannequin = engine::make<collection::Mannequin>(PivUtility::valueForKeyInt("CollectionSet_SEX", m_row.get()),
                                                       owned, int(PopupState::CollectionDetail));
-    m_mannequin->setPosition(50, 168);
-    m_mannequin->setScale(2.3f);
+    m_mannequin->setPosition(kMannequinAt);
+    m_mannequin->setScale(kMannequinScale);
     addChild(m_mannequin.get(), kMannequinZ);
     const bool special = PivUtility::valueForKeyInt("Collection_Kind", m_row.get()) == 1;
     m_platform = ui::addPicture(*this, std::string(kLicense) + (special ? "platform_it" : "platform"), {57, 40},
@@ -143,18 +148,15 @@ void CPannelCollectionList::ShowCollectionList(int city) {
 void CPannelCollectionList::GenerateSpriteUI() {
     removeAllChildrenWithCleanup(true);
     m_list = nullptr;
-    const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    ui::addPicture(*this, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kZ);
-    m_title = ui::addPicture(*this, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "back_gold", {285, 291}, ui::Anchor::Centre, kZ);
+    const collection::Frame frame = collection::addFrame(*this, m_goldLabel, m_cashLabel);
+    m_title = frame.title;
+    m_close = frame.close;
+    m_help = frame.help;
     ui::addLabel(*this, "Cek koleksi dengan mengeser ke samping", {240, 280}, 11, ui::kBrown, ui::Anchor::Centre, {},
                  kZ);
     ui::addLabel(*this, "<", {8, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
     ui::addLabel(*this, ">", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
     ui::addPicture(*this, std::string(kLicense) + "collection_back", {240, 127}, ui::Anchor::Centre, kZ);
-    m_close = ui::addButton(*this, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    m_help = ui::addButton(*this, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kZ);
 }
 
 void CPannelCollectionList::SetCollectionList() {

@@ -27,6 +27,7 @@ public:
     int litGrades() const { return m_litGrades; }
     int gradeSlots() const { return int(m_gradeBacks.size()); }
     bool showsCompleted() const;
+    const cPivSprite* platform() const { return m_platform.get(); }
 
 private:
     void showGrade();

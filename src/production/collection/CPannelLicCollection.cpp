@@ -7,6 +7,7 @@
 #include "net/PivSendData.h"
 #include "production/CPannelCollectionList.h"
 #include "production/GameSceneLicenses.h"
+#include "production/collection/CollectionFrame.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
@@ -62,19 +63,13 @@ void CPannelLicCollection::onExit() {
 
 void CPannelLicCollection::GenerateSpriteUI() {
     RemoveSpriteUI();
-    const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kZ);
-    m_title = ui::addPicture(*this, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "back_gold", {285, 291}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "gold", {222, 294}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*this, std::string(kPhone) + "cash", {300, 294}, ui::Anchor::Centre, kZ);
+    const collection::Frame frame = collection::addFrame(*this, m_goldLabel, m_cashLabel);
+    m_back = frame.back;
+    m_title = frame.title;
+    m_close = frame.close;
+    m_help = frame.help;
     ui::addLabel(*this, "Kumpulkan koleksi baju yang digemari oleh fashionista!", {240, 259}, 11, ui::kBrown,
                  ui::Anchor::Bottom, {}, kZ);
-    m_close = ui::addButton(*this, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    m_help = ui::addButton(*this, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kZ);
-    LabelTTFWithGold();
-    LabelTTFWithCash();
     GenerateSpriteMap();
 }
 
@@ -126,21 +121,11 @@ void CPannelLicCollection::RemoveSpriteUI() {
 }
 
 void CPannelLicCollection::LabelTTFWithGold() {
-    if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
-    m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {120, 20}, engine::TextHAlignment::Left);
-    m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(298, 294);
-    addChild(m_goldLabel.get(), kZ);
+    collection::showGold(*this, m_goldLabel);
 }
 
 void CPannelLicCollection::LabelTTFWithCash() {
-    if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    m_cashLabel = engine::LabelTTF::create(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Left);
-    m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(354, 294);
-    addChild(m_cashLabel.get(), kZ);
+    collection::showCash(*this, m_cashLabel);
 }
 
 // --- taps ---

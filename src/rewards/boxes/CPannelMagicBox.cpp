@@ -108,35 +108,8 @@ void CPannelMagicBox::GenerateSpriteState() {
 }
 
 void CPannelMagicBox::GenerateSpriteUI() {
-    m_background = ui::addPicture(*this, "Image_UI/phone/main_back", {m_winSize.width / 2, m_winSize.height / 2},
-                                  ui::Anchor::Centre, kPartZ);
-    if (!m_background) return;
-    auto& back = *m_background;
-    const std::string folder = kFolder;
-    ui::addPicture(back, folder + "title_mbox", {12, 285}, ui::Anchor::Left);
-    ui::addPicture(back, folder + "back_mysteryshop", {180, 128});
-    ui::addPicture(back, folder + "back_gold2", {285, 291}, ui::Anchor::Left);
-    ui::addPicture(back, folder + "keycounting", {270, 285});
-    ui::addPicture(back, "Image_UI/phone/cash", {374, 294});
-    m_closeButton = ui::addButton(back, "Image_UI/phone/btn_x.png", {462, 302}, [this] { onBtnX(); });
-    LabelTTFWithKey();
-    LabelTTFWithCash();
-}
-
-void CPannelMagicBox::LabelTTFWithKey() {
-    if (!m_background) return;
-    if (m_keyLabel) m_keyLabel->removeFromParentAndCleanup(true);
-    const auto* data = PivGameData::sharedData();
-    m_keyLabel = ui::addLabel(
-        *m_background, MakeStr("%lld/%d", static_cast<long long>(data->getM_goldKey()), data->getM_goldKeyLimit()),
-        {284, 285}, 11, kTextColour, ui::Anchor::Left, {70, 20});
-}
-
-void CPannelMagicBox::LabelTTFWithCash() {
-    if (!m_background) return;
-    if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    m_cashLabel = ui::addLabel(*m_background, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), {386, 294},
-                               11, kTextColour, ui::Anchor::Left, {70, 20});
+    addFrame();
+    if (m_background) ui::addPicture(*m_background, std::string(kFolder) + "back_mysteryshop", {180, 128});
 }
 
 void CPannelMagicBox::GenerateSpriteMBoxMain() {
@@ -273,16 +246,7 @@ void CPannelMagicBox::BackToGamePlay() {
     m_category = 0;
     removeSpriteUI();
     unschedule(&CPannelMagicBox::loopCheckTouched);
-    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
-    GameSceneUI* hud = m_scene ? m_scene->getGameUI() : nullptr;
-    if (hud) {
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
-    removeFromParentAndCleanup(false);
-    if (hud) hud->addMainMenuTouchDelegate();
+    leaveForPlay();
 }
 
 void CPannelMagicBox::onEnter() {
@@ -306,11 +270,6 @@ bool CPannelMagicBox::touchBegan(engine::Touch* touch, engine::TouchEvent* event
     for (const auto& tile : m_tiles)
         if (tile && PivUtility::PtInRectToSpace(tile.get(), m_touchBegan)) return true;
     return false;
-}
-
-void CPannelMagicBox::touchMoved(engine::Touch* touch, engine::TouchEvent* event) {
-    if (m_scene && m_scene->getNetworkLock()) return;
-    if (m_scroll) m_scroll->touchMoved(touch, event);
 }
 
 void CPannelMagicBox::touchEnded(engine::Touch* touch, engine::TouchEvent* event) {

@@ -104,23 +104,15 @@ void CPannelMagicBoxItem::MagicBoxItemList() {
 }
 
 void CPannelMagicBoxItem::GenerateSpriteUI() {
-    m_background = ui::addPicture(*this, "Image_UI/phone/main_back", {m_winSize.width / 2, m_winSize.height / 2},
-                                  ui::Anchor::Centre, kPartZ);
+    addFrame();
     if (!m_background) return;
     auto& back = *m_background;
     const std::string folder = kFolder;
     ui::addPicture(back, folder + "main_line", {240, 269});
     ui::addLabel(back, "Buka kotak! Item spesial keluar bersemburan!", {240, 269}, 11, kHeadlineColour);
-    ui::addPicture(back, folder + "title_mbox", {12, 285}, ui::Anchor::Left);
-    ui::addPicture(back, folder + "back_gold2", {285, 291}, ui::Anchor::Left);
-    ui::addPicture(back, folder + "keycounting", {270, 285});
     ui::addPicture(back, folder + "arrow", {243, 128});
-    ui::addPicture(back, "Image_UI/phone/cash", {374, 294});
-    m_closeButton = ui::addButton(back, "Image_UI/phone/btn_x.png", {462, 302}, [this] { onBtnX(); });
     m_backButton = ui::addButton(
         back, folder + "btn_theme.png", {428, 269}, [this] { onBtnBack(); }, "Masuk", 11);
-    LabelTTFWithKey();
-    LabelTTFWithCash();
 }
 
 void CPannelMagicBoxItem::GenerateSpriteOpenUI() {
@@ -174,22 +166,6 @@ void CPannelMagicBoxItem::KeyButtonIcon() {
     if (m_keyIcon) m_keyIcon->removeFromParentAndCleanup(true);
     const bool enoughKeys = PivGameData::sharedData()->getM_goldKey() >= m_keyPrice;
     m_keyIcon = ui::addPicture(*m_keyButton, enoughKeys ? "Image_UI/phone/key_s" : "Image_UI/phone/cash_s", {15, 30});
-}
-
-void CPannelMagicBoxItem::LabelTTFWithKey() {
-    if (!m_background) return;
-    if (m_keyLabel) m_keyLabel->removeFromParentAndCleanup(true);
-    const auto* data = PivGameData::sharedData();
-    m_keyLabel = ui::addLabel(
-        *m_background, MakeStr("%lld/%d", static_cast<long long>(data->getM_goldKey()), data->getM_goldKeyLimit()),
-        {284, 285}, 11, kTextColour, ui::Anchor::Left, {70, 20});
-}
-
-void CPannelMagicBoxItem::LabelTTFWithCash() {
-    if (!m_background) return;
-    if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    m_cashLabel = ui::addLabel(*m_background, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), {386, 294},
-                               11, kTextColour, ui::Anchor::Left, {70, 20});
 }
 
 void CPannelMagicBoxItem::GenerateSpritesScroll() {
@@ -362,16 +338,7 @@ void CPannelMagicBoxItem::BackToGamePlay() {
     PivBaseLayer::BackToGamePlay();
     removeSpriteUI();
     unschedule(&CPannelMagicBoxItem::loopCheckTouched);
-    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
-    GameSceneUI* hud = m_scene ? m_scene->getGameUI() : nullptr;
-    if (hud) {
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
-    removeFromParentAndCleanup(false);
-    if (hud) hud->addMainMenuTouchDelegate();
+    leaveForPlay();
 }
 
 void CPannelMagicBoxItem::onEnter() {
@@ -391,11 +358,6 @@ bool CPannelMagicBoxItem::touchBegan(engine::Touch* touch, engine::TouchEvent* e
         return false;
     m_touchBegan = touch->getLocation();
     return m_scroll && m_scroll->touchBegan(touch, event);
-}
-
-void CPannelMagicBoxItem::touchMoved(engine::Touch* touch, engine::TouchEvent* event) {
-    if (m_scene && m_scene->getNetworkLock()) return;
-    if (m_scroll) m_scroll->touchMoved(touch, event);
 }
 
 void CPannelMagicBoxItem::touchEnded(engine::Touch* touch, engine::TouchEvent* event) {

@@ -23,7 +23,6 @@ constexpr Refill kRefills[CPannelAddAP::kBoxes] = {
 };
 constexpr unsigned kRefillDonePopup = 5;
 constexpr unsigned kRequestRefill = 1;
-constexpr int kQuestionZ = 99;
 
 }  // namespace
 
@@ -107,22 +106,14 @@ bool CPannelAddAP::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
         if (!m_boxes[i] || point.x < area.origin.x || point.x > area.origin.x + area.size.width ||
             point.y < area.origin.y || point.y > area.origin.y + area.size.height)
             continue;
-        notice();
-        m_bBuying = true;
-        PivGameData::sharedData()->setM_FitemCode(i + 1);
-        m_pConfirmPopup = engine::make<PopupTwoButton>();
-        m_pConfirmPopup->initWithButtonText(POPUP_TWO_AP_FOR_CASH);
-        PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-        if (m_pScene) m_pScene->addChild(m_pConfirmPopup.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+        askToBuy(i + 1, POPUP_TWO_AP_FOR_CASH);
         break;
     }
     return false;
 }
 
 void CPannelAddAP::buyAP(bool confirm) {
-    if (m_pConfirmPopup) m_pConfirmPopup->removeFromParentAndCleanup(true);
-    m_pConfirmPopup = nullptr;
-    if (confirm) PivSendData::callPurchaseFunctionalItem(kRequestRefill);
+    answerQuestion(confirm, kRequestRefill);
 }
 
 void CPannelAddAP::ChargeAPComplete() {
@@ -151,15 +142,8 @@ void CPannelAddAP::RemoveSpritesFromScene() {
 
 void CPannelAddAP::BackToGamePlay() {
     engine::RefPtr<CPannelAddAP> self(this);
-    GameScene* scene = m_pScene;
     PivBaseLayer::BackToGamePlay();
     unschedule(&CPannelAddAP::loopCheckTouched);
     RemoveSpritesFromScene();
-    click();
-    removeFromParentAndCleanup(true);
-    if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) {
-        hud->removeMainMenuTouchDelegate();
-        hud->addMainMenuTouchDelegate();
-    }
-    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
+    leaveForPlay();
 }

@@ -27,7 +27,6 @@ constexpr int kFirstWingCode = 41;
 constexpr unsigned kWingsBoughtPopup = 1;
 constexpr unsigned kFreeWingRefusedPopup = 2;
 constexpr unsigned kRequestWings = 2;
-constexpr int kQuestionZ = 99;
 constexpr engine::Color3B kCaptionColour{243, 214, 136};
 
 struct Caption {
@@ -129,19 +128,11 @@ void CPannelAddAngel::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::AddAngel) || m_bBuying) return;
     const int box = boxAt(touch->getLocation());
     if (box < 0) return;
-    notice();
-    PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    m_bBuying = true;
-    PivGameData::sharedData()->setM_FitemCode(kFirstWingCode + box);
-    m_pConfirmPopup = engine::make<PopupTwoButton>();
-    m_pConfirmPopup->initWithButtonText(POPUP_TWO_WINGS_FOR_CASH);
-    if (m_pScene) m_pScene->addChild(m_pConfirmPopup.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+    askToBuy(kFirstWingCode + box, POPUP_TWO_WINGS_FOR_CASH);
 }
 
 void CPannelAddAngel::buyWing(bool confirm) {
-    if (m_pConfirmPopup) m_pConfirmPopup->removeFromParentAndCleanup(true);
-    m_pConfirmPopup = nullptr;
-    if (confirm) PivSendData::callPurchaseFunctionalItem(kRequestWings);
+    answerQuestion(confirm, kRequestWings);
 }
 
 // The notice's OK clears the busy flag, so the boxes take taps again after a purchase.
@@ -185,17 +176,10 @@ void CPannelAddAngel::attachWingsIfRunning() {
 
 void CPannelAddAngel::BackToGamePlay() {
     engine::RefPtr<CPannelAddAngel> self(this);
-    GameScene* scene = m_pScene;
     PivBaseLayer::BackToGamePlay();
     unschedule(&CPannelAddAngel::loopCheckTouched);
     RemoveSpritesFromScene();
-    click();
-    removeFromParentAndCleanup(true);
-    if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) {
-        hud->removeMainMenuTouchDelegate();
-        hud->addMainMenuTouchDelegate();
-    }
-    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
+    leaveForPlay();
     PivGameData::sharedData()->setCapaAndAPlimit();
     attachWingsIfRunning();
 }

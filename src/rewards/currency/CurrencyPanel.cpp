@@ -5,8 +5,11 @@
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
+#include "net/PivSendData.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ constexpr float kTabX[CurrencyPanel::kTabs] = {82, 157, 232};
 constexpr float kTabY = 253;
 // The tab label pictures, by tab: 2 gold, 3 action points, 4 wings.
 constexpr int kTabPicture[CurrencyPanel::kTabs] = {2, 3, 4};
+constexpr int kQuestionZ = 99;
 
 std::string twoDigits(std::int64_t value) {
     std::string text = MakeStr("%d", int(value));
@@ -134,4 +138,32 @@ void CurrencyPanel::click() {
 
 void CurrencyPanel::notice() {
     PivSoundManager::sharedData()->PlaySoundEffec(kNoticeSound);
+}
+
+void CurrencyPanel::askToBuy(int functionalItem, POPUP_TWO_TYPE question) {
+    notice();
+    m_bBuying = true;
+    PivGameData::sharedData()->setM_FitemCode(functionalItem);
+    m_pConfirmPopup = engine::make<PopupTwoButton>();
+    m_pConfirmPopup->initWithButtonText(question);
+    PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
+    if (m_pScene) m_pScene->addChild(m_pConfirmPopup.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+}
+
+void CurrencyPanel::answerQuestion(bool confirm, int purchaseRequest) {
+    if (m_pConfirmPopup) m_pConfirmPopup->removeFromParentAndCleanup(true);
+    m_pConfirmPopup = nullptr;
+    if (confirm) PivSendData::callPurchaseFunctionalItem(purchaseRequest);
+}
+
+void CurrencyPanel::leaveForPlay() {
+    engine::RefPtr<CurrencyPanel> self(this);
+    GameScene* scene = m_pScene;
+    click();
+    removeFromParentAndCleanup(true);
+    if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) {
+        hud->removeMainMenuTouchDelegate();
+        hud->addMainMenuTouchDelegate();
+    }
+    PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
 }

@@ -8,8 +8,10 @@
 
 #include "ui/PivBaseLayer.h"
 #include "ui/buttons/cPivSprite.h"
+#include "ui/questions/TwoButtonKind.h"
 
 class GameScene;
+class PopupTwoButton;
 class cUIButtonAction;
 
 class CurrencyPanel : public PivBaseLayer {
@@ -30,6 +32,10 @@ public:
     // Writes the player's gold and cash into the header.
     void refreshHeader();
 
+    // The busy flag: a box was tapped and its purchase is not finished; the boxes ignore taps while it is set.
+    void setTouchLock(bool locked) { m_bBuying = locked; }
+    bool isBuying() const { return m_bBuying; }
+
     engine::LabelTTF* getGoldLabel() const { return m_goldLabel.get(); }
     engine::LabelTTF* getCashLabel() const { return m_cashLabel.get(); }
     engine::LabelTTF* getWingTimeLabel() const { return m_pWingTimeLabel.get(); }
@@ -47,6 +53,14 @@ protected:
     virtual void onTab(Tab tab);
     void click();
     void notice();
+    // A box was tapped: the panel is busy, the player state holds the item on offer and the question asks whether
+    // to pay for it.
+    void askToBuy(int functionalItem, POPUP_TWO_TYPE question);
+    // The question's answer: it goes, and a yes buys the item with that purchase request.
+    void answerQuestion(bool confirm, int purchaseRequest);
+    // The way back to play once the panel has stopped its poll and dropped its sprites: it leaves the scene and
+    // the HUD's menu takes taps again.
+    void leaveForPlay();
 
     GameScene* m_pScene = nullptr;
     engine::Size m_winSize;
@@ -57,4 +71,6 @@ protected:
     engine::RefPtr<cPivSprite> m_tabBacks[kTabs];
     engine::RefPtr<engine::LabelTTF> m_goldLabel, m_cashLabel, m_pWingTimeLabel;
     engine::RefPtr<cPivSprite> m_pWingGauge;
+    bool m_bBuying = false;
+    engine::RefPtr<PopupTwoButton> m_pConfirmPopup;
 };

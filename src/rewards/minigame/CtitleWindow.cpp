@@ -15,6 +15,7 @@ constexpr engine::Color3B kDarkRed{84, 44, 44};
 constexpr int kTitleAnimation = 65;
 constexpr float kStepXs[] = {14, 62, 110, 158, 206};  // 48 points apart
 constexpr std::uint8_t kShadeOpacity = 128;
+constexpr float kThemeBoxHeight = 95;  // from height 68 to just under the theme frame
 
 // The description's lines are separated by "^".
 std::string descriptionText(const engine::String* description) {
@@ -51,8 +52,12 @@ void CtitleWindow::TitleWindowSprites() {
     if (!m_back) return;
     auto& back = *m_back;
     ui::addLabel(back, "Koordinasi Game", {9, 247}, 12, ui::kWhite, ui::Anchor::Left, {}, coordination::kPartZ);
-    ui::addPicture(back, coordination::picturePath(Folder::Popup, "pop_l/box_3"), {14, 68}, ui::Anchor::BottomLeft,
-                   coordination::kPartZ);
+    // The box holds the customer's stage and the theme's description (three lines centred at height 120), so
+    // it reaches up to the theme's frame.
+    if (auto box = ui::addPicture(back, coordination::picturePath(Folder::Popup, "pop_l/box_3"), {14, 68},
+                                  ui::Anchor::BottomLeft, coordination::kPartZ);
+        box && box->getContentSize().height > 0)
+        box->setScaleY(kThemeBoxHeight / box->getContentSize().height);
     ui::addPicture(back, coordination::picturePath(Folder::Popup, "pop_l/theme"), {91, 174}, ui::Anchor::Centre,
                    coordination::kPartZ);
     ui::addPicture(back, coordination::picturePath(Folder::Coordination, "shadow"), {16, 70}, ui::Anchor::BottomLeft,

@@ -222,6 +222,12 @@ public:
     engine::Node* popularityPicture(int stage) const { return m_popularityPictures.at(std::size_t(stage - 1)).get(); }
     engine::LabelTTF* popularityText(int stage) const { return m_popularityTexts.at(std::size_t(stage - 1)).get(); }
 
+    // The letter icon stands left of the box icon, clear of the side column (orders, collection, box), and slides
+    // in from beyond the right edge; its card opens to its left.
+    static constexpr engine::Point kInboxIconHome{396, 102};
+    static constexpr float kInboxIconOffscreenX = 513;
+    static constexpr engine::Point kInboxCardAt{291, 104};
+
 private:
     void UpdateLoadingGaugeTick(float dt);
     void RemoveSpritesLoadingElements();

@@ -118,7 +118,7 @@ void GameSceneUI::initIcons() {
         scene, "Image_UI_main/phone/icon_collection.png", {513, 170}, [this] { onBtnCollection(false); }, nullptr, 10,
         415);
     m_iconOrder = addHudButton("Image_UI_main/phone/order.png", {513, 226}, 415, &GameSceneUI::onBtnOrder);
-    m_iconInbox = addHudButton("Image_UI_Inbox/icon_letter.png", {445, 217}, 414, &GameSceneUI::onBtnInbox);
+    m_iconInbox = addHudButton("Image_UI_Inbox/icon_letter.png", kInboxIconHome, 414, &GameSceneUI::onBtnInbox);
     if (m_iconInbox) m_iconInbox->setVisible(false);
 
     PivGameData::sharedData()->setMBoxListTable();

@@ -23,7 +23,7 @@ constexpr int kOrderNew = 1, kOrderAccepted = 2;
 constexpr int kAnswerAccepted = 1, kAnswerRefused = 2;
 constexpr int kGuideSender = 11;
 constexpr std::int64_t kNpcMember = 1004;
-constexpr float kInboxSlide = 68;
+constexpr float kInboxSlide = GameSceneUI::kInboxIconOffscreenX - GameSceneUI::kInboxIconHome.x;
 constexpr engine::Color3B kOrderTitle{183, 76, 101}, kSoftText{119, 57, 72}, kNickname{191, 76, 101};
 constexpr const char* kBubbles = "Image_UI_popup/phone/bubble/";
 
@@ -329,7 +329,7 @@ void GameSceneUI::ShowInbox() {
     m_inboxCard->setScale(0.1f);
     if (m_iconInbox && !m_iconInbox->isVisible()) {
         m_iconInbox->stopAllActions();
-        m_iconInbox->setPosition({513, 217});
+        m_iconInbox->setPosition({kInboxIconOffscreenX, kInboxIconHome.y});
         m_iconInbox->setVisible(true);
         m_iconInbox->runAction(engine::Sequence::create({engine::MoveBy::create(0.5f, {-kInboxSlide, 0}),
                                                          engine::CallFunc::create([this] { FinishActionInbox(); })})
@@ -351,7 +351,7 @@ void GameSceneUI::GenerateSpriteInbox() {
     if (!letter || !m_scene) return;
     m_inboxCard = PivUtility::initPivSprite("inbox_box", "Image_UI_Inbox/");
     if (!m_inboxCard) return;
-    m_inboxCard->setPosition({345, 207});
+    m_inboxCard->setPosition(kInboxCardAt);
     m_scene->addChild(m_inboxCard.get(), kNoticeZ);
     auto& card = *m_inboxCard;
     m_inboxButton = cUIButton::createButton("Image_UI/phone/btn_normal_l.png", nullptr, 10, ui::kWhite);

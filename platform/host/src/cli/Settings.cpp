@@ -1,6 +1,7 @@
 #include "cli/Settings.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #ifndef GLIMORA_DEFAULT_REQUEST_KEY
 #define GLIMORA_DEFAULT_REQUEST_KEY "GlimoraReqKey15"
@@ -32,6 +33,9 @@ Settings resolveSettings(const Options& options, const Environment& environment)
     } else {
         settings.dataDir = read("HOME").value_or(".") + "/.local/share/glimora";
     }
+    // The game's folders are absolute on the phone, and it tells a path to a file from a name below its folders by
+    // the leading "/": a relative folder would be taken for a name and looked for below itself.
+    settings.dataDir = std::filesystem::absolute(settings.dataDir).lexically_normal().string();
     settings.gameUrl = read("GLIMORA_GAME_URL").value_or("");
     settings.platformUrl = read("GLIMORA_PLATFORM_URL").value_or("");
     settings.contentUrl = read("GLIMORA_CONTENT_URL").value_or("");

@@ -1,0 +1,57 @@
+#include "production/collection/CollectionFrame.h"
+
+#include <string>
+
+#include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "ui/Widgets.h"
+#include "ui/buttons/cPivSprite.h"
+#include "ui/buttons/cUIButton.h"
+
+namespace collection {
+
+namespace {
+
+constexpr const char* kPhone = "Image_UI/phone/";
+constexpr const char* kLicense = "Image_UI_license/phone/";
+constexpr int kMoneySize = 11;
+
+void replaceLabel(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label, const std::string& text,
+                  engine::Size box, engine::Point at) {
+    if (label) label->removeFromParentAndCleanup(true);
+    label = engine::LabelTTF::create(text, ui::kFont, kMoneySize, box, engine::TextHAlignment::Left);
+    label->setColor(ui::kBrown);
+    label->setPosition(at);
+    root.addChild(label.get(), kFrameZ);
+}
+
+}  // namespace
+
+Frame addFrame(engine::Node& root, engine::RefPtr<engine::LabelTTF>& gold, engine::RefPtr<engine::LabelTTF>& cash) {
+    Frame frame;
+    const engine::Point centre = PivUtility::getPointCenterOfWindow();
+    frame.back = ui::addPicture(root, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, kFrameZ);
+    ui::addPicture(root, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kFrameZ);
+    frame.title =
+        ui::addPicture(root, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kFrameZ);
+    ui::addPicture(root, std::string(kPhone) + "back_gold", {285, 291}, ui::Anchor::Centre, kFrameZ);
+    ui::addPicture(root, std::string(kPhone) + "gold", {222, 294}, ui::Anchor::Centre, kFrameZ);
+    ui::addPicture(root, std::string(kPhone) + "cash", {300, 294}, ui::Anchor::Centre, kFrameZ);
+    frame.close = ui::addButton(root, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kFrameZ);
+    frame.help =
+        ui::addButton(root, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kFrameZ);
+    showGold(root, gold);
+    showCash(root, cash);
+    return frame;
+}
+
+void showGold(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label) {
+    replaceLabel(root, label, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
+                 {120, 20}, {298, 294});
+}
+
+void showCash(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label) {
+    replaceLabel(root, label, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), {80, 20}, {354, 294});
+}
+
+}  // namespace collection

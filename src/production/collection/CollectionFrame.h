@@ -1,0 +1,25 @@
+// The frame the three collection screens share (the city map, a city's sets, one set): the backdrop and its line,
+// the title, the gold and cash box with the player's money, and the close and help buttons.
+#pragma once
+
+#include "engine/Engine.h"
+
+class cPivSprite;
+class cUIButtonAction;
+
+namespace collection {
+
+inline constexpr int kFrameZ = 415;
+
+struct Frame {
+    engine::RefPtr<cPivSprite> back, title;
+    engine::RefPtr<cUIButtonAction> close, help;
+};
+
+// Adds the frame to the root, the money labels as well.
+Frame addFrame(engine::Node& root, engine::RefPtr<engine::LabelTTF>& gold, engine::RefPtr<engine::LabelTTF>& cash);
+// The player's gold, or cash, in the frame's box; the label given is replaced.
+void showGold(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label);
+void showCash(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label);
+
+}  // namespace collection
