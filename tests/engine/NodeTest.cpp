@@ -96,6 +96,45 @@ TEST_F(NodeTest, InvisibleNodesDrawNeitherThemselvesNorTheirChildren) {
     EXPECT_EQ(drawOrder(*parent), (std::vector<std::string>{"parent", "shown"}));
 }
 
+TEST_F(NodeTest, AShownWindowCoverHidesWhatTheWalkWouldDrawBeforeIt) {
+    auto scene = journalNode("scene", journal);
+    scene->addChild(journalNode("map", journal), 0);
+    auto layer = journalNode("layer", journal);
+    scene->addChild(layer, 1);
+    layer->addChild(journalNode("behind", journal), -1);
+    layer->addChild(journalNode("hud", journal), 0);
+    auto cover = journalNode("cover", journal);
+    cover->addChild(journalNode("gauge", journal));
+    layer->addChild(cover, 5);
+    layer->addChild(journalNode("above", journal), 6);
+    scene->addChild(journalNode("popup", journal), 2);
+    {
+        auto gone = journalNode("gone", journal);
+        gone->setCoversWindow(true);  // a cover that goes is forgotten
+    }
+    const std::vector<std::string> everything{"scene", "map",   "behind", "layer", "hud",
+                                              "cover", "gauge", "above",  "popup"};
+    EXPECT_EQ(drawOrder(*scene), everything);
+
+    cover->setCoversWindow(true);
+    EXPECT_EQ(drawOrder(*scene), (std::vector<std::string>{"cover", "gauge", "above", "popup"}))
+        << "the map, a sibling of the cover's parent, is hidden too";
+    EXPECT_EQ(drawOrder(*layer), (std::vector<std::string>{"cover", "gauge", "above"}));
+    EXPECT_EQ(drawOrder(*scene), (std::vector<std::string>{"cover", "gauge", "above", "popup"}))
+        << "the way to the cover is marked afresh for every walk";
+    cover->setVisible(false);
+    EXPECT_EQ(drawOrder(*scene),
+              (std::vector<std::string>{"scene", "map", "behind", "layer", "hud", "above", "popup"}));
+
+    // A cover behind its parent's own picture leaves that picture.
+    cover->setVisible(true);
+    layer->reorderChild(cover.get(), -1);
+    EXPECT_EQ(drawOrder(*scene), (std::vector<std::string>{"cover", "gauge", "layer", "hud", "above", "popup"}));
+    cover->removeFromParentAndCleanup(true);
+    EXPECT_EQ(drawOrder(*scene), (std::vector<std::string>{"scene", "map", "behind", "layer", "hud", "above", "popup"}))
+        << "a cover in no tree being drawn hides nothing";
+}
+
 TEST_F(NodeTest, EnterAndExitRunOnEveryAddAndRemovalInTheRunningTree) {
     Scene* scene = runScene();
     auto panel = journalNode("panel", journal);

@@ -52,6 +52,8 @@ void GameSceneUI::generatesSpritesLoading(int type) {
     RemoveSpritesLoadingElements();
     const auto centre = PivUtility::getPointCenterOfWindow();
     m_loadingPicture = piece("loading", "Image_UI/phone/", centre, {0.5f, 0.5f});
+    // The picture fills the window, so the shop loading below it is not drawn until it goes.
+    if (m_loadingPicture && m_loadingPicture->getTexture()) m_loadingPicture->setCoversWindow(true);
     m_loadingTrack = piece("loading_bg", kIntro, {0, 0}, {0, 0});
     m_loadingFillPic = piece("loading_gauge", kIntro, {0, 0}, {0, 0});
     m_loadingFill = m_loadingFillPic.get();

@@ -91,6 +91,10 @@ public:
 
     virtual void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
+    // For a node that paints the whole window opaquely (a loading screen): while it and its ancestors are
+    // visible, nothing that a walk of the tree would draw before it is drawn. A screen listing still visits all.
+    void setCoversWindow(bool covers);
+    bool coversWindow() const { return m_coversWindow; }
 
     // Colour and opacity of the node's own drawing; not inherited by children.
     virtual void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
@@ -184,6 +188,8 @@ protected:
     void detachChild(Node* child, bool cleanup);
     void setZOrderValue(int z) { m_zOrder = z; }
     void markTransformDirty() { m_transformDirty = true; }
+    // Points each node between `root` and a shown cover at its child on the way there; returns those nodes.
+    static std::vector<RefPtr<Node>> markWayToCover(Node& root);
 
     std::vector<RefPtr<Node>> m_children;
     Node* m_parent = nullptr;  // the parent holds the child, never the other way round
@@ -195,6 +201,8 @@ protected:
     float m_skewX = 0, m_skewY = 0;
     float m_vertexZ = 0;
     bool m_visible = true;
+    bool m_coversWindow = false;
+    Node* m_towardsCover = nullptr;  // during one drawing walk: the child on the way to a shown cover
     bool m_running = false;
     bool m_ignoreAnchorForPosition = false;
     int m_tag = kTagInvalid;

@@ -32,6 +32,7 @@ Node::~Node() {
     scheduler().unscheduleAllForTarget(this);
     actions().removeAllActionsFromTarget(this);
     for (auto& child : m_children) child->m_parent = nullptr;
+    setCoversWindow(false);
 }
 
 // --- hierarchy ---

@@ -13,6 +13,50 @@ namespace detail {
 DrawnNodeSink g_drawnNodeSink = nullptr;
 }
 
+namespace {
+
+// The nodes flagged as covers, alive and in no particular order; there are seldom more than one or two.
+std::vector<Node*>& covers() {
+    static std::vector<Node*> all;
+    return all;
+}
+
+int g_visitDepth = 0;
+
+}  // namespace
+
+void Node::setCoversWindow(bool covers) {
+    if (covers == m_coversWindow) return;
+    m_coversWindow = covers;
+    auto& all = engine::covers();
+    if (covers)
+        all.push_back(this);
+    else
+        std::erase(all, this);
+}
+
+std::vector<RefPtr<Node>> Node::markWayToCover(Node& root) {
+    std::vector<RefPtr<Node>> marked;
+    if (detail::g_drawnNodeSink) return marked;
+    for (Node* cover : covers()) {
+        bool shown = false;
+        for (const Node* node = cover; node && node->m_visible; node = node->m_parent) {
+            if (node == &root) {
+                shown = true;
+                break;
+            }
+        }
+        if (!shown) continue;
+        // Any cover shown will do: whatever the walk draws before it, it paints over.
+        for (Node* child = cover; child != &root; child = child->m_parent) {
+            child->m_parent->m_towardsCover = child;
+            marked.emplace_back(child->m_parent);
+        }
+        break;
+    }
+    return marked;
+}
+
 AffineTransform Node::nodeToParentTransform() const {
     if (!m_transformDirty) return m_transform;
     const Point anchor = getAnchorPointInPoints();
@@ -80,15 +124,31 @@ Rect Node::boundingBox() const {
 
 void Node::visit() {
     if (!m_visible) return;
+    // The outermost visit of a walk marks the way to a cover; the nodes on it skip what the cover hides.
+    std::vector<RefPtr<Node>> way;
+    if (g_visitDepth == 0) way = markWayToCover(*this);
+    ++g_visitDepth;
     gl::pushMatrix();
     transform();
-    // By index: a node may add or remove children while drawing.
     std::size_t i = 0;
+    bool selfHidden = false;
+    if (m_towardsCover) {
+        for (std::size_t k = m_children.size(); k-- > 0;) {
+            if (m_children[k].get() == m_towardsCover) {
+                i = k;
+                selfHidden = m_towardsCover->m_zOrder >= 0;
+                break;
+            }
+        }
+    }
+    // By index: a node may add or remove children while drawing.
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit();
-    draw();
+    if (!selfHidden) draw();
     if (detail::g_drawnNodeSink) detail::g_drawnNodeSink(*this);
     for (; i < m_children.size(); ++i) m_children[i]->visit();
     gl::popMatrix();
+    --g_visitDepth;
+    for (const auto& node : way) node->m_towardsCover = nullptr;
 }
 
 void Node::transform() {
