@@ -51,6 +51,9 @@ function(glimora_test name dir)
         return()
     endif()
     add_executable(${name} ${test_sources})
+    if(GLIMORA_SANITIZE STREQUAL "address")
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/SanitizerDefaults.cpp)
+    endif()
     # glimora_test_headers: the helpers every test may use (tests/support/include).
     target_link_libraries(${name} PRIVATE glimora_options glimora_test_headers GTest::gtest GTest::gtest_main
                                           GTest::gmock ${arg_UNPARSED_ARGUMENTS})

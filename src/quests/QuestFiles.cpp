@@ -86,6 +86,7 @@ void QuestManager::dropQuestLists(int slot) {
     if (!get_slot(slot)) return;
     m_questList[std::size_t(slot - 1)] = nullptr;
     m_mentList[std::size_t(slot - 1)] = nullptr;
+    m_episodeList[std::size_t(slot - 1)] = nullptr;
 }
 
 QuestMentData* QuestManager::get_quest_ment(int slot) {

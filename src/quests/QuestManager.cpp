@@ -269,6 +269,9 @@ bool QuestManager::Update_Quest_Cash(int slot, int cond) {
     get_slot(slot)->s_cash_cond = cond;
     markSending(slot, QuestSlotState::AfterCashFinish);
     request_quest_update(slot);
+    // The price travels in this one update, whose echo the reply takes it from; a later update of the slot sent
+    // before that reply must not charge it again.
+    quest->quest_use_cash = 0;
     return true;
 }
 
@@ -279,7 +282,11 @@ void QuestManager::request_quest_update(int slot) {
 void QuestManager::request_quest_update_multi() {
     m_updateQuest.clear();
     for (int index : m_changeSlot) {
-        markSending(index + 1, QuestSlotState::AfterUpdate);
+        // A finish for cash that is still out keeps its confirmation step, which stamps the window.
+        const QuestStateData& state = m_quest_state[std::size_t(index)];
+        const bool cashFinishOut =
+            state.s_state == QuestSlotState::Sending && state.s_next_state == QuestSlotState::AfterCashFinish;
+        markSending(index + 1, cashFinishOut ? QuestSlotState::AfterCashFinish : QuestSlotState::AfterUpdate);
         m_updateQuest.push_back(m_quest_state[std::size_t(index)].s_cur_quest.get());
     }
     PivSendDataQuest::callGameQuestUpdateMulti(m_updateQuest);

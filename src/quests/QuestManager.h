@@ -162,7 +162,7 @@ public:
     QuestMentData* get_quest_ment(int slot);
     // The slot's lines, made empty on first use.
     QuestMentData* makeQuestMent(int slot);
-    // Forgets the slot's loaded quest and line files (a slot that changes line).
+    // Forgets the slot's loaded quest, line and episode files (a slot that changes line).
     void dropQuestLists(int slot);
 
     // --- episodes ---

@@ -16,6 +16,7 @@
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
+#include "quests/QuestManager.h"
 #include "replies/HandlerSupport.h"
 #include "replies/ReplyValues.h"
 #include "rewards/CPannelAddCashGold.h"
@@ -60,6 +61,20 @@ engine::RefPtr<engine::Array> staffRecord(PivCallBack& callBack, const ReplyList
 void refusedDuringLoad() {
     GameSceneUI* hud = replies::shopHud();
     if (hud && hud->getM_isLoadingShown()) replies::showServiceUnstable();
+}
+
+// The staff screen empties itself while a hire or a dismissal is answered and waits for the staff lists to build
+// it again. Refused, it shows its staff tab from the list it has, so that it can be used and closed.
+void staffListRefused(GameScene* scene) {
+    if (!scene || scene->getChildByTag(int(PopupState::NpcPromotion))) return;
+    const unsigned popup = scene->getGamePopupState();
+    if (popup != PopupState::Employee && popup != PopupState::NpcPromotion) return;
+    auto* screen = dynamic_cast<CGameSceneEmployee*>(scene->getChildByTag(kStaffScreenTag));
+    if (!screen) return;
+    engine::RefPtr<CGameSceneEmployee> held(screen);
+    if (popup == PopupState::NpcPromotion) scene->setGamePopupState(PopupState::Employee, true, true);
+    screen->RemoveSpritesFromScene();
+    screen->EmployeeSpritesClerk();
 }
 
 }  // namespace
@@ -166,6 +181,7 @@ void PivCallBack::callBackStaffListForSetting(ReplyMap* reply) {
     GameScene* scene = replies::shopScene();
     if (!replies::isOk(*this, reply) || !scene) {
         refusedDuringLoad();
+        staffListRefused(scene);
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
@@ -218,6 +234,7 @@ void PivCallBack::callBackStaffListForPopup(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     GameScene* scene = replies::shopScene();
     if (!replies::isOk(*this, reply) || !scene) {
+        staffListRefused(scene);
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
@@ -488,6 +505,14 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                 }
             }
         }
+    } else if (scene && scene->getGamePopupState() == PopupState::OrderManage &&
+               !scene->getChildByTag(kOrderCheckTag) && scene->getGameOldPopupState() != PopupState::OrderManage &&
+               scene->getGameOldPopupState() != PopupState::OrderManageFromOrder) {
+        // The HUD's order button waits for this list to open the received orders; refused, the shop is played
+        // again instead of staying behind a panel that never comes.
+        scene->setGamePopupState(PopupState::Playing, true, true);
+        if (QuestManager* quests = QuestManager::sharedQuestManager()) quests->MenuQuestVisible(true);
+        if (GameSceneUI* hud = scene->getGameUI()) hud->showQuestArrow();
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }

@@ -258,12 +258,20 @@ void PivCallBackSocial::callBackDelFriend(ReplyMap* reply) {
 
 void PivCallBackSocial::callBackGetUserProfile(ReplyMap* reply) {
     engine::log("--------[%s start]---------", "callBackGetUserProfile");
-    if (codeOf(reply) != 0) return;
-    const Row data = replyrows::textsAt(reply, "data");
     const auto echoed = read().getValueListFromMap(reply, "rdata");
     const int purpose = echoed ? replies::numberOrText(read(), echoed.get(), 0) : 0;
+    UIFriendList* list = friendList();
+    if (codeOf(reply) != 0) {
+        // No screen opens: the friend window's own-profile button answers again.
+        if (purpose == 2 && list) list->onProfileNotShown();
+        return;
+    }
+    const Row data = replyrows::textsAt(reply, "data");
     cFriendManager* friends = cFriendManager::sharedFriendManager();
-    if (!data.empty()) {
+    if (data.empty()) {
+        // An answer without a profile opens no screen rather than the one of the player asked about last.
+        friends->SetInfoProfile(nullptr);
+    } else {
         // Each profile answer makes a new record; screens keep the one they opened with.
         static std::vector<std::unique_ptr<CurrentUserProfile>> kept;
         auto profile = std::make_unique<CurrentUserProfile>();
@@ -289,8 +297,12 @@ void PivCallBackSocial::callBackGetUserProfile(ReplyMap* reply) {
         }
         kept.push_back(std::move(profile));
     }
-    UIFriendList* list = friendList();
     UIFriendShop* shop = friendShop();
+    // The shop on screen may be a player's who is no friend (or no longer one): that profile offers adding.
+    const auto isFriend = [friends] {
+        const CurrentUserProfile* profile = friends->GetInfoProfile();
+        return profile && friends->checkFriendInfoBySocialID(profile->m_socialID) == 1;
+    };
     switch (purpose) {
         case 2:
             if (list) list->onBtnProfile_Callback(1);
@@ -299,14 +311,10 @@ void PivCallBackSocial::callBackGetUserProfile(ReplyMap* reply) {
             if (list)
                 list->onBtnProfile_Callback(3);
             else if (popupState() == PopupState::FriendShopPlaying && shop)
-                shop->onBtnProfile_Callback(2);
+                shop->onBtnProfile_Callback(isFriend() ? 2 : 3);
             break;
         case 4:
-            if (shop) {
-                const CurrentUserProfile* profile = friends->GetInfoProfile();
-                const bool isFriend = profile && friends->checkFriendInfoBySocialID(profile->m_socialID);
-                shop->onBtnProfile_Callback(isFriend ? 2 : 3);
-            }
+            if (shop) shop->onBtnProfile_Callback(isFriend() ? 2 : 3);
             break;
         default: break;
     }
@@ -419,6 +427,8 @@ void PivCallBackSocial::callBackRewardInvite(ReplyMap* reply) {
     const int reward = data ? replies::numberOrText(read(), data.get(), 1) : 0;
     GameScene* scene = replies::shopScene();
     if (reward < 1 || !scene) return;
+    // The popup's button answers only in the popup state.
+    PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
     auto popup = engine::make<PopupXmlOneButton>(POPUP_XML_INVITE_REWARD, reward, 0, 0, 0);
     scene->addChild(popup.get(), kInvitePopupZ, PopupXmlOneButton::kTag);
 }
@@ -578,8 +588,9 @@ void PivCallBackSocial::callBackRewardOfferwall(ReplyMap* reply) {
     if (data.empty() || cash <= 0 || !scene) return;
     PivGameData::sharedData()->addCash(unsigned(cash));
     if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithCash();
+    // The decoration list shows the money too.
     if (popupState() == PopupState::DecoList)
-        if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->ResetDPList();
+        if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->initLabelTTF();
     if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->appDriverPointSpend();
 }
 

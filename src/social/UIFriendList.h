@@ -41,6 +41,8 @@ public:
     void onAddedFriends(int hasRequests);
     // The own profile has arrived: type 1 or 3 opens the profile screen of that type.
     void onBtnProfile_Callback(int type);
+    // The own profile was asked for and no screen came of it: the button and the tabs answer again.
+    void onProfileNotShown();
     void resetMyProfilePic(engine::Texture2D* texture);
     void setControlEnable(bool enable);
     void setM_isProfileRequested(bool requested) { m_isProfileRequested = requested; }

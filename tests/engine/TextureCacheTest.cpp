@@ -1,5 +1,6 @@
 // Images, textures and the texture cache: pixels in and out, sharing by path, lifetime of removed textures,
 // dropping unused ones, reloading, and background loads that never answer a requester that is gone.
+#include <cstdlib>
 #include <filesystem>
 
 #include "GLTestEnvironment.h"
@@ -202,6 +203,48 @@ TEST_F(Textures, AKeptWarmPictureIsReadAgainWheneverItLeavesTheCache) {
     Director::shared().mainLoop();
     EXPECT_FALSE(cache.textureForKey("window.png")) << "a reset forgets the pictures kept warm";
     Clock::useRealClock();
+}
+
+TEST_F(Textures, AResetDropsTheReadsUnderWayAndTheNextReadStartsAfresh) {
+    writePicture("a.png", 8, 8, kRed);
+    writePicture("b.png", 8, 8, kGreen);
+    Clock::useSimulatedClock(1'700'000'000);
+    auto& cache = TextureCache::shared();
+    std::vector<std::string> answers;
+    for (const char* name : {"a.png", "b.png"})
+        cache.addImageAsync(name, nullptr, [&, name](Texture2D*) { answers.push_back(name); });
+    Director::shared().reset();
+    EXPECT_EQ(WorkTracker::shared().pendingJobs(), 0) << "a dropped read leaves no job for the frames to wait on";
+    Director::shared().mainLoop();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(cache.textureForKey("a.png")) << "nothing read for the world before the reset lands after it";
+    EXPECT_FALSE(cache.textureForKey("b.png"));
+
+    cache.addImageAsync("b.png", nullptr, [&](Texture2D* t) { answers.push_back(t ? "b again" : "null"); });
+    Director::shared().mainLoop();
+    EXPECT_EQ(answers, std::vector<std::string>{"b again"});
+    Clock::useRealClock();
+}
+
+TEST_F(Textures, ATextureLeavingTheCacheDuringExitStartsNoRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    writePicture("window.png", 8, 8, kRed);
+    EXPECT_EXIT(
+        {
+            // Registered before the loader's own handler, so it runs after it, as a late destructor would.
+            std::atexit([] {
+                auto& cache = TextureCache::shared();
+                cache.removeTextureForKey("window.png");
+                cache.addImageAsync("window.png", nullptr, nullptr);
+                std::_Exit(WorkTracker::shared().pendingJobs());
+            });
+            Clock::useSimulatedClock(1'700'000'000);
+            TextureCache::shared().keepWarm("window.png");
+            Director::shared().mainLoop();
+            if (!TextureCache::shared().textureForKey("window.png")) std::_Exit(100);
+            std::exit(0);  // the handler's code: the reads that the exit left to a worker
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

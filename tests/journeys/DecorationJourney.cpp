@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "CleanShopJourney.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/ProcedureTable.h"
@@ -198,6 +199,7 @@ protected:
 TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigningInAgain) {
     const auto goldBefore = account("gold");
     const auto plantsBefore = storedPieces(3304);
+    const int plantsDrawn = shown("Furniture3304");
     placePlant();
     const auto popularityBefore = popularityShown();
     ASSERT_TRUE(popularityBefore);
@@ -220,6 +222,7 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     player->restartGame();
     enterShop();
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
+    EXPECT_EQ(shown("Furniture3304"), plantsDrawn + 1) << "the new sign-in draws the bought plant";
     EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
     player->finish();
 }
@@ -598,6 +601,44 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
     player->finish();
 }
 
+// A shop of 8 x 8 at level 7: the next size needs level 8, yet its cell still asks the question.
+class LockedExtension : public DecorationJourney {
+protected:
+    void beforeSignIn() override {
+        runOnServer(
+            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '8'), ('account level', '7')");
+    }
+};
+
+TEST_F(LockedExtension, BuyingASizeAboveThePlayersLevelClosesTheQuestionAndTheListWorksOn) {
+    const auto cashBefore = account("cash");
+    openFurnitureShop();
+    player->tap("furniture_tab_main_03");
+    player->expect("9 X 9");
+    player->tap("9 X 9");
+    player->expect("Ingin memperluas toko?");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_FALSE(player->sees("Ingin memperluas toko?")) << "the question has closed";
+    EXPECT_TRUE(player->sees(kList)) << "the list stays open";
+    EXPECT_TRUE(server.requestsOf("expandmap").empty()) << "nothing is bought below the level";
+    EXPECT_EQ(account("size"), 8);
+    EXPECT_EQ(account("cash"), cashBefore);
+
+    // The list takes taps again and a decoration is bought as usual.
+    const auto goldBefore = account("gold");
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_2");
+    pickAndDrop(kPlant);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    closeMode();
+    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    player->finish();
+}
+
 // The furnished shop's plant stands against the left wall beside the fitting room; a mirror is put on its third
 // side and another two cells down from it. Moving that mirror up one cell walls the plant in.
 TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsPointsAndGuests) {
@@ -956,6 +997,92 @@ TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas)
     player->finish();
 }
 
+// A mannequin stored in the shop edit and set up again from the inventory is known to the server by a new record,
+// which the layout save names: dressing it at once saves the outfit under that record.
+class RestoredMannequin : public journey::CleanShopJourney {
+protected:
+    std::int64_t displays() {
+        return server
+            .queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
+                          std::string(kPlayersShop))
+            .value_or(-1);
+    }
+    // The body of the mannequin in the show window by the right wall: of the mannequins shown, the rightmost.
+    std::optional<journey::ScreenItem> rightmostMannequin() {
+        std::optional<journey::ScreenItem> found;
+        for (const auto& item : player->list())
+            if (item.isNamed("M_chest_0_a") && (!found || item.centreX() > found->centreX())) found = item;
+        return found;
+    }
+};
+
+TEST_F(RestoredMannequin, IsDressedUnderTheRecordTheLayoutSaveGaveIt) {
+    enterCleanShop();
+    const auto before = displays();
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_10");
+    player->expect("tip");
+    auto body = rightmostMannequin();
+    ASSERT_TRUE(body);
+    player->tap(body->centreX(), body->centreY());
+    player->expect("btn_keep");
+    player->tap("btn_keep");
+    player->tap(455, 25);
+    player->wait(2);
+    ASSERT_EQ(displays(), before - 1) << "stored";
+
+    player->tap("btn_menu");
+    player->tap("menu_8");
+    player->tap("menu_9");
+    player->expect(kList);
+    player->tap("furniture_tab_main_05");
+    player->tap("btn_menu_6");  // mannequins and show windows among the own items
+    player->expect("MannequinIcon2000");
+    const auto icon = player->find("MannequinIcon2000");
+    ASSERT_TRUE(icon);
+    player->tap(icon->centreX(), icon->centreY());
+    player->expect("btn_furnish");  // straight into the free show window
+    player->tap("btn_furnish");
+    player->tap(455, 25);
+    player->wait(2);
+    ASSERT_EQ(displays(), before) << "set up again";
+    // The server gives a new record the next id.
+    const std::string record = server
+                                   .queryText(
+                                       "SELECT max(CAST(json_extract(value, '$.id') AS INTEGER)) FROM shops, "
+                                       "json_each(json_extract(state, '$.displays')) WHERE" +
+                                       std::string(kPlayersShop))
+                                   .value_or("");
+    ASSERT_FALSE(record.empty());
+
+    body = rightmostMannequin();
+    ASSERT_TRUE(body);
+    player->tap(body->centreX(), body->centreY());
+    player->expect("mannequin_title");
+    player->wait(1);
+    player->tap("mannequin_tab01");
+    player->wait(0.5);
+    player->tap(80, 150);  // the first top
+    player->wait(0.5);
+    server.recorder().clear();
+    player->tap("Koordinasi selesai");
+    const auto saved = server.waitForRequest("savedp");
+    ASSERT_TRUE(saved);
+    std::string named;
+    for (const auto& pair : saved->pairs)
+        if (pair.key == "id") named = pair.value;
+    EXPECT_EQ(named, record) << "the outfit names the mannequin's new record";
+    player->expect("btn_menu");
+    EXPECT_EQ(server
+                  .queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.displays')) WHERE" +
+                                std::string(kPlayersShop) + "AND json_extract(value, '$.id') = '" + record +
+                                "' AND json_extract(value, '$.user_dp') != ''")
+                  .value_or(0),
+              1)
+        << "the server keeps the outfit";
+    player->finish();
+}
 }  // namespace
 
 namespace {

@@ -352,3 +352,119 @@ TEST_F(FloorRefusals, AWardrobeThatIsRefusedComesOnTheNextVisitAndAPieceRefusedS
 }
 
 }  // namespace
+
+// --- the shop floor's sales and the answers to received orders ---
+
+namespace {
+
+constexpr const char* kHanger = "Furniture5000A.png";  // a hanger with clothes on it
+constexpr const char* kMannequinBody = "M_chest_0_a";  // the female mannequin of the show window
+constexpr const char* kSaleQuestion = "Ingin jual baju sekarang?";
+constexpr const char* kSaleDone = "Penjualan sudah selesai.";
+constexpr float kSaleSellX = 188, kSaleSellY = 64;  // the sale popup's sell button
+constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
+
+class FloorSaleRefusals : public FloorRefusals {
+protected:
+    // Offers the first card's whole stock for sale and sends it; the server's answer to the sale.
+    std::string sellFirstCard(const Refusal& refusal) {
+        player->tap("Jual sekarang");
+        player->expect(kSaleQuestion);
+        const std::size_t sent = server.requestsOf("inslicsale").size();
+        refusal.arrange();
+        player->tap(kSaleSellX, kSaleSellY);
+        const std::string outcome = nextRequest("inslicsale", sent).outcome;
+        player->wait(1);
+        return outcome;
+    }
+    int openReceivedOrders(const char* state) {
+        return int(server
+                       .queryInteger("SELECT count(*) FROM shops, json_each(shops.state, '$.orders') AS o WHERE " +
+                                     std::string(kPlayersShop) +
+                                     " AND json_extract(o.value, '$.placed') = 0 AND json_extract(o.value, "
+                                     "'$.row[1]') = '" +
+                                     state + "'")
+                       .value_or(-1));
+    }
+};
+
+TEST_F(FloorSaleRefusals, ASaleThatIsRefusedPaysNothingAndTheHangerScreenAndTheMannequinPanelGoOn) {
+    enterCleanShop();
+    const std::string stock = shopText("stock");
+    const std::int64_t gold = account("gold");
+    const Refusal refusals[] = {
+        {"NOT_ENOUGH_CASH", [this] { setShop("cash", "0"); }},
+        {kGeneralError, refuse("inslicsale", kGeneralError)},
+    };
+    player->tap(kHanger);
+    player->expect("Jual sekarang");
+    player->wait(1);
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.word);
+        EXPECT_EQ(sellFirstCard(refusal), refusal.word);
+        EXPECT_FALSE(player->sees(kSaleQuestion));
+        EXPECT_FALSE(player->sees(kSaleDone));
+        EXPECT_EQ(shopText("stock"), stock);
+        EXPECT_EQ(account("gold"), gold);
+        setShop("cash", "200");
+    }
+    // The screen still takes its buttons: it closes.
+    player->tap(462, 302);
+    player->expect("btn_menu");
+    EXPECT_FALSE(player->sees("Jual sekarang"));
+
+    // From the mannequin panel: refused, then a piece still goes on and the panel closes.
+    std::optional<journey::ScreenItem> body;
+    for (const journey::ScreenItem& item : player->list())
+        if (item.isNamed(kMannequinBody) && (!body || item.centreX() > body->centreX())) body = item;
+    ASSERT_TRUE(body) << "no mannequin on the floor";
+    player->tap(body->centreX(), body->centreY());
+    player->expect("mannequin_title");
+    player->wait(1);
+    EXPECT_EQ(sellFirstCard({"NOT_ENOUGH_CASH", [this] { setShop("cash", "0"); }}), "NOT_ENOUGH_CASH");
+    EXPECT_FALSE(player->sees(kSaleQuestion));
+    EXPECT_EQ(shopText("stock"), stock);
+    player->tap("mannequin_tab01");
+    player->wait(0.5);
+    player->tap(80, 150);  // the first top's card
+    player->expect("mannequin_good");
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    EXPECT_TRUE(server.requestsOf("savedp").empty());
+}
+
+TEST_F(FloorSaleRefusals, AnAnswerToAnOrderThatIsRefusedLeavesItWaitingAndThePanelGoesOn) {
+    enterCleanShop();
+    const int waiting = openReceivedOrders("1");
+    ASSERT_GT(waiting, 1);
+    player->tap(kOrderButton);
+    player->expect("Terima");
+    player->wait(1);  // the panel slides in
+    const Refusal refusals[] = {
+        {kGeneralError, refuse("receiveorder", kGeneralError)},
+        {kGeneralError, refuse("refuseorder", kGeneralError)},
+    };
+    const char* buttons[] = {"Terima", "Tolak"};
+    const char* modes[] = {"receiveorder", "refuseorder"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(modes[i]);
+        const std::size_t sent = server.requestsOf(modes[i]).size();
+        refusals[i].arrange();
+        player->tap(buttons[i]);
+        EXPECT_EQ(nextRequest(modes[i], sent).outcome, refusals[i].word);
+        player->wait(1);
+        EXPECT_EQ(openReceivedOrders("1"), waiting);
+        EXPECT_FALSE(player->sees("Mohon produksi dengan meja jahit!"));
+    }
+    // The card answers again, and this time the server takes it.
+    const std::size_t sent = server.requestsOf("receiveorder").size();
+    player->tap("Terima");
+    EXPECT_EQ(nextRequest("receiveorder", sent).outcome, "OK");
+    player->expect("Mohon produksi dengan meja jahit!");
+    EXPECT_EQ(openReceivedOrders("2"), 1);
+    player->tap(462, 302);  // the close button
+    player->expect(kOrderButton);
+    EXPECT_FALSE(player->sees("Mohon produksi dengan meja jahit!"));
+}
+
+}  // namespace

@@ -184,6 +184,12 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     player->wait(2);
     player->screenshot(player->dataFolder().parent_path() / "friend-shop.png");
     EXPECT_EQ(shopValue(self, "heart"), heartsBefore + 1);
+    // The shop on screen is the one last asked for.
+    const auto shopAskedFor = [&] {
+        const auto asked = server.requestsOf("uinfo");
+        return asked.empty() ? std::string() : shopjourney::pairOf(asked.back(), "site_id").value_or("");
+    };
+    EXPECT_EQ(shopAskedFor(), "310001") << "Sari's shop";
 
     player->tap(kHomeButton);
     player->expect(kFriendButton);
@@ -191,6 +197,7 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     EXPECT_FALSE(player->sees(kVisitBar));
     player->expect("Lv.20");
     waitLoaded(*player);
+    EXPECT_EQ(shopAskedFor(), self) << "the own shop again";
     EXPECT_TRUE(customersMove(*player, 20)) << "the own shop plays again";
 
     // Straight from one friend's shop to the next, and a second visit today brings no hearts.
@@ -203,7 +210,10 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     player->wait(1);
     tapCardOf(*player, "Dewi");
     player->expect("Dewi");
+    player->expect(kVisitBar);
     player->wait(2);
+    EXPECT_FALSE(player->sees("Sari")) << "Sari's bar went with her shop";
+    EXPECT_EQ(shopAskedFor(), "310002") << "Dewi's shop, straight from Sari's";
     EXPECT_EQ(shopValue(self, "heart"), heartsBefore + 2) << "Sari's hearts came once, Dewi's once";
     player->finish();
 }

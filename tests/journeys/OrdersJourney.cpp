@@ -26,7 +26,10 @@ constexpr const char* kSaleDone = "Penjualan sudah selesai.";
 class OrdersJourney : public journey::CleanShopJourney {
 protected:
     std::int64_t account(const std::string& field) {
-        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
+        return server
+            .queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE " +
+                          std::string(shopjourney::kPlayersShop))
+            .value_or(-1);
     }
     std::int64_t openReceivedOrders() {
         return server
@@ -452,12 +455,23 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
         courier = waitForCourier(*player, 65, 15);
     }
     ASSERT_TRUE(courier) << "no pick-up courier waits in the shop";
+    const std::int64_t gold = account("gold");
+    const std::int64_t reward =
+        server
+            .queryInteger(
+                "SELECT sum(CAST(json_extract(o.value, '$.row[7]') AS INTEGER)) FROM shops, "
+                "json_each(shops.state, '$.orders') AS o WHERE json_extract(o.value, '$.placed') = 0 AND "
+                "json_extract(o.value, '$.row[1]') = '3' AND json_extract(o.value, '$.row[9]') = '0' AND " +
+                std::string(shopjourney::kPlayersShop))
+            .value_or(0);
+    ASSERT_GT(reward, 0);
     const auto sent = answerCourier(*player, server, *courier, "Kirim semua");
     ASSERT_TRUE(sent);
     EXPECT_EQ(shopjourney::pairOf(*sent, "type").value_or(""), "receive");
-    // The pay drops where the courier stood, for the player to pick up.
+    // The pay drops where the courier stood, for the player to pick up, and the account has it.
     player->expect("Image_UI/phone/puls_gold.png");
     player->expect("Image_UI/phone/puls_xp.png");
+    EXPECT_GE(account("gold"), gold + reward);
 }
 
 }  // namespace

@@ -174,7 +174,11 @@ TEST_F(QuestJourney, TheStoryButtonsComeWithNewBubblesAndATalkLeadsToTheWindowAf
     start({{"account level", "4"}, {"account exp", "0"}, {"account licences", "8"}});
     // One new quest a step: the three story lines and the level's extra line, each as new and sent as unread.
     waitForTheColumn(4);
-    EXPECT_TRUE(player->sees("quest_bubble_newquest.png"));
+    // The first page holds three of them, each with its "new" bubble; the three story buttons are all there.
+    EXPECT_EQ(questButtonsOnScreen().size(), 3u) << shown();
+    EXPECT_GE(countOf("quest_bubble_newquest.png"), 3u) << shown();
+    for (const char* story : {"icon_story1.png", "icon_story2.png", "icon_story3.png"})
+        EXPECT_TRUE(showButton(story)) << story << shown();
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_EQ(quest(slot, "number"), 1) << "slot " << slot;
         EXPECT_EQ(quest(slot, "read"), 0) << "slot " << slot;
@@ -222,6 +226,9 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
     player->expect("stamp_done.png");
     player->wait(2);
     EXPECT_EQ(account("cash"), cash - 3);
+    // The game's own purse agrees: the window's cash shows the price taken once.
+    EXPECT_TRUE(player->sees(std::to_string(cash - 3))) << shown();
+    EXPECT_FALSE(player->sees(std::to_string(cash - 6))) << "the price was taken twice" << shown();
     EXPECT_EQ(quest(2, "count1"), 1);
     EXPECT_TRUE(player->sees("btn_reward.png"));
     player->tap("btn_reward.png");
@@ -234,6 +241,7 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
     EXPECT_EQ(quest(2, "read"), 0);
     EXPECT_EQ(account("gold"), gold + 300);
     EXPECT_EQ(account("cash"), cash - 3);
+    EXPECT_TRUE(player->sees(std::to_string(account("gold")))) << "the HUD's gold is not the server's" << shown();
 
     // The episode page of the second quest: two pictures reached, the first quest stamped done.
     player->wait(4);
@@ -246,25 +254,43 @@ TEST_F(QuestJourney, AConditionFinishedForCashIsPaidOnceAndTheCollectedRewardBri
     player->tap("btn_close.png");
     player->wait(1);
 
-    // Signed in again, and back from the title: still the second quest, unread and untouched, and paid only once.
+    // The second quest is read: its talk, then its window, closed.
+    ASSERT_TRUE(showButton("icon_story2.png")) << shown();
+    player->tap("icon_story2.png");
+    tapEpisodePicture(0);
+    listenToTheTalk({"Dimas", "Laras", "Dimas", "Laras"});
+    player->tap("btn_close.png");
+    for (int waited = 0; waited < 20 && quest(2, "read") != 1; ++waited) player->wait(0.5);
+    ASSERT_EQ(quest(2, "read"), 1);
+
+    // Back from the title in the same run, where the quest was started, and signed in again: still the second
+    // quest, read, and paid only once.
+    // A read quest keeps its place behind the new ones, which may be on the next page of the column.
+    returnToTheTitleAndBack();
+    player->wait(3);
+    EXPECT_TRUE(showButton("icon_story2.png")) << shown();
+    EXPECT_EQ(quest(2, "number"), 2);
+    EXPECT_EQ(quest(2, "read"), 1) << "the quest came back as new";
+    // The shop sells on meanwhile, for a few gold; a second reward would be 300 more.
+    EXPECT_LT(account("gold"), gold + 600);
     player->restartGame();
     waitForShop(false);
-    player->expect("icon_story2.png");
     player->wait(3);
+    EXPECT_TRUE(showButton("icon_story2.png")) << shown();
     EXPECT_EQ(quest(2, "number"), 2);
-    EXPECT_EQ(account("gold"), gold + 300);
-    returnToTheTitleAndBack();
-    player->expect("icon_story2.png");
-    player->wait(3);
-    EXPECT_EQ(quest(2, "number"), 2);
-    EXPECT_EQ(quest(2, "read"), 0);
-    EXPECT_EQ(account("gold"), gold + 300);
+    EXPECT_EQ(quest(2, "read"), 1);
+    EXPECT_LT(account("gold"), gold + 600);
     player->finish();
 }
 
 // A few points short of level 5, with the action points spent, and licences 0 to 7 owned.
 TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFreeLicenceAndTheBox) {
     start({{"account level", "4"}, {"account exp", "3995"}, {"account licences", "8"}, {"account ap", "3"}});
+    // The HUD shows the points as "3/limit".
+    int limit = 0;
+    for (const auto& item : player->list())
+        if (item.kind == journey::kLabelKind && item.text.rfind("3/", 0) == 0) limit = std::atoi(item.text.c_str() + 2);
+    ASSERT_GT(limit, 3) << "no action points on the HUD" << shown();
     // Learning licence 8 brings the points missing.
     player->tap("btn_menu");
     player->wait(0.5);
@@ -290,7 +316,7 @@ TEST_F(QuestJourney, LevelFiveShowsItsUnlocksFillsTheActionPointsAndLeadsToTheFr
     std::string ap;
     for (const auto& pair : saved->pairs)
         if (pair.key == "ap") ap = pair.value;
-    EXPECT_GT(std::atoi(ap.c_str()), 3);
+    EXPECT_EQ(std::atoi(ap.c_str()), limit) << "the action points are not full";
 
     // Then the new items, with the box button come; then the book of level 5's free licence.
     player->tap("Konfirmasi");

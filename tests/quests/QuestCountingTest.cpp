@@ -177,10 +177,10 @@ TEST_F(Quests, RecheckedStatesAndInstantFinish) {
     EXPECT_EQ(cash.s_quest_read, 1);
     EXPECT_TRUE(quests().Update_Quest_Cash(8, 1));
     EXPECT_EQ(cash.story_quest_count[0], 4);
-    EXPECT_EQ(cash.quest_use_cash, 12);
     EXPECT_EQ(quests().get_slot(8)->s_next_state, QuestSlotState::AfterCashFinish);
     ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(updates().size(), 3u);
+    ASSERT_EQ(updates().size(), 3u);
+    EXPECT_NE(updates().back().find(",12]"), std::string::npos) << "the update carries the price: " << updates().back();
 }
 
 TEST_F(Quests, EveryReadOfThePopularityReportsTheGuestsPerHour) {

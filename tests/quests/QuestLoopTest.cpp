@@ -223,12 +223,20 @@ TEST_F(QuestLoop, TheStateReplyRefillsSlotsAndIgnoresSlotsOutsideTheColumn) {
 TEST_F(QuestLoop, AnInstantFinishTakesItsPriceOnceAndWithoutAWindowGoesBackToTheColumn) {
     PivGameData::sharedData()->setCash(20);
     QuestData& quest = give(4, 1);
+    quest.story_quest_kind[1] = QUEST_KIND_STAFF_HIRED;
+    quest.story_quest_value[1] = 2;
     ASSERT_TRUE(quests().Update_Quest_Cash(4, 1));
     EXPECT_EQ(quests().get_cur_quest_state(4), QuestSlotState::Sending);
-    EXPECT_EQ(quest.quest_use_cash, 5);
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), 20u) << "nothing is taken before the server confirms";
+    // The other condition counts before the answer comes: its update does not carry the price again, and the
+    // finish still ends in its confirmation.
+    quests().Change_Quest_Value(QUEST_KIND_STAFF_HIRED, 0, 1);
+    ASSERT_TRUE(waitForRequests(2));
+    ASSERT_EQ(sentOf("qupdatem").size(), 1u);
+    EXPECT_NE(sentOf("qupdatem")[0].find("[4,0,1,1,3,1,0,0,0,0]"), std::string::npos) << sentOf("qupdatem")[0];
+    EXPECT_EQ(quests().get_slot(4)->s_next_state, QuestSlotState::AfterCashFinish);
 
-    auto reply = updateReply(-1, 0, {4, 0, 1, 1, 3, 0, 0, 500, 0, 5});
+    auto reply = updateReply(-1, 0, {4, 0, 1, 1, 3, 0, 0, 0, 0, 5});
     handlers().callBackGameQuestUpdate(&reply.map);
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), 15u);
     EXPECT_TRUE(quest.story_quest_done[0]);
@@ -323,14 +331,17 @@ TEST_F(QuestLoop, AnEpisodeListsItsThreeQuestsAndNoMore) {
     EXPECT_EQ(quests().get_ep_shop_set().grade_name[0], "B");
     EXPECT_EQ(quests().get_cur_quest(2)->story_title, "Lima lagi") << "the last matching row wins";
 
-    // A quest the file lacks closes the slot and leaves the episode as it was.
-    quests().CreateQuest(3, 9);
+    // The next quest of a line that the file lacks (a fresh record, as a paid reward leaves it, with no number of
+    // its own yet) closes the slot and leaves the episode as it was.
+    quests().CreateQuestData(3);
     quests().get_slot(3)->s_cur_quest_no = 9;
+    quests().get_slot(3)->s_cur_quest_new = true;
     writeTable("story_quest3.plist", {questRow(1, "Satu")});
     writeTable("episode3.plist", {{{"ep_num", "1"}, {"story_num", "1,2,3"}}});
+    const int episodeBefore = quests().get_episode(3)->ep_num;
     quests().LoadQuestFile(3, 9);
     EXPECT_EQ(quests().get_cur_quest_state(3), QuestSlotState::Closed);
-    EXPECT_EQ(quests().get_episode(3)->ep_num, -1);
+    EXPECT_EQ(quests().get_episode(3)->ep_num, episodeBefore);
 }
 
 TEST_F(QuestLoop, AnExtraLineReadsTheFilesOfItsCode) {

@@ -13,9 +13,12 @@
 #include "quests/CPannelTutorial.h"
 #include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
+#include "quests/hud/UIMenuQuest.h"
 #include "rewards/CPannelLevelUp.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
@@ -146,6 +149,10 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     tap({240, 160});
     ASSERT_EQ(talk->getM_nMent(), 3);
     EXPECT_LE(talk->characters().size(), 3u);
+    std::size_t labelsOnTheTalk = 0;
+    for (const auto& child : talk->getChildren())
+        labelsOnTheTalk += dynamic_cast<engine::LabelTTF*>(child.get()) && child.get() != talk->nameLabel();
+    EXPECT_EQ(labelsOnTheTalk, talk->characters().size()) << "the earlier speakers' characters are gone";
     // The fourth speaker ends the talk on any touch, and the quest's window opens.
     tap({240, 160});
     EXPECT_EQ(talk->getParent(), nullptr);
@@ -177,6 +184,43 @@ TEST_F(QuestWindows, TheLevelUpWindowTakesTheLayoutOfItsFlags) {
         panel->backToGamePlay();
     }
     EXPECT_EQ(PivGameData::sharedData()->getM_AP(), PivGameData::sharedData()->getM_APlimit()) << "refilled";
+}
+
+// The level-up took the HUD menu's touches away; whatever the new-item window leads to next, they come back.
+TEST_F(QuestWindows, ClosingTheNewItemWindowGivesTheMenuItsTouchesBack) {
+    m_shop->initUI();
+    GameSceneUI* hud = m_shop->getGameUI();
+    ASSERT_NE(hud, nullptr);
+    // 6 the tutorial notice, 12 and 16 a message of their own, 8 the daily bonus.
+    for (int level : {6, 12, 16, 8}) {
+        WZUserData::sharedWZUserData()->setServerLevel(level);
+        hud->removeMainMenuTouchDelegate();
+        auto window = engine::make<CLevelUpNewItem>(unsigned(PopupState::Playing));
+        m_shop->addChild(window.get());
+        window->onBtn_ok(nullptr);
+        EXPECT_FALSE(hud->getM_isMainMenuTouchRemoved()) << "level " << level;
+        EXPECT_EQ(window->getParent(), nullptr) << level;
+        PopupManager::sharedManager()->removeAllPopupWindow();
+    }
+}
+
+// A button shown again (a second stay in the shop) replaces the first one on the scene.
+TEST_F(QuestWindows, AQuestButtonShownAgainIsOnTheSceneAgain) {
+    give(4, QUEST_KIND_STAFF_HIRED, 0, 1);
+    quests().m_iconSlot.fill(0);
+    quests().ShowMenuQuest(4, true, false);
+    QuestStateData& state = *quests().get_slot(4);
+    engine::RefPtr<UIMenuQuest> first(state.s_menu_quest);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getParent(), m_shop);
+    quests().ShowMenuQuest(4, true, false);
+    ASSERT_NE(state.s_menu_quest, nullptr);
+    EXPECT_NE(state.s_menu_quest, first.get());
+    EXPECT_EQ(state.s_menu_quest->getParent(), m_shop);
+    EXPECT_EQ(first->getParent(), nullptr) << "the old button leaves";
+    EXPECT_EQ(quests().get_quest_icon_slot(4), 1) << "one place in the column";
+    quests().HideMenuQuest(0);
+    quests().HideMenuQuestDial(0);
 }
 
 TEST(LevelUpCarousel, PagesOfFourWrapAround) {

@@ -133,6 +133,26 @@ TEST_F(TutorialOverlay, AResumeAtStepFourShowsTheDialogAfterOneSecondOnce) {
     EXPECT_TRUE(overlay.IsWaitTime()) << "a later step 20 waits the long time";
 }
 
+// The guide's face goes on a guide box: step 14 has only the face, so its box is made first; the arrow of step 7
+// has no box, and gets no face that nothing would take down.
+TEST_F(TutorialOverlay, OnlyStepsWithAGuideBoxShowTheGuidesFace) {
+    CPannelTutorial& overlay = start(7);
+    run(1.1);
+    ASSERT_FALSE(overlay.IsWaitTime());
+    EXPECT_EQ(overlay.getTalkBox(), nullptr);
+    overlay.RemoveSpritesFromMain();
+
+    overlay.setM_isTutorialStep(14);
+    overlay.TutorialSprites();
+    run(1.1);
+    engine::RefPtr<engine::Node> box(overlay.getTalkBox());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->getParent(), m_shop);
+    EXPECT_EQ(box->getChildrenCount(), 2u) << "the eyes and the mouth are on the box";
+    overlay.RemoveSpritesFromMain();
+    EXPECT_EQ(box->getParent(), nullptr) << "the finishing step takes the box down";
+}
+
 TEST_F(TutorialOverlay, StepSeventeenWithoutAnOrderGoesToTheCourier) {
     CPannelTutorial& overlay = start(17);
     run(0.2);

@@ -17,13 +17,6 @@
 #include "net/ServerSettings.h"
 #include "server/RequestRecorder.h"
 
-// The leak check at exit stops in its own scan of thread-local storage after the title scene has run in this
-// process with the offscreen GL driver loaded (the sanitizer faults in ScanRangeForPointers); it is left to the
-// journeys, which run the same start-up in the game program under the same sanitizers, leak check included.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 // The GL driver and SDL keep a few allocations until the process ends; they are not the game's leaks.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libGLX_mesa\nleak:libEGL_mesa\nleak:libgallium\nleak:libLLVM\nleak:libSDL2\nleak:libglapi\n"

@@ -109,12 +109,20 @@ TEST_F(OrderProcedures, AnOrderBetweenTwoPlayersGoesThroughEveryStepInBothShops)
     call(kMaker, "product", {{"ap", "50"}, {"orders", run}});
     EXPECT_EQ(text(rowOf(kMaker, "receive", id)[1]), "3");
 
+    // Sending it pays the maker the reward it names, once.
     const std::string ids = R"([{"id":")" + std::to_string(id) + R"(","msg":"none"}])";
+    const auto makersGold = [&] {
+        return queryInteger("SELECT json_extract(state, '$.gold') FROM shops WHERE user_id = " + idOf(kMaker));
+    };
+    const auto goldBefore = makersGold();
     const auto sent = call(kMaker, "confirmcomplete", {{"type", "receive"}, {"order_ids", ids}});
     ASSERT_EQ(sent.text("return"), "OK");
-    EXPECT_GT(member(sent.at("data"), "gold").as<long long>(), 0);
+    const auto reward = member(sent.at("data"), "gold").as<long long>();
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(makersGold(), goldBefore + reward);
     EXPECT_EQ(call(kMaker, "confirmcomplete", {{"type", "receive"}, {"order_ids", ids}}).text("return"),
               "ALREADY_CONFIRMED");
+    EXPECT_EQ(makersGold(), goldBefore + reward);
     placed = rowOf(kOrderer, "order", id);
     EXPECT_EQ(text(placed[1]), "3");
     EXPECT_EQ(text(placed[9]), "1");

@@ -134,6 +134,36 @@ TEST_F(SocialProcedures, CareIsPaidOnceADayAndItsBubbleOnceCollected) {
     EXPECT_EQ(call(kSocialNo, "setcare", pair, "[\"15\"]").text("retCode"), "0") << "a new day";
 }
 
+// Hearts and care gold are paid for a shop that is there, and care only in a friend's: an id made up, or a player
+// who is no friend, is refused and pays nothing.
+TEST_F(SocialProcedures, VisitsAndCaresAboutOtherAccountsPayNothing) {
+    call(kSocialNo, "friends", "[]");
+    const auto heartsBefore = shopValue(kSocialNo, "heart");
+    const auto goldBefore = shopValue(kSocialNo, "gold");
+    struct Case {
+        const char* what;
+        std::string owner;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"a visit to no shop", "999999", "fvisit"},
+        {"a care in no shop", "999999", "setcare"},
+        {"a care in a stranger's shop", userId(kOther), "setcare"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reply = call(kSocialNo, c.mode, "[\"" + userId(kSocialNo) + "\",\"" + c.owner + "\"]", "[\"11\"]");
+        EXPECT_NE(reply.text("retCode"), "0");
+    }
+    EXPECT_EQ(shopValue(kSocialNo, "heart"), heartsBefore);
+    EXPECT_EQ(shopValue(kSocialNo, "gold"), goldBefore);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM cares"), 0);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM visits"), 0);
+    // The stranger's shop may still be visited: hearts go with the first visit of the day to any shop.
+    EXPECT_EQ(call(kSocialNo, "fvisit", "[\"" + userId(kSocialNo) + "\",\"" + userId(kOther) + "\"]").text("retCode"),
+              "0");
+}
+
 // The client reports an outside service's reward as [id, kind, sub-value, amount, ...]; the server credits it.
 TEST_F(SocialProcedures, OutsideRewardsAreCreditedByKind) {
     const auto materialPieces = [this](int code) {
@@ -160,6 +190,29 @@ TEST_F(SocialProcedures, OutsideRewardsAreCreditedByKind) {
         EXPECT_EQ(call(kSocialNo, "reward5rocks", c.data).text("retCode"), c.code);
         EXPECT_EQ(field.empty() ? materialPieces(300) : shopValue(kSocialNo, field), before + c.gain);
     }
+}
+
+// An event reward pays once: a coupon once by its number, the platform link's cash once an account.
+TEST_F(SocialProcedures, EventRewardsArePaidOnce) {
+    struct Case {
+        const char* data;
+        const char* field;
+        std::int64_t gain;
+        const char* code;
+    };
+    const Case cases[] = {
+        {R"(["1","2","GLM-1"])", "heart", 5, "0"}, {R"(["1","2","GLM-1"])", "heart", 0, "2"},
+        {R"(["1","2","GLM-2"])", "heart", 5, "0"}, {R"(["1","2"])", "heart", 0, "3"},
+        {R"(["1","1"])", "cash", 10, "0"},         {R"(["1","1"])", "cash", 0, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        const auto before = shopValue(kSocialNo, c.field);
+        EXPECT_EQ(call(kSocialNo, "geteventreward", c.data).text("retCode"), c.code);
+        EXPECT_EQ(shopValue(kSocialNo, c.field), before + c.gain);
+    }
+    // Another player's coupon of the same number is that player's own.
+    EXPECT_EQ(call(kOther, "geteventreward", R"(["1","2","GLM-1"])").text("retCode"), "0");
 }
 
 TEST_F(SocialProcedures, ProfileKeepsWhatThePlayerSaved) {

@@ -129,4 +129,36 @@ TEST_F(OrderAnswers, PayForASentOrderWhoseCourierSlotHoldsNoCharacterComesWithou
     EXPECT_TRUE(m_server->waitForRequest("orderlist"));
 }
 
+TEST_F(OrderAnswers, ARefusedListOfReceivedOrdersGivesThePlayBackInsteadOfWaitingForThePanel) {
+    GameSceneUI* hud = m_shop->getGameUI();
+    ASSERT_NE(hud, nullptr);
+    const auto press = [&] {
+        m_shop->setGamePopupState(PopupState::Playing, false, false);
+        hud->onBtnOrder();
+        ASSERT_EQ(m_shop->getGamePopupState(), PopupState::OrderManage);
+    };
+    const auto answer = [](const char* word) {
+        Reply reply(word == std::string_view("OK")
+                        ? Map{{"mode", "orderlist"},
+                              {"return", "OK"},
+                              {"servertime", "261229083000"},
+                              {"data", loadtest::List{loadtest::List{5, "1", "11", "7", "0", "4", "", "40", "12", "0",
+                                                                     "1", "1", "", "", "", "1", "Nina", "1004"}}}}
+                        : Map{{"mode", "orderlist"}, {"return", word}});
+        loadtest::callBack().callBackOrderListR(reply.get());
+    };
+    press();
+    answer("INVALID_USER");
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
+    EXPECT_EQ(m_shop->getChildByTag(int(PopupState::OrderManage)), nullptr);
+
+    // Once the panel is up, a later refusal leaves it as it is.
+    press();
+    answer("OK");
+    ASSERT_NE(m_shop->getChildByTag(int(PopupState::OrderManage)), nullptr);
+    answer("INVALID_USER");
+    EXPECT_EQ(m_shop->getGamePopupState(), PopupState::OrderManage);
+    EXPECT_NE(m_shop->getChildByTag(int(PopupState::OrderManage)), nullptr);
+}
+
 }  // namespace

@@ -145,10 +145,25 @@ TEST_F(OrderPanels, ReceivedOrdersListWaitingOnesAndAnAnswerChangesOnlyTheLocked
     ASSERT_EQ(panel->getScroller()->getItemCount(), 2);
     EXPECT_EQ(panel->emptyLabel(), nullptr);
 
-    // The answer to order 1 is on its way: a press on order 3 neither sends nor moves the lock.
-    panel->LockOrder(1);
-    panel->onCellButton(*panel->cellAt(1), CPannelOrderCheckDP::kRefuse);
+    // Order 1 is accepted; while the answer is on its way a press on order 3 neither sends nor moves the lock,
+    // so the answer changes order 1 and its own card.
+    panel->onCellButton(*panel->cellAt(0), CPannelOrderCheckDP::kAccept);
     EXPECT_EQ(panel->getLockedOrder(), 1);
+    EXPECT_TRUE(scene->getNetworkLock());
+    scene->setNetworkLock(false);
+    panel->onCellButton(*panel->cellAt(1), CPannelOrderCheckDP::kRefuse);
+    EXPECT_FALSE(scene->getNetworkLock()) << "a second answer was sent";
+    EXPECT_EQ(panel->getLockedOrder(), 1);
+    Reply taken(Map{{"mode", "receiveorder"}, {"return", "OK"}});
+    callBack().callBackAcceptOrder(taken.get());
+    EXPECT_FALSE(panel->isLocked());
+    EXPECT_EQ(received->at<engine::Dictionary>(0)->valueForKey("OrderState"), "2");
+    EXPECT_EQ(received->at<engine::Dictionary>(2)->valueForKey("OrderState"), "1");
+    EXPECT_EQ(panel->cellAt(0)->getOrderID(), 1);
+    EXPECT_EQ(panel->cellAt(1)->getOrderID(), 3);
+    received->at<engine::Dictionary>(0)->setString("1", "OrderState");
+
+    panel->LockOrder(1);
     Reply refused(Map{{"mode", "receiveorder"}, {"return", "ACCEPT_LIMIT"}});
     callBack().callBackAcceptOrder(refused.get());
     EXPECT_FALSE(panel->isLocked());

@@ -114,6 +114,22 @@ TEST_F(HangerScreen, TheSalesPointsArePaidOnlyWhenTheSaleWentThrough) {
     EXPECT_EQ(state().getM_AP(), 34u);
     CPannelSales::creditPendingAP();  // paid once
     EXPECT_EQ(state().getM_AP(), 34u);
+
+    // Through the sale's answer: refused, the points are dropped; accepted, they are paid once with the money.
+    scene->setInstantSaleAP(24);
+    loadtest::Reply refused(loadtest::Map{{"mode", "inslicsale"}, {"return", "NOT_ENOUGH_CASH"}});
+    loadtest::callBack().callBackSlicsale(refused.get());
+    EXPECT_EQ(state().getM_AP(), 34u);
+    EXPECT_EQ(scene->getM_instantSaleAP(), 0);
+    scene->setInstantSaleAP(24);
+    loadtest::Reply paid(
+        loadtest::Map{{"mode", "inslicsale"}, {"return", "OK"}, {"data", loadtest::List{5000, 7, 60, 1}}});
+    loadtest::callBack().callBackSlicsale(paid.get());
+    EXPECT_EQ(state().getM_AP(), 58u);
+    EXPECT_EQ(state().getM_gold(), 5000);
+    EXPECT_EQ(state().getM_cash(), 7u);
+    loadtest::callBack().callBackSlicsale(paid.get());  // an answer again pays no points again
+    EXPECT_EQ(state().getM_AP(), 58u);
 }
 
 TEST_F(HangerScreen, ARefusedSaleLetsTheMannequinPanelItCameFromTakeTouchesAgain) {

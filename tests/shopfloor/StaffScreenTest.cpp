@@ -3,13 +3,18 @@
 
 #include <functional>
 
+#include "../replies/LoadReplyTestSupport.h"
 #include "UITestSupport.h"
 #include "app/WZUserData.h"
 #include "shopfloor/CGameSceneEmployee.h"
+#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/cCharacDP.h"
 #include "shopfloor/staff/CPannelEmployeeDP.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -62,6 +67,92 @@ TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFrien
     EXPECT_EQ(screen->getM_viewState(), CGameSceneEmployee::kFriends);
     EXPECT_EQ(shop->getGamePopupState(), PopupState::Employee);
     CGameSceneEmployee::m_employeeList = nullptr;
+}
+
+TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadingScreenUp) {
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    GameSceneUI* hud = shop->getGameUI();
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        bool loading;
+        unsigned popupShown;
+    };
+    // 19 is the service notice, which leads back to the sign-in; 0 stands for the kind pushed before.
+    const Case cases[] = {{true, 19}, {false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loading ? "loading" : "playing");
+        if (c.loading)
+            hud->showLoadingUI(0);
+        else
+            hud->hideLoadingUI(0);
+        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);
+        loadtest::Reply refused(loadtest::Map{{"mode", "stafflist"}, {"return", "INVALID_USER"}});
+        loadtest::callBack().callBackStaffListForSetting(refused.get());
+        EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), c.popupShown);
+    }
+    // Accepted while the staff screen's state is held but the screen itself has gone: the shop goes on.
+    shop->setGamePopupState(PopupState::Employee, false, false);
+    loadtest::Reply staff(
+        loadtest::Map{{"mode", "stafflist"},
+                      {"return", "OK"},
+                      {"data", loadtest::List{loadtest::List{"12", "Ayu", 0, "1^1^^^^^^^^1^22^^^", 0}}}});
+    loadtest::callBack().callBackStaffListForSetting(staff.get());
+    EXPECT_TRUE(shop->getM_isInitPopulation());
+    EXPECT_EQ(shop->getChildByTag(int(PopupState::Employee)), nullptr);
+}
+
+TEST_F(StaffScreen, AStaffListRefusedAfterADismissalBringsTheStaffTabBack) {
+    WZUserData::sharedWZUserData()->setSocialID("12");
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    auto owner = engine::Array::create();
+    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
+        owner->addObject(engine::String::create(value));
+    CGameSceneEmployee::m_employeeList = engine::Array::create();
+    CGameSceneEmployee::m_employeeList->addObject(owner);
+    auto screen = CGameSceneEmployee::create();
+    shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
+    shop->setGamePopupState(PopupState::Employee, false, false);
+    screen->showEmployee();
+    ASSERT_EQ(cells(screen.get(), CPannelEmployeeDP::kMember).size(), 1u);
+    shop->getGameUI()->hideLoadingUI(0);  // the shop is loaded
+    using Handler = void (PivCallBack::*)(ReplyMap*);
+    for (Handler handler : {&PivCallBack::callBackStaffListForPopup, &PivCallBack::callBackStaffListForSetting}) {
+        // The screen empties itself for the answer to a dismissal; the staff list that follows is refused.
+        screen->RemoveSpritesFromScene();
+        ASSERT_TRUE(cells(screen.get(), CPannelEmployeeDP::kMember).empty());
+        loadtest::Reply refused(loadtest::Map{{"mode", "stafflist"}, {"return", "DB_ERROR"}});
+        (loadtest::callBack().*handler)(refused.get());
+        EXPECT_EQ(cells(screen.get(), CPannelEmployeeDP::kMember).size(), 1u);
+        EXPECT_EQ(shop->getGamePopupState(), PopupState::Employee);
+    }
+    CGameSceneEmployee::m_employeeList = nullptr;
+}
+
+TEST_F(StaffScreen, TheDressingRoomTakesNoPurchaseWhileTheLastBatchIsUnanswered) {
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    shop->setGamePopupState(PopupState::Playing, false, false);
+    shop->onStartCharacScene();
+    ASSERT_NE(shop->getM_isGameCharac(), nullptr);
+    auto top = engine::Dictionary::create();
+    for (const auto& [key, value] : {std::pair{"Kind", "1"}, {"Type", "2"}, {"Price", "600"}, {"ItemName", "top"}})
+        top->setString(value, key);
+    auto cell = engine::make<cCharacDP>();
+    cell->setDBInfo(top.get(), cCharacDP::kShop);
+    // An unanswered batch keeps its purchases for the next one, which would pay for them again.
+    shop->setNetworkLock(true);
+    cell->onbtnBuy();
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::Charac);
+    EXPECT_EQ(shop->getChildByTag(int(PopupState::TwoButtonPopup)), nullptr);
+    shop->setNetworkLock(false);
+    cell->onbtnBuy();
+    EXPECT_EQ(shop->getGamePopupState(), PopupState::TwoButtonPopup);
+    EXPECT_NE(shop->getChildByTag(int(PopupState::TwoButtonPopup)), nullptr);
 }
 
 }  // namespace

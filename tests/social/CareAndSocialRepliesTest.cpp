@@ -180,6 +180,47 @@ TEST_F(Care, AnAnswerAfterTheShopWasClearedWritesNothing) {
     EXPECT_FALSE(balloon->hitTest({0, 0})) << "a bubble off the map takes no tap";
 }
 
+// Clearing the shop takes its pieces away before the next care list clears the bubbles: those left take no tap and
+// can still be shown or hidden.
+TEST_F(Care, BubblesWhosePiecesLeftTheMapTakeNoTap) {
+    furnish({15, 11});
+    auto list = jsonReply("getcare", "0", List{List{"310001", "21", "a"}, List{"310002", "22", "b"}});
+    PivCallBackCare::sharedCallBack()->callBackHomeCareList(list.get());
+    ASSERT_EQ(CCareMng::sharedMng()->profileBalloons().size(), 2u);
+    engine::RefPtr<engine::Node> map = engine::Node::create();
+    map->onEnter();
+    for (const auto& piece : m_pieces) map->addChild(piece->getIso_Sprite());
+    CCareBalloon* helper = CCareMng::sharedMng()->profileBalloons().front().get();
+    const engine::Point onIt = helper->convertToWorldSpace(
+        helper->getChildByTag(CCareBalloon::kProfileTag)->getPosition() + engine::Point{5, 5});
+    ASSERT_EQ(CCareMng::sharedMng()->balloonAt(onIt), helper) << "on the map it takes the tap";
+
+    map->onExit();
+    map->removeAllChildrenWithCleanup(true);
+    CFurnitureMng::sharedMng()->getM_furnitureObjectIDList()->removeAllObjects();
+    m_pieces.clear();
+    CCareMng::sharedMng()->setVisibleProfileBalloon(false);
+    CCareMng::sharedMng()->setVisibleProfileBalloon(true);
+    EXPECT_EQ(CCareMng::sharedMng()->balloonAt(onIt), nullptr);
+}
+
+// A helper's bubble at home pays its 10 gold once: the server credits it, and the player's count follows.
+TEST_F(Care, AHelpersBubbleIsCollectedOnce) {
+    furnish({15});
+    auto list = jsonReply("getcare", "0", List{List{"310001", "21", "a"}});
+    PivCallBackCare::sharedCallBack()->callBackHomeCareList(list.get());
+    ASSERT_EQ(CCareMng::sharedMng()->profileBalloons().size(), 1u);
+    CCareBalloon* helper = CCareMng::sharedMng()->profileBalloons().front().get();
+    const std::int64_t goldBefore = PivGameData::sharedData()->getM_gold();
+    helper->onTouchProfile();
+    helper->onTouchProfile();
+    EXPECT_EQ(PivGameData::sharedData()->getM_gold(), goldBefore + CCareMng::kHomeRewardGold);
+    ASSERT_EQ(CCareMng::sharedMng()->pendingRewards().size(), 1u);
+    EXPECT_EQ(CCareMng::sharedMng()->pendingRewards().front()->m_userID, 21);
+    EXPECT_EQ(CCareMng::sharedMng()->homeCareCount(), 0u);
+    CCareMng::sharedMng()->ProcessReward_Profile();  // the request goes, so that nothing waits for the next test
+}
+
 TEST_F(Care, CollectedHomeRewardsGoInOneRequest) {
     CCareMng* care = CCareMng::sharedMng();
     for (int id : {21, 22, 23}) care->addProcessReward_Profile(id, std::to_string(id * 10));

@@ -206,7 +206,7 @@ TEST_F(PopupKinds, TwoStackedMessagesHandTheScreenBackAfterBothOKs) {
     EXPECT_EQ(left, 0);
 }
 
-TEST_F(PopupKinds, WindowPicturesAreReadBeforeTheFirstMessageNeedsThem) {
+TEST_F(PopupKinds, WindowPicturesAreReadBeforeTheNextMessageNeedsThem) {
     auto& cache = engine::TextureCache::shared();
     const std::string small = "Image_UI_popup/phone/pop_s/popup_main.png";
     const std::string pictures[] = {small, "Image_UI_popup/phone/pop_l/popup_main.png", "Image_UI/phone/btn_pink.png",
@@ -216,6 +216,14 @@ TEST_F(PopupKinds, WindowPicturesAreReadBeforeTheFirstMessageNeedsThem) {
     frame(2);
     for (const auto& picture : pictures) EXPECT_NE(cache.textureForKey(picture), nullptr) << picture;
 
+    // A closing window takes its pictures out of the cache; by the next frames they are back.
+    auto* stack = PopupManager::sharedManager();
+    stack->pushPopupOneButton(OneButton::Furniture);
+    tap(centreOf(*dynamic_cast<PopupOneButton*>(stack->getCurrentPopupLayer())->getOkButton()));
+    frame();
+    ASSERT_EQ(stack->stackSize(), 0u);
+    frame(2);
+    for (const auto& picture : pictures) EXPECT_NE(cache.textureForKey(picture), nullptr) << picture;
     EXPECT_TRUE(m_missing.empty());
 }
 

@@ -251,7 +251,7 @@ GameReply refuseOrder(const GameRequest& request, ProcedureContext& context) {
     return GameReply::ok(ValueMap{});
 }
 
-// "receive": the maker sends made orders off and is told their reward; "order": the orderer takes delivered
+// "receive": the maker sends made orders off and is paid their reward; "order": the orderer takes delivered
 // ones, once their time is over, onto the hangers.
 GameReply confirmComplete(const GameRequest& request, ProcedureContext& context) {
     shop::Shop s = shop::require(request, context);
@@ -293,6 +293,12 @@ GameReply confirmComplete(const GameRequest& request, ProcedureContext& context)
                 s.stock.append(entry);
             }
         }
+    }
+    if (receive) {
+        // The maker is paid here; the client only shows the reward and reads the totals back afterwards.
+        s.gold += gold;
+        s.exp += exp;
+        shop::applyExperience(s);
     }
     shop::save(context, s);
     GameReply reply = receive ? GameReply::ok(ValueMap{{"gold", gold}, {"exp", exp}}) : GameReply::ok(ValueMap{});

@@ -39,6 +39,8 @@ constexpr int kHelperGold = 10;  // each helper's bubble collected at home
 constexpr int kVisitHearts = 1;  // the first visit of a day to each friend
 constexpr int kProfileFields = 14;
 constexpr int kBadReward = 1;
+constexpr int kRewardTaken = 2;  // an event reward already paid
+constexpr int kNoCoupon = 3;
 constexpr std::size_t kMaxFound = 10;  // players a nickname search answers at most
 // Uploaded pictures are served below this folder of the content server, as "<member number>.jpg".
 constexpr const char* kPhotoFolder = "patch_new/userPhoto/";
@@ -99,6 +101,16 @@ const server::SchemaRegistration kSocialTables{server::kFeatureStage, "social", 
     );
     -- Accounts that have been given their first friends.
     CREATE TABLE social_started (user_id INTEGER PRIMARY KEY);
+)sql"};
+
+const server::SchemaRegistration kEventRewardTables{server::kFeatureStage, "social event rewards", R"sql(
+    -- Event rewards taken: the platform link and the liked app once each, a coupon once by its number.
+    CREATE TABLE event_rewards (
+        user_id INTEGER NOT NULL,
+        kind INTEGER NOT NULL,
+        coupon TEXT NOT NULL DEFAULT '',
+        PRIMARY KEY (user_id, kind, coupon)
+    );
 )sql"};
 
 std::string localTime(std::int64_t epoch, const char* format) {
@@ -475,6 +487,8 @@ GameReply findNickname(const GameRequest& request, ProcedureContext& context) {
 GameReply visit(const GameRequest& request, ProcedureContext& context) {
     const std::int64_t self = sender(request, context);
     const std::int64_t owner = numberAt(request.json["data"], 1);
+    // Only a shop that is there can be visited: an id made up would give hearts of its own every day.
+    if (!shop::load(context, owner)) return answer(request, 1, ValueList{});
     std::string heartDay;
     auto row = context.database.prepare("SELECT heart_day FROM visits WHERE visitor_id = ?1 AND owner_id = ?2");
     row.bindAll(self, owner);
@@ -519,7 +533,8 @@ GameReply care(const GameRequest& request, ProcedureContext& context) {
     const std::int64_t kind = numberAt(request.json["rdata"], 0);
     auto done = context.database.prepare("SELECT 1 FROM cares WHERE carer_id = ?1 AND owner_id = ?2 AND day = ?3");
     done.bindAll(self, owner, today(context));
-    if (owner == self || done.step()) return answer(request, 1, ValueList{});
+    // Care is for a friend's shop, as the client offers it: any other id would be paid as well.
+    if (owner == self || done.step() || !isFriend(context, self, owner)) return answer(request, 1, ValueList{});
     context.database.execute("INSERT INTO cares (carer_id, owner_id, day, kind) VALUES (?1, ?2, ?3, ?4)", self, owner,
                              today(context), kind);
     shop::Shop s = shop::require(request, context);
@@ -597,18 +612,25 @@ GameReply offerWallReward(const GameRequest& request, ProcedureContext& context)
 }
 
 // Event rewards: kind 2 is a coupon ("data" element 2 its number), which gives hearts; the other kinds give cash.
+// Each is paid once: a coupon once by its number, every other kind once an account.
 GameReply eventReward(const GameRequest& request, ProcedureContext& context) {
     shop::Shop s = shop::require(request, context);
     const Json::Value& data = request.json["data"];
     const std::int64_t kind = numberAt(data, 1);
-    const std::string coupon = textAt(data, 2);
+    const std::string coupon = kind == 2 ? textAt(data, 2) : std::string();
     int cash = 0, hearts = 0;
     if (kind == 2) {
-        if (coupon.empty()) return answer(request, 3, ValueList{});
+        if (coupon.empty()) return answer(request, kNoCoupon, ValueList{});
         hearts = 5;
     } else {
         cash = 10;
     }
+    auto taken =
+        context.database.prepare("SELECT 1 FROM event_rewards WHERE user_id = ?1 AND kind = ?2 AND coupon = ?3");
+    taken.bindAll(s.userId, kind, coupon);
+    if (taken.step()) return answer(request, kRewardTaken, ValueList{});
+    context.database.execute("INSERT INTO event_rewards (user_id, kind, coupon) VALUES (?1, ?2, ?3)", s.userId, kind,
+                             coupon);
     s.cash += cash;
     s.heart += hearts;
     shop::save(context, s);

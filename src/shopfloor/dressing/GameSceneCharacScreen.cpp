@@ -418,6 +418,8 @@ void GameSceneCharac::switchMember(int step) {
 
 void GameSceneCharac::onBtnAllBuy() {
     if (m_listMode != kShopList) return;
+    // As a cell's buy button: not while a batch is unanswered, whose purchases the next batch would repeat.
+    if (m_scene && m_scene->getNetworkLock()) return;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     m_chargePop = engine::make<PopupTwoButton>();
     m_chargePop->initWithButtonText(POPUP_TWO_BUY_ALL_CLOTHES);

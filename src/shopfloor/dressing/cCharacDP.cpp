@@ -192,6 +192,8 @@ void cCharacDP::onbtnBuy() {
     GameScene* scene = PivUtility::getGameScene();
     GameSceneCharac* room = scene ? scene->getM_isGameCharac() : nullptr;
     if (!room) return;
+    // A batch still unanswered keeps its purchases for the next one, which would then pay for them again.
+    if (scene->getNetworkLock()) return;
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
     PopupTwoButton* popup = room->getM_chargePop();
     int price = 0;

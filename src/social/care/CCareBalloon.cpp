@@ -10,6 +10,7 @@
 #include "net/PivSendDataSocial.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
+#include "shopscene/hud/GameSceneUI.h"
 #include "social/CCareMng.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
@@ -196,6 +197,10 @@ void CCareBalloon::onTouchProfile() {
     const engine::Point foot = furniture ? furniture->getPosition() : engine::Point{};
     if (EffectManager* effects = EffectManager::sharedMng(); effects && scene)
         effects->addEffectActionGold(scene, CCareMng::kHomeRewardGold, foot, foot + kGoldDrop);
+    // The server pays the helper's reward when it is collected and never answers with the new gold: the
+    // player's count moves with the coin that flies to it.
+    PivGameData::sharedData()->addGold(CCareMng::kHomeRewardGold);
+    if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) hud->LabelTTFWithGold();
     CCareMng* care = CCareMng::sharedMng();
     care->addProcessReward_Profile(m_userID, m_memberNo);
     if (m_picture) m_picture->removeFromParentAndCleanup(true);

@@ -176,7 +176,12 @@ void UIFriendList::onAddedFriends(int hasRequests) {
 
 void UIFriendList::onBtnProfile_Callback(int type) {
     if (type != UIFriendProfile::kModeOwn && type != UIFriendProfile::kModeStranger) return;
-    UIFriendProfile::open(type);
+    if (!UIFriendProfile::open(type) && type == UIFriendProfile::kModeOwn) onProfileNotShown();
+}
+
+void UIFriendList::onProfileNotShown() {
+    m_isProfileRequested = false;
+    setControlEnable(true);
 }
 
 void UIFriendList::resetMyProfilePic(engine::Texture2D* texture) {

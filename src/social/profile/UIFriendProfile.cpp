@@ -89,6 +89,9 @@ UIFriendProfile* UIFriendProfile::open(int mode) {
     GameScene* shop = scene();
     // A profile answer without a profile opens nothing.
     if (!shop || !cFriendManager::sharedFriendManager()->GetInfoProfile()) return nullptr;
+    // Nor does a second answer while a profile is shown (two quick taps ask twice): a screen over the first would
+    // take the first's popup state as the one to go back to, and closing both would leave the game in it.
+    if (shop->getChildByTag(kTag)) return nullptr;
     shop->setGamePopupState(kProfileState, true, true);
     auto screen = engine::make<UIFriendProfile>(mode);
     shop->addChild(screen.get(), kZ, kTag);

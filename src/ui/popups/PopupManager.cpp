@@ -35,11 +35,9 @@ constexpr int kWindowFontSizes[] = {10, 11, 12, 13, 14};
 }  // namespace
 
 void PopupManager::preloadWindowPictures() {
-    // The window pictures are read into the cache now; a closing window still takes its pictures out, and
-    // the cache reading them again in the background (TextureCache::keepWarm) stays off: with it the leak check
-    // at the end of an in-process shop test faults inside the sanitizer.
+    // A closing window takes its pictures out of the cache; the cache reads them again for the next one.
     for (const char* picture : kWindowPictures)
-        engine::TextureCache::shared().addImageAsync(PivUtility::getImageFileFullPath(picture), {}, nullptr);
+        engine::TextureCache::shared().keepWarm(PivUtility::getImageFileFullPath(picture));
     for (int size : kWindowFontSizes) engine::LabelTTF::preloadFont(ui::kFont, float(size));
 }
 

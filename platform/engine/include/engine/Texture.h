@@ -91,6 +91,7 @@ public:
     // Loads on first use; null when the file cannot be read or decoded.
     Texture2D* addImage(const std::string& path);
     // Decodes on a worker; `done` runs on the main thread with the texture (or null), unless `owner` is gone.
+    // A director reset drops the reads under way, unanswered; once the process is ending, nothing more is read.
     void addImageAsync(const std::string& path, WeakPtr<Object> owner, std::function<void(Texture2D*)> done);
     // Keeps a picture ready: it is decoded in the background now, and again whenever it leaves the cache, so that
     // a screen that shows it at once does not wait for it. A director reset forgets these.

@@ -1,8 +1,10 @@
 // The texture cache and its background loader. Files are read and decoded on one worker thread; the upload and
 // the callbacks happen on the main thread in `pollAsync`, which runs once a frame through the director's
-// frame loop. A callback whose owner has gone is dropped.
+// frame loop. A callback whose owner has gone is dropped. A director reset and the end of the process stop the
+// worker and drop what it had not yet handed over.
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -45,15 +47,26 @@ struct TextureCache::Impl {
     std::deque<Decoded> jobs;      // image still null
     std::deque<Decoded> finished;  // decoded or failed
     bool stopping = false;
+    bool closed = false;  // the process is ending: no worker starts again
     std::thread worker;
 
-    ~Impl() {
+    ~Impl() { stop(); }
+
+    // Joins the worker; the reads still queued are dropped, and so are the answers not yet handed out.
+    void stop() {
+        std::thread running;
         {
             std::lock_guard lock(mutex);
             stopping = true;
+            running = std::move(worker);
         }
         wake.notify_all();
-        if (worker.joinable()) worker.join();
+        if (running.joinable()) running.join();
+        std::lock_guard lock(mutex);
+        for (std::size_t i = 0; i < jobs.size(); ++i) WorkTracker::shared().jobFinished();
+        jobs.clear();
+        finished.clear();
+        stopping = false;
     }
 
     void run() {
@@ -72,14 +85,34 @@ struct TextureCache::Impl {
     }
 
     void enqueue(Decoded job) {
+        if (closed) return;
         if (!worker.joinable()) Image::createWithData({});  // readies the decoders on this thread first
         WorkTracker::shared().jobStarted();
         {
             std::lock_guard lock(mutex);
-            if (!worker.joinable()) worker = std::thread([this] { run(); });
+            if (!worker.joinable()) {
+                worker = std::thread([this] { run(); });
+                stopAtExit();
+            }
             jobs.push_back(std::move(job));
         }
         wake.notify_one();
+    }
+
+    // The worker reads files and counts its jobs through services that are destroyed at exit, so it is joined
+    // before them: the handler is registered after they were made, and runs before their destructors. A texture
+    // that leaves the cache later during exit starts no new read.
+    static void stopAtExit() {
+        static const bool registered = [] {
+            std::atexit([] {
+                Impl& impl = *TextureCache::shared().m_impl;
+                impl.closed = true;
+                impl.warm.clear();
+                impl.stop();
+            });
+            return true;
+        }();
+        (void)registered;
     }
 };
 
@@ -89,6 +122,7 @@ TextureCache::TextureCache() : m_impl(std::make_unique<Impl>()) {
                                   [this] {
                                       m_impl->waiting.clear();
                                       m_impl->warm.clear();
+                                      m_impl->stop();
                                       removeAllTextures();
                                   });
 }
