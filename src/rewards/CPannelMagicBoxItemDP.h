@@ -28,6 +28,7 @@ public:
 
 private:
     void addIcon();
+    void fitName(engine::LabelTTF& name) const;
     void addTip();
     void addTipText(const std::string& text);
 

@@ -11,6 +11,7 @@ constexpr engine::Color3B kTipColour{183, 76, 101};
 constexpr float kTipSeconds = 3.0f;
 constexpr float kListRight = 230;
 constexpr int kNameLength = 20;
+constexpr float kNameMargin = 4;  // points between the name and what stands beside it
 enum CellType { kLicence = 1, kFurniture = 2, kUniform = 3 };
 enum PrizeKind { kFurnitureItem = 1, kUniformItem = 2, kMaterial = 3, kLicenceItem = 4, kGold = 5, kExp = 6 };
 constexpr int kMannequinCodes[] = {2000, 2001};
@@ -57,7 +58,6 @@ void CPannelMagicBoxItemDP::generateSprite() {
     const int reward = number(m_box.get(), "Reward1");
     if (m_cellType == kLicence && kind == kLicenceItem) {
         ui::addPicture(card, folder + "icon_xpgold", {7, 10});
-        name->setPositionX(name->getPositionX() - 8);
         setLicenseUIWithXPGold(reward, number(m_box.get(), "Reward2"));
     } else if (m_cellType == kFurniture && kind == kFurnitureItem) {
         const int type2 = number(m_box.get(), "Type2");
@@ -79,6 +79,18 @@ void CPannelMagicBoxItemDP::generateSprite() {
     }
     const int mark = number(m_box.get(), "Mark");
     if (mark == 1 || mark == 2) ui::addPicture(card, folder + (mark == 1 ? "rare" : "unique"), {size.width - 24, 20});
+    if (name) fitName(*name);
+}
+
+// The name stands on the title band between the card's edge and the tip's mark; a name wider than that room is
+// narrowed to fit.
+void CPannelMagicBoxItemDP::fitName(engine::LabelTTF& name) const {
+    const float left = kNameMargin;
+    const float right =
+        m_tipOn ? m_tipOn->boundingBox().minX() - kNameMargin : m_background->getContentSize().width - kNameMargin;
+    const float width = name.getContentSize().width;
+    if (width > right - left) name.setScaleX((right - left) / width);
+    name.setPositionX((left + right) / 2);
 }
 
 void CPannelMagicBoxItemDP::addIcon() {
