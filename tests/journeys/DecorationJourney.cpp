@@ -171,6 +171,19 @@ protected:
         player->tap("menu_9");
         player->expect(kList);
     }
+    // With the furniture list open: the plant is picked, dragged and bought for its gold, and the mode closes.
+    void buyPlantAndLeave() {
+        const auto goldBefore = account("gold");
+        player->tap("furniture_tab_main_01");
+        player->tap("btn_menu_2");
+        pickAndDrop(kPlant);
+        player->tap("btn_furnish");
+        player->tap("Beli");
+        player->wait(2);
+        EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+        closeMode();
+        EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    }
 
     void setAccount(const std::string& field, std::int64_t value) {
         auto transaction = server.database().begin();
@@ -587,17 +600,8 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
     EXPECT_EQ(account("size"), 7);
 
     // Once the notice is closed the list works on: a decoration is picked, dragged and bought, and the mode closes.
-    const auto goldBefore = account("gold");
     player->tap("Konfirmasi");
-    player->tap("furniture_tab_main_01");
-    player->tap("btn_menu_2");
-    pickAndDrop(kPlant);
-    player->tap("btn_furnish");
-    player->tap("Beli");
-    player->wait(2);
-    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
-    closeMode();
-    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    buyPlantAndLeave();
     player->finish();
 }
 
@@ -626,16 +630,7 @@ TEST_F(LockedExtension, BuyingASizeAboveThePlayersLevelClosesTheQuestionAndTheLi
     EXPECT_EQ(account("cash"), cashBefore);
 
     // The list takes taps again and a decoration is bought as usual.
-    const auto goldBefore = account("gold");
-    player->tap("furniture_tab_main_01");
-    player->tap("btn_menu_2");
-    pickAndDrop(kPlant);
-    player->tap("btn_furnish");
-    player->tap("Beli");
-    player->wait(2);
-    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
-    closeMode();
-    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
+    buyPlantAndLeave();
     player->finish();
 }
 
