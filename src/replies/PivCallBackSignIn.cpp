@@ -165,6 +165,13 @@ void PivCallBack::callBackSetUserInfo(ReplyMap* reply) {
 
     if (word == "USER_NOT_EXIST") {
         engine::log("callBackSetUserInfo 2----USER_NOT_EXIST---");
+        if (scene && scene->getM_isVisiting()) {
+            // The friend's shop cannot be found. The player's own account stays as it is: the notice leads back
+            // to the title, whose sign-in brings the player home.
+            replies::showServiceUnstable();
+            engine::log("---------callBackSetUserInfo--- end");
+            return;
+        }
         callBackSetUserInfoNoUser(reply);
         data->setM_isNewUser(true);
         if (scene && scene->getM_isometricManager()) scene->getM_isometricManager()->defaultResourceDownload();

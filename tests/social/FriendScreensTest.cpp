@@ -1,8 +1,11 @@
 // The friend screens over a shop scene, built from the game's own pictures, as the social answers reach them: a
 // profile answer opens one profile screen of the right kind or, when it brings none, leaves the friend window
 // working; a picked picture that cannot be read changes nothing; the reward of an invitation comes in a popup whose
-// button answers, and an offer-wall reward shows on the open decoration list.
+// button answers, and an offer-wall reward shows on the open decoration list; refusals of friend requests close
+// one notice at a time, and a visit to a shop that does not exist leaves the player's own account as it is.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "../replies/LoadReplyTestSupport.h"
 #include "UITestSupport.h"
@@ -13,11 +16,14 @@
 #include "replies/PivCallBack.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "social/UIFriendAdd.h"
 #include "social/UIFriendList.h"
 #include "social/UIFriendProfile.h"
 #include "social/UIFriendShop.h"
 #include "social/cFriendManager.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
@@ -191,6 +197,42 @@ TEST_F(FriendScreens, InvitationRewardPopupAnswersItsButton) {
     EXPECT_EQ(m_shop->getChildByTag(PopupXmlOneButton::kTag), nullptr) << "the button closed the popup";
     EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), cashBefore + 5) << "paid once";
+}
+
+// Two refused friend requests in a row stack two notices over the add-friend screen: the first confirm takes away
+// only the top one and keeps the screen under the other, the second gives the add-friend screen back.
+TEST_F(FriendScreens, TwoRefusedFriendRequestsCloseOneAtATimeBackToTheAddScreen) {
+    ASSERT_NE(UIFriendAdd::open(), nullptr);
+    for (const char* code : {"119", "110"}) {
+        auto reply = Reply(Map{{"mode", "addfriend"}, {"retCode", code}});
+        PivCallBackSocial::sharedCallBack()->callBackAddFriend(reply.get());
+    }
+    std::vector<engine::RefPtr<PopupXmlOneButton>> notices;
+    for (const auto& child : m_shop->getChildren())
+        if (auto* notice = dynamic_cast<PopupXmlOneButton*>(child.get())) notices.emplace_back(notice);
+    ASSERT_EQ(notices.size(), 2u);
+    frame(30);  // they open
+
+    notices[1]->onBtnOk(nullptr);
+    EXPECT_EQ(notices[0]->getParent(), m_shop) << "the notice below stays";
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::OneButtonPopup));
+    notices[0]->onBtnOk(nullptr);
+    EXPECT_EQ(m_shop->getChildByTag(PopupXmlOneButton::kTag), nullptr);
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::AddFriend)) << "the add-friend screen answers again";
+}
+
+// A friend's shop that the server does not know leaves the player's own account alone: no new shop is laid, and
+// the load's error notice leads back to the title, whose sign-in brings the player home.
+TEST_F(FriendScreens, AVisitToAShopThatDoesNotExistMakesNoNewPlayer) {
+    PivGameData::sharedData()->setGold(1234);
+    m_shop->setM_isVisiting(true);
+    m_shop->setGamePopupState(PopupState::FriendShopLoading, false, false);
+    auto reply = Reply(Map{{"mode", "uinfo"}, {"return", "USER_NOT_EXIST"}});
+    loadtest::callBack().callBackSetUserInfo(reply.get());
+    EXPECT_FALSE(m_shop->getM_isNewPlayer());
+    EXPECT_EQ(PivGameData::sharedData()->getM_gold(), 1234);
+    EXPECT_EQ(PopupManager::sharedManager()->getCurrentPopupKind(), int(OneButton::ServiceUnstable));
+    EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::OneButtonPopup));
 }
 
 // An offer-wall reward that arrives while the decoration list is open shows the new cash on the list as well.

@@ -2,6 +2,9 @@
 // screen back, and the handlers that must not touch a popup they have just closed.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
@@ -233,6 +236,52 @@ TEST_F(PopupAnswers, ScriptedRewardsAreCreditedWhenBuiltAndOKHandsTheScreenBack)
     tap(centreOf(*hearts->getOkButton()));
     frame();
     EXPECT_EQ(shop->getGamePopupState(), PopupState::Sales);
+}
+
+// Notices with the shop's popup tag and the popup stack, open together and closed in any order: each close takes
+// away only its own popup, the screen stays in the popup state while any of them is up, and the last close gives
+// back the screen that was there before the first.
+TEST_F(PopupAnswers, StackedPopupsEachGiveTheScreenBackToTheOneBelow) {
+    struct Case {
+        const char* opened;  // N a scripted notice, S a message of the popup stack, in the order opened
+        std::vector<int> closing;
+    };
+    const Case cases[] = {
+        {"NN", {1, 0}}, {"NN", {0, 1}}, {"SN", {1, 0}},     {"SN", {0, 1}},
+        {"NS", {1, 0}}, {"NS", {0, 1}}, {"NSN", {2, 0, 1}}, {"SNN", {0, 2, 1}},
+    };
+    auto* stack = PopupManager::sharedManager();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.opened << " closed " << testing::PrintToString(c.closing));
+        shop->setGamePopupState(PopupState::Sales, false, false);
+        std::vector<engine::RefPtr<PopupXmlOneButton>> notices(std::strlen(c.opened));
+        for (std::size_t i = 0; c.opened[i]; ++i) {
+            if (c.opened[i] == 'S') {
+                stack->pushPopupOneButton(OneButton::HangerTooSmall);
+                continue;
+            }
+            shop->setGamePopupState(PopupState::OneButtonPopup, true, true);
+            notices[i] = engine::make<PopupXmlOneButton>(POPUP_XML_FRIENDS_REMOVED, 0);
+            shop->addChild(notices[i].get(), 500, PopupXmlOneButton::kTag);
+        }
+        for (std::size_t step = 0; step < c.closing.size(); ++step) {
+            const int which = c.closing[step];
+            if (notices[which])
+                notices[which]->onBtnOk(nullptr);
+            else
+                stack->popPopup();
+            const bool last = step + 1 == c.closing.size();
+            EXPECT_EQ(shop->getGamePopupState(), last ? PopupState::Sales : PopupState::OneButtonPopup)
+                << "after closing " << which;
+            for (std::size_t still = step + 1; still < c.closing.size(); ++still) {
+                const auto& notice = notices[c.closing[still]];
+                if (!notice) continue;
+                EXPECT_EQ(notice->getParent(), shop) << "notice " << c.closing[still] << " went with " << which;
+            }
+        }
+        EXPECT_EQ(stack->stackSize(), 0u);
+        EXPECT_EQ(shop->getChildByTag(PopupXmlOneButton::kTag), nullptr);
+    }
 }
 
 TEST_F(PopupAnswers, BothHelpButtonsInOneFrameCloseItOnce) {

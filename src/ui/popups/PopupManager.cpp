@@ -17,6 +17,7 @@
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupOneButton.h"
+#include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
 constexpr int kPanelZOrder = ShopZOrder::Popup;
@@ -68,7 +69,10 @@ void PopupManager::pushPopupOneButton(unsigned kind, engine::String* text) {
     engine::RefPtr<PopupManager> self(this);
     m_lastKind = kind;
     const bool first = m_stack.empty();
-    if (first) m_savedPopupState = PivUtility::getGamePopupState();
+    if (first) {
+        m_savedPopupState = PivUtility::getGamePopupState();
+        m_opening = nextOpening();
+    }
     PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
     // A push that opens nothing leaves the screen to whoever had it.
     auto openedNothing = [&] {
@@ -158,8 +162,40 @@ void PopupManager::popPopup() {
     if (m_stack.empty()) {
         using namespace OneButton;
         const bool updateHud = !(m_lastKind == Screenshot || m_lastKind == Furniture || m_lastKind == Downloading);
-        PivUtility::setGamePopupState(m_savedPopupState, updateHud, true);
+        PivUtility::setGamePopupState(int(handBack(m_opening, unsigned(m_savedPopupState))), updateHud, true);
     }
+}
+
+unsigned PopupManager::nextOpening() {
+    static unsigned openings = 0;
+    return ++openings;
+}
+
+unsigned PopupManager::handBack(unsigned opening, unsigned state) {
+    // The next opening still up: a scripted notice on the shop scene, or the stack.
+    PopupXmlOneButton* nextNotice = nullptr;
+    unsigned next = 0;
+    if (auto* scene = PivUtility::getGameScene()) {
+        for (const auto& child : scene->getChildren()) {
+            auto* notice = dynamic_cast<PopupXmlOneButton*>(child.get());
+            if (!notice || !notice->isOpened() || notice->getOpening() <= opening) continue;
+            if (next == 0 || notice->getOpening() < next) {
+                next = notice->getOpening();
+                nextNotice = notice;
+            }
+        }
+    }
+    const bool stackIsNext = !m_stack.empty() && m_opening > opening && (next == 0 || m_opening < next);
+    const unsigned popupState = PopupState::OneButtonPopup;
+    if (stackIsNext && unsigned(m_savedPopupState) == popupState) {
+        m_savedPopupState = int(state);
+        return popupState;
+    }
+    if (!stackIsNext && nextNotice && nextNotice->getStateBefore() == popupState) {
+        nextNotice->setStateBefore(state);
+        return popupState;
+    }
+    return state;
 }
 
 engine::Node* PopupManager::getCurrentPopupLayer() const {

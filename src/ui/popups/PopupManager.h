@@ -2,8 +2,9 @@
 //
 // A push saves who had the screen (the popup state, when the stack was empty), switches the shop to popup state
 // 200 and puts the message of that kind on top of the running scene. Its OK pops it; the pop that empties the
-// stack hands the screen back by restoring the saved state. A few kinds open a full panel instead, kept on the
-// same stack so that the same rule covers them. The running shop scene is looked up at each use, never kept.
+// stack hands the screen back by restoring the saved state, unless a notice opened over the stack is still up. A few
+// kinds open a full panel instead, kept on the same stack so that the same rule covers them. The running shop scene is
+// looked up at each use, never kept.
 #pragma once
 
 #include <vector>
@@ -45,10 +46,18 @@ public:
     // fonts, so that a popup (often the answer to a tap on the map) does not wait for them.
     static void preloadWindowPictures();
 
+    // The stack and the scripted notices on the shop scene may be open together; each opening takes a number.
+    static unsigned nextOpening();
+    // What a popup (or the stack) opened as `opening` gives back when it closes with `state`. When the next one
+    // opened after it is still up and took the screen from it, that one gives back `state` in its turn, and the
+    // screen stays in popup state 200 for it.
+    unsigned handBack(unsigned opening, unsigned state);
+
 private:
     bool m_rearm = true;
     bool m_hasStack = false;
     int m_savedPopupState = 0;
     std::vector<engine::RefPtr<engine::Node>> m_stack;  // oldest first
     unsigned m_lastKind = 0;
+    unsigned m_opening = 0;  // of the push that found the stack empty
 };

@@ -18,6 +18,7 @@
 #include "social/UIFriendList.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/script/uiutil.h"
 #include "ui/scripted/CPopupEffectSprite.h"
 
@@ -415,6 +416,14 @@ void PopupXmlOneButton::setLableTTFLine(const std::string& text, int lineStep, e
 }
 
 void PopupXmlOneButton::onEnter() {
+    if (!m_isOpened) {
+        // Openers set popup state 200 just before adding the popup: the state before that is the one to give back.
+        m_isOpened = true;
+        m_opening = PopupManager::nextOpening();
+        auto* scene = PivUtility::getGameScene();
+        const unsigned now = scene ? scene->getGamePopupState() : PopupState::Playing;
+        m_stateBefore = scene && now == PopupState::OneButtonPopup ? scene->getGameOldPopupState() : now;
+    }
     PivUtility::addTargetedDelegateSafely(this, -127, true);
     UIBase::onEnter();
 }
@@ -454,12 +463,19 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
     engine::RefPtr<PopupXmlOneButton> self(this);
     BackToGamePlay();
     engine::RefPtr<engine::Node> shopLayer = m_shopLayer.lock();
-    if (shopLayer) shopLayer->removeChildByTag(kTag, true);
+    // Only this popup goes: another notice with the same tag may still be open.
     if (getParent()) removeFromParentAndCleanup(true);
     auto* scene = PivUtility::getGameScene();
     auto* hud = scene ? scene->getGameUI() : nullptr;
     auto* quests = QuestManager::sharedQuestManager();
-    const unsigned old = scene ? scene->getGameOldPopupState() : PopupState::Playing;
+    unsigned old = scene ? scene->getGameOldPopupState() : PopupState::Playing;
+    if (m_isOpened) old = m_stateBefore;
+    // A popup opened over this one and still up keeps the screen, and gives back what this one would have.
+    auto giveBack = [this](unsigned value) {
+        const unsigned given = m_isOpened ? PopupManager::sharedManager()->handBack(m_opening, value) : value;
+        state(given);
+        return given;
+    };
     auto refreshFriendAdd = [&] {
         if (auto* add =
                 shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend)) : nullptr) {
@@ -468,7 +484,7 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
         }
     };
     switch (m_kind) {
-        case POPUP_XML_VISIT_BONUS: state(PopupState::FriendShopPlaying); break;
+        case POPUP_XML_VISIT_BONUS: giveBack(PopupState::FriendShopPlaying); break;
         case POPUP_XML_GIFT_BOX: break;
         case POPUP_XML_STORY:
             if (quests && quests->IsQuestOK(m_param1)) {
@@ -478,7 +494,7 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
                 quests->set_cur_quest_state(m_param1, kQuestStateRetry);
                 quests->Change_Quest_Now();
             }
-            state(PopupState::Playing);
+            giveBack(PopupState::Playing);
             break;
         case POPUP_XML_TUTORIAL:
             if (quests && quests->IsQuestOK(m_param1)) {
@@ -490,7 +506,7 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
                 quests->Change_Quest_Read(m_param1);
             }
             if (hud) hud->addMainMenuTouchDelegate();
-            state(PopupState::Playing);
+            giveBack(PopupState::Playing);
             break;
         case POPUP_XML_QUEST_COMPLETE:
             if (m_effect) {
@@ -498,35 +514,29 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
                 m_effect->removeFromParentAndCleanup(true);
             }
             if (quests) quests->Change_Quest_Complete(m_param1);
-            state(PopupState::Playing);
+            giveBack(PopupState::Playing);
             break;
-        case POPUP_XML_PLAIN: state(PopupState::Playing); break;
+        case POPUP_XML_PLAIN: giveBack(PopupState::Playing); break;
         case POPUP_XML_FRIEND_REWARD:
-            if (old == PopupState::AddFriend) {
-                state(old);
-                refreshFriendAdd();
-            } else {
-                state(old);
-            }
+            if (giveBack(old) == PopupState::AddFriend) refreshFriendAdd();
             if (hud) {
                 hud->LabelTTFWithCash();
                 hud->LabelTTFWithGold();
             }
             break;
         case POPUP_XML_INVITE_REWARD:
-            state(old);
+            giveBack(old);
             if (hud) hud->LabelTTFWithCash();
             break;
         case POPUP_XML_FRIENDS_REMOVED:
-            state(old);
-            if (old == PopupState::AddFriend) refreshFriendAdd();
+            if (giveBack(old) == PopupState::AddFriend) refreshFriendAdd();
             if (auto* list =
                     shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList)) : nullptr)
                 list->resetDPList();
             break;
         case POPUP_XML_HEARTS_SHORT:
             if (old == PopupState::Licenses) {
-                state(old);
+                giveBack(old);
                 if (auto* book = shopLayer ? dynamic_cast<GameSceneLicenses*>(
                                                  shopLayer->getChildByTag(int(PopupState::Licenses)))
                                            : nullptr) {
@@ -537,12 +547,12 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
             }
             if (old != PopupState::DecoList) {
                 // Playing, or any other screen: it gets the screen back.
-                state(old);
+                giveBack(old);
                 break;
             }
             [[fallthrough]];
         case POPUP_XML_DECO_SCORE_SHORT:
-            state(PopupState::DecoList);
+            giveBack(PopupState::DecoList);
             if (auto* list = shopLayer
                                  ? dynamic_cast<GameSceneDecoList*>(shopLayer->getChildByTag(int(PopupState::DecoList)))
                                  : nullptr) {
@@ -555,7 +565,6 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
 void PopupXmlOneButton::onBuyYes(engine::Object*) {
     engine::RefPtr<PopupXmlOneButton> self(this);
     BackToGamePlay();
-    if (auto shopLayer = m_shopLayer.lock()) shopLayer->removeChildByTag(kTag, true);
     if (getParent()) removeFromParentAndCleanup(true);
     auto* scene = PivUtility::getGameScene();
     auto* hud = scene ? scene->getGameUI() : nullptr;

@@ -4,7 +4,8 @@
 //
 // The opener sets popup state 200, creates the popup and adds it to the shop scene layer as the child with tag
 // 200. A reward shown by a kind is credited while the popup is built; the confirm button closes the popup and
-// hands the screen back as the kind says.
+// hands the screen back as the kind says. Several may be open at once: each keeps the popup state it took the
+// screen from when it was added, and its confirm takes away only itself.
 #pragma once
 
 #include <array>
@@ -90,6 +91,11 @@ public:
     bool isTypewriterDone() const { return m_isMentFinished; }
 
     tPopXmlOneBtn getKind() const { return m_kind; }
+    // Since being added: the popup state it took the screen from, and its place in the order of openings.
+    bool isOpened() const { return m_isOpened; }
+    unsigned getStateBefore() const { return m_stateBefore; }
+    void setStateBefore(unsigned state) { m_stateBefore = state; }
+    unsigned getOpening() const { return m_opening; }
     cUIButtonAction* getOkButton() const { return m_okButton.get(); }
     engine::LabelTTF* getTitleLabel() const { return m_titleLabel.get(); }
     engine::LabelTTF* getMainLabel() const { return m_mainLabel.get(); }
@@ -136,4 +142,7 @@ private:
     engine::RefPtr<engine::Texture2D> m_shadowTexture;
     engine::RefPtr<engine::Sprite> m_shadowSprite;
     bool m_isPictureSet = false;
+    bool m_isOpened = false;
+    unsigned m_stateBefore = 0;
+    unsigned m_opening = 0;
 };
