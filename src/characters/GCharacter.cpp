@@ -110,6 +110,7 @@ bool GCharacter::init(unsigned index, unsigned sex, unsigned peopleType, unsigne
     m_carryList = engine::Array::create();
     m_pathList = engine::Array::create();
     m_start = engine::make<IntPoint>(0, 0);
+    m_creationTileX = m_creationTileY = 0;
     m_goal = engine::make<IntPoint>(0, 0);
     const GameScene* scene = GameScene::sInstance;
     // Customers arriving during play load their parts on the worker; staff and the first population do not.
@@ -134,6 +135,8 @@ void GCharacter::setNextPath(float x, float y) {
 
 void GCharacter::setStartTile() {
     m_start = engine::make<IntPoint>(int(m_currTileX), int(m_currTileY));
+    m_creationTileX = m_currTileX;
+    m_creationTileY = m_currTileY;
 }
 
 void GCharacter::setCharClothType(unsigned type) {

@@ -139,7 +139,11 @@ public:
     unsigned getM_idleLoopCount() const { return m_idleLoopCount; }
     int getM_idleTickCount() const { return m_idleTickCount; }
     void setM_idleTickCount(int count) { m_idleTickCount = count; }
+    // Copies the current tile into the planner's start and remembers it as the tile the character was made on:
+    // the map's record of the character stays on that tile while it walks, and is taken from there when it goes.
     void setStartTile();
+    unsigned getCreationTileX() const { return m_creationTileX; }
+    unsigned getCreationTileY() const { return m_creationTileY; }
     bool isTargetExist() const { return m_usingTargetKind != TargetKind::None; }
     void deleteObject() {}
     void setCharClothType(unsigned type);
@@ -175,6 +179,7 @@ private:
     engine::RefPtr<engine::Array> m_carryList = engine::Array::create();
     std::int64_t m_delayTime = 0;
     engine::RefPtr<IntPoint> m_start = IntPoint::create(0, 0), m_goal = IntPoint::create(0, 0);
+    unsigned m_creationTileX = 0, m_creationTileY = 0;                   // the planner re-starts m_start at every walk
     engine::RefPtr<engine::Array> m_pathList = engine::Array::create();  // of IntPoint, the next tile last
     float m_nextPathX = 0, m_nextPathY = 0;
     unsigned m_direction = 0;  // 0-7, kNoDirection

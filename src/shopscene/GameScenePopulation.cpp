@@ -286,10 +286,8 @@ void GameScene::characterDelete() {
         character->setM_usingTarget(0);
         if (m_isometricManager) {
             // Walking does not move the tile record, so it is taken from the tile the character was made on.
-            IntPoint* start = character->getM_start();
-            const int x = start ? start->x : int(character->getM_currTileX());
-            const int y = start ? start->y : int(character->getM_currTileY());
-            m_isometricManager->deleteCharacterInfo(x, y, index);
+            m_isometricManager->deleteCharacterInfo(int(character->getCreationTileX()),
+                                                    int(character->getCreationTileY()), index);
         }
         m_charManager->deleteChar(unsigned(index));
     }
