@@ -18,6 +18,7 @@
 #include "map/Furniture.h"
 #include "map/IntPoint.h"
 #include "net/PivSendData.h"
+#include "production/CPannelSewing.h"
 #include "production/ClicenseData.h"
 #include "rewards/CmainProccess.h"
 #include "shopscene/GameScene.h"
@@ -134,7 +135,8 @@ bool SceneShopFloor::isAnyMachineMaking() {
     return touch && touch->IsSewingMachineMaking();
 }
 bool SceneShopFloor::isSewingTutorialTab() {
-    return m_scene.getCurrSewingKind() == 7;
+    // The tab last chosen in the sewing panel, not the one the scene kept from the last production started.
+    return CPannelSewing::m_currentKind == CPannelSewing::kOrderTab;
 }
 bool SceneShopFloor::isSewingNoticeShown() {
     const GameSceneUI* hud = m_scene.getGameUI();
