@@ -1,6 +1,16 @@
-// Sewing from the map: the hanger room a production needs, and what a finished production reports.
+// Sewing from the map: the hanger room a production needs, what a finished production reports, when the sewing
+// clerk lets the sewing-started flag down, and which HUD buttons wait for the machines.
 #include "ShopSceneTestSupport.h"
+#include "characters/GCharacter.h"
+#include "characters/GCharacterManager.h"
+#include "characters/GameSceneAI.h"
+#include "characters/ai/AIState.h"
+#include "map/CFurnitureMng.h"
+#include "map/Furniture.h"
+#include "map/FurnitureKind.h"
+#include "production/CPannelSewing.h"
 #include "shopscene/GameSceneTouch.h"
+#include "shopscene/hud/GameSceneUI.h"
 
 namespace {
 
@@ -48,6 +58,71 @@ TEST(MadeItems, AFinishedProductionReportsEachMakingRecordAsOrderOrLicence) {
     };
     EXPECT_EQ(texts(0), (std::vector<std::string>{"-1", "12", "3"}));
     EXPECT_EQ(texts(1), (std::vector<std::string>{"881", "-1", "2"}));
+}
+
+// The flag stays up through the clerk's idle step only while the sewing panel shows the orders' tab; what the scene
+// kept of the last production started does not count.
+TEST_F(ShopSceneTest, TheSewingClerkReadsTheTabTheSewingPanelShows) {
+    GameScene& shop = enterShop();
+    const int index = shop.addPlayer(PeopleType::Staff, 9, 31, 0, 0, JobType::SewingClerk);
+    ASSERT_GE(index, 0);
+    GCharacter* clerk = shop.getM_charManager()->characterAt(unsigned(index));
+    ASSERT_NE(clerk, nullptr);
+    struct Case {
+        unsigned state;
+        int panelTab, keptTab;
+        bool flagAfter;
+    };
+    const Case cases[] = {
+        {AIState::ProductionMade, CPannelSewing::kOrderTab, 0, true},
+        {AIState::ProductionMade, 0, CPannelSewing::kOrderTab, false},
+        {AIState::MachineIdle, CPannelSewing::kOrderTab, 0, false},
+        {AIState::MachineIdle, 0, CPannelSewing::kOrderTab, true},
+    };
+    for (const Case& c : cases) {
+        CPannelSewing::m_currentKind = c.panelTab;
+        shop.setCurrSewingKind(c.keptTab);
+        shop.setM_isSewingStarted(true);
+        clerk->setM_AIState(c.state);
+        GameSceneAI::processAI(clerk);
+        EXPECT_EQ(shop.getM_isSewingStarted(), c.flagAfter)
+            << "state " << c.state << ", panel tab " << c.panelTab << ", kept tab " << c.keptTab;
+    }
+    CPannelSewing::m_currentKind = 0;
+}
+
+// The friends wait while any machine makes clothes, an order's too (it keeps no making record); shop edit waits
+// only for the machines, not for a clerk still carrying finished clothes to a hanger.
+TEST_F(ShopSceneTest, TheFriendsAndShopEditWaitForTheMachinesThatMakeClothes) {
+    GameScene& shop = enterShop();
+    shop.update(1.0f / 30);  // the first frame builds the HUD
+    GameSceneUI* hud = shop.getGameUI();
+    ASSERT_NE(hud, nullptr);
+    shop.setGameState(GameState::Playing);
+    CFurnitureMng* pieces = CFurnitureMng::sharedMng();
+    pieces->loadFurniture(FurnitureKind::SewingMachine, 100, 100, 1);
+    const int id = pieces->furnitureCreateByFurnitureType(100, 100, 5, 30, 0, 1, FurnitureKind::SewingMachine);
+    auto* machine = dynamic_cast<CSewingMachine*>(pieces->getFurniture(id));
+    ASSERT_NE(machine, nullptr);
+    shop.getM_allSewingMachine()->addObject(record({{"SewingID", std::to_string(id).c_str()}, {"ClerkID", "0"}}));
+    auto* popups = PopupManager::sharedManager();
+    constexpr unsigned kWhileSewing = 57;
+
+    // An order is being sewn, and the flag went down with a refused second production.
+    machine->setM_isMaking(true);
+    shop.setM_isSewingStarted(false);
+    hud->onBtnFriend();
+    EXPECT_NE(popups->getOneButtonType(kWhileSewing), nullptr) << "the friends open while an order is sewn";
+    EXPECT_FALSE(hud->getM_isFriendListOpened());
+    popups->removeAllPopupWindow();
+    shop.setGamePopupState(PopupState::Playing, false, false);
+
+    // Made: the clerk carries the clothes away, their making record still kept.
+    machine->setM_isMaking(false);
+    shop.getMakingItem()->addObject(record({{"LicenseNum", "4"}, {"EA", "3"}, {"ClerkID", "2"}}));
+    hud->onBtnShopEdit();
+    EXPECT_EQ(popups->getOneButtonType(kWhileSewing), nullptr) << "shop edit waits for the carried clothes";
+    EXPECT_TRUE(shop.getM_isRelocateMode());
 }
 
 }  // namespace

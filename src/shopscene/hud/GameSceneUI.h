@@ -234,7 +234,10 @@ private:
     void closeSubMenu();
     void click();
     bool isPlaying() const;
-    // A machine is making clothes or a clerk has started sewing.
+    // A machine of the shop is making clothes.
+    bool isMachineMaking() const;
+    // The same, or a production was just started and its clerk has not finished it: the friends and the
+    // decoration shop wait for both.
     bool isSewing() const;
     void showOrderNoticeTimer(float) { showOrderNotice(); }
     void showOrderPopupTimer(float) { showOrderPopup(); }

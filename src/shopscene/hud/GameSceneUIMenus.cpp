@@ -11,6 +11,7 @@
 #include "rewards/CPannelInbox.h"
 #include "rewards/CPannelMagicBox.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendList.h"
 #include "ui/Widgets.h"
@@ -171,10 +172,13 @@ void GameSceneUI::closeSubMenu() {
 
 // --- buttons ---
 
+bool GameSceneUI::isMachineMaking() const {
+    GameSceneTouch* touch = m_scene ? m_scene->getM_isGameSceneTouch() : nullptr;
+    return touch && touch->IsSewingMachineMaking();
+}
+
 bool GameSceneUI::isSewing() const {
-    if (!m_scene) return false;
-    auto* making = m_scene->getMakingItem();
-    return m_scene->getM_isSewingStarted() || (making && making->count() > 0);
+    return isMachineMaking() || (m_scene && m_scene->getM_isSewingStarted());
 }
 
 void GameSceneUI::onBtnMenu() {
@@ -315,7 +319,7 @@ void GameSceneUI::onBtnShopDeco() {
 
 void GameSceneUI::onBtnShopEdit() {
     if (!isPlaying()) return;
-    if (isSewing()) {
+    if (isMachineMaking()) {
         popup(kPopupWhileSewing);
         hideShopDecoSubUI();
         return;
