@@ -23,6 +23,7 @@
 #include "rewards/CmainProccess.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/cleaning/CleaningController.h"
+#include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/PopupManager.h"
@@ -325,6 +326,7 @@ void GameScene::tearDownShop() {
         m_isometricManager->ShopEdgeWithLevle(unsigned(state->getM_shopExtendedLevel()));
     engine::log("BackToMenuScene 555");
 
+    CIconCollectingMng::DeleteIconAll();
     if (m_isometricManager) {
         m_isometricManager->initDataStruct();
         m_isometricManager->deleteShopFurnitures();

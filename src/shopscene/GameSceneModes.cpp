@@ -23,6 +23,7 @@
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/cleaning/CleaningView.h"
+#include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/PopupManager.h"
@@ -62,6 +63,7 @@ void GameScene::visitFriendShopWithSiteID(float) {
     DeleteSwingGuage();
     DeleteDressRoomGuage();
     DeleteStateBalloonForce();
+    CIconCollectingMng::DeleteIconAll();
     deleteAllPlayer();
     m_passerByCount = 0;
     engine::log(" visitFriendShopWithSiteID 3");
@@ -198,6 +200,7 @@ void GameScene::openInteriorMode() {
     unscheduleStateBalloon();
     deleteAllPlayer();
     m_passerByCount = 0;
+    CIconCollectingMng::DeleteIconAll();
     if (m_gameUI) {
         m_gameUI->hideSubUI();
         m_gameUI->hideMainUI();

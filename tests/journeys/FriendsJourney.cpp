@@ -218,6 +218,28 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     player->finish();
 }
 
+TEST_F(Friends, TheTakingsOverTheOwnHangersStayAtHomeDuringAVisit) {
+    constexpr const char* kTakings = "UI_Resources/collecting_money_ani.png";
+    auto player = start();
+    player->expect(kTakings);
+    const auto icon = player->find(kTakings);
+    ASSERT_TRUE(icon);
+    openFriendWindow(*player);
+    tapCardOf(*player, "Sari");
+    player->expect(kVisitBar);
+    waitLoaded(*player);
+    EXPECT_FALSE(player->sees(kTakings)) << "the own shop's takings hang over Sari's shop";
+    player->tap(icon->centreX(), icon->centreY());
+    player->wait(3);  // a ring would fill in 2 s
+    EXPECT_TRUE(server.requestsOf("updatesimul").empty()) << "the takings were collected from Sari's shop";
+
+    player->tap(kHomeButton);
+    player->expect(kFriendButton);
+    waitLoaded(*player);
+    player->expect(kTakings);  // still waiting at home
+    player->finish();
+}
+
 TEST_F(Friends, CareFillsTheGaugeShowsTheOwnPictureAndIsOfferedOnceADay) {
     auto player = start();
     const std::string self = newestPlayer();

@@ -1,5 +1,10 @@
-// Switching what the shop does: the event alert, decoration mode and a friend visit that turns out to be home.
+// Switching what the shop does: the event alert, decoration mode, a friend visit that turns out to be home, and the
+// takings over the hangers that go with the shop they belong to.
+#include <functional>
+
 #include "ShopSceneTestSupport.h"
+#include "shopscene/effects/CIconCollecting.h"
+#include "shopscene/effects/CIconCollectingMng.h"
 
 namespace {
 
@@ -50,6 +55,40 @@ TEST_F(ShopSceneTest, VisitingTheOwnShopIsGoingHome) {
     PivGameData::sharedData()->setCurrentFriendSocialID("777");
     shop.visitFriendShopWithSiteID();
     EXPECT_TRUE(shop.getM_isVisiting());
+}
+
+// The takings waiting over a hanger belong to the shop on screen: a visit, decoration mode and leaving take them
+// away, so that nothing of this shop can be tapped over the next.
+TEST_F(ShopSceneTest, TheTakingsOverTheHangersGoWithTheShopOnScreen) {
+    struct Case {
+        const char* flow;
+        std::function<void(GameScene&)> run;
+    };
+    const Case cases[] = {
+        {"a friend visit",
+         [](GameScene& shop) {
+             PivGameData::sharedData()->setCurrentFriendSocialID("777");
+             shop.visitFriendShopWithSiteID();
+         }},
+        {"decoration mode", [](GameScene& shop) { shop.openInteriorMode(); }},
+        {"leaving the shop", [](GameScene& shop) { shop.BackToMenuScene(); }},
+    };
+    for (const Case& c : cases) {
+        GameScene& shop = enterShop();
+        shop.setGameState(GameState::Playing);
+        auto hanger = engine::Node::create();
+        hanger->setPosition({300, 200});
+        shop.getLayerMap()->addChild(hanger.get());
+        CIconCollectingMng::createIconCollecting(CIconCollectingMng::kMoney, hanger.get(), 250, 42);
+        auto* icons = CIconCollectingMng::sharedMng();
+        ASSERT_EQ(icons->count(), 1u) << c.flow;
+        const engine::RefPtr<CIconCollecting> icon(icons->iconAt(0));
+        ASSERT_NE(icon->getParent(), nullptr) << c.flow;
+        c.run(shop);
+        EXPECT_EQ(icons->count(), 0u) << c.flow;
+        EXPECT_EQ(icon->getParent(), nullptr) << c.flow << " leaves the takings on the map";
+        CIconCollectingMng::releaseSharedMng();
+    }
 }
 
 }  // namespace
