@@ -27,7 +27,12 @@ public:
     // step: a tap on a machine whose clerk is not ready shows a popup and must not use it up, and while the
     // sewing panel is open it holds the screen itself.
     bool takeSewingMachinePermission();
-    // The mannequin answers at step 7 once its arrow is drawn.
+    // The mannequin on the map opens its panel at step 7 once the step's arrow is drawn, and only once: in the
+    // tutorial the panel closes only by finishing the step.
+    bool takeMannequinPermission();
+    // The courier who picks the tutorial's order up answers a tap once step 20 has told the player to tap him.
+    bool allowsCourierTap() const;
+    // Set once the pointer of step 7 or the order button copy of step 18 is drawn; the copy answers only then.
     bool getM_isTargetReady() const { return m_isTargetReady; }
     void setM_isFurnitureType(int type);
     int getM_isFurnitureType() const { return m_isFurnitureType; }
@@ -82,6 +87,8 @@ private:
     int m_isFurnitureType = 0;
     bool m_isTargetReady = false;
     bool m_sewingPermission = false;
+    bool m_mannequinPermission = false;
+    bool m_courierPermission = false;
     PivSoundManager* m_pSoundManager = nullptr;
 
     engine::RefPtr<engine::Sprite> m_pDimmer, m_pTalkBox, m_pEye, m_pMouth, m_pHighlightFrame, m_pPointArrow,

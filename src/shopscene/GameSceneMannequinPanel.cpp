@@ -6,6 +6,7 @@
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
 #include "production/ClicenseData.h"
+#include "quests/CPannelTutorial.h"
 #include "shopfloor/CPannelMannequin.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
@@ -28,7 +29,12 @@ int clothPose(int subtype) {
 bool GameSceneTouch::tapMannequin() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
     engine::log("input 1 ");
-    if (m_scene->getM_isTutorialMode() && m_scene->getM_isCurrTutorialStep() != kMannequinTutorialStep) return true;
+    if (m_scene->getM_isTutorialMode()) {
+        CPannelTutorial* tutorial = m_scene->getM_isPannelTutorial();
+        if (m_scene->getM_isCurrTutorialStep() != kMannequinTutorialStep || !tutorial ||
+            !tutorial->takeMannequinPermission())
+            return true;
+    }
     engine::log("input 2");
     if (GameSceneUI* hud = m_scene->getGameUI()) {
         hud->removeTargetTouchDelegate();

@@ -120,6 +120,24 @@ TEST_F(TutorialOverlay, TheSewingMachineStaysOpenToTapsForTheWholeStep) {
     EXPECT_FALSE(overlay.takeSewingMachinePermission());
 }
 
+TEST_F(TutorialOverlay, TheMannequinAnswersOnceItsArrowIsDrawnAndTheCourierOnceStepTwentyTellsOfHim) {
+    CPannelTutorial& overlay = start(7);
+    EXPECT_FALSE(overlay.takeMannequinPermission()) << "not before the arrow is drawn";
+    run(1.1);
+    EXPECT_TRUE(overlay.takeMannequinPermission());
+    EXPECT_FALSE(overlay.takeMannequinPermission()) << "the mannequin panel opens once";
+    EXPECT_FALSE(overlay.allowsCourierTap());
+
+    overlay.setM_isTutorialStep(20);
+    overlay.TutorialSprites();
+    EXPECT_FALSE(overlay.allowsCourierTap()) << "not before the step is drawn";
+    run(16.1);
+    EXPECT_TRUE(overlay.allowsCourierTap());
+    EXPECT_FALSE(overlay.takeMannequinPermission());
+    overlay.setM_isTutorialStep(21);
+    EXPECT_FALSE(overlay.allowsCourierTap());
+}
+
 TEST_F(TutorialOverlay, AResumeAtStepFourShowsTheDialogAfterOneSecondOnce) {
     m_shop->setM_isTutorialFastResume(true);
     CPannelTutorial& overlay = start(4);

@@ -145,6 +145,8 @@ void CPannelTutorial::TutorialSpritesWithMain(float) {
         m_pPointArrow->runAction(
             engine::RepeatForever::create(engine::JumpBy::create(1.0f, {0, 0}, kArrowJump, 1)).get());
     if (step == 3 || step == 19) m_sewingPermission = true;
+    if (step == 7) m_mannequinPermission = true;
+    if (step == 20) m_courierPermission = true;
     if (step == 7 || step == 18) m_isTargetReady = true;
 }
 

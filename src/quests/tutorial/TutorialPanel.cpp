@@ -1,6 +1,7 @@
 // The tutorial overlay's step machine: the current step, its delay, the taps on its own buttons, the chapter
 // bonuses and the server reports.
 #include <optional>
+#include <utility>
 
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
@@ -25,6 +26,8 @@ constexpr unsigned kNoLicence = 99999;
 constexpr int kMirrorCategory = 3;
 constexpr unsigned kReceivedOrdersOnly = 0;
 constexpr int kSaveStepDone = 0;
+constexpr int kMannequinStep = 7;
+constexpr int kCourierStep = 20;
 
 std::optional<int> firstOrderState() {
     engine::Array* orders = PivGameData::sharedData()->getM_orderListR();
@@ -43,7 +46,7 @@ void CPannelTutorial::initWithScene(int step) {
     m_isWaitTime = false;
     m_isTargetReady = false;
     m_isFurnitureType = 0;
-    m_sewingPermission = false;
+    m_sewingPermission = m_mannequinPermission = m_courierPermission = false;
     RemoveSpritesFromMain();
     m_pSoundManager = PivSoundManager::sharedData();
 }
@@ -54,7 +57,7 @@ int CPannelTutorial::getM_isTutorialStep() {
 
 void CPannelTutorial::setM_isTutorialStep(int step) {
     m_isTutorialStep = step;
-    m_sewingPermission = false;
+    m_sewingPermission = m_mannequinPermission = m_courierPermission = false;
     if (m_pGameScene) m_pGameScene->setM_isCurrTutorialStep(unsigned(step));
 }
 
@@ -64,6 +67,14 @@ void CPannelTutorial::setM_isFurnitureType(int type) {
 
 bool CPannelTutorial::takeSewingMachinePermission() {
     return m_sewingPermission && (m_isTutorialStep == 3 || m_isTutorialStep == 19);
+}
+
+bool CPannelTutorial::takeMannequinPermission() {
+    return std::exchange(m_mannequinPermission, false) && m_isTutorialStep == kMannequinStep;
+}
+
+bool CPannelTutorial::allowsCourierTap() const {
+    return m_courierPermission && m_isTutorialStep == kCourierStep;
 }
 
 void CPannelTutorial::TutorialSprites() {
