@@ -66,6 +66,8 @@ private:
     bool tapCharacter(GCharacter& character, CpivCharacter& avatar);
     bool tapReceivedOrderCourier(GCharacter& courier);
     bool tapPlacedOrderCourier(GCharacter& courier);
+    // The click and the HUD's menu handlers once a courier's panel is up.
+    void openedFromCourier();
     bool tapDesigner(GCharacter& designer);
     bool tapCoordinationCustomer(GCharacter& customer);
     bool tapFurniture(engine::Point point);

@@ -1,7 +1,9 @@
 // The shop scene's order panels, made on first use and kept for the scene's life, and the couriers' taps that
 // open the panels of finished orders.
 #include "app/PivGameData.h"
+#include "app/PivSoundManager.h"
 #include "characters/GCharacter.h"
+#include "production/CPannelSewing.h"
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
@@ -11,6 +13,7 @@
 #include "shopfloor/orders/CPannelOrderMessage.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
+#include "shopscene/hud/GameSceneUI.h"
 #include "ui/lists/cUICustomScroll.h"
 
 namespace {
@@ -46,22 +49,37 @@ CPannelOrderCompleteR* GameScene::getM_pannelOrderCompleteR() {
     return kept<CPannelOrderCompleteR>(m_pannelOrderCompleteR, this);
 }
 
-bool GameSceneTouch::tapPlacedOrderCourier(GCharacter&) {
+// A courier's tap clears its delivery kind, so that however its panel closes, the same courier opens it once.
+bool GameSceneTouch::tapPlacedOrderCourier(GCharacter& courier) {
+    courier.setM_deliveryType(0);
     CPannelOrderCompleteO* panel = m_scene->getM_pannelOrderCompleteO();
     m_scene->setGamePopupState(PopupState::OrderCompleteO, true, true);
     panel->setOrderList(PivGameData::sharedData()->getM_orderListO());
     panel->showOrderReach();
     if (!panel->getParent()) m_scene->addChild(panel, ShopZOrder::Panel, int(PopupState::OrderCompleteO));
+    openedFromCourier();
     return true;
 }
 
-bool GameSceneTouch::tapReceivedOrderCourier(GCharacter&) {
-    if (m_scene->getM_isTutorialMode())
-        if (CPannelTutorial* tutorial = m_scene->getM_isPannelTutorial()) tutorial->RemoveSpritesFromMain();
+bool GameSceneTouch::tapReceivedOrderCourier(GCharacter& courier) {
+    // The courier of an order comes as soon as its sewing starts; the order is handed over once it is sewn.
+    if (CPannelSewing::m_currentKind == CPannelSewing::kOrderTab && m_scene->getM_isSewingStarted()) return false;
+    if (m_scene->getM_isTutorialMode()) {
+        CPannelTutorial* tutorial = m_scene->getM_isPannelTutorial();
+        if (!tutorial || !tutorial->allowsCourierTap()) return false;
+        tutorial->RemoveSpritesFromMain();
+    }
+    courier.setM_deliveryType(0);
     CPannelOrderCompleteR* panel = m_scene->getM_pannelOrderCompleteR();
     if (!panel->getParent()) m_scene->addChild(panel, ShopZOrder::Panel, int(PopupState::OrderCompleteR));
     m_scene->setGamePopupState(PopupState::OrderCompleteR, true, true);
     panel->setOrderList(PivGameData::sharedData()->getM_orderListR());
     panel->showOrderComplete();
+    openedFromCourier();
     return true;
+}
+
+void GameSceneTouch::openedFromCourier() {
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    if (GameSceneUI* hud = m_scene->getGameUI()) hud->addMainMenuTouchDelegate();
 }
