@@ -76,9 +76,12 @@ void CPannelMBox::removeSpriteFromScene() {
 }
 
 bool CPannelMBox::tapWithLocation(engine::Point point) {
+    // A hidden box (decoration mode, a friend's shop) takes nothing.
     if (!m_giftBox || !m_giftBox->isVisible() || !m_scene) return false;
     if (!PivUtility::getRectInMap(m_giftBox.get()).contains(point)) return false;
-    if (m_scene->getM_isTutorialMode() || m_scene->getM_isVisiting()) return false;
+    // Nothing is given in the tutorial or in a friend's shop, but the box still keeps the tap from what lies under
+    // it.
+    if (m_scene->getM_isTutorialMode() || m_scene->getM_isVisiting()) return true;
     engine::RefPtr<CPannelMBox> self(this);
     if (GameSceneUI* hud = m_scene->getGameUI(); hud && hud->getM_isFriendListOpened()) hud->BackToFriendList();
     removeSpriteFromScene();

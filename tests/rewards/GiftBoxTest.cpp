@@ -1,0 +1,42 @@
+// The gift box of the day on the map: in the tutorial and in a friend's shop a tap on it gives nothing, yet it is
+// still the box's, so nothing under the box answers it.
+#include <gtest/gtest.h>
+
+#include "UITestSupport.h"
+#include "app/PivUtility.h"
+#include "rewards/CPannelMBox.h"
+#include "shopscene/GameScene.h"
+
+namespace {
+
+class GiftBox : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        m_shop = addShopScene();
+    }
+    GameScene* m_shop = nullptr;
+};
+
+TEST_F(GiftBox, InTheTutorialAndAFriendsShopATapOnItIsTakenAndGivesNothing) {
+    struct Case {
+        const char* where;
+        bool tutorial, visiting;
+    };
+    for (const Case& c : {Case{"the tutorial", true, false}, Case{"a friend's shop", false, true}}) {
+        m_shop->setM_isTutorialMode(false);
+        m_shop->setM_isVisiting(false);
+        CPannelMBox* box = m_shop->getM_pannelMBox();
+        box->generateSprites();
+        ASSERT_NE(box->getGiftBox(), nullptr) << c.where;
+        m_shop->setM_isTutorialMode(c.tutorial);
+        m_shop->setM_isVisiting(c.visiting);
+        const engine::Rect rect = PivUtility::getRectInMap(box->getGiftBox());
+        EXPECT_TRUE(box->tapWithLocation({rect.midX(), rect.midY()})) << c.where;
+        EXPECT_NE(box->getGiftBox(), nullptr) << "the box was opened in " << c.where;
+        EXPECT_FALSE(box->tapWithLocation({rect.maxX() + 5, rect.maxY() + 5})) << "beside the box";
+        box->removeSpriteFromScene();
+    }
+}
+
+}  // namespace
