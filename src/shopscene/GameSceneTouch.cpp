@@ -162,7 +162,8 @@ bool GameSceneTouch::touchEndedGameTouch(engine::Point point) {
     if (m_isMoved) return false;
     if (tapGiftBox(point)) return true;
     if (tapCareBalloons(point)) return true;
-    if (tapCharacters(point)) return true;
+    if (const CharacterTap answer = tapCharacters(point); answer != CharacterTap::Passed)
+        return answer == CharacterTap::Taken;
 
     GameSceneUI* hud = m_scene->getGameUI();
     if ((hud && (hud->getM_isSubMenuOpened() || hud->getM_isFriendListOpened())) ||
@@ -171,18 +172,19 @@ bool GameSceneTouch::touchEndedGameTouch(engine::Point point) {
     return tapFurniture(point);
 }
 
-bool GameSceneTouch::tapCharacters(engine::Point point) {
+GameSceneTouch::CharacterTap GameSceneTouch::tapCharacters(engine::Point point) {
     GCharacterManager* people = m_scene->getM_charManager();
-    if (!people) return false;
+    if (!people) return CharacterTap::Passed;
     for (const auto& entry : *people->getM_charInstance()) {
         auto* listed = dynamic_cast<GCharacter*>(entry.get());
         GCharacter* character = listed ? people->getM_character()->at<GCharacter>(listed->getM_charIndex()) : nullptr;
         CpivCharacter* avatar = character ? character->getM_pivCharacter() : nullptr;
         if (!avatar || !PivUtility::getRectInMapWithCharacterSprite(avatar).contains(point)) continue;
         if (m_scene->getM_isVisiting()) continue;
-        if (tapCharacter(*character, *avatar)) return true;
+        if (const CharacterTap answer = tapCharacter(*character, *avatar); answer != CharacterTap::Passed)
+            return answer;
     }
-    return false;
+    return CharacterTap::Passed;
 }
 
 bool GameSceneTouch::tapDesigner(GCharacter& designer) {
@@ -200,25 +202,27 @@ bool GameSceneTouch::tapDesigner(GCharacter& designer) {
     return true;
 }
 
-bool GameSceneTouch::tapCharacter(GCharacter& character, CpivCharacter& avatar) {
+GameSceneTouch::CharacterTap GameSceneTouch::tapCharacter(GCharacter& character, CpivCharacter& avatar) {
     const int animation = avatar.getAnimationID();
     const bool tutorial = m_scene->getM_isTutorialMode();
-    if (character.getM_deliveryType() == 1 && animation == 65) return tapReceivedOrderCourier(character);
-    if (character.getM_deliveryType() == 2 && animation == 110) return tapPlacedOrderCourier(character);
-    if (character.getM_isGiftOffer() == 1 && animation == 65 && !tutorial) return tapDesigner(character);
-    if (character.getM_isCoordiRequest() && !tutorial) return tapCoordinationCustomer(character);
+    const auto taken = [](bool yes) { return yes ? CharacterTap::Taken : CharacterTap::Passed; };
+    if (character.getM_deliveryType() == 1 && animation == 65)
+        return tapReceivedOrderCourier(character) ? CharacterTap::Taken : CharacterTap::Refused;
+    if (character.getM_deliveryType() == 2 && animation == 110) return taken(tapPlacedOrderCourier(character));
+    if (character.getM_isGiftOffer() == 1 && animation == 65 && !tutorial) return taken(tapDesigner(character));
+    if (character.getM_isCoordiRequest() && !tutorial) return taken(tapCoordinationCustomer(character));
     CIsometricMap* map = m_scene->getM_isometricManager();
     if (character.getM_isHelpCall() && map &&
         map->getTileSprite(int(character.getM_currTileX()), int(character.getM_currTileY()))) {
         avatar.setAnimation(PivMath::sharedMath()->randomWithMinMax(0, 2) == 0 ? 81 : 88, 1);
         character.setM_isHelpCall(false);
         click();
-        return true;
+        return CharacterTap::Taken;
     }
     const bool counterTap = character.getM_isIdleGagDue();
     const bool sewingTap = character.getM_isReacting() && (animation == 255 || animation == 265 || animation == 270 ||
                                                            animation == 275 || animation == 280);
-    if (!counterTap && !sewingTap) return false;
+    if (!counterTap && !sewingTap) return CharacterTap::Passed;
 
     PivSpriteMap* tile =
         map ? map->getTileSprite(int(character.getM_currTileX()), int(character.getM_currTileY())) : nullptr;
@@ -251,7 +255,7 @@ bool GameSceneTouch::tapCharacter(GCharacter& character, CpivCharacter& avatar) 
         PivSendData::saveActivity(10, 0, 99999, true, 0, 0, 1);
     }
     PivUtility::generateRandomMtrl(m_gameData->getM_tapMtrlChance(), 1, tile);
-    return true;
+    return CharacterTap::Taken;
 }
 
 bool GameSceneTouch::tapFurniture(engine::Point point) {

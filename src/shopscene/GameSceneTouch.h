@@ -62,8 +62,11 @@ private:
     // Each takes the tap or leaves it to the next in line.
     bool tapGiftBox(engine::Point point);
     bool tapCareBalloons(engine::Point point);
-    bool tapCharacters(engine::Point point);
-    bool tapCharacter(GCharacter& character, CpivCharacter& avatar);
+    // What a tap on a character came to: no one answered it, someone took it, or a courier refused it, which ends
+    // the tap there (it goes on to the HUD, not to the furniture behind him).
+    enum class CharacterTap { Passed, Taken, Refused };
+    CharacterTap tapCharacters(engine::Point point);
+    CharacterTap tapCharacter(GCharacter& character, CpivCharacter& avatar);
     bool tapReceivedOrderCourier(GCharacter& courier);
     bool tapPlacedOrderCourier(GCharacter& courier);
     // The click and the HUD's menu handlers once a courier's panel is up.

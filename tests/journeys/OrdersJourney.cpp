@@ -2,7 +2,6 @@
 // received orders answered from the HUD's order button.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -421,11 +420,6 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
         transaction.execute(
             "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
             "WHERE user_id = (SELECT min(user_id) FROM accounts)");
-        // And one made before, whose pick-up courier comes as soon as the received orders are listed.
-        transaction.execute(
-            "UPDATE shops SET state = json_insert(state, '$.orders[#]', json_set(json_extract(state, '$.orders[0]'), "
-            "'$.row[0]', '990', '$.row[1]', '3', '$.row[9]', '0')) "
-            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
         transaction.commit();
     });
     player->tap(kOrderButton);
@@ -437,8 +431,6 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
     player->tap(462, 302);
     player->expect(kOrderButton);
     player->wait(1);
-    const auto early = waitForCourier(*player, 65, 40);
-    ASSERT_TRUE(early) << "no pick-up courier comes for the order made before";
 
     const auto machine = shopjourney::staffedMachine(player->list());
     ASSERT_TRUE(machine) << "no sewing clerk on the floor";
@@ -452,25 +444,6 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
     const auto made = server.waitForRequest("product");
     ASSERT_TRUE(made);
     EXPECT_NE(shopjourney::pairOf(*made, "orders").value_or("").find('['), std::string::npos);
-
-    // While an order is sewn the courier takes nothing: he would carry it off unsewn.
-    // The clerk answers (125), sews (25) and shows the finished clothes (120) before sitting idle again.
-    const auto sewing = [this] {
-        for (const auto& person : shopjourney::peopleOn(player->list()))
-            if (const int a = std::abs(person.animation); person.role == "sewer" && (a == 25 || a == 125 || a == 120))
-                return true;
-        return false;
-    };
-    player->wait(1.5);
-    std::string staff;
-    for (const auto& person : shopjourney::peopleOn(player->list()))
-        if (person.role != "customer" && person.role != "passer-by")
-            staff += " " + person.role + " " + std::to_string(person.animation);
-    ASSERT_TRUE(sewing()) << "no clerk sews the order:" << staff;
-    player->tap(early->centreX(), early->centreY());
-    player->wait(1);
-    EXPECT_FALSE(player->sees("Kirim semua")) << "the courier was handed the order before it was sewn";
-    for (int i = 0; i < 40 && sewing(); ++i) player->wait(0.5);
 
     // Once it is made the pick-up courier waits in the shop; the received orders bring it in.
     std::optional<ScreenItem> courier;

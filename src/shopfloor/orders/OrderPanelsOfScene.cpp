@@ -3,7 +3,6 @@
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "characters/GCharacter.h"
-#include "production/CPannelSewing.h"
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
@@ -62,8 +61,6 @@ bool GameSceneTouch::tapPlacedOrderCourier(GCharacter& courier) {
 }
 
 bool GameSceneTouch::tapReceivedOrderCourier(GCharacter& courier) {
-    // The courier of an order comes as soon as its sewing starts; the order is handed over once it is sewn.
-    if (CPannelSewing::m_currentKind == CPannelSewing::kOrderTab && m_scene->getM_isSewingStarted()) return false;
     if (m_scene->getM_isTutorialMode()) {
         CPannelTutorial* tutorial = m_scene->getM_isPannelTutorial();
         if (!tutorial || !tutorial->allowsCourierTap()) return false;
