@@ -155,10 +155,25 @@ TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
     ASSERT_TRUE(script) << scriptFile();
     std::string line;
     int number = 0;
+    bool courierNext = false;
     while (std::getline(script, line)) {
         ++number;
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty() || line.front() == '#') {
+            courierNext = courierNext || line.rfind("# Step 20", 0) == 0;
+            continue;
+        }
         SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
+        // Where the courier stops is drawn from the free floor, so his cap is tapped where he stands.
+        if (courierNext && line.rfind("tap ", 0) == 0 && line.find('"') == std::string::npos) {
+            courierNext = false;
+            std::optional<journey::ScreenItem> courier;
+            for (const auto& person : shopjourney::peopleOn(player.list()))
+                if (person.role == "courier") courier = person.item;
+            if (courier) {
+                player.tap(courier->centreX(), courier->y + courier->height * 0.8f);
+                continue;
+            }
+        }
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     player.finish();
