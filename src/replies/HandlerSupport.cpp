@@ -34,7 +34,19 @@ void showServiceUnstable() {
     PopupManager::sharedManager()->pushPopupOneButton(kServiceUnstablePopup, nullptr);
 }
 
+void storeTotals(const Totals& totals) {
+    PivGameData* state = PivGameData::sharedData();
+    if (totals.gold) state->setGold(*totals.gold);
+    if (totals.cash) state->setCash(static_cast<unsigned>(*totals.cash));
+    if (totals.exp) state->setEXP(static_cast<int>(*totals.exp));
+    if (totals.hearts) state->setSocialHeart(static_cast<int>(*totals.hearts));
+}
+
 void levelUpCheck(int level, bool unsignedCompare) {
+    if (level < 0 || level > PivGameData::kMaxLevel) {
+        engine::log("Level %d is no level of the tables: ignored", level);
+        return;
+    }
     WZUserData* profile = WZUserData::sharedWZUserData();
     const int stored = profile->getServerLevel();
     const bool higher = unsignedCompare ? static_cast<unsigned>(level) > static_cast<unsigned>(stored) : level > stored;

@@ -7,8 +7,10 @@
 // JSON procedures. The handlers themselves live beside the features whose state they update.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -16,6 +18,21 @@
 struct ReplyMap;
 struct ReplyNumberMap;
 struct ReplyList;
+
+// The values a number from the server may take to be of use to the game; the checked getters give nothing for a
+// value outside them.
+struct ReplyRange {
+    long long low;
+    long long high;
+};
+namespace ReplyRanges {
+// Counts and amounts held in 32 bits: cash, hearts, experience, stock, keys, gold where it is read as 32 bits.
+inline constexpr ReplyRange kCount{0, INT_MAX};
+// Gold held in 64 bits.
+inline constexpr ReplyRange kGold{0, LLONG_MAX};
+// Any 32-bit value, for numbers whose meaning the handler checks itself.
+inline constexpr ReplyRange kInt{INT_MIN, INT_MAX};
+}  // namespace ReplyRanges
 
 class PivCallBack {
 public:
@@ -48,6 +65,13 @@ public:
     std::unique_ptr<ReplyList> getValueListFromMap(const ReplyMap* map, const std::string& key);
     std::unique_ptr<ReplyMap> getValueMapFromMap(const ReplyMap* map, const std::string& key);
     std::unique_ptr<ReplyNumberMap> getValueLMapFromMap(const ReplyMap* map, const std::string& key);
+
+    // Checked numbers, for the values the game stores, counts or looks up with: an integer, a real (toward zero) or
+    // a decimal text, when it lies in the range. A missing key (logged as by getValueIntegerFromMap), a value of
+    // any other kind and a number outside the range (logged) give nothing, so that a handler that stores only
+    // what it is given leaves the stored value as it was.
+    std::optional<long long> getCheckedNumberFromMap(const ReplyMap* map, const std::string& key, ReplyRange range);
+    std::optional<long long> getCheckedNumberFromList(const ReplyList* list, unsigned index, ReplyRange range);
 
     // Getters over a number-keyed map.
     engine::String* getValuelongFromMap(const ReplyNumberMap* map, std::int64_t key);  // autoreleased

@@ -300,11 +300,13 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
         if (const engine::String* value = getValueObjectPointFromMap(U, "dp_exp")) dpExp = value->intValue();
         if (const engine::String* value = getValueObjectPointFromMap(U, "dp_level")) dpLevel = value->intValue();
         data->setDPGame(dpLevel, dpExp);
-        profile->setServerLevel(getValueIntegerFromMap(U, "level"));
     }
+    // The level names a row of the level tables; any other number leaves the level as it is.
+    const std::optional<long long> recordLevel = getCheckedNumberFromMap(U, "level", {0, PivGameData::kMaxLevel});
+    if (own && recordLevel) profile->setServerLevel(static_cast<int>(*recordLevel));
 
     if (data->getM_isFirstUserInfo()) {
-        const int level = getValueIntegerFromMap(U, "level");
+        const int level = static_cast<int>(recordLevel.value_or(profile->getServerLevel()));
         profile->setServerID(userId);
         profile->setServerNickName(getValueStringFromMap(U, "nickname"));
         profile->setServerLevel(level);
@@ -343,12 +345,13 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
     data->setM_cityNo(CityType::Multiplex);
 
     if (own) {
-        data->setGold(getValueIntegerFromMap(U, "gold"));
-        data->setCash(static_cast<unsigned>(getValueIntegerFromMap(U, "cash")));
-        data->setEXP(getValueIntegerFromMap(U, "exp"));
+        using ReplyRanges::kCount;
+        replies::storeTotals({.gold = getCheckedNumberFromMap(U, "gold", kCount),
+                              .cash = getCheckedNumberFromMap(U, "cash", kCount),
+                              .exp = getCheckedNumberFromMap(U, "exp", kCount)});
         data->setM_Popularity(getValueFloatFromMap(U, "pop_point"));
         if (getValueIntegerFromMap(U, "before_level") < profile->getServerLevel()) scene->setM_isLevelUpPending(true);
-        data->setSocialHeart(getValueIntegerFromMap(U, "heart"));
+        replies::storeTotals({.hearts = getCheckedNumberFromMap(U, "heart", kCount)});
     }
 
     engine::log("callBackSetUserInfo 10");
@@ -360,7 +363,7 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
         if (map) map->MapDataLoad(data->getM_cityNo());
     }
     if (!own) {
-        data->setM_FriendLevel(getValueIntegerFromMap(U, "level"));
+        if (recordLevel) data->setM_FriendLevel(static_cast<int>(*recordLevel));
         data->setM_FriendExp(getValueIntegerFromMap(U, "exp"));
         data->setM_Popularity(getValueFloatFromMap(U, "pop_point"));
         if (map) {
@@ -419,10 +422,12 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
 
     if (own && profile->getServerLevel() >= kGoldKeyLevel) {
         if (const auto keys = getValueMapFromMap(D, "goldkey")) {
-            const int today = getValueIntegerFromMap(keys.get(), "today_key");
+            const int today = static_cast<int>(
+                getCheckedNumberFromMap(keys.get(), "today_key", ReplyRanges::kCount).value_or(data->getM_todayKey()));
             data->setM_isTodayKeyAvailable(today != 0);
             data->setM_todayKey(today);
-            const int now = getValueIntegerFromMap(keys.get(), "now_key");
+            const int now = static_cast<int>(
+                getCheckedNumberFromMap(keys.get(), "now_key", ReplyRanges::kCount).value_or(data->getM_goldKey()));
             data->setM_goldKey(now);
             data->setM_keysShown(now);
             if (now > kGoldKeysBeforeUnavailable) data->setM_isTodayKeyAvailable(false);
