@@ -1,7 +1,7 @@
 // Input that is not what the game expects: replies with a member missing, of the wrong type or with a list cut
-// short; downloaded files and the login-key file cut or with bytes flipped; a program killed while it unpacks or
-// patches. Nothing may crash, trip the sanitizers or hang, and once the input is sound again the game starts
-// properly.
+// short, with a number that no game value can take or with a number left out; downloaded files and the login-key
+// file cut or with bytes flipped; a program killed while it unpacks or patches. Nothing may crash, trip the
+// sanitizers or hang, and once the input is sound again the game starts properly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,8 +104,11 @@ std::vector<MangledCase> mangledCases() {
     const char* asked = std::getenv("GLIMORA_RANDOM_PLAY_SEEDS");
     const int seeds = asked ? std::max(1, std::atoi(asked)) : 1;
     using Mangling = ReplyFault::Mangling;
-    const std::pair<const char*, Mangling> manglings[] = {
-        {"MissingKey", Mangling::MissingKey}, {"WrongType", Mangling::WrongType}, {"ShortList", Mangling::ShortList}};
+    const std::pair<const char*, Mangling> manglings[] = {{"MissingKey", Mangling::MissingKey},
+                                                          {"WrongType", Mangling::WrongType},
+                                                          {"ShortList", Mangling::ShortList},
+                                                          {"OutOfRange", Mangling::OutOfRange},
+                                                          {"MissingNumber", Mangling::MissingNumber}};
     std::vector<MangledCase> all;
     for (int seed = 1; seed <= seeds; ++seed) {
         for (const auto& [name, mangling] : manglings) {

@@ -31,15 +31,18 @@ struct ReplyFault {
     };
 
     // What a Mangled fault does to the reply: one map member removed, one value replaced by one of another type,
-    // or one list cut to half its length. Which one is chosen by the seed among all that the reply holds; the
-    // top-level "mode" is always kept, so that the reply still reaches its handler.
-    enum class Mangling { MissingKey, WrongType, ShortList };
+    // one list cut to half its length, one number replaced by one that no game value can take (a 32-bit or
+    // 64-bit limit, -1 or 2^32), or one member that holds a number removed. Which one is chosen by the seed among
+    // all that the reply holds (or, with a key, all at or under members of that name); the top-level "mode" is
+    // always kept, so that the reply still reaches its handler.
+    enum class Mangling { MissingKey, WrongType, ShortList, OutOfRange, MissingNumber };
 
     Kind kind = Kind::None;
     std::chrono::milliseconds delay{0};    // waited before anything is sent
     int status = kDefaultErrorStatus;      // for HttpStatus
     std::string word = kDefaultErrorWord;  // for ErrorWord and Refused
     Mangling mangling = Mangling::MissingKey;
+    std::string key;         // Mangled: when set, only what lies at or under a member of this name is changed
     std::uint64_t seed = 0;  // Mangled, FlippedBytes: which parts; moved on for each reply it breaks
     // Armed for every name ("*"): only every n-th reply is broken, so that play can go on between the faults.
     int everyNth = 1;
@@ -69,6 +72,11 @@ struct ReplyFault {
         ReplyFault sparse = *this;
         sparse.everyNth = n;
         return sparse;
+    }
+    ReplyFault at(std::string name) const {
+        ReplyFault aimed = *this;
+        aimed.key = std::move(name);
+        return aimed;
     }
     ReplyFault after(std::chrono::milliseconds wait) const {
         ReplyFault delayed = *this;
@@ -100,8 +108,10 @@ private:
     std::map<std::pair<Service, std::string>, Armed> m_armed;
 };
 
-// The MessagePack body with the fault's change made; a body that is no MessagePack map is given back as it is.
-std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed);
+// The MessagePack body with the fault's change made, at or under members named `key` when it is not empty; a body
+// that is no MessagePack map, or holds nothing the change applies to, is given back as it is.
+std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed,
+                          std::string_view key = {});
 // The body with a few bytes, chosen by the seed, inverted; at least one when the body has any.
 std::string flipBytes(std::string body, std::uint64_t seed);
 
