@@ -10,6 +10,7 @@
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "decoration/DecoPop.h"
 #include "map/CFurnitureData.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
@@ -68,8 +69,12 @@ bool CFurnitureMng::init() {
 }
 
 void CFurnitureMng::furnitureInit() {
-    if (GameScene* scene = PivUtility::getGameScenePtr())
+    if (GameScene* scene = PivUtility::getGameScenePtr()) {
         if (engine::Layer* layer = scene->getM_characterLayer()) layer->removeAllChildrenWithCleanup(true);
+        // The popularity point counts the pieces going now: the shop loaded next is searched afresh.
+        if (DecoPop* popularity = scene->getM_decoPop())
+            if (DecoPopPoint* point = popularity->getM_decoPopPoint()) point->forgetDecorations();
+    }
     if (m_furnitureObjectIDList) m_furnitureObjectIDList->removeAllObjects();
 }
 

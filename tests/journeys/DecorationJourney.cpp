@@ -673,6 +673,42 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
     player->finish();
 }
 
+// The shop's furniture is made again after a visit to a friend: the popularity point and the guests per hour are
+// those of the shop on screen, as after a new sign-in, not of the pieces that were there before the visit.
+TEST_F(DecorationJourney, ThePopularityPointAfterAVisitToAFriendIsTheSameAsBefore) {
+    // Orders from other players are not what this journey is about: their notices would cover the HUD.
+    runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('[]'))");
+    openShopEdit();
+    player->expect("decopop_info");
+    const auto before = popularityShown();
+    ASSERT_TRUE(before);
+    ASSERT_GT(before->points, 0);
+    closeMode();
+
+    player->tap("btn_friend");
+    player->expect("card_normal");
+    player->wait(1);
+    const auto card = player->find("Sari");
+    ASSERT_TRUE(card) << "Sari has no card";
+    player->tap(card->centreX(), card->centreY() + 30);
+    player->expect("shop_info");
+    player->wait(2);
+    player->tap("btn_home");
+    player->expect("btn_friend");
+    for (int step = 0; step < 50 && player->sees("shop_info"); ++step) player->wait(0.2);
+    for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
+    player->wait(2);
+
+    openShopEdit();
+    player->expect("decopop_info");
+    const auto after = popularityShown();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->points, before->points);
+    EXPECT_EQ(after->guestsPerHour, before->guestsPerHour);
+    closeMode();
+    player->finish();
+}
+
 // The guests per hour follow the popularity point: 3600 s over ((2 / ln(point + 10)) x 55 - 3.5) x 0.624 x 0.7.
 // Without its plant the furnished shop's door, windows, show windows, mannequins and fitting room bring 50 points;
 // two gift decorations within reach bring 24 + 26 more. A shop of bare walls has none.
