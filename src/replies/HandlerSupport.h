@@ -31,7 +31,7 @@ inline int numberOrText(PivCallBack& callBack, const ReplyList* list, unsigned i
 // The player's totals as a reply carries them. Each is stored only when the reply holds a number the game can use
 // for it (see the checked getters); any other stays as it is.
 struct Totals {
-    std::optional<long long> gold, cash, exp, hearts;
+    std::optional<long long> gold = {}, cash = {}, exp = {}, hearts = {};
 };
 void storeTotals(const Totals& totals);
 

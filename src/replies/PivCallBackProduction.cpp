@@ -99,7 +99,6 @@ void PivCallBack::callBackAddLicense(ReplyMap* reply) {
         return;
     }
     const auto data = getValueMapFromMap(reply, "data");
-    PivGameData* state = PivGameData::sharedData();
     // An absent or impossible total leaves the one held.
     if (data) {
         replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", ReplyRanges::kCount),

@@ -1,6 +1,8 @@
 // The sign-in reply: one shop owner's whole record. At sign-in it is the player's own shop; while the player
 // visits, the same reply brings the friend's shop and leaves the player's own economy alone.
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -448,15 +450,18 @@ void PivCallBack::applyActionPoints(const ReplyMap* user) {
     GameScene* scene = replies::shopScene();
     PivGameData* data = PivGameData::sharedData();
     const int level = WZUserData::sharedWZUserData()->getServerLevel();
-    const int ap = replies::numberOrText(*this, user, "ap", static_cast<int>(data->getM_AP()));
-    const int since = replies::numberOrText(*this, user, "ap_time", 0);
+    // Points and seconds are counts; the refill below is summed wide and kept within 32 bits.
+    const int ap = static_cast<int>(
+        getCheckedNumberFromMap(user, "ap", ReplyRanges::kCount).value_or(static_cast<long long>(data->getM_AP())));
+    const int since = static_cast<int>(getCheckedNumberFromMap(user, "ap_time", ReplyRanges::kCount).value_or(0));
     const unsigned wait = PivGameData::getAddAPWaitTime(level);
     const unsigned interval = PivGameData::getAddAPinterval(level);
     const int period = static_cast<int>(wait / 1000);
     const int gain = interval ? static_cast<int>(wait / interval) : 0;
     const std::int64_t now = PivUtility::getCurrentTimeSecond();
     if (period > 0) {
-        data->setM_AP(ap + (since / period) * gain);
+        data->setM_AP(static_cast<int>(
+            std::min<long long>(ap + static_cast<long long>(since / period) * gain, ReplyRanges::kCount.high)));
         data->setM_lastAddAPtime(static_cast<int>(data->getM_AP()) > ap ? now - since % period : now - since);
     } else {
         data->setM_AP(ap);

@@ -32,11 +32,11 @@ struct NumberCase {
     const char* name;
     Flow flow;
     // Either a change of what the server holds before the load (an SQL statement over the player's shop)...
-    const char* stored;
+    const char* stored = nullptr;
     // ...or one member of the replies of a procedure changed on the wire.
-    const char* procedure;
-    const char* key;
-    Mangling mangling;
+    const char* procedure = nullptr;
+    const char* key = nullptr;
+    Mangling mangling = Mangling::OutOfRange;
 };
 
 const NumberCase kCases[] = {
@@ -99,6 +99,16 @@ protected:
         return labelShows(items, std::to_string(account("gold"))) && labelShows(items, std::to_string(account("cash")));
     }
 
+    // A total the top bar could only show from a number taken as it came: -1, or a limit of 32 bits.
+    bool showsAnImpossibleTotal() {
+        for (const char* text : {"-1", "4294967295", "2147483647", "-2147483648", "4294967296"})
+            if (labelShows(player->list(), text)) {
+                ADD_FAILURE() << "the top bar shows " << text;
+                return true;
+            }
+        return false;
+    }
+
     void buyAPlant() {
         player->tap("btn_menu");
         player->tap("menu_8");
@@ -120,23 +130,25 @@ protected:
 
 TEST_P(BrokenNumbers, EndInAWorkingScreenAndTheServersMoneyAfterANewSignIn) {
     const NumberCase& c = GetParam();
-    if (c.stored) {
-        auto transaction = server.database().begin();
-        transaction.execute(std::string("UPDATE shops SET state = ") + c.stored + " WHERE " +
-                            shopjourney::kPlayersShop);
-        transaction.commit();
-    }
+    enter();
     if (c.flow == Flow::Load) {
+        if (c.stored) {
+            auto transaction = server.database().begin();
+            transaction.execute(std::string("UPDATE shops SET state = ") + c.stored + " WHERE " +
+                                shopjourney::kPlayersShop);
+            transaction.commit();
+        }
         breakReplies();
-        player = std::make_unique<journey::Player>(
-            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+        player->restartGame();
         player->expect(kLoadingScreen);
     } else {
-        enter();
         buyAPlant();
+        player->wait(2);
+        player->tap(455, 25);  // closes the mode
     }
     EXPECT_TRUE(aliveWithin(60)) << "no play and no popup\n" << player->errorOutput();
     ASSERT_TRUE(player->isRunning()) << player->errorOutput();
+    EXPECT_FALSE(showsAnImpossibleTotal());
 
     expectTheServersMoneyAfterSigningInAgain();
     player->finish();

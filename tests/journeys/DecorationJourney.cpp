@@ -674,17 +674,10 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
 }
 
 // The shop's furniture is made again after a visit to a friend: the popularity point and the guests per hour are
-// those of the shop on screen, as after a new sign-in, not of the pieces that were there before the visit.
-TEST_F(DecorationJourney, ThePopularityPointAfterAVisitToAFriendIsTheSameAsBefore) {
+// those of the shop on screen, as after a new sign-in, not of the pieces that stood there before the visit.
+TEST_F(DecorationJourney, ThePopularityPointAfterAVisitToAFriendIsTheSameAsAfterSigningInAgain) {
     // Orders from other players are not what this journey is about: their notices would cover the HUD.
     runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('[]'))");
-    openShopEdit();
-    player->expect("decopop_info");
-    const auto before = popularityShown();
-    ASSERT_TRUE(before);
-    ASSERT_GT(before->points, 0);
-    closeMode();
-
     player->tap("btn_friend");
     player->expect("card_normal");
     player->wait(1);
@@ -698,14 +691,23 @@ TEST_F(DecorationJourney, ThePopularityPointAfterAVisitToAFriendIsTheSameAsBefor
     for (int step = 0; step < 50 && player->sees("shop_info"); ++step) player->wait(0.2);
     for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
     player->wait(2);
+    const auto popularity = [&] {
+        openShopEdit();
+        player->expect("decopop_info");
+        const auto shownNow = popularityShown();
+        closeMode();
+        return shownNow;
+    };
+    const auto afterTheVisit = popularity();
+    ASSERT_TRUE(afterTheVisit);
 
-    openShopEdit();
-    player->expect("decopop_info");
-    const auto after = popularityShown();
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->points, before->points);
-    EXPECT_EQ(after->guestsPerHour, before->guestsPerHour);
-    closeMode();
+    player->restartGame();
+    enterShop();
+    const auto afterSigningIn = popularity();
+    ASSERT_TRUE(afterSigningIn);
+    EXPECT_GT(afterSigningIn->points, 0);
+    EXPECT_EQ(afterTheVisit->points, afterSigningIn->points);
+    EXPECT_EQ(afterTheVisit->guestsPerHour, afterSigningIn->guestsPerHour);
     player->finish();
 }
 

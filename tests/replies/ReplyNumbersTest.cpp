@@ -95,6 +95,8 @@ TEST_F(MoneyReplies, AnAbsentOrImpossibleTotalLeavesTheOneHeld) {
             const bool carried = std::string(key) == "gold" ? p.gold : std::string(key) == "cash" ? p.cash : p.hearts;
             if (!carried) continue;
             for (const Value& value : impossible) {
+                // Gold is held in 64 bits.
+                if (std::string(key) == "gold" && value.v.index() == 1 && std::get<long long>(value.v) > 0) continue;
                 SCOPED_TRACE(std::string(p.mode) + " " + key);
                 hold(before);
                 // The other totals are sound and are taken.

@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <set>
 #include <thread>
@@ -155,7 +154,7 @@ std::string sampleReply() {
 // Counts the map members, list elements and texts of a reply.
 struct Shape {
     int members = 0, elements = 0, texts = 0;
-    int numbers = 0, usable = 0;  // integers, and those a count of the game can be (0 to 2^31 - 1)
+    int numbers = 0, small = 0;  // integers, and those from 0 to a million (every number of the sample)
 };
 void measure(const msgpack::object& object, Shape& shape) {
     if (object.type == msgpack::type::MAP) {
@@ -168,7 +167,7 @@ void measure(const msgpack::object& object, Shape& shape) {
         ++shape.texts;
     } else if (object.type == msgpack::type::POSITIVE_INTEGER) {
         ++shape.numbers;
-        shape.usable += object.via.u64 <= std::uint64_t{INT32_MAX};
+        shape.small += object.via.u64 <= 1'000'000;
     } else if (object.type == msgpack::type::NEGATIVE_INTEGER) {
         ++shape.numbers;
     }
@@ -197,7 +196,7 @@ TEST(ReplyMangling, ChangesOnePartAndKeepsTheMode) {
                 case Mangling::ShortList: EXPECT_EQ(after.elements, before.elements - 2); break;
                 case Mangling::OutOfRange:
                     EXPECT_EQ(after.members, before.members);
-                    EXPECT_EQ(after.usable, before.usable - 1) << "one number no count can be";
+                    EXPECT_EQ(after.small, before.small - 1) << "one number at a limit, or -1";
                     break;
                 case Mangling::MissingNumber:
                     EXPECT_EQ(after.members, before.members - 1);
@@ -225,7 +224,7 @@ TEST(ReplyMangling, AimedAtAKeyChangesOnlyWhatLiesThere) {
         EXPECT_EQ(member(reader.at("data"), "gold").as<int>(), 120) << "outside the list";
         Shape shape;
         measure(msgpack::unpack(changed.data(), changed.size()).get(), shape);
-        EXPECT_EQ(shape.usable, 4) << "one of the five numbers, and one of the list's";
+        EXPECT_EQ(shape.small, 4) << "one of the five numbers, and one of the list's";
     }
     EXPECT_EQ(server::mangleMessage(original, Mangling::MissingKey, 3, "absent"), original);
     EXPECT_EQ(server::mangleMessage(original, Mangling::OutOfRange, 3, "return"), original) << "a text only";

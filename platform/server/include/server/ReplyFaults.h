@@ -42,7 +42,7 @@ struct ReplyFault {
     int status = kDefaultErrorStatus;      // for HttpStatus
     std::string word = kDefaultErrorWord;  // for ErrorWord and Refused
     Mangling mangling = Mangling::MissingKey;
-    std::string key;         // Mangled: when set, only what lies at or under a member of this name is changed
+    std::string key = {};    // Mangled: when set, only what lies at or under a member of this name is changed
     std::uint64_t seed = 0;  // Mangled, FlippedBytes: which parts; moved on for each reply it breaks
     // Armed for every name ("*"): only every n-th reply is broken, so that play can go on between the faults.
     int everyNth = 1;
