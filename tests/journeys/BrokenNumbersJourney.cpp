@@ -20,8 +20,6 @@ using shopjourney::shows;
 using Mangling = ReplyFault::Mangling;
 
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
-constexpr const char* kList = "Image_UI/phone/main_back.png";
-constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration
 
 enum class Flow {
     Load,      // the shop's load
@@ -59,11 +57,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        // Today's attendance is taken already: its card would stand over every start.
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
+        attendanceTakenAlready();
     }
 
     void breakReplies() {
@@ -110,18 +104,7 @@ protected:
     }
 
     void buyAPlant() {
-        player->tap("btn_menu");
-        player->tap("menu_8");
-        player->tap("menu_9");
-        player->expect(kList);
-        player->tap("furniture_tab_main_01");
-        player->tap("btn_menu_2");  // floor decorations
-        player->expect(kPlant);
-        const auto icon = player->find(kPlant);
-        ASSERT_TRUE(icon);
-        player->tap(icon->centreX(), icon->centreY());
-        player->drag(240, 120, 250, 150);
-        player->expect("btn_furnish");
+        shopjourney::placeAPlant(*player);
         breakReplies();
         player->tap("btn_furnish");
         player->tap("Beli");

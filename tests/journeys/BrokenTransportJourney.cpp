@@ -21,8 +21,6 @@ using server::Service;
 using shopjourney::shows;
 
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
-constexpr const char* kList = "Image_UI/phone/main_back.png";
-constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration
 constexpr int kPlantNumber = 3304;
 // Long enough for many frames to pass waiting, shorter than the transport's own limit for one attempt.
 constexpr std::chrono::milliseconds kStall{10'000};
@@ -43,11 +41,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        // Today's attendance is taken already: its card would stand over every start.
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
+        attendanceTakenAlready();
     }
 
     // The game either shows something that can be answered (a popup's button) or has handed the shop over; a
@@ -118,20 +112,7 @@ protected:
         player->finish();
     }
 
-    void placePlant() {
-        player->tap("btn_menu");
-        player->tap("menu_8");
-        player->tap("menu_9");
-        player->expect(kList);
-        player->tap("furniture_tab_main_01");
-        player->tap("btn_menu_2");  // floor decorations
-        player->expect(kPlant);
-        const auto icon = player->find(kPlant);
-        ASSERT_TRUE(icon);
-        player->tap(icon->centreX(), icon->centreY());
-        player->drag(240, 120, 250, 150);
-        player->expect("btn_furnish");
-    }
+    void placePlant() { shopjourney::placeAPlant(*player); }
 };
 
 // The load's requests are taken in two halves (every other one), so that each test stays within its time.

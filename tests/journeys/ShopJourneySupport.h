@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "server/Database.h"
+#include "server/LocalServer.h"
+#include "server/ProcedureTable.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
@@ -122,6 +124,14 @@ protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
         setAccountStart("established");
+    }
+
+    // Today's attendance counts as taken already: its card would stand over every start.
+    void attendanceTakenAlready() {
+        server.local().gameProcedures().replace("dailycnt",
+                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                                                    return server::GameReply::ok(server::ValueList{1, 1});
+                                                }});
     }
 
     void setAccountStart(const std::string& start) {
@@ -246,6 +256,24 @@ protected:
     testsupport::TempFolder m_frameStats{"glimora-frame-stats"};
     std::unique_ptr<Player> player;
 };
+
+// From the running shop: the furniture shop opened from the HUD, the potted plant picked from the floor
+// decorations and dragged onto the floor, where it waits for "btn_furnish" (and then "Beli") to be bought.
+inline void placeAPlant(Player& player) {
+    constexpr const char* kPlant = "FurnitureIcon3304";
+    player.tap("btn_menu");
+    player.tap("menu_8");
+    player.tap("menu_9");
+    player.expect("Image_UI/phone/main_back.png");
+    player.tap("furniture_tab_main_01");
+    player.tap("btn_menu_2");  // floor decorations
+    player.expect(kPlant);
+    const auto icon = player.find(kPlant);
+    ASSERT_TRUE(icon);
+    player.tap(icon->centreX(), icon->centreY());
+    player.drag(240, 120, 250, 150);
+    player.expect("btn_furnish");
+}
 
 // The courier of a role that waits in the shop for the player's tap ("person courier <slot> <animation>"): 65
 // picks made orders up, 110 brings a friend's delivery.
