@@ -338,12 +338,16 @@ TEST(FirstPlayJourney, TheGuidesOrderStandsInTheFirstCardBehindAFriendsOrder) {
         // The guide's order moves behind, as order 3; a friend (orderer 2) has placed the first.
         auto transaction = server.database().begin();
         transaction.execute(
-            "UPDATE shops SET state = json_set(state, '$.orders[1]', "
-            "json(json_set(json_extract(state, '$.orders[0]'), '$.row[0]', 3)), '$.orders[0].row[2]', '2') "
+            "UPDATE shops SET state = json_set(json_set(state, '$.orders[1]', "
+            "json(json_set(json_extract(state, '$.orders[0]'), '$.row[0]', 3))), '$.orders[0].row[2]', '2') "
             "WHERE user_id = (SELECT min(user_id) FROM shops)");
         transaction.commit();
     }
+    ASSERT_EQ(shopValue(server, "orders[0].row[2]"), "2");
+    ASSERT_EQ(shopValue(server, "orders[1].row[2]"), "11");
     playBetween(player, "# Step 17:", "# Step 19:");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"))
+        << "the first card did not answer; the screen shows" << shownAt(player);
     player.expect(firstExpectAfter("# Step 19:"));
     player.finish();
     EXPECT_EQ(shopValue(server, "orders[1].row[1]"), "2") << "the guide's order was not accepted";
