@@ -34,31 +34,44 @@ protected:
         walk(root);
         return found;
     }
+    // A friend of the game friend list, who may be hired.
+    static void addFriend(int userId, const std::string& member, const std::string& nickname) {
+        auto* info = new tFriendInfo();  // the friend manager keeps it
+        info->m_userID = userId;
+        info->m_memberNo = member;
+        info->m_nickName = nickname;
+        cFriendManager::sharedFriendManager()->AddMyFriend(info);
+    }
+    // The staff list of an owner (social id 12) alone on the staff.
+    static void ownerAloneOnTheStaff() {
+        WZUserData::sharedWZUserData()->setSocialID("12");
+        auto owner = engine::Array::create();
+        for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
+            owner->addObject(engine::String::create(value));
+        CGameSceneEmployee::m_employeeList = engine::Array::create();
+        CGameSceneEmployee::m_employeeList->addObject(owner);
+    }
+    // The staff screen of that owner, opened on its friend tab as an open slot leads there.
+    engine::RefPtr<CGameSceneEmployee> openFriendTab() {
+        ownerAloneOnTheStaff();
+        WZUserData::sharedWZUserData()->setServerLevel(20);
+        m_shop = addShopScene();
+        auto screen = CGameSceneEmployee::create();
+        m_shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
+        m_shop->setGamePopupState(PopupState::Employee, false, false);
+        screen->showEmployee();
+        screen->RemoveSpritesFromClerk();
+        screen->showFirend();
+        frame();
+        return screen;
+    }
+    GameScene* m_shop = nullptr;
 };
 
 TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFriendTabStays) {
-    WZUserData::sharedWZUserData()->setSocialID("12");
-    WZUserData::sharedWZUserData()->setServerLevel(20);
-    GameScene* shop = addShopScene();
-    auto owner = engine::Array::create();
-    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
-        owner->addObject(engine::String::create(value));
-    CGameSceneEmployee::m_employeeList = engine::Array::create();
-    CGameSceneEmployee::m_employeeList->addObject(owner);
-    auto* sari = new tFriendInfo();  // the friend manager keeps it
-    sari->m_userID = 4243;
-    sari->m_memberNo = "310001";
-    sari->m_nickName = "Sari";
-    cFriendManager::sharedFriendManager()->AddMyFriend(sari);
-
-    auto screen = CGameSceneEmployee::create();
-    shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
-    shop->setGamePopupState(PopupState::Employee, false, false);
-    screen->showEmployee();
-    // An open slot leads to the friends who may be hired.
-    screen->RemoveSpritesFromClerk();
-    screen->showFirend();
-    frame();
+    addFriend(4243, "310001", "Sari");
+    auto screen = openFriendTab();
+    GameScene* shop = m_shop;
     const auto offered = cells(screen.get(), 3);
     ASSERT_EQ(offered.size(), 1u);
 
@@ -73,28 +86,8 @@ TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFrien
 }
 
 TEST_F(StaffScreen, TheFriendTabShowsFourWholeFriendsAColumnUnderItsHint) {
-    WZUserData::sharedWZUserData()->setSocialID("12");
-    WZUserData::sharedWZUserData()->setServerLevel(20);
-    GameScene* shop = addShopScene();
-    auto owner = engine::Array::create();
-    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
-        owner->addObject(engine::String::create(value));
-    CGameSceneEmployee::m_employeeList = engine::Array::create();
-    CGameSceneEmployee::m_employeeList->addObject(owner);
-    for (int i = 0; i < 8; ++i) {
-        auto* friendInfo = new tFriendInfo();  // the friend manager keeps it
-        friendInfo->m_userID = 5000 + i;
-        friendInfo->m_memberNo = std::to_string(320000 + i);
-        friendInfo->m_nickName = "Teman " + std::to_string(i);
-        cFriendManager::sharedFriendManager()->AddMyFriend(friendInfo);
-    }
-    auto screen = CGameSceneEmployee::create();
-    shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
-    shop->setGamePopupState(PopupState::Employee, false, false);
-    screen->showEmployee();
-    screen->RemoveSpritesFromClerk();
-    screen->showFirend();
-    frame();
+    for (int i = 0; i < 8; ++i) addFriend(5000 + i, std::to_string(320000 + i), "Teman " + std::to_string(i));
+    auto screen = openFriendTab();
     screenshot("staff-friend-tab");
 
     const auto offered = cells(screen.get(), 3);
@@ -169,15 +162,10 @@ TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadi
 }
 
 TEST_F(StaffScreen, AStaffListRefusedAfterADismissalBringsTheStaffTabBack) {
-    WZUserData::sharedWZUserData()->setSocialID("12");
+    ownerAloneOnTheStaff();
     GameScene* shop = addShopScene();
     shop->initUI();
     shop->initCharacter();
-    auto owner = engine::Array::create();
-    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
-        owner->addObject(engine::String::create(value));
-    CGameSceneEmployee::m_employeeList = engine::Array::create();
-    CGameSceneEmployee::m_employeeList->addObject(owner);
     auto screen = CGameSceneEmployee::create();
     shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
     shop->setGamePopupState(PopupState::Employee, false, false);
