@@ -322,4 +322,36 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     player.finish();
 }
 
+// A friend's order listed before the guide's: in the tutorial only the guide's order is shown, in the first card,
+// the one the arrow points at and the only one that answers then.
+TEST(FirstPlayJourney, TheGuidesOrderStandsInTheFirstCardBehindAFriendsOrder) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    GameServer server;
+    {
+        auto transaction = server.database().begin();
+        transaction.execute("INSERT INTO server_options (name, value) VALUES ('account tutorial step', '17')");
+        transaction.commit();
+    }
+    Player player(server);
+    player.expect(firstExpectAfter("# Step 17:"));
+    {
+        // The guide's order moves behind, as order 3; a friend (orderer 2) has placed the first.
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(json_set(state, '$.orders[1]', "
+            "json(json_set(json_extract(state, '$.orders[0]'), '$.row[0]', 3))), '$.orders[0].row[2]', '2') "
+            "WHERE user_id = (SELECT min(user_id) FROM shops)");
+        transaction.commit();
+    }
+    ASSERT_EQ(shopValue(server, "orders[0].row[2]"), "2");
+    ASSERT_EQ(shopValue(server, "orders[1].row[2]"), "11");
+    playBetween(player, "# Step 17:", "# Step 19:");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"))
+        << "the first card did not answer; the screen shows" << shownAt(player);
+    player.expect(firstExpectAfter("# Step 19:"));
+    player.finish();
+    EXPECT_EQ(shopValue(server, "orders[1].row[1]"), "2") << "the guide's order was not accepted";
+    EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "1") << "the friend's order was answered";
+}
+
 }  // namespace
