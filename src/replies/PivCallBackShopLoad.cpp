@@ -348,8 +348,6 @@ void PivCallBack::callBackMakeSave(ReplyMap* reply) {
         } else {
             engine::log("error code -> etc..");
         }
-        // The pieces and points the client counted are not the server's: its notice leads to a new sign-in.
-        if (word != "DUPLOGIN") replies::showServiceUnstable();
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }

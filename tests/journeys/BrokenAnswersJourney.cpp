@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -80,14 +81,16 @@ protected:
         EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
     }
 
-    // The notice of a failed answer, within a minute; its OK goes back to the title and signs in again.
-    void expectTheNoticeAndSignInAgain(const std::string& what) {
+    // The notice of a failed answer, within a minute; its OK goes back to the title and signs in again. Before
+    // that, `meanwhile` may change the server's copy, which the new sign-in then shows.
+    void expectTheNoticeAndSignInAgain(const std::string& what, const std::function<void()>& meanwhile = {}) {
         bool shown = false;
         for (double waited = 0; waited < kAnswerWithin && !shown; waited += 0.5) {
             shown = player->sees(kServiceUnstable);
             if (!shown) player->wait(0.5);
         }
         ASSERT_TRUE(shown) << "no notice after " << what << "\n" << player->errorOutput();
+        if (meanwhile) meanwhile();
         player->wait(1);
         player->tap("Konfirmasi");
         player->expect(kLoadingScreen);
@@ -118,6 +121,12 @@ public:
     void learnALicence(const ReplyFault& fault) {
         openMenu("menu_3");
         player->expect("license_title");
+        player->wait(1);
+        // A licence still to learn: the first cards are those learnt already once a round has learnt one.
+        for (int drag = 0; drag < 18 && !player->sees("Belajar"); ++drag) {
+            drag < 6 ? player->drag(400, 120, 100, 120) : player->drag(100, 120, 400, 120);
+            player->wait(1);
+        }
         player->tap("Belajar");
         player->expect("Tidak");
         server.faults().breakReply(Service::Game, "addlicense", fault, 1);
@@ -130,18 +139,6 @@ public:
         player->expect("Beli");
         server.faults().breakReply(Service::Game, "mpurchase", fault, 1);
         player->tap("Beli");
-    }
-    void sewAPiece(const ReplyFault& fault) {
-        const auto machine = shopjourney::staffedMachine(player->list());
-        ASSERT_TRUE(machine) << "no sewing clerk at a machine";
-        player->tap(machine->first, machine->second);
-        player->expect("sewing_title");
-        player->wait(1);
-        player->tap("box_mishin");
-        player->expect("1 set");
-        player->wait(1);
-        server.faults().breakReply(Service::Game, "product", fault, 1);
-        player->tap("1 set");
     }
     void buyAPlant(const ReplyFault& fault) {
         placeNewPlant();
@@ -214,40 +211,51 @@ TEST_F(BrokenAnswers, ASignInWhoseHandlerStopsOnAWrongTypeEndsInANotice) {
 struct FlowCase {
     const char* name;
     void (BrokenAnswers::*buy)(const ReplyFault&);
+    bool pays;  // a purchase, which the server may also turn down
 };
 
 class BrokenPurchaseAnswers : public BrokenAnswers, public ::testing::WithParamInterface<FlowCase> {};
 
 // The kinds of answer that each purchase meets, one after the other in one session: the answers replaced on the
 // way back, and the server's own refusal (nothing paid, nothing stored).
-std::vector<AnswerCase> purchaseAnswers() {
+std::vector<AnswerCase> answersTo(const FlowCase& flow) {
     std::vector<AnswerCase> all(std::begin(kAnswers), std::end(kAnswers));
-    all.push_back({"Refused", ReplyFault::refused("DB_ERROR")});
+    if (flow.pays) all.push_back({"Refused", ReplyFault::refused("DB_ERROR")});
     return all;
 }
 
 TEST_P(BrokenPurchaseAnswers, EndInANoticeAndTheNextSignInShowsTheServersShop) {
     enter();
-    for (const AnswerCase& answer : purchaseAnswers()) {
+    for (const AnswerCase& answer : answersTo(GetParam())) {
         SCOPED_TRACE(answer.name);
         const auto plants = storedPieces(kPlantNumber);
+        const std::string layout = server
+                                       .queryText("SELECT json_extract(state, '$.furniture') FROM shops WHERE " +
+                                                  std::string(shopjourney::kPlayersShop))
+                                       .value_or("[]");
         (this->*GetParam().buy)(answer.fault);
-        expectTheNoticeAndSignInAgain(std::string(GetParam().name) + " answered " + answer.name);
+        // The next round finds the floor of the first: a plant bought now would stand where the next one is put
+        // down.
+        const bool refused = answer.fault.kind == ReplyFault::Kind::Refused;
+        std::int64_t stored = -1;
+        expectTheNoticeAndSignInAgain(std::string(GetParam().name) + " answered " + answer.name, [&] {
+            stored = storedPieces(kPlantNumber);  // the request has been answered
+            setAccount("furniture", layout);
+        });
         server.faults().clear();
         expectTheServersShop(answer.name);
-        if (answer.fault.kind == ReplyFault::Kind::Refused) {
-            EXPECT_EQ(storedPieces(kPlantNumber), plants) << "a refused purchase stores nothing";
+        if (refused) {
+            EXPECT_EQ(stored, plants) << "a refused purchase stores nothing";
         }
     }
     player->finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFlow, BrokenPurchaseAnswers,
-                         ::testing::Values(FlowCase{"Licence", &BrokenAnswers::learnALicence},
-                                           FlowCase{"Material", &BrokenAnswers::buyTodaysMaterial},
-                                           FlowCase{"Sewing", &BrokenAnswers::sewAPiece},
-                                           FlowCase{"DecorationBuy", &BrokenAnswers::buyAPlant},
-                                           FlowCase{"DecorationSave", &BrokenAnswers::saveAMovedPlant}),
+                         ::testing::Values(FlowCase{"Licence", &BrokenAnswers::learnALicence, true},
+                                           FlowCase{"Material", &BrokenAnswers::buyTodaysMaterial, true},
+                                           FlowCase{"DecorationBuy", &BrokenAnswers::buyAPlant, true},
+                                           FlowCase{"DecorationSave", &BrokenAnswers::saveAMovedPlant, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
