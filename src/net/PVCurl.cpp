@@ -113,7 +113,9 @@ int PVCurl::insertMsgQueue(PVNETMSG record) {
 
 void PVCurl::executeMsg(const PVNETMSG& record) {
     switch (record.kind) {
-        case PVNETMSG::Kind::Request: requestToSever(record.procedureIndex, record.body, record.requester); break;
+        case PVNETMSG::Kind::Request:
+            requestToSever(record.procedureIndex, record.body, record.requester, record.askedWord);
+            break;
         case PVNETMSG::Kind::Download:
             downloadDataFromWebAndSave(record.source, record.remotePath, record.localFolder);
             break;
@@ -121,16 +123,19 @@ void PVCurl::executeMsg(const PVNETMSG& record) {
     }
 }
 
-int PVCurl::requestToSeverAsync(int procedureIndex, const std::string& body, const void* requester) {
+int PVCurl::requestToSeverAsync(int procedureIndex, const std::string& body, const void* requester,
+                                const std::string& askedWord) {
     PVNETMSG record;
     record.kind = PVNETMSG::Kind::Request;
     record.procedureIndex = procedureIndex;
     record.body = body;  // whole, whatever its length
     record.requester = requester;
+    record.askedWord = askedWord;
     return insertMsgQueue(std::move(record));
 }
 
-int PVCurl::requestToSever(int procedureIndex, const std::string& body, const void* requester) {
+int PVCurl::requestToSever(int procedureIndex, const std::string& body, const void* requester,
+                           const std::string& askedWord) {
     const char* page = PVSsl::getProcedureName(procedureIndex);
     std::optional<std::string> reply = postDataToProcedure(page ? page : "", body);
     if (!reply) {
@@ -139,7 +144,7 @@ int PVCurl::requestToSever(int procedureIndex, const std::string& body, const vo
     }
     // Only the worker may wait for the main thread to free a reply slot; the main thread never waits for itself.
     const bool onWorker = m_worker.onWorkerThread();
-    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester, onWorker);
+    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester, askedWord, onWorker);
 }
 
 std::optional<std::string> PVCurl::postDataToProcedure(const char* page, const std::string& body) {

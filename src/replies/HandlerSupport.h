@@ -42,8 +42,9 @@ GameSceneUI* shopHud();
 // Moves the loading gauge from one percentage towards the next, as each step of the shop load does.
 void stepLoadingGauge(int from, int to, float seconds, int step);
 
-// The service-unstable notice. A reply that leaves the load unable to go on shows it, so that the player is
-// never left behind a loading screen that cannot end.
+// The service-unstable notice (popup 19; on the title scene its disconnected state). A reply that leaves the load
+// unable to go on shows it, so that the player is never left behind a loading screen that cannot end, and so does
+// a failed answer or a refusal that has no notice of its own. Shown once however many replies ask for it.
 void showServiceUnstable();
 
 // The level-up check shared by the money replies: a level above the profile's is stored and the level-up step

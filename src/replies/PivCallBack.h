@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 
@@ -44,8 +45,17 @@ public:
     static void removeShardData();
     bool init();
 
-    // Dispatches one reply (null: the reply could not be read). The caller owns the map and frees it afterwards.
-    void processWithRecivedData(ReplyMap* reply);
+    // Dispatches one reply to `askedWord`, the word of the request it answers (null: the reply could not be read).
+    // The caller owns the map and frees it afterwards. A reply whose word is not the one asked, or whose handler
+    // stops on a value it cannot read, is a failed answer.
+    void processWithRecivedData(ReplyMap* reply, std::string_view askedWord);
+    // A failed answer to the request of `askedWord` (its reply could not be read, named another word or stopped
+    // its handler): the request's own failure path runs, its handler given the refusal kFailedAnswerWord, which
+    // releases whatever waits for it (the loading screen, a panel's question, the network lock, a touch lock);
+    // then the player is told with the service-unstable notice, once.
+    void processFailedAnswer(std::string_view askedWord);
+    // The refusal word of a failed answer; no server sends it, so every handler takes its general refusal branch.
+    static constexpr const char* kFailedAnswerWord = "NO_ANSWER";
 
     // Set by init, cleared by the start-up when it first obtains the dispatcher and by the "init" reply: a
     // dispatcher made again after the player went back to the title scene has it set.

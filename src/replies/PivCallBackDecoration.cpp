@@ -167,6 +167,10 @@ void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap* reply) {
             if (!scene->getM_isRelocateMode())
                 if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->initLabelTTF();
         }
+    } else if (scene) {
+        // The piece on the floor and the money taken for it are the client's alone: the notice leads to a new
+        // sign-in, which brings the server's layout and money back, and the mode is never closed over it.
+        replies::showServiceUnstable();
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }

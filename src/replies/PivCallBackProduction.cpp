@@ -94,6 +94,9 @@ void PivCallBack::callBackAddLicense(ReplyMap* reply) {
             if (book) book->ShowChargePopup(true);
         } else if (word == "DUPLOGIN") {
             showPopup(kSignedInElsewherePopup);
+        } else {
+            // The server may have charged or not: its notice leads to a new sign-in, which shows its money.
+            replies::showServiceUnstable();
         }
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
@@ -225,8 +228,10 @@ void PivCallBack::callBackMaterialPurchase(ReplyMap* reply) {
         // Nothing else will give the book back: it asks nothing over this notice.
         if (book && !shop) book->purchaseRefused();
         showPopup(kTodayChangedPopup);
-    } else if (book && !shop) {
-        book->purchaseRefused();
+    } else {
+        if (book && !shop) book->purchaseRefused();
+        // The server may have charged or not: its notice leads to a new sign-in, which shows its money.
+        replies::showServiceUnstable();
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }

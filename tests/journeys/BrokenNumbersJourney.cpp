@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        attendanceTakenAlready();
+        takeTodaysAttendance();
     }
 
     void breakReplies() {
@@ -104,7 +104,7 @@ protected:
     }
 
     void buyAPlant() {
-        shopjourney::placeAPlant(*player);
+        placeNewPlant();
         breakReplies();
         player->tap("btn_furnish");
         player->tap("Beli");

@@ -29,6 +29,10 @@ using journey::Player;
 using journey::ScreenItem;
 
 inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+// A floor decoration of the furnished shop: its icon in the decoration shop and its picture on the floor.
+inline constexpr int kPlantNumber = 3304;
+inline constexpr const char* kPlantIcon = "FurnitureIcon3304";
+inline constexpr const char* kPlantPicture = "Furniture3304";
 // The player's account is the server's first; the friends' shops come after it.
 inline constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 
@@ -126,14 +130,6 @@ protected:
         setAccountStart("established");
     }
 
-    // Today's attendance counts as taken already: its card would stand over every start.
-    void attendanceTakenAlready() {
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
-    }
-
     void setAccountStart(const std::string& start) {
         auto transaction = server.database().begin();
         transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'", start);
@@ -189,6 +185,55 @@ protected:
                 "json_each(shops.state, '$.stock') WHERE " +
                 std::string(kPlayersShop))
             .value_or(-1);
+    }
+
+    // How many furniture entries of the stored layout carry the catalogue number.
+    std::int64_t storedPieces(int objectNum) {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
+                "WHERE json_extract(value, '$[2]') = " +
+                std::to_string(objectNum) + " AND " + kPlayersShop)
+            .value_or(-1);
+    }
+
+    // Today's attendance is taken already: its card would stand over every start.
+    void takeTodaysAttendance() {
+        server.local().gameProcedures().replace("dailycnt",
+                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                                                    return server::GameReply::ok(server::ValueList{1, 1});
+                                                }});
+    }
+
+    // In the decoration shop: picks a new plant and puts it on the floor, where it waits for "btn_furnish".
+    void placeNewPlant() {
+        player->tap("btn_menu");
+        player->tap("menu_8");
+        player->tap("menu_9");
+        player->expect("Image_UI/phone/main_back.png");
+        player->tap("furniture_tab_main_01");
+        player->tap("btn_menu_2");  // floor decorations
+        player->expect(kPlantIcon);
+        const auto icon = player->find(kPlantIcon);
+        ASSERT_TRUE(icon);
+        player->tap(icon->centreX(), icon->centreY());
+        player->drag(240, 120, 250, 150);
+        player->expect("btn_furnish");
+    }
+
+    // In the relocation mode: moves a plant of the floor two tiles and sets it down; closing the mode saves it.
+    void moveAPlant() {
+        player->tap("btn_menu");
+        player->tap("menu_8");
+        player->tap("menu_10");
+        player->expect("tip");
+        const auto plant = player->find(kPlantPicture);
+        ASSERT_TRUE(plant);
+        const float x = plant->centreX(), y = plant->y + plant->height / 3;
+        player->tap(x, y);
+        player->expect("btn_furnish");
+        player->drag(x, y, x + 44, y - 22);
+        player->tap("btn_furnish");
     }
 
     // Sales the game reported: "saveactivity" requests that carry "sales".
@@ -256,24 +301,6 @@ protected:
     testsupport::TempFolder m_frameStats{"glimora-frame-stats"};
     std::unique_ptr<Player> player;
 };
-
-// From the running shop: the furniture shop opened from the HUD, the potted plant picked from the floor
-// decorations and dragged onto the floor, where it waits for "btn_furnish" (and then "Beli") to be bought.
-inline void placeAPlant(Player& player) {
-    constexpr const char* kPlant = "FurnitureIcon3304";
-    player.tap("btn_menu");
-    player.tap("menu_8");
-    player.tap("menu_9");
-    player.expect("Image_UI/phone/main_back.png");
-    player.tap("furniture_tab_main_01");
-    player.tap("btn_menu_2");  // floor decorations
-    player.expect(kPlant);
-    const auto icon = player.find(kPlant);
-    ASSERT_TRUE(icon);
-    player.tap(icon->centreX(), icon->centreY());
-    player.drag(240, 120, 250, 150);
-    player.expect("btn_furnish");
-}
 
 // The courier of a role that waits in the shop for the player's tap ("person courier <slot> <animation>"): 65
 // picks made orders up, 110 brings a friend's delivery.

@@ -326,7 +326,7 @@ TEST_F(Collections, AfterEveryRefusalOfTheServerTheScreenTakesTapsAndCloses) {
         frame(5);
         // What the screen is in while its request is out: its own state, no question up.
         auto reply = loadtest::Reply(Map{{"mode", r.mode}, {"return", r.word}});
-        loadtest::callBack().processWithRecivedData(reply.get());
+        loadtest::answer(reply);
         frame(3);
         answerPopups();
         EXPECT_EQ(m_shop->getGamePopupState(), screen);

@@ -67,6 +67,8 @@ TEST_F(TestHook, BreaksTheReplyButStillAppliesTheRequest) {
         {"TruncatedBody", ReplyFault::truncatedBody()},
         {"HttpStatus", ReplyFault::httpStatus(503)},
         {"DroppedConnection", ReplyFault::droppedConnection()},
+        {"OtherWord", ReplyFault::otherWord("chktime")},
+        {"ReplacedBody", ReplyFault::replacedBody("\xdd\xff\xff\xff\xff")},
     };
     int seq = 1;
     for (const auto& [name, fault] : cases) {
@@ -91,13 +93,25 @@ TEST_F(TestHook, BreaksTheReplyButStillAppliesTheRequest) {
                 EXPECT_EQ(broken.contentType, "text/html");
                 EXPECT_THAT(broken.body, ::testing::HasSubstr("503"));
                 break;
+            case ReplyFault::Kind::OtherWord: {
+                // The answer as sent, under another word.
+                const GameReplyReader answer(broken.body), sound(retry.body);
+                EXPECT_EQ(answer.keys(), sound.keys());
+                EXPECT_EQ(answer.text("mode"), "chktime");
+                EXPECT_EQ(answer.text("return"), "OK");
+                break;
+            }
+            case ReplyFault::Kind::ReplacedBody:
+                EXPECT_EQ(broken.status, 200);
+                EXPECT_EQ(broken.body, fault.body);
+                break;
             default:
                 EXPECT_NE(broken.code, CURLE_OK);
                 EXPECT_TRUE(broken.body.empty());
                 break;
         }
     }
-    EXPECT_EQ(gold(), 40);
+    EXPECT_EQ(gold(), 60);
 }
 
 TEST_F(TestHook, BreaksOnlyTheGivenModeAndCountOfReplies) {

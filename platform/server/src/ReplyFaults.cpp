@@ -125,19 +125,24 @@ T* pick(const std::vector<T*>& from, std::uint64_t& state) {
     return from.empty() ? nullptr : from[nextRandom(state) % from.size()];
 }
 
+// The body as one MessagePack map and nothing behind it, read into the zone; false for anything else.
+bool unpackMap(std::string_view body, msgpack::zone& zone, msgpack::object& root) {
+    try {
+        std::size_t offset = 0;
+        root = msgpack::unpack(zone, body.data(), body.size(), offset);
+        return root.type == msgpack::type::MAP && offset == body.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed,
                           std::string_view key) {
     msgpack::zone zone;
     msgpack::object root;
-    try {
-        std::size_t offset = 0;
-        root = msgpack::unpack(zone, body.data(), body.size(), offset);
-        if (root.type != msgpack::type::MAP || offset != body.size()) return std::string(body);
-    } catch (const std::exception&) {
-        return std::string(body);
-    }
+    if (!unpackMap(body, zone, root)) return std::string(body);
     Places places;
     collect(root, places, true, key, key.empty());
     std::uint64_t state = seed;
@@ -190,6 +195,33 @@ std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, 
     }
     msgpack::sbuffer out;
     msgpack::pack(out, root);
+    return std::string(out.data(), out.size());
+}
+
+std::string withMode(std::string_view body, std::string_view word) {
+    msgpack::zone zone;
+    msgpack::object root;
+    if (!unpackMap(body, zone, root)) return std::string(body);
+    msgpack::sbuffer out;
+    msgpack::packer<msgpack::sbuffer> packer(out);
+    const auto& map = root.via.map;
+    auto isMode = [](const msgpack::object& key) {
+        return key.type == msgpack::type::STR && std::string_view(key.via.str.ptr, key.via.str.size) == "mode";
+    };
+    bool hasMode = false;
+    for (std::uint32_t i = 0; i < map.size; ++i) hasMode = hasMode || isMode(map.ptr[i].key);
+    packer.pack_map(map.size + (hasMode ? 0 : 1));
+    if (!hasMode) {
+        packer.pack("mode");
+        packer.pack(std::string(word));
+    }
+    for (std::uint32_t i = 0; i < map.size; ++i) {
+        packer.pack(map.ptr[i].key);
+        if (isMode(map.ptr[i].key))
+            packer.pack(std::string(word));
+        else
+            packer.pack(map.ptr[i].val);
+    }
     return std::string(out.data(), out.size());
 }
 

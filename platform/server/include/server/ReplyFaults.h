@@ -28,6 +28,8 @@ struct ReplyFault {
         FlippedBytes,       // status 200 and the body with some of its bytes inverted
         Refused,            // game: the request is turned down before it is handled, so nothing of it is stored,
                             // and the reply is "return" with the word alone (a failed transaction of the server)
+        OtherWord,          // game: the reply as sent, with its top-level "mode" replaced by the word
+        ReplacedBody,       // status 200 and the given bytes instead of the reply (junk, a header alone)
     };
 
     // What a Mangled fault does to the reply: one map member removed, one value replaced by one of another type,
@@ -40,7 +42,8 @@ struct ReplyFault {
     Kind kind = Kind::None;
     std::chrono::milliseconds delay{0};    // waited before anything is sent
     int status = kDefaultErrorStatus;      // for HttpStatus
-    std::string word = kDefaultErrorWord;  // for ErrorWord and Refused
+    std::string word = kDefaultErrorWord;  // for ErrorWord, Refused and OtherWord
+    std::string body{};                    // for ReplacedBody
     Mangling mangling = Mangling::MissingKey;
     std::string key = {};    // Mangled: when set, only what lies at or under a member of this name is changed
     std::uint64_t seed = 0;  // Mangled, FlippedBytes: which parts; moved on for each reply it breaks
@@ -63,6 +66,8 @@ struct ReplyFault {
     static ReplyFault refused(std::string word = kDefaultErrorWord) {
         return {.kind = Kind::Refused, .word = std::move(word)};
     }
+    static ReplyFault otherWord(std::string word) { return {.kind = Kind::OtherWord, .word = std::move(word)}; }
+    static ReplyFault replacedBody(std::string bytes) { return {.kind = Kind::ReplacedBody, .body = std::move(bytes)}; }
     static ReplyFault mangled(Mangling mangling, std::uint64_t seed) {
         return {.kind = Kind::Mangled, .mangling = mangling, .seed = seed};
     }
@@ -112,6 +117,9 @@ private:
 // that is no MessagePack map, or holds nothing the change applies to, is given back as it is.
 std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed,
                           std::string_view key = {});
+// The MessagePack map with its top-level "mode" set to the word (added when it has none); a body that is no
+// MessagePack map is given back as it is.
+std::string withMode(std::string_view body, std::string_view word);
 // The body with a few bytes, chosen by the seed, inverted; at least one when the body has any.
 std::string flipBytes(std::string body, std::uint64_t seed);
 
