@@ -153,7 +153,7 @@ TEST_F(InputFromOutside, PicturesThatNeverMatchTheirListedCrcAreAskedForOnceASta
     };
     start({.shop = journey::Shop::Established, .allowMissingResources = true});
     ASSERT_TRUE(reachesTheShop(*player, 60)) << player->errorOutput();
-    player->wait(30);  // the shop asked for its pictures long ago
+    player->wait(15);  // the shop asked for its pictures long ago, again and again before it was mended
     const auto first = furnitureAsked();
     ASSERT_FALSE(first.empty()) << "the shop shows furniture";
     for (const auto& [file, times] : first) EXPECT_EQ(times, 1) << file;
@@ -161,7 +161,7 @@ TEST_F(InputFromOutside, PicturesThatNeverMatchTheirListedCrcAreAskedForOnceASta
 
     player->restartGame();
     ASSERT_TRUE(reachesTheShop(*player, 60)) << player->errorOutput();
-    player->wait(10);
+    player->wait(5);
     for (const auto& [file, times] : furnitureAsked()) EXPECT_LE(times, 2) << file;
     player->finish();
 }

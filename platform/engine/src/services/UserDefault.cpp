@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "UserDefault.xml";
-// Beside the file: the settings as last written, read when the file itself is damaged.
+// Beside the file: the settings as of the last flush, read when the file itself is damaged.
 constexpr const char* kLastGoodSuffix = ".last";
 constexpr const char* kTrueText = "true";
 constexpr const char* kFalseText = "false";
@@ -131,8 +131,8 @@ struct UserDefault::Impl {
             log("UserDefault: cannot write %s", loadedFrom.c_str());
             return false;
         }
-        // The copy is written only after the file itself, so that one of the two always holds good settings.
-        if (!detail::replaceFileContents(loadedFrom + kLastGoodSuffix, *text, durable))
+        // The copy is written at a flush, after the file itself, so that one of the two always holds good settings.
+        if (durable && !detail::replaceFileContents(loadedFrom + kLastGoodSuffix, *text, true))
             log("UserDefault: cannot write the last good copy of %s", loadedFrom.c_str());
         return true;
     }
