@@ -204,7 +204,9 @@ TEST_F(UserDefaultTest, AKilledWriterLeavesTheOldOrTheNewFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             defaults().reload();
-            for (int generation = 1;; ++generation) {
+            // Each writer goes on after the last generation the one before it finished, so that every file the
+            // writers leave is one of the three states a generation passes through.
+            for (int generation = defaults().getIntegerForKey("check") + 1;; ++generation) {
                 defaults().setIntegerForKey("generation", generation);
                 defaults().setStringForKey("payload", std::string(kValueLength, char('a' + generation % 26)));
                 defaults().setIntegerForKey("check", generation);
