@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/patch/SafeResourcePath.h"
 #include "engine/Engine.h"
 #include "net/PVSsl.h"
 #include "net/ServerSettings.h"
@@ -39,18 +40,6 @@ constexpr double kStopCheckSeconds = 0.25;
 
 std::int64_t wholeSeconds() {
     return static_cast<std::int64_t>(std::floor(engine::Clock::get().now()));
-}
-
-// Names that would leave the folder they are unpacked or saved into.
-bool escapesFolder(const std::string& name) {
-    if (name.empty() || name.front() == '/') return true;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.compare(start, end - start, "..") == 0) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 bool endsWith(const std::string& text, std::string_view tail) {
@@ -226,7 +215,7 @@ int PVCurl::downloadDataFromWebToMobileMachine(const std::string& source, const 
     getDirName(remoteFolder, fileName, remotePath);
     if (remotePath.size() + kRemotePathReserve > kRemotePathLimit) return kRemotePathTooLong;
     if (localFolder.size() + remoteFolder.size() + 1 > kLocalPathLimit) return kLocalPathTooLong;
-    if (escapesFolder(fileName)) return kTransferFailed;
+    if (!patch::isSafeResourceName(fileName)) return kTransferFailed;
 
     const std::string url = source + remotePath;
     engine::log("download files save path : %s%s", localFolder.c_str(), fileName.c_str());
@@ -293,7 +282,7 @@ int PVCurl::unzipPivResourceFile(const std::string& zipName, const std::string& 
             whole = false;
             break;
         }
-        if (escapesFolder(entry->name)) {
+        if (!patch::isSafeResourceName(entry->name)) {
             engine::log("unzip: entry skipped, it leaves the folder");
             continue;
         }

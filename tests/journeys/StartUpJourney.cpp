@@ -1,23 +1,22 @@
 // The start-up as a player meets it: the logo, the first-run unpacking, the title scene's checks and the patch,
 // against the local servers, and what each leaves behind in the data folder and on the servers.
 #include <gtest/gtest.h>
-#include <zip.h>
-#include <zlib.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
-#include "ResourcePaths.h"
+#include "ContentFixture.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
-#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using contentjourney::contentAskedFor;
+using contentjourney::countOf;
+using contentjourney::readFile;
+using contentjourney::userDefault;
+using contentjourney::writeFile;
+using contentjourney::writeZip;
 using journey::GameServer;
 using journey::Player;
 
@@ -25,97 +24,6 @@ using journey::Player;
 constexpr const char* kPatchDone = "login_mg_06";
 constexpr const char* kShopAskedFor = "GameScene::initVariable() start";
 constexpr const char* kLostConnection = "Penyambungan network tidak lancar";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    fs::create_directories(path.parent_path());
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
-
-std::uint32_t crcOf(const std::string& bytes) {
-    return static_cast<std::uint32_t>(
-        ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
-
-// A private copy of the build's content folder that a test may change while the game plays against it.
-class Content {
-public:
-    Content() { fs::copy(GLIMORA_CONTENT_DIR, m_folder.path(), fs::copy_options::recursive); }
-
-    const fs::path& folder() const { return m_folder.path(); }
-    fs::path served(const std::string& key) const { return m_folder.path() / "ZQ_IN_REAL/ANDROID_CDN" / key; }
-
-    // Lines of clientinfo.txt replaced by number.
-    void setClientInfo(const std::map<int, std::string>& lines) {
-        std::vector<std::string> info;
-        std::istringstream in(readFile(served("clientinfo.txt")));
-        for (std::string line; std::getline(in, line);) info.push_back(line);
-        for (const auto& [index, text] : lines) {
-            if (static_cast<std::size_t>(index) >= info.size()) info.resize(index + 1, "none");
-            info[index] = text;
-        }
-        std::string text;
-        for (const auto& line : info) text += line + "\n";
-        writeFile(served("clientinfo.txt"), text);
-    }
-    void setPatchVersion(int version) { writeFile(served("patch/patchversion.txt"), std::to_string(version) + "\n"); }
-    // The download list made again from the files below patch_new, with more lines after them.
-    void rewriteDownloadList(const std::vector<std::string>& extraLines = {}) {
-        std::string list;
-        for (const auto& entry : fs::recursive_directory_iterator(served("patch_new"))) {
-            if (!entry.is_regular_file()) continue;
-            const fs::path relative = fs::relative(entry.path(), served("patch_new"));
-            list += "/" + relative.parent_path().string() + "/\t" + relative.filename().string() + "\t" +
-                    std::to_string(crcOf(readFile(entry.path()))) + "\n";
-        }
-        for (const auto& line : extraLines) list += line + "\n";
-        writeZip(served("patch/downloadlist.zip"), {{"downloadlist.txt", list}});
-    }
-
-private:
-    testsupport::TempFolder m_folder{"glimora-content"};
-};
-
-// The value of a key in the game's user defaults, or nothing.
-std::optional<std::string> userDefault(const Player& player, const std::string& key) {
-    const std::string text = readFile(player.dataFolder() / "files/UserDefault.xml");
-    std::smatch match;
-    const std::regex entry("<key>" + key + "</key>\\s*<(string|integer|true|false)(?:/>|>([^<]*)</\\w+>)");
-    if (!std::regex_search(text, match, entry)) return std::nullopt;
-    if (match[1] == "true" || match[1] == "false") return match[1].str();
-    return match[2].str();
-}
-
-std::vector<std::string> contentAskedFor(GameServer& server) {
-    std::vector<std::string> files;
-    for (const auto& request : server.recorder().requests(server::Service::Content)) files.push_back(request.page);
-    return files;
-}
-
-long countOf(const std::vector<std::string>& files, const std::string& file) {
-    return std::ranges::count(files, file);
-}
 
 class StartUp : public ::testing::Test {
 protected:
@@ -129,7 +37,7 @@ protected:
     fs::path data() const { return player->dataFolder() / "files/data"; }
     bool shopAskedFor() const { return player->errorOutput().find(kShopAskedFor) != std::string::npos; }
 
-    Content content;
+    contentjourney::Content content;
     std::unique_ptr<GameServer> server;
     std::unique_ptr<Player> player;
 };
