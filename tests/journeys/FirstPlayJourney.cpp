@@ -1,9 +1,10 @@
 // The first play of a new player, as tests/journeys/first-play.script writes it down: the script is played line by
-// line against the local server from an empty data folder, and the server holds what the player earned on the way.
+// line against the local server by a new player, and the server holds what the player earned on the way.
 // A player who left the tutorial at a saved step comes back to it there, and plays the script on from that step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,30 +93,15 @@ std::vector<ScriptLine> scriptLines() {
 void playBetween(Player& player, const std::string& from, const std::string& to) {
     const auto lines = scriptLines();
     ASSERT_FALSE(lines.empty()) << scriptFile();
-    bool playing = false, courierNext = false;
+    bool playing = false;
     for (const auto& [number, line] : lines) {
         if (!playing) {
             playing = line.rfind(from, 0) == 0;
             continue;
         }
         if (!to.empty() && line.rfind(to, 0) == 0) return;
-        if (line.empty() || line.front() == '#') {
-            courierNext = line.rfind("# Step 20", 0) == 0;
-            continue;
-        }
+        if (line.empty() || line.front() == '#') continue;
         SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
-        // The script taps the courier where a first play finds him; a shop resumed later sees him walk elsewhere,
-        // so his cap is tapped where he stands.
-        if (courierNext && line.rfind("tap ", 0) == 0 && line.find('"') == std::string::npos) {
-            courierNext = false;
-            std::optional<journey::ScreenItem> courier;
-            for (const auto& person : shopjourney::peopleOn(player.list()))
-                if (person.role == "courier") courier = person.item;
-            if (courier) {
-                player.tap(courier->centreX(), courier->y + courier->height * 0.8f);
-                continue;
-            }
-        }
         ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
     }
     ASSERT_TRUE(playing) << "the script has no line " << from;
@@ -135,10 +121,13 @@ std::string firstExpectAfter(const std::string& marker) {
     return {};
 }
 
-TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
+// The shop's people walk where the seed sends them: the script finds them on the screen, as a player does.
+class FirstPlay : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FirstPlay, ANewPlayerTapsThroughTheWholeTutorial) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
-    Player player(server);
+    Player player(server, {.seed = GetParam()});
     std::ifstream script(scriptFile());
     ASSERT_TRUE(script) << scriptFile();
     std::string line;
@@ -167,6 +156,9 @@ TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
     // The daily bonus waits until the tutorial is over: it was never asked for on the way.
     EXPECT_TRUE(server.requestsOf("dailycnt").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstPlay, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // The labels and pictures on the screen, for a failure's message.
 std::string shownAt(Player& player) {

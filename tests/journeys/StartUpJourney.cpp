@@ -122,7 +122,9 @@ protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     }
+    // From an empty data folder, as on a phone the game was just installed on.
     void start(journey::PlayerOptions options = {}) {
+        options.dataStart = journey::DataStart::Empty;
         server = std::make_unique<GameServer>(journey::GameServerOptions{.contentFolder = content.folder()});
         player = std::make_unique<Player>(*server, std::move(options));
     }

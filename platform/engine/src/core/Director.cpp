@@ -177,11 +177,13 @@ void Director::mainLoop() {
             }
         }
         stats::glMsThisFrame() = 0;
-        if (!measured || stats::drawsFrame(now)) {
+        const bool drawn = (!measured || stats::drawsFrame(now)) && m_totalFrames % m_drawInterval == 0;
+        if (drawn) {
             stats::Span scene(sceneMs);
             drawScene();
             if (measured) gl::flush();
         }
+        m_lastFrameDrawn = drawn;
         if (measured) glFinish();
     }
     if (measured) {
@@ -192,6 +194,13 @@ void Director::mainLoop() {
     if (measured) stats::heapSample(now);
     applyNextScene();
     ++m_totalFrames;
+}
+
+bool Director::drawSkippedFrame() {
+    if (m_lastFrameDrawn) return false;
+    drawScene();
+    m_lastFrameDrawn = true;
+    return true;
 }
 
 void Director::drawScene() {
@@ -220,6 +229,7 @@ void Director::applyNextScene() {
     }
     m_running->onEnter();
     m_running->onEnterTransitionDidFinish();
+    m_lastFrameDrawn = false;  // the frame drew the old scene
 }
 
 void Director::reset() {
@@ -243,6 +253,7 @@ void Director::reset() {
     m_lastFrameTime = -1;
     m_deltaTime = 0;
     m_totalFrames = 0;
+    m_lastFrameDrawn = false;
 }
 
 }  // namespace engine

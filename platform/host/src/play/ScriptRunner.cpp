@@ -69,13 +69,20 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
     return 0;
 }
 
+// The screen is looked at now and then once every draw interval (every frame by default), each time after the
+// frame was drawn; the last look is at the end of the wait.
 std::optional<std::pair<float, float>> ScriptRunner::waitForText(const std::string& text) {
     const double start = m_session.now();
     while (true) {
+        m_session.drawSkippedFrame();
         if (const auto item = findOnScreen(m_session.screen(), text)) {
             return std::pair{item->centreX(), item->centreY()};
         }
-        if (m_session.now() - start >= kTextWaitSeconds || !m_session.frame()) return std::nullopt;
+        if (m_session.now() - start >= kTextWaitSeconds) return std::nullopt;
+        for (unsigned frame = 0; frame < m_session.drawInterval() && m_session.now() - start < kTextWaitSeconds;
+             ++frame) {
+            if (!m_session.frame()) return std::nullopt;
+        }
     }
 }
 
@@ -148,8 +155,12 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.comeToForeground();
             m_session.frame();
             return std::nullopt;
-        case Verb::List: m_out << m_session.screenListing(); return std::nullopt;
+        case Verb::List:
+            m_session.drawSkippedFrame();
+            m_out << m_session.screenListing();
+            return std::nullopt;
         case Verb::Screenshot:
+            m_session.drawSkippedFrame();
             if (!m_session.screenshot(command.text)) return "cannot write the screenshot " + command.text;
             return std::nullopt;
         case Verb::Photo: {
