@@ -379,4 +379,22 @@ TEST_F(StartUp, ArchiveEntriesThatClimbOutOfTheirFolderAreNotWritten) {
     EXPECT_EQ(readFile(data() / "Plist/notice.plist"), "<plist/>") << "the safe entry is still written";
 }
 
+// The data folder that the journeys not about the start-up begin from: the package unpacked, nothing of a server.
+TEST(PreparedDataFolder, HoldsTheUnpackedPackageAndNothingOfAnAccountAndIsMadeOnce) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    const fs::path prepared = journey::preparedDataFolder(*journey::playProgram());
+    EXPECT_TRUE(fs::exists(prepared / "files/1.0.0.dat")) << "the copy's marker";
+    EXPECT_TRUE(fs::exists(prepared / "files/data/Intro/noticeUi.xml")) << "the package's resources";
+    EXPECT_FALSE(fs::exists(prepared / "files/UserDefault.xml")) << "no guest id, no patch version";
+    EXPECT_EQ(journey::preparedDataFolder(*journey::playProgram()), prepared);
+
+    // A game started on a copy goes straight to the title scene's checks, and signs in as a new guest.
+    GameServer server;
+    Player player(server);
+    player.expect(kPatchDone);
+    EXPECT_EQ(server.requestsOf("getnewsid").size(), 1u);
+    player.finish();
+    EXPECT_FALSE(fs::exists(prepared / "files/UserDefault.xml")) << "the game played on a copy";
+}
+
 }  // namespace
