@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-class DrawInterval : public testing::DrawingTest {
+class DrawInterval : public engine::testing::DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();

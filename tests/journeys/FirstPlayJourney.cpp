@@ -88,24 +88,50 @@ std::vector<ScriptLine> scriptLines() {
     return lines;
 }
 
+// A person on the floor may stand behind another who takes the tap (a customer calling for help): as a player
+// does, the tap is given again until what the script expects next shows.
+void tapPerson(Player& player, const std::string& person, const std::string& shown) {
+    constexpr int kTaps = 3;
+    constexpr double kLookSeconds = 2, kStep = 0.25;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        player.tap(person);
+        for (double waited = 0; waited < kLookSeconds; waited += kStep) {
+            if (player.sees(shown)) return;
+            player.wait(kStep);
+        }
+    }
+}
+
+// Plays the script's commands, leaving out comments and empty lines.
+void playLines(Player& player, const std::vector<ScriptLine>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& [number, line] = lines[i];
+        if (line.empty() || line.front() == '#') continue;
+        SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
+        std::string next;  // the next command
+        for (std::size_t j = i + 1; j < lines.size() && next.empty(); ++j)
+            if (!lines[j].text.empty() && lines[j].text.front() != '#') next = lines[j].text;
+        if (line.rfind("tap \"person ", 0) == 0 && next.rfind("expect ", 0) == 0) {
+            tapPerson(player, quoted(line), (quoted)(next));  // not the standard one
+            continue;
+        }
+        ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
+    }
+}
+
 // Plays the commands from the comment line that starts with `from` up to the one that starts with `to` (the end
 // of the script when `to` is empty).
 void playBetween(Player& player, const std::string& from, const std::string& to) {
     const auto lines = scriptLines();
     ASSERT_FALSE(lines.empty()) << scriptFile();
-    bool playing = false;
-    for (const auto& [number, line] : lines) {
-        if (!playing) {
-            playing = line.rfind(from, 0) == 0;
-            continue;
-        }
-        if (!to.empty() && line.rfind(to, 0) == 0) return;
-        if (line.empty() || line.front() == '#') continue;
-        SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
-        ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
-    }
-    ASSERT_TRUE(playing) << "the script has no line " << from;
-    ASSERT_TRUE(to.empty()) << "the script has no line " << to;
+    const auto start =
+        std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(from, 0) == 0; });
+    ASSERT_NE(start, lines.end()) << "the script has no line " << from;
+    const auto end = to.empty()
+                         ? lines.end()
+                         : std::find_if(start, lines.end(), [&](const auto& l) { return l.text.rfind(to, 0) == 0; });
+    ASSERT_TRUE(to.empty() || end != lines.end()) << "the script has no line " << to;
+    ASSERT_NO_FATAL_FAILURE(playLines(player, std::vector<ScriptLine>(start + 1, end)));
 }
 
 // The first text the script expects after the comment line that starts with `marker`.
@@ -128,16 +154,9 @@ TEST_P(FirstPlay, ANewPlayerTapsThroughTheWholeTutorial) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
     Player player(server, {.seed = GetParam()});
-    std::ifstream script(scriptFile());
-    ASSERT_TRUE(script) << scriptFile();
-    std::string line;
-    int number = 0;
-    while (std::getline(script, line)) {
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
-        SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
-        ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
-    }
+    const auto lines = scriptLines();
+    ASSERT_FALSE(lines.empty()) << scriptFile();
+    ASSERT_NO_FATAL_FAILURE(playLines(player, lines));
     player.finish();
     // Four chapters' bonuses end at level 4, and no chapter is open.
     EXPECT_EQ(shopValue(server, "level"), "4");
@@ -224,7 +243,7 @@ TEST_P(ResumedTutorial, GoesOnAtTheSavedStepAndCanBeFinished) {
     if (r.savedStep == 4) {
         EXPECT_LT(waited, 8) << "step 4 waited as long as in a first play";
     }
-    playBetween(player, r.from, r.to);
+    ASSERT_NO_FATAL_FAILURE(playBetween(player, r.from, r.to));
     if (*r.to) player.expect(firstExpectAfter(r.to));
     player.finish();
     EXPECT_EQ(shopValue(server, "level"), std::to_string(r.level));

@@ -1,6 +1,7 @@
 // The director: the frame loop, scene changes, pause and animation states, and the 2D projection.
 #include "engine/Director.h"
 
+#include "../render/QuadBatcher.h"
 #include "FrameStats.h"
 
 #include <GLES/gl.h>
@@ -198,6 +199,8 @@ void Director::mainLoop() {
 
 bool Director::drawSkippedFrame() {
     if (m_lastFrameDrawn) return false;
+    // Between frames: the batch goes out here, and nothing is left for the next frame's end.
+    render::QuadBatcher::OutOfFrame between;
     drawScene();
     m_lastFrameDrawn = true;
     return true;
