@@ -186,7 +186,7 @@ TEST_F(BrokenInput, AProgramKilledWhileUnpackingOrPatchingStartsProperlyNextTime
         // Slow downloads keep the patch in flight at the moment of the kill.
         server.faults().breakReply(Service::Content, "patch_new/Plist/plist.zip",
                                    ReplyFault::delayed(std::chrono::milliseconds(1500)));
-        Player player(server, {.shop = journey::Shop::Established});
+        Player player(server, {.shop = journey::Shop::Established, .dataStart = journey::DataStart::Empty});
         player.wait(moment.after);
         player.killAndRestartGame();
         server.faults().clear();

@@ -129,6 +129,15 @@ protected:
         player = std::make_unique<Player>(*server, std::move(options));
     }
     fs::path data() const { return player->dataFolder() / "files/data"; }
+    // The title scene tries a failed download again each frame, a thousand times: the popup that ends it is looked
+    // for once a game second, which costs the game's own frames only.
+    bool waitFor(const char* text, int seconds = 60) {
+        for (int second = 0; second < seconds; ++second) {
+            if (player->sees(text)) return true;
+            player->wait(1);
+        }
+        return player->sees(text);
+    }
     bool shopAskedFor() const { return player->errorOutput().find(kShopAskedFor) != std::string::npos; }
 
     Content content;
@@ -320,7 +329,7 @@ TEST_F(StartUp, ANewerMinimumVersionOffersTheStoreAndCloses) {
 TEST_F(StartUp, AContentServerThatIsDownEndsInThePopupThatClosesTheApp) {
     // Nothing listens on port 9 of the loopback: every download fails at once.
     start({.settings = {{"GLIMORA_CONTENT_URL", "http://127.0.0.1:9"}}});
-    player->expect(kLostConnection);
+    ASSERT_TRUE(waitFor(kLostConnection)) << "after every attempt failed";
     EXPECT_FALSE(shopAskedFor());
     player->tap("Konfirmasi");
     player->finish();
@@ -342,7 +351,7 @@ TEST_F(StartUp, ADamagedTableArchiveIsNotRecordedAsApplied) {
     writeFile(content.served("patch_new/Plist/plist.zip"), "this is no zip archive");
     content.rewriteDownloadList();
     start();
-    player->expect(kLostConnection);  // after every attempt failed
+    ASSERT_TRUE(waitFor(kLostConnection)) << "after every attempt failed";
     EXPECT_GT(countOf(contentAskedFor(*server), "patch_new/Plist/plist.zip"), 10);
     EXPECT_FALSE(shopAskedFor());
     EXPECT_NE(userDefault(*player, "FirstLaunch"), "true") << "the patch was never applied";

@@ -5,11 +5,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "ResourcePaths.h"
 
@@ -47,9 +50,11 @@ std::string stampOf(const fs::path& program) {
         std::error_code error;
         const auto size = fs::file_size(input, error);
         const auto changed = fs::last_write_time(input, error).time_since_epoch().count();
-        stamp += (stamp.empty() ? "" : "-") + std::to_string(error ? 0 : size) + "." + std::to_string(changed);
+        stamp += input.string() + ":" + std::to_string(error ? 0 : size) + ":" + std::to_string(changed) + ";";
     }
-    return stamp;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016zx", std::hash<std::string>{}(stamp));
+    return hex;
 }
 
 // An exclusive lock on a file, held while it lives.

@@ -32,7 +32,7 @@ std::string usageText() {
            "  --script FILE   run the commands of FILE ('-' for standard input), then quit\n"
            "  --seed N        seed of the game's random source\n"
            "  --draw-every N  draw only every N-th frame (default 1); the game steps every frame as before, and\n"
-           "                  list, screenshot, tap \"TEXT\" and expect draw the frame they read\n"
+           "                  list, screenshot, tap \"TEXT\" and expect draw each frame they read\n"
            "Environment: GLIMORA_DATA_DIR, GLIMORA_GAME_URL, GLIMORA_PLATFORM_URL, GLIMORA_CONTENT_URL,\n"
            "GLIMORA_REQUEST_KEY; a server address that is not set is served by the program itself.\n"
            "Script commands, one a line, coordinates in points (480 x 320, origin lower left):\n"

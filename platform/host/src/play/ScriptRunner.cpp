@@ -69,8 +69,8 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
     return 0;
 }
 
-// The screen is looked at now and then once every draw interval (every frame by default), each time after the
-// frame was drawn; the last look is at the end of the wait.
+// The screen is looked at every frame, so that a text shown for a moment is not missed, and each frame looked at
+// is drawn first.
 std::optional<std::pair<float, float>> ScriptRunner::waitForText(const std::string& text) {
     const double start = m_session.now();
     while (true) {
@@ -78,11 +78,7 @@ std::optional<std::pair<float, float>> ScriptRunner::waitForText(const std::stri
         if (const auto item = findOnScreen(m_session.screen(), text)) {
             return std::pair{item->centreX(), item->centreY()};
         }
-        if (m_session.now() - start >= kTextWaitSeconds) return std::nullopt;
-        for (unsigned frame = 0; frame < m_session.drawInterval() && m_session.now() - start < kTextWaitSeconds;
-             ++frame) {
-            if (!m_session.frame()) return std::nullopt;
-        }
+        if (m_session.now() - start >= kTextWaitSeconds || !m_session.frame()) return std::nullopt;
     }
 }
 

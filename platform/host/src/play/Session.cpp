@@ -115,8 +115,7 @@ Session::Session(const Options& options, Settings settings)
         m_door->useSimulatedClock(std::floor(wallStart.count()));
     }
     if (options.seed) m_door->seed(*options.seed);
-    m_drawInterval = options.drawEvery;
-    m_door->setDrawInterval(m_drawInterval);
+    m_door->setDrawInterval(options.drawEvery);
 
     // As the app starts on a phone: the library is loaded, the engine learns its folders, the gateway object
     // registers itself, and the renderer's surface is made.

@@ -58,7 +58,6 @@ public:
     // Draws the frame that the last step left undrawn (with --draw-every), so that what is read is what a
     // player sees; reading the screen calls it first.
     void drawSkippedFrame();
-    unsigned drawInterval() const { return m_drawInterval; }
     std::vector<ScreenItem> screen() const;
     std::string screenListing() const { return m_door->describeScreen(); }
     // A PNG of the screen; a relative path is taken from the working folder.
@@ -81,7 +80,6 @@ private:
     std::unique_ptr<LibraryDoor> m_door;
     std::unique_ptr<Display> m_display;
     std::string m_shownTitle;
-    unsigned m_drawInterval = 1;
     bool m_running = true;
     bool m_mouseDown = false;
     bool m_minimised = false;
