@@ -35,7 +35,7 @@ TEST(ScreenListing, APictureAnswersToItsFileNameALabelOnlyToItsText) {
 TEST(ScreenListing, APersonAnswersToTheFirstWordsOfItsNameALabelDoesNot) {
     const ScreenItem person{"Node", "person courier 3 65", 0, 0, 50, 70};
     const std::pair<const char*, bool> names[] = {
-        {"person courier 3 65", true}, {"person courier 3", true}, {"person courier", true}, {"person", true},
+        {"person courier 3 65", true}, {"person courier 3", true}, {"person courier", true},         {"person", true},
         {"person cour", false},        {"courier", false},         {"person courier 3 65 x", false},
     };
     for (const auto& [name, matches] : names) EXPECT_EQ(itemMatches(person, name), matches) << name;
