@@ -32,6 +32,16 @@ TEST(ScreenListing, APictureAnswersToItsFileNameALabelOnlyToItsText) {
     EXPECT_FALSE(itemMatches(label, "btn_pink"));
 }
 
+TEST(ScreenListing, APersonAnswersToTheFirstWordsOfItsNameALabelDoesNot) {
+    const ScreenItem person{"Node", "person courier 3 65", 0, 0, 50, 70};
+    const std::pair<const char*, bool> names[] = {
+        {"person courier 3 65", true}, {"person courier 3", true}, {"person courier", true},         {"person", true},
+        {"person cour", false},        {"courier", false},         {"person courier 3 65 x", false},
+    };
+    for (const auto& [name, matches] : names) EXPECT_EQ(itemMatches(person, name), matches) << name;
+    EXPECT_FALSE(itemMatches({"Label", "Mohon berikan paket", 0, 0, 1, 1}, "Mohon"));
+}
+
 TEST(ScreenListing, TheTopmostMatchIsFound) {
     const std::vector<ScreenItem> items = {
         {"Label", "OK", 0, 0, 10, 10},

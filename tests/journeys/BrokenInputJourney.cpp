@@ -18,7 +18,6 @@
 #include "server/ReplyFaults.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -81,11 +80,7 @@ TEST_P(MangledReplies, RandomPlayOnRepliesWithAPartChangedBreaksNothing) {
     constexpr int kEveryThird = 3;
     server.faults().breakReply(Service::Game, ReplyFault::kEveryName,
                                ReplyFault::mangled(broken.mangling, broken.seed).onlyEvery(kEveryThird));
-    testsupport::TempFolder stats("glimora-broken-input");
-    Player player(server, {.shop = broken.shop,
-                           .seed = broken.seed,
-                           .settings = {{"GLIMORA_FRAME_STATS", (stats.path() / "frames").string()},
-                                        {"GLIMORA_FRAME_STATS_SPARSE", "0:1000000"}}});
+    Player player(server, {.shop = broken.shop, .seed = broken.seed});
     std::mt19937_64 random(broken.seed);
     player.wait(10);
     constexpr double kPlaySeconds = 120;
@@ -194,7 +189,7 @@ TEST_F(BrokenInput, AProgramKilledWhileUnpackingOrPatchingStartsProperlyNextTime
         // Slow downloads keep the patch in flight at the moment of the kill.
         server.faults().breakReply(Service::Content, "patch_new/Plist/plist.zip",
                                    ReplyFault::delayed(std::chrono::milliseconds(1500)));
-        Player player(server, {.shop = journey::Shop::Established});
+        Player player(server, {.shop = journey::Shop::Established, .dataStart = journey::DataStart::Empty});
         player.wait(moment.after);
         player.killAndRestartGame();
         server.faults().clear();

@@ -57,11 +57,14 @@ protected:
                                                     return server::GameReply::ok(server::ValueList{1, 1});
                                                 }});
         player = std::make_unique<Player>(
-            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+            server, journey::PlayerOptions{
+                        .shop = journey::Shop::Established, .drawEvery = drawEvery(), .allowMissingResources = true});
         enterShop();
     }
     // What a journey changes on the server before the player first signs in.
     virtual void beforeSignIn() {}
+    // A journey that compares screenshots draws every frame.
+    virtual unsigned drawEvery() const { return journey::kSparseDrawing; }
     void runOnServer(const std::string& sql) {
         auto transaction = server.database().begin();
         transaction.execute(sql);
@@ -955,7 +958,12 @@ std::size_t differences(const std::vector<journey::Colour>& a, const std::vector
 // door stands two cells up and to the right of it. The finger stays down while the screen is looked at: under the
 // plant lies the marker of a free cell or, over the door's cell, that of a taken one, and the plant's picture
 // follows the finger either way.
-TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
+class DecorationOnScreen : public DecorationJourney {
+protected:
+    unsigned drawEvery() const override { return journey::kEveryFrame; }
+};
+
+TEST_F(DecorationOnScreen, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
     openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);

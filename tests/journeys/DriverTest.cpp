@@ -35,8 +35,10 @@ std::filesystem::path fakeProgram() {
     return std::filesystem::path(source ? source : ".") / "tests/journeys/fakes/fake-play";
 }
 
+// The stand-in unpacks nothing: it starts on an empty data folder.
 PlayerOptions fakeOptions(PlayerOptions options = {}) {
     options.program = fakeProgram();
+    options.dataStart = journey::DataStart::Empty;
     return options;
 }
 
@@ -109,6 +111,7 @@ TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
     EXPECT_THAT(launch, HasSubstr("--data-dir " + player.dataFolder().string()));
     EXPECT_THAT(launch, HasSubstr("--shop established"));
     EXPECT_THAT(launch, HasSubstr("--seed 7"));
+    EXPECT_THAT(launch, HasSubstr("--draw-every 30")) << "a journey draws one frame in 30 unless it asks for all";
     EXPECT_THAT(launch, HasSubstr("--script -"));
     EXPECT_THAT(launch, HasSubstr("game=" + server.local().gameBaseUrl() + " "));
     EXPECT_THAT(launch, HasSubstr("platform=" + server.local().platformBaseUrl() + " "));

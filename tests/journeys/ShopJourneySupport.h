@@ -136,16 +136,10 @@ protected:
         transaction.commit();
     }
 
-    // Starts the game and plays on until the shop is open: the loading screen gone and play handed over. A long
-    // stretch of play may draw only one frame in 30 (the engine's sparse frame statistics): the game steps as
-    // before, and a sanitised game minute costs seconds instead of a minute.
-    enum class Drawing { EveryFrame, Sparse };
-    void enter(Drawing drawing = Drawing::EveryFrame) {
-        journey::PlayerOptions options{.shop = journey::Shop::Established, .allowMissingResources = true};
-        if (drawing == Drawing::Sparse)
-            options.settings = {{"GLIMORA_FRAME_STATS", (m_frameStats.path() / "frames").string()},
-                                {"GLIMORA_FRAME_STATS_SPARSE", "0:1000000"}};
-        player = std::make_unique<Player>(server, options);
+    // Starts the game and plays on until the shop is open: the loading screen gone and play handed over.
+    void enter() {
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         waitForShop();
     }
 
@@ -298,7 +292,6 @@ protected:
     }
 
     GameServer server;
-    testsupport::TempFolder m_frameStats{"glimora-frame-stats"};
     std::unique_ptr<Player> player;
 };
 

@@ -30,11 +30,22 @@ protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     }
+    // From an empty data folder, as on a phone the game was just installed on.
     void start(journey::PlayerOptions options = {}) {
+        options.dataStart = journey::DataStart::Empty;
         server = std::make_unique<GameServer>(journey::GameServerOptions{.contentFolder = content.folder()});
         player = std::make_unique<Player>(*server, std::move(options));
     }
     fs::path data() const { return player->dataFolder() / "files/data"; }
+    // The title scene tries a failed download again each frame, a thousand times: the popup that ends it is looked
+    // for once a game second, which costs the game's own frames only.
+    bool waitFor(const char* text, int seconds = 60) {
+        for (int second = 0; second < seconds; ++second) {
+            if (player->sees(text)) return true;
+            player->wait(1);
+        }
+        return player->sees(text);
+    }
     bool shopAskedFor() const { return player->errorOutput().find(kShopAskedFor) != std::string::npos; }
 
     contentjourney::Content content;
@@ -226,7 +237,7 @@ TEST_F(StartUp, ANewerMinimumVersionOffersTheStoreAndCloses) {
 TEST_F(StartUp, AContentServerThatIsDownEndsInThePopupThatClosesTheApp) {
     // Nothing listens on port 9 of the loopback: every download fails at once.
     start({.settings = {{"GLIMORA_CONTENT_URL", "http://127.0.0.1:9"}}});
-    player->expect(kLostConnection);
+    ASSERT_TRUE(waitFor(kLostConnection)) << "after every attempt failed";
     EXPECT_FALSE(shopAskedFor());
     player->tap("Konfirmasi");
     player->finish();
@@ -248,7 +259,7 @@ TEST_F(StartUp, ADamagedTableArchiveIsNotRecordedAsApplied) {
     writeFile(content.served("patch_new/Plist/plist.zip"), "this is no zip archive");
     content.rewriteDownloadList();
     start();
-    player->expect(kLostConnection);  // after every attempt failed
+    ASSERT_TRUE(waitFor(kLostConnection)) << "after every attempt failed";
     EXPECT_GT(countOf(contentAskedFor(*server), "patch_new/Plist/plist.zip"), 10);
     EXPECT_FALSE(shopAskedFor());
     EXPECT_NE(userDefault(*player, "FirstLaunch"), "true") << "the patch was never applied";
@@ -283,6 +294,24 @@ TEST_F(StartUp, ArchiveEntriesThatClimbOutOfTheirFolderAreNotWritten) {
         if (entry.path().filename().string().starts_with("escaped")) ADD_FAILURE() << "written: " << entry.path();
     }
     EXPECT_EQ(readFile(data() / "Plist/notice.plist"), "<plist/>") << "the safe entry is still written";
+}
+
+// The data folder that the journeys not about the start-up begin from: the package unpacked, nothing of a server.
+TEST(PreparedDataFolder, HoldsTheUnpackedPackageAndNothingOfAnAccountAndIsMadeOnce) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    const fs::path prepared = journey::preparedDataFolder(*journey::playProgram());
+    EXPECT_TRUE(fs::exists(prepared / "files/1.0.0.dat")) << "the copy's marker";
+    EXPECT_TRUE(fs::exists(prepared / "files/data/Intro/noticeUi.xml")) << "the package's resources";
+    EXPECT_FALSE(fs::exists(prepared / "files/UserDefault.xml")) << "no guest id, no patch version";
+    EXPECT_EQ(journey::preparedDataFolder(*journey::playProgram()), prepared);
+
+    // A game started on a copy goes straight to the title scene's checks, and signs in as a new guest.
+    GameServer server;
+    Player player(server);
+    player.expect(kPatchDone);
+    EXPECT_EQ(server.requestsOf("getnewsid").size(), 1u);
+    player.finish();
+    EXPECT_FALSE(fs::exists(prepared / "files/UserDefault.xml")) << "the game played on a copy";
 }
 
 }  // namespace

@@ -130,13 +130,22 @@ void Player::launch() {
         if (!program) throw PlayerError("this build has no game program");
         m_options.program = *program;
     }
-    if (m_dataFolder.empty()) m_dataFolder = m_folder.path() / "data";
+    if (m_dataFolder.empty()) {
+        m_dataFolder = m_folder.path() / "data";
+        if (m_options.dataStart == DataStart::Unpacked) {
+            std::error_code error;
+            std::filesystem::copy(preparedDataFolder(m_options.program), m_dataFolder,
+                                  std::filesystem::copy_options::recursive, error);
+            if (error) throw PlayerError("cannot copy the prepared data folder: " + error.message());
+        }
+    }
     ++m_launches;
 
     LaunchPlan launch{
         .program = m_options.program,
         .arguments = {"--headless", "--data-dir", m_dataFolder.string(), "--shop",
-                      std::string(shopName(m_options.shop)), "--seed", std::to_string(m_options.seed), "--script", "-"},
+                      std::string(shopName(m_options.shop)), "--seed", std::to_string(m_options.seed), "--draw-every",
+                      std::to_string(m_options.drawEvery), "--script", "-"},
         .environment = {},
         .standardOutput = outputFile(),
         .standardError = m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt"),
@@ -224,6 +233,7 @@ void Player::screenshot(const std::filesystem::path& file) {
 bool ScreenItem::isNamed(std::string_view wanted) const {
     if (text == wanted) return true;
     if (kind == kLabelKind) return false;
+    if (text.size() > wanted.size() && text.starts_with(wanted) && text[wanted.size()] == ' ') return true;
     const std::filesystem::path file(text);
     return file.filename() == wanted || file.stem() == wanted;
 }

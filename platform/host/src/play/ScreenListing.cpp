@@ -41,6 +41,8 @@ bool itemMatches(const ScreenItem& item, std::string_view wanted) {
     if (wanted.empty()) return false;
     if (item.text == wanted) return true;
     if (item.kind == "Label") return false;
+    if (item.text.size() > wanted.size() && item.text.starts_with(wanted) && item.text[wanted.size()] == ' ')
+        return true;
     std::string_view name = item.text;
     if (const auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     if (name == wanted) return true;
