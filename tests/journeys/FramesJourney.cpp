@@ -41,8 +41,14 @@ struct Panel {
 
 // The panels' frames and their deliberate exceptions.
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
+const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
+const LayoutException kQuestArrow{"quest_icon_arrow_top", "the quest's arrow points at the tab it names"};
+// The staff screen's friend tab and the collection's set detail are being mended on their own.
+const LayoutException kFriendCells{"friend_list_cell", "temporary: the friend tab's cells are mended apart"};
 
-const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the frame's corner, as on every panel"};
+LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
+    return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
+}
 
 enum class Account { New, Established, Largest };
 
@@ -55,7 +61,7 @@ const char* nameOf(Account account) {
     return "";
 }
 
-class Frames : public ::testing::Test {
+class PanelFrames : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
@@ -162,24 +168,68 @@ protected:
     journey::PlayerOptions m_options;
 };
 
-const std::vector<Panel>& menuPanels() {
-    static const std::vector<Panel> panels = {
-        {{"btn_menu", "menu_1"}, {{"materials", {}, {}}}, {"btn_x"}},
-        {{"btn_menu", "menu_3"}, {{"licences", {}, {}}}, {"btn_x"}},
-        {{"btn_menu", "menu_4"}, {{"staff", {}, {}}}, {"btn_x"}},
-        {{"btn_menu", "menu_5"}, {{"collection", {}, {}}}, {"btn_x"}},
-        {{"btn_menu", "menu_6"}, {{"options", {}, {}}}, {"btn_x"}},
-        {{"btn_menu", "menu_8", "menu_9"}, {{"decoration", {}, {}}}, {"btn_x"}},
-        {{"btn_menu", "menu_0"}, {{"cash", {}, {}}}, {"btn_x"}},
-        {{"btn_friend"}, {{"friends", {}, {}}}, {"btn_x"}},
-        {{"order"}, {{"orders", {}, {}}}, {"btn_x"}},
+// The panels of the HUD's menu and side buttons, with their tabs; the first screen of each is the panel as it opens.
+std::vector<Panel> hudPanels(bool box) {
+    std::vector<Panel> panels = {
+        {{"btn_menu", "menu_1"},
+         {{"materials-today", {}, fullScreen()},
+          {"materials-shop", {"mtrl_tab_main_02"}, fullScreen()},
+          {"materials-owned", {"mtrl_tab_main_03"}, fullScreen()}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_3"},
+         {{"licences-all", {}, fullScreen({kQuestArrow})},
+          {"licences-tops", {"mannequin_tab01"}, fullScreen({kQuestArrow})},
+          {"licences-bottoms", {"mannequin_tab02"}, fullScreen({kQuestArrow})},
+          {"licences-dresses", {"mannequin_tab03"}, fullScreen({kQuestArrow})},
+          {"licences-shoes", {"mannequin_tab04"}, fullScreen({kQuestArrow})},
+          {"licences-accessories", {"mannequin_tab05"}, fullScreen({kQuestArrow})}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_4"}, {{"staff", {}, fullScreen()}}, {"btn_x"}},
+        {{"btn_menu", "menu_5"}, {{"collection", {}, fullScreen()}}, {"btn_x"}},
+        {{"btn_menu", "menu_6"},
+         {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_8", "menu_9"},
+         {{"decoration-furniture", {}, fullScreen()},
+          {"decoration-floors", {"furniture_tab_main_01"}, fullScreen()},
+          {"decoration-themes", {"furniture_tab_main_02"}, fullScreen()},
+          {"decoration-extension", {"furniture_tab_main_03"}, fullScreen()},
+          {"decoration-functional", {"furniture_tab_main_04"}, fullScreen()},
+          {"decoration-owned", {"furniture_tab_main_05"}, fullScreen()}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_0"},
+         {{"currency-gold", {}, fullScreen()},
+          {"currency-action-points", {"goldcash_sub_03"}, fullScreen()},
+          {"currency-wings", {"goldcash_sub_04"}, fullScreen()}},
+         {"btn_x"}},
+        {{"btn_friend"},
+         {{"friends", {}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+          {"friends-favourites", {"tab_favourites_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+          {"friends-requests", {"tab_requests_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+          {"friends-ranking", {"tab_ranking_off"}, {.frame = "ranking_bg", .until = "btn_menu"}}},
+         {"btn_close"}},
+        {{"order"}, {{"orders", {}, fullScreen()}}, {"btn_x"}},
+        {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
     };
+    if (box) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
     return panels;
 }
 
-TEST_F(Frames, EstablishedAccount) {
+TEST_F(PanelFrames, NewAccount) {
+    enter(Account::New);
+    for (const auto& panel : hudPanels(false)) visit(panel);
+    player->finish();
+}
+
+TEST_F(PanelFrames, EstablishedAccount) {
     enter(Account::Established);
-    for (const auto& panel : menuPanels()) visit(panel);
+    for (const auto& panel : hudPanels(true)) visit(panel);
+    player->finish();
+}
+
+TEST_F(PanelFrames, LargestAccount) {
+    enter(Account::Largest);
+    for (const auto& panel : hudPanels(true)) visit(panel);
     player->finish();
 }
 

@@ -66,11 +66,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     std::vector<const ScreenItem*> buttons;
     for (std::size_t i = first; i < items.size(); ++i) {
         const ScreenItem& item = items[i];
+        if (!check.until.empty() && item.isNamed(check.until)) break;
         if (excepted(item, check)) continue;
         const bool label = item.kind == kLabelKind;
         const Box shown = label ? drawnLetters(item) : boxOf(item);
+        if (label && shown.width <= 0) continue;  // a scroll list's window hides all its letters
         if (!inside(shown, frame)) faults.push_back(describe(item.text, shown) + " leaves " + frameName);
-        if (label && item.letters) {
+        // Letters that a scroll list's window hides entirely are not judged.
+        if (label && item.letters && item.letters->width > 0 && item.letters->height > 0) {
             const Box letters{item.letters->x, item.letters->y, item.letters->width, item.letters->height};
             if (!inside(letters, boxOf(item)))
                 faults.push_back(describe(item.text, boxOf(item)) + " cuts its text, which needs" +

@@ -20,9 +20,12 @@ struct LayoutException {
 
 // What a check looks at: the panel's frame, the picture that everything drawn after it (over it) must stay inside;
 // an empty frame is the window, for a full-screen panel, and then every item of the listing counts.
+// `until`, when given, names the first item drawn over the panel that is no longer the panel's (the HUD, where it
+// stays over a panel that leaves it room).
 struct LayoutCheck {
     std::string frame;
     std::vector<LayoutException> exceptions{};
+    std::string until{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
