@@ -197,7 +197,9 @@ void ShopDecoExtendDP::GenerateSpriteComplete() {
 
 void ShopDecoExtendDP::GenerateSpriteLock() {
     m_spPicture = picture("expand_shop", kDecoFolder, {17, 70});
-    m_spIcon = picture("lock_s", kUIFolder, {65, 35});
+    // The lock stands before its reason: at its own place, (65, 35), it would cover the popularity that a heart row
+    // needs.
+    m_spIcon = picture("lock_s", kUIFolder, {30, 16});
     m_lblState = label(MakeStr("Lebih dari level %d", getLevel()), 11, {0, 0}, {50, 17}, kRose);
     fitInside(m_lblState.get(), m_spBox.get());
     m_spBox->addChild(m_spPicture.get(), kPartZ);
