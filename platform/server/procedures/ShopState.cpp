@@ -120,11 +120,11 @@ Json::Value pair(int a, int b) {
 // An outfit text names the item of each of its 14 slots: 0 hair, 1 face, 2 accessory, 6 shoes, 9 top (or the
 // one-piece), 10 bottom; an empty slot is an empty field.
 constexpr const char* kUndressed = "0^0^0^0^0^0^0^0^0^0^0";
-// What the people of a shop that has played to level 20 wear: the owner and the clerks have bought clothes of
-// their levels (a woman's top 5, bottom 3, shoes 3 and accessory 2; a dress; a man's top 3 and bottom 3).
-constexpr const char* kOwnerOutfit = "3^2^42^^^^38^^^5^24^^^";
-constexpr const char* kClerkDressOutfit = "2^2^41^^^^37^^^31^^^^";
-constexpr const char* kClerkManOutfit = "51^51^66^^^^62^^^54^55^^^";
+// What the people of a shop that has played to level 20 wear: clothes bought on the way (a woman's top 5, bottom 3
+// and shoes 2 with an accessory; a dress; a man's top 3, bottom 2 and shoes 2).
+constexpr const char* kOwnerOutfit = "1^1^42^^^^37^^^5^24^^^";
+constexpr const char* kClerkDressOutfit = "1^2^^^^^37^^^31^^^^";
+constexpr const char* kClerkManOutfit = "50^50^^^^^62^^^54^53^^^";
 
 Json::Value staffMember(const std::string& id, const std::string& nickname, int job, int sex,
                         const char* outfit = kUndressed) {
