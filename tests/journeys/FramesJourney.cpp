@@ -43,8 +43,6 @@ struct Panel {
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
 const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
 const LayoutException kQuestArrow{"quest_icon_arrow_top", "the quest's arrow points at the tab it names"};
-// The staff screen's friend tab and the collection's set detail are being mended on their own.
-const LayoutException kFriendCells{"friend_list_cell", "temporary: the friend tab's cells are mended apart"};
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
@@ -92,16 +90,7 @@ protected:
         player->expect("btn_menu");
         for (int step = 0; step < 600 && player->sees(shopjourney::kLoadingScreen); ++step) player->wait(0.1);
         player->wait(2);
-        // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
-        for (int i = 0; i < 4; ++i) {
-            if (player->sees("Konfirmasi"))
-                player->tap("Konfirmasi");
-            else if (player->sees("Terima hari ini"))
-                player->tap("Terima hari ini");
-            else
-                break;
-            player->wait(1.5);
-        }
+        shopjourney::takeTheGreetings(*player);
     }
 
     void tap(const Tap& where) {
@@ -208,7 +197,7 @@ std::vector<Panel> hudPanels(bool box) {
           {"friends-requests", {"tab_requests_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
           {"friends-ranking", {"tab_ranking_off"}, {.frame = "ranking_bg", .until = "btn_menu"}}},
          {"btn_close"}},
-        {{"order"}, {{"orders", {}, fullScreen()}}, {"btn_x"}},
+        {{"order"}, {{"orders-received", {}, fullScreen()}, {"orders-placed", {"124,267"}, fullScreen()}}, {"btn_x"}},
         {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
     };
     if (box) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});

@@ -149,9 +149,9 @@ void CPannelLevelUp::levelUpSpriteAdd() {
         }
         x += kIconPitch;
     }
-    m_pListLabel = ui::addLabel(*m_pBack, "Daftar item tambahan tata ulang",
-                                {m_winSize.width / 2 - kCaptionFromCentre, kCaptionY}, 10, ui::kWhite,
-                                ui::Anchor::Centre, {}, 1);
+    m_pListLabel =
+        ui::addLabel(*m_pBack, "Daftar item tambahan tata ulang", {m_winSize.width / 2 - kCaptionFromCentre, kCaptionY},
+                     10, ui::kWhite, ui::Anchor::Centre, {}, 1);
     addConfirm();
     showParticle();
 }
