@@ -122,6 +122,20 @@ inline std::optional<std::pair<float, float>> staffedMachine(const std::vector<j
     return std::pair{nearest->centreX(), nearest->centreY()};  // most taps on people go through as well
 }
 
+// The first sign-in of the day greets the player with the attendance card and its notices; they are taken, as a
+// player would.
+inline void takeTheGreetings(Player& player) {
+    for (int i = 0; i < 4; ++i) {
+        if (player.sees("Konfirmasi"))
+            player.tap("Konfirmasi");
+        else if (player.sees("Terima hari ini"))
+            player.tap("Terima hari ini");
+        else
+            break;
+        player.wait(1.5);
+    }
+}
+
 // The furnished shop of about level 20, entered from a fresh data folder.
 class EstablishedShop : public ::testing::Test {
 protected:
@@ -148,16 +162,7 @@ protected:
         for (int step = 0; step < 600 && shows(player->list(), kLoadingScreen); ++step) player->wait(0.1);
         ASSERT_FALSE(shows(player->list(), kLoadingScreen)) << "the loading screen stays\n" << player->errorOutput();
         player->wait(2);
-        // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
-        for (int i = 0; i < 4; ++i) {
-            if (player->sees("Konfirmasi"))
-                player->tap("Konfirmasi");
-            else if (player->sees("Terima hari ini"))
-                player->tap("Terima hari ini");
-            else
-                break;
-            player->wait(1.5);
-        }
+        takeTheGreetings(*player);
     }
 
     // A field of the player's account on the server.

@@ -100,12 +100,19 @@ std::vector<ScreenItem> parseListing(std::string_view output) {
         std::vector<std::string> fields;
         std::istringstream split(line);
         for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (fields.size() != 6 || fields[0].empty()) continue;
+        if ((fields.size() != 6 && fields.size() != 10) || fields[0].empty()) continue;
         ScreenItem item{.kind = fields[0], .text = fields[1]};
-        if (parseNumber(fields[2], item.x) && parseNumber(fields[3], item.y) && parseNumber(fields[4], item.width) &&
-            parseNumber(fields[5], item.height)) {
-            items.push_back(std::move(item));
+        if (!parseNumber(fields[2], item.x) || !parseNumber(fields[3], item.y) || !parseNumber(fields[4], item.width) ||
+            !parseNumber(fields[5], item.height))
+            continue;
+        if (fields.size() == 10) {
+            ScreenItem::Letters letters;
+            if (!parseNumber(fields[6], letters.x) || !parseNumber(fields[7], letters.y) ||
+                !parseNumber(fields[8], letters.width) || !parseNumber(fields[9], letters.height))
+                continue;
+            item.letters = letters;
         }
+        items.push_back(std::move(item));
     }
     return items;
 }

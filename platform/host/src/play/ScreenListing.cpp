@@ -29,7 +29,7 @@ std::vector<ScreenItem> parseScreenListing(std::string_view listing) {
     std::vector<ScreenItem> items;
     for (std::string_view line : split(listing, '\n')) {
         const auto fields = split(line, '\t');
-        if (fields.size() != 6) continue;
+        if (fields.size() != 6 && fields.size() != 10) continue;  // a label adds where its letters are
         const auto x = number(fields[2]), y = number(fields[3]), w = number(fields[4]), h = number(fields[5]);
         if (!x || !y || !w || !h) continue;
         items.push_back(ScreenItem{std::string(fields[0]), std::string(fields[1]), *x, *y, *w, *h});

@@ -17,7 +17,8 @@ struct ScreenItem {
     float centreY() const { return y + height / 2; }
 };
 
-// Lines "kind\ttext\tx\ty\twidth\theight"; malformed lines are left out.
+// Lines "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters; malformed lines
+// are left out.
 std::vector<ScreenItem> parseScreenListing(std::string_view listing);
 
 // True when `wanted` names the item: its whole text, or for a picture its file name with or without the folders

@@ -36,6 +36,11 @@ struct ScreenItem {
     std::string kind;  // the engine's name of the node's class
     std::string text;  // a label's text or a picture's file name
     float x = 0, y = 0, width = 0, height = 0;
+    // A label's letters, which stand outside its rectangle when its box cuts the text; a picture has none.
+    struct Letters {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<Letters> letters{};
 
     float centreX() const { return x + width / 2; }
     float centreY() const { return y + height / 2; }
@@ -49,7 +54,8 @@ struct ScreenItem {
 // The kind of a label in a listing; every other kind with a text is a picture.
 inline constexpr std::string_view kLabelKind = "Label";
 
-// The lines of a listing: "kind\ttext\tx\ty\twidth\theight"; other lines (log lines) are left out.
+// The lines of a listing: "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters;
+// other lines (log lines) are left out.
 std::vector<ScreenItem> parseListing(std::string_view output);
 
 // How the new account of a fresh data folder starts.
