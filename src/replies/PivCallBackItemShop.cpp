@@ -62,7 +62,8 @@ void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap* reply) {
         replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", ReplyRanges::kGold),
                               .cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
         PivGameData* state = PivGameData::sharedData();
-        engine::log(">> gold = %lld, cash = %u", static_cast<long long>(state->getM_gold()), state->getM_cash());
+        engine::log(">> gold = %lld", static_cast<long long>(state->getM_gold()));
+        engine::log(">> cash = %d", static_cast<int>(state->getM_cash()));
         // A panel that has closed meanwhile is left out; the player state is settled all the same.
         if (isRefill(code)) {
             state->APCharge(code);
