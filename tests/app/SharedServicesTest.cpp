@@ -203,9 +203,12 @@ TEST_F(HitTests, EachBracketStartsALabelOneStepLower) {
         auto* label = dynamic_cast<engine::LabelTTF*>(parent->getChildren().at(i).get());
         ASSERT_TRUE(label) << i;
         EXPECT_EQ(label->getString(), lines[i]);
-        EXPECT_EQ(label->getPosition(), engine::Point(240, 100 - 12 * float(i))) << i;
+        // The line's top stands where a box of the font size and two points puts it; the box reaches down as far
+        // as the letters do, so that none is cut.
         EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0)) << i;
-        EXPECT_EQ(label->getDimensions(), engine::Size(450, 11)) << i;
+        EXPECT_FLOAT_EQ(label->getDimensions().width, 450) << i;
+        EXPECT_FLOAT_EQ(label->getPosition().x, 240) << i;
+        EXPECT_FLOAT_EQ(label->getPosition().y + label->getContentSize().height, 100 - 12 * float(i) + 11) << i;
         EXPECT_FLOAT_EQ(label->getFontSize(), 9) << i;
     }
 }
