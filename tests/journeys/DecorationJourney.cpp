@@ -716,7 +716,8 @@ TEST_F(DecorationJourney, ThePopularityPointAfterAVisitToAFriendIsTheSameAsAfter
 
 // The guests per hour follow the popularity point: 3600 s over ((2 / ln(point + 10)) x 55 - 3.5) x 0.624 x 0.7.
 // Without its plant the furnished shop's door, windows, show windows, mannequins and fitting room bring 50 points;
-// two gift decorations within reach bring 24 + 26 more. A shop of bare walls has none.
+// two gift decorations within reach bring 24 + 26 more, and the clerks' clothes 25. A shop of bare walls keeps only
+// the clothes' points.
 TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
     const auto popularityAfterSigningIn = [&] {
         player->restartGame();
@@ -740,14 +741,14 @@ TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
         std::string(kPlayersShop));
     const auto furnished = popularityAfterSigningIn();
     ASSERT_TRUE(furnished);
-    EXPECT_EQ(furnished->points, 100);
-    EXPECT_EQ(furnished->guestsPerHour, 414);
+    EXPECT_EQ(furnished->points, 125);
+    EXPECT_EQ(furnished->guestsPerHour, 435);
 
     keepOnly("json_extract(value, '$[3]') IN (2, 16)");  // the wall panels
     const auto bare = popularityAfterSigningIn();
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->points, 0);
-    EXPECT_EQ(bare->guestsPerHour, 186);
+    EXPECT_EQ(bare->points, 25);
+    EXPECT_EQ(bare->guestsPerHour, 300);
     player->finish();
 }
 
