@@ -41,11 +41,12 @@ endfunction()
 add_custom_target(glimora_thread_tests)
 
 # A GoogleTest program made of every .cpp below DIR; each test runs in its own process.
-#   glimora_test(NAME DIR [THREADS] [TIMEOUT SECONDS] LIBRARIES...)
-# THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too. TIMEOUT gives each
-# test of a slow program (the journeys play the sanitised game) more time than the run's default.
+#   glimora_test(NAME DIR [THREADS] [LABEL NAME] [TIMEOUT SECONDS] LIBRARIES...)
+# THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too; LABEL gives them
+# another label than the program's name (the journeys', which `./check quick` leaves out). TIMEOUT gives each test
+# of a slow program (the journeys play the sanitised game) more time than the run's default.
 function(glimora_test name dir)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "TIMEOUT" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "TIMEOUT;LABEL" "")
     glimora_sources(test_sources ${dir})
     if(NOT test_sources)
         return()
@@ -60,6 +61,9 @@ function(glimora_test name dir)
     # A test carries one label (a discovered test cannot take a list): its program's name, or "threads" for the
     # programs that the thread sanitizer runs too.
     set(label ${name})
+    if(arg_LABEL)
+        set(label ${arg_LABEL})
+    endif()
     if(arg_THREADS)
         set(label threads)
         add_dependencies(glimora_thread_tests ${name})

@@ -103,7 +103,9 @@ public:
     static std::uint32_t getCRC32(const char* path);  // 0 when the file cannot be opened
     static std::uint32_t calcCRC(const std::uint8_t* bytes, std::size_t length, std::uint32_t previous);
     static void makeCRCTable(std::uint32_t table[256], std::uint32_t polynomial);
-    // Folders begin with a slash ("/Images").
+    // Folders begin with a slash ("/Images"). A file name that would leave its folder (absolute, with a ".."
+    // segment or a control character) is refused by each of these: no such file exists, its path is empty, and it
+    // is never deleted or asked for.
     static bool isExistFile(const std::string& folder, const std::string& file);
     static bool isExistFileDelete(const std::string& folder, const std::string& file);
     static std::string getResourceFilePath(const std::string& folder, const std::string& file);

@@ -9,6 +9,7 @@
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
 #include "app/patch/PatchManager.h"
+#include "app/patch/SafeResourcePath.h"
 #include "net/PivSendDataSocial.h"
 
 namespace {
@@ -40,6 +41,14 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
         out += i + 2 < bytes.size() ? kAlphabet[chunk & 63] : '=';
     }
     return out;
+}
+
+// File names come from tables, replies and the download list: one that would leave its folder is refused here, for
+// every caller at once, and the refusal is logged.
+bool isSafeFile(const std::string& folder, const std::string& file) {
+    if (patch::isSafeResourceName(file)) return true;
+    engine::log(">> skipped a file name that leaves its folder: %s / %s", folder.c_str(), file.c_str());
+    return false;
 }
 
 }  // namespace
@@ -84,15 +93,18 @@ std::string PivUtility::resourceRootNoSlash() {
 }
 
 std::string PivUtility::getResourceFilePath(const std::string& folder, const std::string& file) {
+    if (!isSafeFile(folder, file)) return {};
     return resourceRootNoSlash() + folder + "/" + file;
 }
 
 bool PivUtility::isExistFile(const std::string& folder, const std::string& file) {
-    return access(getResourceFilePath(folder, file).c_str(), F_OK) == 0;
+    const std::string path = getResourceFilePath(folder, file);
+    return !path.empty() && access(path.c_str(), F_OK) == 0;
 }
 
 bool PivUtility::isExistFileDelete(const std::string& folder, const std::string& file) {
     const std::string path = getResourceFilePath(folder, file);
+    if (path.empty()) return false;
     engine::log(">> isExistFileDelete -> %s", path.c_str());
     if (access(path.c_str(), F_OK) != 0) return false;
     unlink(path.c_str());
@@ -102,7 +114,7 @@ bool PivUtility::isExistFileDelete(const std::string& folder, const std::string&
 bool PivUtility::isExistResourceFile(const std::string& folder, const std::string& file, bool reserve,
                                      engine::Object* target, std::function<void()> callback, bool skipWhenQueued) {
     cPatchManager* patches = cPatchManager::GetInstance();
-    if (!patches) return false;
+    if (!patches || !isSafeFile(folder, file)) return false;
     if (isExistFile(folder, file) &&
         getCRC32(getResourceFilePath(folder, file).c_str()) == patches->getCRC(folder, file)) {
         return true;
@@ -113,6 +125,8 @@ bool PivUtility::isExistResourceFile(const std::string& folder, const std::strin
 }
 
 bool PivUtility::isExistResourceDeleteFile(const std::string& folder, const std::string& file) {
+    // A name that leaves its folder is neither deleted nor asked for.
+    if (!isSafeFile(folder, file)) return false;
     if (!isExistFile(folder, file)) return true;
     const std::string path = getResourceFilePath(folder, file);
     cPatchManager* patches = cPatchManager::GetInstance();

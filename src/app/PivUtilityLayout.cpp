@@ -84,13 +84,15 @@ void PivUtility::setLabelTTFLine(const std::string& text, engine::LabelTTF*, int
     for (int line = 0;; ++line) {
         const std::size_t end = text.find('[', start);
         const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        auto label =
-            engine::LabelTTF::create(piece, kLineFont, float(fontSize), engine::Size{kLineWidth, float(fontSize + 2)},
-                                     engine::TextHAlignment::Center);
+        // A line is as high as its letters, those below the line included; its top stays where a box of the font
+        // size and two points puts it, which was too low for them.
+        auto label = engine::LabelTTF::create(piece, kLineFont, float(fontSize), engine::Size{kLineWidth, 0},
+                                              engine::TextHAlignment::Center);
         if (label) {
             label->setAnchorPoint({0.5f, 0});
             label->setColor(colour);
-            label->setPosition(position.x, position.y - float(line * step));
+            const float top = position.y - float(line * step) + float(fontSize + 2);
+            label->setPosition(position.x, top - label->getContentSize().height);
             parent->addChild(label);
         }
         if (end == std::string::npos) break;

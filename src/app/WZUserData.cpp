@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* kSocialIdDefault = "client_user_social_id";
-constexpr std::size_t kLabelBuffer = 256;  // the longest text a label is cut from, terminating zero included
+constexpr std::size_t kLabelBuffer = WZUserData::kMaxNicknameBytes + 1;  // terminating zero included
 constexpr int kDots = 3;
 
 bool isLeadByte(unsigned char byte) {
@@ -45,6 +45,15 @@ void WZUserData::SetUserInfoData(const CurrentUserProfile& profile) {
     if (cFriendManager* friends = cFriendManager::sharedFriendManager()) {
         friends->addPhotoList(getSocialID(), getSocialPicPath());
     }
+}
+
+bool WZUserData::isNicknameForTheWire(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNicknameBytes) return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '&' || c == '=' || byte < 0x20 || byte == 0x7F) return false;
+    }
+    return true;
 }
 
 // The walk counts every byte of 0x80 or above as the start of a three-byte character worth two columns; the cut

@@ -7,7 +7,9 @@
 // thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class CurrentUserProfile;
@@ -152,6 +154,13 @@ public:
     // The text shortened for a label: at most about `count` columns, a three-byte character counting as two,
     // followed by "...". The cut never falls inside a UTF-8 character.
     static std::string cutHangle(std::string text, int count);
+
+    // The longest nickname in bytes: what a label holds.
+    static constexpr std::size_t kMaxNicknameBytes = 255;
+    // True when a nickname the player typed reaches the server as typed: not empty, at most kMaxNicknameBytes, and
+    // without the separators of a request's pairs ("&", "=") or control characters. The request bodies do not
+    // escape their values, so any other name is refused where it is entered.
+    static bool isNicknameForTheWire(std::string_view name);
 
 private:
     std::string m_socialNickName;

@@ -243,8 +243,7 @@ void DecoPopPoint::updatePoint(engine::Node* sprite, bool onlyWhenMoved) {
     floor().forgetPaths();
     PivGameData* state = PivGameData::sharedData();
     const int before = int(state->getGuestMaxNumberPerHour());
-    resetFurnitureAccessibleFlag();
-    removeAllDecoFurnitures();
+    forgetDecorations();
     setPopPointWithShopDeco();
     if (m_pDecoPop && m_pDecoPop->getM_decoPopPointUI())
         m_pDecoPop->getM_decoPopPointUI()->UpdateDecoPointGauge(m_pDecoPop->getPopPointPercent());

@@ -52,6 +52,12 @@ public:
     engine::Array* getAllDecoFurnitures();
     void removeAllDecoFurnitures();
     void resetFurnitureAccessibleFlag() { m_isAccessibleFlagSet = false; }
+    // Forgets the cached decorations and their reachability, for a layout change or a reload of the pieces; the
+    // next use takes them from the map again.
+    void forgetDecorations() {
+        resetFurnitureAccessibleFlag();
+        removeAllDecoFurnitures();
+    }
     // The four diagonal neighbours of the piece's tile (odd rows lie half a tile to the right).
     engine::RefPtr<engine::Array> getArroundPoints(Furniture* furniture);
     // A cell holding one door, window or rug and nothing else can be walked over.

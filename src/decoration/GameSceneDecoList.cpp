@@ -44,6 +44,7 @@ constexpr int kStartColumns = 30;
 constexpr int kItemPitch = 135;
 constexpr int kThemePitchX = 238, kThemePitchY = 59, kThemesPerColumn = 4;
 constexpr int kExtendPitch = 158;
+constexpr int kExtendCellsShown = 3;  // of 158 points in the panel's 480
 constexpr float kGaugeWidth = 82;
 constexpr int kTutorialStepOfList = 12;
 constexpr int kTutorialMarkZ = 432;
@@ -372,6 +373,7 @@ void GameSceneDecoList::ResetExtendDPList() {
     CIsometricMap* map = m_pGameScene ? m_pGameScene->getM_isometricManager() : nullptr;
     const int current = map ? map->getTempShopLevelX(data->getM_shopSizeX(), data->getM_shopSizeY()) : 0;
     const int level = WZUserData::sharedWZUserData()->getServerLevel();
+    int firstToBuy = -1;
     for (int r = kFirstExtensionRow; r < count; ++r) {
         auto* row = rows->at<engine::Dictionary>(std::size_t(r));
         auto cell = engine::make<ShopDecoExtendDP>();
@@ -383,7 +385,12 @@ void GameSceneDecoList::ResetExtendDPList() {
             state = ShopDecoExtendDP::kLocked;
         cell->setShopExtend(row, state);
         m_pScroll->addItem(cell.get());
+        if (state != ShopDecoExtendDP::kDone && firstToBuy < 0) firstToBuy = r - kFirstExtensionRow;
     }
+    // The list opens at the next size the shop can grow to, not at sizes it has long had: a list of done cells
+    // alone would not show what there is to buy. Its end still fills the window.
+    const int cells = count - kFirstExtensionRow;
+    if (firstToBuy > 0) m_pScroll->setMoveCurrentIndex(std::min(firstToBuy, std::max(cells - kExtendCellsShown, 0)));
     showExtendDPList();
 }
 

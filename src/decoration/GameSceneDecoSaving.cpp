@@ -214,11 +214,13 @@ void GameSceneDeco::touchEndedButtonCompleteBuyingItem() {
     if (!shopAreaSavable(tiles.get(), furniture.get())) return;
     CPannelDP* catalogue = scene->getM_pannelDP();
     engine::Array* changes = catalogue ? catalogue->getInOut() : nullptr;
+    // The records take their pieces' present cells first: a piece taken from the inventory and then moved goes
+    // out at the cell it stands on, not at the one it first came out on.
+    engine::RefPtr<engine::Array> moved = getSaveXY();
     auto moves = engine::Array::create();
     appendInventoryMoves(moves.get());
     auto purchases = engine::Array::create();
     getPurchaseItemList(purchases.get());
-    engine::RefPtr<engine::Array> moved = getSaveXY();
 
     auto newObjects = engine::Array::create();
     auto purchasesOf = [&](engine::Array* list, const char* mode) {

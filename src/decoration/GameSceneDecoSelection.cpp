@@ -147,11 +147,12 @@ void GameSceneDeco::touchMoved(engine::Point point) {
                 }
             }
         }
-        if (best.x == 0 && best.y == 0) return;
+        // With no tile under the finger nothing is placed, but the drag picture below still follows the finger.
+        const bool onTile = best.x != 0 || best.y != 0;
         const int column = int(best.x), row = int(best.y);
-        if (isRealFurnitureSelected()) {
+        if (onTile && isRealFurnitureSelected()) {
             if (isMovableShopTile(best)) moveObject(point, column, row);
-        } else if (m_isItemDragging && m_gameScene && m_gameScene->getM_pannelDP() && m_isTouching) {
+        } else if (onTile && m_isItemDragging && m_gameScene && m_gameScene->getM_pannelDP() && m_isTouching) {
             if (map->isShopArea(column, row)) generateObject(point, column, row, false);
         }
     }

@@ -184,6 +184,10 @@ void ShopDecoExtendDP::GeneratespriteBuy() {
 }
 
 void ShopDecoExtendDP::GenerateSpriteComplete() {
+    // A size the shop has needs no popularity any more: its heart and count would read as a price.
+    for (engine::Node* part :
+         {static_cast<engine::Node*>(m_spDecoPop.get()), static_cast<engine::Node*>(m_lblDeco.get())})
+        if (part) part->setVisible(false);
     m_spPicture = picture("expand_shop_off", kDecoFolder, {17, 70});
     m_lblState = label("Perluasan toko selesai", 11, {0, 0}, {37, 17}, kRose);
     fitInside(m_lblState.get(), m_spBox.get());
@@ -193,7 +197,9 @@ void ShopDecoExtendDP::GenerateSpriteComplete() {
 
 void ShopDecoExtendDP::GenerateSpriteLock() {
     m_spPicture = picture("expand_shop", kDecoFolder, {17, 70});
-    m_spIcon = picture("lock_s", kUIFolder, {65, 35});
+    // The lock stands before its reason: at its own place, (65, 35), it would cover the popularity that a heart row
+    // needs.
+    m_spIcon = picture("lock_s", kUIFolder, {30, 16});
     m_lblState = label(MakeStr("Lebih dari level %d", getLevel()), 11, {0, 0}, {50, 17}, kRose);
     fitInside(m_lblState.get(), m_spBox.get());
     m_spBox->addChild(m_spPicture.get(), kPartZ);

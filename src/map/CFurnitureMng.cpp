@@ -1,6 +1,7 @@
 #include "map/CFurnitureMng.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Texture.h"
 
@@ -9,6 +10,7 @@
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "decoration/DecoPop.h"
 #include "map/CFurnitureData.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
@@ -67,8 +69,12 @@ bool CFurnitureMng::init() {
 }
 
 void CFurnitureMng::furnitureInit() {
-    if (GameScene* scene = PivUtility::getGameScenePtr())
+    if (GameScene* scene = PivUtility::getGameScenePtr()) {
         if (engine::Layer* layer = scene->getM_characterLayer()) layer->removeAllChildrenWithCleanup(true);
+        // The popularity point counts the pieces going now: the shop loaded next is searched afresh.
+        if (DecoPop* popularity = scene->getM_decoPop())
+            if (DecoPopPoint* point = popularity->getM_decoPopPoint()) point->forgetDecorations();
+    }
     if (m_furnitureObjectIDList) m_furnitureObjectIDList->removeAllObjects();
 }
 
@@ -376,12 +382,15 @@ void CFurnitureMng::setHangerCollect(int collected, int stock) {
 
     int minimum = 0;
     if (list.size() <= 4) {
-        int t = int(float(WZUserData::sharedWZUserData()->getServerLevel()) * 1.8f - 2.3f);
+        const int level = std::clamp(WZUserData::sharedWZUserData()->getServerLevel(), 0, PivGameData::kMaxLevel);
+        int t = int(float(level) * 1.8f - 2.3f);
         t = std::clamp(t, 5, 27);
         minimum = collected >= t ? t : 0;
     }
     const int total = PivGameData::sharedData()->getM_hangerCapacity();
-    const int overflow = std::max(collected + stock - total, 0);
+    // Counts come from the server: the sums are taken wide, so that no count can overflow them.
+    const int overflow = int(
+        std::clamp<long long>(static_cast<long long>(collected) + stock - total, 0, std::numeric_limits<int>::max()));
     bool kept = false;
     int spare = 0;
     auto show = [this](int id, HangerFillState state) {
@@ -403,7 +412,7 @@ void CFurnitureMng::setHangerCollect(int collected, int stock) {
                 remaining -= c;
                 show(list[i].id, HANGER_FILL_FULL);
             } else {
-                if (overflow != 0 && minimum == 0 && c < collected + remaining) collected = collected + remaining - c;
+                if (overflow != 0 && minimum == 0 && c - remaining < collected) collected -= c - remaining;
                 show(list[i].id, remaining > int(float(c) * 0.5f) ? HANGER_FILL_FULL : HANGER_FILL_HALF);
                 remaining = 0;
             }
@@ -435,7 +444,9 @@ void CFurnitureMng::setHangerCollect(int collected, int stock) {
             if (!kept) show(entry.id, HANGER_FILL_EMPTY);
             return;
         }
-        const int amount = int(float(entry.capacity) * ratio);
+        const double share = double(float(entry.capacity) * ratio);
+        const int amount =
+            share < double(std::numeric_limits<int>::max()) ? int(share) : std::numeric_limits<int>::max();
         if (collected >= amount) {
             icon(amount);
             show(entry.id, HANGER_FILL_EMPTY);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/patch/SafeResourcePath.h"
 #include "engine/Engine.h"
 #include "net/PVSsl.h"
 #include "net/ServerSettings.h"
@@ -39,18 +40,6 @@ constexpr double kStopCheckSeconds = 0.25;
 
 std::int64_t wholeSeconds() {
     return static_cast<std::int64_t>(std::floor(engine::Clock::get().now()));
-}
-
-// Names that would leave the folder they are unpacked or saved into.
-bool escapesFolder(const std::string& name) {
-    if (name.empty() || name.front() == '/') return true;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
-        if (name.compare(start, end - start, "..") == 0) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 bool endsWith(const std::string& text, std::string_view tail) {
@@ -113,7 +102,9 @@ int PVCurl::insertMsgQueue(PVNETMSG record) {
 
 void PVCurl::executeMsg(const PVNETMSG& record) {
     switch (record.kind) {
-        case PVNETMSG::Kind::Request: requestToSever(record.procedureIndex, record.body, record.requester); break;
+        case PVNETMSG::Kind::Request:
+            requestToSever(record.procedureIndex, record.body, record.requester, record.askedWord);
+            break;
         case PVNETMSG::Kind::Download:
             downloadDataFromWebAndSave(record.source, record.remotePath, record.localFolder);
             break;
@@ -121,16 +112,19 @@ void PVCurl::executeMsg(const PVNETMSG& record) {
     }
 }
 
-int PVCurl::requestToSeverAsync(int procedureIndex, const std::string& body, const void* requester) {
+int PVCurl::requestToSeverAsync(int procedureIndex, const std::string& body, const void* requester,
+                                const std::string& askedWord) {
     PVNETMSG record;
     record.kind = PVNETMSG::Kind::Request;
     record.procedureIndex = procedureIndex;
     record.body = body;  // whole, whatever its length
     record.requester = requester;
+    record.askedWord = askedWord;
     return insertMsgQueue(std::move(record));
 }
 
-int PVCurl::requestToSever(int procedureIndex, const std::string& body, const void* requester) {
+int PVCurl::requestToSever(int procedureIndex, const std::string& body, const void* requester,
+                           const std::string& askedWord) {
     const char* page = PVSsl::getProcedureName(procedureIndex);
     std::optional<std::string> reply = postDataToProcedure(page ? page : "", body);
     if (!reply) {
@@ -139,7 +133,7 @@ int PVCurl::requestToSever(int procedureIndex, const std::string& body, const vo
     }
     // Only the worker may wait for the main thread to free a reply slot; the main thread never waits for itself.
     const bool onWorker = m_worker.onWorkerThread();
-    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester, onWorker);
+    return PVSsl::sharedPVSsl()->insertMsgQueue(procedureIndex, *reply, requester, askedWord, onWorker);
 }
 
 std::optional<std::string> PVCurl::postDataToProcedure(const char* page, const std::string& body) {
@@ -221,7 +215,7 @@ int PVCurl::downloadDataFromWebToMobileMachine(const std::string& source, const 
     getDirName(remoteFolder, fileName, remotePath);
     if (remotePath.size() + kRemotePathReserve > kRemotePathLimit) return kRemotePathTooLong;
     if (localFolder.size() + remoteFolder.size() + 1 > kLocalPathLimit) return kLocalPathTooLong;
-    if (escapesFolder(fileName)) return kTransferFailed;
+    if (!patch::isSafeResourceName(fileName)) return kTransferFailed;
 
     const std::string url = source + remotePath;
     engine::log("download files save path : %s%s", localFolder.c_str(), fileName.c_str());
@@ -288,7 +282,7 @@ int PVCurl::unzipPivResourceFile(const std::string& zipName, const std::string& 
             whole = false;
             break;
         }
-        if (escapesFolder(entry->name)) {
+        if (!patch::isSafeResourceName(entry->name)) {
             engine::log("unzip: entry skipped, it leaves the folder");
             continue;
         }

@@ -22,6 +22,7 @@ struct PVNETMSG {
     int procedureIndex = 0;
     std::string body;  // whole, whatever its length
     const void* requester = nullptr;
+    std::string askedWord;  // the request's "mode", which its reply must answer
     std::string source, remotePath, localFolder;
 };
 
@@ -54,10 +55,13 @@ public:
     void deleteVariables();
 
     // Queues a post of the body to the page of the procedure index. The requester is only a non-null tag that
-    // travels with the reply. 1 when queued, 0 when the ring was full and the oldest record ran first.
-    int requestToSeverAsync(int procedureIndex, const std::string& body, const void* requester);
+    // travels with the reply, and so does the request's word, which the reply must answer. 1 when queued, 0 when
+    // the ring was full and the oldest record ran first.
+    int requestToSeverAsync(int procedureIndex, const std::string& body, const void* requester,
+                            const std::string& askedWord = {});
     // Posts the body and queues the reply (run by the worker).
-    int requestToSever(int procedureIndex, const std::string& body, const void* requester);
+    int requestToSever(int procedureIndex, const std::string& body, const void* requester,
+                       const std::string& askedWord);
     // One post to "<game server>/<page>.php", with retries; nothing when no connection could be made.
     std::optional<std::string> postDataToProcedure(const char* page, const std::string& body);
     std::optional<std::string> postDataToUrl(const std::string& url, const std::string& body);

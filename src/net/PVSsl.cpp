@@ -10,12 +10,19 @@
 #include "replies/PivCallBack.h"
 #include "replies/ReplyValues.h"
 #include "shopscene/GameScene.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
 
 constexpr std::array<const char*, 4> kProcedurePages = {"qx_call", "platform", "platformh", "enctest"};
 constexpr std::uint32_t kPacketCountLimit = 99'998;
+// The request words are short; a slot keeps room for any of them, so that taking turns allocates nothing.
+constexpr std::size_t kWordRoom = 32;
+
+// What a reply of at most kReplyLimit bytes can hold: every element, pair member and byte takes at least one byte
+// of it. Nesting is limited far below that; no reply of the protocol goes deeper than a few levels.
+constexpr std::size_t kReplyDepthLimit = 64;
+const msgpack::unpack_limit kReplyLimits(PVSsl::kReplyLimit, PVSsl::kReplyLimit / 2, PVSsl::kReplyLimit,
+                                         PVSsl::kReplyLimit, PVSsl::kReplyLimit, kReplyDepthLimit);
 
 MenuScene* titleScene() {
     return dynamic_cast<MenuScene*>(PivUtility::getMenuScene());
@@ -31,13 +38,18 @@ PVSsl* PVSsl::sharedPVSsl() {
 PVSsl::PVSsl() {
     // Every slot keeps its buffer, so that taking turns allocates nothing once the queue runs.
     for (std::size_t i = 0; i < kSlots; ++i) {
-        m_ring.pushWith([](Reply& slot) { slot.data.reserve(kReplyLimit); });
+        m_ring.pushWith([](Reply& slot) {
+            slot.data.reserve(kReplyLimit);
+            slot.askedWord.reserve(kWordRoom);
+        });
     }
     m_ring.clear();
     m_handling.data.reserve(kReplyLimit);
+    m_handling.askedWord.reserve(kWordRoom);
 }
 
-int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void* requester, bool mayWait) {
+int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void* requester, std::string_view askedWord,
+                          bool mayWait) {
     if (data.size() > kReplyLimit) data = data.substr(0, kReplyLimit);
     std::unique_lock lock(m_lock);
     if (m_overflow.empty()) {
@@ -48,6 +60,7 @@ int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void*
                 slot.procedureIndex = procedureIndex;
                 slot.data.assign(data);
                 slot.requester = requester;
+                slot.askedWord.assign(askedWord);
             });
             return 1;
         }
@@ -55,7 +68,7 @@ int PVSsl::insertMsgQueue(int procedureIndex, std::string_view data, const void*
     }
     // The main thread posting a record of a full request ring itself must not wait for itself. Its reply, and
     // every later one until the main thread has caught up, queue behind the ring, so that the order stays.
-    m_overflow.push_back(Reply{procedureIndex, std::string(data), requester});
+    m_overflow.push_back(Reply{procedureIndex, std::string(data), requester, std::string(askedWord)});
     return 1;
 }
 
@@ -96,32 +109,29 @@ bool PVSsl::extractMsgQueue(PVSSLMSG& out) {
         out.procedureIndex = slot.procedureIndex;
         out.data.assign(slot.data);
         out.requester = slot.requester;
+        out.askedWord.assign(slot.askedWord);
     });
     if (fromRing || m_overflow.empty()) return fromRing;
     const PVSSLMSG& next = m_overflow.front();
     out.procedureIndex = next.procedureIndex;
     out.data.assign(next.data);
     out.requester = next.requester;
+    out.askedWord.assign(next.askedWord);
     m_overflow.pop_front();
     return true;
 }
 
-void PVSsl::reportBrokenReply() {
+void PVSsl::reportBrokenReply(const Reply& reply) {
     PivGameData* data = PivGameData::sharedData();
     if (data->getM_isNetworkError()) return;
     data->setM_isNetworkError(true);
-    if (PivUtility::getGameScenePtr()) {
-        PopupManager::sharedManager()->pushPopupOneButton(kServiceUnstablePopup, nullptr);
-    } else if (MenuScene* title = titleScene()) {
-        // Popup 19 leads back through the shop scene, which the title scene does not have.
-        title->showUiforRSP(kTitleDisconnectState);
-    }
+    PivCallBack::sharedCallBack()->processFailedAnswer(reply.askedWord);
 }
 
 void PVSsl::executeMsg(const Reply& reply) {
     if (PivGameData::sharedData()->getM_isNetworkError()) return;
     if (reply.data.empty()) {
-        reportBrokenReply();
+        reportBrokenReply(reply);
         return;
     }
     if (!reply.requester) return;
@@ -130,24 +140,26 @@ void PVSsl::executeMsg(const Reply& reply) {
     msgpack::object_handle handle;
     try {
         std::size_t offset = 0;
-        handle = msgpack::unpack(reply.data.data(), reply.data.size(), offset);  // bytes behind it are ignored
+        // Bytes behind the first object are ignored.
+        handle = msgpack::unpack(reply.data.data(), reply.data.size(), offset, nullptr, nullptr, kReplyLimits);
     } catch (const msgpack::insufficient_bytes&) {
         engine::log(">> void unpack() -> insufficient bytes");
-        reportBrokenReply();
+        reportBrokenReply(reply);
         return;
     } catch (const std::exception&) {
+        // Malformed, or a header beyond the limits (an array of 4 294 967 295 elements in five bytes).
         engine::log(">> void unpack() -> malformed reply of %zu bytes", reply.data.size());
-        reportBrokenReply();
+        reportBrokenReply(reply);
         return;
     }
     if (handle.get().type != msgpack::type::MAP) {
         // An error page or anything else that is no reply map: as broken as a cut one.
         engine::log(">> void unpack() -> reply of %zu bytes is no map", reply.data.size());
-        reportBrokenReply();
+        reportBrokenReply(reply);
         return;
     }
     ReplyMap map(handle.get());
-    PivCallBack::sharedCallBack()->processWithRecivedData(&map);
+    PivCallBack::sharedCallBack()->processWithRecivedData(&map, reply.askedWord);
 }
 
 const char* PVSsl::getProcedureName(int procedureIndex) {

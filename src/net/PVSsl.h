@@ -2,9 +2,11 @@
 // inserts each reply; the title scene and the shop scene call pooling once a frame, which takes at most one reply,
 // reads it as MessagePack and hands the map to the reply dispatch.
 //
-// An empty, truncated or unreadable reply raises the player state's network-error flag and shows popup 19 (on
-// the title scene, which has no shop to go back to, its UI state 22); while the flag is up every reply is dropped.
-// A connection that the worker could not make is only recorded there; the next poll on the main thread reports it.
+// Each reply carries the word of its request. An empty, truncated or unreadable reply raises the player state's
+// network-error flag and is a failed answer of that request (see PivCallBack::processFailedAnswer); while the
+// flag is up every reply is dropped. A reply is read within limits that fit kReplyLimit bytes, so that a header
+// that promises more than the reply can hold is refused before anything is allocated for it. A connection that
+// the worker could not make is only recorded here; the next poll on the main thread reports it.
 #pragma once
 
 #include <atomic>
@@ -17,18 +19,19 @@
 
 #include "net/Ring.h"
 
-// One reply on its way to the main thread: the procedure index of its request, its bytes and the requester's tag.
+// One reply on its way to the main thread: the procedure index and the word of its request, its bytes and the
+// requester's tag.
 struct PVSSLMSG {
     int procedureIndex = 0;
     std::string data;
     const void* requester = nullptr;
+    std::string askedWord;
 };
 
 class PVSsl {
 public:
     static constexpr std::size_t kSlots = 15;
     static constexpr std::size_t kReplyLimit = 102'400;
-    static constexpr unsigned kServiceUnstablePopup = 19;
     static constexpr int kTitleDisconnectState = 22;
 
     using Reply = PVSSLMSG;
@@ -40,7 +43,8 @@ public:
 
     // Copies the reply into the next slot (at most kReplyLimit bytes). The worker (mayWait) waits while all slots
     // hold unread replies; another thread's reply then queues behind them. 0 when the worker is being stopped.
-    int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester, bool mayWait = true);
+    int insertMsgQueue(int procedureIndex, std::string_view data, const void* requester, std::string_view askedWord,
+                       bool mayWait = true);
     // The worker is being stopped: a worker waiting for a free slot gives its reply up.
     void stopWaiting();
     // Takes and handles at most one reply; main thread only.
@@ -62,7 +66,7 @@ public:
 private:
     // Takes the oldest reply into `out`; the caller holds the lock.
     bool extractMsgQueue(PVSSLMSG& out);
-    void reportBrokenReply();
+    void reportBrokenReply(const Reply& reply);
 
     std::mutex m_lock;
     std::condition_variable m_slotFreed;

@@ -97,10 +97,19 @@ int nextSequence() {
     return data->getM_requestSequence();
 }
 
-void send(const std::string& body, int procedureIndex) {
+// The request's word, which travels with it so that its reply can be checked against it: the "mode" of the first
+// pair of the key/value form, the "mode" member of the JSON form.
+std::string keyValueWord(const engine::Array& pairs) {
+    for (const auto& element : pairs)
+        if (auto* pair = dynamic_cast<const engine::Dictionary*>(element.get()); pair && pair->objectForKey("mode"))
+            return pair->valueForKey("mode");
+    return {};
+}
+
+void send(const std::string& body, int procedureIndex, const std::string& askedWord) {
     auto request = engine::make<RequestHTTP>();
     request->init();
-    request->requesToServer(body, procedureIndex);
+    request->requesToServer(body, procedureIndex, askedWord);
 }
 
 }  // namespace
@@ -199,7 +208,7 @@ void PivSendData::callCommonProcess() {
     body += WZUserData::sharedWZUserData()->getSocialID();
     body += "&authData=";
     body += loginTicket();
-    send(body, ProcedureIndex::KeyValue);
+    send(body, ProcedureIndex::KeyValue, keyValueWord(*state().m_arrSendPairs));
 }
 
 void PivSendData::callCommonProcess(int procedureIndex) {
@@ -220,6 +229,6 @@ void PivSendData::callCommonProcess(int procedureIndex) {
         body += urlencode(encryptString(json));
         engine::log(">>--callCommonProcess-encrypted->  #2 body of %zu bytes", body.size());
     }
-    send(body, procedureIndex);
+    send(body, procedureIndex, dictionary.valueForKey("mode"));
     engine::log("END #######################################################callCommonProcess");
 }

@@ -11,6 +11,6 @@ void RequestHTTP::requesToServer(engine::String* body, int procedureIndex) {
     requesToServer(body ? body->text() : std::string(), procedureIndex);
 }
 
-void RequestHTTP::requesToServer(const std::string& body, int procedureIndex) {
-    PVCurl::sharedPVCurl()->requestToSeverAsync(procedureIndex, body, this);
+void RequestHTTP::requesToServer(const std::string& body, int procedureIndex, const std::string& askedWord) {
+    PVCurl::sharedPVCurl()->requestToSeverAsync(procedureIndex, body, this, askedWord);
 }

@@ -14,5 +14,6 @@ public:
     void requesToServer(engine::String* body);
     // Queues the body for the page of the procedure index.
     void requesToServer(engine::String* body, int procedureIndex);
-    void requesToServer(const std::string& body, int procedureIndex);
+    // `askedWord` is the request's "mode": the reply has to answer it.
+    void requesToServer(const std::string& body, int procedureIndex, const std::string& askedWord = {});
 };

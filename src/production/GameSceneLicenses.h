@@ -107,7 +107,8 @@ public:
     void setLearnInProgress(bool on);
     bool getM_AddLicenseFree() const { return m_AddLicenseFree; }
     void setFocusLicenseNum(int licence) { m_focusLicense = licence; }
-    // The quest window's opening keeps the list where it was asked to start.
+    // Off: the list no longer jumps to the player's level once built; in focus mode it starts at the focused
+    // licence instead (the received orders open the book so on a licence the player has not learned).
     void setSkipLevelJump(bool skip) { m_skipLevelJump = skip; }
 
     // The answers of the server.

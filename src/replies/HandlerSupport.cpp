@@ -3,6 +3,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "app/title/MenuScene.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/PopupManager.h"
@@ -11,7 +12,12 @@ namespace replies {
 
 namespace {
 constexpr unsigned kServiceUnstablePopup = 19;
+constexpr int kTitleDisconnectState = 22;
+
+MenuScene* titleScene() {
+    return dynamic_cast<MenuScene*>(PivUtility::getMenuScene());
 }
+}  // namespace
 
 GameScene* shopScene() {
     return PivUtility::getGameScene();
@@ -31,10 +37,29 @@ void stepLoadingGauge(int from, int to, float seconds, int step) {
 }
 
 void showServiceUnstable() {
-    PopupManager::sharedManager()->pushPopupOneButton(kServiceUnstablePopup, nullptr);
+    PopupManager* popups = PopupManager::sharedManager();
+    if (shopScene() || !titleScene()) {
+        // Its OK leads back to the title scene and a new sign-in, so one on the stack is enough.
+        if (!popups->isShowing(kServiceUnstablePopup)) popups->pushPopupOneButton(kServiceUnstablePopup);
+    } else {
+        // The notice leads back through the shop scene, which the title scene does not have.
+        titleScene()->showUiforRSP(kTitleDisconnectState);
+    }
+}
+
+void storeTotals(const Totals& totals) {
+    PivGameData* state = PivGameData::sharedData();
+    if (totals.gold) state->setGold(*totals.gold);
+    if (totals.cash) state->setCash(static_cast<unsigned>(*totals.cash));
+    if (totals.exp) state->setEXP(static_cast<int>(*totals.exp));
+    if (totals.hearts) state->setSocialHeart(static_cast<int>(*totals.hearts));
 }
 
 void levelUpCheck(int level, bool unsignedCompare) {
+    if (level < 0 || level > PivGameData::kMaxLevel) {
+        engine::log("Level %d is no level of the tables: ignored", level);
+        return;
+    }
     WZUserData* profile = WZUserData::sharedWZUserData();
     const int stored = profile->getServerLevel();
     const bool higher = unsignedCompare ? static_cast<unsigned>(level) > static_cast<unsigned>(stored) : level > stored;

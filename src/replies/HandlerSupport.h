@@ -1,7 +1,8 @@
 // Small reads and steps that many reply handlers share.
 #pragma once
 
-#include <cstdlib>
+#include <climits>
+#include <optional>
 #include <string>
 
 #include "replies/PivCallBack.h"
@@ -16,19 +17,23 @@ inline bool isOk(PivCallBack& callBack, const ReplyMap* reply) {
     return callBack.getValueStringFromMap(reply, "return") == "OK";
 }
 
-// A value sent as a number or as decimal text; `fallback` when the key is absent or holds neither.
+// A value sent as a number or as decimal text; `fallback` when the key is absent or holds no 32-bit number.
 inline int numberOrText(PivCallBack& callBack, const ReplyMap* map, const std::string& key, int fallback = 0) {
-    const engine::String* text = callBack.getValueObjectPointFromMap(map, key);
-    return text ? std::atoi(text->text().c_str()) : fallback;
+    return static_cast<int>(callBack.getCheckedNumberFromMap(map, key, ReplyRanges::kInt).value_or(fallback));
 }
 inline long long numberOrTextLong(PivCallBack& callBack, const ReplyList* list, unsigned index) {
-    const engine::String* text = callBack.getElementObjectPointFromList(list, index);
-    return text ? std::atoll(text->text().c_str()) : 0;
+    return callBack.getCheckedNumberFromList(list, index, {LLONG_MIN, LLONG_MAX}).value_or(0);
 }
 inline int numberOrText(PivCallBack& callBack, const ReplyList* list, unsigned index) {
-    const engine::String* text = callBack.getElementObjectPointFromList(list, index);
-    return text ? std::atoi(text->text().c_str()) : 0;
+    return static_cast<int>(callBack.getCheckedNumberFromList(list, index, ReplyRanges::kInt).value_or(0));
 }
+
+// The player's totals as a reply carries them. Each is stored only when the reply holds a number the game can use
+// for it (see the checked getters); any other stays as it is.
+struct Totals {
+    std::optional<long long> gold = {}, cash = {}, exp = {}, hearts = {};
+};
+void storeTotals(const Totals& totals);
 
 // The running shop scene and its HUD; null outside the shop.
 GameScene* shopScene();
@@ -37,12 +42,14 @@ GameSceneUI* shopHud();
 // Moves the loading gauge from one percentage towards the next, as each step of the shop load does.
 void stepLoadingGauge(int from, int to, float seconds, int step);
 
-// The service-unstable notice. A reply that leaves the load unable to go on shows it, so that the player is
-// never left behind a loading screen that cannot end.
+// The service-unstable notice (popup 19; on the title scene its disconnected state). A reply that leaves the load
+// unable to go on shows it, so that the player is never left behind a loading screen that cannot end, and so does
+// a failed answer or a refusal that has no notice of its own. Shown once however many replies ask for it.
 void showServiceUnstable();
 
 // The level-up check shared by the money replies: a level above the profile's is stored and the level-up step
-// runs once, however many levels were gained. `unsignedCompare` compares as unsigned numbers.
+// runs once, however many levels were gained. `unsignedCompare` compares as unsigned numbers. A level that the
+// level tables do not hold (below 0 or above the last) changes nothing.
 void levelUpCheck(int level, bool unsignedCompare = false);
 
 // The HUD's gold, cash, experience and level labels, in that order.

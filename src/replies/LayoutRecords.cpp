@@ -1,9 +1,13 @@
 // Reading the tile and furniture lists of a layout reply into their record lists.
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/Engine.h"
+#include "map/CFurnitureData.h"
 #include "replies/ReplyValues.h"
 #include "replies/cMsgFurnitureData.h"
 #include "replies/cMsgTileMap.h"
@@ -13,15 +17,28 @@ namespace {
 constexpr int kGridColumns = 21;
 constexpr int kGridRows = 68;
 
-// An integer, or the decimal value of a text (the leading digits, as the C library reads them).
+std::optional<std::int32_t> in32Bits(long long value) {
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// An integer, or the decimal value of a text (the leading digits, as the C library reads them); nothing for any
+// other value and for a number that 32 bits do not hold.
 std::optional<std::int32_t> layoutValue(const msgpack::object& value) {
     switch (value.type) {
-        case msgpack::type::POSITIVE_INTEGER: return static_cast<std::int32_t>(value.via.u64);
-        case msgpack::type::NEGATIVE_INTEGER: return static_cast<std::int32_t>(value.via.i64);
+        case msgpack::type::POSITIVE_INTEGER:
+            return value.via.u64 > std::uint64_t(INT32_MAX) ? std::nullopt : in32Bits(std::int64_t(value.via.u64));
+        case msgpack::type::NEGATIVE_INTEGER: return in32Bits(value.via.i64);
         case msgpack::type::STR:
-            return static_cast<std::int32_t>(std::atoi(std::string(value.via.str.ptr, value.via.str.size).c_str()));
-        case msgpack::type::BIN:
-            return static_cast<std::int32_t>(std::atoi(std::string(value.via.bin.ptr, value.via.bin.size).c_str()));
+        case msgpack::type::BIN: {
+            const std::string text = value.type == msgpack::type::STR
+                                         ? std::string(value.via.str.ptr, value.via.str.size)
+                                         : std::string(value.via.bin.ptr, value.via.bin.size);
+            errno = 0;
+            const long long number = std::strtoll(text.c_str(), nullptr, 10);
+            if (errno == ERANGE) return std::nullopt;
+            return in32Bits(number);
+        }
         default: return std::nullopt;
     }
 }
@@ -107,6 +124,12 @@ FURNITURE_FIELD(getObjDirection, objDirection)
 void cMsgFurnitureData::addFurniture(tFURNITURE_DATA record) {
     if (!isLayoutCellInGrid(record.x, record.y)) {
         engine::log("cMsgFurnitureData: furniture outside the grid dropped (%d, %d)", record.x, record.y);
+        return;
+    }
+    // A piece is drawn and built from its catalogue row: a number that names none cannot stand in the shop. (With
+    // no catalogue loaded yet there is nothing to check against.)
+    if (CFurnitureData::getData() && !CFurnitureData::rowOf(record.objType)) {
+        engine::log("cMsgFurnitureData: furniture %d is no catalogue item, dropped", record.objType);
         return;
     }
     m_records.push_back(std::make_unique<tFURNITURE_DATA>(record));

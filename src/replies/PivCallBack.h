@@ -7,15 +7,33 @@
 // JSON procedures. The handlers themselves live beside the features whose state they update.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 
 struct ReplyMap;
 struct ReplyNumberMap;
 struct ReplyList;
+
+// The values a number from the server may take to be of use to the game; the checked getters give nothing for a
+// value outside them.
+struct ReplyRange {
+    long long low;
+    long long high;
+};
+namespace ReplyRanges {
+// Counts and amounts held in 32 bits: cash, hearts, experience, stock, keys, gold where it is read as 32 bits.
+inline constexpr ReplyRange kCount{0, INT_MAX};
+// Gold held in 64 bits.
+inline constexpr ReplyRange kGold{0, LLONG_MAX};
+// Any 32-bit value, for numbers whose meaning the handler checks itself.
+inline constexpr ReplyRange kInt{INT_MIN, INT_MAX};
+}  // namespace ReplyRanges
 
 class PivCallBack {
 public:
@@ -27,8 +45,17 @@ public:
     static void removeShardData();
     bool init();
 
-    // Dispatches one reply (null: the reply could not be read). The caller owns the map and frees it afterwards.
-    void processWithRecivedData(ReplyMap* reply);
+    // Dispatches one reply to `askedWord`, the word of the request it answers (null: the reply could not be read).
+    // The caller owns the map and frees it afterwards. A reply whose word is not the one asked, or whose handler
+    // stops on a value it cannot read, is a failed answer.
+    void processWithRecivedData(ReplyMap* reply, std::string_view askedWord);
+    // A failed answer to the request of `askedWord` (its reply could not be read, named another word or stopped
+    // its handler): the request's own failure path runs, its handler given the refusal kFailedAnswerWord, which
+    // releases whatever waits for it (the loading screen, a panel's question, the network lock, a touch lock);
+    // then the player is told with the service-unstable notice, once.
+    void processFailedAnswer(std::string_view askedWord);
+    // The refusal word of a failed answer; no server sends it, so every handler takes its general refusal branch.
+    static constexpr const char* kFailedAnswerWord = "NO_ANSWER";
 
     // Set by init, cleared by the start-up when it first obtains the dispatcher and by the "init" reply: a
     // dispatcher made again after the player went back to the title scene has it set.
@@ -48,6 +75,13 @@ public:
     std::unique_ptr<ReplyList> getValueListFromMap(const ReplyMap* map, const std::string& key);
     std::unique_ptr<ReplyMap> getValueMapFromMap(const ReplyMap* map, const std::string& key);
     std::unique_ptr<ReplyNumberMap> getValueLMapFromMap(const ReplyMap* map, const std::string& key);
+
+    // Checked numbers, for the values the game stores, counts or looks up with: an integer, a real (toward zero) or
+    // a decimal text, when it lies in the range. A missing key (logged as by getValueIntegerFromMap), a value of
+    // any other kind and a number outside the range (logged) give nothing, so that a handler that stores only
+    // what it is given leaves the stored value as it was.
+    std::optional<long long> getCheckedNumberFromMap(const ReplyMap* map, const std::string& key, ReplyRange range);
+    std::optional<long long> getCheckedNumberFromList(const ReplyList* list, unsigned index, ReplyRange range);
 
     // Getters over a number-keyed map.
     engine::String* getValuelongFromMap(const ReplyNumberMap* map, std::int64_t key);  // autoreleased

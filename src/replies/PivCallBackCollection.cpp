@@ -85,8 +85,7 @@ void PivCallBack::callBackAddPressLicCollectNo(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     if (replies::isOk(*this, reply)) {
         const auto data = getValueMapFromMap(reply, "data");
-        if (const engine::String* cash = data ? getValueObjectPointFromMap(data.get(), "cash") : nullptr)
-            PivGameData::sharedData()->setCash(static_cast<unsigned>(cash->intValue()));
+        if (data) replies::storeTotals({.cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
         if (CPannelCollection* detail = setDetail(replies::shopScene())) detail->LabelTTFWithCash();
         if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithCash();
         PivSendData::callGetPressLic();
@@ -146,9 +145,13 @@ void PivCallBack::callBackPurchaseCity(ReplyMap* reply) {
     const std::string word = getValueStringFromMap(reply, "return");
     if (word == "OK") {
         const auto data = getValueMapFromMap(reply, "data");
-        if (const engine::String* city = data ? getValueObjectPointFromMap(data.get(), "cityno") : nullptr)
-            state->setM_cityNo(city->intValue());
-        if (data) state->setGold(getValueLongLongFromMap(data.get(), "gold"));
+        if (data) {
+            // A city is one of the four malls; any other number leaves the city as it is.
+            if (const auto city =
+                    getCheckedNumberFromMap(data.get(), "cityno", {CityType::Multiplex, CityType::NewYork}))
+                state->setM_cityNo(static_cast<int>(*city));
+            replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", ReplyRanges::kGold)});
+        }
         CPannelLicCollection* map = scene ? scene->getM_pannelLicCollection() : nullptr;
         if (map && !map->getParent()) map = nullptr;
         if (map) map->LabelTTFWithGold();

@@ -48,12 +48,11 @@ void eachRecord(engine::Array* list, F&& f) {
         if (auto* record = dynamic_cast<engine::Dictionary*>(object)) f(*record);
 }
 
-// The four slot counts of a "getfslot" or "savefslot" answer; a missing key keeps the stored count.
+// The four slot counts of a "getfslot" or "savefslot" answer; a missing or impossible count keeps the stored one.
 void storeSlots(PivCallBack& callBack, const ReplyMap* data) {
     PivGameData* state = PivGameData::sharedData();
     auto read = [&](const char* key, int kept) {
-        const engine::String* text = callBack.getValueObjectPointFromMap(data, key);
-        return text ? textNumber(text) : kept;
+        return static_cast<int>(callBack.getCheckedNumberFromMap(data, key, ReplyRanges::kCount).value_or(kept));
     };
     state->setSlots(read("sewing", state->getM_slotSewing()), read("hanger", state->getM_slotHanger()),
                     read("dressroom", state->getM_slotDressRoom()), read("mannequin", state->getM_slotMannequin()));
@@ -109,10 +108,10 @@ void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap* reply) {
         const auto data = getValueMapFromMap(reply, "data");
         const auto info = data ? getValueListFromMap(data.get(), "info") : nullptr;
         if (data) {
-            PivGameData* state = PivGameData::sharedData();
-            state->setGold(static_cast<std::int64_t>(getValueDoubleFromMap(data.get(), "gold")));
-            state->setCash(unsigned(getValueIntegerFromMap(data.get(), "cash")));
-            state->setSocialHeart(getValueIntegerFromMap(data.get(), "heart"));
+            using namespace ReplyRanges;
+            replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", kGold),
+                                  .cash = getCheckedNumberFromMap(data.get(), "cash", kCount),
+                                  .hearts = getCheckedNumberFromMap(data.get(), "heart", kCount)});
         }
         CIsometricMap* map = scene->getM_isometricManager();
         // Each new object takes the id of the answer's entry at its own tile.
@@ -168,6 +167,10 @@ void PivCallBack::callBackBatchShopDPSetBuyingItem(ReplyMap* reply) {
             if (!scene->getM_isRelocateMode())
                 if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->initLabelTTF();
         }
+    } else if (scene) {
+        // The piece on the floor and the money taken for it are the client's alone: the notice leads to a new
+        // sign-in, which brings the server's layout and money back, and the mode is never closed over it.
+        replies::showServiceUnstable();
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
@@ -183,10 +186,10 @@ void PivCallBack::callBackShopExtend(ReplyMap* reply) {
                 if (quests->IsLiveQuestKind(QUEST_KIND_SHOP_EXTENDED))
                     quests->Change_Quest_Value(QUEST_KIND_SHOP_EXTENDED, side, 1);
             }
-            PivGameData* state = PivGameData::sharedData();
-            state->setGold(getValueLongLongFromMap(data.get(), "gold"));
-            state->setCash(unsigned(getValueIntegerFromMap(data.get(), "cash")));
-            state->setSocialHeart(getValueIntegerFromMap(data.get(), "heart"));
+            using namespace ReplyRanges;
+            replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", kGold),
+                                  .cash = getCheckedNumberFromMap(data.get(), "cash", kCount),
+                                  .hearts = getCheckedNumberFromMap(data.get(), "heart", kCount)});
             if (GameSceneUI* hud = replies::shopHud()) {
                 hud->LabelTTFWithGold();
                 hud->LabelTTFWithCash();
@@ -237,8 +240,7 @@ void PivCallBack::callBackSaveFSlot(ReplyMap* reply) {
     GameScene* scene = replies::shopScene();
     if (result == "OK") {
         if (const auto data = getValueMapFromMap(reply, "data")) {
-            if (const engine::String* cash = getValueObjectPointFromMap(data.get(), "cash"))
-                PivGameData::sharedData()->setCash(unsigned(textNumber(cash)));
+            replies::storeTotals({.cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
             if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithCash();
             storeSlots(*this, data.get());
         }

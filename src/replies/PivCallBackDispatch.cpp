@@ -7,14 +7,12 @@
 
 #include "app/PivUtility.h"
 #include "net/PivSendData.h"
+#include "replies/HandlerSupport.h"
 #include "replies/PivCallBack.h"
 #include "replies/ReplyValues.h"
 #include "shopscene/GameScene.h"
-#include "ui/popups/PopupManager.h"
 
 namespace {
-
-constexpr unsigned kServiceUnstablePopup = 19;
 
 template <class Group>
 Group* sharedGroup() {
@@ -240,26 +238,76 @@ PivCallBackSocial* PivCallBackSocial::sharedCallBack() {
     return sharedGroup<PivCallBackSocial>();
 }
 
-void PivCallBack::processWithRecivedData(ReplyMap* reply) {
+namespace {
+
+const Row* rowOf(std::string_view word) {
+    for (const Row& row : kModeTable)
+        if (row.word == word) return &row;
+    return nullptr;
+}
+
+// Runs the row's handler; false when it stopped on a value it could not read.
+bool handled(const Row& row, PivCallBack& callBack, ReplyMap* reply, GameScene* scene) {
+    try {
+        row.route(callBack, reply, scene);
+        return true;
+    } catch (const std::exception& error) {
+        engine::log(">> PivCallBack::processWithRecivedData -> [%s] not handled: %s", std::string(row.word).c_str(),
+                    error.what());
+        return false;
+    }
+}
+
+// The scene may have been replaced by the handler (back to the title scene): only the one found before is freed.
+void releaseLock(GameScene* scene) {
+    if (scene && PivUtility::getGameScenePtr() == scene) scene->setNetworkLock(false);
+}
+
+}  // namespace
+
+void PivCallBack::processWithRecivedData(ReplyMap* reply, std::string_view askedWord) {
     // A reply still on its way when the shop was left arrives on the title scene: no scene, no lock.
     GameScene* scene = PivUtility::getGameScenePtr();
     if (!reply) {
         engine::log(">> PivCallBack::processWithRecivedData -> data: nil !!");
-        if (scene) scene->setNetworkLock(false);
-        PopupManager::sharedManager()->pushPopupOneButton(kServiceUnstablePopup, nullptr);
+        processFailedAnswer(askedWord);
         return;
     }
+    // Every request is answered with its own word; a word without a row (a request the game only reports, such
+    // as "getranking" or "saveap") is taken as it comes, and only the lock is released.
     const std::string word = getValueStringFromMap(reply, "mode");
-    for (const Row& row : kModeTable) {
-        if (row.word != word) continue;
-        try {
-            row.route(*this, reply, scene);
-        } catch (const std::exception& error) {
-            // A value of an unexpected wire type ends this handler only; the game goes on.
-            engine::log(">> PivCallBack::processWithRecivedData -> [%s] not handled: %s", word.c_str(), error.what());
-        }
-        break;
+    if (word != askedWord) {
+        engine::log(">> PivCallBack::processWithRecivedData -> [%s] answered as [%s]", std::string(askedWord).c_str(),
+                    word.c_str());
+        processFailedAnswer(askedWord);
+        return;
     }
-    // The scene may have been replaced by the handler (back to the title scene); look it up again.
-    if (scene && PivUtility::getGameScenePtr() == scene) scene->setNetworkLock(false);
+    if (const Row* row = rowOf(word); row && !handled(*row, *this, reply, scene)) {
+        processFailedAnswer(askedWord);
+        return;
+    }
+    releaseLock(scene);
+}
+
+void PivCallBack::processFailedAnswer(std::string_view askedWord) {
+    GameScene* scene = PivUtility::getGameScenePtr();
+    engine::log(">> PivCallBack::processFailedAnswer -> [%s]", std::string(askedWord).c_str());
+    if (const Row* row = rowOf(askedWord)) {
+        // The refusal as the server would write it, in both forms: "return" for a key/value request, a "retCode"
+        // that is neither the text nor the number 0 for a JSON one.
+        msgpack::sbuffer buffer;
+        msgpack::packer<msgpack::sbuffer> packer(buffer);
+        packer.pack_map(3);
+        packer.pack("mode");
+        packer.pack(std::string(askedWord));
+        packer.pack("return");
+        packer.pack(kFailedAnswerWord);
+        packer.pack("retCode");
+        packer.pack(-1);
+        const msgpack::object_handle handle = msgpack::unpack(buffer.data(), buffer.size());
+        ReplyMap refusal(handle.get());
+        handled(*row, *this, &refusal, scene);
+    }
+    releaseLock(scene);
+    replies::showServiceUnstable();
 }

@@ -45,16 +45,12 @@ void PivCallBack::callBackSaveActivity(ReplyMap* reply) {
     if (!replies::isOk(*this, reply)) {
         if (getValueStringFromMap(reply, "return") == "DUPLOGIN") signedInElsewhere();
     } else if (const auto data = getValueListFromMap(reply, "data"); data && !data->empty()) {
-        const int gold = getElementIntergerFromList(data.get(), 0);
-        const int cash = getElementIntergerFromList(data.get(), 1);
-        const int exp = getElementIntergerFromList(data.get(), 2);
+        using ReplyRanges::kCount;
         const int level = getElementObjectPointFromList(data.get(), 3) ? getElementIntergerFromList(data.get(), 3) : 0;
-        const int hearts = getElementIntergerFromList(data.get(), 4);
-        PivGameData* state = PivGameData::sharedData();
-        state->setGold(gold);
-        state->setCash(static_cast<unsigned>(cash));
-        state->setEXP(exp);
-        state->setSocialHeart(hearts);
+        replies::storeTotals({.gold = getCheckedNumberFromList(data.get(), 0, kCount),
+                              .cash = getCheckedNumberFromList(data.get(), 1, kCount),
+                              .exp = getCheckedNumberFromList(data.get(), 2, kCount),
+                              .hearts = getCheckedNumberFromList(data.get(), 4, kCount)});
         replies::levelUpCheck(level);
         replies::refreshMoneyLabels();
         if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithHeart();
@@ -71,9 +67,8 @@ void PivCallBack::callBackSaveActivityNotLevelUp(ReplyMap* reply) {
     if (replies::isOk(*this, reply)) {
         const auto data = getValueListFromMap(reply, "data");
         if (data && !data->empty()) {
-            PivGameData* state = PivGameData::sharedData();
-            state->setGold(getElementIntergerFromList(data.get(), 0));
-            state->setEXP(getElementIntergerFromList(data.get(), 1));
+            replies::storeTotals({.gold = getCheckedNumberFromList(data.get(), 0, ReplyRanges::kCount),
+                                  .exp = getCheckedNumberFromList(data.get(), 1, ReplyRanges::kCount)});
             if (GameSceneUI* hud = replies::shopHud()) {
                 hud->LabelTTFWithExp();
                 hud->LabelTTFWithGold();
@@ -109,21 +104,18 @@ void PivCallBack::callBackUpdateSimul(ReplyMap* reply) {
     engine::log(">> PivCallBack::callBackUpdateSimul() reward gold OK");
     const int rewardExp = replies::numberOrText(*this, data.get(), 1);
     engine::log(">> PivCallBack::callBackUpdateSimul() reward exp OK");
-    const long long gold = replies::numberOrTextLong(*this, data.get(), 2);
+    const auto gold = getCheckedNumberFromList(data.get(), 2, ReplyRanges::kGold);
     engine::log(">> PivCallBack::callBackUpdateSimul() gold OK");
-    const int cash = replies::numberOrText(*this, data.get(), 3);
+    const auto cash = getCheckedNumberFromList(data.get(), 3, ReplyRanges::kCount);
     engine::log(">> PivCallBack::callBackUpdateSimul() cash OK");
-    const int exp = replies::numberOrText(*this, data.get(), 4);
+    const auto exp = getCheckedNumberFromList(data.get(), 4, ReplyRanges::kCount);
     engine::log(">> PivCallBack::callBackUpdateSimul() exp OK");
     const int level = replies::numberOrText(*this, data.get(), 5);
     engine::log(">> PivCallBack::callBackUpdateSimul() level OK");
     const int bonusGold = replies::numberOrText(*this, data.get(), 6);
     engine::log(">> PivCallBack::callBackUpdateSimul() bonus gold OK");
 
-    PivGameData* state = PivGameData::sharedData();
-    state->setGold(gold);
-    state->setCash(static_cast<unsigned>(cash));
-    state->setEXP(exp);
+    replies::storeTotals({.gold = gold, .cash = cash, .exp = exp});
     engine::log(">> PivCallBack::callBackUpdateSimul() setting OK");
     replies::levelUpCheck(level);
 
@@ -151,7 +143,7 @@ void PivCallBack::callBackUpdateSimul(ReplyMap* reply) {
 void PivCallBack::callBackEventReward(ReplyMap* reply) {
     if (!replies::isOk(*this, reply)) return;
     const auto data = getValueMapFromMap(reply, "data");
-    PivGameData::sharedData()->setCash(static_cast<unsigned>(getValueLongLongFromMap(data.get(), "cash")));
+    replies::storeTotals({.cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
     if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithCash();
 }
 
@@ -164,7 +156,7 @@ void PivCallBack::callBackMyDailyBonus(ReplyMap* reply) {
     if (replies::isOk(*this, reply)) {
         const auto data = getValueListFromMap(reply, "data");
         const int kind = replies::numberOrText(*this, data.get(), 0);
-        const int amount = replies::numberOrText(*this, data.get(), 1);
+        const int amount = static_cast<int>(getCheckedNumberFromList(data.get(), 1, ReplyRanges::kCount).value_or(0));
         GameSceneUI* hud = replies::shopHud();
         if (kind == kRewardGold) {
             PivGameData::sharedData()->addGold(amount);

@@ -1,5 +1,6 @@
 // The typed getters: how each wire type becomes a game value. The wire type of each field is the contract, so an
 // integer sent as digits reads 0 through an integer getter, and a real is never read as an integer by mistake.
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -85,7 +86,52 @@ std::string objectValue(const msgpack::object& value) {
     return {};
 }
 
+// The number a value stands for, if it is one that a signed 64-bit integer holds: an integer, a finite real
+// (toward zero) or a text of decimal digits with an optional minus sign and nothing else.
+std::optional<long long> numberOf(const msgpack::object& value) {
+    if (value.type == msgpack::type::POSITIVE_INTEGER) {
+        if (value.via.u64 > static_cast<std::uint64_t>(LLONG_MAX)) return std::nullopt;
+        return static_cast<long long>(value.via.u64);
+    }
+    if (value.type == msgpack::type::NEGATIVE_INTEGER) return static_cast<long long>(value.via.i64);
+    if (isReal(value)) {
+        // 2^63 and above, -2^63 and below, and NaN have no integer.
+        constexpr double kLimit = 9223372036854775808.0;
+        const double real = value.via.f64;
+        if (!(real > -kLimit && real < kLimit)) return std::nullopt;
+        return static_cast<long long>(real);
+    }
+    if (isRaw(value)) {
+        const std::string text = rawText(value);
+        long long number = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, number);
+        if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+        return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<long long> checked(const msgpack::object* value, ReplyRange range, const std::string& where) {
+    if (!value) return std::nullopt;
+    const auto number = numberOf(*value);
+    if (number && *number >= range.low && *number <= range.high) return number;
+    engine::log(">> checked number [%s]: no number from %lld to %lld, left as it was", where.c_str(), range.low,
+                range.high);
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<long long> PivCallBack::getCheckedNumberFromMap(const ReplyMap* map, const std::string& key,
+                                                              ReplyRange range) {
+    return checked(find(map, key, ">> getValueIntegerFromMap: NO_MATCH_FOR_KEY!"), range, key);
+}
+
+std::optional<long long> PivCallBack::getCheckedNumberFromList(const ReplyList* list, unsigned index,
+                                                               ReplyRange range) {
+    return checked(at(list, index), range, "element " + std::to_string(index));
+}
 
 std::string PivCallBack::getValueStringFromMap(const ReplyMap* map, const std::string& key) {
     const auto* value = find(map, key, ">> getValueStringFromMap: NO_MATCH_FOR_KEY!");

@@ -59,13 +59,11 @@ void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap* reply) {
         const auto data = getValueMapFromMap(reply, "data");
         const int code = std::atoi(getValueStringFromMap(data.get(), "fitem_cd").c_str());
         engine::log(">> fitem_cd = %d", code);
-        const long long gold = getValueLongLongFromMap(data.get(), "gold");
-        engine::log(">> gold = %lld", gold);
-        const int cash = getValueIntegerFromMap(data.get(), "cash");
-        engine::log(">> cash = %d", cash);
+        replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", ReplyRanges::kGold),
+                              .cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
         PivGameData* state = PivGameData::sharedData();
-        state->setGold(gold);
-        state->setCash(static_cast<unsigned>(cash));
+        engine::log(">> gold = %lld", static_cast<long long>(state->getM_gold()));
+        engine::log(">> cash = %d", static_cast<int>(state->getM_cash()));
         // A panel that has closed meanwhile is left out; the player state is settled all the same.
         if (isRefill(code)) {
             state->APCharge(code);
@@ -120,8 +118,8 @@ void PivCallBack::callBackSaveGoldKey(ReplyMap* reply) {
     PivGameData* state = PivGameData::sharedData();
     if (word == "OK") {
         const auto data = getValueMapFromMap(reply, "data");
-        if (getValueObjectPointFromMap(data.get(), "now_key")) {
-            state->setM_goldKey(std::int64_t(getValueIntegerFromMap(data.get(), "now_key")));
+        if (const auto now = getCheckedNumberFromMap(data.get(), "now_key", ReplyRanges::kCount)) {
+            state->setM_goldKey(*now);
             state->setM_todayKey(int(std::int32_t(state->getM_goldKey() - state->getM_keysShown())));
         }
         PivUtility::setGamePopupState(int(PopupState::MagicBox), true, true);
@@ -146,13 +144,14 @@ void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
     if (word == "OK") {
         const auto data = getValueMapFromMap(reply, "data");
         if (const auto level = getValueListFromMap(data.get(), "level_info"); level && !level->empty()) {
-            state->setGold(getElementIntergerFromList(level.get(), 0));
-            state->setCash(static_cast<unsigned>(getElementIntergerFromList(level.get(), 1)));
-            state->setEXP(getElementIntergerFromList(level.get(), 2));
+            using ReplyRanges::kCount;
+            replies::storeTotals({.gold = getCheckedNumberFromList(level.get(), 0, kCount),
+                                  .cash = getCheckedNumberFromList(level.get(), 1, kCount),
+                                  .exp = getCheckedNumberFromList(level.get(), 2, kCount)});
             const int reached =
                 getElementObjectPointFromList(level.get(), 3) ? getElementIntergerFromList(level.get(), 3) : 0;
             WZUserData* user = WZUserData::sharedWZUserData();
-            if (reached > user->getServerLevel()) {
+            if (reached > user->getServerLevel() && reached <= PivGameData::kMaxLevel) {
                 engine::log("Level UP:%d -> %d", user->getServerLevel(), reached);
                 user->setServerLevel(reached);
                 state->setM_isLevelUpPending(true);
@@ -167,11 +166,11 @@ void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
             engine::log("%d, %d", kind, value);
             PopupManager::sharedManager()->pushPopupOneButton(kBoxPrizePopup);
         }
-        if (const auto keys = getValueMapFromMap(data.get(), "goldkey_info");
-            keys && getValueObjectPointFromMap(keys.get(), "now_key")) {
-            const std::int64_t now = getValueIntegerFromMap(keys.get(), "now_key");
-            state->setM_goldKey(now);
-            state->setM_keysShown(now);
+        const auto keys = getValueMapFromMap(data.get(), "goldkey_info");
+        if (const auto now =
+                keys ? getCheckedNumberFromMap(keys.get(), "now_key", ReplyRanges::kCount) : std::nullopt) {
+            state->setM_goldKey(*now);
+            state->setM_keysShown(*now);
         }
         if (panel) {
             panel->LabelTTFWithKey();

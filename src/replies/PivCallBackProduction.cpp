@@ -1,7 +1,9 @@
 // The answers of clothing production: learning a licence, levelling one up with its materials, buying
 // materials, free materials, the instant sale of stock and the first hanger. Every answer ends up in the player
 // state, the HUD and, when it is open, the licence book or the material shop that asked.
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -57,11 +59,12 @@ void questHandOver(QUEST_KIND kind) {
     if (quests && quests->IsLiveQuestKind(kind)) quests->Change_Quest_Value(kind, id, 1);
 }
 
-void setMoney(long long gold, int cash, int exp) {
-    PivGameData* state = PivGameData::sharedData();
-    state->setGold(gold);
-    state->setCash(static_cast<unsigned>(cash));
-    state->setEXP(exp);
+// The [gold, cash, exp, ...] totals of an answer; each that is no usable number stays as it is.
+void setMoney(PivCallBack& callBack, const ReplyList* totals) {
+    using ReplyRanges::kCount;
+    replies::storeTotals({.gold = callBack.getCheckedNumberFromList(totals, 0, kCount),
+                          .cash = callBack.getCheckedNumberFromList(totals, 1, kCount),
+                          .exp = callBack.getCheckedNumberFromList(totals, 2, kCount)});
 }
 
 void setTodayCodes(const int (&codes)[kTodayCount]) {
@@ -91,29 +94,30 @@ void PivCallBack::callBackAddLicense(ReplyMap* reply) {
             if (book) book->ShowChargePopup(true);
         } else if (word == "DUPLOGIN") {
             showPopup(kSignedInElsewherePopup);
+        } else {
+            // The server may have charged or not: its notice leads to a new sign-in, which shows its money.
+            replies::showServiceUnstable();
         }
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
     const auto data = getValueMapFromMap(reply, "data");
-    PivGameData* state = PivGameData::sharedData();
-    // An absent total leaves the one held.
-    if (data && getValueObjectPointFromMap(data.get(), "cash"))
-        state->setCash(static_cast<unsigned>(getValueIntegerFromMap(data.get(), "cash")));
-    if (data && getValueObjectPointFromMap(data.get(), "gold"))
-        state->setGold(getValueIntegerFromMap(data.get(), "gold"));
+    // An absent or impossible total leaves the one held.
+    if (data) {
+        replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", ReplyRanges::kCount),
+                              .cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
+    }
     if (book && book->getM_AddLicenseFree()) {
         book->addLicense(0, false);
     } else if (data) {
         const int gained = std::atoi(getValueStringFromMap(data.get(), "getexp").c_str());
         const auto totals = getValueListFromMap(data.get(), "checklevel");
         if (totals && !totals->empty()) {
-            const int exp = getElementIntergerFromList(totals.get(), 2);
             const int level =
                 getElementObjectPointFromList(totals.get(), 3) ? getElementIntergerFromList(totals.get(), 3) : 0;
-            state->setEXP(exp);
+            replies::storeTotals({.exp = getCheckedNumberFromList(totals.get(), 2, ReplyRanges::kCount)});
             WZUserData* profile = WZUserData::sharedWZUserData();
-            const bool levelled = level > profile->getServerLevel();
+            const bool levelled = level > profile->getServerLevel() && level <= PivGameData::kMaxLevel;
             if (levelled) {
                 engine::log("Level UP:%d -> %d", profile->getServerLevel(), level);
                 profile->setServerLevel(level);
@@ -142,16 +146,16 @@ void PivCallBack::callBackMaterialLevelUp(ReplyMap* reply) {
             totals && !totals->empty()) {
             const int level =
                 getElementObjectPointFromList(totals.get(), 3) ? getElementIntergerFromList(totals.get(), 3) : 0;
-            setMoney(getElementIntergerFromList(totals.get(), 0), getElementIntergerFromList(totals.get(), 1),
-                     getElementIntergerFromList(totals.get(), 2));
+            setMoney(*this, totals.get());
             replies::levelUpCheck(level);
             replies::refreshMoneyLabels();
         }
         auto spendHearts = [&] {
-            // An absent count takes no heart.
-            if (!data || !getValueObjectPointFromMap(data.get(), "heart")) return;
+            // An absent or impossible count takes no heart.
+            const auto spent = data ? getCheckedNumberFromMap(data.get(), "heart", ReplyRanges::kCount) : std::nullopt;
+            if (!spent) return;
             PivGameData* state = PivGameData::sharedData();
-            state->setSocialHeart(state->getSocialHeart() - getValueIntegerFromMap(data.get(), "heart"));
+            state->setSocialHeart(static_cast<int>(std::max<long long>(state->getSocialHeart() - *spent, 0)));
             if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithHeart();
         };
         if (reachedMax) {
@@ -224,8 +228,10 @@ void PivCallBack::callBackMaterialPurchase(ReplyMap* reply) {
         // Nothing else will give the book back: it asks nothing over this notice.
         if (book && !shop) book->purchaseRefused();
         showPopup(kTodayChangedPopup);
-    } else if (book && !shop) {
-        book->purchaseRefused();
+    } else {
+        if (book && !shop) book->purchaseRefused();
+        // The server may have charged or not: its notice leads to a new sign-in, which shows its money.
+        replies::showServiceUnstable();
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
@@ -292,10 +298,10 @@ void PivCallBack::callBackSlicsale(ReplyMap* reply) {
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
-    setMoney(getElementIntergerFromList(data.get(), 0), getElementIntergerFromList(data.get(), 1),
-             getElementIntergerFromList(data.get(), 2));
+    setMoney(*this, data.get());
     const int level = getElementIntergerFromList(data.get(), 3);
-    if (WZUserData* profile = WZUserData::sharedWZUserData(); level > profile->getServerLevel()) {
+    if (WZUserData* profile = WZUserData::sharedWZUserData();
+        level > profile->getServerLevel() && level <= PivGameData::kMaxLevel) {
         profile->setServerLevel(level);
         PivGameData::sharedData()->LevelUp();
     }

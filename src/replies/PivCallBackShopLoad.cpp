@@ -1,6 +1,7 @@
 // The replies that finish loading a shop after its record: the owned licences, the materials, the staff, the
 // hanger stock, the order lists, and the money after a sewing run. Each moves the loading gauge on; the hanger
 // stock, the last of them, takes the loading screen away.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -281,7 +282,10 @@ void PivCallBack::callBackHangerStackLoad(ReplyMap* reply) {
     }
     const auto data = getValueListFromMap(reply, "data");
     const auto entries = isList(data.get(), 0) ? getElementListFromList(data.get(), 0) : nullptr;
-    const int collected = replies::numberOrText(*this, data.get(), 1);
+    using ReplyRanges::kCount;
+    // The sold amount waiting on the hangers and each stock count are counts; an entry whose count is none is left
+    // out, and the pieces are summed so that they never pass the largest count.
+    const int collected = static_cast<int>(getCheckedNumberFromList(data.get(), 1, kCount).value_or(0));
     engine::Array* stack = scene->getStackHanger();
     if (!stack) return;
     if (stack->count() > 0) stack->removeAllObjects();
@@ -292,10 +296,11 @@ void PivCallBack::callBackHangerStackLoad(ReplyMap* reply) {
         if (!isList(entries.get(), i)) continue;
         const auto entry = getElementListFromList(entries.get(), i);
         const int licence = replies::numberOrText(*this, entry.get(), 0);
-        const int count = replies::numberOrText(*this, entry.get(), 1);
+        const auto stock = getCheckedNumberFromList(entry.get(), 1, kCount);
         const auto* source =
             (licences && licence >= 0) ? licences->at<engine::Dictionary>(static_cast<std::size_t>(licence)) : nullptr;
-        if (!source) continue;
+        if (!source || !stock) continue;
+        const int count = static_cast<int>(std::min<long long>(*stock, kCount.high - pieces));
         auto record = engine::Dictionary::create();
         record->setString(std::to_string(licence), "LicenseNum");
         record->setObject(source->objectForKey("ImageName"), "ImageName");
@@ -354,19 +359,16 @@ void PivCallBack::callBackMakeSave(ReplyMap* reply) {
     engine::log(">> PivCallBack::callBackMakeSave() return OK");
     const auto data = getValueListFromMap(reply, "data");
     if (data && !data->empty()) {
-        const long long gold = replies::numberOrTextLong(*this, data.get(), 0);
+        const auto gold = getCheckedNumberFromList(data.get(), 0, ReplyRanges::kGold);
         engine::log(">> PivCallBack::callBackMakeSave() gold OK");
-        const int cash = replies::numberOrText(*this, data.get(), 1);
+        const auto cash = getCheckedNumberFromList(data.get(), 1, ReplyRanges::kCount);
         engine::log(">> PivCallBack::callBackMakeSave() cash OK");
-        const int exp = replies::numberOrText(*this, data.get(), 2);
+        const auto exp = getCheckedNumberFromList(data.get(), 2, ReplyRanges::kCount);
         engine::log(">> PivCallBack::callBackMakeSave() exp OK");
         const bool hasLevel = getElementObjectPointFromList(data.get(), 3) != nullptr;
         const int level = hasLevel ? replies::numberOrText(*this, data.get(), 3) : 0;
         if (hasLevel) engine::log(">> PivCallBack::callBackMakeSave() level OK");
-        PivGameData* state = PivGameData::sharedData();
-        state->setGold(gold);
-        state->setCash(static_cast<unsigned>(cash));
-        state->setEXP(exp);
+        replies::storeTotals({.gold = gold, .cash = cash, .exp = exp});
         engine::log(">> PivCallBack::callBackMakeSave() setting OK");
         if (hasLevel) replies::levelUpCheck(level, true);
         replies::refreshMoneyLabels();

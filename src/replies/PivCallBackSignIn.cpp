@@ -1,6 +1,8 @@
 // The sign-in reply: one shop owner's whole record. At sign-in it is the player's own shop; while the player
 // visits, the same reply brings the friend's shop and leaves the player's own economy alone.
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -300,11 +302,13 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
         if (const engine::String* value = getValueObjectPointFromMap(U, "dp_exp")) dpExp = value->intValue();
         if (const engine::String* value = getValueObjectPointFromMap(U, "dp_level")) dpLevel = value->intValue();
         data->setDPGame(dpLevel, dpExp);
-        profile->setServerLevel(getValueIntegerFromMap(U, "level"));
     }
+    // The level names a row of the level tables; any other number leaves the level as it is.
+    const std::optional<long long> recordLevel = getCheckedNumberFromMap(U, "level", {0, PivGameData::kMaxLevel});
+    if (own && recordLevel) profile->setServerLevel(static_cast<int>(*recordLevel));
 
     if (data->getM_isFirstUserInfo()) {
-        const int level = getValueIntegerFromMap(U, "level");
+        const int level = static_cast<int>(recordLevel.value_or(profile->getServerLevel()));
         profile->setServerID(userId);
         profile->setServerNickName(getValueStringFromMap(U, "nickname"));
         profile->setServerLevel(level);
@@ -343,12 +347,13 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
     data->setM_cityNo(CityType::Multiplex);
 
     if (own) {
-        data->setGold(getValueIntegerFromMap(U, "gold"));
-        data->setCash(static_cast<unsigned>(getValueIntegerFromMap(U, "cash")));
-        data->setEXP(getValueIntegerFromMap(U, "exp"));
+        using ReplyRanges::kCount;
+        replies::storeTotals({.gold = getCheckedNumberFromMap(U, "gold", kCount),
+                              .cash = getCheckedNumberFromMap(U, "cash", kCount),
+                              .exp = getCheckedNumberFromMap(U, "exp", kCount)});
         data->setM_Popularity(getValueFloatFromMap(U, "pop_point"));
         if (getValueIntegerFromMap(U, "before_level") < profile->getServerLevel()) scene->setM_isLevelUpPending(true);
-        data->setSocialHeart(getValueIntegerFromMap(U, "heart"));
+        replies::storeTotals({.hearts = getCheckedNumberFromMap(U, "heart", kCount)});
     }
 
     engine::log("callBackSetUserInfo 10");
@@ -360,7 +365,7 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
         if (map) map->MapDataLoad(data->getM_cityNo());
     }
     if (!own) {
-        data->setM_FriendLevel(getValueIntegerFromMap(U, "level"));
+        if (recordLevel) data->setM_FriendLevel(static_cast<int>(*recordLevel));
         data->setM_FriendExp(getValueIntegerFromMap(U, "exp"));
         data->setM_Popularity(getValueFloatFromMap(U, "pop_point"));
         if (map) {
@@ -419,10 +424,12 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
 
     if (own && profile->getServerLevel() >= kGoldKeyLevel) {
         if (const auto keys = getValueMapFromMap(D, "goldkey")) {
-            const int today = getValueIntegerFromMap(keys.get(), "today_key");
+            const int today = static_cast<int>(
+                getCheckedNumberFromMap(keys.get(), "today_key", ReplyRanges::kCount).value_or(data->getM_todayKey()));
             data->setM_isTodayKeyAvailable(today != 0);
             data->setM_todayKey(today);
-            const int now = getValueIntegerFromMap(keys.get(), "now_key");
+            const int now = static_cast<int>(
+                getCheckedNumberFromMap(keys.get(), "now_key", ReplyRanges::kCount).value_or(data->getM_goldKey()));
             data->setM_goldKey(now);
             data->setM_keysShown(now);
             if (now > kGoldKeysBeforeUnavailable) data->setM_isTodayKeyAvailable(false);
@@ -443,15 +450,18 @@ void PivCallBack::applyActionPoints(const ReplyMap* user) {
     GameScene* scene = replies::shopScene();
     PivGameData* data = PivGameData::sharedData();
     const int level = WZUserData::sharedWZUserData()->getServerLevel();
-    const int ap = replies::numberOrText(*this, user, "ap", static_cast<int>(data->getM_AP()));
-    const int since = replies::numberOrText(*this, user, "ap_time", 0);
+    // Points and seconds are counts; the refill below is summed wide and kept within 32 bits.
+    const int ap = static_cast<int>(
+        getCheckedNumberFromMap(user, "ap", ReplyRanges::kCount).value_or(static_cast<long long>(data->getM_AP())));
+    const int since = static_cast<int>(getCheckedNumberFromMap(user, "ap_time", ReplyRanges::kCount).value_or(0));
     const unsigned wait = PivGameData::getAddAPWaitTime(level);
     const unsigned interval = PivGameData::getAddAPinterval(level);
     const int period = static_cast<int>(wait / 1000);
     const int gain = interval ? static_cast<int>(wait / interval) : 0;
     const std::int64_t now = PivUtility::getCurrentTimeSecond();
     if (period > 0) {
-        data->setM_AP(ap + (since / period) * gain);
+        data->setM_AP(static_cast<int>(
+            std::min<long long>(ap + static_cast<long long>(since / period) * gain, ReplyRanges::kCount.high)));
         data->setM_lastAddAPtime(static_cast<int>(data->getM_AP()) > ap ? now - since % period : now - since);
     } else {
         data->setM_AP(ap);

@@ -2,6 +2,7 @@
 // profiles and shop visits; the player's account, invitations and their rewards, event and outside-service
 // rewards, push options and the profile photo.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,8 +64,12 @@ const std::string& at(const Row& row, std::size_t index) {
     static const std::string empty;
     return index < row.size() ? row[index] : empty;
 }
+// The element's decimal number; 0 for a text that holds no 32-bit number.
 int intAt(const Row& row, std::size_t index) {
-    return std::atoi(at(row, index).c_str());
+    const std::string text = at(row, index);
+    int number = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && stop == text.data() + text.size() ? number : 0;
 }
 
 // A record of one of the friend answers, the five elements member, user id, nickname, picture and level.

@@ -55,8 +55,8 @@ void PivCallBack::callBackHireStaff(ReplyMap* reply) {
     GameScene* scene = replies::shopScene();
     if (answer == "OK") {
         const auto data = getValueMapFromMap(reply, "data");
-        const int cash = data ? replies::numberOrText(*this, data.get(), "cash") : 0;
-        if (cash != 0) PivGameData::sharedData()->setCash(unsigned(cash));
+        const auto cash = data ? getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount) : std::nullopt;
+        if (cash && *cash != 0) replies::storeTotals({.cash = cash});
         PivSendData::callStaffListForPopup();
         advanceQuest(QUEST_KIND_STAFF_HIRED);
         return;

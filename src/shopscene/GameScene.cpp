@@ -11,6 +11,7 @@
 #include "characters/GCharacterManager.h"
 #include "characters/GameSceneAI.h"
 #include "decoration/DecoPop.h"
+#include "decoration/ThemeItemManager.h"
 #include "map/AStar.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
@@ -334,6 +335,8 @@ void GameScene::tearDownShop() {
     engine::TextureCache::shared().removeUnusedTextures();
     engine::log("BackToMenuScene 666");
 
+    // The next shop takes the theme list afresh.
+    ThemeItemManager::sharedData()->removeData();
     PivCallBack::removeShardData();
     PivGameData::removesharedData();
     EffectManager::releaseSharedMng();

@@ -117,6 +117,38 @@ TEST_F(Files, ResourcePathsAndExistence) {
     EXPECT_EQ(PivUtility::getImageFileFullPathJpg("Notice/n1"), "Notice/n1.jpg");
 }
 
+// Names from tables and replies that would reach a file outside the resource folder, in the forms that climb out
+// with "..", that start at the machine's root, or that a zero byte would cut short: no helper reads, deletes or
+// asks for that file, and it is still there afterwards.
+TEST_F(Files, FileNamesThatLeaveTheirFolderAreRefusedByEveryHelper) {
+    const std::string outside = m_folder / "outside.png";
+    apptest::writeFile(outside, "keep me");
+    const std::string climb = "../../../outside.png";  // from files/data/Notice
+    const std::string names[] = {climb,
+                                 "/" + climb,
+                                 "/../../../outside.png",
+                                 outside,
+                                 "a/../" + climb,
+                                 "..\\..\\..\\outside.png",
+                                 std::string("ok.png\0", 7) + "/../../../outside.png",
+                                 ""};
+    std::filesystem::create_directories(resourceRoot() + "Notice");  // so that the kernel would follow the climb
+    ASSERT_EQ(std::filesystem::weakly_canonical(resourceRoot() + "Notice/" + climb),
+              std::filesystem::weakly_canonical(outside));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(PivUtility::getResourceFilePath("/Notice", name), "");
+        EXPECT_FALSE(PivUtility::isExistFile("/Notice", name));
+        EXPECT_FALSE(PivUtility::isExistFileDelete("/Notice", name));
+        EXPECT_FALSE(PivUtility::isExistResourceDeleteFile("/Notice", name)) << "neither deleted nor asked for";
+        EXPECT_FALSE(PivUtility::isExistResourceFile("/Notice", name, false, nullptr, nullptr, false));
+        EXPECT_EQ(testsupport::readFile(outside), "keep me");
+    }
+    // A name with a sub-folder below the folder is still a name.
+    apptest::writeFile(resourceRoot() + "Notice/sub/inner.png", "x");
+    EXPECT_TRUE(PivUtility::isExistFile("/Notice", "sub/inner.png"));
+}
+
 engine::RefPtr<engine::Node> box(float width, float height, engine::Point position, engine::Point anchor) {
     auto node = engine::Node::create();
     node->setContentSize({width, height});
@@ -171,9 +203,12 @@ TEST_F(HitTests, EachBracketStartsALabelOneStepLower) {
         auto* label = dynamic_cast<engine::LabelTTF*>(parent->getChildren().at(i).get());
         ASSERT_TRUE(label) << i;
         EXPECT_EQ(label->getString(), lines[i]);
-        EXPECT_EQ(label->getPosition(), engine::Point(240, 100 - 12 * float(i))) << i;
+        // The line's top stands where a box of the font size and two points puts it; the box reaches down as far
+        // as the letters do, so that none is cut.
         EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0)) << i;
-        EXPECT_EQ(label->getDimensions(), engine::Size(450, 11)) << i;
+        EXPECT_FLOAT_EQ(label->getDimensions().width, 450) << i;
+        EXPECT_FLOAT_EQ(label->getPosition().x, 240) << i;
+        EXPECT_FLOAT_EQ(label->getPosition().y + label->getContentSize().height, 100 - 12 * float(i) + 11) << i;
         EXPECT_FLOAT_EQ(label->getFontSize(), 9) << i;
     }
 }

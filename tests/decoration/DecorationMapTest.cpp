@@ -22,6 +22,7 @@
 #include "decoration/GameSceneDecoProcess.h"
 #include "decoration/ShopItem.h"
 #include "map/CFurnitureData.h"
+#include "net/PivSendData.h"
 #include "shopscene/GameScene.h"
 
 namespace {
@@ -150,6 +151,55 @@ TEST_F(DecorationInTheShop, StoringAMachineTakesItsOwnEntryOutOfTheActionPointLi
     ASSERT_EQ(forAP->count(), 1u);
     EXPECT_EQ(PivUtility::valueForKeyInt("item_cd", forAP->at<engine::Dictionary>(0)), kGolden)
         << "the other machine still counts";
+}
+
+// An item picked from the list: its picture follows the finger also where no cell lies under the finger, so
+// that it never hangs behind where the finger last crossed the map.
+TEST_F(DecorationInTheShop, ThePickedItemsPictureFollowsTheFingerWhereNoCellLiesUnderIt) {
+    constexpr int kPlant = 3304;
+    registerPiece(FurnitureKind::Ordinary, kPlant);
+    writePicture("plant.png", 20, 30, {0, 160, 0, 255});
+    auto icon = engine::Sprite::create("plant.png");
+    ASSERT_TRUE(icon);
+    deco->setM_popupCategoryLocation(int(DecoLocation::Map));
+    deco->selectSmallSizeObject(kPlant);
+    deco->generateDragItem(icon.get());
+    ASSERT_NE(deco->getM_dragItem(), nullptr);
+    const float lift = deco->getM_dragItem()->getContentSize().height / 2;
+    ASSERT_GT(lift, 0);
+
+    for (const engine::Point finger : {engine::Point{-300, -200}, engine::Point{900, 700}}) {
+        deco->touchBegan(finger);
+        deco->touchMoved(finger);
+        const engine::Point shown = deco->getM_dragItem()->getPosition();
+        EXPECT_FLOAT_EQ(shown.x, finger.x);
+        EXPECT_FLOAT_EQ(shown.y, finger.y + lift) << "just above the finger";
+    }
+}
+
+// A machine taken from the inventory and then moved is sent out at the cell it stands on: the buying save brings
+// the records up to their pieces' cells before it writes the inventory moves. (No screen lets a machine be moved
+// between its coming out of the inventory and a buying save today.)
+TEST_F(DecorationInTheShop, AMachineTakenFromTheInventoryAndMovedGoesOutAtItsNewCell) {
+    constexpr int kWooden = 100;
+    GameScene& shop = *deco->getM_gameScene();
+    shop.initFurniture();
+    registerPiece(FurnitureKind::SewingMachine, kWooden);
+    const int machine = create(kWooden, FurnitureKind::SewingMachine, 1, 12, 34);
+    // Out of the inventory at (10, 30), never saved (no server id), and since moved to (12, 34).
+    shop.getM_machineDB()->addObject(
+        record({{"ID", std::to_string(machine)}, {"item_cd", "100"}, {"x", "10"}, {"y", "30"}}));
+
+    deco->touchEndedButtonCompleteBuyingItem();
+    std::string batch;
+    for (const auto& element : *PivSendData::getSendPairs())
+        if (auto* pair = dynamic_cast<engine::Dictionary*>(element.get()); pair && pair->objectForKey("batchinfo"))
+            batch = pair->valueForKey("batchinfo");
+    ASSERT_FALSE(batch.empty()) << "the buying save was sent";
+    EXPECT_NE(batch.find(R"({"act":"OUT","item_cd":"100","mode":"saveinven2","type":"1","x":"12","y":"34"})"),
+              std::string::npos)
+        << batch;
+    EXPECT_EQ(batch.find(R"("x":"10","y":"30")"), std::string::npos) << "never at the cell it left";
 }
 
 // The sort drop-down: its frame opens and closes it, an entry of the open bar becomes the catalogue's sort type and

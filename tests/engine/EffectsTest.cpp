@@ -1,5 +1,7 @@
 // Gauges, render targets, screenshots, particles and hand-drawn lines.
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "GLTestEnvironment.h"
 #include "engine/Clock.h"
@@ -212,6 +214,46 @@ TEST_F(Effects, ScreenListingShowsOnlyWhatTheScissorLetsThrough) {
                                    "Sprite\twhite.png\t8.0\t8.0\t4.0\t4.0",
                                }));
     EXPECT_EQ(AutoreleasePool::shared().pendingCount(), pending);
+}
+
+// A label's line adds where its letters are: as its box for a free label; aligned in a roomy box; reaching out of a
+// box too low for its lines, or too narrow for its longest word.
+TEST_F(Effects, ScreenListingTellsWhereALabelsLettersAreAndWhenItsBoxCutsThem) {
+    const std::string font = findSystemFontFile("Mplus1-Bold.otf");
+    const std::string text = "Jika memberikan rate maka lima kancing akan diberikan";
+    auto free = LabelTTF::create("OK", font, 12);
+    auto roomy = LabelTTF::create("OK", font, 12, Size{200, 40}, TextHAlignment::Right);
+    auto low = LabelTTF::create(text, font, 10, Size{80, 30}, TextHAlignment::Left);
+    auto narrow = LabelTTF::create("Selamatdatang", font, 10, Size{20, 0}, TextHAlignment::Left);
+    float y = 20;
+    for (auto* label : {free.get(), roomy.get(), low.get(), narrow.get()}) {
+        label->setAnchorPoint({0, 0});
+        label->setPosition(20, y);
+        m_root->addChild(label);
+        y += 70;
+    }
+    Director::shared().runWithScene(m_root);
+    const auto lines = screenListing();
+    ASSERT_EQ(lines.size(), 4u);
+    struct Box {
+        float x, y, width, height, letterX, letterY, letterWidth, letterHeight;
+    };
+    std::vector<Box> boxes;
+    for (const auto& line : lines) {
+        Box b{};
+        char kind[16], shown[64];
+        ASSERT_EQ(std::sscanf(line.c_str(), "%15[^\t]\t%63[^\t]\t%f\t%f\t%f\t%f\t%f\t%f\t%f\t%f", kind, shown, &b.x,
+                              &b.y, &b.width, &b.height, &b.letterX, &b.letterY, &b.letterWidth, &b.letterHeight),
+                  10)
+            << line;
+        boxes.push_back(b);
+    }
+    EXPECT_EQ(boxes[0].letterX, boxes[0].x);
+    EXPECT_EQ(boxes[0].letterWidth, boxes[0].width) << "a free label is its text";
+    EXPECT_GT(boxes[1].letterX, boxes[1].x + 150) << "right-aligned in its box";
+    EXPECT_LE(boxes[1].letterX + boxes[1].letterWidth, boxes[1].x + boxes[1].width + 0.1f);
+    EXPECT_GT(boxes[2].letterHeight, boxes[2].height) << "the lines need more than the box's 30 points";
+    EXPECT_GT(boxes[3].letterWidth, boxes[3].width) << "the word needs more than the box's 20 points";
 }
 
 constexpr const char* kSparkle = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,43 @@ TEST_F(UserDefaultTest, ADamagedFileStartsEmptyAndIsReplacedOnTheNextWrite) {
     EXPECT_EQ(defaults().getIntegerForKey("PatchVersion"), 2);
 }
 
+// A file damaged after the game wrote it (by the disk, another program, a full storage) gives back the values of its
+// last good copy, and the file itself is mended; only with the copy damaged too do the settings start empty.
+TEST_F(UserDefaultTest, ADamagedFileIsRestoredFromItsLastGoodCopy) {
+    std::string deep = "<plist><dict>";
+    for (int i = 0; i < 20'000; ++i) deep += "<key>k</key><dict>";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damages[] = {
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0 not settings", 23)},
+        {"cut", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>client_user_social_id</key><str"},
+        {"nested 20 000 deep", deep},
+        {"empty", ""},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        defaults().setStringForKey("client_user_social_id", "-4242");
+        defaults().setIntegerForKey("PatchVersion", 7);
+        defaults().flush();
+        writeFile(m_folder / "UserDefault.xml", damage.bytes);
+        restart();
+        EXPECT_EQ(defaults().getStringForKey("client_user_social_id", "A"), "-4242");
+        EXPECT_EQ(defaults().getIntegerForKey("PatchVersion"), 7);
+        ASSERT_TRUE(readPropertyListDictionary(m_folder / "UserDefault.xml")) << "the file is mended";
+    }
+
+    defaults().setStringForKey("client_user_social_id", "-4242");
+    std::filesystem::remove(m_folder / "UserDefault.xml");
+    restart();
+    EXPECT_EQ(defaults().getStringForKey("client_user_social_id", "A"), "-4242") << "a lost file comes back too";
+
+    writeFile(m_folder / "UserDefault.xml", "garbage");
+    writeFile(m_folder / "UserDefault.xml.last", "garbage");
+    restart();
+    EXPECT_EQ(defaults().getStringForKey("client_user_social_id", "A"), "A") << "with neither readable: empty";
+}
+
 TEST_F(UserDefaultTest, AChangeOfWritableFolderReadsThatFoldersValues) {
     defaults().setStringForKey("client_user_social_id", "first");
     TempFolder other;
@@ -166,7 +204,9 @@ TEST_F(UserDefaultTest, AKilledWriterLeavesTheOldOrTheNewFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             defaults().reload();
-            for (int generation = 1;; ++generation) {
+            // Each writer goes on after the last generation the one before it finished, so that every file the
+            // writers leave is one of the three states a generation passes through.
+            for (int generation = defaults().getIntegerForKey("check") + 1;; ++generation) {
                 defaults().setIntegerForKey("generation", generation);
                 defaults().setStringForKey("payload", std::string(kValueLength, char('a' + generation % 26)));
                 defaults().setIntegerForKey("check", generation);

@@ -75,8 +75,8 @@ TEST(Settings, RequestKeyHasABuildDefaultThatTheEnvironmentOverrides) {
 }
 
 TEST(Options, AllOptionsAreRead) {
-    const auto parsed =
-        parseOptions({"--data-dir", "/d", "--shop", "largest", "--headless", "--script", "-", "--seed", "42"});
+    const auto parsed = parseOptions(
+        {"--data-dir", "/d", "--shop", "largest", "--headless", "--script", "-", "--seed", "42", "--draw-every", "30"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionError>(parsed).message;
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.dataDir, "/d");
@@ -84,12 +84,14 @@ TEST(Options, AllOptionsAreRead) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.scriptFile, "-");
     EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.drawEvery, 30u);
     EXPECT_FALSE(options.help);
 
     const Options defaults = std::get<Options>(parseOptions({}));
     EXPECT_EQ(defaults.shop, ShopStart::New);
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());
+    EXPECT_EQ(defaults.drawEvery, 1u) << "every frame is drawn";
 }
 
 TEST(Options, BadOptionsAreRefusedWithAReason) {
@@ -100,6 +102,9 @@ TEST(Options, BadOptionsAreRefusedWithAReason) {
         {{"--seed", "12x"}, "not a whole number"},
         {{"--seed", "-3"}, "not a whole number"},
         {{"--seed"}, "--seed needs"},
+        {{"--draw-every", "0"}, "from 1 up"},
+        {{"--draw-every", "x"}, "from 1 up"},
+        {{"--draw-every"}, "--draw-every needs"},
         {{"--data-dir"}, "--data-dir needs"},
         {{"--script", ""}, "--script needs"},
     };

@@ -12,8 +12,11 @@
 #include "app/WZUserData.h"
 #include "engine/HostInterface.h"
 #include "net/ServerSettings.h"
+#include "rewards/CPannelScreenShot.h"
+#include "rewards/GameSceneOption.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -269,6 +272,39 @@ TEST_F(Hud, OrderNoticeCountsNewAndAcceptedOrdersFromLevel4) {
     hud.showOrderPopup();
     EXPECT_EQ(hud.orderCard(), nullptr);
     EXPECT_FALSE(hud.getM_isOrderPopupShown());
+}
+
+// The options' picture of the shop leaves out the counter of a full cleaning with the rest of the main menu; it
+// comes back with the menu.
+TEST_F(Hud, ThePictureOfTheShopLeavesTheCleaningCounterOut) {
+    m_shop->initUI();  // the scene's own HUD, which the options reach
+    GameSceneUI& hud = *m_shop->getGameUI();
+    hud.hideLoadingUI(false);
+    frame(15);
+    m_shop->startCleaning();
+    m_shop->getM_cleaningController()->startCleaningMode();
+    auto counterShown = [] {
+        for (const auto& item : screen())
+            if (item.isNamed("Image_UI_clean/clean_count.png")) return true;
+        return false;
+    };
+    frame();
+    ASSERT_TRUE(counterShown());
+
+    m_shop->onStartOption();
+    auto* options = dynamic_cast<GameSceneOption*>(m_shop->getChildByTag(int(PopupState::Option)));
+    ASSERT_NE(options, nullptr);
+    frame(15);
+    options->onBtnScreenShot();
+    frame(15);
+    screenshot("shop-picture");
+    EXPECT_FALSE(counterShown());
+
+    auto* picture = dynamic_cast<CPannelScreenShot*>(m_shop->getChildByTag(int(PopupState::Screenshot)));
+    ASSERT_NE(picture, nullptr);
+    picture->BackToGamePlay();
+    frame();
+    EXPECT_TRUE(counterShown());
 }
 
 TEST_F(Hud, MenuOpensAndATouchOnTheShopClosesIt) {

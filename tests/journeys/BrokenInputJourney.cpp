@@ -1,7 +1,7 @@
 // Input that is not what the game expects: replies with a member missing, of the wrong type or with a list cut
-// short; downloaded files and the login-key file cut or with bytes flipped; a program killed while it unpacks or
-// patches. Nothing may crash, trip the sanitizers or hang, and once the input is sound again the game starts
-// properly.
+// short, with a number that no game value can take or with a number left out; downloaded files and the login-key
+// file cut or with bytes flipped; a program killed while it unpacks or patches. Nothing may crash, trip the
+// sanitizers or hang, and once the input is sound again the game starts properly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include "server/ReplyFaults.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -81,11 +80,7 @@ TEST_P(MangledReplies, RandomPlayOnRepliesWithAPartChangedBreaksNothing) {
     constexpr int kEveryThird = 3;
     server.faults().breakReply(Service::Game, ReplyFault::kEveryName,
                                ReplyFault::mangled(broken.mangling, broken.seed).onlyEvery(kEveryThird));
-    testsupport::TempFolder stats("glimora-broken-input");
-    Player player(server, {.shop = broken.shop,
-                           .seed = broken.seed,
-                           .settings = {{"GLIMORA_FRAME_STATS", (stats.path() / "frames").string()},
-                                        {"GLIMORA_FRAME_STATS_SPARSE", "0:1000000"}}});
+    Player player(server, {.shop = broken.shop, .seed = broken.seed});
     std::mt19937_64 random(broken.seed);
     player.wait(10);
     constexpr double kPlaySeconds = 120;
@@ -104,8 +99,11 @@ std::vector<MangledCase> mangledCases() {
     const char* asked = std::getenv("GLIMORA_RANDOM_PLAY_SEEDS");
     const int seeds = asked ? std::max(1, std::atoi(asked)) : 1;
     using Mangling = ReplyFault::Mangling;
-    const std::pair<const char*, Mangling> manglings[] = {
-        {"MissingKey", Mangling::MissingKey}, {"WrongType", Mangling::WrongType}, {"ShortList", Mangling::ShortList}};
+    const std::pair<const char*, Mangling> manglings[] = {{"MissingKey", Mangling::MissingKey},
+                                                          {"WrongType", Mangling::WrongType},
+                                                          {"ShortList", Mangling::ShortList},
+                                                          {"OutOfRange", Mangling::OutOfRange},
+                                                          {"MissingNumber", Mangling::MissingNumber}};
     std::vector<MangledCase> all;
     for (int seed = 1; seed <= seeds; ++seed) {
         for (const auto& [name, mangling] : manglings) {
@@ -191,7 +189,7 @@ TEST_F(BrokenInput, AProgramKilledWhileUnpackingOrPatchingStartsProperlyNextTime
         // Slow downloads keep the patch in flight at the moment of the kill.
         server.faults().breakReply(Service::Content, "patch_new/Plist/plist.zip",
                                    ReplyFault::delayed(std::chrono::milliseconds(1500)));
-        Player player(server, {.shop = journey::Shop::Established});
+        Player player(server, {.shop = journey::Shop::Established, .dataStart = journey::DataStart::Empty});
         player.wait(moment.after);
         player.killAndRestartGame();
         server.faults().clear();

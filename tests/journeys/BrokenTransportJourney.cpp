@@ -21,9 +21,7 @@ using server::Service;
 using shopjourney::shows;
 
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
-constexpr const char* kList = "Image_UI/phone/main_back.png";
-constexpr const char* kPlant = "FurnitureIcon3304";  // a floor decoration
-constexpr int kPlantNumber = 3304;
+using shopjourney::kPlantNumber;
 // Long enough for many frames to pass waiting, shorter than the transport's own limit for one attempt.
 constexpr std::chrono::milliseconds kStall{10'000};
 
@@ -43,11 +41,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        // Today's attendance is taken already: its card would stand over every start.
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
+        takeTodaysAttendance();
     }
 
     // The game either shows something that can be answered (a popup's button) or has handed the shop over; a
@@ -62,16 +56,6 @@ protected:
             player->wait(0.5);
         }
         return false;
-    }
-
-    // How many furniture entries of the stored layout carry the catalogue number.
-    std::int64_t storedPieces(int objectNum) {
-        return server
-            .queryInteger(
-                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE json_extract(value, '$[2]') = " +
-                std::to_string(objectNum) + " AND " + shopjourney::kPlayersShop)
-            .value_or(-1);
     }
 
     // Signs in again with a sound transport: the top bar shows the server's gold and cash, the hanger gauge its
@@ -117,21 +101,6 @@ protected:
         expectTheServersShopAfterSigningInAgain();
         player->finish();
     }
-
-    void placePlant() {
-        player->tap("btn_menu");
-        player->tap("menu_8");
-        player->tap("menu_9");
-        player->expect(kList);
-        player->tap("furniture_tab_main_01");
-        player->tap("btn_menu_2");  // floor decorations
-        player->expect(kPlant);
-        const auto icon = player->find(kPlant);
-        ASSERT_TRUE(icon);
-        player->tap(icon->centreX(), icon->centreY());
-        player->drag(240, 120, 250, 150);
-        player->expect("btn_furnish");
-    }
 };
 
 // The load's requests are taken in two halves (every other one), so that each test stays within its time.
@@ -145,7 +114,7 @@ TEST_P(BrokenTransport, EachOddRequestOfTheLoad) {
 TEST_P(BrokenTransport, APurchase) {
     enter();
     const auto plants = storedPieces(kPlantNumber);
-    placePlant();
+    placeNewPlant();
     server.faults().breakReply(Service::Game, "batchshopdpset", GetParam().fault, 1);
     player->tap("btn_furnish");
     player->tap("Beli");
@@ -165,17 +134,7 @@ TEST_P(BrokenTransport, ALayoutSave) {
     enter();
     const auto plants = storedPieces(kPlantNumber);
     ASSERT_GT(plants, 0);
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_10");
-    player->expect("tip");
-    const auto plant = player->find("Furniture3304");
-    ASSERT_TRUE(plant);
-    const float x = plant->centreX(), y = plant->y + plant->height / 3;
-    player->tap(x, y);
-    player->expect("btn_furnish");
-    player->drag(x, y, x + 44, y - 22);
-    player->tap("btn_furnish");
+    moveAPlant();
     server.faults().breakReply(Service::Game, "batchshopdpset", GetParam().fault, 1);
     player->tap(455, 25);  // closing the mode saves the layout
     player->wait(std::chrono::duration<double>(kStall).count() + 5);

@@ -29,7 +29,7 @@ protected:
     // Enters, then comes back once more, so that the dirt of the long absence and its takings are gone and a
     // tap on the floor reaches the people.
     void enterTidyShop(const std::string& stock = {}) {
-        enter(Drawing::Sparse);
+        enter();
         setAccount("sold_away", "0");
         if (!stock.empty()) setAccount("stock", stock);
         player->restartGame();
@@ -137,7 +137,7 @@ TEST_F(Characters, ACustomerBuysFromTheHangersAndTheServerPricesTheSale) {
 }
 
 TEST_F(Characters, ACallIsAnsweredThePieceLeavesTheHangerAndTheBuyerLeavesWithABag) {
-    enter(Drawing::Sparse);
+    enter();
     server.recorder().clear();
     const auto before = hangerGauge(player->list());
     ASSERT_TRUE(before);
@@ -172,7 +172,7 @@ TEST_F(Characters, ACallIsAnsweredThePieceLeavesTheHangerAndTheBuyerLeavesWithAB
 }
 
 TEST_F(Characters, WithWingsTheStaffRunASaleCountsTwiceAndAtTheirEndWingsAndTheExtraRoomGo) {
-    enter(Drawing::Sparse);
+    enter();
     const auto plain = hangerGauge(player->list());
     ASSERT_TRUE(plain);
     {
@@ -438,7 +438,7 @@ TEST_F(Characters, ASlackingClerkTappedApologisesForTenGoldAndOneCaughtAtAnother
 }
 
 TEST_F(Characters, TradeKeepsComingAndTheHudAgreesWithTheServer) {
-    enter(Drawing::Sparse);
+    enter();
     for (int minute = 1; minute <= 3; ++minute) player->wait(60);
     EXPECT_GE(salesReported().size(), 2u) << "sales stopped coming";
     EXPECT_TRUE(settlesWithServerDuringTrade(30));
@@ -450,7 +450,7 @@ TEST_F(Characters, HalfAnHourOfTradeKeepsSellingAndNobodyStaysStuck) {
     std::string stock = "[";
     for (int licence = 0; licence < 20; ++licence) stock += (licence ? ",[" : "[") + std::to_string(licence) + ",5]";
     stock += "]";
-    enter(Drawing::Sparse);
+    enter();
     setAccount("stock", stock);
     // Back from the background the game asks for the hanger stock again.
     server.recorder().clear();

@@ -57,11 +57,14 @@ protected:
                                                     return server::GameReply::ok(server::ValueList{1, 1});
                                                 }});
         player = std::make_unique<Player>(
-            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+            server, journey::PlayerOptions{
+                        .shop = journey::Shop::Established, .drawEvery = drawEvery(), .allowMissingResources = true});
         enterShop();
     }
     // What a journey changes on the server before the player first signs in.
     virtual void beforeSignIn() {}
+    // A journey that compares screenshots draws every frame.
+    virtual unsigned drawEvery() const { return journey::kSparseDrawing; }
     void runOnServer(const std::string& sql) {
         auto transaction = server.database().begin();
         transaction.execute(sql);
@@ -673,9 +676,48 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
     player->finish();
 }
 
+// The shop's furniture is made again after a visit to a friend: the popularity point and the guests per hour are
+// those of the shop on screen, as after a new sign-in, not of the pieces that stood there before the visit.
+TEST_F(DecorationJourney, ThePopularityPointAfterAVisitToAFriendIsTheSameAsAfterSigningInAgain) {
+    // Orders from other players are not what this journey is about: their notices would cover the HUD.
+    runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('[]'))");
+    player->tap("btn_friend");
+    player->expect("card_normal");
+    player->wait(1);
+    const auto card = player->find("Sari");
+    ASSERT_TRUE(card) << "Sari has no card";
+    player->tap(card->centreX(), card->centreY() + 30);
+    player->expect("shop_info");
+    player->wait(2);
+    player->tap("btn_home");
+    player->expect("btn_friend");
+    for (int step = 0; step < 50 && player->sees("shop_info"); ++step) player->wait(0.2);
+    for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
+    player->wait(2);
+    const auto popularity = [&] {
+        openShopEdit();
+        player->expect("decopop_info");
+        const auto shownNow = popularityShown();
+        closeMode();
+        return shownNow;
+    };
+    const auto afterTheVisit = popularity();
+    ASSERT_TRUE(afterTheVisit);
+
+    player->restartGame();
+    enterShop();
+    const auto afterSigningIn = popularity();
+    ASSERT_TRUE(afterSigningIn);
+    EXPECT_GT(afterSigningIn->points, 0);
+    EXPECT_EQ(afterTheVisit->points, afterSigningIn->points);
+    EXPECT_EQ(afterTheVisit->guestsPerHour, afterSigningIn->guestsPerHour);
+    player->finish();
+}
+
 // The guests per hour follow the popularity point: 3600 s over ((2 / ln(point + 10)) x 55 - 3.5) x 0.624 x 0.7.
 // Without its plant the furnished shop's door, windows, show windows, mannequins and fitting room bring 50 points;
-// two gift decorations within reach bring 24 + 26 more. A shop of bare walls has none.
+// two gift decorations within reach bring 24 + 26 more, and the clerks' clothes 25. A shop of bare walls keeps only
+// the clothes' points.
 TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
     const auto popularityAfterSigningIn = [&] {
         player->restartGame();
@@ -699,14 +741,14 @@ TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
         std::string(kPlayersShop));
     const auto furnished = popularityAfterSigningIn();
     ASSERT_TRUE(furnished);
-    EXPECT_EQ(furnished->points, 100);
-    EXPECT_EQ(furnished->guestsPerHour, 414);
+    EXPECT_EQ(furnished->points, 125);
+    EXPECT_EQ(furnished->guestsPerHour, 435);
 
     keepOnly("json_extract(value, '$[3]') IN (2, 16)");  // the wall panels
     const auto bare = popularityAfterSigningIn();
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->points, 0);
-    EXPECT_EQ(bare->guestsPerHour, 186);
+    EXPECT_EQ(bare->points, 25);
+    EXPECT_EQ(bare->guestsPerHour, 300);
     player->finish();
 }
 
@@ -917,7 +959,12 @@ std::size_t differences(const std::vector<journey::Colour>& a, const std::vector
 // door stands two cells up and to the right of it. The finger stays down while the screen is looked at: under the
 // plant lies the marker of a free cell or, over the door's cell, that of a taken one, and the plant's picture
 // follows the finger either way.
-TEST_F(DecorationJourney, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
+class DecorationOnScreen : public DecorationJourney {
+protected:
+    unsigned drawEvery() const override { return journey::kEveryFrame; }
+};
+
+TEST_F(DecorationOnScreen, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
     openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);

@@ -229,7 +229,7 @@ TEST_F(Dressing, ClothesBoughtFromAStaffCardDressTheOwnerAndTheOldPieceComesBack
     EXPECT_EQ(account("gold"), goldBefore - 600);
     EXPECT_EQ(outfitSlot(staffField(0, 3), 9), "2");
 
-    // A second top replaces it: the pink one goes into the wardrobe.
+    // A second top replaces it: the pink one goes into the wardrobe too.
     player->tap(kFirstCellX + kColumn, kTopRowY);
     player->tap("Beli");
     player->expect("Beli item");
@@ -238,7 +238,8 @@ TEST_F(Dressing, ClothesBoughtFromAStaffCardDressTheOwnerAndTheOldPieceComesBack
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore - 600 - 1500);
     EXPECT_EQ(outfitSlot(staffField(0, 3), 9), "3");
-    EXPECT_EQ(wardrobe(), "[[9,2,1]]");
+    // The top the owner wore from the start (5) went in at the first purchase.
+    EXPECT_EQ(wardrobe(), "[[9,5,1],[9,2,1]]");
 
     // From the wardrobe it goes back on without payment, and the other one goes in.
     player->tap("character_tab_02");
@@ -249,7 +250,7 @@ TEST_F(Dressing, ClothesBoughtFromAStaffCardDressTheOwnerAndTheOldPieceComesBack
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore - 600 - 1500);
     EXPECT_EQ(outfitSlot(staffField(0, 3), 9), "2");
-    EXPECT_EQ(wardrobe(), "[[9,2,0],[9,3,1]]");
+    EXPECT_EQ(wardrobe(), "[[9,5,1],[9,2,0],[9,3,1]]");
     player->tap("btn_x");
     player->expect("btn_menu");
     player->finish();

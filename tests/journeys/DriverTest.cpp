@@ -4,12 +4,14 @@
 #include "support/GameServer.h"
 #include "support/Picture.h"
 #include "support/Player.h"
+#include "support/ScreenLayout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -35,8 +37,10 @@ std::filesystem::path fakeProgram() {
     return std::filesystem::path(source ? source : ".") / "tests/journeys/fakes/fake-play";
 }
 
+// The stand-in unpacks nothing: it starts on an empty data folder.
 PlayerOptions fakeOptions(PlayerOptions options = {}) {
     options.program = fakeProgram();
+    options.dataStart = journey::DataStart::Empty;
     return options;
 }
 
@@ -109,6 +113,7 @@ TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
     EXPECT_THAT(launch, HasSubstr("--data-dir " + player.dataFolder().string()));
     EXPECT_THAT(launch, HasSubstr("--shop established"));
     EXPECT_THAT(launch, HasSubstr("--seed 7"));
+    EXPECT_THAT(launch, HasSubstr("--draw-every 30")) << "a journey draws one frame in 30 unless it asks for all";
     EXPECT_THAT(launch, HasSubstr("--script -"));
     EXPECT_THAT(launch, HasSubstr("game=" + server.local().gameBaseUrl() + " "));
     EXPECT_THAT(launch, HasSubstr("platform=" + server.local().platformBaseUrl() + " "));
@@ -149,6 +154,37 @@ TEST_F(Driver, ListingAndScreenshotShowWhatTheProgramShows) {
     EXPECT_EQ(picture.width(), 4);
     EXPECT_EQ(picture.colourCount(), 2u);
     EXPECT_EQ(picture.pixel(1, 0), (journey::Colour{0xff, 0xe8, 0xd0, 0xff}));
+}
+
+// The layout check reads a listing: what is drawn after the frame stands over it and must stay inside, a label's
+// letters inside its box, and no two buttons over one another; a named exception is left out.
+TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/map.png\t0\t0\t480\t320\n"            // below the frame: not the panel's
+        "Sprite\tImage_UI/phone/back.png\t100\t60\t280\t200\n"        // the frame
+        "Label\tJudul\t120\t230\t60\t20\t130\t232\t40\t16\n"          // letters inside their box
+        "Sprite\tImage_UI/phone/icon_far.png\t40\t100\t56\t56\n"      // left of the frame
+        "Label\tTerlalu panjang\t120\t80\t60\t20\t120\t70\t60\t40\n"  // lines below the box
+        "Button\tImage_UI/phone/btn_ok.png\t150\t70\t90\t30\n"
+        "Button\tImage_UI/phone/btn_no.png\t220\t70\t90\t30\n"    // over the OK
+        "Button\tImage_UI/phone/btn_x.png\t360\t240\t30\t30\n");  // on the corner
+    const auto faults = journey::layoutFaults(items, {.frame = "back"});
+    const auto named = [&](const std::string& what) {
+        return std::ranges::count_if(faults, [&](const std::string& f) { return f.find(what) != std::string::npos; });
+    };
+    EXPECT_EQ(faults.size(), 4u) << journey::describeFaults(faults);
+    EXPECT_EQ(named("icon_far.png\" at (40.0, 100.0) 56.0 x 56.0 leaves"), 1);
+    EXPECT_EQ(named("\"Terlalu panjang\" at (120.0, 80.0) 60.0 x 20.0 cuts its text"), 1);
+    EXPECT_EQ(named("btn_ok.png\" at (150.0, 70.0) 90.0 x 30.0 and"), 1);
+    EXPECT_EQ(named("btn_x.png\" at (360.0, 240.0) 30.0 x 30.0 leaves"), 1);
+    EXPECT_EQ(named("map.png"), 0) << "what lies under the frame is not the panel's";
+    EXPECT_EQ(named("Judul"), 0);
+
+    const auto excused = journey::layoutFaults(
+        items, {.frame = "back", .exceptions = {{"btn_x", "on the corner"}, {"icon_far", "beside the window"}}});
+    EXPECT_EQ(excused.size(), 2u) << journey::describeFaults(excused);
+    EXPECT_EQ(journey::layoutFaults(items, {.frame = "btn_missing"}).size(), 1u) << "a frame not shown is a fault";
+    EXPECT_EQ(journey::layoutFaults(items, {}).size(), 2u) << "the whole window: the far icon and the corner are in it";
 }
 
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {

@@ -1,9 +1,10 @@
 // The first play of a new player, as tests/journeys/first-play.script writes it down: the script is played line by
-// line against the local server from an empty data folder, and the server holds what the player earned on the way.
+// line against the local server by a new player, and the server holds what the player earned on the way.
 // A player who left the tutorial at a saved step comes back to it there, and plays the script on from that step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,39 +100,50 @@ std::vector<ScriptLine> scriptLines() {
     return lines;
 }
 
+// A person on the floor may stand behind another who takes the tap (a customer calling for help): as a player
+// does, the tap is given again until what the script expects next shows.
+void tapPerson(Player& player, const std::string& person, const std::string& shown) {
+    constexpr int kTaps = 3;
+    constexpr double kLookSeconds = 2, kStep = 0.25;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        player.tap(person);
+        for (double waited = 0; waited < kLookSeconds; waited += kStep) {
+            if (player.sees(shown)) return;
+            player.wait(kStep);
+        }
+    }
+}
+
+// Plays the script's commands, leaving out comments and empty lines.
+void playLines(Player& player, const std::vector<ScriptLine>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& [number, line] = lines[i];
+        if (line.empty() || line.front() == '#') continue;
+        SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
+        std::string next;  // the next command
+        for (std::size_t j = i + 1; j < lines.size() && next.empty(); ++j)
+            if (!lines[j].text.empty() && lines[j].text.front() != '#') next = lines[j].text;
+        if (line.rfind("tap \"person ", 0) == 0 && next.rfind("expect ", 0) == 0) {
+            tapPerson(player, quoted(line), (quoted)(next));  // not the standard one
+            continue;
+        }
+        ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
+    }
+}
+
 // Plays the commands from the comment line that starts with `from` up to the one that starts with `to` (the end
 // of the script when `to` is empty).
 void playBetween(Player& player, const std::string& from, const std::string& to) {
     const auto lines = scriptLines();
     ASSERT_FALSE(lines.empty()) << scriptFile();
-    bool playing = false, courierNext = false;
-    for (const auto& [number, line] : lines) {
-        if (!playing) {
-            playing = line.rfind(from, 0) == 0;
-            continue;
-        }
-        if (!to.empty() && line.rfind(to, 0) == 0) return;
-        if (line.empty() || line.front() == '#') {
-            courierNext = line.rfind("# Step 20", 0) == 0;
-            continue;
-        }
-        SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
-        // The script taps the courier where a first play finds him; a shop resumed later sees him walk elsewhere,
-        // so his cap is tapped where he stands.
-        if (courierNext && line.rfind("tap ", 0) == 0 && line.find('"') == std::string::npos) {
-            courierNext = false;
-            std::optional<journey::ScreenItem> courier;
-            for (const auto& person : shopjourney::peopleOn(player.list()))
-                if (person.role == "courier") courier = person.item;
-            if (courier) {
-                player.tap(courier->centreX(), courier->y + courier->height * 0.8f);
-                continue;
-            }
-        }
-        ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
-    }
-    ASSERT_TRUE(playing) << "the script has no line " << from;
-    ASSERT_TRUE(to.empty()) << "the script has no line " << to;
+    const auto start =
+        std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.text.rfind(from, 0) == 0; });
+    ASSERT_NE(start, lines.end()) << "the script has no line " << from;
+    const auto end = to.empty()
+                         ? lines.end()
+                         : std::find_if(start, lines.end(), [&](const auto& l) { return l.text.rfind(to, 0) == 0; });
+    ASSERT_TRUE(to.empty() || end != lines.end()) << "the script has no line " << to;
+    ASSERT_NO_FATAL_FAILURE(playLines(player, std::vector<ScriptLine>(start + 1, end)));
 }
 
 // The first text the script expects after the comment line that starts with `marker`.
@@ -147,35 +159,16 @@ std::string firstExpectAfter(const std::string& marker) {
     return {};
 }
 
-TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
+// The shop's people walk where the seed sends them: the script finds them on the screen, as a player does.
+class FirstPlay : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FirstPlay, ANewPlayerTapsThroughTheWholeTutorial) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
-    Player player(server);
-    std::ifstream script(scriptFile());
-    ASSERT_TRUE(script) << scriptFile();
-    std::string line;
-    int number = 0;
-    bool courierNext = false;
-    while (std::getline(script, line)) {
-        ++number;
-        if (line.empty() || line.front() == '#') {
-            courierNext = courierNext || line.rfind("# Step 20", 0) == 0;
-            continue;
-        }
-        SCOPED_TRACE("first-play.script:" + std::to_string(number) + ": " + line);
-        // Where the courier stops is drawn from the free floor, so his cap is tapped where he stands.
-        if (courierNext && line.rfind("tap ", 0) == 0 && line.find('"') == std::string::npos) {
-            courierNext = false;
-            std::optional<journey::ScreenItem> courier;
-            for (const auto& person : shopjourney::peopleOn(player.list()))
-                if (person.role == "courier") courier = person.item;
-            if (courier) {
-                player.tap(courier->centreX(), courier->y + courier->height * 0.8f);
-                continue;
-            }
-        }
-        ASSERT_TRUE(play(player, line)) << "a command the journey does not know";
-    }
+    Player player(server, {.seed = GetParam()});
+    const auto lines = scriptLines();
+    ASSERT_FALSE(lines.empty()) << scriptFile();
+    ASSERT_NO_FATAL_FAILURE(playLines(player, lines));
     player.finish();
     // Four chapters' bonuses end at level 4, and no chapter is open.
     EXPECT_EQ(shopValue(server, "level"), "4");
@@ -194,6 +187,9 @@ TEST(FirstPlayJourney, ANewPlayerTapsThroughTheWholeTutorial) {
     // The daily bonus waits until the tutorial is over: it was never asked for on the way.
     EXPECT_TRUE(server.requestsOf("dailycnt").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstPlay, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // The labels and pictures on the screen, for a failure's message.
 std::string shownAt(Player& player) {
@@ -259,7 +255,7 @@ TEST_P(ResumedTutorial, GoesOnAtTheSavedStepAndCanBeFinished) {
     if (r.savedStep == 4) {
         EXPECT_LT(waited, 8) << "step 4 waited as long as in a first play";
     }
-    playBetween(player, r.from, r.to);
+    ASSERT_NO_FATAL_FAILURE(playBetween(player, r.from, r.to));
     if (*r.to) player.expect(firstExpectAfter(r.to));
     player.finish();
     EXPECT_EQ(shopValue(server, "level"), std::to_string(r.level));
@@ -347,6 +343,38 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     player.tap("1 set");
     player.expect(firstExpectAfter("# Step 4 "));
     player.finish();
+}
+
+// A friend's order listed before the guide's: in the tutorial only the guide's order is shown, in the first card,
+// the one the arrow points at and the only one that answers then.
+TEST(FirstPlayJourney, TheGuidesOrderStandsInTheFirstCardBehindAFriendsOrder) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    GameServer server;
+    {
+        auto transaction = server.database().begin();
+        transaction.execute("INSERT INTO server_options (name, value) VALUES ('account tutorial step', '17')");
+        transaction.commit();
+    }
+    Player player(server);
+    player.expect(firstExpectAfter("# Step 17:"));
+    {
+        // The guide's order moves behind, as order 3; a friend (orderer 2) has placed the first.
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(json_set(state, '$.orders[1]', "
+            "json(json_set(json_extract(state, '$.orders[0]'), '$.row[0]', 3))), '$.orders[0].row[2]', '2') "
+            "WHERE user_id = (SELECT min(user_id) FROM shops)");
+        transaction.commit();
+    }
+    ASSERT_EQ(shopValue(server, "orders[0].row[2]"), "2");
+    ASSERT_EQ(shopValue(server, "orders[1].row[2]"), "11");
+    playBetween(player, "# Step 17:", "# Step 19:");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"))
+        << "the first card did not answer; the screen shows" << shownAt(player);
+    player.expect(firstExpectAfter("# Step 19:"));
+    player.finish();
+    EXPECT_EQ(shopValue(server, "orders[1].row[1]"), "2") << "the guide's order was not accepted";
+    EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "1") << "the friend's order was answered";
 }
 
 }  // namespace

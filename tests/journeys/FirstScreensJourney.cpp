@@ -19,7 +19,9 @@ class FirstScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        player = std::make_unique<Player>(server);
+        // The first launch of a fresh install, every frame drawn: its picture is looked at.
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.dataStart = journey::DataStart::Empty, .drawEvery = journey::kEveryFrame});
     }
 
     GameServer server;

@@ -39,7 +39,7 @@ TEST_P(Malls, TheShopIsDrawnInItsMall) {
             std::to_string(mall.city), std::to_string(mall.side));
         transaction.commit();
     }
-    Player player(server, {.shop = journey::Shop::Established});
+    Player player(server, {.shop = journey::Shop::Established, .drawEvery = journey::kEveryFrame});
     player.expect("btn_menu");
     player.wait(2);
     // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.

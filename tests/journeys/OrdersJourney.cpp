@@ -133,11 +133,12 @@ TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing)
     player->expect(kOrderButton);
 }
 
-TEST_F(OrdersJourney, AnOrderOfALicenceNotLearnedLeadsToTheLicenceBook) {
+TEST_F(OrdersJourney, AnOrderOfALicenceNotLearnedOpensTheLicenceBookAtThatLicence) {
     enterCleanShop([this] {
-        // The first received order is of licence 0, which the shop then no longer has.
+        // The first received order is of licence 12, which the shop then no longer has.
         auto transaction = server.database().begin();
-        transaction.execute("UPDATE shops SET state = json_remove(state, '$.licences[0]')");
+        transaction.execute(
+            "UPDATE shops SET state = json_set(json_remove(state, '$.licences[12]'), '$.orders[0].row[4]', '12')");
         transaction.commit();
     });
     player->tap(kOrderButton);
@@ -145,6 +146,14 @@ TEST_F(OrdersJourney, AnOrderOfALicenceNotLearnedLeadsToTheLicenceBook) {
     player->wait(1);  // the panel slides in
     player->tap("Pindah lisensi yang bersangkutan");
     player->expect("Image_UI_license/phone/license_title.png");
+    player->wait(2);  // the book slides in and builds its list
+    // The first card in view is that licence's, not one of the player's level.
+    std::string firstCard;
+    for (const ScreenItem& item : player->list())
+        if (item.kind == journey::kLabelKind && item.centreX() > 0 && item.centreX() < 158 && item.y > 150 &&
+            item.y < 250)
+            firstCard += item.text + "|";
+    EXPECT_NE(firstCard.find("Rok lipit pantai|"), std::string::npos) << firstCard;
 }
 
 TEST_F(OrdersJourney, AnOrderPlacedWhileVisitingAFriendIsSentAndCountsDownInTheOverview) {

@@ -1,7 +1,7 @@
 // Random play: seeded taps, drags, pinches, waits and trips to the background, from each kind of account, for
 // five game minutes. Nothing may crash or trip the sanitizers, no picture or sound may be missing, and wherever the
-// play ends the shop can be reached again. Long runs draw every 30th frame only, so that the minutes pass at the
-// speed of the game logic; the draws that happen still go through every drawing path.
+// play ends the shop can be reached again. As in every journey only every 30th frame is drawn, so that the minutes
+// pass at the speed of the game logic; the draws that happen still go through every drawing path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,11 +51,7 @@ TEST_P(RandomPlay, FiveMinutesOfRandomTouchesBreakNothing) {
                             std::string(play.start));
         transaction.commit();
     }
-    testsupport::TempFolder stats("glimora-random-play");
-    Player player(server, {.shop = play.shop,
-                           .seed = play.seed,
-                           .settings = {{"GLIMORA_FRAME_STATS", (stats.path() / "frames").string()},
-                                        {"GLIMORA_FRAME_STATS_SPARSE", "0:1000000"}}});
+    Player player(server, {.shop = play.shop, .seed = play.seed});
     std::mt19937_64 random(play.seed);
 
     player.wait(10);  // into the shop

@@ -93,11 +93,12 @@ protected:
         transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
         transaction.commit();
     }
-    void start(std::uint64_t seed = 1) {
+    void start(std::uint64_t seed = 1, unsigned drawEvery = journey::kSparseDrawing) {
         // The malls' backdrop sheets are not in the package yet; the shop itself draws without them.
-        player = std::make_unique<Player>(
-            server,
-            journey::PlayerOptions{.shop = journey::Shop::Established, .seed = seed, .allowMissingResources = true});
+        player = std::make_unique<Player>(server, journey::PlayerOptions{.shop = journey::Shop::Established,
+                                                                         .seed = seed,
+                                                                         .drawEvery = drawEvery,
+                                                                         .allowMissingResources = true});
     }
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
@@ -395,7 +396,7 @@ TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) 
 }
 
 TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictureWithoutTheHud) {
-    start();
+    start(1, journey::kEveryFrame);  // the picture is looked at
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     player->wait(1);

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "server/Database.h"
+#include "server/LocalServer.h"
+#include "server/ProcedureTable.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
@@ -27,6 +29,10 @@ using journey::Player;
 using journey::ScreenItem;
 
 inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+// A floor decoration of the furnished shop: its icon in the decoration shop and its picture on the floor.
+inline constexpr int kPlantNumber = 3304;
+inline constexpr const char* kPlantIcon = "FurnitureIcon3304";
+inline constexpr const char* kPlantPicture = "Furniture3304";
 // The player's account is the server's first; the friends' shops come after it.
 inline constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 
@@ -116,6 +122,20 @@ inline std::optional<std::pair<float, float>> staffedMachine(const std::vector<j
     return std::pair{nearest->centreX(), nearest->centreY()};  // most taps on people go through as well
 }
 
+// The first sign-in of the day greets the player with the attendance card and its notices; they are taken, as a
+// player would.
+inline void takeTheGreetings(Player& player) {
+    for (int i = 0; i < 4; ++i) {
+        if (player.sees("Konfirmasi"))
+            player.tap("Konfirmasi");
+        else if (player.sees("Terima hari ini"))
+            player.tap("Terima hari ini");
+        else
+            break;
+        player.wait(1.5);
+    }
+}
+
 // The furnished shop of about level 20, entered from a fresh data folder.
 class EstablishedShop : public ::testing::Test {
 protected:
@@ -130,16 +150,10 @@ protected:
         transaction.commit();
     }
 
-    // Starts the game and plays on until the shop is open: the loading screen gone and play handed over. A long
-    // stretch of play may draw only one frame in 30 (the engine's sparse frame statistics): the game steps as
-    // before, and a sanitised game minute costs seconds instead of a minute.
-    enum class Drawing { EveryFrame, Sparse };
-    void enter(Drawing drawing = Drawing::EveryFrame) {
-        journey::PlayerOptions options{.shop = journey::Shop::Established, .allowMissingResources = true};
-        if (drawing == Drawing::Sparse)
-            options.settings = {{"GLIMORA_FRAME_STATS", (m_frameStats.path() / "frames").string()},
-                                {"GLIMORA_FRAME_STATS_SPARSE", "0:1000000"}};
-        player = std::make_unique<Player>(server, options);
+    // Starts the game and plays on until the shop is open: the loading screen gone and play handed over.
+    void enter() {
+        player = std::make_unique<Player>(
+            server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         waitForShop();
     }
 
@@ -148,16 +162,7 @@ protected:
         for (int step = 0; step < 600 && shows(player->list(), kLoadingScreen); ++step) player->wait(0.1);
         ASSERT_FALSE(shows(player->list(), kLoadingScreen)) << "the loading screen stays\n" << player->errorOutput();
         player->wait(2);
-        // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
-        for (int i = 0; i < 4; ++i) {
-            if (player->sees("Konfirmasi"))
-                player->tap("Konfirmasi");
-            else if (player->sees("Terima hari ini"))
-                player->tap("Terima hari ini");
-            else
-                break;
-            player->wait(1.5);
-        }
+        takeTheGreetings(*player);
     }
 
     // A field of the player's account on the server.
@@ -179,6 +184,55 @@ protected:
                 "json_each(shops.state, '$.stock') WHERE " +
                 std::string(kPlayersShop))
             .value_or(-1);
+    }
+
+    // How many furniture entries of the stored layout carry the catalogue number.
+    std::int64_t storedPieces(int objectNum) {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
+                "WHERE json_extract(value, '$[2]') = " +
+                std::to_string(objectNum) + " AND " + kPlayersShop)
+            .value_or(-1);
+    }
+
+    // Today's attendance is taken already: its card would stand over every start.
+    void takeTodaysAttendance() {
+        server.local().gameProcedures().replace("dailycnt",
+                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                                                    return server::GameReply::ok(server::ValueList{1, 1});
+                                                }});
+    }
+
+    // In the decoration shop: picks a new plant and puts it on the floor, where it waits for "btn_furnish".
+    void placeNewPlant() {
+        player->tap("btn_menu");
+        player->tap("menu_8");
+        player->tap("menu_9");
+        player->expect("Image_UI/phone/main_back.png");
+        player->tap("furniture_tab_main_01");
+        player->tap("btn_menu_2");  // floor decorations
+        player->expect(kPlantIcon);
+        const auto icon = player->find(kPlantIcon);
+        ASSERT_TRUE(icon);
+        player->tap(icon->centreX(), icon->centreY());
+        player->drag(240, 120, 250, 150);
+        player->expect("btn_furnish");
+    }
+
+    // In the relocation mode: moves a plant of the floor two tiles and sets it down; closing the mode saves it.
+    void moveAPlant() {
+        player->tap("btn_menu");
+        player->tap("menu_8");
+        player->tap("menu_10");
+        player->expect("tip");
+        const auto plant = player->find(kPlantPicture);
+        ASSERT_TRUE(plant);
+        const float x = plant->centreX(), y = plant->y + plant->height / 3;
+        player->tap(x, y);
+        player->expect("btn_furnish");
+        player->drag(x, y, x + 44, y - 22);
+        player->tap("btn_furnish");
     }
 
     // Sales the game reported: "saveactivity" requests that carry "sales".
@@ -243,7 +297,6 @@ protected:
     }
 
     GameServer server;
-    testsupport::TempFolder m_frameStats{"glimora-frame-stats"};
     std::unique_ptr<Player> player;
 };
 

@@ -1,23 +1,22 @@
 // The start-up as a player meets it: the logo, the first-run unpacking, the title scene's checks and the patch,
 // against the local servers, and what each leaves behind in the data folder and on the servers.
 #include <gtest/gtest.h>
-#include <zip.h>
-#include <zlib.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
-#include "ResourcePaths.h"
+#include "ContentFixture.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
-#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using contentjourney::contentAskedFor;
+using contentjourney::countOf;
+using contentjourney::readFile;
+using contentjourney::userDefault;
+using contentjourney::writeFile;
+using contentjourney::writeZip;
 using journey::GameServer;
 using journey::Player;
 
@@ -26,110 +25,30 @@ constexpr const char* kPatchDone = "login_mg_06";
 constexpr const char* kShopAskedFor = "GameScene::initVariable() start";
 constexpr const char* kLostConnection = "Penyambungan network tidak lancar";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    fs::create_directories(path.parent_path());
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
-
-std::uint32_t crcOf(const std::string& bytes) {
-    return static_cast<std::uint32_t>(
-        ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
-}
-
-// A private copy of the build's content folder that a test may change while the game plays against it.
-class Content {
-public:
-    Content() { fs::copy(GLIMORA_CONTENT_DIR, m_folder.path(), fs::copy_options::recursive); }
-
-    const fs::path& folder() const { return m_folder.path(); }
-    fs::path served(const std::string& key) const { return m_folder.path() / "ZQ_IN_REAL/ANDROID_CDN" / key; }
-
-    // Lines of clientinfo.txt replaced by number.
-    void setClientInfo(const std::map<int, std::string>& lines) {
-        std::vector<std::string> info;
-        std::istringstream in(readFile(served("clientinfo.txt")));
-        for (std::string line; std::getline(in, line);) info.push_back(line);
-        for (const auto& [index, text] : lines) {
-            if (static_cast<std::size_t>(index) >= info.size()) info.resize(index + 1, "none");
-            info[index] = text;
-        }
-        std::string text;
-        for (const auto& line : info) text += line + "\n";
-        writeFile(served("clientinfo.txt"), text);
-    }
-    void setPatchVersion(int version) { writeFile(served("patch/patchversion.txt"), std::to_string(version) + "\n"); }
-    // The download list made again from the files below patch_new, with more lines after them.
-    void rewriteDownloadList(const std::vector<std::string>& extraLines = {}) {
-        std::string list;
-        for (const auto& entry : fs::recursive_directory_iterator(served("patch_new"))) {
-            if (!entry.is_regular_file()) continue;
-            const fs::path relative = fs::relative(entry.path(), served("patch_new"));
-            list += "/" + relative.parent_path().string() + "/\t" + relative.filename().string() + "\t" +
-                    std::to_string(crcOf(readFile(entry.path()))) + "\n";
-        }
-        for (const auto& line : extraLines) list += line + "\n";
-        writeZip(served("patch/downloadlist.zip"), {{"downloadlist.txt", list}});
-    }
-
-private:
-    testsupport::TempFolder m_folder{"glimora-content"};
-};
-
-// The value of a key in the game's user defaults, or nothing.
-std::optional<std::string> userDefault(const Player& player, const std::string& key) {
-    const std::string text = readFile(player.dataFolder() / "files/UserDefault.xml");
-    std::smatch match;
-    const std::regex entry("<key>" + key + "</key>\\s*<(string|integer|true|false)(?:/>|>([^<]*)</\\w+>)");
-    if (!std::regex_search(text, match, entry)) return std::nullopt;
-    if (match[1] == "true" || match[1] == "false") return match[1].str();
-    return match[2].str();
-}
-
-std::vector<std::string> contentAskedFor(GameServer& server) {
-    std::vector<std::string> files;
-    for (const auto& request : server.recorder().requests(server::Service::Content)) files.push_back(request.page);
-    return files;
-}
-
-long countOf(const std::vector<std::string>& files, const std::string& file) {
-    return std::ranges::count(files, file);
-}
-
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     }
+    // From an empty data folder, as on a phone the game was just installed on.
     void start(journey::PlayerOptions options = {}) {
+        options.dataStart = journey::DataStart::Empty;
         server = std::make_unique<GameServer>(journey::GameServerOptions{.contentFolder = content.folder()});
         player = std::make_unique<Player>(*server, std::move(options));
     }
     fs::path data() const { return player->dataFolder() / "files/data"; }
+    // The title scene tries a failed download again each frame, a thousand times: the popup that ends it is looked
+    // for once a game second, which costs the game's own frames only.
+    bool waitFor(const char* text, int seconds = 60) {
+        for (int second = 0; second < seconds; ++second) {
+            if (player->sees(text)) return true;
+            player->wait(1);
+        }
+        return player->sees(text);
+    }
     bool shopAskedFor() const { return player->errorOutput().find(kShopAskedFor) != std::string::npos; }
 
-    Content content;
+    contentjourney::Content content;
     std::unique_ptr<GameServer> server;
     std::unique_ptr<Player> player;
 };
@@ -318,7 +237,7 @@ TEST_F(StartUp, ANewerMinimumVersionOffersTheStoreAndCloses) {
 TEST_F(StartUp, AContentServerThatIsDownEndsInThePopupThatClosesTheApp) {
     // Nothing listens on port 9 of the loopback: every download fails at once.
     start({.settings = {{"GLIMORA_CONTENT_URL", "http://127.0.0.1:9"}}});
-    player->expect(kLostConnection);
+    ASSERT_TRUE(waitFor(kLostConnection)) << "after every attempt failed";
     EXPECT_FALSE(shopAskedFor());
     player->tap("Konfirmasi");
     player->finish();
@@ -340,7 +259,7 @@ TEST_F(StartUp, ADamagedTableArchiveIsNotRecordedAsApplied) {
     writeFile(content.served("patch_new/Plist/plist.zip"), "this is no zip archive");
     content.rewriteDownloadList();
     start();
-    player->expect(kLostConnection);  // after every attempt failed
+    ASSERT_TRUE(waitFor(kLostConnection)) << "after every attempt failed";
     EXPECT_GT(countOf(contentAskedFor(*server), "patch_new/Plist/plist.zip"), 10);
     EXPECT_FALSE(shopAskedFor());
     EXPECT_NE(userDefault(*player, "FirstLaunch"), "true") << "the patch was never applied";
@@ -375,6 +294,24 @@ TEST_F(StartUp, ArchiveEntriesThatClimbOutOfTheirFolderAreNotWritten) {
         if (entry.path().filename().string().starts_with("escaped")) ADD_FAILURE() << "written: " << entry.path();
     }
     EXPECT_EQ(readFile(data() / "Plist/notice.plist"), "<plist/>") << "the safe entry is still written";
+}
+
+// The data folder that the journeys not about the start-up begin from: the package unpacked, nothing of a server.
+TEST(PreparedDataFolder, HoldsTheUnpackedPackageAndNothingOfAnAccountAndIsMadeOnce) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    const fs::path prepared = journey::preparedDataFolder(*journey::playProgram());
+    EXPECT_TRUE(fs::exists(prepared / "files/1.0.0.dat")) << "the copy's marker";
+    EXPECT_TRUE(fs::exists(prepared / "files/data/Intro/noticeUi.xml")) << "the package's resources";
+    EXPECT_FALSE(fs::exists(prepared / "files/UserDefault.xml")) << "no guest id, no patch version";
+    EXPECT_EQ(journey::preparedDataFolder(*journey::playProgram()), prepared);
+
+    // A game started on a copy goes straight to the title scene's checks, and signs in as a new guest.
+    GameServer server;
+    Player player(server);
+    player.expect(kPatchDone);
+    EXPECT_EQ(server.requestsOf("getnewsid").size(), 1u);
+    player.finish();
+    EXPECT_FALSE(fs::exists(prepared / "files/UserDefault.xml")) << "the game played on a copy";
 }
 
 }  // namespace

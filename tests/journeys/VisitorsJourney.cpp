@@ -29,7 +29,7 @@ protected:
     // Enters, changes the server's copy, and comes back: the second entry finds the shop clean (dust would take the
     // taps) and reads what was changed.
     void enterAgainAfter(const std::function<void()>& change) {
-        enter(Drawing::Sparse);
+        enter();
         setAccount("sold_away", "0");
         if (change) change();
         player->restartGame();

@@ -13,6 +13,7 @@
 #include "net/PivSendDataQuest.h"
 #include "net/PivSendDataSocial.h"
 #include "quests/QuestData.h"
+#include "shopscene/GameScene.h"
 #include "social/care/CareRecords.h"
 
 namespace {
@@ -225,8 +226,8 @@ TEST_F(RequestBuilders, JsonBuildersSendTheirArraysWithTheirTypes) {
         {"qupdate: the quest as integers, twice", [&quest] { PivSendDataQuest::callGameQuestUpdate(&quest); },
          "platform",
          R"({"data":["42",[1,0,3,1,2,0,1,500,0,0]],"mode":"qupdate","rdata2":["42",[1,0,3,1,2,0,1,500,0,0]]})"},
-        {"qupdatem", [&quest] { PivSendDataQuest::callGameQuestUpdateMulti({&quest}); }, "platform",
-         R"({"data":["42",[1,0,3,1,2,0,1,500,0,0]],"mode":"qupdatem"})"},
+        {"qupdatem: the quests as one list", [&quest] { PivSendDataQuest::callGameQuestUpdateMulti({&quest}); },
+         "platform", R"({"data":["42",[[1,0,3,1,2,0,1,500,0,0]]],"mode":"qupdatem"})"},
         {"qstatus", [] { PivSendDataQuest::callGameQuestState(); }, "platform", R"({"data":["42"],"mode":"qstatus"})"},
         {"getcare of the friend's shop", [] { PivSendDataCare::callFriendCareList(); }, "platform",
          R"({"data":["77"],"mode":"getcare"})"},
@@ -268,6 +269,36 @@ TEST_F(RequestBuilders, BuildersThatDecideNothingIsToBeSentSendNothing) {
     const auto seen = sent(before, 1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].mode, "chktime");
+}
+
+// The same builders while a shop scene runs.
+class RequestBuildersInTheShop : public RequestBuilders {
+protected:
+    void SetUp() override {
+        RequestBuilders::SetUp();
+        engine::Director::shared().runWithScene(m_scene);
+        m_shop = engine::make<GameScene>();
+        m_scene->addChild(m_shop.get(), 0, SceneTag::ShopScene);
+    }
+    void TearDown() override {
+        RequestBuilders::TearDown();
+        m_shop = nullptr;
+        engine::Director::shared().reset();
+    }
+
+    engine::RefPtr<engine::Scene> m_scene = engine::Scene::create();
+    engine::RefPtr<GameScene> m_shop;
+};
+
+// The tutorial's layout save goes out whatever the batch holds; without one it carries an empty list.
+TEST_F(RequestBuildersInTheShop, ATutorialSaveWithoutABatchSendsAnEmptyOne) {
+    m_shop->setM_isTutorialMode(true);
+    const std::size_t before = requests().size();
+    PivSendData::callBatchShopDPSet(nullptr);
+    const auto seen = sent(before, 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].mode, "batchshopdpset");
+    EXPECT_EQ(ownPairs(seen[0]), (server::Pairs{{"user_id", "42"}, {"batchinfo", "[]"}}));
 }
 
 TEST_F(RequestBuilders, HeartsOfMinusOneAreStackedAndSent) {

@@ -10,6 +10,7 @@
 #include "net/PivSendData.h"
 #include "net/PivSendDataSocial.h"
 #include "server/ReplyFaults.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -159,6 +160,42 @@ TEST_F(RequestsOnTheWire, ErrorPagesAndEmptyBodiesAreBrokenReplies) {
         PVSsl::sharedPVSsl()->pooling();
         EXPECT_TRUE(PivGameData::sharedData()->getM_isNetworkError());
     }
+}
+
+// Replies that do not answer their request: each is a failed answer, with the notice shown, and those that cannot
+// be read also raise the network error. A header that promises more than a reply can hold is refused unread: the
+// unpacker would otherwise ask for hundreds of gigabytes.
+TEST_F(RequestsOnTheWire, RepliesThatDoNotAnswerTheirRequestAreFailedAnswers) {
+    struct Case {
+        const char* what;
+        server::ReplyFault fault;
+        bool unreadable;
+    };
+    using server::ReplyFault;
+    const Case cases[] = {
+        {"an array header of 4 294 967 295 elements", ReplyFault::replacedBody(std::string("\xdd\xff\xff\xff\xff", 5)),
+         true},
+        {"a map header of as many pairs", ReplyFault::replacedBody(std::string("\xdf\xff\xff\xff\xff", 5)), true},
+        {"a reply map holding such an array",
+         ReplyFault::replacedBody(std::string("\x81\xa4mode\xdd\xff\xff\xff\xff", 11)), true},
+        {"a byte that starts no object", ReplyFault::replacedBody("\xc1"), true},
+        {"another procedure's word", ReplyFault::otherWord("mmylist"), false},
+        {"an unknown word", ReplyFault::otherWord("nosuchword"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PivGameData::removesharedData();
+        PopupManager::sharedManager()->removeAllPopupWindow();
+        server().faults().breakReply(server::Service::Game, "chktime", c.fault, 1);
+        sendKeyValue({{"mode", "chktime"}});
+        ASSERT_TRUE(eventually([] { return PVSsl::sharedPVSsl()->pending() == 1; }));
+        PVSsl::sharedPVSsl()->pooling();
+        EXPECT_EQ(PivGameData::sharedData()->getM_isNetworkError(), c.unreadable);
+        EXPECT_EQ(PopupManager::sharedManager()->stackSize(), 1u) << "the notice, once";
+        EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);
+        EXPECT_FALSE(m_log.contains("callBackMyMtrlLoad")) << "the other word's handler ran";
+    }
+    PopupManager::sharedManager()->removeAllPopupWindow();
 }
 
 TEST_F(RequestsOnTheWire, RepliesBeyondTheirLimitArriveCutAndAreBroken) {

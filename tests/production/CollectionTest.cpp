@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -226,6 +227,23 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
     for (int slot = 1; slot < 3; ++slot) EXPECT_EQ(boxOf(slot)->getPosition().y, boxOf(0)->getPosition().y);
     EXPECT_EQ(boxOf(3)->getPosition().x, boxOf(0)->getPosition().x);
     EXPECT_EQ(boxOf(0)->getPosition().y - boxOf(3)->getPosition().y, 124);
+    // Both rows and the reward stand on the set's background.
+    const engine::Node* background = nullptr;
+    std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            sprite && sprite->sourceName().ends_with("collection_bg.png"))
+            background = sprite;
+        for (const auto& child : node.getChildren()) find(*child);
+    };
+    find(detail);
+    ASSERT_NE(background, nullptr);
+    const engine::Rect back = uitest::worldBox(*background);
+    for (const engine::Node* box : {boxOf(0), boxOf(2), boxOf(3), detail.rewardButton()->getParent()}) {
+        const engine::Rect inner = uitest::worldBox(*box);
+        EXPECT_TRUE(back.contains(inner.origin) && back.contains({inner.maxX(), inner.maxY()}))
+            << "a box at (" << inner.minX() << ", " << inner.minY() << ") stands outside the background from ("
+            << back.minX() << ", " << back.minY() << ") to (" << back.maxX() << ", " << back.maxY() << ")";
+    }
 
     m_shop->setNetworkLock(false);  // the list's request has no answer here
     auto centreOf = [&](int slot) {
@@ -308,7 +326,7 @@ TEST_F(Collections, AfterEveryRefusalOfTheServerTheScreenTakesTapsAndCloses) {
         frame(5);
         // What the screen is in while its request is out: its own state, no question up.
         auto reply = loadtest::Reply(Map{{"mode", r.mode}, {"return", r.word}});
-        loadtest::callBack().processWithRecivedData(reply.get());
+        loadtest::answer(reply);
         frame(3);
         answerPopups();
         EXPECT_EQ(m_shop->getGamePopupState(), screen);

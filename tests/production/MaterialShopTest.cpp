@@ -127,7 +127,7 @@ TEST_F(MaterialShop, AfterEveryRefusalOfAPurchaseTheShopTakesTapsAgainAndCloses)
         loadtest::Map refused{{"mode", "mpurchase"}, {"return", word}};
         if (std::string(word) == "INVALID_TODAYMTRL") refused.emplace_back("data", loadtest::List{7, 8, 9});
         auto reply = loadtest::Reply(refused);
-        loadtest::callBack().processWithRecivedData(reply.get());
+        loadtest::answer(reply);
         frame(3);
         EXPECT_EQ(GameSceneMTRL::getBuyBucketList()->count(), 0u) << "a refused bucket would be paid for again";
         // The player answers "no" to a top-up question, OK to a notice.

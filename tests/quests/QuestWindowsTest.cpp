@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
@@ -165,8 +166,11 @@ TEST_F(QuestWindows, TheLevelUpWindowTakesTheLayoutOfItsFlags) {
         int level, flags;
         std::size_t icons, digits;
     };
-    const Case cases[] = {{2, 202, 3, 1}, {11, 1, 0, 2}, {1, 0, 0, 1}, {3, 50, 2, 1}};
+    // Every layout of the level table: one, two and three unlocks, a plain level of one and of two digits.
+    const Case cases[] = {{2, 202, 3, 1}, {11, 1, 0, 2}, {1, 0, 0, 1},    {3, 50, 2, 1}, {7, 18, 1, 1},
+                          {8, 74, 2, 1},  {9, 34, 1, 1}, {10, 138, 2, 2}, {42, 10, 1, 2}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
         WZUserData::sharedWZUserData()->setServerLevel(c.level);
         auto panel = engine::make<CPannelLevelUp>();
         panel->init(m_shop);
@@ -176,6 +180,11 @@ TEST_F(QuestWindows, TheLevelUpWindowTakesTheLayoutOfItsFlags) {
         EXPECT_EQ(panel->icons().size(), c.icons) << c.level;
         EXPECT_EQ(panel->digits().size(), c.digits) << c.level;
         EXPECT_NE(panel->getConfirmButton(), nullptr);
+        frame(30);  // the window's opening swell
+        screenshot("level_up_" + std::to_string(c.level));
+        const auto faults =
+            uitest::layoutFaultsOnScreen({.frame = dynamic_cast<engine::Sprite&>(*panel->getBack()).sourceName()});
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
         if (c.level == 11) {
             EXPECT_FLOAT_EQ(panel->digits()[0]->getPositionX(), 100);
             EXPECT_FLOAT_EQ(panel->digits()[1]->getPositionX(), 155);

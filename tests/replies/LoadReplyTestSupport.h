@@ -78,6 +78,13 @@ inline PivCallBack& callBack() {
     return *PivCallBack::sharedCallBack();
 }
 
+// Dispatches the reply as the answer to a request of its own word.
+inline void answer(Reply& reply) {
+    const auto mode = reply.get()->find("mode");
+    callBack().processWithRecivedData(reply.get(),
+                                      mode == reply.get()->end() ? std::string() : mode->second.as<std::string>());
+}
+
 // A list as the handlers receive it (the elements of one list value).
 class ListValue {
 public:

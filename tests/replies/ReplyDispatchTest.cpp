@@ -25,7 +25,7 @@ replytest::Reply withMode(const char* mode, const char* callType = nullptr) {
 }
 
 void dispatch(replytest::Reply r) {
-    PivCallBack::sharedCallBack()->processWithRecivedData(&r.map);
+    PivCallBack::sharedCallBack()->processWithRecivedData(&r.map, r.map.at("mode").as<std::string>());
 }
 
 // Each handler is reached once in this program, so that its first log line tells which one ran.
@@ -65,9 +65,44 @@ TEST_F(ReplyDispatch, WordsAreComparedWholeAndCaseSensitively) {
 }
 
 TEST_F(ReplyDispatch, AReplyThatCouldNotBeReadShowsTheServiceUnstablePopup) {
-    PivCallBack::sharedCallBack()->processWithRecivedData(nullptr);
+    PivCallBack::sharedCallBack()->processWithRecivedData(nullptr, "chktime");
     EXPECT_TRUE(m_log.contains(">> PivCallBack::processWithRecivedData -> data: nil !!"));
     EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);
+}
+
+// The reply of a "chktime" request under another word: the other word's handler does not run; the request's
+// own handler takes its refusal branch (its log line tells), and the service-unstable notice shows once.
+TEST_F(ReplyDispatch, AnAnswerUnderAnotherWordIsAFailedAnswerOfItsRequest) {
+    struct Case {
+        const char* what;
+        const char* word;  // null: the reply has no "mode"
+        bool failed;
+    };
+    for (const Case& c : {Case{"its own word", "chktime", false}, Case{"another procedure's word", "saverating", true},
+                          Case{"an unknown word", "nosuchword", true}, Case{"no word", nullptr, true}}) {
+        SCOPED_TRACE(c.what);
+        replytest::LogLines log;
+        PopupManager::sharedManager()->removeAllPopupWindow();
+        auto answer = reply([&](auto& p) {
+            p.pack_map(c.word ? 2 : 1);
+            if (c.word) {
+                p.pack("mode");
+                p.pack(c.word);
+            }
+            p.pack("return");
+            p.pack("OK");
+        });
+        PivCallBack::sharedCallBack()->processWithRecivedData(&answer.map, "chktime");
+        EXPECT_EQ(log.contains("callBackGetServerTime return==OK"), !c.failed);
+        EXPECT_EQ(log.contains("얻어오기 실패"), c.failed) << "the refusal branch";
+        EXPECT_FALSE(log.contains("callBackSaveRating"));
+        EXPECT_EQ(PopupManager::sharedManager()->stackSize(), c.failed ? 1u : 0u);
+    }
+    // A second failed answer while the notice is up adds none.
+    auto unknown = withMode("nosuchword");
+    PivCallBack::sharedCallBack()->processWithRecivedData(&unknown.map, "chktime");
+    EXPECT_EQ(PopupManager::sharedManager()->stackSize(), 1u);
+    PopupManager::sharedManager()->removeAllPopupWindow();
 }
 
 TEST_F(ReplyDispatch, ADispatcherMadeAgainRemembersItIsAReentry) {

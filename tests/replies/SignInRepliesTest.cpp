@@ -68,7 +68,9 @@ TEST_F(SignInReplies, RefusedLoadStepGivesTheServiceNoticeAndTheChainStops) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.mode);
         server().recorder().clear();
-        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);  // some other kind before
+        // Some other kind before; the notice of the last step is gone (one on the stack is not shown twice).
+        PopupManager::sharedManager()->removeAllPopupWindow();
+        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);
         Reply reply(Map{{"mode", step.mode}, {"return", "MISSING_SITE_ID"}});
         (callBack().*step.handler)(reply.get());
         EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);
@@ -103,7 +105,9 @@ TEST_F(SignInReplies, InitAsksForTimeAndUserOnceWhateverTheReentry) {
 TEST_F(SignInReplies, UserRecordThatCannotBuildAShopNeverLeavesTheLoadWaiting) {
     for (const char* word : {"OK", "SERVER_BUSY", "DUPLICATE_SEQ"}) {
         SCOPED_TRACE(word);
-        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);  // some other kind before
+        // Some other kind before; the notice of the last step is gone (one on the stack is not shown twice).
+        PopupManager::sharedManager()->removeAllPopupWindow();
+        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);
         Reply reply(Map{{"mode", "uinfo"}, {"return", word}, {"data", Map{{"sdate", "261228120000"}}}});
         callBack().callBackSetUserInfo(reply.get());
         EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);

@@ -1,9 +1,11 @@
 // The patch manager against the local content server: a patch run without a title scene, then files asked for
 // during play by requesters that wait, leave or go away, and list lines that would lead out of the resource root.
 #include <algorithm>
+#include <functional>
 
 #include "ScenesTestSupport.h"
 #include "app/PivGameData.h"
+#include "app/PivUtility.h"
 #include "app/patch/PatchDownloadWorker.h"
 #include "app/patch/PatchManager.h"
 
@@ -95,23 +97,51 @@ TEST_F(PatchManager, TheClientInformationKeepsItsFirstTwelveLines) {
     EXPECT_EQ(PivGameData::sharedData()->getClientInfo(5), "line5");
 }
 
-TEST_F(PatchManager, AnArchiveThatCannotBeFullyUnpackedIsAFailedDownload) {
+TEST_F(PatchManager, ArchivesMakeTheirSubFoldersAndSkipEntriesThatCannotBeFilesThere) {
     fs::create_directories(resources() / "Plist");
     const fs::path archive = resources() / "Plist/plist.zip";
-    // The second entry names a folder that does not exist below Plist.
-    writeZip(archive, {{"one.plist", "1"}, {"missing/two.plist", "2"}, {"three.plist", "3"}});
-    EXPECT_FALSE(patch::unzipIntoFolder(archive.string(), (resources() / "Plist").string()));
+    writeZip(archive, {{"one.plist", "1"},
+                       {"sub/deeper/two.plist", "2"},
+                       {"folder/", ""},
+                       {"one.plist/three.plist", "3"},  // one.plist is a file: this cannot be one below it
+                       {"../../outside.plist", "x"},
+                       {"/absolute.plist", "y"},
+                       {"four.plist", "4"}});
+    EXPECT_TRUE(patch::unzipIntoFolder(archive.string(), (resources() / "Plist").string()));
     EXPECT_EQ(readFile(resources() / "Plist/one.plist"), "1");
-    EXPECT_FALSE(fs::exists(archive)) << "the archive is deleted either way";
+    EXPECT_EQ(readFile(resources() / "Plist/sub/deeper/two.plist"), "2");
+    EXPECT_TRUE(fs::is_directory(resources() / "Plist/folder"));
+    EXPECT_EQ(readFile(resources() / "Plist/four.plist"), "4") << "the entries after a skipped one are written";
+    EXPECT_FALSE(fs::exists(root() / "files/outside.plist"));
+    EXPECT_FALSE(fs::exists(resources() / "Plist/absolute.plist"));
+    EXPECT_FALSE(fs::exists(archive)) << "the archive is deleted";
 
     writeFile(archive, "no zip at all");
     EXPECT_FALSE(patch::unzipIntoFolder(archive.string(), (resources() / "Plist").string()));
+    EXPECT_FALSE(fs::exists(archive)) << "the archive is deleted either way";
+}
 
-    writeZip(archive, {{"../../outside.plist", "x"}, {"/inside.plist", "y"}, {"four.plist", "4"}});
-    EXPECT_TRUE(patch::unzipIntoFolder(archive.string(), (resources() / "Plist").string()));
-    EXPECT_FALSE(fs::exists(root() / "files/outside.plist"));
-    EXPECT_EQ(readFile(resources() / "Plist/inside.plist"), "y") << "an absolute name stays below the folder";
-    EXPECT_EQ(readFile(resources() / "Plist/four.plist"), "4");
+// The content server's copy does not match the list: it arrives once, the waiting requester is told, and when it
+// asks again (as a panel does on arrival) nothing more is fetched in this run.
+TEST_F(PatchManager, AFileWhoseDownloadDiffersFromItsListedCrcIsFetchedOnceARun) {
+    const std::string picture = readFile(content() / "patch_new/Furniture/Furniture100.png");
+    writeZip(content() / "patch/downloadlist.zip",
+             {{"downloadlist.txt", "/Furniture/\tFurniture100.png\t" + std::to_string(crc32Of(picture) ^ 1u) + "\n"}});
+    runPatchAndStartPlay();
+    clearRequests();
+    auto panel = engine::make<Requester>();
+    int arrivals = 0;
+    std::function<void()> askAgain;
+    askAgain = [&] {
+        ++arrivals;
+        PivUtility::isExistResourceFile("/Furniture", "Furniture100.png", false, panel.get(), askAgain, false);
+    };
+    EXPECT_FALSE(
+        PivUtility::isExistResourceFile("/Furniture", "Furniture100.png", false, panel.get(), askAgain, false));
+    runSeconds(5);
+    EXPECT_EQ(asked("patch_new/Furniture/Furniture100.png"), 1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(logged("not asked for again"));
 }
 
 }  // namespace

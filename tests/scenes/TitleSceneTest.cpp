@@ -97,6 +97,42 @@ TEST_F(TitleSceneWithALostId, AnIdAnswerThatCarriesNoIdStoresNoneAndTheIdIsAsked
     EXPECT_LT(std::stoll(stored), 0);
 }
 
+// The id a previous start stored in the user defaults; one that is no number is no id, and a new one is asked for.
+struct StoredId {
+    const char* name;
+    const char* text;
+    bool kept;
+};
+
+class TitleSceneWithAStoredId : public TitleScene, public ::testing::WithParamInterface<StoredId> {
+protected:
+    void prepareServer() override {
+        engine::UserDefault::shared().setStringForKey("client_user_social_id", GetParam().text);
+    }
+};
+
+TEST_P(TitleSceneWithAStoredId, AStoredIdIsKeptOnlyWhenItIsANumber) {
+    runToPatchComplete();
+    std::size_t asked = 0;
+    for (const auto& request : server().recorder().requests(server::Service::Game))
+        asked += request.mode == "getnewsid";
+    const std::string stored = engine::UserDefault::shared().getStringForKey("client_user_social_id", "A");
+    if (GetParam().kept) {
+        EXPECT_EQ(asked, 0u);
+        EXPECT_EQ(stored, GetParam().text);
+    } else {
+        EXPECT_EQ(asked, 1u);
+        ASSERT_FALSE(stored.empty());
+        EXPECT_LT(std::stoll(stored), 0) << "a new guest id";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachForm, TitleSceneWithAStoredId,
+                         ::testing::Values(StoredId{"Guest", "-42", true}, StoredId{"Letters", "abc", false},
+                                           StoredId{"Trailing", "12abc", false}, StoredId{"Empty", "", false},
+                                           StoredId{"Huge", "99999999999999999999", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TitleScene, ATitleSceneBuiltAgainStartsOverAndPreparesThePatchOnce) {
     runToPatchComplete();
     clearRequests();

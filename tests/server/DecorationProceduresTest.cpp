@@ -121,6 +121,47 @@ TEST_F(DecorationProcedures, NewMachinesAndMannequinsArePaidAndGetRecords) {
               1);
 }
 
+// A layout may hold a piece only as often as the player owns it: on the stored floor, in the inventory, bought or
+// taken out of the inventory by the same batch. One more (its purchase was refused, the client kept it) refuses the
+// whole batch, and nothing of it is stored.
+TEST_F(DecorationProcedures, ALayoutWithAPieceThePlayerDoesNotOwnIsRefused) {
+    const long long plants = queryInteger(
+        "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) WHERE json_extract(value, '$[2]') = "
+        "3304");
+    const long long gold = account("gold");
+    // The stored floor's pieces, with one more plant at (9, 30).
+    const std::string furniture = queryText("SELECT json_extract(state, '$.furniture') FROM shops");
+    const std::string withPlant =
+        furniture.substr(0, furniture.size() - 1) + (furniture.size() > 2 ? "," : "") + "[9,30,3304,1,1,0,0]]";
+    const std::string save = R"({"mode":"savemap","mapinfo":)" + withPlant + "}";
+    struct Case {
+        const char* what;
+        std::string before;  // records of the batch before the layout
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"never paid for", "", "NOT_OWNED_ITEM"},
+        {"bought in the same batch",
+         R"({"mode":"purchaseitem","purchase_list":[{"item_cd":"3304","trade_type":"1","money_type":"1","qty":"1"}]},)",
+         "OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(batch(c.before + save).text("return"), c.answer);
+    }
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
+                           "WHERE json_extract(value, '$[2]') = 3304"),
+              plants + 1);
+    EXPECT_EQ(account("gold"), gold - 150) << "paid once, for the one bought";
+    // Back into the inventory, and out of it again: owned all along.
+    EXPECT_EQ(batch(R"({"mode":"saveinven","inven_info":[{"item_cd":"3304","qty":"1","act":"IN"}]},)"
+                    R"({"mode":"savemap","mapinfo":)" +
+                    furniture + "}")
+                  .text("return"),
+              "OK");
+    EXPECT_EQ(batch(save).text("return"), "OK");
+}
+
 TEST_F(DecorationProcedures, SlotsFollowTheLevelAndABoughtSlotCostsCashUpToTheCap) {
     const auto slots = call("getfslot", {{"user_id", "1"}});
     ASSERT_EQ(slots.text("return"), "OK");

@@ -70,6 +70,8 @@ TEST_F(QuestProcedures, UpdatesAreStoredAndARewardIsCreditedOnce) {
     const auto answers = list(many.at("data"));
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(integers(answers[1]), (std::vector<long long>{4, 0, 0, -1, 0}));
+    // The quests come as one list after the player id; laid out one by one after it they are not read.
+    EXPECT_TRUE(list(quest("qupdatem", "[6,0,2,1,0,0,0,0,0,0],[7,0,2,1,0,0,0,0,0,0]").at("data")).empty());
 
     auto state = quest("qstatus", "");
     const auto slots = list(state.at("data"));

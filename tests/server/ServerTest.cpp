@@ -54,3 +54,9 @@ std::int64_t ServerTest::queryInteger(const std::string& sql) {
     auto statement = transaction.prepare(sql);
     return statement.step() ? statement.integer(0) : -1;
 }
+
+std::string ServerTest::queryText(const std::string& sql) {
+    auto transaction = m_server->database().begin();
+    auto statement = transaction.prepare(sql);
+    return statement.step() ? statement.text(0) : std::string();
+}

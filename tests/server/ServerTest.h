@@ -57,6 +57,7 @@ protected:
 
     // The single integer an SQL query answers.
     std::int64_t queryInteger(const std::string& sql);
+    std::string queryText(const std::string& sql);
 
 private:
     TempFolder m_folder;

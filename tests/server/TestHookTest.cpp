@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <thread>
 
@@ -66,6 +67,8 @@ TEST_F(TestHook, BreaksTheReplyButStillAppliesTheRequest) {
         {"TruncatedBody", ReplyFault::truncatedBody()},
         {"HttpStatus", ReplyFault::httpStatus(503)},
         {"DroppedConnection", ReplyFault::droppedConnection()},
+        {"OtherWord", ReplyFault::otherWord("chktime")},
+        {"ReplacedBody", ReplyFault::replacedBody("\xdd\xff\xff\xff\xff")},
     };
     int seq = 1;
     for (const auto& [name, fault] : cases) {
@@ -90,13 +93,25 @@ TEST_F(TestHook, BreaksTheReplyButStillAppliesTheRequest) {
                 EXPECT_EQ(broken.contentType, "text/html");
                 EXPECT_THAT(broken.body, ::testing::HasSubstr("503"));
                 break;
+            case ReplyFault::Kind::OtherWord: {
+                // The answer as sent, under another word.
+                const GameReplyReader answer(broken.body), sound(retry.body);
+                EXPECT_EQ(answer.keys(), sound.keys());
+                EXPECT_EQ(answer.text("mode"), "chktime");
+                EXPECT_EQ(answer.text("return"), "OK");
+                break;
+            }
+            case ReplyFault::Kind::ReplacedBody:
+                EXPECT_EQ(broken.status, 200);
+                EXPECT_EQ(broken.body, fault.body);
+                break;
             default:
                 EXPECT_NE(broken.code, CURLE_OK);
                 EXPECT_TRUE(broken.body.empty());
                 break;
         }
     }
-    EXPECT_EQ(gold(), 40);
+    EXPECT_EQ(gold(), 60);
 }
 
 TEST_F(TestHook, BreaksOnlyTheGivenModeAndCountOfReplies) {
@@ -153,6 +168,7 @@ std::string sampleReply() {
 // Counts the map members, list elements and texts of a reply.
 struct Shape {
     int members = 0, elements = 0, texts = 0;
+    int numbers = 0, small = 0;  // integers, and those from 0 to a million (every number of the sample)
 };
 void measure(const msgpack::object& object, Shape& shape) {
     if (object.type == msgpack::type::MAP) {
@@ -163,6 +179,11 @@ void measure(const msgpack::object& object, Shape& shape) {
         for (std::uint32_t i = 0; i < object.via.array.size; ++i) measure(object.via.array.ptr[i], shape);
     } else if (object.type == msgpack::type::STR) {
         ++shape.texts;
+    } else if (object.type == msgpack::type::POSITIVE_INTEGER) {
+        ++shape.numbers;
+        shape.small += object.via.u64 <= 1'000'000;
+    } else if (object.type == msgpack::type::NEGATIVE_INTEGER) {
+        ++shape.numbers;
     }
 }
 
@@ -173,7 +194,8 @@ TEST(ReplyMangling, ChangesOnePartAndKeepsTheMode) {
     using Mangling = ReplyFault::Mangling;
     std::set<std::string> variants;
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
-        for (const Mangling mangling : {Mangling::MissingKey, Mangling::WrongType, Mangling::ShortList}) {
+        for (const Mangling mangling : {Mangling::MissingKey, Mangling::WrongType, Mangling::ShortList,
+                                        Mangling::OutOfRange, Mangling::MissingNumber}) {
             const std::string broken = server::mangleMessage(original, mangling, seed);
             ASSERT_NE(broken, original) << "seed " << seed;
             EXPECT_EQ(server::mangleMessage(original, mangling, seed), broken);  // the seed decides
@@ -186,11 +208,40 @@ TEST(ReplyMangling, ChangesOnePartAndKeepsTheMode) {
                 case Mangling::MissingKey: EXPECT_LT(after.members, before.members); break;
                 case Mangling::WrongType: EXPECT_LE(after.members, before.members); break;
                 case Mangling::ShortList: EXPECT_EQ(after.elements, before.elements - 2); break;
+                case Mangling::OutOfRange:
+                    EXPECT_EQ(after.members, before.members);
+                    EXPECT_EQ(after.small, before.small - 1) << "one number at a limit, or -1";
+                    break;
+                case Mangling::MissingNumber:
+                    EXPECT_EQ(after.members, before.members - 1);
+                    EXPECT_EQ(after.numbers, before.numbers - 1) << "the member that goes held a number";
+                    break;
             }
         }
     }
     EXPECT_GT(variants.size(), 20u);  // the seeds reach many parts, not the same one again and again
     EXPECT_EQ(server::mangleMessage("<html>", Mangling::MissingKey, 1), "<html>");
+}
+
+// Aimed at a member by name, a mangling changes only that member or what lies under it; a reply without such a
+// member, or with nothing there that the mangling can change, goes out as it is.
+TEST(ReplyMangling, AimedAtAKeyChangesOnlyWhatLiesThere) {
+    const std::string original = sampleReply();
+    using Mangling = ReplyFault::Mangling;
+    for (std::uint64_t seed = 0; seed < 10; ++seed) {
+        const GameReplyReader gone(server::mangleMessage(original, Mangling::MissingNumber, seed, "gold"));
+        EXPECT_EQ(member(gone.at("data"), "gold").type, msgpack::type::NIL);
+        EXPECT_EQ(member(gone.at("data"), "list").via.array.size, 4u);
+
+        const std::string changed = server::mangleMessage(original, Mangling::OutOfRange, seed, "list");
+        const GameReplyReader reader(changed);
+        EXPECT_EQ(member(reader.at("data"), "gold").as<int>(), 120) << "outside the list";
+        Shape shape;
+        measure(msgpack::unpack(changed.data(), changed.size()).get(), shape);
+        EXPECT_EQ(shape.small, 4) << "one of the five numbers, and one of the list's";
+    }
+    EXPECT_EQ(server::mangleMessage(original, Mangling::MissingKey, 3, "absent"), original);
+    EXPECT_EQ(server::mangleMessage(original, Mangling::OutOfRange, 3, "return"), original) << "a text only";
 }
 
 TEST(ReplyMangling, FlipsSomeBytesOfAnyBody) {

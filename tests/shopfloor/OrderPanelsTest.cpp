@@ -8,6 +8,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
 #include "shopfloor/orders/CPannelOrderCompleteO.h"
@@ -180,6 +181,34 @@ TEST_F(OrderPanels, ReceivedOrdersListWaitingOnesAndAnAnswerChangesOnlyTheLocked
     callBack().callBackRefuseOrder(gone.get());
     EXPECT_EQ(received->count(), 2u);
     EXPECT_EQ(panel->FilterOrderList().size(), 1u);
+}
+
+TEST_F(OrderPanels, InTheTutorialTheGuidesOrderStandsInTheFirstCardTheOneThatAnswers) {
+    engine::Array* received = state().getM_orderListR();
+    auto friends = order(4, 1);
+    friends->setString("2", "OrderUser");
+    received->addObject(friends);
+    received->addObject(order(5, 1));  // the guide's
+    scene->setM_isCurrTutorialStep(CPannelOrderCheck::kTutorialStep);
+    scene->setM_isTutorialMode(true);
+    scene->onStartTutorial();
+    ASSERT_NE(scene->getM_isPannelTutorial(), nullptr);
+    scene->getM_isPannelTutorial()->setM_isTutorialStep(CPannelOrderCheck::kTutorialStep);
+    CPannelOrderCheck* panel = scene->getM_pannelOrderCheck();
+    scene->addChild(panel, ShopZOrder::Panel, int(PopupState::OrderManage));
+    scene->setGamePopupState(PopupState::OrderManage, false, false);
+    panel->setOrderList(received);
+    panel->showOrderCheck();
+    ASSERT_EQ(panel->getScroller()->getItemCount(), 2);
+    EXPECT_EQ(panel->cellAt(0)->getOrderID(), 5);
+    EXPECT_EQ(panel->cellAt(1)->getOrderID(), 0) << "only the guide's orders are listed in the tutorial";
+
+    // Only the first card answers, and it answers for the guide's order.
+    panel->onCellButton(*panel->cellAt(1), CPannelOrderCheckDP::kAccept);
+    EXPECT_FALSE(panel->isLocked());
+    panel->onCellButton(*panel->cellAt(0), CPannelOrderCheckDP::kAccept);
+    EXPECT_EQ(panel->getLockedOrder(), 5);
+    EXPECT_TRUE(scene->getNetworkLock());
 }
 
 TEST_F(OrderPanels, WithOnlyOrdersBeingSewnTheReceivedPanelSaysThereAreNone) {

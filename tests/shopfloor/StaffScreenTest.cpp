@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "../replies/LoadReplyTestSupport.h"
 #include "UITestSupport.h"
@@ -31,31 +34,44 @@ protected:
         walk(root);
         return found;
     }
+    // A friend of the game friend list, who may be hired.
+    static void addFriend(int userId, const std::string& member, const std::string& nickname) {
+        auto* info = new tFriendInfo();  // the friend manager keeps it
+        info->m_userID = userId;
+        info->m_memberNo = member;
+        info->m_nickName = nickname;
+        cFriendManager::sharedFriendManager()->AddMyFriend(info);
+    }
+    // The staff list of an owner (social id 12) alone on the staff.
+    static void ownerAloneOnTheStaff() {
+        WZUserData::sharedWZUserData()->setSocialID("12");
+        auto owner = engine::Array::create();
+        for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
+            owner->addObject(engine::String::create(value));
+        CGameSceneEmployee::m_employeeList = engine::Array::create();
+        CGameSceneEmployee::m_employeeList->addObject(owner);
+    }
+    // The staff screen of that owner, opened on its friend tab as an open slot leads there.
+    engine::RefPtr<CGameSceneEmployee> openFriendTab() {
+        ownerAloneOnTheStaff();
+        WZUserData::sharedWZUserData()->setServerLevel(20);
+        m_shop = addShopScene();
+        auto screen = CGameSceneEmployee::create();
+        m_shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
+        m_shop->setGamePopupState(PopupState::Employee, false, false);
+        screen->showEmployee();
+        screen->RemoveSpritesFromClerk();
+        screen->showFirend();
+        frame();
+        return screen;
+    }
+    GameScene* m_shop = nullptr;
 };
 
 TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFriendTabStays) {
-    WZUserData::sharedWZUserData()->setSocialID("12");
-    WZUserData::sharedWZUserData()->setServerLevel(20);
-    GameScene* shop = addShopScene();
-    auto owner = engine::Array::create();
-    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
-        owner->addObject(engine::String::create(value));
-    CGameSceneEmployee::m_employeeList = engine::Array::create();
-    CGameSceneEmployee::m_employeeList->addObject(owner);
-    auto* sari = new tFriendInfo();  // the friend manager keeps it
-    sari->m_userID = 4243;
-    sari->m_memberNo = "310001";
-    sari->m_nickName = "Sari";
-    cFriendManager::sharedFriendManager()->AddMyFriend(sari);
-
-    auto screen = CGameSceneEmployee::create();
-    shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
-    shop->setGamePopupState(PopupState::Employee, false, false);
-    screen->showEmployee();
-    // An open slot leads to the friends who may be hired.
-    screen->RemoveSpritesFromClerk();
-    screen->showFirend();
-    frame();
+    addFriend(4243, "310001", "Sari");
+    auto screen = openFriendTab();
+    GameScene* shop = m_shop;
     const auto offered = cells(screen.get(), 3);
     ASSERT_EQ(offered.size(), 1u);
 
@@ -66,6 +82,48 @@ TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFrien
     EXPECT_EQ(cells(screen.get(), 3).size(), 1u) << "the friend tab was emptied";
     EXPECT_EQ(screen->getM_viewState(), CGameSceneEmployee::kFriends);
     EXPECT_EQ(shop->getGamePopupState(), PopupState::Employee);
+    CGameSceneEmployee::m_employeeList = nullptr;
+}
+
+TEST_F(StaffScreen, TheFriendTabShowsFourWholeFriendsAColumnUnderItsHint) {
+    for (int i = 0; i < 8; ++i) addFriend(5000 + i, std::to_string(320000 + i), "Teman " + std::to_string(i));
+    auto screen = openFriendTab();
+    screenshot("staff-friend-tab");
+
+    const auto offered = cells(screen.get(), 3);
+    ASSERT_EQ(offered.size(), 8u);
+    // The cell's layer scrolls inside the list, whose own rectangle is what is drawn.
+    const engine::Node* list = offered.front()->getParent() ? offered.front()->getParent()->getParent() : nullptr;
+    ASSERT_NE(list, nullptr);
+    const engine::Point listLow = list->convertToWorldSpace({0, 0});
+    const engine::Rect shown{listLow, list->getContentSize()};
+    EXPECT_EQ(shown.size.height, 252);
+    const float hintBottom = 272 - 6;  // the hint's line of size 11, centred at y 272
+    std::vector<engine::Rect> tabs;
+    std::optional<engine::Rect> hint;
+    std::function<void(const engine::Node&)> findTabs = [&](const engine::Node& node) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+            sprite && (sprite->sourceName().ends_with("tab_on.png") || sprite->sourceName().ends_with("tab_off.png")))
+            tabs.push_back(uitest::worldBox(*sprite));
+        if (auto* label = dynamic_cast<const engine::LabelTTF*>(&node);
+            label && label->getString().starts_with("Silakan pilih karyawan"))
+            hint = uitest::worldBox(*label);
+        for (const auto& child : node.getChildren()) findTabs(*child);
+    };
+    findTabs(*screen);
+    ASSERT_EQ(tabs.size(), 2u);
+    ASSERT_TRUE(hint);
+    for (const engine::Rect& tab : tabs) EXPECT_FALSE(tab.intersects(*hint)) << "a tab covers the hint";
+    for (CPannelEmployeeDP* cell : offered) {
+        ASSERT_FALSE(cell->getChildren().empty()) << "friend " << cell->getIndex() << " has no card";
+        const engine::Rect card = uitest::worldBox(*cell->getChildren().front());
+        EXPECT_GE(card.minY(), shown.minY()) << "friend " << cell->getIndex() << " is cut off below";
+        EXPECT_LE(card.maxY(), shown.maxY()) << "friend " << cell->getIndex() << " is cut off above";
+        EXPECT_LE(card.maxY(), hintBottom) << "friend " << cell->getIndex() << " covers the hint";
+        for (const engine::Rect& tab : tabs)
+            EXPECT_FALSE(card.maxX() > tab.minX() && card.minX() < tab.maxX() && card.maxY() > tab.minY())
+                << "friend " << cell->getIndex() << " runs under a tab";
+    }
     CGameSceneEmployee::m_employeeList = nullptr;
 }
 
@@ -104,15 +162,10 @@ TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadi
 }
 
 TEST_F(StaffScreen, AStaffListRefusedAfterADismissalBringsTheStaffTabBack) {
-    WZUserData::sharedWZUserData()->setSocialID("12");
+    ownerAloneOnTheStaff();
     GameScene* shop = addShopScene();
     shop->initUI();
     shop->initCharacter();
-    auto owner = engine::Array::create();
-    for (const char* value : {"12", "Ayu", "0", "1^1^^^^^^^^1^22^^^", "0"})
-        owner->addObject(engine::String::create(value));
-    CGameSceneEmployee::m_employeeList = engine::Array::create();
-    CGameSceneEmployee::m_employeeList->addObject(owner);
     auto screen = CGameSceneEmployee::create();
     shop->addChild(screen.get(), ShopZOrder::Panel, int(PopupState::Employee));
     shop->setGamePopupState(PopupState::Employee, false, false);

@@ -7,6 +7,7 @@
 #include "app/PivUtility.h"
 #include "characters/bubbles/CStateBalloon.h"
 #include "characters/bubbles/CStateGauges.h"
+#include "decoration/ThemeItemManager.h"
 #include "shopfloor/CPannelMannequin.h"
 #include "shopscene/CPannelPopupReward.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -256,10 +257,12 @@ TEST_F(ShopSceneTest, LeavingClearsTheSceneAndGoesBackToTheTitle) {
     GameScene& shop = enterShop();
     shop.getStackHanger()->addObject(record({{"LicenseNum", "4"}, {"EA", "3"}}));
     shop.getM_mustServe()->addObject(record({{"ID", "1"}}));
+    const engine::RefPtr<ThemeItemManager> themes(ThemeItemManager::sharedData());
     shop.BackToMenuScene();
     EXPECT_EQ(shop.getGameState(), GameState::Leaving);
     EXPECT_EQ(shop.getM_mustServe()->count(), 0u);
     EXPECT_EQ(shop.getStackHanger()->count(), 0u) << "the stock is dropped with the shop";
+    EXPECT_NE(ThemeItemManager::sharedData(), themes.get()) << "the next shop would keep this one's theme list";
 }
 
 }  // namespace

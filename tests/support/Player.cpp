@@ -100,12 +100,19 @@ std::vector<ScreenItem> parseListing(std::string_view output) {
         std::vector<std::string> fields;
         std::istringstream split(line);
         for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (fields.size() != 6 || fields[0].empty()) continue;
+        if ((fields.size() != 6 && fields.size() != 10) || fields[0].empty()) continue;
         ScreenItem item{.kind = fields[0], .text = fields[1]};
-        if (parseNumber(fields[2], item.x) && parseNumber(fields[3], item.y) && parseNumber(fields[4], item.width) &&
-            parseNumber(fields[5], item.height)) {
-            items.push_back(std::move(item));
+        if (!parseNumber(fields[2], item.x) || !parseNumber(fields[3], item.y) || !parseNumber(fields[4], item.width) ||
+            !parseNumber(fields[5], item.height))
+            continue;
+        if (fields.size() == 10) {
+            ScreenItem::Letters letters;
+            if (!parseNumber(fields[6], letters.x) || !parseNumber(fields[7], letters.y) ||
+                !parseNumber(fields[8], letters.width) || !parseNumber(fields[9], letters.height))
+                continue;
+            item.letters = letters;
         }
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -130,13 +137,22 @@ void Player::launch() {
         if (!program) throw PlayerError("this build has no game program");
         m_options.program = *program;
     }
-    if (m_dataFolder.empty()) m_dataFolder = m_folder.path() / "data";
+    if (m_dataFolder.empty()) {
+        m_dataFolder = m_folder.path() / "data";
+        if (m_options.dataStart == DataStart::Unpacked) {
+            std::error_code error;
+            std::filesystem::copy(preparedDataFolder(m_options.program), m_dataFolder,
+                                  std::filesystem::copy_options::recursive, error);
+            if (error) throw PlayerError("cannot copy the prepared data folder: " + error.message());
+        }
+    }
     ++m_launches;
 
     LaunchPlan launch{
         .program = m_options.program,
         .arguments = {"--headless", "--data-dir", m_dataFolder.string(), "--shop",
-                      std::string(shopName(m_options.shop)), "--seed", std::to_string(m_options.seed), "--script", "-"},
+                      std::string(shopName(m_options.shop)), "--seed", std::to_string(m_options.seed), "--draw-every",
+                      std::to_string(m_options.drawEvery), "--script", "-"},
         .environment = {},
         .standardOutput = outputFile(),
         .standardError = m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt"),
@@ -224,6 +240,7 @@ void Player::screenshot(const std::filesystem::path& file) {
 bool ScreenItem::isNamed(std::string_view wanted) const {
     if (text == wanted) return true;
     if (kind == kLabelKind) return false;
+    if (text.size() > wanted.size() && text.starts_with(wanted) && text[wanted.size()] == ' ') return true;
     const std::filesystem::path file(text);
     return file.filename() == wanted || file.stem() == wanted;
 }

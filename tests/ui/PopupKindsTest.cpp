@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ScreenCheck.h"
 #include "UITestSupport.h"
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
@@ -368,12 +369,30 @@ TEST_F(PopupKinds, HelpNicknameAndServiceCheckBuildFromTheirScripts) {
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 
+// The picture of a window node, as the listing names it.
+std::string pictureOf(const engine::Node* window) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(window);
+    return sprite ? sprite->sourceName() : std::string();
+}
+
+// A few kinds of each family, shot for a look and checked as the journeys check a panel: everything drawn over the
+// window stays inside it, every text fits its box, no two buttons overlap, and nothing the window needs is missing.
 TEST_F(PopupKinds, Screenshots) {
+    auto check = [this](const std::string& name, const engine::Node* window) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(window, nullptr);
+        screenshot(name);
+        const auto faults = uitest::layoutFaultsOnScreen({.frame = pictureOf(window)});
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+        EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+        m_missing.clear();
+    };
     auto* stack = PopupManager::sharedManager();
     for (unsigned kind :
          {OneButton::ServiceUnstable, OneButton::VisitBonus, OneButton::GoldenKey, OneButton::BackgroundSale, 66u}) {
         stack->pushPopupOneButton(kind);
-        screenshot("one_button_" + std::to_string(kind));
+        auto* popup = dynamic_cast<PopupOneButton*>(stack->getCurrentPopupLayer());
+        check("one_button_" + std::to_string(kind), popup ? popup->getWindow() : nullptr);
         stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);
         stack->removeAllPopupWindow();
     }
@@ -381,23 +400,29 @@ TEST_F(PopupKinds, Screenshots) {
         auto popup = engine::make<PopupTwoButton>();
         popup->initWithButtonText(POPUP_TWO_TYPE(kind));
         shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
-        screenshot("two_button_" + std::to_string(kind));
+        check("two_button_" + std::to_string(kind), popup->getMainWindow());
         popup->removeFromParentAndCleanup(true);
     }
+    // A scripted popup's window is its first picture.
+    auto windowOf = [](const engine::Node& popup) -> const engine::Node* {
+        for (const auto& child : popup.getChildren())
+            if (dynamic_cast<const cPivSprite*>(child.get())) return child.get();
+        return nullptr;
+    };
     auto gift = engine::make<PopupXmlOneButton>();
     shop->addChild(gift.get(), 99, PopupXmlOneButton::kTag);
     frame(40);
-    screenshot("scripted_gift_box");
+    check("scripted_gift_box", windowOf(*gift));
     gift->removeFromParentAndCleanup(true);
     auto tutorial = engine::make<PopupXmlOneButton>(POPUP_XML_TUTORIAL, 1, false);
     shop->addChild(tutorial.get(), 99, PopupXmlOneButton::kTag);
     frame(3);
-    screenshot("scripted_tutorial");
+    check("scripted_tutorial", windowOf(*tutorial));
     tutorial->removeFromParentAndCleanup(true);
     for (auto kind : {POPUP_XML_HEARTS_SHORT, POPUP_XML_INVITE_REWARD, POPUP_XML_QUEST_COMPLETE}) {
         auto popup = engine::make<PopupXmlOneButton>(kind, kind == POPUP_XML_QUEST_COMPLETE ? 1 : 50);
         shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);
-        screenshot("scripted_" + std::to_string(int(kind)));
+        check("scripted_" + std::to_string(int(kind)), windowOf(*popup));
         popup->removeFromParentAndCleanup(true);
     }
 }

@@ -156,4 +156,13 @@ std::string UiTest::screenshot(const std::string& name) {
     return path;
 }
 
+engine::Rect worldBox(const engine::Node& node) {
+    const engine::Rect box = node.boundingBox();
+    const engine::Node* parent = node.getParent();
+    if (!parent) return box;
+    const engine::Point low = parent->convertToWorldSpace(box.origin);
+    const engine::Point high = parent->convertToWorldSpace({box.maxX(), box.maxY()});
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 }  // namespace uitest

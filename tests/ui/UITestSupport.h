@@ -57,4 +57,7 @@ protected:
     void SetUp() override;
 };
 
+// A node's box in world points, as it is drawn (its parents' moves and scales applied).
+engine::Rect worldBox(const engine::Node& node);
+
 }  // namespace uitest

@@ -32,9 +32,10 @@ using server::ValueMap;
 constexpr int kExchangeRate = 2819;
 constexpr int kMoneyGold = 1, kMoneyCash = 2, kMoneyHeart = 3;
 constexpr int kTradeBuy = 1, kTradeSell = 2;
-constexpr int kKindMachine = 0, kKindMannequin = 6;
+constexpr int kKindMachine = 0, kKindFloorDecoration = 3, kKindMannequin = 6;
 constexpr int kPaidInCash = 2, kPaidInHearts = 3;
 constexpr int kObjectMachine = 1, kObjectMannequin = 2;
+constexpr const char* kNotOwned = "NOT_OWNED_ITEM";
 
 const server::SchemaRegistration kDecoration{server::kFeatureStage, "decoration", R"sql(
     -- One row an account that decorated: its item inventory and bought slots, as JSON text.
@@ -52,7 +53,7 @@ Json::Value parse(const std::string& text) {
 // --- the catalogue and the extension table, read once from their sources ---
 
 struct Item {
-    int kind = 0, price = 0, cash = 0, heart = 0, functional = 0, award = 0;
+    int kind = 0, price = 0, cash = 0, heart = 0, functional = 0, award = 0, tiles = 0;
 };
 
 std::vector<std::map<std::string, int>> readTable(const char* file) {
@@ -83,8 +84,8 @@ const std::map<int, Item>& catalogue() {
     static std::map<int, Item> items;
     std::call_once(once, [] {
         for (auto& row : readTable("ShopItems.tsv"))
-            items[row["ObjectNum"]] = {row["Kind"],  row["Price"],      row["Cash"],
-                                       row["heart"], row["Functional"], row["Award"]};
+            items[row["ObjectNum"]] = {row["Kind"],       row["Price"], row["Cash"], row["heart"],
+                                       row["Functional"], row["Award"], row["Tile"]};
     });
     return items;
 }
@@ -343,14 +344,53 @@ ValueList placedObjects(const shop::Shop& s) {
     return info;
 }
 
+// The one-tile floor decorations of a layout by catalogue number: each stands on the map as one entry.
+std::map<int, int> decorationsOf(const Json::Value& furniture) {
+    std::map<int, int> counts;
+    for (const auto& piece : furniture) {
+        const int code = asNumber(piece[2]);
+        const Item item = itemOf(code);
+        if (item.kind == kKindFloorDecoration && item.tiles == 1) ++counts[code];
+    }
+    return counts;
+}
+
+// A layout may hold a floor decoration only as often as the stored layout and the inventory held it, the batch
+// bought it or took it out of the inventory. One more is a piece that was never paid for (its purchase was
+// refused, and the client's floor kept it): the whole batch is refused.
+bool holdsUnownedPieces(const shop::Shop& before, const Decoration& held, const Json::Value& batch,
+                        const Json::Value& furniture) {
+    std::map<int, int> owned = decorationsOf(before.furniture);
+    for (const auto& record : batch) {
+        if (!record.isObject()) continue;
+        const std::string mode = record["mode"].asString();
+        if (mode == "purchaseitem") {
+            for (const auto& entry : record["purchase_list"])
+                if (asNumber(entry["trade_type"]) == kTradeBuy)
+                    owned[asNumber(entry["item_cd"])] += std::max(0, asNumber(entry["qty"]));
+        } else if (mode == "saveinven") {
+            for (const auto& change : record["inven_info"])
+                if (change["act"].asString() == "OUT")
+                    owned[asNumber(change["item_cd"])] += std::max(0, asNumber(change["qty"]));
+        }
+    }
+    for (const auto& [code, count] : decorationsOf(furniture))
+        if (count > owned[code] + heldOf(held, code)) return true;
+    return false;
+}
+
 GameReply batchShopDPSet(const GameRequest& request, ProcedureContext& context) {
     shop::Shop s = shop::require(request, context);
     Decoration d = loadDecoration(context, s.userId);
     const std::string* text = request.find("batchinfo");
     const Json::Value batch = parse(text ? *text : "[]");
-    if (batch.isArray())
+    if (batch.isArray()) {
+        const shop::Shop before = s;
+        const Decoration heldBefore = d;
         for (const auto& record : batch)
             if (record.isObject()) applyRecord(s, d, record);
+        if (holdsUnownedPieces(before, heldBefore, batch, s.furniture)) return GameReply::error(kNotOwned);
+    }
     shop::save(context, s);
     saveDecoration(context, s.userId, d);
     return GameReply::ok(

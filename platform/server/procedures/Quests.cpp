@@ -4,7 +4,8 @@
 // type and value, reward state and the cash of an instant finish. "qstatus" answers the first nine of every
 // stored slot. "qupdate" stores one record and answers [-1, 0] ("stored"), except when its reward state turns 1:
 // then the reward is credited, once, and the answer is [reward type, value], which moves the client on to the
-// next quest. "qupdatem" stores several and answers [slot, 0, 0, -1, 0] for each.
+// next quest. "qupdatem" stores several, sent as one list after the player id, and answers [slot, 0, 0, -1, 0]
+// for each.
 #include <json/value.h>
 
 #include <algorithm>
@@ -52,20 +53,20 @@ Record recordOf(const Json::Value& value) {
     return record;
 }
 
-// The quest records of a request's "data": [player id, record] or [player id, [record, ...]], or the records
-// after the player id one by one.
-std::vector<Record> recordsOf(const GameRequest& request) {
+// The quest record of a "qupdate": [player id, record].
+std::optional<Record> singleRecordOf(const GameRequest& request) {
+    const Json::Value& data = request.json["data"];
+    if (!data.isArray() || data.size() < 2 || !isRecord(data[1])) return std::nullopt;
+    return recordOf(data[1]);
+}
+
+// The quest records of a "qupdatem": one list after the player id, [player id, [record, ...]].
+std::vector<Record> recordListOf(const GameRequest& request) {
     std::vector<Record> records;
     const Json::Value& data = request.json["data"];
-    if (!data.isArray()) return records;
-    for (Json::ArrayIndex i = 1; i < data.size(); ++i) {
-        if (isRecord(data[i])) {
-            records.push_back(recordOf(data[i]));
-        } else if (data[i].isArray()) {
-            for (const auto& nested : data[i])
-                if (isRecord(nested)) records.push_back(recordOf(nested));
-        }
-    }
+    if (!data.isArray() || data.size() < 2 || !data[1].isArray()) return records;
+    for (const auto& element : data[1])
+        if (isRecord(element)) records.push_back(recordOf(element));
     return records;
 }
 
@@ -144,11 +145,11 @@ void credit(shop::Shop& s, std::int64_t kind, std::int64_t value) {
 // The money moves only in an account that has a shop; the record is kept either way.
 GameReply questUpdate(const GameRequest& request, ProcedureContext& context) {
     const auto account = accountOf(request, context);
-    const std::vector<Record> records = recordsOf(request);
+    const std::optional<Record> record = singleRecordOf(request);
     ValueList answer{kStored, 0};
-    if (!account || records.empty() || !validSlot(records.front()[Slot])) return jsonReply(answer, request);
+    if (!account || !record || !validSlot((*record)[Slot])) return jsonReply(answer, request);
     const std::int64_t userId = *account;
-    const Record& r = records.front();
+    const Record& r = *record;
     const auto before = storedRecord(context, userId, r[Slot]);
     const bool collected = r[RewardState] == 1 && !(before && (*before)[RewardState] == 1 &&
                                                     (*before)[Code] == r[Code] && (*before)[Number] == r[Number]);
@@ -166,7 +167,7 @@ GameReply questUpdate(const GameRequest& request, ProcedureContext& context) {
 GameReply questUpdateMany(const GameRequest& request, ProcedureContext& context) {
     const auto userId = accountOf(request, context);
     ValueList answers;
-    for (const Record& r : recordsOf(request)) {
+    for (const Record& r : recordListOf(request)) {
         if (!validSlot(r[Slot])) continue;
         if (userId) store(context, *userId, r);
         answers.push_back(ValueList{r[Slot], 0, 0, kStored, 0});

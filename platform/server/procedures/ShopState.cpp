@@ -117,12 +117,22 @@ Json::Value pair(int a, int b) {
     return entry;
 }
 
-Json::Value staffMember(const std::string& id, const std::string& nickname, int job, int sex) {
+// An outfit text names the item of each of its 14 slots: 0 hair, 1 face, 2 accessory, 6 shoes, 9 top (or the
+// one-piece), 10 bottom; an empty slot is an empty field.
+constexpr const char* kUndressed = "0^0^0^0^0^0^0^0^0^0^0";
+// What the people of a shop that has played to level 20 wear: the owner has bought clothes on the way (a top 5,
+// bottom 3, shoes 2 and an accessory), the clerks a few pieces over the free top a hire comes in.
+constexpr const char* kOwnerOutfit = "1^1^42^^^^37^^^5^24^^^";
+constexpr const char* kClerkWomanOutfit = "2^1^^^^^37^^^1^23^^^";
+constexpr const char* kClerkManOutfit = "50^50^^^^^62^^^54^53^^^";
+
+Json::Value staffMember(const std::string& id, const std::string& nickname, int job, int sex,
+                        const char* outfit = kUndressed) {
     Json::Value member(Json::arrayValue);
     member.append(id);
     member.append(nickname);
     member.append(job);
-    member.append("0^0^0^0^0^0^0^0^0^0^0");
+    member.append(outfit);
     member.append(sex);
     return member;
 }
@@ -452,10 +462,12 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
     functionalRecords(shop);
     shop.orders.append(receivedOrder(1, userId, 0, 2));
     if (start != Start::New) shop.orders.append(receivedOrder(2, userId, 3, 4));
+    // A new player dresses the owner when making the character; the played shops' people are dressed already.
+    const bool played = start != Start::New;
     shop.staff = Json::Value(Json::arrayValue);
-    shop.staff.append(staffMember(socialId, shop.nickname, 0, 0));
-    shop.staff.append(staffMember("30", "Vela", 1, 0));
-    if (start != Start::New) shop.staff.append(staffMember("31", "Kiri", 0, 1));
+    shop.staff.append(staffMember(socialId, shop.nickname, 0, 0, played ? kOwnerOutfit : kUndressed));
+    shop.staff.append(staffMember("30", "Vela", 1, 0, played ? kClerkWomanOutfit : kUndressed));
+    if (played) shop.staff.append(staffMember("31", "Kiri", 0, 1, kClerkManOutfit));
     return shop;
 }
 

@@ -84,7 +84,12 @@ void writeReply(httplib::Response& response, HttpReply reply, const StopSignal& 
             break;
         case Kind::ErrorWord:  // the game service writes the word itself
         case Kind::Refused: break;
-        case Kind::Mangled: reply.body = mangleMessage(reply.body, fault.mangling, fault.seed); break;
+        case Kind::Mangled: reply.body = mangleMessage(reply.body, fault.mangling, fault.seed, fault.key); break;
+        case Kind::OtherWord: reply.body = withMode(reply.body, fault.word); break;
+        case Kind::ReplacedBody:
+            reply.status = HttpReply::kOkStatus;
+            reply.body = fault.body;
+            break;
         case Kind::FlippedBytes:
             reply.status = HttpReply::kOkStatus;
             reply.body = flipBytes(std::move(reply.body), fault.seed);

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/patch/SafeResourcePath.h"
 #include "engine/Engine.h"
@@ -76,19 +78,31 @@ bool patch::unzipIntoFolder(const std::string& archive, const std::string& folde
             complete = true;
             for (bool more = zip.goToFirstEntry(); more; more = zip.goToNextEntry()) {
                 const auto entry = zip.currentEntry();
-                if (!entry || entry->name.size() > kMaxEntryName) {
+                if (!entry) {
                     complete = false;
                     break;
                 }
-                if (patch::hasParentSegment(entry->name)) {
+                // A name that cannot be a file below the folder is left out; the rest of the archive still counts.
+                if (entry->name.size() > kMaxEntryName || !patch::isSafeResourceName(entry->name)) {
                     engine::log("patch: skipped unsafe entry %s", entry->name.c_str());
                     continue;
                 }
+                const std::filesystem::path target = std::filesystem::path(folder) / entry->name;
+                std::error_code error;
+                if (entry->name.back() == '/') {  // a folder entry
+                    std::filesystem::create_directories(target, error);
+                    continue;
+                }
                 const auto bytes = zip.readCurrentEntry();
-                std::FILE* out = bytes ? std::fopen((folder + "/" + entry->name).c_str(), "wb") : nullptr;
-                if (!out) {
+                if (!bytes) {  // a damaged archive: the tables would be half there
                     complete = false;
                     break;
+                }
+                std::filesystem::create_directories(target.parent_path(), error);
+                std::FILE* out = std::fopen(target.c_str(), "wb");
+                if (!out) {
+                    engine::log("patch: skipped entry %s, it cannot be a file there", entry->name.c_str());
+                    continue;
                 }
                 const bool written =
                     bytes->empty() || std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();

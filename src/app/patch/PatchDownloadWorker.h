@@ -33,8 +33,8 @@ private:
 };
 
 namespace patch {
-// Writes every entry of the archive to folder + "/" + entry name, then deletes the archive. False when the archive
-// cannot be opened or an entry cannot be read or written (the unpacking stops there). Entries whose names climb
-// out with ".." are skipped.
+// Writes every entry of the archive to folder + "/" + entry name, making the entry's sub-folders, then deletes the
+// archive. False when the archive cannot be opened or an entry cannot be read or written whole (the unpacking stops
+// there). An entry whose name would leave the folder, or that cannot be a file there, is skipped with a log line.
 bool unzipIntoFolder(const std::string& archive, const std::string& folder);
 }  // namespace patch

@@ -136,6 +136,10 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
         engine::log("download list not is match filse %s", key.c_str());
         return;
     }
+    if (m_mismatched.contains(key)) {
+        engine::log("patch: %s is not asked for again: its download differs from the list", key.c_str());
+        return;
+    }
     tReserveDownRes record{.requester = requester,
                            .hasRequester = requester != nullptr,
                            .callback = std::move(callback),
@@ -321,6 +325,7 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
     auto* worker = dynamic_cast<cPatchDownloadWorker*>(ended);
     if (!worker) return;
     if (worker->succeeded()) {
+        checkArrivedCRC(worker->key());
         if (worker->getCheckDownVar()) {
             --m_pending;
             updateProc(worker);
@@ -339,6 +344,17 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
     } else {
         showTitleState(MenuScene::eMENU_POPUP_SERVER_DISCONNECT);
     }
+}
+
+void cPatchManager::checkArrivedCRC(const std::string& key) {
+    // An archive is unpacked and gone by now; the protocol files are not in the list.
+    const auto listed = m_downloadList.find(key);
+    if (listed == m_downloadList.end() || key.find(".zip") != std::string::npos) return;
+    const std::uint32_t arrived = PivUtility::getCRC32((m_root + key).c_str());
+    if (arrived == listed->second.crc) return;
+    engine::log("patch: %s arrived with CRC %lu instead of %lu; not asked for again in this run", key.c_str(),
+                static_cast<unsigned long>(arrived), static_cast<unsigned long>(listed->second.crc));
+    m_mismatched.insert(key);
 }
 
 void cPatchManager::updateProc(ThreadWorker* ended) {

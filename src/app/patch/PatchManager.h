@@ -12,6 +12,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 #include "app/ScheduleThreadWorkerManager.h"
@@ -63,6 +64,7 @@ public:
     void preparePatch();
     bool checkFirstLaunch();
     // Asks for a file; the callback runs on the main thread when it has arrived, never once the requester is gone.
+    // A file not in the list, or whose download in this run did not match its CRC, is not asked for.
     void addDownloadFile(const std::string& directory, const std::string& name, bool deferred,
                          engine::Object* requester, std::function<void()> callback);
     // The download list's CRC-32 of directory + "/" + name, 0 when not listed.
@@ -97,6 +99,9 @@ private:
     void serveQueue();
     void setStepCount() { m_pending = static_cast<int>(m_queue.size()); }
     void updateProc(ThreadWorker* worker);
+    // Notes a downloaded file that still differs from its listed CRC: the content server has no better copy, so
+    // asking again would fetch the same bytes for ever.
+    void checkArrivedCRC(const std::string& key);
     void removeReserveDownloadList(const std::string& key);
     void applyPatch();
     void makeFolders();
@@ -118,6 +123,8 @@ private:
     std::list<tReserveDownRes> m_reserves;
     std::deque<std::string> m_queue;
     std::map<std::string, tResouceFileInfo> m_downloadList;
+    // Keys whose download did not match the list's CRC; kept for the life of the process.
+    std::set<std::string> m_mismatched;
     std::string m_root;
     std::string m_contentBase;
 };

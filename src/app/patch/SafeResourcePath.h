@@ -1,5 +1,6 @@
-// Names that come from outside (archive entries, download-list lines) become local paths below the resource root.
-// A name is refused when any of its path segments is "..", so that no file is written or deleted outside it.
+// Names that come from outside (archive entries, download-list lines, file names in tables and replies) become local
+// paths below the resource root or below a folder of it. This is the one check they all pass, so that no file is
+// written, read or deleted outside it.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,16 @@ inline bool hasParentSegment(std::string_view path) {
         start = end + 1;
     }
     return false;
+}
+
+// True when `name` can be joined below a folder and stays there: not empty, not absolute (no leading slash or
+// backslash), no ".." segment and no control character (a zero byte would cut the path short).
+inline bool isSafeResourceName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    }
+    return !hasParentSegment(name);
 }
 
 }  // namespace patch

@@ -1,6 +1,7 @@
 // The title scene's screen, its UI states and the flow of the start-up.
 #include "app/title/MenuScene.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,15 @@ constexpr int kVersionZ = 1000;
 constexpr int kServerErrorZ = 1000;
 constexpr engine::Point kMessagePosition{240, 10};
 constexpr engine::Point kBubblePosition{218, 21};
+
+// A stored social id is a whole number that fits 64 bits (a guest's is negative); the defaults file lives on the
+// phone, so anything else is treated as no id at all.
+bool isSocialIdText(const std::string& text) {
+    std::int64_t id = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, id);
+    return !text.empty() && error == std::errc() && stop == end;
+}
 
 }  // namespace
 
@@ -237,7 +247,9 @@ void MenuScene::ShowUI(int state) {
 
 void MenuScene::settleSocialId() {
     const std::string stored = engine::UserDefault::shared().getStringForKey(kSocialIdDefault, kNoSocialId);
-    if (stored != kNoSocialId) {
+    if (stored != kNoSocialId && !isSocialIdText(stored))
+        engine::log("MenuScene: the stored social id is not a number; a new one is asked for");
+    if (isSocialIdText(stored)) {
         WZUserData::sharedWZUserData()->setSocialID(stored);
         ShowUI(eMENU_UI_INTRO);
         return;

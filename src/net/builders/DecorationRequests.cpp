@@ -58,9 +58,12 @@ void PivSendData::callBatchShopDPSet(engine::Array* batch) {
         if (scene) scene->releaseDeco();
         return;
     }
+    // In the tutorial the save goes out even without a batch: then with an empty one.
     auto rest = engine::Array::create();
-    rest->addObjectsFromArray(*batch);
-    rest->removeLastObject();
+    if (batch) {
+        rest->addObjectsFromArray(*batch);
+        rest->removeLastObject();
+    }
     setCallType(CallTypeSlot::BatchShop, CallTypeSlot::BatchShopAll);
     begin("batchshopdpset");
     pair("user_id", ownId());

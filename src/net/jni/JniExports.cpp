@@ -3,7 +3,9 @@
 #include <jni.h>
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,17 @@ constexpr std::array<RewardName, 9> kRewardNames = {{
 // Any other name is an item: its number stands before the first blank.
 constexpr int kItemRewardKind = 4;
 constexpr int kFriendListDoneState = 3;
+
+// The item number of a reward name, the decimal digits before its first blank; nothing when they are no number from
+// 0 to the largest int.
+std::optional<int> itemNumber(std::string_view name) {
+    const std::string_view digits = name.substr(0, name.find(' '));
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || digits.front() == '-' || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
 
 jstring returnText(JNIEnv* env, const std::string& text) {
     return env->NewStringUTF(text.c_str());
@@ -109,16 +122,20 @@ extern "C" JNIEXPORT void JNICALL Java_com_pivora_GlimoraID_JNIRspMgr_JNI_1rewar
                                                                                         jstring name, jint count,
                                                                                         jstring last) {
     const std::string reward = JStringToChar(name);
-    int kind = kItemRewardKind;
-    int value = std::atoi(reward.substr(0, reward.find(' ')).c_str());
-    int amount = count;
+    const RewardName* named = nullptr;
     for (const RewardName& entry : kRewardNames) {
-        if (entry.name != reward) continue;
-        kind = entry.kind;
-        value = entry.value;
-        if (entry.oneOnly) amount = 1;
-        break;
+        if (entry.name == reward) named = &entry;
     }
+    const int amount = named && named->oneOnly ? 1 : count;
+    const std::optional<int> item = named ? std::optional<int>(named->value) : itemNumber(reward);
+    // Java's numbers are checked here: a count below one or an item that is no number the game can hold is no
+    // reward at all.
+    if (!item || amount < 1) {
+        engine::log("reward5rocks: refused the reward \"%s\" x %d", reward.c_str(), int(count));
+        return;
+    }
+    const int kind = named ? named->kind : kItemRewardKind;
+    const int value = *item;
     PivSendDataSocial::callReward5rocks(kind, value, amount, JStringToChar(first), JStringToChar(last));
 }
 

@@ -113,6 +113,10 @@ void MobilePivCallBack::onMappingOrvanaId() {
 
 void MobilePivCallBack::onChangedNickname(const char* nickname) {
     const std::string name = nickname ? nickname : "";
+    if (!WZUserData::isNicknameForTheWire(name)) {
+        engine::log("onChangedNickname: refused a name that cannot be sent as typed");
+        return;
+    }
     WZUserData::sharedWZUserData()->setServerNickName(name);
     if (PivUtility::getGameScenePtr()) PivSendData::callChangeNickName(name);
 }

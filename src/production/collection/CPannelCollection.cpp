@@ -20,6 +20,9 @@ constexpr int kZ = 415;
 constexpr int kMannequinZ = 430;
 constexpr int kHelpZ = 529;
 constexpr int kHelpTopic = 72;
+// The set's background holds both rows of boxes (the lower from y 3) and the set's name, and ends under the
+// header line at y 269.
+constexpr engine::Point kSetBackAt{240, 135};
 constexpr int kRewardItemType = 1;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
@@ -80,7 +83,7 @@ void CPannelCollection::GenerateSpriteCollection() {
                     ? m_shownList->at<engine::Dictionary>(std::size_t(m_shownIndex))
                     : nullptr;
     if (!set) return;
-    ui::addPicture(*m_root, std::string(kLicense) + "collection_bg", {240, 142}, ui::Anchor::Centre, kZ);
+    ui::addPicture(*m_root, std::string(kLicense) + "collection_bg", kSetBackAt, ui::Anchor::Centre, kZ);
     ui::addLabel(*m_root, set->valueForKey("CollectionSet_Name"), {240, 257}, 14, ui::kBrown, ui::Anchor::Bottom, {},
                  kZ);
     m_back = ui::addButton(*m_root, std::string(kPhone) + "btn_back.png", {30, 262}, nullptr, nullptr, 12, kZ);

@@ -273,7 +273,11 @@ void GameSceneLicenses::ResetDPList() {
         m_Scroller->addItem(cell.get());
     }
     setLicense();
-    if (m_tutorial || m_skipLevelJump) return;
+    if (m_tutorial) return;
+    if (m_skipLevelJump) {
+        if (m_focusMode && m_focusIndex >= 0) setDPStartedByIndex(m_focusIndex);
+        return;
+    }
     const int level = WZUserData::sharedWZUserData()->getServerLevel();
     for (int i = count - 1; i >= 1; --i) {
         auto* record = view->at<engine::Dictionary>(std::size_t(i));

@@ -25,6 +25,10 @@ constexpr unsigned kBoughtPopup = 60;
 constexpr int kCellsLoaded = 10;
 constexpr float kTodayX[3] = {122, 241, 360};
 constexpr float kTodayY = 60;
+// Today's backdrop holds the three boxes along its lower part and the guide's face at its upper left, where the
+// eyes and the mouth play.
+constexpr engine::Point kTodayBackAt{240, 105};
+constexpr engine::Point kGuideEyesAt{70, 165}, kGuideMouthAt{70, 141};
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kMtrl = "Image_UI_MTRL/";
 constexpr const char* kToday = "1";
@@ -165,9 +169,9 @@ void GameSceneMTRL::GenerateSprites() {
     m_title = ui::addPicture(*this, std::string(kMtrl) + "title_mtrl", {8, 290}, ui::Anchor::BottomLeft, kZ);
     m_line = ui::addPicture(*this, std::string(kPhone) + "main_line", {centre.x, 268}, ui::Anchor::Centre, kZ);
     m_goldBox = ui::addPicture(*this, std::string(kPhone) + "back_gold", {300, 302}, ui::Anchor::Centre, kZ);
-    m_goldIcon = ui::addPicture(*this, std::string(kPhone) + "gold", {248, 302}, ui::Anchor::Centre, kZ);
-    m_cashIcon = ui::addPicture(*this, std::string(kPhone) + "cash", {330, 302}, ui::Anchor::Centre, kZ);
-    m_todayBack = ui::addPicture(*this, std::string(kMtrl) + "back_today", {centre.x, 130}, ui::Anchor::Centre, kZ);
+    m_goldIcon = ui::addPicture(*this, std::string(kPhone) + "gold", {226, 302}, ui::Anchor::Centre, kZ);
+    m_cashIcon = ui::addPicture(*this, std::string(kPhone) + "cash", {326, 302}, ui::Anchor::Centre, kZ);
+    m_todayBack = ui::addPicture(*this, std::string(kMtrl) + "back_today", kTodayBackAt, ui::Anchor::Centre, kZ);
     m_close = ui::addButton(
         *this, std::string(kPhone) + "btn_x.png", {462, 302}, [this] { onBtnX(); }, nullptr, 12, kZ);
     LabelTTFWithCash();
@@ -176,10 +180,11 @@ void GameSceneMTRL::GenerateSprites() {
 
 void GameSceneMTRL::LabelTTFWithGold() {
     if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
-    // Right-aligned between the gold icon and the cash icon.
-    const float x = m_goldIcon ? m_goldIcon->getPositionX() + 14 : 262;
+    // Right-aligned between the gold icon and the cash icon, room for ten digits: a box of 120 would run under the
+    // cash icon.
+    const float x = m_goldIcon ? m_goldIcon->getPositionX() + 14 : 240;
     m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {52, 20}, engine::TextHAlignment::Right);
+                                           ui::kFont, 11, {72, 20}, engine::TextHAlignment::Right);
     m_goldLabel->setColor(ui::kBrown);
     m_goldLabel->setAnchorPoint({0, 0.5f});
     m_goldLabel->setPosition(x, 302);
@@ -188,9 +193,9 @@ void GameSceneMTRL::LabelTTFWithGold() {
 
 void GameSceneMTRL::LabelTTFWithCash() {
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    const float x = m_cashIcon ? m_cashIcon->getPositionX() + 14 : 344;
+    const float x = m_cashIcon ? m_cashIcon->getPositionX() + 14 : 340;
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
-                                           {36, 20}, engine::TextHAlignment::Right);
+                                           {40, 20}, engine::TextHAlignment::Right);
     m_cashLabel->setColor(ui::kBrown);
     m_cashLabel->setAnchorPoint({0, 0.5f});
     m_cashLabel->setPosition(x, 302);
@@ -200,8 +205,8 @@ void GameSceneMTRL::LabelTTFWithCash() {
 void GameSceneMTRL::GenerateSpriteAnimation() {
     for (auto* old : {m_eyes.get(), m_mouth.get()})
         if (old) old->removeFromParentAndCleanup(true);
-    m_eyes = ui::addPicture(*this, std::string(kMtrl) + "eyes", {70, 150}, ui::Anchor::Centre, kZ);
-    m_mouth = ui::addPicture(*this, std::string(kMtrl) + "mouth", {70, 130}, ui::Anchor::Centre, kZ);
+    m_eyes = ui::addPicture(*this, std::string(kMtrl) + "eyes", kGuideEyesAt, ui::Anchor::Centre, kZ);
+    m_mouth = ui::addPicture(*this, std::string(kMtrl) + "mouth", kGuideMouthAt, ui::Anchor::Centre, kZ);
     struct Sheet {
         cPivSprite* sprite;
         float width, height, pause;

@@ -54,9 +54,10 @@ void CurrencyPanel::buildFrame(Tab own) {
     m_closeButton = ui::addButton(root, "Image_UI/phone/btn_x.png", {462, 302}, [this] { closePanel(); });
     ui::addPicture(root, folder + "back_gold", {285, 291}, ui::Anchor::Left);
     ui::addPicture(root, "Image_UI/phone/gold", {285, 293});
-    ui::addPicture(root, "Image_UI/phone/cash", {374, 293});
+    // Ten digits of gold end before the cash icon, and the cash count ends inside the header.
+    ui::addPicture(root, "Image_UI/phone/cash", {384, 293});
     m_goldLabel = ui::addLabel(root, "", {297, 293}, 11, ui::kBrown, ui::Anchor::Left, {72, 20});
-    m_cashLabel = ui::addLabel(root, "", {386, 293}, 11, ui::kBrown, ui::Anchor::Left, {64, 20});
+    m_cashLabel = ui::addLabel(root, "", {396, 293}, 11, ui::kBrown, ui::Anchor::Left, {54, 20});
     ui::addPicture(root, folder + "wing_gauge_bg", {158, 290}, ui::Anchor::Left);
     m_pWingGauge = ui::addPicture(root, folder + "wing_gauge", {161, 290}, ui::Anchor::Left);
     if (m_pWingGauge) m_pWingGauge->setVisible(false);

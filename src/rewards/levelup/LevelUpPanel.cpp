@@ -28,6 +28,8 @@ constexpr engine::Point kConfirmAt{128, 35};
 constexpr float kOneDigitX = 128, kTwoDigitsX[2] = {100, 155};
 constexpr float kNormalDigitsY = 145, kUnlockDigitsY = 226;
 constexpr float kIconPitch = 64;
+constexpr float kIconRowFromCentre = 188, kIconRowY = 116;
+constexpr float kCaptionFromCentre = 108, kCaptionY = 75;
 
 // The tutorial chapter that each of the first level-ups opens.
 int tutorialStepOfLevel(int level) {
@@ -136,20 +138,20 @@ void CPannelLevelUp::levelUpSpriteAdd() {
     m_pBack->setPosition({m_winSize.width / 2, m_winSize.height / 2});
     m_pScene->addChild(m_pBack.get(), kWindowZ);
     addDigits(kUnlockDigitsY);
-    // The row starts at (w/2 - 188, 116) of the screen; the window is centred on it.
-    const engine::Point origin = m_pBack->convertToNodeSpace({m_winSize.width / 2 - 188, 116});
-    float x = origin.x;
+    // The row starts at (w/2 - 188, 116) and the caption stands at (w/2 - 108, 75), both in the window, like the
+    // digits and the button: read on the screen they would stand left of the centred window, over the map.
+    float x = m_winSize.width / 2 - kIconRowFromCentre;
     for (const char* name : featureIcons(m_nFlags)) {
         if (auto icon = PivUtility::initSprite(name, kFolder)) {
-            icon->setPosition({x, origin.y});
+            icon->setPosition({x, kIconRowY});
             m_pBack->addChild(icon.get(), 1);
             m_icons.push_back(icon);
         }
         x += kIconPitch;
     }
-    m_pListLabel = ui::addLabel(*m_pBack, "Daftar item tambahan tata ulang",
-                                m_pBack->convertToNodeSpace({m_winSize.width / 2 - 108, 75}), 10, ui::kWhite,
-                                ui::Anchor::Centre, {}, 1);
+    m_pListLabel =
+        ui::addLabel(*m_pBack, "Daftar item tambahan tata ulang", {m_winSize.width / 2 - kCaptionFromCentre, kCaptionY},
+                     10, ui::kWhite, ui::Anchor::Centre, {}, 1);
     addConfirm();
     showParticle();
 }

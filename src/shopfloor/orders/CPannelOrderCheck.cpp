@@ -268,12 +268,13 @@ void CPannelOrderCheck::setLicense() {
         start = m_rememberedIndex - 15;
     else if (m_list->getCurPage() > 19)
         start = m_list->getCurPage() - 15;
-    const auto shown = FilterOrderList();
-    for (engine::Dictionary* order : GetCurrentOrderList(start)) {
-        const auto at = std::find(shown.begin(), shown.end(), order);
-        auto* cell = cellAt(int(at - shown.begin()));
+    // The records fill the cells from the start on, in their order: in the tutorial only the guide's are
+    // listed, so the guide's first order stands in the first cell, the one that answers there.
+    const auto current = GetCurrentOrderList(start);
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        auto* cell = cellAt(start + int(i));
         if (!cell) continue;
-        cell->setLicense(order);
+        cell->setLicense(current[i]);
         cell->loadSprite();
     }
     m_rememberedIndex = 0;
@@ -312,8 +313,13 @@ void CPannelOrderCheck::onCellButton(CPannelOrderCheckDP& cell, int button) {
         const int licence = cell.getLicenseNum();
         engine::RefPtr<CPannelOrderCheck> self(this);
         BackToGamePlay();
-        // The book opens on that licence, without its jump to the player's level.
-        if (GameScene* shop = scene()) shop->onStartLicenses(false, licence, 1);
+        // The book opens on that licence, without its jump to the player's level: its list starts at the
+        // licence once it is built.
+        GameScene* shop = scene();
+        if (!shop) return;
+        shop->onStartLicenses(false, licence, 1);
+        if (shop->getGamePopupState() != PopupState::Licenses) return;
+        if (GameSceneLicenses* book = shop->getM_isGameLicenses()) book->setSkipLevelJump(true);
     }
 }
 

@@ -35,6 +35,10 @@ constexpr const char* kUi = "Image_UI/phone/";
 constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr int kListWidth = 475, kListHeight = 252;
 constexpr float kCellStep = 158, kFriendCellStep = 159, kFriendRowStep = 58;
+constexpr float kFriendTopRowY = 192;  // four friends a column, the first row at the top of the list
+// The hiring tabs stand over the friend list's top row, the hint beside them.
+constexpr float kTabY = 268;
+constexpr engine::Point kHintAt{240, 272}, kHintBesideTabsAt{330, 272};
 constexpr float kTapDistance = 5;
 constexpr unsigned kSewingBusyPopup = 34;
 constexpr int kPopupZ = 99, kPopupTag = 201, kNpcPopupZ = 440;
@@ -194,14 +198,15 @@ void CGameSceneEmployee::addFrame(const char* title, bool withTabs) {
     ui::addPicture(frame, std::string(kUi) + "back_gold", {305, 302});
     ui::addPicture(frame, std::string(kUi) + "gold", {232, 302});
     ui::addPicture(frame, std::string(kUi) + "cash", {335, 302});
-    ui::addLabel(frame, "Silakan pilih karyawan yang akan dipekerjakan.", {240, 272}, 11);
+    ui::addLabel(frame, "Silakan pilih karyawan yang akan dipekerjakan.", withTabs ? kHintBesideTabsAt : kHintAt, 11);
     m_btnClose = ui::addButton(frame, std::string(kUi) + "btn_x.png", {462, 302}, nullptr);
     m_btnHelp = ui::addButton(frame, std::string(kUi) + "question_mark.png", {160, 302}, nullptr);
     if (withTabs) {
-        m_tabFriends = ui::addPicture(frame, std::string(kUi) + (m_tab == kFriends ? "tab_on" : "tab_off"), {48, 262});
-        ui::addLabel(frame, "Teman", {48, 262}, 11);
-        m_tabNpcs = ui::addPicture(frame, std::string(kUi) + (m_tab == kNpcs ? "tab_on" : "tab_off"), {141, 262});
-        ui::addLabel(frame, "Orang", {141, 262}, 11);
+        m_tabFriends =
+            ui::addPicture(frame, std::string(kUi) + (m_tab == kFriends ? "tab_on" : "tab_off"), {48, kTabY});
+        ui::addLabel(frame, "Teman", {48, kTabY}, 11);
+        m_tabNpcs = ui::addPicture(frame, std::string(kUi) + (m_tab == kNpcs ? "tab_on" : "tab_off"), {141, kTabY});
+        ui::addLabel(frame, "Orang", {141, kTabY}, 11);
     }
     LabelTTFWithGold();
     LabelTTFWithCash();
@@ -266,7 +271,7 @@ void CGameSceneEmployee::EmployeeSpritesFriend() {
     addFrame("title_employee_02", true);
     drop(m_friendList);
     if (m_staffList) m_staffList->setVisible(false);
-    m_friendList = engine::make<cUICustomScroll>(kListWidth, kListHeight - 40);
+    m_friendList = engine::make<cUICustomScroll>(kListWidth, kListHeight);
     m_friendList->initScroll(3, 0, 4, {2, 12});
     m_friendList->setUseSubScroll(false, false);
     m_friendList->setSubScrollVisible(false);
@@ -281,7 +286,7 @@ void CGameSceneEmployee::ResetFriendDpList() {
     m_friendList->resizeScroll(count);
     for (int i = 0; i < count; ++i) {
         auto cell = engine::make<CPannelEmployeeDP>();
-        cell->initBox(this, {4 + kFriendCellStep * float(i / 4), 150 - kFriendRowStep * float(i % 4)}, i);
+        cell->initBox(this, {4 + kFriendCellStep * float(i / 4), kFriendTopRowY - kFriendRowStep * float(i % 4)}, i);
         cell->setFriend(m_friendCandidates->at<engine::Dictionary>(std::size_t(i)));
         m_friendList->addItem(cell.get());
         cell->loadSprite();

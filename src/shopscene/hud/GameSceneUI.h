@@ -22,6 +22,7 @@ class cPivIcon;
 class cPivSprite;
 class cUIButton;
 class cUIButtonAction;
+class CleaningView;
 class UIQuestArrow;
 
 class GameSceneUI : public engine::Node {
@@ -229,6 +230,8 @@ public:
     static constexpr engine::Point kInboxCardAt{291, 104};
 
 private:
+    // The cleaning counter, while the scene has a cleaning under way.
+    CleaningView* cleaningView() const;
     void UpdateLoadingGaugeTick(float dt);
     void RemoveSpritesLoadingElements();
     void closeSubMenu();

@@ -12,6 +12,8 @@
 #include "rewards/CPannelMagicBox.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
+#include "shopscene/cleaning/CleaningController.h"
+#include "shopscene/cleaning/CleaningView.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendList.h"
 #include "ui/Widgets.h"
@@ -365,6 +367,7 @@ void GameSceneUI::showMainUI() {
     show(m_orderNoticeIcon.get(), true);
     show(m_orderNoticeCount.get(), true);
     if (hasLetters()) show(m_iconInbox.get(), true);
+    if (CleaningView* cleaning = cleaningView()) cleaning->showAllCleanUI();
 }
 
 void GameSceneUI::hideMainUI() {
@@ -376,7 +379,14 @@ void GameSceneUI::hideMainUI() {
     RemoveMNoticeBubble();
     show(m_sewingHint.get(), false);
     HideOrderPopup();
+    if (CleaningView* cleaning = cleaningView()) cleaning->hideAllCleanUI();
     show(m_iconInbox.get(), false);
+}
+
+// The counter of a full cleaning stands with the main menu: hidden and shown again with it.
+CleaningView* GameSceneUI::cleaningView() const {
+    CleaningController* cleaning = m_scene ? m_scene->getM_cleaningController() : nullptr;
+    return cleaning ? cleaning->getView() : nullptr;
 }
 
 void GameSceneUI::showTopUI() {

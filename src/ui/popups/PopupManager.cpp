@@ -218,6 +218,14 @@ PopupOneButton* PopupManager::getOneButtonType(unsigned kind) const {
     return nullptr;
 }
 
+bool PopupManager::isShowing(unsigned kind) const {
+    for (const auto& entry : m_stack) {
+        auto* popup = dynamic_cast<PopupOneButton*>(entry.get());
+        if (popup && popup->getM_nPopupType() == int(kind)) return true;
+    }
+    return false;
+}
+
 bool PopupManager::isEnableTouch() const {
     using namespace OneButton;
     const int top = getCurrentPopupKind();

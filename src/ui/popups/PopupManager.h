@@ -29,6 +29,8 @@ public:
     engine::Node* getCurrentPopupLayer() const;
     int getCurrentPopupKind() const;
     PopupOneButton* getOneButtonType(unsigned kind) const;
+    // A one-button popup of the kind is on the stack, at any place.
+    bool isShowing(unsigned kind) const;
     // Buttons over the stack may react during a request or the loading screen: always for the connection-error
     // kinds, otherwise while the HUD shows no loading screen.
     bool isEnableTouch() const;

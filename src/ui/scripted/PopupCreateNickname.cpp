@@ -88,7 +88,14 @@ void PopupCreateNickname::loopCheckTouched(float) {
 
 void PopupCreateNickname::onSelectYes(engine::Object*) {
     PMPManagerAndroid::getInstance()->chirpaSetNickName();
-    PivSendDataSocial::callCreateNickName(WZUserData::sharedWZUserData()->getTempNickName());
+    const std::string name = WZUserData::sharedWZUserData()->getTempNickName();
+    // A name that would not reach the server as typed gets the answer of a refused name, without asking.
+    if (!WZUserData::isNicknameForTheWire(name)) {
+        engine::log("PopupCreateNickname: the name cannot be sent as typed");
+        createNickNameComplete(kNameRefused);
+        return;
+    }
+    PivSendDataSocial::callCreateNickName(name);
 }
 
 void PopupCreateNickname::onSelectNo(engine::Object*) {

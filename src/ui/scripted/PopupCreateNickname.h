@@ -1,6 +1,7 @@
 // The popup in which the player names the shop character: the device keyboard opens, the typed name goes to the
 // server for a duplicate check, and the answer either closes the popup and keeps the name or shows that the name
-// is taken and opens the keyboard again. The length rule shown is the server's to enforce.
+// is taken and opens the keyboard again. The length rule shown is the server's to enforce; a name that the request
+// could not carry as typed is refused here with the same answer.
 #pragma once
 
 #include "ui/script/UIBase.h"
@@ -10,6 +11,7 @@ public:
     static constexpr const char* kScript = "Image_UI_popup/phone/nicknameUi.xml";
     static constexpr int kTag = 201;
     static constexpr int kNicknameKeyboard = 1;  // the facade's keyboard value while a name is typed
+    static constexpr int kNameRefused = 1;       // an answer of createNickNameComplete
 
     PopupCreateNickname();
     ~PopupCreateNickname() override;

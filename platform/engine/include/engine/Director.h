@@ -115,6 +115,13 @@ public:
     // interval. The first frame, and the first after resume or startAnimation, has dt 0. While the animation
     // is stopped a frame does nothing at all.
     void mainLoop();
+    // Draws only every n-th frame (1, the default: every frame); the frames between step the game as before. A
+    // headless run that only reads the screen now and then plays at the speed of its game logic.
+    void setDrawInterval(unsigned frames) { m_drawInterval = frames > 0 ? frames : 1; }
+    unsigned getDrawInterval() const { return m_drawInterval; }
+    // Draws the scene as the last frame left it, unless that frame was drawn: whoever reads the screen between
+    // frames sees a drawn frame. Time does not move on. True when it drew.
+    bool drawSkippedFrame();
     // The dt handed to timers in the last frame, seconds.
     float getDeltaTime() const { return m_deltaTime; }
     unsigned getTotalFrames() const { return m_totalFrames; }
@@ -146,6 +153,8 @@ private:
     float m_contentScale = 1;
     float m_deltaTime = 0;
     unsigned m_totalFrames = 0;
+    unsigned m_drawInterval = 1;
+    bool m_lastFrameDrawn = false;
     bool m_retina = false;
     bool m_paused = false;
     bool m_animationStopped = false;

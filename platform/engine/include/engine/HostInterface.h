@@ -40,6 +40,10 @@ JNIEXPORT void glimoraEngineUseSimulatedClock(double wallStart);
 JNIEXPORT void glimoraEngineAdvanceTime(double seconds);
 JNIEXPORT double glimoraEngineNow();
 JNIEXPORT void glimoraEngineSeed(std::uint64_t seed);
+// Draws only every n-th frame from now on (1: every frame); see Director::setDrawInterval.
+JNIEXPORT void glimoraEngineSetDrawInterval(unsigned frames);
+// Draws the scene as the last frame left it when that frame was not drawn; true when it drew.
+JNIEXPORT bool glimoraEngineDrawSkippedFrame();
 // Holds frames from waiting on worker jobs (a test that keeps a reply back).
 JNIEXPORT void glimoraEngineStallWorkers(bool stalled);
 // Lines "kind\ttext\tx\ty\twidth\theight\n" for every visible label and picture of the running scene, in drawing

@@ -120,8 +120,10 @@ private:
 
 // Typed key/value settings, kept in one file in the writable folder ("UserDefault.xml", a property list). Every
 // change is written at once, as a new file renamed over the old one, so a crash leaves the old or the new; a flush
-// also forces the file to the disk. A bool read as text is "true" or "false"; text reads as a bool when it is
-// non-empty and not "false" or "0". A number read from text that holds none gives the fallback.
+// also forces the file to the disk and writes a last good copy beside it ("UserDefault.xml.last"); a file that
+// cannot be read is restored from that copy, and only with neither readable do the settings start empty. A bool read as
+// text is "true" or "false"; text reads as a bool when it is non-empty and not "false" or "0". A number read from text
+// that holds none gives the fallback.
 class UserDefault {
 public:
     static UserDefault& shared();

@@ -1,6 +1,7 @@
 // The director: the frame loop, scene changes, pause and animation states, and the 2D projection.
 #include "engine/Director.h"
 
+#include "../render/QuadBatcher.h"
 #include "FrameStats.h"
 
 #include <GLES/gl.h>
@@ -177,11 +178,13 @@ void Director::mainLoop() {
             }
         }
         stats::glMsThisFrame() = 0;
-        if (!measured || stats::drawsFrame(now)) {
+        const bool drawn = (!measured || stats::drawsFrame(now)) && m_totalFrames % m_drawInterval == 0;
+        if (drawn) {
             stats::Span scene(sceneMs);
             drawScene();
             if (measured) gl::flush();
         }
+        m_lastFrameDrawn = drawn;
         if (measured) glFinish();
     }
     if (measured) {
@@ -192,6 +195,15 @@ void Director::mainLoop() {
     if (measured) stats::heapSample(now);
     applyNextScene();
     ++m_totalFrames;
+}
+
+bool Director::drawSkippedFrame() {
+    if (m_lastFrameDrawn) return false;
+    // Between frames: the batch goes out here, and nothing is left for the next frame's end.
+    render::QuadBatcher::OutOfFrame between;
+    drawScene();
+    m_lastFrameDrawn = true;
+    return true;
 }
 
 void Director::drawScene() {
@@ -220,6 +232,7 @@ void Director::applyNextScene() {
     }
     m_running->onEnter();
     m_running->onEnterTransitionDidFinish();
+    m_lastFrameDrawn = false;  // the frame drew the old scene
 }
 
 void Director::reset() {
@@ -243,6 +256,7 @@ void Director::reset() {
     m_lastFrameTime = -1;
     m_deltaTime = 0;
     m_totalFrames = 0;
+    m_lastFrameDrawn = false;
 }
 
 }  // namespace engine

@@ -90,6 +90,14 @@ JNIEXPORT void glimoraEngineSeed(std::uint64_t seed) {
     engine::Random::shared().seed(seed);
 }
 
+JNIEXPORT void glimoraEngineSetDrawInterval(unsigned frames) {
+    engine::Director::shared().setDrawInterval(frames);
+}
+
+JNIEXPORT bool glimoraEngineDrawSkippedFrame() {
+    return engine::Director::shared().drawSkippedFrame();
+}
+
 JNIEXPORT void glimoraEngineStallWorkers(bool stalled) {
     engine::WorkTracker::shared().setStalled(stalled);
 }

@@ -6,6 +6,7 @@
 
 #include "../core/DrawnNodes.h"
 #include "QuadBatcher.h"
+#include "TextRenderer.h"
 #include "engine/Director.h"
 #include "engine/Draw.h"
 #include "engine/Effects.h"
@@ -29,11 +30,31 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect{x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
+// Where a label's letters stand in its own space, in points: a boxed label aligns its lines across its box as it
+// draws them, and a text that needs more room than the box (more lines than its height, a word wider than it)
+// reaches outside it. Up and down the lines are taken as centred in the box.
+Rect lettersOf(const LabelTTF& label) {
+    const Size box = label.getContentSize();
+    const Size dimensions = label.getDimensions();
+    if (dimensions.width <= 0 && dimensions.height <= 0) return Rect{0, 0, box.width, box.height};
+    const float scale = Director::shared().getContentScaleFactor();
+    render::TextStyle style;
+    style.font = label.getFontName();
+    style.sizePixels = label.getFontSize() * scale;
+    style.boxPixels = dimensions * scale;
+    const Size pixels = render::measureText(label.getString(), style);
+    const Size need{pixels.width / scale, pixels.height / scale};
+    float x = 0;
+    if (label.getHorizontalAlignment() == TextHAlignment::Center) x = (box.width - need.width) / 2;
+    if (label.getHorizontalAlignment() == TextHAlignment::Right) x = box.width - need.width;
+    return Rect{x, (box.height - need.height) / 2, need.width, need.height};
+}
+
 // The listing being made; only the main thread draws.
 std::string* g_listing = nullptr;
 
-// One line for a label or a picture that draws itself: its rectangle in points, cut to the scissor in force. What
-// the scissor hides entirely is not listed.
+// One line for a label or a picture that draws itself: its rectangle in points, cut to the scissor in force, and
+// for a label then the rectangle of its letters, cut alike. What the scissor hides entirely is not listed.
 void noteDrawn(const Node& node) {
     if (node.getOpacity() == 0) return;
     std::string text;
@@ -48,21 +69,31 @@ void noteDrawn(const Node& node) {
         box = node.automationBox();
     }
     if (text.empty()) return;
+    const auto* label = dynamic_cast<const LabelTTF*>(&node);
     Rect shown = node.nodeToWorldTransform().apply(box);
+    Rect letters = label ? node.nodeToWorldTransform().apply(lettersOf(*label)) : shown;
     if (Rect clip; gl::scissorInForce(clip)) {
         const float scale = Director::shared().getContentScaleFactor();
         const Rect clipPoints{clip.origin.x / scale, clip.origin.y / scale, clip.size.width / scale,
                               clip.size.height / scale};
         shown = intersection(shown, clipPoints);
+        letters = intersection(letters, clipPoints);
         if (shown.size.width <= 0 || shown.size.height <= 0) return;
     }
     char numbers[128];
-    std::snprintf(numbers, sizeof numbers, "\t%.1f\t%.1f\t%.1f\t%.1f\n", shown.origin.x, shown.origin.y,
-                  shown.size.width, shown.size.height);
+    std::snprintf(numbers, sizeof numbers, "\t%.1f\t%.1f\t%.1f\t%.1f", shown.origin.x, shown.origin.y, shown.size.width,
+                  shown.size.height);
     *g_listing += node.kindName();
     *g_listing += '\t';
     *g_listing += oneLine(text);
     *g_listing += numbers;
+    // A label also tells where its letters are, so that a text cut by its box can be seen.
+    if (label) {
+        std::snprintf(numbers, sizeof numbers, "\t%.1f\t%.1f\t%.1f\t%.1f", letters.origin.x, letters.origin.y,
+                      letters.size.width, letters.size.height);
+        *g_listing += numbers;
+    }
+    *g_listing += '\n';
 }
 
 // Draws the scene once, off the screen, and lists what drew itself, in drawing order.

@@ -133,14 +133,8 @@ void composite(Image& image, SDL_Surface* surface, int x, int y) {
     SDL_UnlockSurface(surface);
 }
 
-}  // namespace
-
-RefPtr<Image> renderText(const std::string& utf8, const TextStyle& style) {
-    const FontChain chain(style.font, style.sizePixels);
-    if (chain.empty()) return nullptr;
-    const Layout layout(chain);
-
-    // Characters with their fonts, paragraph by paragraph; a character no font has is left out.
+// Characters with their fonts, paragraph by paragraph; a character no font has is left out.
+std::vector<GlyphRun> paragraphsOf(const std::string& utf8, const FontChain& chain) {
     std::vector<GlyphRun> paragraphs(1);
     for (char32_t c : decodeUtf8(utf8)) {
         if (c == '\r') continue;
@@ -153,6 +147,33 @@ RefPtr<Image> renderText(const std::string& utf8, const TextStyle& style) {
         if (font < 0 && c == kReplacementCharacter) font = chain.fontFor(c = '?');
         if (font >= 0) paragraphs.back().push_back({c, font});
     }
+    return paragraphs;
+}
+}  // namespace
+
+Size measureText(const std::string& utf8, const TextStyle& style) {
+    const FontChain chain(style.font, style.sizePixels);
+    if (chain.empty() || utf8.empty()) return {};
+    const Layout layout(chain);
+    const int boxWidth = static_cast<int>(std::lround(style.boxPixels.width));
+    int widest = 0, lines = 0;
+    for (const GlyphRun& paragraph : paragraphsOf(utf8, chain)) {
+        for (const GlyphRun& line : wrap(paragraph, boxWidth, layout)) {
+            widest = std::max(widest, layout.width(line));
+            ++lines;
+        }
+        if (boxWidth > 0)
+            for (const GlyphRun& token : tokens(paragraph))
+                if (!isSpace(token.front().c)) widest = std::max(widest, layout.width(token));
+    }
+    return Size{float(widest), float(TTF_FontHeight(chain.primary()) * lines)};
+}
+
+RefPtr<Image> renderText(const std::string& utf8, const TextStyle& style) {
+    const FontChain chain(style.font, style.sizePixels);
+    if (chain.empty()) return nullptr;
+    const Layout layout(chain);
+    const std::vector<GlyphRun> paragraphs = paragraphsOf(utf8, chain);
 
     const int boxWidth = static_cast<int>(std::lround(style.boxPixels.width));
     const int boxHeight = static_cast<int>(std::lround(style.boxPixels.height));

@@ -23,4 +23,8 @@ struct TextStyle {
 // Null when there is nothing to draw (no text, or no font at all).
 RefPtr<Image> renderText(const std::string& utf8, const TextStyle& style);
 
+// The size in pixels that the text needs in that style without being cut: its widest line, or its widest word when
+// a word is wider than the box (the box breaks it between letters), by all its lines.
+Size measureText(const std::string& utf8, const TextStyle& style);
+
 }  // namespace engine::render

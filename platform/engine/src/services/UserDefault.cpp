@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "UserDefault.xml";
+// Beside the file: the settings as of the last flush, read when the file itself is damaged.
+constexpr const char* kLastGoodSuffix = ".last";
 constexpr const char* kTrueText = "true";
 constexpr const char* kFalseText = "false";
 
@@ -77,7 +79,9 @@ struct UserDefault::Impl {
         return folder.empty() ? std::string() : folder + kFileName;
     }
 
-    // Reads the file when nothing is loaded yet or the writable folder has changed. Holds `mutex`.
+    // Reads the file when nothing is loaded yet or the writable folder has changed. A file that cannot be read as
+    // settings is restored from the last good copy; only with neither readable do the settings start empty. Holds
+    // `mutex`.
     void ensureLoaded() {
         const std::string file = currentFile();
         if (loaded && file == loadedFrom) return;
@@ -87,15 +91,28 @@ struct UserDefault::Impl {
         unsynced = false;
         if (file.empty()) return;
         const std::string text = readWholeFile(file);
-        if (text.empty()) return;
-        auto dictionary = dynamicRefCast<Dictionary>(parsePropertyList(text));
-        if (!dictionary) {
-            log("UserDefault: %s is damaged; starting from empty settings", file.c_str());
+        if (readValues(text)) return;
+        const std::string copy = readWholeFile(file + kLastGoodSuffix);
+        if (!readValues(copy)) {
+            values.clear();
+            if (!text.empty())
+                log("UserDefault: %s is damaged and has no good copy; starting from empty settings", file.c_str());
             return;
         }
+        log("UserDefault: %s is damaged or missing; restored from its last good copy", file.c_str());
+        if (!detail::replaceFileContents(file, copy, true)) log("UserDefault: cannot restore %s", file.c_str());
+    }
+
+    // True when `text` is a settings file (an empty text is none); its values are then the ones in force.
+    bool readValues(const std::string& text) {
+        if (text.empty()) return false;
+        auto dictionary = dynamicRefCast<Dictionary>(parsePropertyList(text));
+        if (!dictionary) return false;
+        values.clear();
         for (const auto& entry : *dictionary) {
             if (auto* value = dynamic_cast<const String*>(entry.value.get())) values[entry.key] = value->text();
         }
+        return true;
     }
 
     const std::string* find(const std::string& key) {
@@ -110,8 +127,14 @@ struct UserDefault::Impl {
         for (const auto& [key, value] : values) dictionary->setString(value, key);
         const auto text = detail::formatPropertyList(*dictionary);
         const bool ok = text && detail::replaceFileContents(loadedFrom, *text, durable);
-        if (!ok) log("UserDefault: cannot write %s", loadedFrom.c_str());
-        return ok;
+        if (!ok) {
+            log("UserDefault: cannot write %s", loadedFrom.c_str());
+            return false;
+        }
+        // The copy is written at a flush, after the file itself, so that one of the two always holds good settings.
+        if (durable && !detail::replaceFileContents(loadedFrom + kLastGoodSuffix, *text, true))
+            log("UserDefault: cannot write the last good copy of %s", loadedFrom.c_str());
+        return true;
     }
 
     void set(const std::string& key, std::string value) {

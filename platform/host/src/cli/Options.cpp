@@ -25,12 +25,14 @@ const char* shopStartName(ShopStart shop) {
 
 std::string usageText() {
     return "usage: glimora-play [--data-dir DIR] [--shop new|established|largest] [--headless] [--script FILE]\n"
-           "                    [--seed N] [--help]\n"
+           "                    [--seed N] [--draw-every N] [--help]\n"
            "  --data-dir DIR  the game's data folder (default: $GLIMORA_DATA_DIR, else $XDG_DATA_HOME/glimora)\n"
            "  --shop KIND     how a fresh data folder's account starts (default: new)\n"
            "  --headless      no window and no sound device; time is simulated\n"
            "  --script FILE   run the commands of FILE ('-' for standard input), then quit\n"
            "  --seed N        seed of the game's random source\n"
+           "  --draw-every N  draw only every N-th frame (default 1); the game steps every frame as before, and\n"
+           "                  list, screenshot, tap \"TEXT\" and expect draw each frame they read\n"
            "Environment: GLIMORA_DATA_DIR, GLIMORA_GAME_URL, GLIMORA_PLATFORM_URL, GLIMORA_CONTENT_URL,\n"
            "GLIMORA_REQUEST_KEY; a server address that is not set is served by the program itself.\n"
            "Script commands, one a line, coordinates in points (480 x 320, origin lower left):\n"
@@ -67,6 +69,15 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
                 }
             }
             if (!known) return OptionError{"--shop: unknown kind '" + *name + "' (new, established or largest)"};
+        } else if (option == "--draw-every") {
+            const std::string* text = value();
+            if (!text) return OptionError{"--draw-every needs a number of frames"};
+            unsigned frames = 0;
+            const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), frames);
+            if (error != std::errc() || end != text->data() + text->size() || text->empty() || frames == 0) {
+                return OptionError{"--draw-every: '" + *text + "' is not a whole number from 1 up"};
+            }
+            options.drawEvery = frames;
         } else if (option == "--seed") {
             const std::string* text = value();
             if (!text) return OptionError{"--seed needs a number"};

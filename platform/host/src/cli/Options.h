@@ -18,6 +18,8 @@ struct Options {
     bool headless = false;
     std::optional<std::string> scriptFile;  // "-" is standard input
     std::optional<std::uint64_t> seed;
+    // Only every n-th frame is drawn; the screen is drawn whenever a script reads it.
+    unsigned drawEvery = 1;
     bool help = false;
 };
 

@@ -223,14 +223,28 @@ void LibraryDoor::seed(std::uint64_t seed) {
     if (auto call = as<void (*)(std::uint64_t)>(find("glimoraEngineSeed"))) call(seed);
 }
 
+void LibraryDoor::setDrawInterval(unsigned frames) {
+    if (auto call = as<void (*)(unsigned)>(find("glimoraEngineSetDrawInterval"))) call(frames);
+}
+
+bool LibraryDoor::drawSkippedFrame() {
+    auto call = as<bool (*)()>(find("glimoraEngineDrawSkippedFrame"));
+    return call && call();
+}
+
 std::string LibraryDoor::describeScreen() const {
     auto call = as<std::size_t (*)(char*, std::size_t)>(find("glimoraEngineDescribeScreen"));
     if (!call) return {};
-    std::string listing(call(nullptr, 0), '\0');
-    if (listing.empty()) return listing;
-    std::vector<char> buffer(listing.size() + 1);
-    const std::size_t written = std::min(call(buffer.data(), buffer.size()), buffer.size() - 1);
-    return std::string(buffer.data(), written);
+    // Each call draws the scene once: a buffer that is large enough for a usual screen is offered first, and a
+    // larger one only when the listing did not fit.
+    constexpr std::size_t kUsualListing = 64 * 1024;
+    std::vector<char> buffer(kUsualListing);
+    std::size_t needed = call(buffer.data(), buffer.size());
+    if (needed >= buffer.size()) {
+        buffer.resize(needed + 1);
+        needed = call(buffer.data(), buffer.size());
+    }
+    return std::string(buffer.data(), std::min(needed, buffer.size() - 1));
 }
 
 bool LibraryDoor::saveScreenshot(const std::string& path) const {

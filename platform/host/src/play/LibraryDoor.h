@@ -66,6 +66,9 @@ public:
     double now() const;
     void advanceTime(double seconds);
     void seed(std::uint64_t seed);
+    void setDrawInterval(unsigned frames);
+    // Draws the scene as the last frame left it, when that frame was not drawn; true when it drew.
+    bool drawSkippedFrame();
     // The listing of glimoraEngineDescribeScreen; empty without it.
     std::string describeScreen() const;
     bool saveScreenshot(const std::string& path) const;

@@ -29,7 +29,7 @@ std::vector<ScreenItem> parseScreenListing(std::string_view listing) {
     std::vector<ScreenItem> items;
     for (std::string_view line : split(listing, '\n')) {
         const auto fields = split(line, '\t');
-        if (fields.size() != 6) continue;
+        if (fields.size() != 6 && fields.size() != 10) continue;  // a label adds where its letters are
         const auto x = number(fields[2]), y = number(fields[3]), w = number(fields[4]), h = number(fields[5]);
         if (!x || !y || !w || !h) continue;
         items.push_back(ScreenItem{std::string(fields[0]), std::string(fields[1]), *x, *y, *w, *h});
@@ -41,6 +41,8 @@ bool itemMatches(const ScreenItem& item, std::string_view wanted) {
     if (wanted.empty()) return false;
     if (item.text == wanted) return true;
     if (item.kind == "Label") return false;
+    if (item.text.size() > wanted.size() && item.text.starts_with(wanted) && item.text[wanted.size()] == ' ')
+        return true;
     std::string_view name = item.text;
     if (const auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     if (name == wanted) return true;

@@ -17,11 +17,14 @@ struct ScreenItem {
     float centreY() const { return y + height / 2; }
 };
 
-// Lines "kind\ttext\tx\ty\twidth\theight"; malformed lines are left out.
+// Lines "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters; malformed lines
+// are left out.
 std::vector<ScreenItem> parseScreenListing(std::string_view listing);
 
 // True when `wanted` names the item: its whole text, or for a picture its file name with or without the folders
-// and the extension ("Image_UI/phone/btn_pink.png", "btn_pink.png", "btn_pink").
+// and the extension ("Image_UI/phone/btn_pink.png", "btn_pink.png", "btn_pink"). An item that is no label and is
+// named in words, as a person is ("person courier 3 65": role, slot, animation), also answers to its first words
+// ("person courier").
 bool itemMatches(const ScreenItem& item, std::string_view wanted);
 
 // The last match in drawing order: the one on top.

@@ -69,9 +69,12 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
     return 0;
 }
 
+// The screen is looked at every frame, so that a text shown for a moment is not missed, and each frame looked at
+// is drawn first.
 std::optional<std::pair<float, float>> ScriptRunner::waitForText(const std::string& text) {
     const double start = m_session.now();
     while (true) {
+        m_session.drawSkippedFrame();
         if (const auto item = findOnScreen(m_session.screen(), text)) {
             return std::pair{item->centreX(), item->centreY()};
         }
@@ -148,8 +151,12 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.comeToForeground();
             m_session.frame();
             return std::nullopt;
-        case Verb::List: m_out << m_session.screenListing(); return std::nullopt;
+        case Verb::List:
+            m_session.drawSkippedFrame();
+            m_out << m_session.screenListing();
+            return std::nullopt;
         case Verb::Screenshot:
+            m_session.drawSkippedFrame();
             if (!m_session.screenshot(command.text)) return "cannot write the screenshot " + command.text;
             return std::nullopt;
         case Verb::Photo: {

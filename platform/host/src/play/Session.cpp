@@ -85,7 +85,9 @@ DataLayout DataLayout::under(const std::string& dataDir) {
 
 Session::Session(const Options& options, Settings settings)
     : m_settings(std::move(settings)), m_layout(DataLayout::under(m_settings.dataDir)) {
-    const bool fresh = !std::filesystem::exists(m_layout.writable);
+    // The account's start is noted at the first launch on a data folder (which may already hold the unpacked
+    // package of a copied folder).
+    const bool fresh = !std::filesystem::exists(m_layout.root + "account-start");
     createFolder(m_layout.writable);
     createFolder(m_layout.cache);
     createFolder(m_layout.sdcard + "DCIM/");
@@ -113,6 +115,7 @@ Session::Session(const Options& options, Settings settings)
         m_door->useSimulatedClock(std::floor(wallStart.count()));
     }
     if (options.seed) m_door->seed(*options.seed);
+    m_door->setDrawInterval(options.drawEvery);
 
     // As the app starts on a phone: the library is loaded, the engine learns its folders, the gateway object
     // registers itself, and the renderer's surface is made.
@@ -213,6 +216,11 @@ void Session::goToBackground() {
 
 void Session::comeToForeground() {
     m_door->resume();
+}
+
+void Session::drawSkippedFrame() {
+    m_display->beginFrame();
+    if (m_door->drawSkippedFrame()) m_display->present();
 }
 
 bool Session::screenshot(const std::string& path) const {

@@ -55,6 +55,9 @@ public:
 
     void goToBackground();
     void comeToForeground();
+    // Draws the frame that the last step left undrawn (with --draw-every), so that what is read is what a
+    // player sees; reading the screen calls it first.
+    void drawSkippedFrame();
     std::vector<ScreenItem> screen() const;
     std::string screenListing() const { return m_door->describeScreen(); }
     // A PNG of the screen; a relative path is taken from the working folder.

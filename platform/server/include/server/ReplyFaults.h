@@ -28,18 +28,24 @@ struct ReplyFault {
         FlippedBytes,       // status 200 and the body with some of its bytes inverted
         Refused,            // game: the request is turned down before it is handled, so nothing of it is stored,
                             // and the reply is "return" with the word alone (a failed transaction of the server)
+        OtherWord,          // game: the reply as sent, with its top-level "mode" replaced by the word
+        ReplacedBody,       // status 200 and the given bytes instead of the reply (junk, a header alone)
     };
 
     // What a Mangled fault does to the reply: one map member removed, one value replaced by one of another type,
-    // or one list cut to half its length. Which one is chosen by the seed among all that the reply holds; the
-    // top-level "mode" is always kept, so that the reply still reaches its handler.
-    enum class Mangling { MissingKey, WrongType, ShortList };
+    // one list cut to half its length, one number replaced by one that no game value can take (a 32-bit or
+    // 64-bit limit, -1 or 2^32), or one member that holds a number removed. Which one is chosen by the seed among
+    // all that the reply holds (or, with a key, all at or under members of that name); the top-level "mode" is
+    // always kept, so that the reply still reaches its handler.
+    enum class Mangling { MissingKey, WrongType, ShortList, OutOfRange, MissingNumber };
 
     Kind kind = Kind::None;
     std::chrono::milliseconds delay{0};    // waited before anything is sent
     int status = kDefaultErrorStatus;      // for HttpStatus
-    std::string word = kDefaultErrorWord;  // for ErrorWord and Refused
+    std::string word = kDefaultErrorWord;  // for ErrorWord, Refused and OtherWord
+    std::string body{};                    // for ReplacedBody
     Mangling mangling = Mangling::MissingKey;
+    std::string key = {};    // Mangled: when set, only what lies at or under a member of this name is changed
     std::uint64_t seed = 0;  // Mangled, FlippedBytes: which parts; moved on for each reply it breaks
     // Armed for every name ("*"): only every n-th reply is broken, so that play can go on between the faults.
     int everyNth = 1;
@@ -60,6 +66,8 @@ struct ReplyFault {
     static ReplyFault refused(std::string word = kDefaultErrorWord) {
         return {.kind = Kind::Refused, .word = std::move(word)};
     }
+    static ReplyFault otherWord(std::string word) { return {.kind = Kind::OtherWord, .word = std::move(word)}; }
+    static ReplyFault replacedBody(std::string bytes) { return {.kind = Kind::ReplacedBody, .body = std::move(bytes)}; }
     static ReplyFault mangled(Mangling mangling, std::uint64_t seed) {
         return {.kind = Kind::Mangled, .mangling = mangling, .seed = seed};
     }
@@ -69,6 +77,11 @@ struct ReplyFault {
         ReplyFault sparse = *this;
         sparse.everyNth = n;
         return sparse;
+    }
+    ReplyFault at(std::string name) const {
+        ReplyFault aimed = *this;
+        aimed.key = std::move(name);
+        return aimed;
     }
     ReplyFault after(std::chrono::milliseconds wait) const {
         ReplyFault delayed = *this;
@@ -100,8 +113,13 @@ private:
     std::map<std::pair<Service, std::string>, Armed> m_armed;
 };
 
-// The MessagePack body with the fault's change made; a body that is no MessagePack map is given back as it is.
-std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed);
+// The MessagePack body with the fault's change made, at or under members named `key` when it is not empty; a body
+// that is no MessagePack map, or holds nothing the change applies to, is given back as it is.
+std::string mangleMessage(std::string_view body, ReplyFault::Mangling mangling, std::uint64_t seed,
+                          std::string_view key = {});
+// The MessagePack map with its top-level "mode" set to the word (added when it has none); a body that is no
+// MessagePack map is given back as it is.
+std::string withMode(std::string_view body, std::string_view word);
 // The body with a few bytes, chosen by the seed, inverted; at least one when the body has any.
 std::string flipBytes(std::string body, std::uint64_t seed);
 

@@ -36,29 +36,54 @@ struct ScreenItem {
     std::string kind;  // the engine's name of the node's class
     std::string text;  // a label's text or a picture's file name
     float x = 0, y = 0, width = 0, height = 0;
+    // A label's letters, which stand outside its rectangle when its box cuts the text; a picture has none.
+    struct Letters {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<Letters> letters{};
 
     float centreX() const { return x + width / 2; }
     float centreY() const { return y + height / 2; }
 
     // As the script's TEXT names an item: by its whole text, or a picture also by its file name with or without
-    // the folders and the extension ("Image_UI/phone/btn_x.png", "btn_x.png", "btn_x").
+    // the folders and the extension ("Image_UI/phone/btn_x.png", "btn_x.png", "btn_x"), and an item named in words
+    // that is no label (a person) also by its first words ("person courier").
     bool isNamed(std::string_view wanted) const;
 };
 
 // The kind of a label in a listing; every other kind with a text is a picture.
 inline constexpr std::string_view kLabelKind = "Label";
 
-// The lines of a listing: "kind\ttext\tx\ty\twidth\theight"; other lines (log lines) are left out.
+// The lines of a listing: "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters;
+// other lines (log lines) are left out.
 std::vector<ScreenItem> parseListing(std::string_view output);
 
 // How the new account of a fresh data folder starts.
 enum class Shop { New, Established, Largest };
+
+// What the data folder holds at the first launch: nothing, as on a phone the game was just installed on, or what
+// the first-run unpacking of the package leaves there (see preparedDataFolder), so that a journey that is not
+// about the start-up starts at the title scene's checks.
+enum class DataStart { Empty, Unpacked };
+
+// Frames drawn: every one, or one in kSparseDrawing, the journeys' default. The game steps every frame either way,
+// and the program draws the frame that a listing, a screenshot, a tap on a text or an expect reads.
+inline constexpr unsigned kEveryFrame = 1;
+inline constexpr unsigned kSparseDrawing = 30;
+
+// A data folder that the first-run unpacking filled, made once for a build of the game (its program, library and
+// package) by starting the program on an empty folder, and copied by each Player that starts from it. Safe when
+// several test processes ask at once: one makes it under a lock and renames it into place whole.
+std::filesystem::path preparedDataFolder(const std::filesystem::path& program);
 
 struct PlayerOptions {
     Shop shop = Shop::New;
     std::uint64_t seed = 1;
     // Empty: playProgram().
     std::filesystem::path program{};
+    DataStart dataStart = DataStart::Unpacked;
+    // --draw-every: a journey that compares pictures draws every frame.
+    unsigned drawEvery = kSparseDrawing;
     // More settings for the program's environment, after those of the GameServer.
     std::vector<Setting> settings{};
     // The longest a verb may take in real time; tap and expect wait up to 60 game seconds, and a sanitised build

@@ -1,0 +1,225 @@
+// Every panel that the HUD and its menus open, with each of its tabs and pages, on a new, an established and the
+// largest account: each screen is shot into the build folder ("frame-screenshots") for a look, and checked from the
+// screen listing: what is drawn over the panel's frame picture stays inside it, every text fits its box, and no two
+// buttons overlap.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShopJourneySupport.h"
+#include "support/GameServer.h"
+#include "support/Player.h"
+#include "support/ScreenLayout.h"
+
+namespace {
+
+using journey::GameServer;
+using journey::LayoutCheck;
+using journey::LayoutException;
+using journey::Player;
+
+// A tap on a label's text or a picture's name, or on a point given as "x,y".
+using Tap = std::string;
+
+// One screen of a panel: how to reach it from the screen before, and what frames it.
+struct Screen {
+    std::string name;  // of its screenshot
+    std::vector<Tap> taps;
+    LayoutCheck check;
+};
+
+struct Panel {
+    std::vector<Tap> open;  // from the shop
+    std::vector<Screen> screens;
+    std::vector<Tap> close;  // back to the shop
+};
+
+// The panels' frames and their deliberate exceptions.
+constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
+const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
+const LayoutException kQuestArrow{"quest_icon_arrow_top", "the quest's arrow points at the tab it names"};
+
+LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
+    return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
+}
+
+enum class Account { New, Established, Largest };
+
+const char* nameOf(Account account) {
+    switch (account) {
+        case Account::New: return "new";
+        case Account::Established: return "established";
+        case Account::Largest: return "largest";
+    }
+    return "";
+}
+
+class PanelFrames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    }
+
+    void enter(Account account) {
+        m_account = account;
+        {
+            auto transaction = server.database().begin();
+            if (account == Account::New)
+                // A new player who has played the tutorial through.
+                transaction.execute(
+                    "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account tutorial step', '24')");
+            else
+                transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'",
+                                    std::string(nameOf(account)));
+            transaction.commit();
+        }
+        const journey::Shop shop = account == Account::New           ? journey::Shop::New
+                                   : account == Account::Established ? journey::Shop::Established
+                                                                     : journey::Shop::Largest;
+        m_options = journey::PlayerOptions{.shop = shop};
+        player = std::make_unique<Player>(server, m_options);
+        waitForShop();
+    }
+
+    void waitForShop() {
+        player->expect("btn_menu");
+        for (int step = 0; step < 600 && player->sees(shopjourney::kLoadingScreen); ++step) player->wait(0.1);
+        player->wait(2);
+        shopjourney::takeTheGreetings(*player);
+    }
+
+    void tap(const Tap& where) {
+        const auto comma = where.find(',');
+        if (comma != std::string::npos && where.find_first_not_of("0123456789.,") == std::string::npos)
+            player->tap(std::stof(where.substr(0, comma)), std::stof(where.substr(comma + 1)));
+        else
+            player->tap(where);
+        player->wait(1);
+    }
+
+    // Opens the panel, shoots and checks each of its screens in turn, and closes it again. A panel that cannot be
+    // gone through fails, and a game on a fresh data folder goes on with the next.
+    void visit(const Panel& panel) {
+        try {
+            goThrough(panel);
+        } catch (const journey::PlayerError& error) {
+            ADD_FAILURE() << panel.screens.front().name << ": " << error.what();
+            player = std::make_unique<Player>(server, m_options);
+            waitForShop();
+        }
+    }
+
+    void goThrough(const Panel& panel) {
+        for (const auto& t : panel.open) tap(t);
+        for (const auto& screen : panel.screens) {
+            SCOPED_TRACE(screen.name);
+            for (const auto& t : screen.taps) tap(t);
+            player->wait(1.5);  // the page's pictures and its opening move
+            const auto items = player->list();
+            const std::string file = std::string(nameOf(m_account)) + "-" + screen.name;
+            player->screenshot(folder() / (file + ".png"));
+            writeListing(items, folder() / (file + ".txt"));
+            const auto faults = journey::layoutFaults(items, screen.check);
+            EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
+        }
+        for (const auto& t : panel.close) tap(t);
+        player->expect("btn_menu");
+    }
+
+    // The listing beside its screenshot, for whoever looks at the screen.
+    static void writeListing(const std::vector<journey::ScreenItem>& items, const std::filesystem::path& file) {
+        std::ofstream out(file);
+        for (const auto& item : items) {
+            out << item.kind << '\t' << item.text << '\t' << item.x << '\t' << item.y << '\t' << item.width << '\t'
+                << item.height;
+            if (item.letters)
+                out << '\t' << item.letters->x << '\t' << item.letters->y << '\t' << item.letters->width << '\t'
+                    << item.letters->height;
+            out << '\n';
+        }
+    }
+
+    static std::filesystem::path folder() {
+        const char* build = std::getenv("GLIMORA_BUILD_DIR");
+        auto path = std::filesystem::path(build ? build : ".") / "frame-screenshots";
+        std::filesystem::create_directories(path);
+        return path;
+    }
+
+    GameServer server;
+    std::unique_ptr<Player> player;
+    Account m_account = Account::New;
+    journey::PlayerOptions m_options;
+};
+
+// The panels of the HUD's menu and side buttons, with their tabs; the first screen of each is the panel as it opens.
+std::vector<Panel> hudPanels(bool box) {
+    std::vector<Panel> panels = {
+        {{"btn_menu", "menu_1"},
+         {{"materials-today", {}, fullScreen()},
+          {"materials-shop", {"mtrl_tab_main_02"}, fullScreen()},
+          {"materials-owned", {"mtrl_tab_main_03"}, fullScreen()}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_3"},
+         {{"licences-all", {}, fullScreen({kQuestArrow})},
+          {"licences-tops", {"mannequin_tab01"}, fullScreen({kQuestArrow})},
+          {"licences-bottoms", {"mannequin_tab02"}, fullScreen({kQuestArrow})},
+          {"licences-dresses", {"mannequin_tab03"}, fullScreen({kQuestArrow})},
+          {"licences-shoes", {"mannequin_tab04"}, fullScreen({kQuestArrow})},
+          {"licences-accessories", {"mannequin_tab05"}, fullScreen({kQuestArrow})}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_4"}, {{"staff", {}, fullScreen()}}, {"btn_x"}},
+        {{"btn_menu", "menu_5"}, {{"collection", {}, fullScreen()}}, {"btn_x"}},
+        {{"btn_menu", "menu_6"},
+         {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_8", "menu_9"},
+         {{"decoration-furniture", {}, fullScreen()},
+          {"decoration-floors", {"furniture_tab_main_01"}, fullScreen()},
+          {"decoration-themes", {"furniture_tab_main_02"}, fullScreen()},
+          {"decoration-extension", {"furniture_tab_main_03"}, fullScreen()},
+          {"decoration-functional", {"furniture_tab_main_04"}, fullScreen()},
+          {"decoration-owned", {"furniture_tab_main_05"}, fullScreen()}},
+         {"btn_x"}},
+        {{"btn_menu", "menu_0"},
+         {{"currency-gold", {}, fullScreen()},
+          {"currency-action-points", {"goldcash_sub_03"}, fullScreen()},
+          {"currency-wings", {"goldcash_sub_04"}, fullScreen()}},
+         {"btn_x"}},
+        {{"btn_friend"},
+         {{"friends", {}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+          {"friends-favourites", {"tab_favourites_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+          {"friends-requests", {"tab_requests_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+          {"friends-ranking", {"tab_ranking_off"}, {.frame = "ranking_bg", .until = "btn_menu"}}},
+         {"btn_close"}},
+        {{"order"}, {{"orders-received", {}, fullScreen()}, {"orders-placed", {"124,267"}, fullScreen()}}, {"btn_x"}},
+        {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
+    };
+    if (box) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
+    return panels;
+}
+
+TEST_F(PanelFrames, NewAccount) {
+    enter(Account::New);
+    for (const auto& panel : hudPanels(false)) visit(panel);
+    player->finish();
+}
+
+TEST_F(PanelFrames, EstablishedAccount) {
+    enter(Account::Established);
+    for (const auto& panel : hudPanels(true)) visit(panel);
+    player->finish();
+}
+
+TEST_F(PanelFrames, LargestAccount) {
+    enter(Account::Largest);
+    for (const auto& panel : hudPanels(true)) visit(panel);
+    player->finish();
+}
+
+}  // namespace

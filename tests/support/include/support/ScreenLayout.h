@@ -1,0 +1,41 @@
+// Whether a screen is laid out inside its frame, judged from the screen listing alone: every picture, label and
+// button drawn over a panel's frame picture lies inside it, every label's letters fit the label's box, and no two
+// buttons of the panel overlap (a tap on the one would be taken by the other).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/Player.h"
+
+namespace journey {
+
+// A deliberate exception, named on one line of the test with its reason: the item that the text names (a label's
+// text or a picture's name, as a script names it) is left out of the checks.
+struct LayoutException {
+    std::string item;
+    std::string reason;
+};
+
+// What a check looks at: the panel's frame, the picture that everything drawn after it (over it) must stay inside;
+// an empty frame is the window, for a full-screen panel, and then every item of the listing counts.
+// `until`, when given, names the first item drawn over the panel that is no longer the panel's (the HUD, where it
+// stays over a panel that leaves it room).
+struct LayoutCheck {
+    std::string frame;
+    std::vector<LayoutException> exceptions{};
+    std::string until{};
+};
+
+inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
+// Drawing rounds positions to pixels: what strays by less than this many points is inside.
+inline constexpr float kLayoutTolerance = 1.0f;
+
+// One line a fault, naming the item, its rectangle and the rule it breaks; empty when the screen is laid out well.
+std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check);
+
+// The faults as one text, for a failure message.
+std::string describeFaults(const std::vector<std::string>& faults);
+
+}  // namespace journey
