@@ -86,9 +86,10 @@ struct PlayerOptions {
     unsigned drawEvery = kSparseDrawing;
     // More settings for the program's environment, after those of the GameServer.
     std::vector<Setting> settings{};
-    // The longest a verb may take in real time; tap and expect wait up to 60 game seconds, and a sanitised build
-    // plays slower than the clock.
-    std::chrono::milliseconds commandTimeout{180'000};
+    // The longest a verb may take in real time: only a guard against a program that hangs, so it is far beyond
+    // what a verb costs on a fully loaded machine (tap and expect wait up to 60 game seconds, drawing each frame,
+    // and a sanitised build plays slower than the clock); the test's own limit stands above it.
+    std::chrono::milliseconds commandTimeout{600'000};
     // The longest the program may take to end once its script has ended: at finish(), and when the Player goes
     // (after that it is killed).
     std::chrono::milliseconds exitTimeout{60'000};
