@@ -4,6 +4,7 @@
 // buttons overlap.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ using journey::LayoutCheck;
 using journey::LayoutException;
 using journey::Player;
 
-// A tap on a label's text or a picture's name, or on a point given as "x,y".
+// A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2".
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -43,6 +44,8 @@ struct Panel {
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
 const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
 const LayoutException kQuestArrow{"quest_icon_arrow_top", "the quest's arrow points at the tab it names"};
+const LayoutException kSetBack{"btn_back", "the way back to the sets stands on the header line, over the set's box"};
+const LayoutException kSetName{"Koleksi Kasual 1", "the set's name is the title of its box, on its top edge"};
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
@@ -95,7 +98,10 @@ protected:
 
     void tap(const Tap& where) {
         const auto comma = where.find(',');
-        if (comma != std::string::npos && where.find_first_not_of("0123456789.,") == std::string::npos)
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4)
+            player->drag(x1, y1, x2, y2);
+        else if (comma != std::string::npos && where.find_first_not_of("0123456789.,") == std::string::npos)
             player->tap(std::stof(where.substr(0, comma)), std::stof(where.substr(comma + 1)));
         else
             player->tap(where);
@@ -158,7 +164,10 @@ protected:
 };
 
 // The panels of the HUD's menu and side buttons, with their tabs; the first screen of each is the panel as it opens.
-std::vector<Panel> hudPanels(bool box) {
+std::vector<Panel> hudPanels(Account account) {
+    // A new shop's first open slot is in sight; a larger one's is the fourth, which the list is dragged to.
+    std::vector<Tap> toTheFirstOpenSlot{"label_hire"};
+    if (account != Account::New) toTheFirstOpenSlot.insert(toTheFirstOpenSlot.begin(), "drag 400,140,100,140");
     std::vector<Panel> panels = {
         {{"btn_menu", "menu_1"},
          {{"materials-today", {}, fullScreen()},
@@ -173,8 +182,18 @@ std::vector<Panel> hudPanels(bool box) {
           {"licences-shoes", {"mannequin_tab04"}, fullScreen({kQuestArrow})},
           {"licences-accessories", {"mannequin_tab05"}, fullScreen({kQuestArrow})}},
          {"btn_x"}},
-        {{"btn_menu", "menu_4"}, {{"staff", {}, fullScreen()}}, {"btn_x"}},
-        {{"btn_menu", "menu_5"}, {{"collection", {}, fullScreen()}}, {"btn_x"}},
+        // The hiring tabs open from the first open slot; closing a hiring tab goes back to the staff.
+        {{"btn_menu", "menu_4"},
+         {{"staff", {}, fullScreen()},
+          {"staff-hire-friends", toTheFirstOpenSlot, fullScreen()},
+          {"staff-hire-people", {"Orang"}, fullScreen()}},
+         {"btn_x", "btn_x"}},
+        // The map of cities, the sets of the first city, and its first set.
+        {{"btn_menu", "menu_5"},
+         {{"collection", {}, fullScreen()},
+          {"collection-city", {"thumb_0"}, fullScreen()},
+          {"collection-set", {"62,49"}, {.frame = "collection_bg", .exceptions = {kSetBack, kSetName}}}},
+         {"btn_x"}},
         {{"btn_menu", "menu_6"},
          {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},
          {"btn_x"}},
@@ -200,25 +219,25 @@ std::vector<Panel> hudPanels(bool box) {
         {{"order"}, {{"orders-received", {}, fullScreen()}, {"orders-placed", {"124,267"}, fullScreen()}}, {"btn_x"}},
         {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
     };
-    if (box) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
+    if (account != Account::New) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
     return panels;
 }
 
 TEST_F(PanelFrames, NewAccount) {
     enter(Account::New);
-    for (const auto& panel : hudPanels(false)) visit(panel);
+    for (const auto& panel : hudPanels(Account::New)) visit(panel);
     player->finish();
 }
 
 TEST_F(PanelFrames, EstablishedAccount) {
     enter(Account::Established);
-    for (const auto& panel : hudPanels(true)) visit(panel);
+    for (const auto& panel : hudPanels(Account::Established)) visit(panel);
     player->finish();
 }
 
 TEST_F(PanelFrames, LargestAccount) {
     enter(Account::Largest);
-    for (const auto& panel : hudPanels(true)) visit(panel);
+    for (const auto& panel : hudPanels(Account::Largest)) visit(panel);
     player->finish();
 }
 

@@ -381,8 +381,11 @@ TEST_F(PopupKinds, Screenshots) {
     auto check = [this](const std::string& name, const engine::Node* window) {
         SCOPED_TRACE(name);
         ASSERT_NE(window, nullptr);
+        // An empty frame would be the whole window, which every popup fits.
+        const std::string frame = pictureOf(window);
+        ASSERT_FALSE(frame.empty()) << "the window is no picture";
         screenshot(name);
-        const auto faults = uitest::layoutFaultsOnScreen({.frame = pictureOf(window)});
+        const auto faults = uitest::layoutFaultsOnScreen({.frame = frame});
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
         EXPECT_TRUE(m_missing.empty()) << m_missing.front();
         m_missing.clear();
