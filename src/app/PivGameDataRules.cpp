@@ -1,6 +1,9 @@
 // The player state's rules: currencies with their quest and analytics reports, experience and level-up, action
 // points, capacities, customer timing, shop extension and the daily bonus.
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "app/AnalyticsBuckets.h"
 #include "app/PivGameData.h"
@@ -80,7 +83,8 @@ void PivGameData::setGold(std::int64_t gold) {
 
 void PivGameData::addCash(unsigned amount) {
     const unsigned before = m_cash;
-    m_cash += amount;
+    // Cash is read back as a signed 32-bit count (reduceCash): a sum past that stops there instead of wrapping.
+    m_cash = unsigned(std::min<std::uint64_t>(std::uint64_t(m_cash) + amount, INT_MAX));
     reportCohort(CohortVariable::Cash, analytics::cashBucket(before, m_cash));
 }
 

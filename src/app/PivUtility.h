@@ -107,6 +107,9 @@ public:
     // segment or a control character) is refused by each of these: no such file exists, its path is empty, and it
     // is never deleted or asked for.
     static bool isExistFile(const std::string& folder, const std::string& file);
+    // The check all of them share (and the loaders by folder and file below): false, with a log line, for a file
+    // name that would leave its folder.
+    static bool isSafeFileName(const std::string& folder, const std::string& file);
     static bool isExistFileDelete(const std::string& folder, const std::string& file);
     static std::string getResourceFilePath(const std::string& folder, const std::string& file);
     // True when the file is there with the patch list's CRC; otherwise queues it for download (unless
@@ -143,7 +146,8 @@ public:
     static bool initSpriteWithFileJpg(engine::Sprite* sprite, const std::string& name);
     static engine::RefPtr<cPivSprite> initPivSprite(const std::string& name);
     static engine::RefPtr<cPivSprite> initPivSpriteJpg(const std::string& name);
-    // Folder and file are joined as folder + file (folders end with "/").
+    // Folder and file are joined as folder + file (folders end with "/"); a file name that would leave the folder
+    // (isSafeFileName) loads nothing.
     static engine::RefPtr<cPivSprite> initPivSprite(const std::string& file, const std::string& folder);
     static engine::RefPtr<cPivSprite> makePivSprite(const std::string& file, const std::string& folder,
                                                     engine::Point position, engine::Point anchor);

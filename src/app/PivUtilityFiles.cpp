@@ -43,15 +43,15 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
+}  // namespace
+
 // File names come from tables, replies and the download list: one that would leave its folder is refused here, for
 // every caller at once, and the refusal is logged.
-bool isSafeFile(const std::string& folder, const std::string& file) {
+bool PivUtility::isSafeFileName(const std::string& folder, const std::string& file) {
     if (patch::isSafeResourceName(file)) return true;
     engine::log(">> skipped a file name that leaves its folder: %s / %s", folder.c_str(), file.c_str());
     return false;
 }
-
-}  // namespace
 
 void PivUtility::makeCRCTable(std::uint32_t table[256], std::uint32_t polynomial) {
     for (std::uint32_t n = 0; n < 256; ++n) {
@@ -93,7 +93,7 @@ std::string PivUtility::resourceRootNoSlash() {
 }
 
 std::string PivUtility::getResourceFilePath(const std::string& folder, const std::string& file) {
-    if (!isSafeFile(folder, file)) return {};
+    if (!isSafeFileName(folder, file)) return {};
     return resourceRootNoSlash() + folder + "/" + file;
 }
 
@@ -114,7 +114,7 @@ bool PivUtility::isExistFileDelete(const std::string& folder, const std::string&
 bool PivUtility::isExistResourceFile(const std::string& folder, const std::string& file, bool reserve,
                                      engine::Object* target, std::function<void()> callback, bool skipWhenQueued) {
     cPatchManager* patches = cPatchManager::GetInstance();
-    if (!patches || !isSafeFile(folder, file)) return false;
+    if (!patches || !isSafeFileName(folder, file)) return false;
     if (isExistFile(folder, file) &&
         getCRC32(getResourceFilePath(folder, file).c_str()) == patches->getCRC(folder, file)) {
         return true;
@@ -126,7 +126,7 @@ bool PivUtility::isExistResourceFile(const std::string& folder, const std::strin
 
 bool PivUtility::isExistResourceDeleteFile(const std::string& folder, const std::string& file) {
     // A name that leaves its folder is neither deleted nor asked for.
-    if (!isSafeFile(folder, file)) return false;
+    if (!isSafeFileName(folder, file)) return false;
     if (!isExistFile(folder, file)) return true;
     const std::string path = getResourceFilePath(folder, file);
     cPatchManager* patches = cPatchManager::GetInstance();

@@ -27,6 +27,7 @@ bool PivUtility::initSpriteWithFileJpg(engine::Sprite* sprite, const std::string
 }
 
 engine::RefPtr<engine::Sprite> PivUtility::initSprite(const std::string& file, const std::string& folder) {
+    if (!isSafeFileName(folder, file)) return nullptr;
     return engine::Sprite::create(getImageFileFullPath(folder + file));
 }
 
@@ -58,6 +59,7 @@ engine::Texture2D* PivUtility::initTextureJpg(const std::string& name) {
 }
 
 engine::Texture2D* PivUtility::initTexture(const std::string& file, const std::string& folder) {
+    if (!isSafeFileName(folder, file)) return nullptr;
     return initTexture(folder + file);
 }
 

@@ -297,6 +297,10 @@ int PVCurl::unzipPivResourceFile(const std::string& zipName, const std::string& 
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
+        if (!out) {  // a name that cannot be a file there is left out; the rest of the archive still counts
+            engine::log("unzip: entry skipped, it cannot be a file there");
+            continue;
+        }
         out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
         if (!out) {
             whole = false;

@@ -31,6 +31,9 @@ public:
     // A code not held yet is appended with the entry's own count; a code already held gains exactly 1. False
     // for null or code -1.
     bool addMtrl(SmyMtrl* material);
+    // Adds `amount` units of a code at once, as that many single additions would, the count held stopping at the
+    // largest int. False for code -1 or an amount below 1.
+    bool addMtrls(int code, int amount);
     // One unit less; the entry goes at 0. False when the code is not held.
     bool delMtrl(int code);
     // Index of the entry with the code, or -1.

@@ -1,4 +1,6 @@
 // The player's material inventory and the daily gift of free materials.
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -54,6 +56,19 @@ bool CmyMtrlInven::addMtrl(SmyMtrl* material) {
     }
     m_entries->addObject(material);
     ++m_count;
+    return true;
+}
+
+bool CmyMtrlInven::addMtrls(int code, int amount) {
+    if (code == -1 || amount < 1) return false;
+    const int index = isExist(code);
+    if (index < 0) {
+        m_entries->addObject(engine::make<SmyMtrl>(code, amount).get());
+        ++m_count;
+        return true;
+    }
+    auto* entry = m_entries->at<SmyMtrl>(std::size_t(index));
+    entry->count = int(std::min<long long>(static_cast<long long>(entry->count) + amount, INT_MAX));
     return true;
 }
 

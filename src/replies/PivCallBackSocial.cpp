@@ -567,11 +567,8 @@ void PivCallBackSocial::callBackReward5rocks(ReplyMap* reply) {
             break;
         }
         case 4:
-            if (CmyMtrlInven* materials = GameScene::get_myMtrlInven())
-                for (int i = 0; i < amount; ++i) {
-                    auto material = engine::make<SmyMtrl>(subValue, 1);
-                    materials->addMtrl(material.get());
-                }
+            // One count, however large: a loop over the server's number could run for ever.
+            if (CmyMtrlInven* materials = GameScene::get_myMtrlInven()) materials->addMtrls(subValue, amount);
             break;
         case 5:
             if (!scene) return;

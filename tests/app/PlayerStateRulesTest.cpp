@@ -1,6 +1,8 @@
 // The player state's rules: action-point regeneration and refills, level-up, clamps and the balance tables.
 #include "AppTestSupport.h"
 
+#include <climits>
+
 namespace {
 
 using apptest::FrameTest;
@@ -142,6 +144,14 @@ TEST_F(PlayerState, CurrenciesNeverGoBelowZero) {
     EXPECT_EQ(state().getM_cash(), 0u);
     state().addCash(7);
     EXPECT_EQ(state().getM_cash(), 7u);
+    // Cash stops at the largest count it is read as, so that no amount wraps it round to little.
+    state().setCash(2'000'000'000);
+    state().addCash(2'000'000'000);
+    EXPECT_EQ(state().getM_cash(), unsigned(INT_MAX));
+    state().addCash(UINT_MAX);
+    EXPECT_EQ(state().getM_cash(), unsigned(INT_MAX));
+    state().reduceCash(1);
+    EXPECT_EQ(state().getM_cash(), unsigned(INT_MAX) - 1) << "a full purse still pays";
 
     state().setSocialHeart(3);
     state().addSocialHeart(-10);

@@ -42,16 +42,20 @@ TEST_F(Downloads, ArchiveIsUnpackedWithPicturesRenamedAndNothingOutsideItsFolder
     writeZip(content() / "packs/pack.zip", {{"a.png", "picture"},
                                             {"b.txt", "text"},
                                             {"sub/c.png", "deeper"},
+                                            {"b.txt/d.txt", "b.txt is a file: this cannot be one below it"},
                                             {"../escaped.txt", "out"},
                                             {"sub/../../escaped2.txt", "out"},
-                                            {"/absolute.txt", "out"}});
+                                            {"/absolute.txt", "out"},
+                                            {"e.txt", "last"}});
     PVCurl& worker = *PVCurl::sharedPVCurl();
-    // The entries whose names would leave the folder are skipped; the rest is unpacked.
+    // The entries whose names would leave the folder, or that cannot be a file there, are skipped; the rest is
+    // unpacked.
     EXPECT_EQ(worker.downloadDataFromWebToMobileMachine(source(), "packs/pack.zip", local(), true, false),
               PVCurl::kSaved);
     EXPECT_EQ(fileText(fs::path(local()) / "a.piv"), "picture");
     EXPECT_EQ(fileText(fs::path(local()) / "b.txt"), "text");
     EXPECT_EQ(fileText(fs::path(local()) / "sub/c.piv"), "deeper");
+    EXPECT_EQ(fileText(fs::path(local()) / "e.txt"), "last");
     EXPECT_FALSE(fs::exists(fs::path(local()) / "pack.zip"));
     EXPECT_FALSE(fs::exists(fs::path(m_folder.dir()) / "local/escaped.txt"));
     EXPECT_FALSE(fs::exists(fs::path(m_folder.dir()) / "escaped2.txt"));

@@ -223,6 +223,10 @@ TEST_F(RequestBuilders, JsonBuildersSendTheirArraysWithTheirTypes) {
          R"({"data":["42","2","K0DE"],"mode":"geteventreward"})"},
         {"chkdupnick goes plain", [] { PivSendDataSocial::callCreateNickName("Sari"); }, "platformh",
          R"({"data":["-7","Sari"],"mode":"chkdupnick"})"},
+        // The plain form is read whole after "data=": a diary text keeps its separators, quotes and percent signs.
+        {"saveuserprofile: a diary as typed",
+         [] { PivSendDataSocial::callSaveUserProfile(27, 1, "a&b=c&mode=addfriend \"q\" 100%", 12); }, "platformh",
+         R"({"data":["42","27","1","a&b=c&mode=addfriend \"q\" 100%","12"],"mode":"saveuserprofile"})"},
         {"qupdate: the quest as integers, twice", [&quest] { PivSendDataQuest::callGameQuestUpdate(&quest); },
          "platform",
          R"({"data":["42",[1,0,3,1,2,0,1,500,0,0]],"mode":"qupdate","rdata2":["42",[1,0,3,1,2,0,1,500,0,0]]})"},

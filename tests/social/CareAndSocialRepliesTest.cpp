@@ -3,6 +3,7 @@
 // answers change in the friend model, the profile store and the photo folder.
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -16,7 +17,9 @@
 #include "app/WZUserData.h"
 #include "map/CFurnitureMng.h"
 #include "map/Furniture.h"
+#include "production/CmyMtrlInven.h"
 #include "replies/CurrentUserProfile.h"
+#include "shopscene/GameScene.h"
 #include "social/CCareMng.h"
 #include "social/UIFriendProfile.h"
 #include "social/cFriendManager.h"
@@ -317,6 +320,31 @@ TEST_F(SocialReplies, AnalyticsWingsRunOnFromTheirEndOrFromNow) {
         const std::int64_t from = running > now ? running : now;
         EXPECT_NEAR(double(state->getM_remainWing()), double(from + 86400), 2.0);
     }
+}
+
+// The materials of an analytics reward are a count: any count arrives at once, a count held stops at the largest the
+// game can hold, and a negative one gives nothing.
+TEST_F(SocialReplies, AnalyticsMaterialsArriveAsOneCount) {
+    auto inventory = engine::make<CmyMtrlInven>();
+    CmyMtrlInven* const before = GameScene::m_myMtrlInven;
+    GameScene::m_myMtrlInven = inventory.get();
+    const auto reward = [](const std::string& amount) {
+        auto reply = jsonReply("reward5rocks", "0", List{}, List{"7", "4", "1201", amount});
+        PivCallBackSocial::sharedCallBack()->callBackReward5rocks(reply.get());
+    };
+    reward("3");
+    EXPECT_EQ(inventory->countOf(1201), 3);
+    reward("-5");
+    EXPECT_EQ(inventory->countOf(1201), 3);
+    reward("2");
+    EXPECT_EQ(inventory->countOf(1201), 5);
+    EXPECT_EQ(inventory->entryCount(), 1);
+    reward("2147483646");
+    EXPECT_EQ(inventory->countOf(1201), INT_MAX);
+    reward("2147483647");
+    EXPECT_EQ(inventory->countOf(1201), INT_MAX);
+    EXPECT_EQ(inventory->entryCount(), 1);
+    GameScene::m_myMtrlInven = before;
 }
 
 // The nickname popup and the coupon window may be gone when their answer comes: the answer still lands in the

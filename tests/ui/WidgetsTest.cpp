@@ -5,7 +5,9 @@
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivIcon.h"
+#include "app/PivUtility.h"
 #include "ui/Widgets.h"
+#include "ui/buttons/cPivSprite.h"
 
 namespace {
 
@@ -87,3 +89,20 @@ TEST_F(WidgetsTest, AButtonRunsItsActionWhenPolledAfterATap) {
 }
 
 }  // namespace
+
+// A picture named by a table is loaded from below its folder only: a name that climbs out of it gives no picture,
+// even where a file of that name is there to read.
+TEST_F(WidgetsTest, PicturesByFolderAndNameStayInTheirFolder) {
+    writePicture("outside.png", 10, 10);
+    writePicture("Icon/phone/inside.png", 10, 10);
+    const std::string folder = "Icon/phone/";
+    for (const std::string name : {"../../outside", "../../outside.png", "sub/../../../outside"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(PivUtility::initSprite(name, folder));
+        EXPECT_FALSE(PivUtility::initPivSprite(name, folder));
+        EXPECT_EQ(PivUtility::initTexture(name, folder), nullptr);
+    }
+    EXPECT_TRUE(PivUtility::initSprite("inside", folder));
+    EXPECT_TRUE(PivUtility::initPivSprite("inside.png", folder));
+    EXPECT_NE(PivUtility::initTexture("inside", folder), nullptr);
+}

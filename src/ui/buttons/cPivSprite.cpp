@@ -25,6 +25,7 @@ engine::RefPtr<cPivSprite> PivUtility::initPivSpriteJpg(const std::string& name)
 }
 
 engine::RefPtr<cPivSprite> PivUtility::initPivSprite(const std::string& file, const std::string& folder) {
+    if (!isSafeFileName(folder, file)) return nullptr;
     return initPivSprite(folder + file);
 }
 
