@@ -102,8 +102,8 @@ void PivGameData::setSocialHeart(int hearts) {
 
 void PivGameData::addSocialHeart(int amount) {
     const int before = m_socialHeart;
-    m_socialHeart += amount;
-    if (m_socialHeart < 0) m_socialHeart = 0;
+    // Summed wide, so that a large gain stops at the most the hearts hold.
+    m_socialHeart = static_cast<int>(std::clamp<long long>(static_cast<long long>(m_socialHeart) + amount, 0, INT_MAX));
     reportQuest(QUEST_KIND_TOTAL, QuestTotalId::Hearts, m_socialHeart);
     reportCohort(CohortVariable::Hearts, analytics::heartBucketAdd(before, m_socialHeart));
 }

@@ -189,8 +189,8 @@ void PivCallBack::callBackSaveOrder(ReplyMap* reply) {
         if (quests && quests->IsLiveQuestKind(QUEST_KIND_ORDER_PLACED))
             quests->Change_Quest_Value(QUEST_KIND_ORDER_PLACED, 0, 1);
         const auto data = getValueMapFromMap(reply, "data");
-        const int reward = data ? getValueIntegerFromMap(data.get(), "reward") : 0;
-        if (reward > 0) PivGameData::sharedData()->addSocialHeart(reward);
+        const auto reward = data ? getCheckedNumberFromMap(data.get(), "reward", ReplyRanges::kCount) : std::nullopt;
+        if (reward && *reward > 0) PivGameData::sharedData()->addSocialHeart(static_cast<int>(*reward));
         if (scene) scene->setGamePopupState(PopupState::FriendShopPlaying, true, true);
         PopupManager::sharedManager()->pushPopupOneButton(kOrderPlacedPopup);
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);

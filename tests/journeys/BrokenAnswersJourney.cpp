@@ -151,6 +151,22 @@ public:
         server.faults().breakReply(Service::Game, "batchshopdpset", fault, 1);
         player->tap(455, 25);  // closing the mode saves the layout
     }
+    // The flows that pay nothing: an accepted order and the load of a friend's shop.
+    void acceptAnOrder(const ReplyFault& fault) {
+        player->tap("Image_UI_main/phone/order.png");
+        player->expect("Terima");
+        player->wait(1);  // the panel slides in
+        server.faults().breakReply(Service::Game, "receiveorder", fault, 1);
+        player->tap("Terima");
+    }
+    void visitAFriend(const ReplyFault& fault) {
+        player->tap("btn_friend");
+        player->expect("Sari");
+        player->wait(2);
+        // The friend's shop is loaded as the player's own is, by its sign-in reply.
+        server.faults().breakReply(Service::Game, "uinfo", fault, 1);
+        player->tap("Sari");
+    }
 };
 
 // --- the load ---
@@ -229,23 +245,27 @@ TEST_P(BrokenPurchaseAnswers, EndInANoticeAndTheNextSignInShowsTheServersShop) {
     for (const AnswerCase& answer : answersTo(GetParam())) {
         SCOPED_TRACE(answer.name);
         const auto plants = storedPieces(kPlantNumber);
-        const std::string layout = server
-                                       .queryText("SELECT json_extract(state, '$.furniture') FROM shops WHERE " +
-                                                  std::string(shopjourney::kPlayersShop))
-                                       .value_or("[]");
+        const auto stored = [&](const char* field) {
+            return server
+                .queryText("SELECT json_extract(state, '$." + std::string(field) + "') FROM shops WHERE " +
+                           std::string(shopjourney::kPlayersShop))
+                .value_or("[]");
+        };
+        const std::string layout = stored("furniture"), orders = stored("orders");
         (this->*GetParam().buy)(answer.fault);
-        // The next round finds the floor of the first: a plant bought now would stand where the next one is put
-        // down.
+        // The next round finds the floor and the orders of the first: a plant bought now would stand where the
+        // next one is put down, and an order accepted now could not be accepted again.
         const bool refused = answer.fault.kind == ReplyFault::Kind::Refused;
-        std::int64_t stored = -1;
+        std::int64_t plantsStored = -1;
         expectTheNoticeAndSignInAgain(std::string(GetParam().name) + " answered " + answer.name, [&] {
-            stored = storedPieces(kPlantNumber);  // the request has been answered
+            plantsStored = storedPieces(kPlantNumber);  // the request has been answered
             setAccount("furniture", layout);
+            setAccount("orders", orders);
         });
         server.faults().clear();
         expectTheServersShop(answer.name);
         if (refused) {
-            EXPECT_EQ(stored, plants) << "a refused purchase stores nothing";
+            EXPECT_EQ(plantsStored, plants) << "a refused purchase stores nothing";
         }
     }
     player->finish();
@@ -255,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(EachFlow, BrokenPurchaseAnswers,
                          ::testing::Values(FlowCase{"Licence", &BrokenAnswers::learnALicence, true},
                                            FlowCase{"Material", &BrokenAnswers::buyTodaysMaterial, true},
                                            FlowCase{"DecorationBuy", &BrokenAnswers::buyAPlant, true},
-                                           FlowCase{"DecorationSave", &BrokenAnswers::saveAMovedPlant, false}),
+                                           FlowCase{"DecorationSave", &BrokenAnswers::saveAMovedPlant, false},
+                                           FlowCase{"Order", &BrokenAnswers::acceptAnOrder, false},
+                                           FlowCase{"FriendVisit", &BrokenAnswers::visitAFriend, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

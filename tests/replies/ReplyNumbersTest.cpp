@@ -132,6 +132,29 @@ TEST_F(MoneyReplies, ACityNumberThatNamesNoMallLeavesTheCity) {
     EXPECT_EQ(PivGameData::sharedData()->getM_cityNo(), 1);
 }
 
+// The hearts an order brings: only a count is added, and a sum beyond what the hearts can hold stops at the most.
+TEST_F(MoneyReplies, AnOrdersHeartRewardIsACountAndTheSumStaysInRange) {
+    enterShop();
+    struct Case {
+        const char* what;
+        Value reward;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a sound reward", 3, 15},
+        {"below zero", -20, 12},
+        {"beyond 32 bits", 1LL << 32, 12},
+        {"no number", "x", 12},
+        {"the most a count holds", INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        PivGameData::sharedData()->setSocialHeart(12);
+        auto reply = loadtest::ok("saveorder", Map{{"reward", c.reward}});
+        loadtest::callBack().callBackSaveOrder(reply.get());
+        EXPECT_EQ(PivGameData::sharedData()->getSocialHeart(), c.expected) << c.what;
+    }
+}
+
 // A level that the level tables do not hold raises nothing.
 TEST_F(MoneyReplies, ALevelOutsideTheTablesIsNoLevelUp) {
     WZUserData* profile = WZUserData::sharedWZUserData();
