@@ -2,7 +2,11 @@
 // what each answer leaves on screen, and that every refusal gives the book back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "../replies/LoadReplyTestSupport.h"
+#include "../ui/ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
@@ -363,6 +367,30 @@ TEST_F(LicenceBook, TheScratchListTakesAtMostFourEntriesOfTheViewAndTheCounterAd
     // Near the end fewer are left; the counter goes on adding.
     EXPECT_EQ(book.getCurrentLicenseNum(int(view->count()) - 2), 6);
     EXPECT_EQ(book.scratchList()->objectAt(0), view->objectAt(view->count() - 2));
+}
+
+// The sort selector opens on a tap, showing the other three views, and a second tap on the same place closes it
+// again; choosing an entry changes nothing.
+TEST_F(LicenceBook, ASecondTapOnTheSortSelectorClosesItAgain) {
+    open();
+    const auto shown = [](std::string_view name) {
+        const auto items = uitest::listScreen();
+        return std::ranges::count_if(items, [&](const journey::ScreenItem& item) { return item.isNamed(name); });
+    };
+    const auto closed = uitest::listScreen();
+    const auto selector =
+        std::ranges::find_if(closed, [](const journey::ScreenItem& item) { return item.isNamed("item_select"); });
+    ASSERT_NE(selector, closed.end());
+    const engine::Point at{selector->centreX(), selector->centreY()};
+    tap(at);
+    frame(2);
+    EXPECT_EQ(shown("item_select"), 0);
+    EXPECT_EQ(shown("item_select_down"), 1);
+    EXPECT_EQ(shown("select_list") + shown("select_list_bottom"), 3);
+    tap(at);
+    frame(2);
+    EXPECT_EQ(shown("item_select"), 1) << "the open selector closes on a second tap";
+    EXPECT_EQ(shown("item_select_down") + shown("select_list") + shown("select_list_bottom"), 0);
 }
 
 }  // namespace
