@@ -192,6 +192,10 @@ TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComp
     EXPECT_EQ(detail.slotState(2), CPannelCollection::kPreviewed);
     EXPECT_EQ(detail.slotState(3), CPannelCollection::kHidden);
     EXPECT_EQ(detail.rewardOpacity(), 126);
+    // Until every licence is owned the reward is not ready, and its button says so by its look.
+    EXPECT_TRUE(detail.rewardButton()->isVisible());
+    EXPECT_EQ(detail.rewardButton()->getOpacity(), 126);
+    EXPECT_EQ(detail.rewardButton()->getLabel()->getOpacity(), 126);
     screenshot("collection-set");
 
     // The preview of slot 3 was bought: the detail is drawn again with it and popup 75 shows.
@@ -203,6 +207,10 @@ TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComp
 
     // Owning all four: the reward shows at full colour; claimed, its button goes.
     for (int licence = 0; licence < 4; ++licence) GameSceneLicenses::acquireLicenseWithNum(licence, 1);
+    m_shop->setGamePopupState(PopupState::CollectionItem, false, false);
+    loadtest::callBack().callBackGetPressLic(more.get());
+    EXPECT_EQ(detail.rewardButton()->getOpacity(), 255) << "a complete set's reward is ready to take";
+    EXPECT_EQ(detail.rewardButton()->getLabel()->getOpacity(), 255);
     m_shop->setGamePopupState(PopupState::CollectionItem, false, false);
     detail.setM_rewardPending(true);
     auto taken = loadtest::ok("getpreseelicreward", Map{{"collectno", List{kFirstSet}}});
