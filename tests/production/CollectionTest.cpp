@@ -181,6 +181,37 @@ TEST_F(Collections, TheListOfSetsShowsTheMoneyAndEachMannequinWhole) {
     EXPECT_NEAR(centre - half, platformTop, 3) << "the feet stand on the platform";
 }
 
+// The largest figures of a rich player stand each beside its own icon, clear of the other, on the money box.
+TEST_F(Collections, TheMoneyBoxHoldsTenDigitsOfGoldBesideTheirCoin) {
+    PivGameData::sharedData()->setGold(2'000'000'142);
+    PivGameData::sharedData()->setCash(5000);
+    m_shop->setGamePopupState(PopupState::CollectionList, false, false);
+    m_shop->getM_pannelLicCollection()->ShowCollectMap();
+    frame();
+    screenshot("collection-money");
+
+    std::string text(glimoraEngineDescribeScreen(nullptr, 0), '\0');
+    glimoraEngineDescribeScreen(text.data(), text.size() + 1);
+    const auto items = journey::parseListing(text);
+    // The frame's own pictures, the first of their names after its money box (the cities show gold icons too).
+    const auto boxAt = std::find_if(items.begin(), items.end(), [](const auto& i) { return i.isNamed("back_gold"); });
+    auto find = [&](const char* name) {
+        const auto item = std::find_if(boxAt, items.end(), [&](const auto& i) { return i.isNamed(name); });
+        return item == items.end() ? journey::ScreenItem{} : *item;
+    };
+    const auto box = find("back_gold"), gold = find("gold"), cash = find("cash");
+    const auto goldFigure = find("2000000142"), cashFigure = find("5000");
+    ASSERT_TRUE(goldFigure.letters && cashFigure.letters);
+    const auto& goldLetters = *goldFigure.letters;
+    const auto& cashLetters = *cashFigure.letters;
+    EXPECT_GE(goldLetters.x, gold.x + gold.width) << "the gold figure stands right of its coin";
+    EXPECT_LE(goldLetters.x + goldLetters.width, cash.x) << "the gold figure ends before the cash icon";
+    EXPECT_GE(cashLetters.x, cash.x + cash.width) << "the cash figure stands right of its icon";
+    for (const auto* item : {&gold, &cash})
+        EXPECT_TRUE(item->x >= box.x && item->x + item->width <= box.x + box.width) << item->text;
+    EXPECT_LE(cashLetters.x + cashLetters.width, box.x + box.width) << "the cash figure ends on the box";
+}
+
 TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComplete) {
     GameSceneLicenses::acquireLicenseWithNum(0, 1);
     GameSceneLicenses::acquireLicenseWithNum(1, 1);
