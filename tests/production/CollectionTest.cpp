@@ -284,6 +284,17 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
             << back.minX() << ", " << back.minY() << ") to (" << back.maxX() << ", " << back.maxY() << ")";
     }
 
+    // A hidden licence's badge stands in its box, above the button that offers the preview.
+    const engine::Node* badge = nullptr;
+    for (const auto& child : boxOf(3)->getChildren())
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            sprite && sprite->sourceName().ends_with("label_hire.png"))
+            badge = sprite;
+    ASSERT_NE(badge, nullptr);
+    const engine::Rect badgeBox = uitest::worldBox(*badge), slotBox = uitest::worldBox(*boxOf(3));
+    EXPECT_TRUE(slotBox.contains(badgeBox.origin) && slotBox.contains({badgeBox.maxX(), badgeBox.maxY()}));
+    EXPECT_GE(badgeBox.minY(), uitest::worldBox(*content->slotButton(3)).maxY()) << "the badge stands under the button";
+
     m_shop->setNetworkLock(false);  // the list's request has no answer here
     auto centreOf = [&](int slot) {
         const auto* button = content->slotButton(slot);

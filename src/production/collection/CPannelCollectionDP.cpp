@@ -107,7 +107,9 @@ void CPannelCollectionDP::GenerateSpriteCollection() {
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
         slot.name = ui::addLabel(box, WZUserData::cutHangle(oneLine(record->valueForKey("Name")), kNameLength),
                                  {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, kZ);
-        slot.hire = ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::Centre, kZ);
+        // Standing on its lower left corner, the badge is centred over the box's icon place (box width / 2, 56)
+        // and clear of the button below; centred on (37, 39) it would stand under the button.
+        slot.hire = ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::BottomLeft, kZ);
         slot.button = ui::addButton(box, std::string(kLicense) + "btn_default.png", {56, 20}, nullptr, "Lihat dahulu",
                                     11, kButtonZ);
     }
