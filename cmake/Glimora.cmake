@@ -41,17 +41,22 @@ endfunction()
 add_custom_target(glimora_thread_tests)
 
 # A GoogleTest program made of every .cpp below DIR; each test runs in its own process.
-#   glimora_test(NAME DIR [THREADS] [LABEL NAME] [TIMEOUT SECONDS] LIBRARIES...)
+#   glimora_test(NAME DIR [THREADS] [LABEL NAME] [TIMEOUT SECONDS] [SUPPORT FILE...] LIBRARIES...)
 # THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too; LABEL gives them
 # another label than the program's name (the journeys', which `./check quick` leaves out). TIMEOUT gives each test
-# of a slow program (the journeys play the sanitised game) more time than the run's default.
+# of a slow program (the journeys play the sanitised game) more time than the run's default. SUPPORT adds sources
+# that another test folder shares (its set-up helpers), with their folder on the include path.
 function(glimora_test name dir)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "TIMEOUT;LABEL" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "TIMEOUT;LABEL" "SUPPORT")
     glimora_sources(test_sources ${dir})
     if(NOT test_sources)
         return()
     endif()
-    add_executable(${name} ${test_sources})
+    add_executable(${name} ${test_sources} ${arg_SUPPORT})
+    foreach(support IN LISTS arg_SUPPORT)
+        get_filename_component(support_dir ${support} DIRECTORY)
+        target_include_directories(${name} PRIVATE ${support_dir})
+    endforeach()
     if(GLIMORA_SANITIZE STREQUAL "address")
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/SanitizerDefaults.cpp)
     endif()

@@ -42,14 +42,6 @@ bool hits(engine::Node* node, engine::Point point) {
 
 ShopItem::~ShopItem() = default;
 
-void ShopItem::onEnter() {
-    engine::Node::onEnter();
-}
-
-void ShopItem::onExit() {
-    engine::Node::onExit();
-}
-
 std::string ShopItem::iconFileOf(int imageNumber) {
     if (imageNumber == kFirstMannequinIcon || imageNumber == kLastMannequinIcon)
         return MakeStr("MannequinIcon%d.png", imageNumber);

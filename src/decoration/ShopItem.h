@@ -14,8 +14,6 @@ public:
     static constexpr int kWidth = 135;
 
     ~ShopItem() override;
-    void onEnter() override;
-    void onExit() override;
     int getItemWidth() override { return kWidth; }
     int touchBeganWithLocation(engine::Point point) override;
     int touchMovedWithLocation(engine::Point point) override;

@@ -15,14 +15,6 @@ ThemeItem::~ThemeItem() {
     PivUtility::removeDownloadCallBack(this);
 }
 
-void ThemeItem::onEnter() {
-    engine::Node::onEnter();
-}
-
-void ThemeItem::onExit() {
-    engine::Node::onExit();
-}
-
 void ThemeItem::initTheme(engine::Node* parent, engine::Point at, int index, engine::Dictionary* theme) {
     setPosition(at);
     m_pParentNode = parent;

@@ -10,8 +10,6 @@ public:
     static constexpr int kWidth = 238;
 
     ~ThemeItem() override;
-    void onEnter() override;
-    void onExit() override;
     int getItemWidth() override { return kWidth; }
     int touchEndedWithLocation(engine::Point point) override;
     void loadSprite() override;

@@ -181,6 +181,37 @@ TEST_F(Collections, TheListOfSetsShowsTheMoneyAndEachMannequinWhole) {
     EXPECT_NEAR(centre - half, platformTop, 3) << "the feet stand on the platform";
 }
 
+// The largest figures of a rich player stand each beside its own icon, clear of the other, on the money box.
+TEST_F(Collections, TheMoneyBoxHoldsTenDigitsOfGoldBesideTheirCoin) {
+    PivGameData::sharedData()->setGold(2'000'000'142);
+    PivGameData::sharedData()->setCash(5000);
+    m_shop->setGamePopupState(PopupState::CollectionList, false, false);
+    m_shop->getM_pannelLicCollection()->ShowCollectMap();
+    frame();
+    screenshot("collection-money");
+
+    std::string text(glimoraEngineDescribeScreen(nullptr, 0), '\0');
+    glimoraEngineDescribeScreen(text.data(), text.size() + 1);
+    const auto items = journey::parseListing(text);
+    // The frame's own pictures, the first of their names after its money box (the cities show gold icons too).
+    const auto boxAt = std::find_if(items.begin(), items.end(), [](const auto& i) { return i.isNamed("back_gold"); });
+    auto find = [&](const char* name) {
+        const auto item = std::find_if(boxAt, items.end(), [&](const auto& i) { return i.isNamed(name); });
+        return item == items.end() ? journey::ScreenItem{} : *item;
+    };
+    const auto box = find("back_gold"), gold = find("gold"), cash = find("cash");
+    const auto goldFigure = find("2000000142"), cashFigure = find("5000");
+    ASSERT_TRUE(goldFigure.letters && cashFigure.letters);
+    const auto& goldLetters = *goldFigure.letters;
+    const auto& cashLetters = *cashFigure.letters;
+    EXPECT_GE(goldLetters.x, gold.x + gold.width) << "the gold figure stands right of its coin";
+    EXPECT_LE(goldLetters.x + goldLetters.width, cash.x) << "the gold figure ends before the cash icon";
+    EXPECT_GE(cashLetters.x, cash.x + cash.width) << "the cash figure stands right of its icon";
+    for (const auto* item : {&gold, &cash})
+        EXPECT_TRUE(item->x >= box.x && item->x + item->width <= box.x + box.width) << item->text;
+    EXPECT_LE(cashLetters.x + cashLetters.width, box.x + box.width) << "the cash figure ends on the box";
+}
+
 TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComplete) {
     GameSceneLicenses::acquireLicenseWithNum(0, 1);
     GameSceneLicenses::acquireLicenseWithNum(1, 1);
@@ -192,6 +223,10 @@ TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComp
     EXPECT_EQ(detail.slotState(2), CPannelCollection::kPreviewed);
     EXPECT_EQ(detail.slotState(3), CPannelCollection::kHidden);
     EXPECT_EQ(detail.rewardOpacity(), 126);
+    // Until every licence is owned the reward is not ready, and its button says so by its look.
+    EXPECT_TRUE(detail.rewardButton()->isVisible());
+    EXPECT_EQ(detail.rewardButton()->getOpacity(), 126);
+    EXPECT_EQ(detail.rewardButton()->getLabel()->getOpacity(), 126);
     screenshot("collection-set");
 
     // The preview of slot 3 was bought: the detail is drawn again with it and popup 75 shows.
@@ -203,6 +238,10 @@ TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComp
 
     // Owning all four: the reward shows at full colour; claimed, its button goes.
     for (int licence = 0; licence < 4; ++licence) GameSceneLicenses::acquireLicenseWithNum(licence, 1);
+    m_shop->setGamePopupState(PopupState::CollectionItem, false, false);
+    loadtest::callBack().callBackGetPressLic(more.get());
+    EXPECT_EQ(detail.rewardButton()->getOpacity(), 255) << "a complete set's reward is ready to take";
+    EXPECT_EQ(detail.rewardButton()->getLabel()->getOpacity(), 255);
     m_shop->setGamePopupState(PopupState::CollectionItem, false, false);
     detail.setM_rewardPending(true);
     auto taken = loadtest::ok("getpreseelicreward", Map{{"collectno", List{kFirstSet}}});
@@ -244,6 +283,17 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
             << "a box at (" << inner.minX() << ", " << inner.minY() << ") stands outside the background from ("
             << back.minX() << ", " << back.minY() << ") to (" << back.maxX() << ", " << back.maxY() << ")";
     }
+
+    // A hidden licence's badge stands in its box, above the button that offers the preview.
+    const engine::Node* badge = nullptr;
+    for (const auto& child : boxOf(3)->getChildren())
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            sprite && sprite->sourceName().ends_with("label_hire.png"))
+            badge = sprite;
+    ASSERT_NE(badge, nullptr);
+    const engine::Rect badgeBox = uitest::worldBox(*badge), slotBox = uitest::worldBox(*boxOf(3));
+    EXPECT_TRUE(slotBox.contains(badgeBox.origin) && slotBox.contains({badgeBox.maxX(), badgeBox.maxY()}));
+    EXPECT_GE(badgeBox.minY(), uitest::worldBox(*content->slotButton(3)).maxY()) << "the badge stands under the button";
 
     m_shop->setNetworkLock(false);  // the list's request has no answer here
     auto centreOf = [&](int slot) {

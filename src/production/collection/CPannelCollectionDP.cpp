@@ -107,7 +107,9 @@ void CPannelCollectionDP::GenerateSpriteCollection() {
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
         slot.name = ui::addLabel(box, WZUserData::cutHangle(oneLine(record->valueForKey("Name")), kNameLength),
                                  {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, kZ);
-        slot.hire = ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::Centre, kZ);
+        // Standing on its lower left corner, the badge is centred over the box's icon place (box width / 2, 56)
+        // and clear of the button below; centred on (37, 39) it would stand under the button.
+        slot.hire = ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::BottomLeft, kZ);
         slot.button = ui::addButton(box, std::string(kLicense) + "btn_default.png", {56, 20}, nullptr, "Lihat dahulu",
                                     11, kButtonZ);
     }
@@ -231,6 +233,12 @@ void CPannelCollectionDP::showRewardItem() {
     const bool complete = m_licenceCount > 0 && std::all_of(m_slots.begin(), m_slots.begin() + m_licenceCount,
                                                             [](const Slot& s) { return s.state == kOwned; });
     setPictureOpacity(m_rewardIcon.get(), complete ? kFull : kDimmed);
+    // The reward is ready only once every licence is owned; until then its button stays (the server explains a
+    // claim that comes too early) but is dimmed with the picture, so that it does not read as ready.
+    if (m_rewardButton) {
+        m_rewardButton->setOpacity(complete ? kFull : kDimmed);
+        if (engine::LabelTTF* caption = m_rewardButton->getLabel()) caption->setOpacity(complete ? kFull : kDimmed);
+    }
     show(m_rewardButton.get(), !(complete && collection::isRewarded(m_setNumber)));
 }
 

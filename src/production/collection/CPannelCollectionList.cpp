@@ -152,7 +152,8 @@ void CPannelCollectionList::GenerateSpriteUI() {
     m_title = frame.title;
     m_close = frame.close;
     m_help = frame.help;
-    ui::addLabel(*this, "Cek koleksi dengan mengeser ke samping", {240, 280}, 11, ui::kBrown, ui::Anchor::Centre, {},
+    // The hint reads between its two arrows, under the header's line (y 269) and over the list's backdrop.
+    ui::addLabel(*this, "Cek koleksi dengan mengeser ke samping", {240, 260}, 11, ui::kBrown, ui::Anchor::Centre, {},
                  kZ);
     ui::addLabel(*this, "<", {8, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
     ui::addLabel(*this, ">", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);

@@ -61,8 +61,10 @@ void CPannelAddCashGold::CASHGOLDSprites(bool) {
 void CPannelAddCashGold::CASHGOLDSpritesUI() {
     buildFrame(Tab::Gold);
     if (!m_root) return;
+    // Centred on the tabs' line (y 267.5) the button would stand on it; it stands at the right end of the tab row
+    // instead, between the line and the packs' boxes below.
     m_freeButton = ui::addButton(
-        *m_root, "Image_UI_gold_cash/btn_freecash.png", {443, 267.5f}, [this] { free(); }, nullptr, 12, 1);
+        *m_root, "Image_UI_gold_cash/btn_freecash.png", {442, 257}, [this] { free(); }, nullptr, 12, 1);
     m_pList = engine::make<cUICustomScroll>(kListWidth, kListHeight);
     m_pList->initScroll(kCellsOnScreen, kPacks, 1, {0, 0});
     // Created and hidden: a list without its page indicator would refuse every touch.

@@ -22,6 +22,9 @@ constexpr float kTabY = 253;
 // The tab label pictures, by tab: 2 gold, 3 action points, 4 wings.
 constexpr int kTabPicture[CurrencyPanel::kTabs] = {2, 3, 4};
 constexpr int kQuestionZ = 99;
+// The wing gauge runs 121 points from its start; beginning 12 points left of (161, 290) it ends at x 270, clear of
+// the gold coin centred at 285. Its icon, track and time label move with it.
+constexpr float kWingShift = 12;
 
 std::string twoDigits(std::int64_t value) {
     std::string text = MakeStr("%d", int(value));
@@ -58,10 +61,10 @@ void CurrencyPanel::buildFrame(Tab own) {
     ui::addPicture(root, "Image_UI/phone/cash", {384, 293});
     m_goldLabel = ui::addLabel(root, "", {297, 293}, 11, ui::kBrown, ui::Anchor::Left, {72, 20});
     m_cashLabel = ui::addLabel(root, "", {396, 293}, 11, ui::kBrown, ui::Anchor::Left, {54, 20});
-    ui::addPicture(root, folder + "wing_gauge_bg", {158, 290}, ui::Anchor::Left);
-    m_pWingGauge = ui::addPicture(root, folder + "wing_gauge", {161, 290}, ui::Anchor::Left);
+    ui::addPicture(root, folder + "wing_gauge_bg", {158 - kWingShift, 290}, ui::Anchor::Left);
+    m_pWingGauge = ui::addPicture(root, folder + "wing_gauge", {161 - kWingShift, 290}, ui::Anchor::Left);
     if (m_pWingGauge) m_pWingGauge->setVisible(false);
-    ui::addPicture(root, folder + "icon_wing", {157, 291});
+    ui::addPicture(root, folder + "icon_wing", {157 - kWingShift, 291});
     ui::addPicture(root, folder + "main_line", {m_winSize.width / 2, 269});
     for (int tab = 0; tab < kTabs; ++tab) {
         m_tabBacks[tab] = ui::addPicture(root, kTabBack, {kTabX[tab], kTabY});
@@ -119,7 +122,7 @@ void CurrencyPanel::LabelTTFWithWing() {
     const std::int64_t now = PivUtility::getCurrentTimeSecond();
     const std::string text = wingTimeText(expiry - now);
     if (!m_pWingTimeLabel) {
-        m_pWingTimeLabel = ui::addLabel(*m_root, text, {226, 294}, 9, ui::kBrown, ui::Anchor::Bottom);
+        m_pWingTimeLabel = ui::addLabel(*m_root, text, {226 - kWingShift, 294}, 9, ui::kBrown, ui::Anchor::Bottom);
     } else {
         m_pWingTimeLabel->setString(text);
     }

@@ -81,8 +81,9 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
     const bool learned = GameSceneLicenses::isAcquireLicense(licence);
     auto nickAndSets = [&] {
         orderkit::label(box, text(m_record.get(), "NickName"), {13, 83}, 10, orderkit::kNickname, {0, 0.5f}, {156, 20});
-        orderkit::picture(box, std::string(kPhone) + "hanger_s", {110, 64});
-        orderkit::label(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {120, 64}, 10,
+        // The sets stand on their own line just above the nickname and centred with it, clear of the bonus text.
+        orderkit::picture(box, std::string(kPhone) + "hanger_s", {78, 105});
+        orderkit::label(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {88, 105}, 10,
                         orderkit::kRose, {0, 0.5f});
         if (it)
             orderkit::label(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, orderkit::kRose,

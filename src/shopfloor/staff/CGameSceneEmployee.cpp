@@ -333,9 +333,10 @@ void CGameSceneEmployee::ShowBoxNPCWithIndex(int index) {
     const engine::Point at = portrait ? portrait->getPosition() : engine::Point{};
     engine::Node& frame = *m_tabLayer;
     if (m_isNpcHired[std::size_t(index)]) {
-        ui::addPicture(frame, std::string(kUi) + "check", {at.x - 35, at.y - 52}, ui::Anchor::Centre, 2);
-        ui::addLabel(frame, "Selesai mempekerjakan", {at.x + 5, at.y - 52}, 9, {255, 124, 88}, ui::Anchor::Centre, {},
-                     2);
+        // The words take the whole width of the box's bottom line, so the check mark stands above them, beside
+        // the portrait's feet.
+        ui::addPicture(frame, std::string(kUi) + "check", {at.x + 36, at.y - 18}, ui::Anchor::Centre, 2);
+        ui::addLabel(frame, "Selesai mempekerjakan", {at.x, at.y - 52}, 9, {255, 124, 88}, ui::Anchor::Centre, {}, 2);
         return;
     }
     ui::addPicture(frame, std::string(kUi) + "cash_s", {at.x - 40, at.y - 52}, ui::Anchor::Centre, 2);

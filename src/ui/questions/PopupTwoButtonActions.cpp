@@ -307,10 +307,7 @@ void PopupTwoButton::answerMoneyShort(bool yes) {
         removePopupWindow();
         state(old);
         if (auto* box = scene->getM_pannelMagicBoxItem()) box->ScrollEnable(true);
-    } else if (old == PopupState::Quest) {
-        removePopupWindow();
-        state(old);
-    } else {
+    } else {  // the quest window and every other asker
         removePopupWindow();
         state(old);
     }

@@ -40,6 +40,7 @@ RefPtr<FadeIn> FadeIn::create(float duration) {
 FadeIn::FadeIn(float duration) : FadeTo(duration, 255) {}
 
 void FadeIn::startWithTarget(Node* target) {
+    // Its own start replaces the one its base would read. NOLINTNEXTLINE(bugprone-parent-virtual-call)
     ActionInterval::startWithTarget(target);
     m_from = 0;
 }
@@ -59,6 +60,7 @@ RefPtr<FadeOut> FadeOut::create(float duration) {
 FadeOut::FadeOut(float duration) : FadeTo(duration, 0) {}
 
 void FadeOut::startWithTarget(Node* target) {
+    // Its own start replaces the one its base would read. NOLINTNEXTLINE(bugprone-parent-virtual-call)
     ActionInterval::startWithTarget(target);
     m_from = 255;
 }

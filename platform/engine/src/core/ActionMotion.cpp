@@ -35,6 +35,7 @@ RefPtr<MoveBy> MoveBy::create(float duration, Point delta) {
 MoveBy::MoveBy(float duration, Point delta) : MoveTo(duration, delta) {}
 
 void MoveBy::startWithTarget(Node* target) {
+    // Its own start replaces the one its base would read. NOLINTNEXTLINE(bugprone-parent-virtual-call)
     ActionInterval::startWithTarget(target);
     m_start = target->getPosition();
     m_delta = m_end;  // for a move by, the constructor's point is the distance
@@ -181,6 +182,7 @@ RefPtr<ScaleBy> ScaleBy::create(float duration, float factorX, float factorY) {
 ScaleBy::ScaleBy(float duration, float factorX, float factorY) : ScaleTo(duration, factorX, factorY) {}
 
 void ScaleBy::startWithTarget(Node* target) {
+    // Its own start replaces the one its base would read. NOLINTNEXTLINE(bugprone-parent-virtual-call)
     ActionInterval::startWithTarget(target);
     m_startX = target->getScaleX();
     m_startY = target->getScaleY();
@@ -228,6 +230,7 @@ RefPtr<RotateBy> RotateBy::create(float duration, float degrees) {
 RotateBy::RotateBy(float duration, float degrees) : RotateTo(duration, degrees) {}
 
 void RotateBy::startWithTarget(Node* target) {
+    // Its own start replaces the one its base would read. NOLINTNEXTLINE(bugprone-parent-virtual-call)
     ActionInterval::startWithTarget(target);
     m_start = target->getRotation();
     m_delta = m_end;  // for a rotate by, the constructor's angle is the turn

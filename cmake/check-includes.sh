@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Checks every #include against who may include whom (docs/architecture.md). The include paths alone cannot
+# keep a system header such as <SDL2/SDL.h> out of a folder, so each folder lists what it may reach; the
+# standard headers (a name with neither a dot nor a slash) are open to all.
+#   check-includes.sh [ROOT]     prints each include that breaks a rule and exits 1 if there is one
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+cd "$root"
+
+posix='unistd\.h|sys/.*|dirent\.h|dlfcn\.h|fcntl\.h|malloc\.h|strings\.h'
+features='app|ui|net|replies|map|characters|shopscene|production|shopfloor|decoration|quests|social|rewards'
+
+# folder; quoted includes it may use; angle-bracket headers beyond the standard ones (extended regular expressions)
+rules=(
+    "src;($features|engine)/.*;cryptopp/.*|curl/.*|jni\.h|msgpack\.hpp|json/.*|pugixml\.hpp|boost/.*|loki/.*|minizip/.*|zlib\.h|android/log\.h|$posix"
+    "platform/engine;engine/.*|[^/]*|\.\./[^/]*/[^/]*;GLES/.*|EGL/.*|SDL[_a-z]*\.h|jni\.h|pugixml\.hpp|minizip/.*|zlib\.h|android/log\.h|$posix"
+    "platform/host;(cli|jni|play|java|server)/.*|[^/]*;jni\.h|SDL[_a-z]*\.h|GLES/.*|$posix"
+    "platform/server;server/.*|[^/]*;json/.*|httplib\.h|msgpack\.hpp|sqlite3\.h|openssl/.*|$posix"
+)
+
+broken=0
+for rule in "${rules[@]}"; do
+    IFS=';' read -r folder quoted angle <<<"$rule"
+    while IFS= read -r line; do
+        file="${line%%:*}"
+        header="${line#*#include }"
+        name="${header:1:${#header}-2}"
+        case "$header" in
+            \"*) [[ "$name" =~ ^($quoted)$ ]] && continue ;;
+            \<*) [[ "$name" =~ ^[a-z_0-9]+$ || "$name" =~ ^($angle)$ ]] && continue ;;
+        esac
+        echo "$file: $folder may not include $header"
+        broken=1
+    done < <(grep -rHoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]+[>"]' "$folder" \
+        --include='*.cpp' --include='*.h' | sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*/:#include /')
+done
+exit "$broken"
