@@ -1,7 +1,7 @@
 // Every panel that the HUD and its menus open, with each of its tabs and pages, on a new, an established and the
 // largest account: each screen is shot into the build folder ("frame-screenshots") for a look, and checked from the
 // screen listing: what is drawn over the panel's frame picture stays inside it, every text fits its box, and no two
-// buttons overlap.
+// tappable widgets overlap.
 #include <gtest/gtest.h>
 
 #include <cstdio>
