@@ -4,12 +4,15 @@
 // tappable widgets overlap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ShopJourneySupport.h"
@@ -290,22 +293,54 @@ std::vector<Panel> hudPanels(Account account) {
     return panels;
 }
 
-TEST_F(PanelFrames, NewAccount) {
-    enter(Account::New);
-    for (const auto& panel : hudPanels(Account::New)) visit(panel);
+// The panels go through in four groups, each a game of its own, so that one test stays short on a loaded machine;
+// a panel belongs to a group by the first word of its first screen's name, and whatever no group names is the HUD's.
+enum class Group { Menus, CollectionAndOptions, Decoration, Hud };
+
+bool inGroup(const Panel& panel, Group group) {
+    const std::string& name = panel.screens.front().name;
+    const std::string word = name.substr(0, name.find('-'));
+    const auto of = [&](std::initializer_list<const char*> words) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    const bool menus = of({"materials", "licences", "staff", "dressing"});
+    const bool collection = of({"collection", "options"});
+    const bool decoration = of({"decoration", "shop"});
+    switch (group) {
+        case Group::Menus: return menus;
+        case Group::CollectionAndOptions: return collection;
+        case Group::Decoration: return decoration;
+        case Group::Hud: return !menus && !collection && !decoration;
+    }
+    return false;
+}
+
+class PanelGroup : public PanelFrames, public ::testing::WithParamInterface<std::tuple<Account, Group>> {};
+
+TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
+    const auto [account, group] = GetParam();
+    enter(account);
+    int visited = 0;
+    for (const auto& panel : hudPanels(account)) {
+        if (!inGroup(panel, group)) continue;
+        visit(panel);
+        ++visited;
+    }
+    EXPECT_GT(visited, 0) << "a group with no panel";
     player->finish();
 }
 
-TEST_F(PanelFrames, EstablishedAccount) {
-    enter(Account::Established);
-    for (const auto& panel : hudPanels(Account::Established)) visit(panel);
-    player->finish();
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>& info) {
+    static constexpr const char* kGroups[] = {"Menus", "CollectionAndOptions", "Decoration", "Hud"};
+    std::string account = nameOf(std::get<0>(info.param));
+    account[0] = static_cast<char>(account[0] - 'a' + 'A');
+    return account + "Account" + kGroups[static_cast<int>(std::get<1>(info.param))];
 }
 
-TEST_F(PanelFrames, LargestAccount) {
-    enter(Account::Largest);
-    for (const auto& panel : hudPanels(Account::Largest)) visit(panel);
-    player->finish();
-}
+INSTANTIATE_TEST_SUITE_P(PanelFrames, PanelGroup,
+                         ::testing::Combine(::testing::Values(Account::New, Account::Established, Account::Largest),
+                                            ::testing::Values(Group::Menus, Group::CollectionAndOptions,
+                                                              Group::Decoration, Group::Hud)),
+                         caseName);
 
 }  // namespace
