@@ -3,6 +3,7 @@
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "characters/GCharacter.h"
+#include "production/CPannelSewing.h"
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
@@ -60,7 +61,11 @@ bool GameSceneTouch::tapPlacedOrderCourier(GCharacter& courier) {
     return true;
 }
 
+// The pick-up courier is called as soon as an order's sewing starts, so he may stand waiting before the clothes
+// are made. While the order tab was the last one sewn from and sewing has started he takes nothing. The tab stays
+// the order tab after the clothes are made; the started flag is what comes down, once the clerk sits idle again.
 bool GameSceneTouch::tapReceivedOrderCourier(GCharacter& courier) {
+    if (CPannelSewing::m_currentKind == CPannelSewing::kOrderTab && m_scene->getM_isSewingStarted()) return false;
     if (m_scene->getM_isTutorialMode()) {
         CPannelTutorial* tutorial = m_scene->getM_isPannelTutorial();
         if (!tutorial || !tutorial->allowsCourierTap()) return false;
