@@ -62,8 +62,8 @@ bool GameSceneTouch::tapPlacedOrderCourier(GCharacter& courier) {
 }
 
 // The pick-up courier is called as soon as an order's sewing starts, so he may stand waiting before the clothes
-// are made. While the order tab was the last one sewn from and sewing has started he takes nothing. The tab stays
-// the order tab after the clothes are made; the started flag is what comes down, once the clerk sits idle again.
+// are made: while the sewing panel's tab is the order tab and sewing has started he takes nothing. The tab stays
+// as it is once the clothes are made; what comes down is the started flag, when the clerk sits idle again.
 bool GameSceneTouch::tapReceivedOrderCourier(GCharacter& courier) {
     if (CPannelSewing::m_currentKind == CPannelSewing::kOrderTab && m_scene->getM_isSewingStarted()) return false;
     if (m_scene->getM_isTutorialMode()) {
