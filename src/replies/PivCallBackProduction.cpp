@@ -2,7 +2,6 @@
 // materials, free materials, the instant sale of stock and the first hanger. Every answer ends up in the player
 // state, the HUD and, when it is open, the licence book or the material shop that asked.
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
