@@ -208,6 +208,11 @@ TEST_F(DecorationProcedures, EveryKindOfPieceInALayoutMustBeOwned) {
         EXPECT_TRUE(queryText("SELECT state FROM shops") == before) << "something of a refused batch was stored";
         EXPECT_EQ(batch(c.bought + layout).text("return"), "OK");
     }
+    // The ground kinds of the shop's edge cells are no catalogue pieces: nobody owns them, and they refuse nothing.
+    const std::string tiles = queryText("SELECT json_extract(state, '$.tiles') FROM shops");
+    EXPECT_EQ(
+        batch(R"({"mode":"savetile","tileinfo":)" + tiles.substr(0, tiles.size() - 1) + ",[4,35,29]]}").text("return"),
+        "OK");
     // A machine record out of an inventory that holds none.
     EXPECT_EQ(batch(R"({"mode":"saveinven2","act":"OUT","type":"1","item_cd":"104","x":"13","y":"38"})").text("return"),
               "NOT_OWNED_ITEM");

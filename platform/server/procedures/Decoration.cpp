@@ -348,13 +348,19 @@ ValueList placedObjects(const shop::Shop& s) {
 
 using Counts = std::map<int, long long>;
 
+// A catalogue number names a piece that can be owned.
+bool isCatalogued(int code) {
+    return catalogue().count(code) != 0;
+}
+
 // The pieces of a layout by catalogue number: every floor and wall piece of the map (one entry a piece, however
-// many cells it covers) and every floor tile.
+// many cells it covers) and every floor tile. Cells of the shop's edge carry ground kinds that no one buys; they
+// are no pieces.
 Counts piecesOf(const shop::Shop& s) {
     Counts counts;
     for (const Json::Value* list : {&s.furniture, &s.tiles})
         for (const auto& entry : *list)
-            if (entry.isArray() && entry.size() > 2) ++counts[asNumber(entry[2])];
+            if (entry.isArray() && entry.size() > 2 && isCatalogued(asNumber(entry[2]))) ++counts[asNumber(entry[2])];
     return counts;
 }
 
