@@ -491,7 +491,8 @@ void PivCallBackSocial::callBackRewardFriendHave(ReplyMap* reply) {
 void PivCallBackSocial::callBackEventRewardList(ReplyMap* reply) {
     if (codeOf(reply) != 0) return;
     for (const std::string& kind : replyrows::textsAt(reply, "data"))
-        if (std::atoi(kind.c_str()) == 4) PivGameData::sharedData()->setM_hasEventReward(true);
+        if (checkedNumberOfText(kind, ReplyRanges::kInt, "event reward kind") == 4)
+            PivGameData::sharedData()->setM_hasEventReward(true);
 }
 
 void PivCallBackSocial::callBackEventReward(ReplyMap* reply) {
