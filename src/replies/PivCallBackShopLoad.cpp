@@ -156,9 +156,11 @@ void PivCallBack::callBackMyMtrlLoad(ReplyMap* reply) {
                 state->setM_todayMtrl(engine::Array::create().get());
             }
             // The earlier codes are not removed: the new three go in front of them.
+            // A code that is no material number is left out.
+            unsigned placed = 0;
             for (unsigned i = 0; i < 3 && i < today->size(); ++i) {
-                const int code = std::atoi(getElementObjectFromList(today.get(), i).c_str());
-                state->getM_todayMtrl()->insertObject(engine::String::format("%d", code), i);
+                const auto code = getCheckedNumberFromList(today.get(), i, ReplyRanges::kCount);
+                if (code) state->getM_todayMtrl()->insertObject(engine::String::format("%lld", *code), placed++);
             }
         }
         // An absent count keeps the one held.
