@@ -25,7 +25,8 @@ using shopjourney::shows;
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kServiceUnstable = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
 using shopjourney::kPlantNumber;
-constexpr double kAnswerWithin = 60;  // game seconds
+constexpr const char* kThreePieces = "3 set";  // the first count of a sewing card
+constexpr double kAnswerWithin = 60;           // game seconds
 
 struct AnswerCase {
     const char* name;
@@ -159,6 +160,20 @@ public:
         server.faults().breakReply(Service::Game, "receiveorder", fault, 1);
         player->tap("Terima");
     }
+    // Three pieces at the machine whose clerk waits at it: the pieces are made about ten seconds later, and only
+    // then is the production reported, with the action points it spent.
+    void sewThreePieces(const ReplyFault& fault) {
+        const auto machine = shopjourney::staffedMachine(player->list());
+        ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+        player->tap(machine->first, machine->second);
+        player->expect("sewing_title");
+        player->wait(1);  // the panel takes no taps while it slides in
+        player->tap("box_mishin");
+        player->expect(kThreePieces);
+        player->wait(1);
+        server.faults().breakReply(Service::Game, "product", fault, 1);
+        player->tap(kThreePieces);
+    }
     void visitAFriend(const ReplyFault& fault) {
         player->tap("btn_friend");
         player->expect("Sari");
@@ -277,6 +292,7 @@ INSTANTIATE_TEST_SUITE_P(EachFlow, BrokenPurchaseAnswers,
                                            FlowCase{"DecorationBuy", &BrokenAnswers::buyAPlant, true},
                                            FlowCase{"DecorationSave", &BrokenAnswers::saveAMovedPlant, false},
                                            FlowCase{"Order", &BrokenAnswers::acceptAnOrder, false},
+                                           FlowCase{"Sewing", &BrokenAnswers::sewThreePieces, true},
                                            FlowCase{"FriendVisit", &BrokenAnswers::visitAFriend, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
