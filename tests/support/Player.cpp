@@ -189,6 +189,10 @@ void Player::tap(float x, float y) {
 void Player::tap(std::string_view text) {
     run("tap", quoted(text));
 }
+void Player::tap(const ScreenItem& item) {
+    if (item.isPerson()) return tap(item.text.substr(0, item.text.rfind(' ')));  // whatever the animation now
+    run("tap", quoted(std::string_view(item.text)) + " " + number(item.centreX()) + " " + number(item.centreY()));
+}
 void Player::expect(std::string_view text) {
     run("expect", quoted(text));
 }
@@ -243,6 +247,10 @@ bool ScreenItem::isNamed(std::string_view wanted) const {
     if (text.size() > wanted.size() && text.starts_with(wanted) && text[wanted.size()] == ' ') return true;
     const std::filesystem::path file(text);
     return file.filename() == wanted || file.stem() == wanted;
+}
+
+bool ScreenItem::isPerson() const {
+    return kind != kLabelKind && text.starts_with(kPersonName);
 }
 
 std::optional<ScreenItem> Player::find(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "play/ScreenListing.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace host {
@@ -15,6 +16,45 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
         start = end + 1;
     }
     return parts;
+}
+
+constexpr std::string_view kPersonName = "person ";
+// The dirt of cleaning, which the shop takes a tap on before it asks the people.
+constexpr std::string_view kDirtFolder = "Image_UI_clean/";
+
+bool isPerson(const ScreenItem& item) {
+    return item.kind != "Label" && item.text.starts_with(kPersonName);
+}
+
+bool contains(const ScreenItem& item, float x, float y) {
+    return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
+}
+
+// Whether `other`, under the finger, takes a tap meant for an item: a button drawn over it; a person or the dirt
+// drawn over it or, when the item lies on the shop floor, anywhere: the floor asks the dirt first, then every
+// person under the finger in an order of its own, and only then its pieces.
+bool takesTapsBefore(const ScreenItem& other, bool drawnOver, bool itemOnTheFloor) {
+    if (other.kind == "Button") return drawnOver;
+    if (isPerson(other) || other.text.starts_with(kDirtFolder)) return drawnOver || itemOnTheFloor;
+    return false;
+}
+
+// Where a tap on an item is tried, as fractions of its width and height: the centre first, then outwards.
+const std::vector<std::pair<float, float>>& tryPoints() {
+    static const std::vector<std::pair<float, float>> points = [] {
+        constexpr float kSteps[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.08f, 0.92f};
+        std::vector<std::pair<float, float>> all;
+        for (const float fy : kSteps)
+            for (const float fx : kSteps) all.emplace_back(fx, fy);
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+            const auto away = [](const auto& p) {
+                return (p.first - 0.5f) * (p.first - 0.5f) + (p.second - 0.5f) * (p.second - 0.5f);
+            };
+            return away(a) < away(b);
+        });
+        return all;
+    }();
+    return points;
 }
 
 std::optional<float> number(std::string_view text) {
@@ -55,6 +95,36 @@ std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std
         if (itemMatches(*it, wanted)) return *it;
     }
     return std::nullopt;
+}
+
+TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
+                    std::optional<std::pair<float, float>> at) {
+    std::size_t target = items.size();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (itemMatches(items[i], wanted) && (!at || contains(items[i], at->first, at->second))) {
+            target = i;
+            break;
+        }
+    }
+    if (target == items.size()) return {};
+    const ScreenItem& item = items[target];
+    // The floor is drawn before the HUD and the panels: a person, or an item drawn before a person, is on it.
+    bool onTheFloor = isPerson(item);
+    for (std::size_t i = target + 1; i < items.size() && !onTheFloor; ++i) onTheFloor = isPerson(items[i]);
+    // What would take a tap at (x, y) before the item: nothing, or the first such item.
+    const auto takenBy = [&](float x, float y) -> const ScreenItem* {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const ScreenItem& other = items[i];
+            if (i == target || !contains(other, x, y)) continue;
+            if (takesTapsBefore(other, i > target, onTheFloor)) return &other;
+        }
+        return nullptr;
+    };
+    for (const auto& [fx, fy] : tryPoints()) {
+        const float x = item.x + fx * item.width, y = item.y + fy * item.height;
+        if (!takenBy(x, y)) return {item, std::pair{x, y}, {}};
+    }
+    return {item, std::nullopt, takenBy(item.centreX(), item.centreY())->text};
 }
 
 }  // namespace host

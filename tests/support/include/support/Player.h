@@ -49,10 +49,14 @@ struct ScreenItem {
     // the folders and the extension ("Image_UI/phone/btn_x.png", "btn_x.png", "btn_x"), and an item named in words
     // that is no label (a person) also by its first words ("person courier").
     bool isNamed(std::string_view wanted) const;
+    // A person on the shop floor, named "person <role> <slot> <animation>".
+    bool isPerson() const;
 };
 
 // The kind of a label in a listing; every other kind with a text is a picture.
 inline constexpr std::string_view kLabelKind = "Label";
+// How a person's name begins.
+inline constexpr std::string_view kPersonName = "person ";
 
 // The lines of a listing: "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters;
 // other lines (log lines) are left out.
@@ -112,7 +116,12 @@ public:
     // a picture's file name, and holds no line break.
     void wait(double seconds);
     void tap(float x, float y);
+    // A tap on a text, as a player taps what is clearly seen: at a point of the top item so named that nothing else
+    // under the finger takes first (another person, a button over it), waiting up to 60 game seconds for one.
     void tap(std::string_view text);
+    // The same on one item of a listing: the item so named that lies where this one lay; a person, who walks, by
+    // role and slot wherever it stands.
+    void tap(const ScreenItem& item);
     void expect(std::string_view text);
     void drag(float x1, float y1, float x2, float y2);
     // A drag in steps: the finger goes down, moves (each move cut into frames as a drag is) and comes up where it
