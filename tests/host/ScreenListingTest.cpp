@@ -120,7 +120,19 @@ TEST(ScreenListing, APersonCoveredWhollyHasNoTapPointAndTheCoverIsNamed) {
     ASSERT_TRUE(tap.item);
     EXPECT_FALSE(tap.point);
     EXPECT_EQ(tap.cover, "person customer 3 4");
+    ASSERT_TRUE(tap.leastCovered) << "a picture so covered is tapped where the fewest stand";
+    EXPECT_TRUE(tap.leastCovered->first >= 100 && tap.leastCovered->first <= 150);
     EXPECT_FALSE(tapPointOf(items, "person courier").item);
+
+    const std::vector<ScreenItem> floor = {
+        {"Sprite", "Furniture100.png", 100, 100, 60, 60},
+        {"Node", "person customer 3 4", 95, 95, 70, 70},
+        {"Node", "person customer 5 4", 95, 95, 35, 70},
+    };
+    const TapPoint machine = tapPointOf(floor, "Furniture100");
+    ASSERT_FALSE(machine.point);
+    ASSERT_TRUE(machine.leastCovered);
+    EXPECT_GT(machine.leastCovered->first, 130) << "under one person, not two";
 }
 
 TEST(ScreenListing, ATapAtAPointTakesTheItemSoNamedThatLiesThere) {

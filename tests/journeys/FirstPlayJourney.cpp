@@ -315,11 +315,11 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
         player,
         {"Sedang proses produksi~", "Mesin jahit tidak bisa beroperasi jika tidak ada karyawan untuk mesin jahit."});
     ASSERT_TRUE(refused) << "the machine did not refuse; the screen shows" << shownAt(player);
-    EXPECT_FALSE(player.sees("Image_UI_sewing/phone/sewing_title.png"));
+    EXPECT_FALSE(player.sees(kSewingTitle));
     player.tap("Konfirmasi");
     ASSERT_TRUE(waitForClerk(player, waitingAtTheMachine, 40)) << "the clerk did not come back to the machine";
-    player.tap(265, 160);
-    player.expect("Image_UI_sewing/phone/sewing_title.png");
+    player.tap(*machine);
+    player.expect(kSewingTitle);
     player.wait(1);
     player.tap(79, 50);
     player.tap("1 set");

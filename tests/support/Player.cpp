@@ -191,7 +191,10 @@ void Player::tap(std::string_view text) {
 }
 void Player::tap(const ScreenItem& item) {
     if (item.isPerson()) return tap(item.text.substr(0, item.text.rfind(' ')));  // whatever the animation now
-    run("tap", quoted(std::string_view(item.text)) + " " + number(item.centreX()) + " " + number(item.centreY()));
+    tap(item.text, item.centreX(), item.centreY());
+}
+void Player::tap(std::string_view text, float x, float y) {
+    run("tap", quoted(text) + " " + number(x) + " " + number(y));
 }
 void Player::expect(std::string_view text) {
     run("expect", quoted(text));

@@ -22,10 +22,6 @@ constexpr std::string_view kPersonName = "person ";
 // The dirt of cleaning, which the shop takes a tap on before it asks the people.
 constexpr std::string_view kDirtFolder = "Image_UI_clean/";
 
-bool isPerson(const ScreenItem& item) {
-    return item.kind != "Label" && item.text.starts_with(kPersonName);
-}
-
 bool contains(const ScreenItem& item, float x, float y) {
     return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
 }
@@ -77,6 +73,10 @@ std::vector<ScreenItem> parseScreenListing(std::string_view listing) {
     return items;
 }
 
+bool isPerson(const ScreenItem& item) {
+    return item.kind != "Label" && item.text.starts_with(kPersonName);
+}
+
 bool itemMatches(const ScreenItem& item, std::string_view wanted) {
     if (wanted.empty()) return false;
     if (item.text == wanted) return true;
@@ -120,11 +120,18 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
         }
         return nullptr;
     };
+    TapPoint covered{item, std::nullopt, {}, std::nullopt};
+    int fewest = 0;
     for (const auto& [fx, fy] : tryPoints()) {
         const float x = item.x + fx * item.width, y = item.y + fy * item.height;
-        if (!takenBy(x, y)) return {item, std::pair{x, y}, {}};
+        int over = 0;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            over += i != target && contains(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
+        if (over == 0) return {item, std::pair{x, y}, {}, std::pair{x, y}};
+        if (!covered.leastCovered || over < fewest) covered.leastCovered = std::pair{x, y}, fewest = over;
     }
-    return {item, std::nullopt, takenBy(item.centreX(), item.centreY())->text};
+    covered.cover = takenBy(item.centreX(), item.centreY())->text;  // the centre is tried first, so it is taken
+    return covered;
 }
 
 }  // namespace host

@@ -28,6 +28,9 @@ std::vector<ScreenItem> parseScreenListing(std::string_view listing);
 // ("person courier").
 bool itemMatches(const ScreenItem& item, std::string_view wanted);
 
+// A person on the shop floor: "person <role> <slot> <animation>".
+bool isPerson(const ScreenItem& item);
+
 // The last match in drawing order: the one on top.
 std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std::string_view wanted);
 
@@ -40,6 +43,8 @@ struct TapPoint {
     std::optional<ScreenItem> item;  // nothing when none shows
     std::optional<std::pair<float, float>> point;
     std::string cover;  // when the item shows without a free point: what takes a tap at its centre
+    // The point under the fewest of those (the free one when there is one).
+    std::optional<std::pair<float, float>> leastCovered;
 };
 TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
                     std::optional<std::pair<float, float>> at = std::nullopt);

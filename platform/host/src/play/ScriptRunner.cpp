@@ -71,12 +71,23 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
 
 // The screen is looked at once a kLookInterval of game time, each look at a frame drawn first: the game steps
 // every frame meanwhile, and what is read is what a player sees.
+// A person is waited for until nothing stands over it. On a picture of the floor (a machine, a mannequin) people
+// may stand for minutes, and most of them let a tap through: after kCoveredPictureWait it is tapped where the
+// fewest stand, as a player would.
 TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::optional<std::pair<float, float>> at) {
     const double start = m_session.now();
+    std::optional<double> coveredSince;
     while (true) {
         m_session.drawSkippedFrame();
         TapPoint seen = tapPointOf(m_session.screen(), text, at);
         if (seen.item && (seen.point || !forTap)) return seen;
+        if (seen.item && !isPerson(*seen.item)) {
+            if (!coveredSince) coveredSince = m_session.now();
+            if (m_session.now() - *coveredSince >= kCoveredPictureWait) {
+                seen.point = seen.leastCovered;
+                return seen;
+            }
+        }
         if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) return seen;
     }
 }

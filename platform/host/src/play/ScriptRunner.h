@@ -21,6 +21,8 @@ public:
     static constexpr double kTextWaitSeconds = 60;
     // How often they look at the screen meanwhile, in game seconds.
     static constexpr double kLookInterval = 0.1;
+    // How long a tap waits for a picture to come clear of the people over it, in game seconds.
+    static constexpr double kCoveredPictureWait = 3;
 
     ScriptRunner(Session& session, std::ostream& out, std::ostream& errors);
 
