@@ -229,8 +229,8 @@ TEST_F(Friends, TheTakingsOverTheOwnHangersStayAtHomeDuringAVisit) {
     player->expect(kVisitBar);
     waitLoaded(*player);
     EXPECT_FALSE(player->sees(kTakings)) << "the own shop's takings hang over Sari's shop";
-    player->tap(*icon);
-    player->wait(3);  // a ring would fill in 2 s
+    player->tap(icon->centreX(), icon->centreY());  // where the own takings stood: nothing of them is here
+    player->wait(3);                                // a ring would fill in 2 s
     EXPECT_TRUE(server.requestsOf("updatesimul").empty()) << "the takings were collected from Sari's shop";
 
     player->tap(kHomeButton);
