@@ -63,7 +63,7 @@ TEST(ScreenListing, TheTopmostMatchIsFound) {
 // and anywhere a button or a person drawn over it. Pictures and labels that take no tap do not count.
 TEST(ScreenListing, ATapLandsWhereNothingElseTakesItFirst) {
     const ScreenItem clerk{"Node", "person clerk 7 250", 100, 100, 50, 70};
-    const ScreenItem sewer{"Node", "person sewer 2 105", 110, 105, 50, 70};
+    const ScreenItem sewer{"Node", "person sewer 2 105", 125, 105, 50, 70};
     const ScreenItem machine{"Sprite", "Furniture100.png", 100, 100, 60, 60};
     struct Case {
         const char* what;

@@ -35,13 +35,16 @@ bool takesTapsBefore(const ScreenItem& other, bool drawnOver, bool itemOnTheFloo
     return false;
 }
 
-// Where a tap on an item is tried, as fractions of its width and height: the centre first, then outwards.
-const std::vector<std::pair<float, float>>& tryPoints() {
-    static const std::vector<std::pair<float, float>> points = [] {
-        constexpr float kSteps[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.08f, 0.92f};
+// Where a tap on an item is tried, as fractions of its width and height: the centre first, then outwards. A
+// person takes a tap anywhere in its box; a picture of the floor only where it is drawn, which is towards its
+// middle, so it is tried there alone.
+const std::vector<std::pair<float, float>>& tryPoints(bool wholeBox) {
+    constexpr float kWhole[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.08f, 0.92f};
+    constexpr float kMiddle[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f};
+    const auto points = [](const auto& steps) {
         std::vector<std::pair<float, float>> all;
-        for (const float fy : kSteps)
-            for (const float fx : kSteps) all.emplace_back(fx, fy);
+        for (const float fy : steps)
+            for (const float fx : steps) all.emplace_back(fx, fy);
         std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
             const auto away = [](const auto& p) {
                 return (p.first - 0.5f) * (p.first - 0.5f) + (p.second - 0.5f) * (p.second - 0.5f);
@@ -49,8 +52,9 @@ const std::vector<std::pair<float, float>>& tryPoints() {
             return away(a) < away(b);
         });
         return all;
-    }();
-    return points;
+    };
+    static const std::vector<std::pair<float, float>> whole = points(kWhole), middle = points(kMiddle);
+    return wholeBox ? whole : middle;
 }
 
 std::optional<float> number(std::string_view text) {
@@ -122,7 +126,7 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
     };
     TapPoint covered{item, std::nullopt, {}, std::nullopt};
     int fewest = 0;
-    for (const auto& [fx, fy] : tryPoints()) {
+    for (const auto& [fx, fy] : tryPoints(isPerson(item) || !onTheFloor)) {
         const float x = item.x + fx * item.width, y = item.y + fy * item.height;
         int over = 0;
         for (std::size_t i = 0; i < items.size(); ++i)
