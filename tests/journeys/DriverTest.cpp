@@ -9,7 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -63,6 +66,30 @@ std::string failureOf(Call call) {
     return {};
 }
 
+int portOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+// What a new socket meets at the loopback port: whether a connection is taken, and whether the port is free to bind.
+struct PortState {
+    bool answers = false, free = false;
+};
+PortState portState(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const auto* at = reinterpret_cast<const sockaddr*>(&address);
+    PortState state;
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    state.answers = ::connect(client, at, sizeof address) == 0;
+    ::close(client);
+    const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    state.free = ::bind(other, at, sizeof address) == 0;
+    ::close(other);
+    return state;
+}
+
 class Driver : public ::testing::Test {
 protected:
     GameServer server;
@@ -82,6 +109,20 @@ TEST_F(Driver, ServerStateIsReadAndItsClockMovesOnCommand) {
     EXPECT_EQ(server.clock().now(), after) << "the clock goes on by itself";
 
     EXPECT_EQ(server.waitForRequest("makeloginkey", std::chrono::milliseconds{50}), std::nullopt);
+}
+
+TEST_F(Driver, StoppedServersRefuseConnectionsKeepTheirPortsAndComeBackOnThem) {
+    const std::vector<std::string> urls = {server.local().gameBaseUrl(), server.local().platformBaseUrl(),
+                                           server.local().contentBaseUrl()};
+    server.stop();
+    for (const auto& url : urls) {
+        const PortState stopped = portState(portOf(url));
+        EXPECT_FALSE(stopped.answers) << url << " answers while stopped";
+        EXPECT_FALSE(stopped.free) << url << " is free for another server while stopped";
+    }
+    server.start();
+    EXPECT_EQ(server.local().gameBaseUrl(), urls[0]);
+    for (const auto& url : urls) EXPECT_TRUE(portState(portOf(url)).answers) << url << " does not answer again";
 }
 
 TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
