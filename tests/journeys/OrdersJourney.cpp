@@ -543,7 +543,7 @@ TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesI
     for (; taps < 3 && sewing(); ++taps) {
         const auto courier = courierIn(player->list(), 65);
         ASSERT_TRUE(courier) << "the pick-up courier left while the order was sewn";
-        player->tap(courier->centreX(), courier->centreY());
+        player->tap(*courier);  // where no customer takes the tap in his place
         player->wait(1);
         EXPECT_FALSE(player->sees("Kirim semua")) << "the courier was handed the order before it was sewn";
     }
