@@ -38,8 +38,8 @@ constexpr float kBubbleSeconds = 3.0f;
 constexpr int kTopZ = 415;
 constexpr int kCreatePopupZ = 450;
 constexpr int kNicknameZ = 99;
-// Unselected category tabs stay faintly visible over the strip, so that their captions can be read.
-constexpr std::uint8_t kIdleTabOpacity = 90;
+// Unselected category tabs are invisible but take their taps: the strip under them carries the idle captions.
+constexpr std::uint8_t kIdleTabOpacity = 0;
 
 std::string path(const char* folder, const std::string& name) {
     return std::string(folder) + name;
