@@ -38,8 +38,9 @@ constexpr float kBubbleSeconds = 3.0f;
 constexpr int kTopZ = 415;
 constexpr int kCreatePopupZ = 450;
 constexpr int kNicknameZ = 99;
-// Unselected category tabs are invisible but take their taps: the strip under them carries the idle captions.
-constexpr std::uint8_t kIdleTabOpacity = 0;
+// Unselected category tabs stay faint over the strip, which carries their captions in full; a faint tab still
+// takes its taps.
+constexpr std::uint8_t kIdleTabOpacity = 90;
 
 std::string path(const char* folder, const std::string& name) {
     return std::string(folder) + name;
