@@ -349,9 +349,12 @@ void PivCallBack::callBackMakeSave(ReplyMap* reply) {
             engine::log("error code -> DUPLOGIN");
             PopupManager::sharedManager()->pushPopupOneButton(kSignedInElsewherePopup, nullptr);
         } else {
+            if (word == "NOT_ENOUGH_GOLD" || word == "INVALID_JSON_FORMAT")
+                engine::log("error code -> %s", word.c_str());
+            else
+                engine::log("error code -> etc..");
             // The clothes hang here already and the action points are spent, but the server kept neither: its
             // notice leads to a new sign-in, which shows its stock and points.
-            engine::log("error code -> %s", word.c_str());
             replies::showServiceUnstable();
         }
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
