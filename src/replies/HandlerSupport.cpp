@@ -4,6 +4,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "app/title/MenuScene.h"
+#include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/PopupManager.h"
@@ -18,6 +19,17 @@ MenuScene* titleScene() {
     return dynamic_cast<MenuScene*>(PivUtility::getMenuScene());
 }
 }  // namespace
+
+std::optional<ShopSize> shopSizeOf(const std::string& text) {
+    const auto parts = PivUtility::ArrayByString(text, "^");
+    if (!parts || parts->count() < 2) return std::nullopt;
+    // No side of the shop is longer than the map has rows.
+    constexpr ReplyRange kSide{0, CIsometricMap::kHeight};
+    const auto x = checkedNumberOfText(parts->at<engine::String>(0)->text(), kSide, "hsize x");
+    const auto y = checkedNumberOfText(parts->at<engine::String>(1)->text(), kSide, "hsize y");
+    if (!x || !y) return std::nullopt;
+    return ShopSize{static_cast<int>(*x), static_cast<int>(*y)};
+}
 
 GameScene* shopScene() {
     return PivUtility::getGameScene();

@@ -28,6 +28,13 @@ inline int numberOrText(PivCallBack& callBack, const ReplyList* list, unsigned i
     return static_cast<int>(callBack.getCheckedNumberFromList(list, index, ReplyRanges::kInt).value_or(0));
 }
 
+// "X^Y", the shop map's size in cells, as the sign-in sends it; nothing for a text without two sides the map can
+// hold, so an absent or impossible size leaves the one held.
+struct ShopSize {
+    int x = 0, y = 0;
+};
+std::optional<ShopSize> shopSizeOf(const std::string& text);
+
 // The player's totals as a reply carries them. Each is stored only when the reply holds a number the game can use
 // for it (see the checked getters); any other stays as it is.
 struct Totals {

@@ -68,13 +68,12 @@ void checkNewDay() {
     data->setM_isJoinDaysCheck(true);
 }
 
-// "X^Y": the shop map's size in cells. A text without two numbers gives nothing.
+// "X^Y": the shop map's size in cells. A text without two sides the map can hold gives nothing.
 bool readShopSize(const engine::String* text, int& x, int& y) {
-    if (!text) return false;
-    const auto parts = PivUtility::ArrayByString(text->text(), "^");
-    if (!parts || parts->count() < 2) return false;
-    x = std::atoi(parts->at<engine::String>(0)->text().c_str());
-    y = std::atoi(parts->at<engine::String>(1)->text().c_str());
+    const auto size = text ? replies::shopSizeOf(text->text()) : std::nullopt;
+    if (!size) return false;
+    x = size->x;
+    y = size->y;
     return true;
 }
 

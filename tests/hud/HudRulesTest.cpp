@@ -118,6 +118,10 @@ TEST(HudLetters, MessageKindAndValue) {
         {"gold", LetterKind::Unknown, 0, ""},   // no comma at all
         {"", LetterKind::Unknown, 0, ""},
         {"hug,5", LetterKind::Unknown, 0, ""},
+        // A value no reward count can be is no reward to announce, never a wrapped number.
+        {"gold,-300", LetterKind::Unknown, 0, ""},
+        {"exp,99999999999", LetterKind::Unknown, 0, ""},
+        {"gold,30x", LetterKind::Unknown, 0, ""},
     };
     for (const auto& c : cases) {
         const auto reward = parseLetterMessage(c.msg);

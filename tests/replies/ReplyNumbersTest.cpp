@@ -73,6 +73,32 @@ protected:
     }
 };
 
+// The shop's size comes as two sides; only sides the map can hold are taken (the whole floor's price multiplies
+// them).
+TEST(CheckedNumbers, AShopSizeIsTwoSidesTheMapHolds) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<int, int>> size;
+    };
+    const Case cases[] = {
+        {"7^7", std::pair{7, 7}},
+        {"18^18", std::pair{18, 18}},
+        {"2147483647^2147483647", std::nullopt},
+        {"-5^5", std::nullopt},
+        {"5^99999999999", std::nullopt},
+        {"5x^5", std::nullopt},
+        {"5", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto size = replies::shopSizeOf(c.text);
+        EXPECT_EQ(size.has_value(), c.size.has_value()) << c.text;
+        if (size && c.size) {
+            EXPECT_EQ(std::pair(size->x, size->y), *c.size) << c.text;
+        }
+    }
+}
+
 TEST_F(MoneyReplies, AnAbsentOrImpossibleTotalLeavesTheOneHeld) {
     enterShop();
     PivCallBack& c = loadtest::callBack();

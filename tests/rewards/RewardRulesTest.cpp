@@ -47,6 +47,11 @@ TEST(InboxLetter, TheMessageNamesItsRewardKindAndValue) {
         {"gold", CPannelInboxDP::kGold, 0},     // no value: nothing is read past the text
         {"gold,abc", CPannelInboxDP::kGold, 0},
         {"", CPannelInboxDP::kGold, 0},
+        // The server's letter is read whole: a value no reward count can be gives none, never a wrapped one.
+        {"exp,-5", CPannelInboxDP::kExp, 0},
+        {"gold,-500", CPannelInboxDP::kGold, 0},
+        {"gold,99999999999", CPannelInboxDP::kGold, 0},
+        {"mtrl,105x", CPannelInboxDP::kMaterial, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CPannelInboxDP::rewardTypeOf(c.message), c.type) << c.message;

@@ -1,9 +1,8 @@
 #include "rewards/CPannelInboxDP.h"
 
-#include <cstdlib>
-
 #include "app/PivUtility.h"
 #include "production/CmtrlItem.h"
+#include "replies/PivCallBack.h"
 #include "shopscene/GameScene.h"
 #include "social/UserPhotoManager.h"
 #include "ui/Widgets.h"
@@ -28,7 +27,9 @@ int CPannelInboxDP::rewardValueOf(const std::string& message) {
     const auto comma = message.find(',');
     if (comma == std::string::npos) return 0;
     const std::string value = message.substr(comma + 1, message.find(',', comma + 1) - comma - 1);
-    return std::atoi(value.c_str());
+    // The letter comes from the server: a value that is no reward count (negative, beyond 32 bits, not a number)
+    // pays nothing rather than a wrapped amount.
+    return static_cast<int>(checkedNumberOfText(value, ReplyRanges::kCount, "letter reward").value_or(0));
 }
 
 void CPannelInboxDP::initBox(engine::Node*, engine::Point at, int index) {

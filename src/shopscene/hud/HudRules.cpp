@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "replies/PivCallBack.h"
+
 namespace hudrules {
 
 float gaugeWidth(float trackWidth, double value, double divisor) {
@@ -102,7 +104,10 @@ LetterReward parseLetterMessage(const std::string& msg) {
         reward.kind = LetterKind::Material;
     else
         return {};
-    reward.value = std::atoi(value.c_str());
+    // The server's letter: a value that is no reward count announces nothing.
+    const auto amount = checkedNumberOfText(value.substr(0, value.find(',')), ReplyRanges::kCount, "letter reward");
+    if (!amount) return {};
+    reward.value = static_cast<int>(*amount);
     return reward;
 }
 
