@@ -17,6 +17,7 @@
 #include "rewards/CPannelMBox.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
@@ -201,7 +202,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocationButton(engine::Point point)
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         PivUtility::setPopupAnimation(help.get(), {0, 0});
-        scene->addChild(help.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(help.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
         return 1;
     }
     return 0;
@@ -263,7 +264,7 @@ void GameSceneDecoList::shopExtensionCheck(ShopDecoExtendDP* cell) {
         deco->setM_popupTwoButton(popup.get());
         deco->setM_popupState(purpose);
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
-        scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
     };
     auto notice = [&](tPopXmlOneBtn kind) {
         if (m_pScroll) m_pScroll->setEnable(false);
@@ -271,7 +272,7 @@ void GameSceneDecoList::shopExtensionCheck(ShopDecoExtendDP* cell) {
         // Nothing waits for this notice: decoration mode stays usable once it closes.
         deco->setM_popupState(DecoPopup::None);
         PivUtility::setGamePopupState(GameSceneDeco::kOneButtonTag, true, true);
-        scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kOneButtonTag);
+        scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kOneButtonTag);
     };
     if (m_extPrice == kPaidInHearts) {
         DecoPop* pop = scene->getM_decoPop();
@@ -302,5 +303,5 @@ void GameSceneDecoList::slotPurchase() {
     deco->setM_popupTwoButton(popup.get());
     deco->setM_popupState(DecoPopup::ExtensionSlot);
     PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
-    scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+    scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
 }

@@ -20,6 +20,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -328,7 +329,7 @@ void GameSceneDecoProcess::showYesNoPopup(unsigned action) {
     popup->initWithItemInfo(info);
     PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
     if (PopupTwoButton* window = popup->getM_pPopup(); window && m_pGameScene)
-        m_pGameScene->addChild(window, GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        m_pGameScene->addChild(window, ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
 }
 
 void GameSceneDecoProcess::processAfterSellButton() {

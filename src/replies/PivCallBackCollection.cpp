@@ -13,6 +13,7 @@
 #include "replies/ReplyValues.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -163,7 +164,7 @@ void PivCallBack::callBackPurchaseCity(ReplyMap* reply) {
             auto question = engine::make<PopupTwoButton>();
             question->initWithButtonText(POPUP_TWO_TYPE(kGoldRefill));
             scene->setGamePopupState(kCityQuestionState, true, true);
-            scene->addChild(question.get(), ShopZOrder::Popup, ShopChild::TwoButtonPopup);
+            scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         }
     } else if (word == "INVALID_CITYNO") {
         if (state->getM_cityNo() == 0)

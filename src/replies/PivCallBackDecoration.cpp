@@ -26,6 +26,7 @@
 #include "shopscene/cleaning/CPannelAllClean.h"
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -254,7 +255,7 @@ void PivCallBack::callBackSaveFSlot(ReplyMap* reply) {
         popup->initWithButtonText(POPUP_TWO_CASH_SHORT);
         if (GameSceneDeco* deco = scene->getM_gameDeco()) deco->setM_pendingPopup(int(DecoPopup::CashShort));
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, false, true);
-        scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
     } else if (result == "MAX_FSLOT") {
         PopupManager::sharedManager()->pushPopupOneButton(kFunctionsAtMaximum);
     }

@@ -14,6 +14,7 @@
 #include "rewards/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -26,7 +27,6 @@ constexpr unsigned kKeysShortPopup = 84;
 constexpr unsigned kBoxPrizePopup = 85;
 constexpr unsigned kLicenceOwnedPopup = 86;
 constexpr unsigned kAllLicencesPopup = 88;
-constexpr int kBoxQuestionZ = 440;
 constexpr int kPrizeWithSubType = 2;
 
 struct WingPeriod {
@@ -189,7 +189,7 @@ void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
         question->initWithButtonText(POPUP_TWO_TYPE(0));
-        if (scene) scene->addChild(question.get(), kBoxQuestionZ, ShopChild::TwoButtonPopup);
+        if (scene) scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     } else if (word == "INVALID_MONEYTYPE" || word == "INVALID_BOXIDX") {
         PopupManager::sharedManager()->pushPopupOneButton(kBoxErrorPopup);
     } else if (word == "LICENSE_EXIST") {

@@ -21,6 +21,7 @@
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/popups/PopupManager.h"
 
 #include <cstdlib>
@@ -177,7 +178,7 @@ void GameScene::setNetworkLock(bool lock) {
             }
             const engine::Size size = getContentSize();
             icon->initLoadingAni({size.width * 0.5f, size.height * 0.5f});
-            if (!icon->getParent()) addChild(icon, ShopZOrder::LoadingIcon);
+            if (!icon->getParent()) addChild(icon, ZOrder::Top);
         }
     }
     // Unlocking always takes a shown mark away, also while resuming: one left behind would be added a second

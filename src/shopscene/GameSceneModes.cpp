@@ -26,6 +26,7 @@
 #include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -35,7 +36,6 @@ constexpr const char* kAlertDateSetting = "EventSystemNoticeDate";
 constexpr unsigned kAlertNoticePopup = 64;
 constexpr unsigned kVisitBonusPopup = 0;
 constexpr int kAlertQuestion = 31;  // two-button kind: the event alert with "Lihat detail" and "Tutup"
-constexpr int kAlertZ = 440;
 constexpr std::uint8_t kRelocatedOpacity = 192;
 
 long long socialNumber(const std::string& id) {
@@ -130,7 +130,7 @@ void GameScene::showEventSystemAlert() {
         auto question = engine::make<PopupTwoButton>();
         question->initWithButtonText(POPUP_TWO_TYPE(kAlertQuestion));
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-        addChild(question.get(), kAlertZ, ShopChild::TwoButtonPopup);
+        addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "production/collection/CollectionFrame.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kZ = 415;
 constexpr int kQuestionZ = 99;
 constexpr unsigned kLuxuryTooEarly = 69;
 constexpr unsigned kMilanoNotSold = 70;
@@ -69,7 +69,7 @@ void CPannelLicCollection::GenerateSpriteUI() {
     m_close = frame.close;
     m_help = frame.help;
     ui::addLabel(*this, "Kumpulkan koleksi baju yang digemari oleh fashionista!", {240, 259}, 11, ui::kBrown,
-                 ui::Anchor::Bottom, {}, kZ);
+                 ui::Anchor::Bottom, {}, ZOrder::Top);
     GenerateSpriteMap();
 }
 
@@ -80,12 +80,14 @@ void CPannelLicCollection::GenerateSpriteMap() {
             if (old) old->removeFromParentAndCleanup(true);
         if (city.price) city.price->removeFromParentAndCleanup(true);
         const engine::Point at{i % 2 == 0 ? 122.0f : 360.0f, 191 - 118 * float(i / 2)};
-        city.thumb = ui::addPicture(*this, MakeStr("Image_UI_license/phone/thumb_%d", i), at, ui::Anchor::Centre, kZ);
-        city.lock = ui::addPicture(*this, std::string(kLicense) + "thumb_lock", at, ui::Anchor::Centre, kZ);
-        city.padlock = ui::addPicture(*this, std::string(kPhone) + "lock_s", at, ui::Anchor::Centre, kZ);
-        city.gold = ui::addPicture(*this, std::string(kPhone) + "gold", {at.x + 26, at.y + 3}, ui::Anchor::Centre, kZ);
+        city.thumb =
+            ui::addPicture(*this, MakeStr("Image_UI_license/phone/thumb_%d", i), at, ui::Anchor::Centre, ZOrder::Top);
+        city.lock = ui::addPicture(*this, std::string(kLicense) + "thumb_lock", at, ui::Anchor::Centre, ZOrder::Top);
+        city.padlock = ui::addPicture(*this, std::string(kPhone) + "lock_s", at, ui::Anchor::Centre, ZOrder::Top);
+        city.gold =
+            ui::addPicture(*this, std::string(kPhone) + "gold", {at.x + 26, at.y + 3}, ui::Anchor::Centre, ZOrder::Top);
         city.price = ui::addLabel(*this, MakeStr("%d", kPrice[i]), {at.x + 41, at.y + 3}, 15, kPriceColour,
-                                  ui::Anchor::Left, {}, kZ);
+                                  ui::Anchor::Left, {}, ZOrder::Top);
     }
     setMapVisible();
 }

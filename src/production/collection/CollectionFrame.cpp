@@ -4,6 +4,7 @@
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
@@ -27,7 +28,7 @@ void replaceLabel(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label, c
     label = engine::LabelTTF::create(text, ui::kFont, kMoneySize, box, engine::TextHAlignment::Right);
     label->setColor(ui::kBrown);
     label->setPosition(at);
-    root.addChild(label.get(), kFrameZ);
+    root.addChild(label.get(), ZOrder::Top);
 }
 
 }  // namespace
@@ -35,17 +36,17 @@ void replaceLabel(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label, c
 Frame addFrame(engine::Node& root, engine::RefPtr<engine::LabelTTF>& gold, engine::RefPtr<engine::LabelTTF>& cash) {
     Frame frame;
     const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    frame.back = ui::addPicture(root, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, kFrameZ);
-    ui::addPicture(root, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kFrameZ);
+    frame.back = ui::addPicture(root, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, ZOrder::Top);
+    ui::addPicture(root, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, ZOrder::Top);
     frame.title =
-        ui::addPicture(root, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kFrameZ);
+        ui::addPicture(root, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, ZOrder::Top);
     // The box starts at the gold coin's left edge and holds both counts, which end far right of the coin.
-    ui::addPicture(root, std::string(kPhone) + "back_gold", {kBoxLeft, kMoneyY}, ui::Anchor::Left, kFrameZ);
-    ui::addPicture(root, std::string(kPhone) + "gold", {285, kMoneyY}, ui::Anchor::Centre, kFrameZ);
-    ui::addPicture(root, std::string(kPhone) + "cash", {kCashIconX, kMoneyY}, ui::Anchor::Centre, kFrameZ);
-    frame.close = ui::addButton(root, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kFrameZ);
+    ui::addPicture(root, std::string(kPhone) + "back_gold", {kBoxLeft, kMoneyY}, ui::Anchor::Left, ZOrder::Top);
+    ui::addPicture(root, std::string(kPhone) + "gold", {285, kMoneyY}, ui::Anchor::Centre, ZOrder::Top);
+    ui::addPicture(root, std::string(kPhone) + "cash", {kCashIconX, kMoneyY}, ui::Anchor::Centre, ZOrder::Top);
+    frame.close = ui::addButton(root, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, ZOrder::Top);
     frame.help =
-        ui::addButton(root, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kFrameZ);
+        ui::addButton(root, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, ZOrder::Top);
     showGold(root, gold);
     showCash(root, cash);
     return frame;

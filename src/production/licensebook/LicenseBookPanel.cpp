@@ -15,6 +15,7 @@
 #include "production/licensebook/CPannelLicenseDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
@@ -24,8 +25,7 @@
 namespace {
 
 // The tabs and the sort selector (its entries open downwards) stand over the list's cards.
-constexpr int kOverListZ = 416;
-constexpr int kZ = 415;
+constexpr int kOverListZ = ZOrder::Top + 1;
 constexpr int kPanelZ = 425;
 constexpr int kTabCount = 6;
 constexpr int kCellsLoaded = 4;
@@ -143,7 +143,7 @@ void GameSceneLicenses::showLicenses() {
         m_Scroller->setUseSubScroll(true, false);
         m_Scroller->setSubScrollVisible(false);
         m_Scroller->loadItemFn(this, [this] { setLicense(); });
-        m_panel->addChild(m_Scroller.get(), kZ);
+        m_panel->addChild(m_Scroller.get(), ZOrder::Top);
     }
     if (bClicked_Tab) {
         FinishMainPopupAction();
@@ -168,14 +168,15 @@ void GameSceneLicenses::GenerateSprites() {
         m_tutorial = true;
     }
     const float width = PivUtility::getWindowSizeWidth();
-    ui::addPicture(*m_panel, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, kZ);
-    ui::addPicture(*m_panel, std::string(kPhone) + "main_line", {width / 2, 268}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*m_panel, std::string(kLicense) + "license_title", {8, 290}, ui::Anchor::BottomLeft, kZ);
-    m_help = ui::addButton(*m_panel, std::string(kPhone) + "question_mark", {430, 302}, nullptr, nullptr, 12, kZ);
-    m_close = ui::addButton(*m_panel, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    ui::addPicture(*m_panel, std::string(kPhone) + "back_gold", {300, 302}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*m_panel, std::string(kPhone) + "gold", {248, 302}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*m_panel, std::string(kPhone) + "cash", {330, 302}, ui::Anchor::Centre, kZ);
+    ui::addPicture(*m_panel, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
+    ui::addPicture(*m_panel, std::string(kPhone) + "main_line", {width / 2, 268}, ui::Anchor::Centre, ZOrder::Top);
+    ui::addPicture(*m_panel, std::string(kLicense) + "license_title", {8, 290}, ui::Anchor::BottomLeft, ZOrder::Top);
+    m_help =
+        ui::addButton(*m_panel, std::string(kPhone) + "question_mark", {430, 302}, nullptr, nullptr, 12, ZOrder::Top);
+    m_close = ui::addButton(*m_panel, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, ZOrder::Top);
+    ui::addPicture(*m_panel, std::string(kPhone) + "back_gold", {300, 302}, ui::Anchor::Centre, ZOrder::Top);
+    ui::addPicture(*m_panel, std::string(kPhone) + "gold", {248, 302}, ui::Anchor::Centre, ZOrder::Top);
+    ui::addPicture(*m_panel, std::string(kPhone) + "cash", {330, 302}, ui::Anchor::Centre, ZOrder::Top);
     for (int i = 0; i < kTabCount; ++i) {
         const engine::Point at{32 + 59 * float(i), kTabRowY};
         auto tab = ui::addButton(*m_panel, std::string(kPhone) + "btn_tab.png", at, nullptr, nullptr, 12, kOverListZ);
@@ -211,14 +212,14 @@ void GameSceneLicenses::LabelTTFWithGold() {
     if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
     m_goldLabel =
         ui::addLabel(*m_panel, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                     {262, 302}, 11, ui::kBrown, ui::Anchor::Left, {}, kZ);
+                     {262, 302}, 11, ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
 }
 
 void GameSceneLicenses::LabelTTFWithCash() {
     if (m_AddLicenseFree || !m_panel) return;
     if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
     m_cashLabel = ui::addLabel(*m_panel, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), {344, 302}, 11,
-                               ui::kBrown, ui::Anchor::Left, {}, kZ);
+                               ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
 }
 
 void GameSceneLicenses::FinishMainPopupAction() {
@@ -434,7 +435,7 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (m_Popup_State == kPopupNone && hits(m_help.get(), point)) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        if (m_scene) m_scene->addChild(help.get(), ShopZOrder::Popup, ShopChild::TwoButtonPopup);
+        if (m_scene) m_scene->addChild(help.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         return;
     }
     for (int i = 0; i < cellCount() && !m_touchLock; ++i) {
@@ -539,7 +540,7 @@ void GameSceneLicenses::setAddLicense(int licence, bool free) {
     auto question = engine::make<PopupTwoButton>();
     question->initWithButtonText(POPUP_TWO_LEARN_LICENSE);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_scene) m_scene->addChild(question.get(), ShopZOrder::Popup, ShopChild::TwoButtonPopup);
+    if (m_scene) m_scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     listTouch(false);
     m_Popup_State = kPopupQuestion;
 }

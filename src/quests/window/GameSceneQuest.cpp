@@ -12,6 +12,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/questions/TwoButtonKind.h"
 #include "ui/script/uiutil.h"
@@ -30,10 +31,8 @@ constexpr engine::Color3B kProgress{67, 26, 9};
 constexpr engine::Color3B kTargetCount{104, 97, 93};
 constexpr engine::Color3B kDisabled{185, 175, 155};
 constexpr engine::Point kLowerLeft{0, 0}, kCentre{0.5f, 0.5f}, kBottomCentre{0.5f, 0};
-constexpr int kIconZ = 415;
 constexpr int kPriceZ = 2;
 constexpr int kNotEnoughCash = 0;  // two-button kind: refill the cash?
-constexpr int kQuestionZ = 440;
 constexpr int kQuestionTag = 201;
 constexpr int kLicenceShortcut1 = 1, kLicenceShortcut2 = 20;
 
@@ -283,7 +282,7 @@ void GameSceneQuest::GenerateIcon() {
     } else {
         m_storyIcon->initLoadingAni({429, 54});
     }
-    addChild(m_storyIcon.get(), kIconZ);
+    addChild(m_storyIcon.get(), ZOrder::Top);
 }
 
 void GameSceneQuest::finishDownloadIconResource() {
@@ -373,7 +372,7 @@ void GameSceneQuest::finish(int condition) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
         question->initWithButtonText(POPUP_TWO_TYPE(kNotEnoughCash));
-        shop->addChild(question.get(), kQuestionZ, kQuestionTag);
+        shop->addChild(question.get(), ZOrder::Popup, kQuestionTag);
         return;
     }
     quests().Update_Quest_Cash(m_nSlot, condition);

@@ -18,6 +18,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/PopupManager.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr int kDimmerZ = 418;
-constexpr int kWindowZ = 440;
-constexpr int kIconZ = 415;
 constexpr int kPageSize = 4;
 constexpr float kIconPitch = 72;
 constexpr float kFurnitureRowY = 215, kLicenceRowY = 100;
@@ -99,7 +98,7 @@ void CPannelLevelUpFIcon::setFurniture(engine::Dictionary* record) {
 
 void CPannelLevelUpFIcon::FurIcon() {
     m_icon = engine::make<cPivIcon>();
-    addChild(m_icon.get(), kIconZ);
+    addChild(m_icon.get(), ZOrder::Top);
     GenerateSpriteFurnitureIcon();
 }
 
@@ -145,7 +144,7 @@ void CPannelLevelUpIcon::setLicense(engine::Dictionary* record) {
 
 void CPannelLevelUpIcon::LicIcon() {
     m_icon = engine::make<cPivIcon>();
-    addChild(m_icon.get(), kIconZ);
+    addChild(m_icon.get(), ZOrder::Top);
     GenerateSpriteIcon();
 }
 
@@ -259,7 +258,7 @@ void CLevelUpNewItem::SpriteNewItem() {
         window.addChild(m_pBtnOk.get(), 2);
     }
     m_pWindow->setPosition({win.width / 2, win.height / 2});
-    m_pScene->addChild(m_pWindow.get(), kWindowZ);
+    m_pScene->addChild(m_pWindow.get(), ZOrder::Popup);
     SpriteNewItemIcon();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ui/Layering.h"
 #include "ui/PivBaseLayer.h"
 
 class CmainProccess;
@@ -20,7 +21,6 @@ inline constexpr unsigned kResultState = 19;
 // The windows stand at z 6 on the scene; their backgrounds and what lies on them higher up.
 inline constexpr int kWindowZ = 6;
 inline constexpr int kBackZ = 425;
-inline constexpr int kPartZ = 415;
 
 enum class Folder { Coordination, Phone, Popup };
 std::string picturePath(Folder folder, const std::string& name);
@@ -48,7 +48,7 @@ public:
 
 protected:
     engine::RefPtr<cPivSprite> initSpriteWithFileName(engine::Node& parent, const std::string& name, engine::Point at,
-                                                      coordination::Folder folder, int z = coordination::kPartZ);
+                                                      coordination::Folder folder, int z = ZOrder::Top);
     // A button picture with its caption centred on it.
     engine::RefPtr<cPivSprite> addCaptionedButton(engine::Node& parent, const std::string& image, engine::Point at,
                                                   const char* caption, int fontSize);

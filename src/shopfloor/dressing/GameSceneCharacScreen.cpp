@@ -15,6 +15,7 @@
 #include "shopfloor/dressing/cCharacDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -35,7 +36,6 @@ constexpr int kColumnsInView = 3;
 constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
 constexpr float kBubbleSeconds = 3.0f;
-constexpr int kTopZ = 415;
 constexpr int kCreatePopupZ = 450;
 constexpr int kNicknameZ = 99;
 // Unselected category tabs stay faintly visible over the strip, so that their captions can be read.
@@ -159,7 +159,7 @@ void GameSceneCharac::initUI() {
             *m_mainBack, path(kPopularity, "decopop_get_icon.png"), {358, 270}, [this] { onBtnPopularGuageIcon(); },
             nullptr, 12, 2);
         m_popularIcon = ui::addPicture(*m_mainBack, path(kPopularity, "decopop_icon"), {392, 77});
-        m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), {349, 253}, ui::Anchor::Centre, kTopZ);
+        m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), {349, 253}, ui::Anchor::Centre, ZOrder::Top);
         if (m_bubble) m_bubble->setVisible(false);
         initLabelGold();
         initLabelCash();
@@ -224,7 +224,7 @@ void GameSceneCharac::initLabelGold() {
     // Right-aligned up to the cash icon, on the money box.
     m_goldLabel->setPosition(m_goldBack->getPositionX() + 70, m_goldBack->getPositionY() + 2);
     m_goldLabel->setAnchorPoint({1, 0.5f});
-    m_mainBack->addChild(m_goldLabel.get(), kTopZ);
+    m_mainBack->addChild(m_goldLabel.get(), ZOrder::Top);
 }
 
 void GameSceneCharac::initLabelCash() {
@@ -235,7 +235,7 @@ void GameSceneCharac::initLabelCash() {
     m_cashLabel->setColor(ui::kBrown);
     m_cashLabel->setPosition(m_goldBack->getPositionX() + 150, m_goldBack->getPositionY() + 2);
     m_cashLabel->setAnchorPoint({1, 0.5f});
-    m_mainBack->addChild(m_cashLabel.get(), kTopZ);
+    m_mainBack->addChild(m_cashLabel.get(), ZOrder::Top);
 }
 
 void GameSceneCharac::initLabelName(int index) {
@@ -257,8 +257,8 @@ void GameSceneCharac::changeLabelName(std::string name) {
     }
     if (!m_mainBack) return;
     // White on a dark band, as every title.
-    ui::addPicture(*m_mainBack, path(kCharac, "name_back"), {412, 239}, ui::Anchor::Centre, kTopZ - 1);
-    m_nameLabel = ui::addLabel(*m_mainBack, shown, {412, 239}, 12, ui::kWhite, ui::Anchor::Centre, {}, kTopZ);
+    ui::addPicture(*m_mainBack, path(kCharac, "name_back"), {412, 239}, ui::Anchor::Centre, ZOrder::Top - 1);
+    m_nameLabel = ui::addLabel(*m_mainBack, shown, {412, 239}, 12, ui::kWhite, ui::Anchor::Centre, {}, ZOrder::Top);
 }
 
 void GameSceneCharac::initshopSprite() {
@@ -426,7 +426,7 @@ void GameSceneCharac::onBtnAllBuy() {
     m_chargePop->initItemAllBuyWithPrice(MakeCCString("%d", m_pending.totalGold).get(),
                                          MakeCCString("%d", m_pending.totalCash).get(),
                                          MakeCCString("%d", m_pending.totalPopularity).get());
-    if (m_scene) m_scene->addChild(m_chargePop.get(), 440, 201);
+    if (m_scene) m_scene->addChild(m_chargePop.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     if (m_scroll) m_scroll->setEnable(false);
     playClick();
 }

@@ -13,6 +13,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UserPhotoManager.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -378,7 +379,7 @@ void CPannelOrder::touchEndedButtonWithLocation(engine::Point point) {
         orderkit::click();
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        shop->addChild(help.get(), ShopZOrder::Popup, PopupTrainingQustion::kTag);
+        shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
         return;
     }
     touchEndedCategoryWithLocation(point);

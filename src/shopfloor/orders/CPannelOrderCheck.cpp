@@ -15,6 +15,7 @@
 #include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -421,7 +422,7 @@ void CPannelOrderCheck::onBtnHelp() {
     orderkit::click();
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
     auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-    shop->addChild(help.get(), ShopZOrder::Popup, PopupTrainingQustion::kTag);
+    shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
 }
 
 void CPannelOrderCheck::OrderCheckSpritesTutorial() {

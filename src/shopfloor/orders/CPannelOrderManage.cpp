@@ -19,6 +19,7 @@
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -466,7 +467,7 @@ void CPannelOrderManage::onHelp() {
     if (!shop) return;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
     auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-    shop->addChild(help.get(), ShopZOrder::Popup, PopupTrainingQustion::kTag);
+    shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
 }
 
 void CPannelOrderManage::onRowButton(CPannelOrderManageDP& row, int button) {

@@ -21,6 +21,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
@@ -41,7 +42,7 @@ constexpr float kTabY = 268;
 constexpr engine::Point kHintAt{240, 272}, kHintBesideTabsAt{330, 272};
 constexpr float kTapDistance = 5;
 constexpr unsigned kSewingBusyPopup = 34;
-constexpr int kPopupZ = 99, kPopupTag = 201, kNpcPopupZ = 440;
+constexpr int kPopupZ = 99, kPopupTag = 201;
 constexpr int kHelpTopic = 4;
 constexpr const char* kGuideMember = "1004";
 constexpr int kLevelsInTable = 60;
@@ -351,7 +352,7 @@ void CGameSceneEmployee::EmployeeSpritesNPCPopUpWithIndex(int index) {
     m_selectedNpc = index;
     m_isNpcPopupOpen = true;
     auto window = ui::addPicture(*m_scene, "Image_UI_popup/phone/pop_s/popup_main",
-                                 {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, kNpcPopupZ);
+                                 {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, ZOrder::Popup);
     m_npcPopup = window;
     if (!window) return;
     ui::addLabel(*window, "Mempekerjakan orang", {135, 166}, 12, ui::kWhite);

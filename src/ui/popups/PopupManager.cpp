@@ -14,13 +14,14 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupOneButton.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
-constexpr int kPanelZOrder = ShopZOrder::Popup;
+constexpr int kPanelZOrder = ZOrder::Popup;
 constexpr int kCouponTag = int(PopupState::CouponEntry);
 constexpr int kCouponRewardTag = int(PopupState::CouponReward);
 constexpr int kAccountTag = int(PopupState::Account);

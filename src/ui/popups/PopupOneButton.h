@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "ui/Layering.h"
 
 class cPivIcon;
 class cPivSprite;
@@ -16,8 +17,6 @@ class PopupOneButton : public engine::Layer {
 public:
     // Image folders of `initSpriteWithFileName`.
     enum Folder : int { kShopName = 0, kMbox = 1, kUI = 3, kPopup = 4 };
-    static constexpr int kWindowZ = 440;
-    static constexpr int kLoadingIconZ = 415;
 
     explicit PopupOneButton(engine::String* text = nullptr);
     ~PopupOneButton() override;
@@ -64,7 +63,7 @@ private:
     void afterPopMagicBox();
     engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, int fontSize, engine::Color3B colour,
                                                engine::Size box = {});
-    void addToWindow(engine::Node* node, int z = kWindowZ);
+    void addToWindow(engine::Node* node, int z = ZOrder::Popup);
     void dropLoadingIcon();
 
     int m_kind = 0;

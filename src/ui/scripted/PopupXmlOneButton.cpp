@@ -16,6 +16,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendAdd.h"
 #include "social/UIFriendList.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
@@ -379,7 +380,7 @@ void PopupXmlOneButton::layoutQuestComplete() {
         static const char* const kIcons[] = {"gold_b.png", "xp_b.png", "cash_b.png"};
         if (quest->reward_type >= 0 && quest->reward_type < 3) {
             m_rewardSprite = PivUtility::makeSprite(kIcons[quest->reward_type], kUIFolder, {119, 93}, {0, 0});
-            add(m_rewardSprite.get(), kIconZ);
+            add(m_rewardSprite.get(), ZOrder::Top);
         }
         static const char* const kTexts[] = {"Emas + %d", "Experience Point + %d", "Kancing + %d", "Perabotan + %d"};
         if (quest->reward_type >= 0 && quest->reward_type < 4) {
@@ -388,7 +389,7 @@ void PopupXmlOneButton::layoutQuestComplete() {
             m_rewardLabel->setColor(ui::kBrown);
             m_rewardLabel->setAnchorPoint({0.5f, 0});
             m_rewardLabel->setPosition(quest->reward_type == 3 ? 234 : 134, 74);
-            add(m_rewardLabel.get(), kIconZ);
+            add(m_rewardLabel.get(), ZOrder::Top);
         }
     }
     for (auto* moved : {m_mainLabel.get(), m_rewardLabel.get()})

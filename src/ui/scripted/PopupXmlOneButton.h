@@ -38,7 +38,6 @@ public:
     // Reward types of the friend reward (kind 6).
     enum Reward : int { kRewardGold = 1, kRewardCash = 2, kRewardMaterial = 3, kRewardAP = 4 };
     static constexpr int kTag = 200;
-    static constexpr int kIconZ = 415;
 
     // The form every opener uses.
     PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2 = 0, int param3 = 0, int param4 = 0);
