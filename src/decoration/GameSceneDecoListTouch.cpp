@@ -20,6 +20,7 @@
 #include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -29,8 +30,6 @@ namespace {
 
 constexpr float kPressedScale = 1.1f;
 constexpr int kHelpTopic = 8;
-constexpr unsigned kExtendFirstNotice = 44;
-constexpr unsigned kCityMapNotice = 45;
 constexpr int kLastLevelBeforeExtension = 3;
 constexpr int kLastLevelBeforeCity = 15;
 constexpr int kLastShopLevelBeforeCity = 6;
@@ -247,11 +246,11 @@ void GameSceneDecoList::shopExtensionCheck(ShopDecoExtendDP* cell) {
     if (unsigned(current) >= unsigned(m_extShopLevel)) return;
     if ((unsigned(m_extShopLevel - 1) > unsigned(applied) && applied != 0) || level <= kLastLevelBeforeExtension) {
         data->setM_shopExtendSize(m_extShopLevel - 1);
-        PopupManager::sharedManager()->pushPopupOneButton(kExtendFirstNotice);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ExtensionSize);
         return;
     }
     if (level <= kLastLevelBeforeCity && applied == kLastShopLevelBeforeCity) {
-        PopupManager::sharedManager()->pushPopupOneButton(kCityMapNotice);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ExtensionAfterCityMove);
         return;
     }
     GameSceneDeco* deco = scene->getM_gameDeco();

@@ -22,12 +22,12 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr unsigned kLastOfKindNotice = 12;
 constexpr int kListPriority = -127;
 constexpr unsigned char kOpaque = 255;
 
@@ -243,7 +243,7 @@ bool GameSceneDecoProcess::refuseLastOfKind(int furnitureKind) {
     const bool last = (furnitureKind == FurnitureKind::Door && map->getDoorCount() == 1) ||
                       (furnitureKind == FurnitureKind::Hanger && map->getHangerCount() == 1) ||
                       (furnitureKind == FurnitureKind::SewingMachine && map->getSewingCount() == 1);
-    if (last) PopupManager::sharedManager()->pushPopupOneButton(kLastOfKindNotice);
+    if (last) PopupManager::sharedManager()->pushPopupOneButton(OneButton::Furniture);
     return last;
 }
 

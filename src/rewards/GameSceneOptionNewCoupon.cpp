@@ -4,10 +4,10 @@
 #include "net/PMPManagerAndroid.h"
 #include "rewards/GameSceneOptionNewCouponSub.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
-constexpr unsigned kCouponResultKind = 26;
 constexpr const char* kWindow = "Image_UI_popup/phone/pop_s/popup_main";
 constexpr const char* kButton = "Image_UI/phone/btn_pink";
 constexpr const char* kCloseButton = "Image_UI/phone/btn_orange";
@@ -61,7 +61,7 @@ GameSceneOptionNewCoupon::GameSceneOptionNewCoupon() {
 }
 
 void GameSceneOptionNewCoupon::viewRewardPopup() {
-    PopupManager::sharedManager()->pushPopupOneButton(kCouponResultKind);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::CouponResult);
 }
 
 GameSceneOptionNewCouponSub::GameSceneOptionNewCouponSub() {

@@ -22,6 +22,7 @@
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 #include <cstdlib>
@@ -30,7 +31,6 @@ namespace {
 
 constexpr const char* kIntroSetting = "INTRO_PLAY";
 constexpr const char* kIntroFilm = "eplilog.mp4";
-constexpr unsigned kLostConnectionPopup = 55;
 constexpr int kFirstQuestLevel = 4;
 
 bool isPlaying(unsigned popupState) {
@@ -68,7 +68,7 @@ void GameScene::update(float dt) {
 
     if (!m_isNetworkOK && !m_isNetworkPopupShown) {
         m_isNetworkPopupShown = true;
-        PopupManager::sharedManager()->pushPopupOneButton(kLostConnectionPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ConnectionLost);
         setNetworkLock(false);
     }
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 namespace ZOrder {
+// A question, help page or notice on the running scene, over the panels there: the popup stack stands here too.
+inline constexpr int Question = 99;
 // Over everything else under the same parent: a panel's cards, icons and labels over its back, balloons and gauges
 // over furniture and avatars, the HUD's buttons, the loading icon over the shop.
 inline constexpr int Top = 415;

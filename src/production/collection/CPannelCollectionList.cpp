@@ -290,7 +290,7 @@ bool CPannelCollectionList::tapButtons(engine::Point point) {
     } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), 99, ShopChild::TwoButtonPopup);
+        m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
     } else {
         return false;
     }

@@ -12,16 +12,13 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
 
 namespace {
 
-constexpr int kQuestionZ = 99;
-constexpr unsigned kLuxuryTooEarly = 69;
-constexpr unsigned kMilanoNotSold = 70;
-constexpr unsigned kNewYorkTooEarly = 71;
 constexpr int kHelpTopic = 70;
 constexpr engine::Color3B kPriceColour{252, 248, 71};
 constexpr const char* kPhone = "Image_UI/phone/";
@@ -158,7 +155,7 @@ void CPannelLicCollection::tapCity(int city) {
                 click();
                 answerMove(false);
             });
-        m_scene->addChild(m_question.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+        m_scene->addChild(m_question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         m_popupKind = offered;
     };
@@ -167,14 +164,14 @@ void CPannelLicCollection::tapCity(int city) {
             if (level > kUnlockLevel[1] - 1)
                 ask(POPUP_TWO_MOVE_LUXURY, 1);
             else
-                PopupManager::sharedManager()->pushPopupOneButton(kLuxuryTooEarly, nullptr);
+                PopupManager::sharedManager()->pushPopupOneButton(OneButton::MapLuxury, nullptr);
             break;
-        case 2: PopupManager::sharedManager()->pushPopupOneButton(kMilanoNotSold, nullptr); break;
+        case 2: PopupManager::sharedManager()->pushPopupOneButton(OneButton::MapMilano, nullptr); break;
         default:
             if (level > kUnlockLevel[3] - 1)
                 ask(POPUP_TWO_MOVE_NEWYORK, 3);
             else
-                PopupManager::sharedManager()->pushPopupOneButton(kNewYorkTooEarly, nullptr);
+                PopupManager::sharedManager()->pushPopupOneButton(OneButton::MapNewYork, nullptr);
             break;
     }
 }
@@ -234,7 +231,7 @@ bool CPannelLicCollection::tapButtons(engine::Point point) {
     } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+        m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
     } else {
         return false;
     }

@@ -18,6 +18,7 @@
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -45,8 +46,9 @@ struct MallNeed {
     int lowest, highest, mall;
     unsigned popup;
 };
-constexpr MallNeed kMallNeeds[] = {
-    {16, 29, CityType::Luxurymall, 66}, {30, 45, CityType::Milano, 67}, {46, 60, CityType::NewYork, 68}};
+constexpr MallNeed kMallNeeds[] = {{16, 29, CityType::Luxurymall, OneButton::MoveToLuxury},
+                                   {30, 45, CityType::Milano, OneButton::MoveToMilano},
+                                   {46, 60, CityType::NewYork, OneButton::MoveToNewYork}};
 
 void play(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);

@@ -20,6 +20,7 @@
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -29,7 +30,6 @@ constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies unde
 constexpr int kExpDigits = 5;
 constexpr int kTutorialLearn = 2;
 constexpr unsigned kRewardState = 41;
-constexpr unsigned kLevelSevenPopup = 92;
 constexpr engine::Color3B kHeadline{119, 57, 72};
 constexpr engine::Color3B kBonusText{108, 67, 67};
 constexpr engine::Color3B kCaption{166, 89, 107};
@@ -172,7 +172,7 @@ void GameSceneLicenses::MtrlBuyFailed(bool cash) {
     auto question = engine::make<PopupTwoButton>();
     question->initWithButtonText(cash ? POPUP_TWO_CASH_SHORT : POPUP_TWO_GOLD_SHORT);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_scene) m_scene->addChild(question.get(), 99, ShopChild::TwoButtonPopup);
+    if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
 }
 
 void GameSceneLicenses::purchaseRefused() {
@@ -445,7 +445,7 @@ void GameSceneLicenses::onBtnPiv() {
         if (level == 5) {
             if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) hud->TutorialNoticeState();
         } else if (level == 7) {
-            PopupManager::sharedManager()->pushPopupOneButton(kLevelSevenPopup, nullptr);
+            PopupManager::sharedManager()->pushPopupOneButton(OneButton::FreeCash, nullptr);
         } else if (PivGameData::sharedData()->getM_isEventReview() && level >= 7 && level <= 15 && scene) {
             auto review = engine::make<CPannelReview>();
             review->initWithScene(scene);

@@ -15,13 +15,12 @@
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr int kPopupZ = 99;
-constexpr unsigned kBoughtPopup = 60;
 constexpr int kCellsLoaded = 10;
 constexpr float kTodayX[3] = {122, 241, 360};
 constexpr float kTodayY = 60;
@@ -403,7 +402,7 @@ void GameSceneMTRL::askPurchase(int code, int price, const std::string& priceTex
     m_question->initItemBuyWithID(CmtrlItem::getUrl(code), engine::String::create(priceText).get());
     play("Sound/Mobile_notice01.mp3");
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    m_scene->addChild(m_question.get(), kPopupZ, ShopChild::TwoButtonPopup);
+    m_scene->addChild(m_question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
 }
 
 bool GameSceneMTRL::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
@@ -451,7 +450,7 @@ void GameSceneMTRL::MtrlBuySuccess() {
     }
     removeBuyBucketList();
     m_buyType = kBuyNone;
-    PopupManager::sharedManager()->pushPopupOneButton(kBoughtPopup, nullptr);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::MaterialBought, nullptr);
     m_armed = false;
 }
 
@@ -461,7 +460,7 @@ void GameSceneMTRL::MtrlBuyFailed(bool cashShortage) {
     m_question->initWithButtonText(cashShortage ? POPUP_TWO_CASH_SHORT : POPUP_TWO_GOLD_SHORT);
     if (m_shopList) m_shopList->setEnable(false);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_scene) m_scene->addChild(m_question.get(), kPopupZ, ShopChild::TwoButtonPopup);
+    if (m_scene) m_scene->addChild(m_question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
 }
 
 void GameSceneMTRL::TodayMtrlInvalid() {

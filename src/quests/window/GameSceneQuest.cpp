@@ -32,7 +32,6 @@ constexpr engine::Color3B kTargetCount{104, 97, 93};
 constexpr engine::Color3B kDisabled{185, 175, 155};
 constexpr engine::Point kLowerLeft{0, 0}, kCentre{0.5f, 0.5f}, kBottomCentre{0.5f, 0};
 constexpr int kPriceZ = 2;
-constexpr int kNotEnoughCash = 0;  // two-button kind: refill the cash?
 constexpr int kQuestionTag = 201;
 constexpr int kLicenceShortcut1 = 1, kLicenceShortcut2 = 20;
 
@@ -371,7 +370,7 @@ void GameSceneQuest::finish(int condition) {
         if (!shop) return;
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
-        question->initWithButtonText(POPUP_TWO_TYPE(kNotEnoughCash));
+        question->initWithButtonText(POPUP_TWO_CASH_SHORT);
         shop->addChild(question.get(), ZOrder::Popup, kQuestionTag);
         return;
     }

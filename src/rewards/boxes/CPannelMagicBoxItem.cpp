@@ -250,7 +250,7 @@ void CPannelMagicBoxItem::ChargePopup() {
     PivUtility::setGamePopupState(int(PopupState::MagicBoxItem), true, true);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     auto question = engine::make<PopupTwoButton>();
-    question->initWithButtonText(POPUP_TWO_TYPE(0));
+    question->initWithButtonText(POPUP_TWO_CASH_SHORT);
     if (m_scene) m_scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     m_isOpening = false;
 }

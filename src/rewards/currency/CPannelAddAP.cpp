@@ -6,6 +6,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -21,7 +22,6 @@ constexpr Refill kRefills[CPannelAddAP::kBoxes] = {
     {"Pengisian point action 50%", 9},
     {"Pengisian point action 100%", 15},
 };
-constexpr unsigned kRefillDonePopup = 5;
 constexpr unsigned kRequestRefill = 1;
 
 }  // namespace
@@ -118,7 +118,7 @@ void CPannelAddAP::buyAP(bool confirm) {
 
 void CPannelAddAP::ChargeAPComplete() {
     m_bBuying = false;
-    PopupManager::sharedManager()->pushPopupOneButton(kRefillDonePopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::ApRefilled);
 }
 
 int CPannelAddAP::getExchange() {

@@ -8,6 +8,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -24,8 +25,6 @@ constexpr WingPeriod kPeriods[CPannelAddAngel::kBoxes] = {
     {"%d hari", 7, 50},  {"%d hari", 15, 70}, {"%d hari", 30, 100},
 };
 constexpr int kFirstWingCode = 41;
-constexpr unsigned kWingsBoughtPopup = 1;
-constexpr unsigned kFreeWingRefusedPopup = 2;
 constexpr unsigned kRequestWings = 2;
 constexpr engine::Color3B kCaptionColour{243, 214, 136};
 
@@ -137,11 +136,11 @@ void CPannelAddAngel::buyWing(bool confirm) {
 
 // The notice's OK clears the busy flag, so the boxes take taps again after a purchase.
 void CPannelAddAngel::BuyCompleteWing() {
-    PopupManager::sharedManager()->pushPopupOneButton(kWingsBoughtPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::WingsBought);
 }
 
 void CPannelAddAngel::BuyFreeFailedWing() {
-    PopupManager::sharedManager()->pushPopupOneButton(kFreeWingRefusedPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::FreeWingRefused);
 }
 
 int CPannelAddAngel::getFitemCode() {

@@ -21,6 +21,7 @@
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr float kFurnitureRowY = 215, kLicenceRowY = 100;
 constexpr engine::Color3B kListText{119, 57, 72};
 constexpr int kFirstFreeChoiceLevel = 4;
 constexpr int kLastTutorialLevel = 4;
-constexpr unsigned kPopupLevel12 = 90, kPopupLevel16 = 91;
 constexpr int kMannequinImages[] = {2000, 2001};
 
 int playerLevel() {
@@ -381,8 +381,8 @@ void CLevelUpNewItem::BacktoGamePlay() {
         PivUtility::setGamePopupState(int(PopupState::Licenses), true, true);
     } else if (level == 6 || level == 12 || level == 16) {
         if (level == 6 && hud) hud->TutorialNoticeState();
-        if (level == 12) PopupManager::sharedManager()->pushPopupOneButton(kPopupLevel12);
-        if (level == 16) PopupManager::sharedManager()->pushPopupOneButton(kPopupLevel16);
+        if (level == 12) PopupManager::sharedManager()->pushPopupOneButton(OneButton::CashReward);
+        if (level == 16) PopupManager::sharedManager()->pushPopupOneButton(OneButton::GoldReward);
         // The level-up took the menu's touches away; they come back here too.
         if (hud) hud->addMainMenuTouchDelegate();
     } else {

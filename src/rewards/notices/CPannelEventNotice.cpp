@@ -9,6 +9,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr int kEventWithPage = 2;
 constexpr int kEventWithInnerPage = 3;
 // The event-system alert kinds: 1 and 3 keep a question up, 2 lets touches pass to it.
 constexpr int kAlertPassTouches = 2;
-constexpr unsigned kAlertBlockingPopup = 46;
 
 bool alertKeepsQuestion(const GameScene* scene) {
     if (!scene || !scene->getM_isEventAlert()) return false;
@@ -103,7 +103,7 @@ void CPannelEventNotice::onExit() {
 bool CPannelEventNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     GameScene* scene = PivUtility::getGameScene();
     if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == kAlertPassTouches) return false;
-    if (PopupManager::sharedManager()->getOneButtonType(kAlertBlockingPopup)) return false;
+    if (PopupManager::sharedManager()->getOneButtonType(OneButton::BackgroundSale)) return false;
     if (hits(m_closeButton.get(), touch->getLocation())) m_closeButton->setScale(kPressedScale);
     return true;
 }

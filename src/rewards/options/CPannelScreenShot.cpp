@@ -8,13 +8,13 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 std::string CPannelScreenShot::sImagePath;
 
 namespace {
 constexpr const char* kFolder = "Image_UI_capture/";
-constexpr unsigned kSavedPopup = 6;
 constexpr float kShowAgainAfter = 2.0f;  // seconds
 constexpr float kCornerSize = 52;        // points; a corner stands 5 points in from the edges
 constexpr float kCancelTouchSize = 50;
@@ -105,7 +105,7 @@ bool CPannelScreenShot::screenshot() {
     }
     sImagePath = path;
     m_isShooting = false;
-    PopupManager::sharedManager()->pushPopupOneButton(kSavedPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::Screenshot);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr const char* kOptionSound = "Sound/option.mp3";
 constexpr const char* kClickSound = "Sound/Mobile_click01.mp3";
 constexpr const char* kKnob = "Image_UI/phone/btn_pink_s";
 constexpr const char* kButton = "Image_UI/phone/btn_pink.png";
-constexpr unsigned kAccountPopup = 27;
 constexpr engine::Color3B kVersionColour{190, 161, 110};
 
 enum Knob { kMusicKnob = 0, kEffectKnob = 1, kFirstPushKnob = 2 };
@@ -230,7 +230,7 @@ void GameSceneOption::onBtnX() {
 }
 
 void GameSceneOption::onBtnAccount() {
-    PopupManager::sharedManager()->pushPopupOneButton(kAccountPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::Account);
     PivUtility::setGamePopupState(int(PopupState::Account), true, true);
     playEffect(kClickSound);
 }

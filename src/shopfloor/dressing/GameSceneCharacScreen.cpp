@@ -37,7 +37,6 @@ constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
 constexpr float kBubbleSeconds = 3.0f;
 constexpr int kCreatePopupZ = 450;
-constexpr int kNicknameZ = 99;
 // Unselected category tabs stay faintly visible over the strip, so that their captions can be read.
 constexpr std::uint8_t kIdleTabOpacity = 90;
 
@@ -569,7 +568,7 @@ void GameSceneCharac::openNickName() {
     if (!m_scene || !m_scene->getM_isNewPlayer()) return;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     auto popup = engine::make<PopupCreateNickname>();
-    m_scene->addChild(popup.get(), kNicknameZ, PopupCreateNickname::kTag);
+    m_scene->addChild(popup.get(), ZOrder::Question, PopupCreateNickname::kTag);
 }
 
 void GameSceneCharac::onBtnCreateSave() {

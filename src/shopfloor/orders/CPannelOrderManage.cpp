@@ -21,6 +21,7 @@
 #include "social/tFriendInfo.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scripted/PopupTrainingQustion.h"
 
@@ -30,7 +31,6 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
 constexpr const char* kTabPlate = "Image_UI_ShopDeco/phone/furniture_tab_main_btn";
 constexpr std::size_t kDateTimeLength = 12;  // YYMMDDhhmmss
-constexpr int kBusyPopup = 57;               // not while clothes are being made
 constexpr int kHelpTopic = 50;
 constexpr const char* kBuiltInMember = "1004";
 
@@ -202,7 +202,7 @@ int CPannelOrderManageDP::touchEndedWithLocation(engine::Point point) {
     if (!m_button || !orderkit::hits(m_button.get(), point)) return kNone;
     GameScene* shop = scene();
     if (shop && shop->getM_isSewingStarted()) {
-        PopupManager::sharedManager()->pushPopupOneButton(kBusyPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::Producing);
         return kNone;
     }
     return cFriendManager::sharedFriendManager()->GetFriendInfoByMemberNo(m_siteId) ? kVisit : kAddFriend;

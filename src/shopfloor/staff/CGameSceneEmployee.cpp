@@ -24,6 +24,7 @@
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -41,8 +42,7 @@ constexpr float kFriendTopRowY = 192;  // four friends a column, the first row a
 constexpr float kTabY = 268;
 constexpr engine::Point kHintAt{240, 272}, kHintBesideTabsAt{330, 272};
 constexpr float kTapDistance = 5;
-constexpr unsigned kSewingBusyPopup = 34;
-constexpr int kPopupZ = 99, kPopupTag = 201;
+constexpr int kPopupTag = 201;
 constexpr int kHelpTopic = 4;
 constexpr const char* kGuideMember = "1004";
 constexpr int kLevelsInTable = 60;
@@ -478,7 +478,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
                 PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
                 auto question = engine::make<PopupTwoButton>();
                 question->initWithButtonText(POPUP_TWO_CASH_SHORT);
-                if (m_scene) m_scene->addChild(question.get(), kPopupZ, kPopupTag);
+                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kPopupTag);
             } else {
                 EmployeeSpritesNPCPopUpWithIndex(i);
             }
@@ -525,7 +525,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         PivUtility::setPopupAnimation(help.get(), {0, 0});
-        if (m_scene) m_scene->addChild(help.get(), kPopupZ, kPopupTag);
+        if (m_scene) m_scene->addChild(help.get(), ZOrder::Question, kPopupTag);
     }
 }
 
@@ -538,7 +538,7 @@ void CGameSceneEmployee::onStaffCellTap(int code, int slot) {
     playClick();
     const bool staffChange = code != CPannelEmployeeDP::kDress;
     if (staffChange && sewingBusy()) {
-        PopupManager::sharedManager()->pushPopupOneButton(kSewingBusyPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::StaffFixedWhileSewing);
         return;
     }
     switch (code) {
@@ -581,7 +581,7 @@ void CGameSceneEmployee::onStaffCellTap(int code, int slot) {
                 PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
                 auto question = engine::make<PopupTwoButton>();
                 question->initWithButtonText(POPUP_TWO_DISMISS_STAFF);
-                if (m_scene) m_scene->addChild(question.get(), kPopupZ, kPopupTag);
+                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kPopupTag);
             }
             return;
         case CPannelEmployeeDP::kDress: {

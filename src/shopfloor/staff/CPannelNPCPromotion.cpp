@@ -18,7 +18,7 @@ constexpr const char* kUi = "Image_UI/phone/";
 constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", "Tamsi", "Kivo"};
 constexpr engine::Color3B kValueColour{84, 26, 0};
-constexpr int kQuestionZ = 99, kQuestionTag = 201;
+constexpr int kQuestionTag = 201;
 
 template <class T>
 void drop(engine::RefPtr<T>& node) {
@@ -220,7 +220,7 @@ void CPannelNPCPromotion::touchEnded(engine::Touch* touch, engine::TouchEvent*) 
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
         question->initWithButtonText(POPUP_TWO_CASH_SHORT);
-        if (m_scene) m_scene->addChild(question.get(), kQuestionZ, kQuestionTag);
+        if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kQuestionTag);
         return;
     }
     m_isPopupOpen = true;
