@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kListPriority = -127;
 constexpr unsigned char kOpaque = 255;
 
 DecoPopPoint* popPoint(GameScene* scene) {
@@ -227,7 +226,7 @@ void GameSceneDecoProcess::processAfterCancelButton() {
         m_pGameDeco->setPopupCategoryLocation(DecoLocation::List);
         if (GameSceneDecoList* list = scene->getM_gameDecoList()) {
             list->initLabelTTF();
-            PivUtility::addTargetedDelegateSafely(list, kListPriority, true);
+            PivUtility::addTargetedDelegateSafely(list, TouchPriority::Panel, true);
             if (cUICustomScroll* scroll = list->getScroller()) scroll->setEnable(true);
         }
         scene->setGamePopupState(PopupState::DecoList, true, true);
@@ -390,7 +389,7 @@ void GameSceneDecoProcess::processSelectLimitOverFurniture(int, bool open) {
         m_pGameDeco->removePrevObjectCursor();
         if (list) list->initLabelTTF();
         if (DecoPopPoint* points = popPoint(scene)) points->hideUI();
-        if (list) PivUtility::addTargetedDelegateSafely(list, kListPriority, true);
+        if (list) PivUtility::addTargetedDelegateSafely(list, TouchPriority::Panel, true);
         scene->setGamePopupState(PopupState::DecoList, true, true);
     } else if (open) {
         scene->setGamePopupState(PopupState::DecoList, true, true);

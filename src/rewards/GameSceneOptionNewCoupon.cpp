@@ -28,16 +28,6 @@ void CouponWindow::build(const char* title, const char* text, bool withClose) {
     schedule(&CouponWindow::loopCheckTouched);
 }
 
-void CouponWindow::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CouponWindow::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 void CouponWindow::loopCheckTouched(float) {
     // Closing releases the window; it stays alive until the poll has returned.
     engine::RefPtr<CouponWindow> self(this);

@@ -210,16 +210,6 @@ cUICustomScroll* GameSceneHanger::getScroller() {
     return m_list.get();
 }
 
-void GameSceneHanger::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void GameSceneHanger::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool GameSceneHanger::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::Hanger) || m_busy) return false;
     const engine::Point point = touch->getLocation();

@@ -12,20 +12,20 @@ inline constexpr int Top = 415;
 inline constexpr int Popup = 440;
 }  // namespace ZOrder
 
-// The touch dispatcher asks the lowest priority first. A button takes minus the popup state it was made under, so
+// The touch dispatcher asks the lowest priority first. A button takes minus the popup state as it enters the scene, so
 // the buttons of whatever has the screen are asked before those of what lies beneath: the popup stack and the
-// questions (states 200 and over) before any panel's. A list takes 2 or 3 more than the buttons made with it, so a
+// questions (states 200 and over) before any panel's. A list takes 2 or 3 more than the buttons entering with it, so a
 // button standing over a list gets its tap. A panel sits at `Panel`, under every panel's state (all below 127), so
 // it sees a touch before its own buttons and lists, yet after the buttons of a popup over it.
 namespace TouchPriority {
 inline constexpr int Panel = -127;
 inline constexpr int ListOffset = 2;      // scrolling lists
 inline constexpr int TextListOffset = 3;  // scrolling texts
-// The priority of a button made while `popupState` has the screen.
+// The priority of a button that enters the scene while `popupState` has the screen.
 constexpr int button(int popupState) {
     return -popupState;
 }
-// The priority of a scrolling list (`offset` is `ListOffset` or `TextListOffset`) made under `popupState`.
+// The priority of a scrolling list (`offset` is `ListOffset` or `TextListOffset`) entering under `popupState`.
 constexpr int list(int popupState, int offset) {
     return offset - popupState;
 }

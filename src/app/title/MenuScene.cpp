@@ -18,6 +18,7 @@
 #include "net/WZSocialMain.h"
 #include "net/platform/MobilePivImpl.h"
 #include "ui/Layering.h"
+#include "ui/TakesTouches.h"
 #include "ui/popups/WZPopupServerErr.h"
 
 namespace {
@@ -82,10 +83,7 @@ void MenuScene::onEnter() {
 }
 
 void MenuScene::registerWithTouchDispatcher() {
-    auto& touches = engine::Director::shared().getTouchDispatcher();
-    if (!touches.containsDelegate(static_cast<engine::TargetedTouchDelegate*>(this))) {
-        touches.addTargetedDelegate(this, -127, true);
-    }
+    ui::addTouches(this, TouchPriority::Panel);
 }
 
 void MenuScene::onExit() {
@@ -98,7 +96,7 @@ void MenuScene::onExit() {
     }
     m_back = m_bubble = m_gaugeBack = m_gaugeBar = m_message = nullptr;
     if (m_uiLayer) m_uiLayer->removeFromParentAndCleanup(true);
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    ui::removeTouches(this);
     engine::Layer::onExit();
 }
 

@@ -159,16 +159,6 @@ void CPannelCollection::touchEndedItemWithLocation(engine::Point point) {
     }
 }
 
-void CPannelCollection::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelCollection::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelCollection::touchBegan(engine::Touch*, engine::TouchEvent*) {
     if (!m_scene || m_scene->getNetworkLock() || m_scene->isEndPopup()) return false;
     const unsigned state = m_scene->getGamePopupState();

@@ -227,16 +227,6 @@ void CPannelCollectionList::openSet(int index) {
     click();
 }
 
-void CPannelCollectionList::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelCollectionList::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelCollectionList::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
     engine::log("GamePopupState -> %d", PivUtility::getGamePopupState());
     if (!m_scene || m_scene->getNetworkLock() || m_scene->isEndPopup() ||

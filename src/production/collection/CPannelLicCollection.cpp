@@ -48,16 +48,6 @@ void CPannelLicCollection::ShowCollectMap() {
     GenerateSpriteUI();
 }
 
-void CPannelLicCollection::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelLicCollection::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 void CPannelLicCollection::GenerateSpriteUI() {
     RemoveSpriteUI();
     const collection::Frame frame = collection::addFrame(*this, m_goldLabel, m_cashLabel);

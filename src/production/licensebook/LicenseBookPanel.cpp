@@ -115,16 +115,6 @@ GameSceneLicenses::~GameSceneLicenses() {
     engine::log(">> ~GameSceneLicenses end");
 }
 
-void GameSceneLicenses::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void GameSceneLicenses::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 // --- opening ---
 
 void GameSceneLicenses::showLicenses() {

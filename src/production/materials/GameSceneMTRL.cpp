@@ -103,15 +103,13 @@ GameSceneMTRL::~GameSceneMTRL() {
 }
 
 void GameSceneMTRL::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    TakesTouches::onEnter();
     engine::log("MTRL touch ENTER");
 }
 
 void GameSceneMTRL::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
     engine::log("MTRL touch EXIT");
-    PivBaseLayer::onExit();
+    TakesTouches::onExit();
 }
 
 void GameSceneMTRL::sortItem() {

@@ -59,7 +59,8 @@ std::string fraction(int a, int b) {
 
 }  // namespace
 
-GameSceneQuest::GameSceneQuest(int slot, int mode) : UIBase(true, nullptr, nullptr), m_nSlot(slot), m_nMode(mode) {
+GameSceneQuest::GameSceneQuest(int slot, int mode)
+    : TakesTouches(true, nullptr, nullptr), m_nSlot(slot), m_nMode(mode) {
     load(kScripts[std::clamp(mode, 0, 2)]);
     click();
     schedule(&GameSceneQuest::loopCheckTouched);
@@ -73,16 +74,6 @@ GameSceneQuest::~GameSceneQuest() {
 
 int GameSceneQuest::getM_nSlot() {
     return m_nSlot;
-}
-
-void GameSceneQuest::onEnter() {
-    UIBase::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void GameSceneQuest::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 engine::Node* GameSceneQuest::button(const char* id) const {

@@ -250,15 +250,13 @@ void CPannelMagicBox::BackToGamePlay() {
 }
 
 void CPannelMagicBox::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     schedule(&CPannelMagicBox::loopCheckTouched);
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
 }
 
 void CPannelMagicBox::onExit() {
     unschedule(&CPannelMagicBox::loopCheckTouched);
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
+    TakesTouches::onExit();
 }
 
 bool CPannelMagicBox::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {

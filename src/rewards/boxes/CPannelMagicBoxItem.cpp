@@ -341,15 +341,13 @@ void CPannelMagicBoxItem::BackToGamePlay() {
 }
 
 void CPannelMagicBoxItem::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     schedule(&CPannelMagicBoxItem::loopCheckTouched);
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
 }
 
 void CPannelMagicBoxItem::onExit() {
     unschedule(&CPannelMagicBoxItem::loopCheckTouched);
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
+    TakesTouches::onExit();
 }
 
 bool CPannelMagicBoxItem::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {

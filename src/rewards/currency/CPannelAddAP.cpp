@@ -87,16 +87,6 @@ engine::Rect CPannelAddAP::GetRectWithSprite(engine::Node* sprite) {
     return {corner.x - width * anchor.x, corner.y - height * anchor.y, width, height};
 }
 
-void CPannelAddAP::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelAddAP::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 // A box tap opens the question at once; the touch itself goes on to the buttons below.
 bool CPannelAddAP::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::AddAP) || m_pConfirmPopup || m_bBuying) return false;

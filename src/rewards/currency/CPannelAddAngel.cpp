@@ -108,16 +108,6 @@ int CPannelAddAngel::boxAt(engine::Point point) const {
     return -1;
 }
 
-void CPannelAddAngel::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelAddAngel::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelAddAngel::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::AddAngel) || m_bBuying) return false;
     return boxAt(touch->getLocation()) >= 0;

@@ -54,16 +54,6 @@ void CoordinationWindow::initWithScene(GameScene* scene, CmainProccess* controll
     m_pController = controller;
 }
 
-void CoordinationWindow::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CoordinationWindow::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CoordinationWindow::touchBegan(engine::Touch*, engine::TouchEvent*) {
     return PivUtility::getGamePopupState() == int(m_popupState);
 }

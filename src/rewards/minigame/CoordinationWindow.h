@@ -7,6 +7,7 @@
 
 #include "ui/Layering.h"
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class CmainProccess;
 class GameScene;
@@ -33,14 +34,12 @@ float stepFillShare(int level, int exp);
 
 }  // namespace coordination
 
-class CoordinationWindow : public PivBaseLayer {
+class CoordinationWindow : public ui::TakesTouches<PivBaseLayer> {
 public:
     CoordinationWindow(unsigned popupState);
     void initWithScene(GameScene* scene, CmainProccess* controller);
     virtual void showWindow() = 0;
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch*, engine::TouchEvent*) override {}
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

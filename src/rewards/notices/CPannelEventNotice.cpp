@@ -90,16 +90,6 @@ bool CPannelEventNotice::isTicked() const {
     return m_checkMark && m_checkMark->isVisible();
 }
 
-void CPannelEventNotice::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelEventNotice::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelEventNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     GameScene* scene = PivUtility::getGameScene();
     if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == kAlertPassTouches) return false;

@@ -99,16 +99,6 @@ void CPannelMapBoard::removeSpritesUI() {
     m_board = m_button = nullptr;
 }
 
-void CPannelMapBoard::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelMapBoard::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelMapBoard::touchBegan(engine::Touch*, engine::TouchEvent*) {
     return PivUtility::getGamePopupState() == int(PopupState::MapBoard);
 }

@@ -55,15 +55,9 @@ void CPannelReview::removeSpritesUI() {
 }
 
 void CPannelReview::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     m_oldPopupState = unsigned(PivUtility::getGamePopupState());
     PivUtility::setGamePopupState(int(PopupState::Review), true, true);
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelReview::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 bool CPannelReview::touchesAllowed() const {

@@ -32,17 +32,11 @@ CPannelScreenShot::~CPannelScreenShot() {
 }
 
 void CPannelScreenShot::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     PivBaseLayer::init();
     m_winSize = engine::Director::shared().getWinSize();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
     m_isShooting = false;
     if (!m_center) ScreenSpritesUI();
-}
-
-void CPannelScreenShot::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void CPannelScreenShot::ScreenSpritesUI() {

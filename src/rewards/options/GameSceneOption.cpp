@@ -8,6 +8,7 @@
 #include "rewards/CPannelScreenShot.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
@@ -61,14 +62,8 @@ std::array<int, GameSceneOption::kPushSwitches> GameSceneOption::currentPushSwit
 }
 
 void GameSceneOption::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    TakesTouches::onEnter();
     ShowOption();
-}
-
-void GameSceneOption::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void GameSceneOption::ShowOption() {

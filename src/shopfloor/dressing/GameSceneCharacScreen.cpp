@@ -98,13 +98,7 @@ GameSceneCharac::~GameSceneCharac() {
 
 void GameSceneCharac::onEnter() {
     PivBaseLayer::init();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void GameSceneCharac::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
+    TakesTouches::onEnter();
 }
 
 void GameSceneCharac::playClick() {

@@ -119,16 +119,6 @@ void CPannelMannequin::setMannequinPose() {
 CPannelMannequin::CPannelMannequin() = default;
 CPannelMannequin::~CPannelMannequin() = default;
 
-void CPannelMannequin::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelMannequin::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 cUICustomScroll* CPannelMannequin::getScroller() {
     return m_list.get();
 }

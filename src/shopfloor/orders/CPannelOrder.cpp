@@ -190,16 +190,6 @@ void CPannelOrder::initWithScene(GameScene*) {
     m_rememberedIndex = 0;
 }
 
-void CPannelOrder::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrder::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 const std::vector<engine::RefPtr<engine::Dictionary>>& CPannelOrder::kindList(int kind) const {
     return m_kinds[std::size_t(std::clamp(kind, 0, kKinds - 1))];
 }

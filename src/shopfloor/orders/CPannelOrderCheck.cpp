@@ -168,16 +168,6 @@ void CPannelOrderCheck::initWithScene(GameScene*) {
     m_rememberedIndex = 0;
 }
 
-void CPannelOrderCheck::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrderCheck::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 void CPannelOrderCheck::setOrderList(engine::Array* orders) {
     m_orders = orders;
 }

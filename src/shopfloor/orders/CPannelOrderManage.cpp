@@ -257,16 +257,6 @@ bool CPannelOrderManage::isVisiting() const {
     return shop && shop->getM_isVisiting();
 }
 
-void CPannelOrderManage::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrderManage::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 int CPannelOrderManage::TotalOrderCount() {
     m_placed.clear();
     m_received.clear();

@@ -119,16 +119,6 @@ engine::RefPtr<CGameSceneEmployee> CGameSceneEmployee::create() {
     return engine::make<CGameSceneEmployee>();
 }
 
-void CGameSceneEmployee::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CGameSceneEmployee::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 void CGameSceneEmployee::playClick() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }

@@ -48,16 +48,6 @@ CPannelNPCPromotion::~CPannelNPCPromotion() {
     engine::log("~CPannelNPCPromotion");
 }
 
-void CPannelNPCPromotion::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelNPCPromotion::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 void CPannelNPCPromotion::initWithScene(GameScene* scene) {
     PivBaseLayer::init();
     m_winSize = engine::Director::shared().getWinSize();

@@ -16,13 +16,14 @@
 #include "shopscene/cleaning/CleaningView.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendList.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 constexpr int kOrdersLevel = 4, kBoxLevel = 5, kDecoShopAboveLevel = 2;
-constexpr int kPriorityMenu = 1, kPriorityDecoSub = -127, kPriorityBubble = 0;
+constexpr int kPriorityMenu = 1, kPriorityDecoSub = TouchPriority::Panel, kPriorityBubble = 0;
 constexpr float kSideSlide = 68, kBottomRise = 60;
 constexpr float kBubbleSeconds = 10.0f;
 constexpr int kInboxPanelTag = 45, kQuestArrowTag = 53;

@@ -611,13 +611,3 @@ void PopupOneButton::removePopupWindow() {
     m_window->removeFromParentAndCleanup(true);
     m_window.reset();
 }
-
-void PopupOneButton::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    engine::Layer::onEnter();
-}
-
-void PopupOneButton::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    engine::Layer::onExit();
-}

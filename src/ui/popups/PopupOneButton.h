@@ -8,12 +8,13 @@
 
 #include "engine/Engine.h"
 #include "ui/Layering.h"
+#include "ui/TakesTouches.h"
 
 class cPivIcon;
 class cPivSprite;
 class cUIButtonAction;
 
-class PopupOneButton : public engine::Layer {
+class PopupOneButton : public ui::TakesTouches<engine::Layer> {
 public:
     // Image folders of `initSpriteWithFileName`.
     enum Folder : int { kShopName = 0, kMbox = 1, kUI = 3, kPopup = 4 };
@@ -52,8 +53,6 @@ public:
     engine::LabelTTF* getTitleLabel() const { return m_titleLabel.get(); }
     engine::LabelTTF* getMessageLabel() const { return m_messageLabel.get(); }
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 
 private:

@@ -111,7 +111,7 @@ void PopupXmlOneButton::clearFields() {
 }
 
 PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2, int param3, int param4)
-    : UIBase(true, nullptr, nullptr) {
+    : TakesTouches(true, nullptr, nullptr) {
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     clearFields();
@@ -126,7 +126,7 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2,
     setPositionCenter();
 }
 
-PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : UIBase(true, nullptr, nullptr) {
+PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : TakesTouches(true, nullptr, nullptr) {
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     clearFields();
@@ -163,7 +163,7 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : UIBa
     setPositionCenter();
 }
 
-PopupXmlOneButton::PopupXmlOneButton() : UIBase(true, nullptr, nullptr) {
+PopupXmlOneButton::PopupXmlOneButton() : TakesTouches(true, nullptr, nullptr) {
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     clearFields();
@@ -425,13 +425,7 @@ void PopupXmlOneButton::onEnter() {
         const unsigned now = scene ? scene->getGamePopupState() : PopupState::Playing;
         m_stateBefore = scene && now == PopupState::OneButtonPopup ? scene->getGameOldPopupState() : now;
     }
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void PopupXmlOneButton::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
+    TakesTouches::onEnter();
 }
 
 void PopupXmlOneButton::loopCheckTouched(float) {
