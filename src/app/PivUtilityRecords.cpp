@@ -1,5 +1,7 @@
 // Typed reads of game records and the sorts of record arrays.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -10,6 +12,16 @@ namespace {
 
 const engine::Dictionary* asRecord(const engine::Object* object) {
     return dynamic_cast<const engine::Dictionary*>(object);
+}
+
+// The leading decimal number of a record's text (blanks and a sign before it, anything after it left out), or 0,
+// logged, for one outside [low, high]: tables and replies are read from outside and never wrap.
+long long leadingNumber(const char* key, const char* text, long long low, long long high) {
+    errno = 0;
+    const long long number = std::strtoll(text, nullptr, 10);
+    if (errno != ERANGE && number >= low && number <= high) return number;
+    engine::log(">> record value %s = %s cannot be held, read as 0", key, text);
+    return 0;
 }
 
 int intOf(const engine::Object* record, const char* key) {
@@ -44,7 +56,7 @@ const char* PivUtility::valueForKey(const char* key, const engine::Dictionary* r
 
 int PivUtility::valueForKeyInt(const char* key, const engine::Dictionary* record) {
     const char* text = valueForKey(key, record);
-    return text ? std::atoi(text) : 0;
+    return text ? static_cast<int>(leadingNumber(key, text, INT_MIN, INT_MAX)) : 0;
 }
 
 unsigned PivUtility::valueForKeyUInt(const char* key, const engine::Dictionary* record) {
@@ -53,7 +65,7 @@ unsigned PivUtility::valueForKeyUInt(const char* key, const engine::Dictionary* 
 
 long long PivUtility::valueForKeyLongLong(const char* key, const engine::Dictionary* record) {
     const char* text = valueForKey(key, record);
-    return text ? std::atoll(text) : 0;
+    return text ? leadingNumber(key, text, LLONG_MIN, LLONG_MAX) : 0;
 }
 
 float PivUtility::valueForKeyFloat(const char* key, const engine::Dictionary* record) {

@@ -2,7 +2,6 @@
 #include "decoration/DecoPop.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
@@ -30,9 +29,8 @@ constexpr PopBand kPopBands[] = {
 constexpr int kGuestsPerHourId = 3;
 constexpr int kNoLicence = 99999;
 
-int atoiOf(const engine::Dictionary* row, const char* key) {
-    const char* value = PivUtility::valueForKey(key, row);
-    return value ? std::atoi(value) : 0;
+int rowNumber(const engine::Dictionary* row, const char* key) {
+    return PivUtility::valueForKeyInt(key, row);
 }
 
 }  // namespace
@@ -57,20 +55,20 @@ engine::Dictionary* DecoPop::getRecordFromDataTable() {
     for (const auto& item : *m_popTable) {
         auto* row = dynamic_cast<engine::Dictionary*>(item.get());
         if (!row) break;
-        if (atoiOf(row, "Level") == level) return row;
+        if (rowNumber(row, "Level") == level) return row;
     }
     return nullptr;
 }
 
 int DecoPop::getPopPointMax() {
     const engine::Dictionary* row = getRecordFromDataTable();
-    const int maximum = (row && row->objectForKey("DecoPopMax")) ? atoiOf(row, "DecoPopMax") : 1;
+    const int maximum = (row && row->objectForKey("DecoPopMax")) ? rowNumber(row, "DecoPopMax") : 1;
     // The percent divides by it: a row that gives no positive maximum reads as 1.
     return std::max(maximum, 1);
 }
 
 int DecoPop::getPopBonusMax() {
-    return atoiOf(getRecordFromDataTable(), "Bouns_Max");
+    return rowNumber(getRecordFromDataTable(), "Bouns_Max");
 }
 
 int DecoPop::getCurrentPopPoint() {
@@ -98,7 +96,7 @@ int DecoPop::getPopPointDropRate() {
 }
 
 int DecoPop::getRewardByPopPoint() {
-    return atoiOf(getRecordFromDataTable(), bandOfPercent(getPopPointPercent()).rewardKey);
+    return rowNumber(getRecordFromDataTable(), bandOfPercent(getPopPointPercent()).rewardKey);
 }
 
 bool DecoPopBonus::init(DecoPop* owner) {

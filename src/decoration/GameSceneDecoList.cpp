@@ -51,6 +51,7 @@ constexpr int kTutorialMarkZ = 432;
 constexpr int kFirstExtensionRow = 2;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideBack = 15;
+constexpr float kThemeBackMargin = 8;  // points of the back-to-themes button left free around its caption
 
 // The category buttons of a tab: tab 0 the production furniture, 1 the decorations, 4 the heart shop, and the
 // others all nine.
@@ -591,6 +592,10 @@ void GameSceneDecoList::GenerateSpriteThemeTap(int themeNum) {
     m_lblThemeBack->setAnchorPoint({0.5f, 0});
     m_lblThemeBack->setPosition({423, 230});
     m_lblThemeBack->setColor(kBrown);
+    // The caption is wider than its button, which stands at the window's edge: it is narrowed to the button.
+    const float room = m_spThemeBack ? m_spThemeBack->getContentSize().width - kThemeBackMargin : 0;
+    const float width = m_lblThemeBack->getContentSize().width;
+    if (room > 0 && width > room) m_lblThemeBack->setScaleX(room / width);
     if (m_spBack) m_spBack->addChild(m_lblThemeBack.get());
 }
 

@@ -31,6 +31,9 @@ public:
     // The index, in the current tab's list, of the card chosen for making.
     static inline int Clicked_make = 0;
     static int IsButtonState_make();
+    // The shop is left for the title scene: the next shop's panel opens on the first tab, page and card, as at the
+    // first start.
+    static void forgetChoices();
 
     CPannelSewing();
     ~CPannelSewing() override;

@@ -14,8 +14,9 @@ public:
     static engine::Array* getM_MTRITEMSPRICE();
 
     static engine::String* getName(int code);
+    // The image file name, used with the folder "Mtrl/"; null for a code of no row and for a name that would leave
+    // that folder.
     static engine::String* getImageName(int code);
-    // The image file name, used with the folder "Mtrl/".
     static engine::String* getUrl(int code);
     // Gold and cash price of one material at a player level.
     static engine::String* getGold(int level);

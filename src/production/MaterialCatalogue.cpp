@@ -66,7 +66,9 @@ engine::String* CmtrlItem::getName(int code) {
 }
 
 engine::String* CmtrlItem::getImageName(int code) {
-    return PivUtility::valueForKeyString("ImageName", firstRowWith(materials(), "m_cd", code));
+    // The name is joined below the material pictures' folder by every caller: one that would leave it names none.
+    engine::String* name = PivUtility::valueForKeyString("ImageName", firstRowWith(materials(), "m_cd", code));
+    return name && PivUtility::isSafeFileName("Mtrl/", name->text()) ? name : nullptr;
 }
 
 engine::String* CmtrlItem::getUrl(int code) {

@@ -35,6 +35,10 @@ inline constexpr ReplyRange kGold{0, LLONG_MAX};
 inline constexpr ReplyRange kInt{INT_MIN, INT_MAX};
 }  // namespace ReplyRanges
 
+// A number kept as text (a reply row read as texts, a staff record): the whole text is one decimal number in the
+// range, or nothing, logged with `where`. The same reading as the checked getters give a raw value.
+std::optional<long long> checkedNumberOfText(std::string_view text, ReplyRange range, std::string_view where);
+
 class PivCallBack {
 public:
     virtual ~PivCallBack() = default;

@@ -37,7 +37,7 @@ constexpr int kExtensionTab = 3;
 constexpr int kNoLicence = 99999;
 
 int textNumber(const engine::String* text) {
-    return text ? std::atoi(text->c_str()) : 0;
+    return text ? static_cast<int>(checkedNumberOfText(text->text(), ReplyRanges::kInt, "reply text").value_or(0)) : 0;
 }
 
 template <class F>
@@ -180,7 +180,8 @@ void PivCallBack::callBackShopExtend(ReplyMap* reply) {
         if (const auto data = getValueMapFromMap(reply, "data")) {
             if (const engine::String* size = getValueObjectPointFromMap(data.get(), "hsize")) {
                 const std::string text = size->text();
-                const int side = std::atoi(text.substr(0, text.find('^')).c_str());
+                const int side = static_cast<int>(
+                    checkedNumberOfText(text.substr(0, text.find('^')), ReplyRanges::kCount, "hsize").value_or(0));
                 QuestManager* quests = QuestManager::sharedQuestManager();
                 if (quests->IsLiveQuestKind(QUEST_KIND_SHOP_EXTENDED))
                     quests->Change_Quest_Value(QUEST_KIND_SHOP_EXTENDED, side, 1);

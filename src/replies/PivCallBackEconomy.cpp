@@ -121,8 +121,10 @@ void PivCallBack::callBackUpdateSimul(ReplyMap* reply) {
     GameScene* scene = replies::shopScene();
     CIsometricMap* map = scene ? scene->getM_isometricManager() : nullptr;
     CFurnitureMng* furniture = map ? map->getM_furnitureMng() : nullptr;
-    const int furnitureId = std::atoi(getValueStringFromMap(reply, "Calltype").c_str());
-    if (engine::Sprite* sprite = furniture ? furniture->getFurnitureBitmap(furnitureId) : nullptr) {
+    // The piece the reward rises from; a reply that names none shows no rise.
+    const auto furnitureId = getCheckedNumberFromMap(reply, "Calltype", ReplyRanges::kCount);
+    if (engine::Sprite* sprite =
+            furniture && furnitureId ? furniture->getFurnitureBitmap(static_cast<int>(*furnitureId)) : nullptr) {
         EffectManager* effects = EffectManager::sharedMng();
         const engine::Point from = sprite->getPosition();
         if (rewardGold != 0) effects->addEffectActionGold(scene, rewardGold, from, engine::Point{});

@@ -86,6 +86,15 @@ std::string objectValue(const msgpack::object& value) {
     return {};
 }
 
+// A text of decimal digits with an optional minus sign and nothing else, when a signed 64-bit integer holds it.
+std::optional<long long> decimalNumber(std::string_view text) {
+    long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
 // The number a value stands for, if it is one that a signed 64-bit integer holds: an integer, a finite real
 // (toward zero) or a text of decimal digits with an optional minus sign and nothing else.
 std::optional<long long> numberOf(const msgpack::object& value) {
@@ -101,27 +110,27 @@ std::optional<long long> numberOf(const msgpack::object& value) {
         if (!(real > -kLimit && real < kLimit)) return std::nullopt;
         return static_cast<long long>(real);
     }
-    if (isRaw(value)) {
-        const std::string text = rawText(value);
-        long long number = 0;
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, number);
-        if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-        return number;
-    }
+    if (isRaw(value)) return decimalNumber(rawText(value));
+    return std::nullopt;
+}
+
+std::optional<long long> inRange(std::optional<long long> number, ReplyRange range, std::string_view where) {
+    if (number && *number >= range.low && *number <= range.high) return number;
+    engine::log(">> checked number [%.*s]: no number from %lld to %lld, left as it was", int(where.size()),
+                where.data(), range.low, range.high);
     return std::nullopt;
 }
 
 std::optional<long long> checked(const msgpack::object* value, ReplyRange range, const std::string& where) {
     if (!value) return std::nullopt;
-    const auto number = numberOf(*value);
-    if (number && *number >= range.low && *number <= range.high) return number;
-    engine::log(">> checked number [%s]: no number from %lld to %lld, left as it was", where.c_str(), range.low,
-                range.high);
-    return std::nullopt;
+    return inRange(numberOf(*value), range, where);
 }
 
 }  // namespace
+
+std::optional<long long> checkedNumberOfText(std::string_view text, ReplyRange range, std::string_view where) {
+    return inRange(decimalNumber(text), range, where);
+}
 
 std::optional<long long> PivCallBack::getCheckedNumberFromMap(const ReplyMap* map, const std::string& key,
                                                               ReplyRange range) {

@@ -1,6 +1,8 @@
 // What the player bought with cash or gold keys: functional items from the currency panels (action-point refills,
 // gold packs, wings), the gold keys of the day's gift box and the opening of a mystery box. The server's totals
 // replace the player's, then the open panel is told and the matching popup shows.
+#include <optional>
+
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
@@ -51,7 +53,9 @@ void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap* reply) {
     const std::string word = getValueStringFromMap(reply, "return");
     if (word == "OK" && scene) {
         const auto data = getValueMapFromMap(reply, "data");
-        const int code = std::atoi(getValueStringFromMap(data.get(), "fitem_cd").c_str());
+        // A code that is no count names no item: nothing but the totals is applied.
+        const int code =
+            static_cast<int>(getCheckedNumberFromMap(data.get(), "fitem_cd", ReplyRanges::kCount).value_or(-1));
         engine::log(">> fitem_cd = %d", code);
         replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", ReplyRanges::kGold),
                               .cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
@@ -152,13 +156,19 @@ void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
             }
         }
         if (const auto prize = getValueListFromMap(data.get(), "box_info"); prize && !prize->empty()) {
-            const int kind = std::atoi(getElementObjectFromList(prize.get(), 0).c_str());
-            const int value = std::atoi(getElementObjectFromList(prize.get(), 1).c_str());
-            const int sub = kind == kPrizeWithSubType ? std::atoi(getElementObjectFromList(prize.get(), 2).c_str())
-                                                      : state->getM_boxRewardSub();
-            state->setBoxReward(kind, value, sub);
-            engine::log("%d, %d", kind, value);
-            PopupManager::sharedManager()->pushPopupOneButton(OneButton::MagicBox);
+            using ReplyRanges::kCount;
+            const auto kind = getCheckedNumberFromList(prize.get(), 0, kCount);
+            const auto value = getCheckedNumberFromList(prize.get(), 1, kCount);
+            const auto sub = kind == kPrizeWithSubType ? getCheckedNumberFromList(prize.get(), 2, kCount)
+                                                       : std::optional<long long>(state->getM_boxRewardSub());
+            // A prize the game cannot hold is not told: the notice would show the last one.
+            if (kind && value && sub) {
+                state->setBoxReward(int(*kind), int(*value), int(*sub));
+                engine::log("%lld, %lld", *kind, *value);
+                PopupManager::sharedManager()->pushPopupOneButton(OneButton::MagicBox);
+            } else {
+                engine::log("box prize left out: no counts");
+            }
         }
         const auto keys = getValueMapFromMap(data.get(), "goldkey_info");
         if (const auto now =

@@ -2,7 +2,6 @@
 // materials, free materials, the instant sale of stock and the first hanger. Every answer ends up in the player
 // state, the HUD and, when it is open, the licence book or the material shop that asked.
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -107,7 +106,8 @@ void PivCallBack::callBackAddLicense(ReplyMap* reply) {
     if (book && book->getM_AddLicenseFree()) {
         book->addLicense(0, false);
     } else if (data) {
-        const int gained = std::atoi(getValueStringFromMap(data.get(), "getexp").c_str());
+        const int gained =
+            static_cast<int>(getCheckedNumberFromMap(data.get(), "getexp", ReplyRanges::kCount).value_or(0));
         const auto totals = getValueListFromMap(data.get(), "checklevel");
         if (totals && !totals->empty()) {
             const int level =
@@ -136,7 +136,8 @@ void PivCallBack::callBackMaterialLevelUp(ReplyMap* reply) {
     const bool reachedMax = word == "REACH_TO_MAX";
     if (word == "OK" || reachedMax) {
         const auto data = getValueMapFromMap(reply, "data");
-        const int gained = data ? std::atoi(getValueStringFromMap(data.get(), "exp").c_str()) : 0;
+        const int gained =
+            data ? static_cast<int>(getCheckedNumberFromMap(data.get(), "exp", ReplyRanges::kCount).value_or(0)) : 0;
         const int granted = data ? getValueIntegerFromMap(data.get(), "new_license") : -1;
         if (book) book->LicenseLevelUp(gained, granted, reachedMax, false);
         if (const auto totals = data ? getValueListFromMap(data.get(), "checklevel") : nullptr;

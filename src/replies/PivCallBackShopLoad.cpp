@@ -156,9 +156,11 @@ void PivCallBack::callBackMyMtrlLoad(ReplyMap* reply) {
                 state->setM_todayMtrl(engine::Array::create().get());
             }
             // The earlier codes are not removed: the new three go in front of them.
+            // A code that is no material number is left out.
+            unsigned placed = 0;
             for (unsigned i = 0; i < 3 && i < today->size(); ++i) {
-                const int code = std::atoi(getElementObjectFromList(today.get(), i).c_str());
-                state->getM_todayMtrl()->insertObject(engine::String::format("%d", code), i);
+                const auto code = getCheckedNumberFromList(today.get(), i, ReplyRanges::kCount);
+                if (code) state->getM_todayMtrl()->insertObject(engine::String::format("%lld", *code), placed++);
             }
         }
         // An absent count keeps the one held.
@@ -346,12 +348,11 @@ void PivCallBack::callBackMakeSave(ReplyMap* reply) {
         if (word == "DUPLOGIN") {
             engine::log("error code -> DUPLOGIN");
             PopupManager::sharedManager()->pushPopupOneButton(OneButton::SignedInElsewhere, nullptr);
-        } else if (word == "NOT_ENOUGH_GOLD") {
-            engine::log("error code -> NOT_ENOUGH_GOLD");
-        } else if (word == "INVALID_JSON_FORMAT") {
-            engine::log("error code -> INVALID_JSON_FORMAT");
         } else {
-            engine::log("error code -> etc..");
+            // The clothes hang here already and the action points are spent, but the server kept neither: its
+            // notice leads to a new sign-in, which shows its stock and points.
+            engine::log("error code -> %s", word.c_str());
+            replies::showServiceUnstable();
         }
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;

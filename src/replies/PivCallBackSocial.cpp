@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -490,7 +491,8 @@ void PivCallBackSocial::callBackRewardFriendHave(ReplyMap* reply) {
 void PivCallBackSocial::callBackEventRewardList(ReplyMap* reply) {
     if (codeOf(reply) != 0) return;
     for (const std::string& kind : replyrows::textsAt(reply, "data"))
-        if (std::atoi(kind.c_str()) == 4) PivGameData::sharedData()->setM_hasEventReward(true);
+        if (checkedNumberOfText(kind, ReplyRanges::kInt, "event reward kind") == 4)
+            PivGameData::sharedData()->setM_hasEventReward(true);
 }
 
 void PivCallBackSocial::callBackEventReward(ReplyMap* reply) {
@@ -544,17 +546,31 @@ void PivCallBackSocial::callBackReward5rocks(ReplyMap* reply) {
     PivGameData* state = PivGameData::sharedData();
     GameScene* scene = replies::shopScene();
     GameSceneUI* hud = replies::shopHud();
+    // Gold, cash and hearts come as a count that the total can take; anything else is refused whole.
+    const auto count = [&]() -> std::optional<int> {
+        const auto value = checkedNumberOfText(at(echoed, 3), ReplyRanges::kCount, "analytics reward");
+        if (value && kind == 1 && *value > ReplyRanges::kGold.high - std::max<long long>(state->getM_gold(), 0)) {
+            engine::log("analytics reward refused: %lld gold would pass the most the gold holds", *value);
+            return std::nullopt;
+        }
+        if (!value) engine::log("analytics reward refused: no count");
+        return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+    };
     switch (kind) {
-        case 1:
-            if (!scene) return;
-            state->addGold(std::int64_t(amount));
+        case 1: {
+            const auto gold = count();
+            if (!scene || !gold) return;
+            state->addGold(std::int64_t(*gold));
             if (hud) hud->LabelTTFWithGold();
             break;
-        case 2:
-            if (!scene) return;
-            state->addCash(unsigned(std::max(amount, 0)));
+        }
+        case 2: {
+            const auto cash = count();
+            if (!scene || !cash) return;
+            state->addCash(unsigned(*cash));
             if (hud) hud->LabelTTFWithCash();
             break;
+        }
         case 3: {
             const std::int64_t now = PivUtility::getCurrentTimeSecond();
             std::int64_t end = std::max(state->getM_remainWing(), now);
@@ -570,11 +586,13 @@ void PivCallBackSocial::callBackReward5rocks(ReplyMap* reply) {
             // One count, however large: a loop over the server's number could run for ever.
             if (CmyMtrlInven* materials = GameScene::get_myMtrlInven()) materials->addMtrls(subValue, amount);
             break;
-        case 5:
-            if (!scene) return;
-            state->addSocialHeart(amount);
+        case 5: {
+            const auto hearts = count();
+            if (!scene || !hearts) return;
+            state->addSocialHeart(*hearts);
             if (hud) hud->LabelTTFWithHeart();
             break;
+        }
         default: break;
     }
 }

@@ -24,6 +24,10 @@ public:
     static constexpr int kFirstNpcId = 30;
     static constexpr int kNpcCost = 20;
 
+    // A member's job in the staff records; any other value is read as a clerk's.
+    static constexpr int kClerkJob = 0;
+    static constexpr int kTailorJob = 1;
+
     // One slot of the staff tab.
     enum SlotKind : int { kLocked = 0, kOpen = 1, kMember = 2 };
     struct Slot {

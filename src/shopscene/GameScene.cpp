@@ -16,6 +16,7 @@
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "net/PivSendData.h"
+#include "production/CPannelSewing.h"
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
 #include "replies/PivCallBack.h"
@@ -335,8 +336,9 @@ void GameScene::tearDownShop() {
     engine::TextureCache::shared().removeUnusedTextures();
     engine::log("BackToMenuScene 666");
 
-    // The next shop takes the theme list afresh.
+    // The next shop takes the theme list and the sewing panel's choices afresh: they belong to this sign-in.
     ThemeItemManager::sharedData()->removeData();
+    CPannelSewing::forgetChoices();
     PivCallBack::removeShardData();
     PivGameData::removesharedData();
     EffectManager::releaseSharedMng();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
+#include "replies/PivCallBack.h"
 #include "social/CCareMng.h"
 
 namespace {
@@ -19,6 +21,12 @@ constexpr const char* kNeverDay = "140101";
 constexpr const char* kNeverVisited = "140101240000";
 constexpr std::size_t kVisitTimeLength = 12;  // yymmddhhmmss
 
+// What the rows' numbers may be: user ids and counts are 32-bit and not negative, a care day is yymmdd.
+constexpr ReplyRange kUserIdRange = ReplyRanges::kCount;
+constexpr ReplyRange kLevelRange{0, PivGameData::kMaxLevel};
+constexpr ReplyRange kDayRange{0, 999'999};
+
+// Member numbers are only compared: junk reads as 0, and beyond 64 bits stops at the largest.
 std::int64_t toInt64(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 10);
 }
@@ -26,6 +34,20 @@ std::int64_t toInt64(const std::string& text) {
 const std::string& field(const FriendListReply::Entry& entry, std::size_t index) {
     static const std::string empty;
     return index < entry.size() ? entry[index] : empty;
+}
+
+// An element as a number in the range; 0 (logged) for one that is absent or no such number.
+int numberAt(const FriendListReply::Entry& entry, std::size_t index, ReplyRange range) {
+    return static_cast<int>(checkedNumberOfText(field(entry, index), range, "friend row").value_or(0));
+}
+bool flagAt(const FriendListReply::Entry& entry, std::size_t index) {
+    return checkedNumberOfText(field(entry, index), ReplyRanges::kInt, "friend row flag") == 1;
+}
+// The user id of a row, without which no record is made.
+std::optional<int> userIdOf(const FriendListReply::Entry& entry) {
+    const auto id = checkedNumberOfText(field(entry, 1), kUserIdRange, "friend row user id");
+    if (!id) engine::log("friend row of member %s left out: no user id", field(entry, 0).c_str());
+    return id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
 }
 
 std::int64_t secondsOf(const std::string& dateTime) {
@@ -165,22 +187,24 @@ void cFriendManager::applyFriendListReply(const FriendListReply& reply) {
     const std::int64_t now = PivUtility::getCurrentTimeSecond();
     PivGameData* state = PivGameData::sharedData();
     for (const FriendListReply::Entry& entry : reply.friends) {
+        const auto userId = userIdOf(entry);
+        if (!userId) continue;
         tFriendInfo* info = newRecord(FriendKind::Friend);
         info->m_memberNo = field(entry, 0);
-        info->m_userID = std::atoi(field(entry, 1).c_str());
-        info->m_level = std::atoi(field(entry, 2).c_str());
+        info->m_userID = *userId;
+        info->m_level = numberAt(entry, 2, kLevelRange);
         // A last visit is twelve digits; anything shorter cannot be read as a time and counts as never.
         info->m_lastVisitTime = field(entry, 5).size() < kVisitTimeLength ? "0" : field(entry, 5);
-        info->m_isFavorite = std::atoi(field(entry, 7).c_str()) == 1;
+        info->m_isFavorite = flagAt(entry, 7);
         info->m_picURL = field(entry, 9);
         info->m_nickName = field(entry, 10);
-        info->m_exp = std::atoi(field(entry, 11).c_str());
-        info->m_isInviteBlocked = std::atoi(field(entry, 12).c_str()) == 1;
-        info->m_isBoth = std::atoi(field(entry, 13).c_str()) == 1;
+        info->m_exp = numberAt(entry, 11, ReplyRanges::kCount);
+        info->m_isInviteBlocked = flagAt(entry, 12);
+        info->m_isBoth = flagAt(entry, 13);
         if (info->m_isFavorite) info->m_kind = FriendKind::Favourite;
 
-        // Care opens the day after the last care (0: never cared).
-        const std::int64_t careDay = toInt64(field(entry, 8));
+        // Care opens the day after the last care (0, or no day at all: never cared).
+        const int careDay = numberAt(entry, 8, kDayRange);
         const std::string careText = careDay == 0 ? kNeverDay : std::to_string(careDay);
         info->m_isCareAvailable = secondsOf(careText + kEndOfDay) < now;
         // The visit reward opens the day after the last visit.
@@ -196,10 +220,12 @@ void cFriendManager::applyFriendListReply(const FriendListReply& reply) {
     if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->fiveRocksFcount(myFriendCount());
     for (const std::string& member : reply.noinvite) messageBlockBySocialID(member);
     for (const FriendListReply::Entry& entry : reply.recommand) {
+        const auto userId = userIdOf(entry);
+        if (!userId) continue;
         tFriendInfo* info = newRecord(FriendKind::Recommended);
         info->m_memberNo = field(entry, 0);
-        info->m_userID = std::atoi(field(entry, 1).c_str());
-        info->m_level = std::atoi(field(entry, 2).c_str());
+        info->m_userID = *userId;
+        info->m_level = numberAt(entry, 2, kLevelRange);
         info->m_picURL = field(entry, 3);
         info->m_nickName = field(entry, 4);
         AddMyFriend(info);
@@ -207,7 +233,7 @@ void cFriendManager::applyFriendListReply(const FriendListReply& reply) {
     for (const FriendListReply::Entry& entry : reply.todayinvite) {
         tFriendInfo* info = newRecord(0);
         info->m_memberNo = field(entry, 0);
-        info->m_inviteCount = std::atoi(field(entry, 1).c_str());
+        info->m_inviteCount = numberAt(entry, 1, ReplyRanges::kCount);
         AddTodayInviteFriend(info);
     }
     WZUserData::sharedWZUserData()->setTodayInvitePersonCount(reply.totalinvitecnt);

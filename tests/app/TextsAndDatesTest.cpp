@@ -206,6 +206,15 @@ TEST(GameRecords, TypedReads) {
     EXPECT_EQ(PivUtility::valueForKeyLongLong("big", record), 9'000'000'000LL);
     EXPECT_EQ(PivUtility::valueForKeyInt("absent", record), 0);
     EXPECT_EQ(PivUtility::valueForKey("absent", record), nullptr);
+    // A number the value cannot hold reads as none, never as a wrapped one.
+    EXPECT_EQ(PivUtility::valueForKeyInt("big", record), 0);
+    record->setString("-2147483649", "below");
+    record->setString("99999999999999999999", "huge");
+    EXPECT_EQ(PivUtility::valueForKeyInt("below", record), 0);
+    EXPECT_EQ(PivUtility::valueForKeyUInt("below", record), 0u);
+    EXPECT_EQ(PivUtility::valueForKeyLongLong("huge", record), 0);
+    record->setString("12 kain", "leading");
+    EXPECT_EQ(PivUtility::valueForKeyInt("leading", record), 12) << "the leading number, as before";
     EXPECT_EQ(PivUtility::valueForKeyInt("two", nullptr), 0);
     EXPECT_EQ(PivUtility::valueForKeyString("two", nullptr), nullptr);
 }

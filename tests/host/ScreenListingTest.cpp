@@ -1,6 +1,9 @@
 // Reading the engine's screen listing, and finding what a script names on it.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "play/ScreenListing.h"
 
 using namespace host;
@@ -53,4 +56,93 @@ TEST(ScreenListing, TheTopmostMatchIsFound) {
     ASSERT_TRUE(findOnScreen(items, "OK"));
     EXPECT_FLOAT_EQ(findOnScreen(items, "OK")->x, 100);
     EXPECT_FALSE(findOnScreen(items, "Tutup"));
+}
+
+// A tap lands on a point of the item that nothing else takes first: on the shop floor another person (the game
+// asks every person under the finger, whichever is drawn on top) or the dirt (cleaned before anyone is asked),
+// and anywhere a button or a person drawn over it. Pictures and labels that take no tap do not count.
+TEST(ScreenListing, ATapLandsWhereNothingElseTakesItFirst) {
+    const ScreenItem clerk{"Node", "person clerk 7 250", 100, 100, 50, 70};
+    const ScreenItem sewer{"Node", "person sewer 2 105", 125, 105, 50, 70};
+    const ScreenItem machine{"Sprite", "Furniture100.png", 100, 100, 60, 60};
+    struct Case {
+        const char* what;
+        std::vector<ScreenItem> items;
+        const char* wanted;
+        std::optional<ScreenItem> cover;  // what takes a tap first; nothing: the centre is free
+    };
+    const ScreenItem behind{"Node", "person customer 3 4", 110, 110, 50, 70};
+    const ScreenItem inFront{"Node", "person customer 3 4", 90, 120, 50, 70};
+    const ScreenItem button{"Button", "Image_UI/phone/btn_menu.png", 110, 120, 40, 40};
+    const ScreenItem dirt{"Sprite", "Image_UI_clean/dirt_1.png", 115, 125, 30, 30};
+    const ScreenItem far{"Node", "person customer 4 10", 300, 100, 50, 70};
+    const Case cases[] = {
+        {"another person behind", {behind, clerk}, "person clerk 7", behind},
+        {"another person in front", {clerk, inFront}, "person clerk 7", inFront},
+        {"a button over it", {clerk, button}, "person clerk 7", button},
+        {"the dirt", {dirt, clerk}, "person clerk 7", dirt},
+        {"a balloon, which takes no tap",
+         {clerk, {"Sprite", "Image_Ani/ani_touch.png", 100, 100, 60, 85}},
+         "person clerk 7",
+         std::nullopt},
+        {"a person in front of a picture", {machine, sewer}, "Furniture100", sewer},
+        {"a person behind a piece of the floor", {sewer, machine, far}, "Furniture100", sewer},
+        {"a person under a panel",
+         {sewer, {"Sprite", "Image_UI_sewing/box.png", 100, 100, 60, 60}},
+         "box",
+         std::nullopt},
+        {"a label on its button",
+         {{"Button", "Image_UI/phone/btn_pink.png", 85, 35, 110, 34}, {"Label", "Konfirmasi", 100, 40, 80, 20}},
+         "Konfirmasi",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const TapPoint tap = tapPointOf(c.items, c.wanted);
+        ASSERT_TRUE(tap.item && tap.point) << c.what;
+        const auto [x, y] = *tap.point;
+        const auto inside = [&](const ScreenItem& item) {
+            return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
+        };
+        EXPECT_TRUE(inside(*tap.item)) << c.what << ": the point leaves the item";
+        if (c.cover)
+            EXPECT_FALSE(inside(*c.cover)) << c.what << ": the point lies on " << c.cover->text;
+        else
+            EXPECT_TRUE(x == tap.item->centreX() && y == tap.item->centreY()) << c.what << ": the centre is free";
+    }
+}
+
+TEST(ScreenListing, APersonCoveredWhollyHasNoTapPointAndTheCoverIsNamed) {
+    const std::vector<ScreenItem> items = {
+        {"Node", "person clerk 7 250", 100, 100, 50, 70},
+        {"Node", "person customer 3 4", 95, 95, 60, 80},
+    };
+    const TapPoint tap = tapPointOf(items, "person clerk 7");
+    ASSERT_TRUE(tap.item);
+    EXPECT_FALSE(tap.point);
+    EXPECT_EQ(tap.cover, "person customer 3 4");
+    ASSERT_TRUE(tap.leastCovered) << "a picture so covered is tapped where the fewest stand";
+    EXPECT_TRUE(tap.leastCovered->first >= 100 && tap.leastCovered->first <= 150);
+    EXPECT_FALSE(tapPointOf(items, "person courier").item);
+
+    const std::vector<ScreenItem> floor = {
+        {"Sprite", "Furniture100.png", 100, 100, 60, 60},
+        {"Node", "person customer 3 4", 95, 95, 70, 70},
+        {"Node", "person customer 5 4", 95, 95, 35, 70},
+    };
+    const TapPoint machine = tapPointOf(floor, "Furniture100");
+    ASSERT_FALSE(machine.point);
+    ASSERT_TRUE(machine.leastCovered);
+    EXPECT_GT(machine.leastCovered->first, 130) << "under one person, not two";
+}
+
+TEST(ScreenListing, ATapAtAPointTakesTheItemSoNamedThatLiesThere) {
+    const std::vector<ScreenItem> items = {
+        {"Sprite", "Manequin/body.png", 100, 100, 40, 80},
+        {"Sprite", "Manequin/body.png", 200, 100, 40, 80},
+    };
+    const auto left = tapPointOf(items, "body", std::pair{120.f, 140.f});
+    ASSERT_TRUE(left.item && left.point);
+    EXPECT_FLOAT_EQ(left.point->first, 120);
+    EXPECT_FLOAT_EQ(tapPointOf(items, "body").point->first, 220) << "without a point, the top one";
+    EXPECT_FALSE(tapPointOf(items, "body", std::pair{170.f, 140.f}).item);
 }

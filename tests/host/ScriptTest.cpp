@@ -22,6 +22,7 @@ TEST(Script, GoodLinesMeanTheirCommand) {
         {"tap 120 45.5", {Verb::TapAt, {120, 45.5f}, ""}},
         {"tap \"Mulai\"", {Verb::TapText, {}, "Mulai"}},
         {"tap \"Pot bunga\"", {Verb::TapText, {}, "Pot bunga"}},
+        {"tap \"Furniture100\" 120 45.5", {Verb::TapText, {120, 45.5f}, "Furniture100"}},
         {"expect \"Ketukan: 1\"", {Verb::Expect, {}, "Ketukan: 1"}},
         {"expect \"say \\\"hi\\\" \\\\ bye\"", {Verb::Expect, {}, "say \"hi\" \\ bye"}},
         {"drag 10 20 30 -40", {Verb::Drag, {10, 20, 30, -40}, ""}},
@@ -77,6 +78,7 @@ TEST(Script, BadLinesAreRefusedWithAReason) {
         {"tap 10 20 30", "expected: tap X Y"},
         {"tap Mulai", "expected: tap X Y"},
         {"tap \"Mulai\" 3", "expected: tap X Y"},
+        {"tap \"Mulai\" 3 y", "'y' is not a number; expected: tap X Y"},
         {"tap \"Mulai", "unterminated"},
         {"tap \"Mu\"lai", "closing quote"},
         {"expect Mulai", "must be quoted"},
@@ -114,7 +116,7 @@ TEST(Script, AWholeScriptNamesItsFirstBadLine) {
     EXPECT_EQ(host::firstBadLine("wait 1\r\n# a note\n\nexpect \"Mulai\"\n", "s.script"), std::nullopt);
     EXPECT_EQ(host::firstBadLine("", "s.script"), std::nullopt);
     EXPECT_EQ(host::firstBadLine("wait 1\n\ntap 1\nwait x\n", "s.script"),
-              "s.script:3: expected: tap X Y or tap \"TEXT\"\n  tap 1");
+              "s.script:3: expected: tap X Y, tap \"TEXT\" or tap \"TEXT\" X Y\n  tap 1");
     EXPECT_EQ(host::firstBadLine("list\njump", "s.script"), "s.script:2: unknown command 'jump'\n  jump");
 }
 

@@ -366,6 +366,19 @@ TEST_F(Hud, BubblesToggleAndTheXpBubbleClosesThePopularityOne) {
     EXPECT_FALSE(hud.getM_isXPBubbleShown());
 }
 
+// A tap on a gauge of the top bar opens its bubble, as the calls above do.
+TEST_F(Hud, ATapOnTheApOrTheExperienceGaugeOpensItsBubble) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    frame(30);  // the top bar's slide in
+    tap({91, 293});
+    frame(2);
+    EXPECT_TRUE(hud.getM_isAPBubbleShown());
+    tap({91, 307});
+    frame(2);
+    EXPECT_TRUE(hud.getM_isXPBubbleShown());
+}
+
 TEST_F(Hud, TutorialLeavesTheMenuClosed) {
     auto& hud = build();
     hud.hideLoadingUI(false);

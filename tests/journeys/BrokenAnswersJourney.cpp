@@ -25,6 +25,8 @@ using shopjourney::shows;
 constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kServiceUnstable = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
 using shopjourney::kPlantNumber;
+constexpr const char* kThreePieces = "3 set";  // the first count of a sewing card
+constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
 constexpr double kAnswerWithin = 60;  // game seconds
 
 struct AnswerCase {
@@ -109,6 +111,21 @@ protected:
         expectNoSanitizerReport();
     }
 
+    // The panel of the machine whose clerk waits at it; after a sign-in the clerk may still be on the way there.
+    void openTheSewingPanel() {
+        const auto seated = [&] {
+            for (const auto& person : shopjourney::peopleOn(player->list()))
+                if (person.role == "sewer") return person.animation == 105 || person.animation == 285;
+            return false;
+        };
+        for (int step = 0; step < 40 && !seated(); ++step) player->wait(0.5);
+        const auto machine = shopjourney::staffedMachine(player->list());
+        ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+        player->tap(machine->first, machine->second);
+        player->expect("sewing_title");
+        player->wait(1);  // the panel takes no taps while it slides in
+    }
+
     void openMenu(const char* button) {
         player->tap("btn_menu");
         player->wait(0.5);
@@ -151,9 +168,41 @@ public:
         server.faults().breakReply(Service::Game, "batchshopdpset", fault, 1);
         player->tap(455, 25);  // closing the mode saves the layout
     }
+    // Three pieces at the machine whose clerk waits at it: the pieces are made about ten seconds later, and only
+    // then is the production reported, with the action points it spent.
+    void sewThreePieces(const ReplyFault& fault) {
+        openTheSewingPanel();
+        player->tap("box_mishin");
+        player->expect(kThreePieces);
+        player->wait(1);
+        server.faults().breakReply(Service::Game, "product", fault, 1);
+        player->tap(kThreePieces);
+    }
+    // An order accepted and sewn from the tab of accepted orders: that production is reported as it starts.
+    void sewAnOrder(const ReplyFault& fault) {
+        player->tap(kOrderButton);
+        player->expect("Terima");
+        player->wait(1);  // the panel slides in
+        player->tap("Terima");
+        player->expect("Mohon produksi dengan meja jahit!");
+        player->tap(462, 302);  // the order panel's close button
+        player->wait(1.5);
+        // The next orders ask over the floor, which takes no taps meanwhile: they are turned down.
+        for (int order = 0; order < 4 && player->sees("Tolak"); ++order) {
+            player->wait(1);
+            player->tap("Tolak");
+            player->wait(1);
+        }
+        openTheSewingPanel();
+        player->tap("mannequin_tab07");
+        player->expect("Produksi");
+        player->wait(0.5);
+        server.faults().breakReply(Service::Game, "product", fault, 1);
+        player->tap("Produksi");
+    }
     // The flows that pay nothing: an accepted order and the load of a friend's shop.
     void acceptAnOrder(const ReplyFault& fault) {
-        player->tap("Image_UI_main/phone/order.png");
+        player->tap(kOrderButton);
         player->expect("Terima");
         player->wait(1);  // the panel slides in
         server.faults().breakReply(Service::Game, "receiveorder", fault, 1);
@@ -277,6 +326,8 @@ INSTANTIATE_TEST_SUITE_P(EachFlow, BrokenPurchaseAnswers,
                                            FlowCase{"DecorationBuy", &BrokenAnswers::buyAPlant, true},
                                            FlowCase{"DecorationSave", &BrokenAnswers::saveAMovedPlant, false},
                                            FlowCase{"Order", &BrokenAnswers::acceptAnOrder, false},
+                                           FlowCase{"Sewing", &BrokenAnswers::sewThreePieces, true},
+                                           FlowCase{"SewingAnOrder", &BrokenAnswers::sewAnOrder, true},
                                            FlowCase{"FriendVisit", &BrokenAnswers::visitAFriend, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

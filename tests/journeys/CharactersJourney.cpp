@@ -91,29 +91,6 @@ protected:
             stock += (licence ? ",[" : "[") + std::to_string(licence) + ",5]";
         return stock + "]";
     }
-    // A point of the person that nothing else takes first: no dirt (a tap on it cleans it, for ten gold as well),
-    // no button and nobody else.
-    static std::pair<float, float> tapPointOn(const Person& person, const std::vector<ScreenItem>& items) {
-        const auto people = peopleOn(items);
-        auto covered = [&](float x, float y) {
-            for (const auto& item : items) {
-                const bool inside = x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
-                if (inside && (item.kind == "Button" || item.text.find("Image_UI_clean/") != std::string::npos))
-                    return true;
-            }
-            for (const auto& other : people)
-                if (other.slot != person.slot && x >= other.item.x && x <= other.item.x + other.item.width &&
-                    y >= other.item.y && y <= other.item.y + other.item.height)
-                    return true;
-            return false;
-        };
-        for (const float fy : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f})
-            for (const float fx : {0.5f, 0.3f, 0.7f}) {
-                const float x = person.item.x + fx * person.item.width, y = person.item.y + fy * person.item.height;
-                if (!covered(x, y)) return {x, y};
-            }
-        return {person.item.centreX(), person.item.centreY()};
-    }
     static bool carries(const Person& person) {
         const int a = std::abs(person.animation);
         return (a >= 30 && a <= 34) || (a >= 60 && a <= 64) || a == 110;
@@ -278,7 +255,7 @@ TEST_F(Characters, ADressedMannequinIsRatedForGoldAndAPieceTakenOffIsBroughtAgai
     const auto body = firstMannequin(player->list());
     ASSERT_TRUE(body) << "no mannequin on the floor";
     ASSERT_TRUE(clothesOnTheMannequin(player->list()).empty());
-    player->tap(body->centreX(), body->centreY());
+    player->tap(*body);
     player->expect("mannequin_title");
     player->wait(1);
     // A top, shoes and a bag of the everyday set (licences 0, 2 and 3).
@@ -401,8 +378,7 @@ TEST_F(Characters, ASlackingClerkTappedApologisesForTenGoldAndOneCaughtAtAnother
             continue;
         }
         const int paidBefore = paidTaps();
-        const auto [x, y] = tapPointOn(*caught, player->list());
-        player->tap(x, y);
+        player->tap(caught->item);
         // The clerk answers, cutting its gag short: a bow for the paid gags, "why" for the others. (The paid tap's
         // report holds the screen until the server answers.)
         bool answered = false, asked = false;

@@ -496,7 +496,7 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
                              std::hypot(machine->centreX() - 240, machine->centreY() - 160)))
             machine = item;
     ASSERT_TRUE(machine);
-    player->tap(machine->centreX(), machine->centreY());
+    player->tap(*machine);
     player->expect("sewing_title");
     player->wait(1);
     player->tap("btn_x");
@@ -903,7 +903,7 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
 
     const auto machine = player->find("FurnitureIcon100");
     ASSERT_TRUE(machine);
-    player->tap(machine->centreX(), machine->centreY());
+    player->tap(*machine);
     player->expect("Konfirmasi");  // the sewing slots are used up
     player->tap("Konfirmasi");
     player->wait(1);
@@ -1067,7 +1067,7 @@ TEST_F(RestoredMannequin, IsDressedUnderTheRecordTheLayoutSaveGaveIt) {
     player->expect("tip");
     auto body = rightmostMannequin();
     ASSERT_TRUE(body);
-    player->tap(body->centreX(), body->centreY());
+    player->tap(*body);
     player->expect("btn_keep");
     player->tap("btn_keep");
     player->tap(455, 25);
@@ -1100,7 +1100,7 @@ TEST_F(RestoredMannequin, IsDressedUnderTheRecordTheLayoutSaveGaveIt) {
 
     body = rightmostMannequin();
     ASSERT_TRUE(body);
-    player->tap(body->centreX(), body->centreY());
+    player->tap(*body);
     player->expect("mannequin_title");
     player->wait(1);
     player->tap("mannequin_tab01");

@@ -346,7 +346,7 @@ TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSit
     startEstablished();
     const auto machine = shopjourney::staffedMachine(player->list());
     ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-    player->tap(machine->first, machine->second);
+    player->tap(*machine);
     player->expect("sewing_title");
     player->wait(1);
     player->tap("box_mishin");

@@ -9,7 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -63,6 +66,30 @@ std::string failureOf(Call call) {
     return {};
 }
 
+int portOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+// What a new socket meets at the loopback port: whether a connection is taken, and whether the port is free to bind.
+struct PortState {
+    bool answers = false, free = false;
+};
+PortState portState(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const auto* at = reinterpret_cast<const sockaddr*>(&address);
+    PortState state;
+    const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+    state.answers = ::connect(client, at, sizeof address) == 0;
+    ::close(client);
+    const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    state.free = ::bind(other, at, sizeof address) == 0;
+    ::close(other);
+    return state;
+}
+
 class Driver : public ::testing::Test {
 protected:
     GameServer server;
@@ -82,6 +109,20 @@ TEST_F(Driver, ServerStateIsReadAndItsClockMovesOnCommand) {
     EXPECT_EQ(server.clock().now(), after) << "the clock goes on by itself";
 
     EXPECT_EQ(server.waitForRequest("makeloginkey", std::chrono::milliseconds{50}), std::nullopt);
+}
+
+TEST_F(Driver, StoppedServersRefuseConnectionsKeepTheirPortsAndComeBackOnThem) {
+    const std::vector<std::string> urls = {server.local().gameBaseUrl(), server.local().platformBaseUrl(),
+                                           server.local().contentBaseUrl()};
+    server.stop();
+    for (const auto& url : urls) {
+        const PortState stopped = portState(portOf(url));
+        EXPECT_FALSE(stopped.answers) << url << " answers while stopped";
+        EXPECT_FALSE(stopped.free) << url << " is free for another server while stopped";
+    }
+    server.start();
+    EXPECT_EQ(server.local().gameBaseUrl(), urls[0]);
+    for (const auto& url : urls) EXPECT_TRUE(portState(portOf(url)).answers) << url << " does not answer again";
 }
 
 TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
@@ -185,6 +226,39 @@ TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
     EXPECT_EQ(excused.size(), 2u) << journey::describeFaults(excused);
     EXPECT_EQ(journey::layoutFaults(items, {.frame = "btn_missing"}).size(), 1u) << "a frame not shown is a fault";
     EXPECT_EQ(journey::layoutFaults(items, {}).size(), 2u) << "the whole window: the far icon and the corner are in it";
+}
+
+// Tabs, category buttons and the other pictures that a panel hit-tests itself are compared as its buttons are: a
+// caption on its own plate is one widget, a caption reaching over the next tab is not.
+TEST(ScreenLayout, PicturesTestedByHandMayNotOverlapOtherTappableWidgets) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_ShopDeco/phone/furniture_tab_main_00.png\t19\t259\t50\t18\n"
+        "Sprite\tImage_UI_ShopDeco/phone/furniture_tab_main_01.png\t60\t259\t50\t18\n"  // over the first caption
+        "Sprite\tImage_UI_ShopDeco/phone/btn_menu_on.png\t6\t224\t46\t26\n"
+        "Sprite\tImage_UI_ShopDeco/phone/btn_menu_5.png\t15\t226\t28\t22\n"    // its icon
+        "Sprite\tImage_UI_ShopDeco/phone/btn_menu_off.png\t40\t224\t46\t26\n"  // over the first category
+        "Sprite\tImage_UI/phone/main_line.png\t0\t240\t470\t20\n"              // drawn only: under both
+        "Sprite\tImage_UI_license/phone/label_hire.png\t180\t90\t60\t60\n"     // a badge, unlike the staff slot's
+        "Button\tImage_UI/phone/btn_pink.png\t200\t100\t90\t30\n"
+        "Button\tImage_UI/phone/btn_ok.png\t210\t105\t40\t20\n");  // a button inside a button
+    const auto faults = journey::layoutFaults(items, {.frame = "main_back"});
+    const auto named = [&](const std::string& first, const std::string& second) {
+        return std::ranges::count_if(faults, [&](const std::string& f) {
+            return f.find(first) != std::string::npos && f.find(second) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(faults.size(), 4u) << journey::describeFaults(faults);
+    EXPECT_EQ(named("furniture_tab_main_00.png", "furniture_tab_main_01.png"), 1);
+    EXPECT_EQ(named("btn_menu_on.png", "btn_menu_off.png"), 1);
+    EXPECT_EQ(named("btn_menu_5.png", "btn_menu_off.png"), 1) << "the first icon reaches the second plate";
+    EXPECT_EQ(named("btn_pink.png", "btn_ok.png"), 1);
+    EXPECT_EQ(named("main_line.png", ""), 0) << "a picture that takes no tap is not compared";
+    EXPECT_EQ(named("label_hire.png", ""), 0) << "nor one named as a tapped one of another folder";
+
+    const auto excused = journey::layoutFaults(
+        items, {.frame = "main_back", .exceptions = {{"furniture_tab_main_01", "a tab reaching over the first"}}});
+    EXPECT_EQ(excused.size(), 3u) << journey::describeFaults(excused);
 }
 
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {

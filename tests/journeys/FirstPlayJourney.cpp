@@ -292,24 +292,6 @@ bool waitForClerk(Player& player, bool (*test)(std::optional<int>), double secon
 }
 
 // A point of the sewing machine that no one stands over.
-std::optional<std::pair<float, float>> machineBesideTheClerk(Player& player) {
-    const auto items = player.list();
-    const auto people = shopjourney::peopleOn(items);
-    for (const auto& item : items) {
-        if (!item.isNamed("Furniture100.png")) continue;
-        for (float fy : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f})
-            for (float fx : {0.5f, 0.3f, 0.7f, 0.15f, 0.85f}) {
-                const float x = item.x + fx * item.width, y = item.y + fy * item.height;
-                bool covered = false;
-                for (const auto& person : people)
-                    covered |= x >= person.item.x && x <= person.item.x + person.item.width && y >= person.item.y &&
-                               y <= person.item.y + person.item.height;
-                if (!covered) return std::pair{x, y};
-            }
-    }
-    return std::nullopt;
-}
-
 // A clerk who dozes off refuses the machine; once awake again the same tap opens the sewing panel, and the step
 // goes on.
 TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
@@ -326,18 +308,18 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     player.expect(firstExpectAfter("# Step 3:"));
     ASSERT_TRUE(waitForClerk(player, dozing, 90)) << "the clerk never dozed off";
     // A tap on the dozing clerk would only wake it: the machine is tapped beside it.
-    const auto machine = machineBesideTheClerk(player);
-    ASSERT_TRUE(machine) << "no part of the machine is free of people" << shownAt(player);
-    player.tap(machine->first, machine->second);
+    const auto machine = player.find("Furniture100.png");
+    ASSERT_TRUE(machine) << "no machine on the floor" << shownAt(player);
+    player.tap(*machine);
     const bool refused = waitForText(
         player,
         {"Sedang proses produksi~", "Mesin jahit tidak bisa beroperasi jika tidak ada karyawan untuk mesin jahit."});
     ASSERT_TRUE(refused) << "the machine did not refuse; the screen shows" << shownAt(player);
-    EXPECT_FALSE(player.sees("Image_UI_sewing/phone/sewing_title.png"));
+    EXPECT_FALSE(player.sees(kSewingTitle));
     player.tap("Konfirmasi");
     ASSERT_TRUE(waitForClerk(player, waitingAtTheMachine, 40)) << "the clerk did not come back to the machine";
-    player.tap(265, 160);
-    player.expect("Image_UI_sewing/phone/sewing_title.png");
+    player.tap(*machine);
+    player.expect(kSewingTitle);
     player.wait(1);
     player.tap(79, 50);
     player.tap("1 set");

@@ -418,7 +418,7 @@ TEST_F(FloorSaleRefusals, ASaleThatIsRefusedPaysNothingAndTheHangerScreenAndTheM
     for (const journey::ScreenItem& item : player->list())
         if (item.isNamed(kMannequinBody) && (!body || item.centreX() > body->centreX())) body = item;
     ASSERT_TRUE(body) << "no mannequin on the floor";
-    player->tap(body->centreX(), body->centreY());
+    player->tap(*body);
     player->expect("mannequin_title");
     player->wait(1);
     EXPECT_EQ(sellFirstCard({"NOT_ENOUGH_CASH", [this] { setShop("cash", "0"); }}), "NOT_ENOUGH_CASH");

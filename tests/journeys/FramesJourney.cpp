@@ -1,15 +1,18 @@
 // Every panel that the HUD and its menus open, with each of its tabs and pages, on a new, an established and the
 // largest account: each screen is shot into the build folder ("frame-screenshots") for a look, and checked from the
 // screen listing: what is drawn over the panel's frame picture stays inside it, every text fits its box, and no two
-// buttons overlap.
+// tappable widgets overlap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ShopJourneySupport.h"
@@ -24,7 +27,8 @@ using journey::LayoutCheck;
 using journey::LayoutException;
 using journey::Player;
 
-// A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2".
+// A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2";
+// "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -46,6 +50,17 @@ const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the
 const LayoutException kQuestArrow{"quest_icon_arrow_top", "the quest's arrow points at the tab it names"};
 const LayoutException kSetBack{"btn_back", "the way back to the sets stands on the header line, over the set's box"};
 const LayoutException kSetName{"Koleksi Kasual 1", "the set's name is the title of its box, on its top edge"};
+const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and its gauge open the same bubble"};
+const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
+const LayoutException kCircleUnderQuests{"Image_UI_ShopDeco/phone/btn_x.png",
+                                         "the quest icons stay over the floor in edit mode, over the circle's left"};
+
+// The HUD over the shop floor: everything from its menu button on.
+const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
+// A bubble of the top bar, up to the profile picture drawn after it.
+const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
+// The edit mode over the floor: everything from its popularity bar on.
+const LayoutCheck kEditMode{.exceptions = {kParkedQuest, kCircleUnderQuests}, .from = "top_R"};
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
@@ -99,12 +114,17 @@ protected:
     void tap(const Tap& where) {
         const auto comma = where.find(',');
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4)
+        if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
             player->drag(x1, y1, x2, y2);
-        else if (comma != std::string::npos && where.find_first_not_of("0123456789.,") == std::string::npos)
+        } else if (where.starts_with("piece ")) {
+            const auto piece = player->find(where.substr(6));
+            if (!piece) throw journey::PlayerError("no " + where.substr(6) + " on the shop floor");
+            player->tap(piece->centreX(), piece->y + piece->height / 3);
+        } else if (comma != std::string::npos && where.find_first_not_of("0123456789.,") == std::string::npos) {
             player->tap(std::stof(where.substr(0, comma)), std::stof(where.substr(comma + 1)));
-        else
+        } else {
             player->tap(where);
+        }
         player->wait(1);
     }
 
@@ -180,7 +200,8 @@ std::vector<Panel> hudPanels(Account account) {
           {"licences-bottoms", {"mannequin_tab02"}, fullScreen({kQuestArrow})},
           {"licences-dresses", {"mannequin_tab03"}, fullScreen({kQuestArrow})},
           {"licences-shoes", {"mannequin_tab04"}, fullScreen({kQuestArrow})},
-          {"licences-accessories", {"mannequin_tab05"}, fullScreen({kQuestArrow})}},
+          {"licences-accessories", {"mannequin_tab05"}, fullScreen({kQuestArrow})},
+          {"licences-sorting", {"item_select"}, fullScreen({kQuestArrow})}},
          {"btn_x"}},
         // The hiring tabs open from the first open slot; closing a hiring tab goes back to the staff.
         {{"btn_menu", "menu_4"},
@@ -188,6 +209,17 @@ std::vector<Panel> hudPanels(Account account) {
           {"staff-hire-friends", toTheFirstOpenSlot, fullScreen()},
           {"staff-hire-people", {"Orang"}, fullScreen()}},
          {"btn_x", "btn_x"}},
+        // The dressing room of the first staff card, its seven kinds of clothes and the wardrobe.
+        {{"btn_menu", "menu_4", "shop"},
+         {{"dressing", {}, fullScreen({kSameGauge})},
+          {"dressing-2", {"menu_1"}, fullScreen({kSameGauge})},
+          {"dressing-3", {"menu_2"}, fullScreen({kSameGauge})},
+          {"dressing-4", {"menu_3"}, fullScreen({kSameGauge})},
+          {"dressing-5", {"menu_4"}, fullScreen({kSameGauge})},
+          {"dressing-6", {"menu_5"}, fullScreen({kSameGauge})},
+          {"dressing-7", {"menu_6"}, fullScreen({kSameGauge})},
+          {"dressing-wardrobe", {"character_tab_02"}, fullScreen({kSameGauge})}},
+         {"btn_x"}},
         // The map of cities, the sets of the first city, and its first set.
         {{"btn_menu", "menu_5"},
          {{"collection", {}, fullScreen()},
@@ -197,14 +229,40 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_6"},
          {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},
          {"btn_x"}},
+        {{"btn_menu", "menu_6"},
+         {{"options-account", {"Atur akun"}, {.frame = "popup_main"}}},
+         {"Konfirmasi", "btn_x"}},
+        {{"btn_menu", "menu_6"}, {{"options-photo", {"Foto"}, {.from = "view_center"}}}, {"Batal"}},
+        // Each tab, and each category button of a tab that has them.
         {{"btn_menu", "menu_8", "menu_9"},
          {{"decoration-furniture", {}, fullScreen()},
+          {"decoration-furniture-2", {"btn_menu_6"}, fullScreen()},
+          {"decoration-furniture-3", {"btn_menu_7"}, fullScreen()},
+          {"decoration-furniture-4", {"btn_menu_8"}, fullScreen()},
           {"decoration-floors", {"furniture_tab_main_01"}, fullScreen()},
+          {"decoration-floors-2", {"btn_menu_1"}, fullScreen()},
+          {"decoration-floors-3", {"btn_menu_2"}, fullScreen()},
+          {"decoration-floors-4", {"btn_menu_3"}, fullScreen()},
+          {"decoration-floors-5", {"btn_menu_4"}, fullScreen()},
           {"decoration-themes", {"furniture_tab_main_02"}, fullScreen()},
+          {"decoration-theme", {"theme_banner_l"}, fullScreen()},
           {"decoration-extension", {"furniture_tab_main_03"}, fullScreen()},
           {"decoration-functional", {"furniture_tab_main_04"}, fullScreen()},
-          {"decoration-owned", {"furniture_tab_main_05"}, fullScreen()}},
+          {"decoration-functional-2", {"btn_menu_2"}, fullScreen()},
+          {"decoration-owned", {"furniture_tab_main_05"}, fullScreen()},
+          {"decoration-owned-2", {"btn_menu_1"}, fullScreen()},
+          {"decoration-owned-3", {"btn_menu_2"}, fullScreen()},
+          {"decoration-owned-4", {"btn_menu_3"}, fullScreen()},
+          {"decoration-owned-5", {"btn_menu_4"}, fullScreen()},
+          {"decoration-owned-6", {"btn_menu_5"}, fullScreen()},
+          {"decoration-owned-7", {"btn_menu_6"}, fullScreen()},
+          {"decoration-owned-8", {"btn_menu_7"}, fullScreen()},
+          {"decoration-owned-9", {"btn_menu_8"}, fullScreen()}},
          {"btn_x"}},
+        // The shop edit mode over the floor, and a piece picked up in it with its circle of buttons.
+        {{"btn_menu", "menu_8", "menu_10"},
+         {{"shop-edit", {}, kEditMode}, {"shop-edit-piece", {"piece Furniture3304"}, kEditMode}},
+         {"btn_furnish", "455,25"}},
         {{"btn_menu", "menu_0"},
          {{"currency-gold", {}, fullScreen()},
           {"currency-action-points", {"goldcash_sub_03"}, fullScreen()},
@@ -218,27 +276,71 @@ std::vector<Panel> hudPanels(Account account) {
          {"btn_close"}},
         {{"order"}, {{"orders-received", {}, fullScreen()}, {"orders-placed", {"124,267"}, fullScreen()}}, {"btn_x"}},
         {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
+        // The HUD over the shop floor, its menu and the shop mode's choice; the top bar's bubbles, each of which a
+        // second tap closes, and its money, which opens the currency panel.
+        {{}, {{"hud", {}, kHud}}, {}},
+        {{"btn_menu"},
+         {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, {.from = "menu_back"}}},
+         {"240,160"}},
+        {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
+        {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
+        {{}, {{"hud-popularity", {"51,277"}, kBubble}}, {"51,277"}},
+        {{"icon_cash"}, {{"currency-cash", {}, fullScreen()}}, {"btn_x"}},
+        // The second quest of the quest list, a story quest on every account, in its window.
+        {{"25,163"}, {{"quest", {}, {.frame = "quest_board"}}}, {"btn_close"}},
     };
     if (account != Account::New) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
     return panels;
 }
 
-TEST_F(PanelFrames, NewAccount) {
-    enter(Account::New);
-    for (const auto& panel : hudPanels(Account::New)) visit(panel);
+// The panels go through in four groups, each a game of its own, so that one test stays short on a loaded machine;
+// a panel belongs to a group by the first word of its first screen's name, and whatever no group names is the HUD's.
+enum class Group { Menus, CollectionAndOptions, Decoration, Hud };
+
+bool inGroup(const Panel& panel, Group group) {
+    const std::string& name = panel.screens.front().name;
+    const std::string word = name.substr(0, name.find('-'));
+    const auto of = [&](std::initializer_list<const char*> words) {
+        return std::find(words.begin(), words.end(), word) != words.end();
+    };
+    const bool menus = of({"materials", "licences", "staff", "dressing"});
+    const bool collection = of({"collection", "options"});
+    const bool decoration = of({"decoration", "shop"});
+    switch (group) {
+        case Group::Menus: return menus;
+        case Group::CollectionAndOptions: return collection;
+        case Group::Decoration: return decoration;
+        case Group::Hud: return !menus && !collection && !decoration;
+    }
+    return false;
+}
+
+class PanelGroup : public PanelFrames, public ::testing::WithParamInterface<std::tuple<Account, Group>> {};
+
+TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
+    const auto [account, group] = GetParam();
+    enter(account);
+    int visited = 0;
+    for (const auto& panel : hudPanels(account)) {
+        if (!inGroup(panel, group)) continue;
+        visit(panel);
+        ++visited;
+    }
+    EXPECT_GT(visited, 0) << "a group with no panel";
     player->finish();
 }
 
-TEST_F(PanelFrames, EstablishedAccount) {
-    enter(Account::Established);
-    for (const auto& panel : hudPanels(Account::Established)) visit(panel);
-    player->finish();
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>& info) {
+    static constexpr const char* kGroups[] = {"Menus", "CollectionAndOptions", "Decoration", "Hud"};
+    std::string account = nameOf(std::get<0>(info.param));
+    account[0] = static_cast<char>(account[0] - 'a' + 'A');
+    return account + "Account" + kGroups[static_cast<int>(std::get<1>(info.param))];
 }
 
-TEST_F(PanelFrames, LargestAccount) {
-    enter(Account::Largest);
-    for (const auto& panel : hudPanels(Account::Largest)) visit(panel);
-    player->finish();
-}
+INSTANTIATE_TEST_SUITE_P(PanelFrames, PanelGroup,
+                         ::testing::Combine(::testing::Values(Account::New, Account::Established, Account::Largest),
+                                            ::testing::Values(Group::Menus, Group::CollectionAndOptions,
+                                                              Group::Decoration, Group::Hud)),
+                         caseName);
 
 }  // namespace

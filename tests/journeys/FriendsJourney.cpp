@@ -229,8 +229,8 @@ TEST_F(Friends, TheTakingsOverTheOwnHangersStayAtHomeDuringAVisit) {
     player->expect(kVisitBar);
     waitLoaded(*player);
     EXPECT_FALSE(player->sees(kTakings)) << "the own shop's takings hang over Sari's shop";
-    player->tap(icon->centreX(), icon->centreY());
-    player->wait(3);  // a ring would fill in 2 s
+    player->tap(icon->centreX(), icon->centreY());  // where the own takings stood: nothing of them is here
+    player->wait(3);                                // a ring would fill in 2 s
     EXPECT_TRUE(server.requestsOf("updatesimul").empty()) << "the takings were collected from Sari's shop";
 
     player->tap(kHomeButton);
@@ -254,7 +254,7 @@ TEST_F(Friends, CareFillsTheGaugeShowsTheOwnPictureAndIsOfferedOnceADay) {
     const auto clear = std::find_if(bubbles.begin(), bubbles.end(),
                                     [](const ScreenItem& b) { return b.centreY() > 90 && b.centreX() < 380; });
     ASSERT_NE(clear, bubbles.end());
-    player->tap(clear->centreX(), clear->centreY());
+    player->tap(*clear);
     player->expect("care_gauge");
     player->wait(1.5);
     EXPECT_FALSE(player->sees("care_gauge")) << "the gauge is full after about a second";
@@ -308,7 +308,7 @@ TEST_F(Friends, AFriendAddedFromTheProfileFindsTheHelpersBubbleAtHome) {
     const auto clear = std::find_if(bubbles.begin(), bubbles.end(),
                                     [](const ScreenItem& b) { return b.centreY() > 90 && b.centreX() < 380; });
     ASSERT_NE(clear, bubbles.end());
-    visitor->tap(clear->centreX(), clear->centreY());
+    visitor->tap(*clear);
     visitor->expect(kHelperBubble);
     visitor->finish();
 
@@ -574,7 +574,7 @@ TEST_F(Friends, DeletingAHelperFromTheirBubblesProfileKeepsTheShopsOwner) {
     // Sari's picture on her bubble.
     const auto sari = player->find("310001");
     ASSERT_TRUE(sari) << "Sari's bubble shows her picture";
-    player->tap(sari->centreX(), sari->centreY());
+    player->tap(*sari);
     player->expect("Hapus teman");
     player->expect("Kunjungi toko teman");
     player->tap("Hapus teman");
@@ -715,7 +715,7 @@ TEST_F(Friends, AnOrderPlacedInAFriendsShopIsSewnAndSentByThatFriendAndArrivesAt
     owner->wait(1);
     const auto machine = shopjourney::staffedMachine(owner->list());
     ASSERT_TRUE(machine) << "no sewing clerk on the friend's floor";
-    owner->tap(machine->first, machine->second);
+    owner->tap(*machine);
     owner->expect("sewing_title");
     owner->wait(1);
     owner->tap("mannequin_tab07");

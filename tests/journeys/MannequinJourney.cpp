@@ -51,7 +51,7 @@ protected:
     void openMannequin() {
         const auto body = firstMannequin(player->list());
         ASSERT_TRUE(body) << "no mannequin on the floor";
-        player->tap(body->centreX(), body->centreY());
+        player->tap(*body);
         player->expect(kPanelTitle);
         player->wait(1);  // the panel slides in
     }

@@ -443,7 +443,7 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
 
     const auto machine = shopjourney::staffedMachine(player->list());
     ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-    player->tap(machine->first, machine->second);
+    player->tap(*machine);
     player->expect("sewing_title");
     player->wait(1);
     player->tap("mannequin_tab07");  // the accepted orders
@@ -481,6 +481,88 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
     player->expect("Image_UI/phone/puls_gold.png");
     player->expect("Image_UI/phone/puls_xp.png");
     EXPECT_GE(account("gold"), gold + reward);
+}
+
+// The pick-up courier is called as soon as an order's sewing starts, so he can stand in the shop while the clothes
+// are still being sewn: until they are made he is handed nothing, and once they are, he takes them as ever.
+TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesItOnceItIsMade) {
+    enterCleanShop([this] {
+        // The first received order is left to accept, and a copy of it stands made already, so that its pick-up
+        // courier waits in the shop before the sewing starts.
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
+            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
+        transaction.execute(
+            "UPDATE shops SET state = json_insert(state, '$.orders[#]', json_set(json_extract(state, '$.orders[0]'), "
+            "'$.row[0]', 990, '$.row[1]', '3', '$.row[9]', '0')) "
+            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
+        transaction.commit();
+    });
+    // The received orders made and not yet sent off, as the server holds them.
+    const auto unsent = [this] {
+        return server
+            .queryInteger(
+                "SELECT count(*) FROM shops, json_each(shops.state, '$.orders') AS o WHERE "
+                "json_extract(o.value, '$.placed') = 0 AND json_extract(o.value, '$.row[1]') = '3' AND "
+                "json_extract(o.value, '$.row[9]') = '0' AND " +
+                std::string(shopjourney::kPlayersShop))
+            .value_or(-1);
+    };
+    player->tap(kOrderButton);
+    player->expect("Terima");
+    player->wait(1);
+    player->tap("Terima");
+    ASSERT_TRUE(server.waitForRequest("receiveorder"));
+    player->expect("Mohon produksi dengan meja jahit!");
+    player->tap(462, 302);
+    player->expect(kOrderButton);
+    ASSERT_TRUE(waitForCourier(*player, 65, 40)) << "no pick-up courier comes for the order made before";
+
+    const auto machine = shopjourney::staffedMachine(player->list());
+    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
+    player->tap(machine->first, machine->second);
+    player->expect("sewing_title");
+    player->wait(1);
+    player->tap("mannequin_tab07");  // the accepted orders
+    player->expect("Produksi");
+    player->wait(0.5);
+    player->tap("Produksi");
+    ASSERT_TRUE(server.waitForRequest("product"));
+    EXPECT_EQ(unsent(), 2);
+
+    // The clerk answers (125), sews (25) and shows the finished clothes (120) before sitting idle again.
+    const auto sewing = [this] {
+        for (const auto& person : shopjourney::peopleOn(player->list()))
+            if (const int a = std::abs(person.animation); person.role == "sewer" && (a == 25 || a == 125 || a == 120))
+                return true;
+        return false;
+    };
+    player->wait(0.5);
+    int taps = 0;
+    for (; taps < 3 && sewing(); ++taps) {
+        const auto courier = courierIn(player->list(), 65);
+        ASSERT_TRUE(courier) << "the pick-up courier left while the order was sewn";
+        player->tap(*courier);  // where no customer takes the tap in his place
+        player->wait(1);
+        EXPECT_FALSE(player->sees("Kirim semua")) << "the courier was handed the order before it was sewn";
+    }
+    ASSERT_GT(taps, 0) << "no clerk sews the order";
+    EXPECT_TRUE(server.requestsOf("confirmcomplete").empty());
+    EXPECT_EQ(unsent(), 2) << "the server paid for an order still being sewn";
+
+    for (int i = 0; i < 40 && sewing(); ++i) player->wait(0.5);
+    ASSERT_FALSE(sewing()) << "the order is never made";
+    player->wait(1);
+    const auto courier = courierIn(player->list(), 65);
+    ASSERT_TRUE(courier) << "the pick-up courier left without the order";
+    const std::int64_t gold = account("gold");
+    const auto sent = shopjourney::answerCourier(*player, server, *courier, "Kirim semua");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(shopjourney::pairOf(*sent, "type").value_or(""), "receive");
+    // Both orders go with him, and the server pays for them.
+    EXPECT_EQ(unsent(), 0) << shopjourney::pairOf(*sent, "order_ids").value_or("");
+    EXPECT_GT(account("gold"), gold);
 }
 
 }  // namespace

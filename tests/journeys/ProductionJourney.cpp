@@ -158,18 +158,9 @@ protected:
     }
     // Opens the sewing panel at the machine the sewing clerk sits at (the machine nearest to the clerk).
     bool openSewing() {
-        const auto items = player->list();
-        std::optional<ScreenItem> clerk, machine;
-        for (const auto& person : shopjourney::peopleOn(items))
-            if (person.role == "sewer") clerk = person.item;
-        if (!clerk) return false;
-        const auto away = [&](const ScreenItem& m) {
-            return std::hypot(m.centreX() - clerk->centreX(), m.centreY() - clerk->centreY());
-        };
-        for (const auto& item : items)
-            if (item.isNamed("Furniture100.png") && (!machine || away(item) < away(*machine))) machine = item;
+        const auto machine = shopjourney::staffedMachine(player->list());
         if (!machine) return false;
-        player->tap(machine->centreX(), machine->centreY());
+        player->tap(*machine);
         player->expect("sewing_title");
         // The panel takes no taps while it slides in.
         player->wait(1);

@@ -152,12 +152,12 @@ protected:
 
     // The game server goes away for a moment: its popup leads to the title, which signs in again once it is back.
     void returnToTheTitleAndBack() {
-        server.local().stop();
+        server.stop();
         for (int waited = 0; waited < 120 && !player->sees(kServerLost); ++waited) player->wait(1);
         ASSERT_TRUE(player->sees(kServerLost)) << "the lost server was not noticed";
         player->tap("Konfirmasi");
         player->wait(3);
-        server.local().start();
+        server.start();
         for (int step = 0; step < 120 && !player->sees("btn_menu"); ++step) {
             player->wait(1);
             if (player->sees("Konfirmasi")) player->tap("Konfirmasi");

@@ -94,12 +94,10 @@ inline std::optional<std::string> pairOf(const server::RecordedRequest& request,
     return std::nullopt;
 }
 
-// The machine nearest the sewing clerk (the one the clerk sits at), and a point of it that no one but that
-// clerk stands over (a tap on a clerk at work goes through).
-inline std::optional<std::pair<float, float>> staffedMachine(const std::vector<journey::ScreenItem>& items) {
-    const auto people = peopleOn(items);
+// The machine nearest the sewing clerk: the one the clerk sits at.
+inline std::optional<journey::ScreenItem> staffedMachine(const std::vector<journey::ScreenItem>& items) {
     std::optional<journey::ScreenItem> clerk;
-    for (const auto& person : people)
+    for (const auto& person : peopleOn(items))
         if (person.role == "sewer") clerk = person.item;
     if (!clerk) return std::nullopt;
     std::optional<journey::ScreenItem> nearest;
@@ -109,17 +107,7 @@ inline std::optional<std::pair<float, float>> staffedMachine(const std::vector<j
         const float dx = item.centreX() - clerk->centreX(), dy = item.centreY() - clerk->centreY();
         if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = item;
     }
-    if (!nearest) return std::nullopt;
-    for (const float dy : {0.f, 8.f, -8.f, 16.f, -16.f})
-        for (const float dx : {0.f, -10.f, 10.f, -18.f, 18.f}) {
-            const float x = nearest->centreX() + dx, y = nearest->centreY() + dy;
-            bool covered = false;
-            for (const auto& person : people)
-                covered |= person.role != "sewer" && x >= person.item.x && x <= person.item.x + person.item.width &&
-                           y >= person.item.y && y <= person.item.y + person.item.height;
-            if (!covered) return std::pair{x, y};
-        }
-    return std::pair{nearest->centreX(), nearest->centreY()};  // most taps on people go through as well
+    return nearest;
 }
 
 // The first sign-in of the day greets the player with the attendance card and its notices; they are taken, as a

@@ -1,9 +1,5 @@
 // The running shop as its player meets it: people already inside when it opens, the map under the finger, the
 // dirt of a long absence, the takings of the time away, a restart, and a server that goes away during play.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,28 +14,6 @@ namespace {
 
 constexpr const char* kFloorTile = "Furniture21200.png";
 
-// Keeps a stopped service's port taken without listening on it, so that a connection is refused and no server of a
-// test running beside this one can start on that port and answer the game in its place.
-class HeldPort {
-public:
-    explicit HeldPort(const std::string& baseUrl) : m_socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const int reuse = 1;
-        ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1))));
-        m_held = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~HeldPort() { ::close(m_socket); }
-    HeldPort(const HeldPort&) = delete;
-    HeldPort& operator=(const HeldPort&) = delete;
-    bool held() const { return m_held; }
-
-private:
-    int m_socket;
-    bool m_held = false;
-};
 constexpr const char* kFromLevelFour = "Bisa digunakan mulai dari level 4";
 constexpr const char* kServerLost = "Sambungan ke server game terputus. Masuk ke layar log in.";
 constexpr const char* kTitleMessage = "Intro/phone/login_mg_";  // the title scene's status line
@@ -381,9 +355,7 @@ TEST_F(ShopRun, ComingBackFromTheBackgroundAsksForTheShopAgain) {
 
 TEST_F(ShopRun, AServerLostDuringPlayShowsItsPopupOnceAndLeadsToTheTitle) {
     enter();
-    server.local().stop();  // the next report of a sale finds nobody listening
-    const HeldPort held(server.local().gameBaseUrl());
-    ASSERT_TRUE(held.held()) << "another server took the game port";
+    server.stop();  // the next report of a sale finds nobody listening
     auto popups = [this] {
         int shown = 0;
         for (const auto& item : player->list()) shown += item.text == kServerLost;
@@ -410,7 +382,7 @@ TEST_F(ShopRun, AServerLostDuringPlayShowsItsPopupOnceAndLeadsToTheTitle) {
     EXPECT_TRUE(title) << "the shop stays after popup 55";
 
     // The server comes back where it was: the title signs in again and the shop loads once more.
-    server.local().start();
+    server.start();
     for (int step = 0; step < 120 && !player->sees("btn_menu"); ++step) {
         player->wait(1);
         if (player->sees("Konfirmasi")) player->tap("Konfirmasi");

@@ -32,32 +32,12 @@ std::optional<Person> sewer(const std::vector<ScreenItem>& items) {
     return std::nullopt;
 }
 
-// The machine nearest the sewing clerk: the one the clerk sits at.
-std::optional<ScreenItem> staffedMachine(const std::vector<ScreenItem>& items) {
-    const auto clerk = sewer(items);
-    if (!clerk) return std::nullopt;
-    std::optional<ScreenItem> nearest;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& item : items) {
-        if (!item.isNamed(kMachine)) continue;
-        const float d = distance(item.centreX(), item.centreY(), clerk->item.centreX(), clerk->item.centreY());
-        if (d < best) best = d, nearest = item;
-    }
-    return nearest;
-}
-
-// A machine in the open part of the screen with nobody standing over its centre.
+// A machine in the open part of the screen other than `except`.
 std::optional<ScreenItem> freeStandingMachine(const std::vector<ScreenItem>& items, const ScreenItem& except) {
-    const auto people = peopleOn(items);
     for (const auto& item : items) {
         if (!item.isNamed(kMachine) || (item.x == except.x && item.y == except.y)) continue;
         const float x = item.centreX(), y = item.centreY();
-        if (x < 80 || x > 400 || y < 70 || y > 240) continue;
-        bool covered = false;
-        for (const auto& person : people)
-            covered |= x >= person.item.x && x <= person.item.x + person.item.width && y >= person.item.y &&
-                       y <= person.item.y + person.item.height;
-        if (!covered) return item;
+        if (x >= 80 && x <= 400 && y >= 70 && y <= 240) return item;
     }
     return std::nullopt;
 }
@@ -108,7 +88,7 @@ protected:
     void openCountsAtTheStaffedMachine() {
         const auto machine = staffedMachine(player->list());
         ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-        player->tap(machine->centreX(), machine->centreY());
+        player->tap(*machine);
         player->expect(kPanelTitle);
         // The panel takes no taps while it slides in, nor the counts while they open.
         player->wait(1);
@@ -126,7 +106,7 @@ TEST_F(Sewing, ThreePiecesSpendTheirPointsAreReportedAfterAboutTenSecondsAndTheC
 
     // A machine without a clerk of its own says so and opens nothing.
     if (const auto other = freeStandingMachine(items, *machine)) {
-        player->tap(other->centreX(), other->centreY());
+        player->tap(*other);
         player->expect(kNoClerk);
         EXPECT_FALSE(player->sees(kPanelTitle));
         player->tap("Konfirmasi");
@@ -181,7 +161,7 @@ TEST_F(Sewing, ThreePiecesSpendTheirPointsAreReportedAfterAboutTenSecondsAndTheC
     EXPECT_TRUE(back) << "the clerk did not come back to the machine";
     // Back at its machine the clerk takes work again.
     if (const auto again = staffedMachine(player->list())) {
-        player->tap(again->centreX(), again->centreY());
+        player->tap(*again);
         player->expect(kPanelTitle);
         player->wait(1);
         player->tap("btn_x");

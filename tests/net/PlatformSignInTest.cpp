@@ -60,6 +60,25 @@ TEST_F(PlatformSignIn, OnlyACodeSentByTheServerClearsTheKey) {
     EXPECT_EQ(store().getTempKey(), "");
 }
 
+// A code, state or flag that is no whole 32-bit number is no success and changes nothing it names.
+TEST_F(PlatformSignIn, NumbersThatAreNoNumbersAreNotTaken) {
+    ASSERT_EQ(store().saveMainKey("main-key-of-twenty!!"), 1);
+    store().setMemberValue(1);
+    for (const char* code : {"x", "0x", "4294967296", ""}) {
+        SCOPED_TRACE(code);
+        reply(std::string(R"({"code":")") + code + R"(","mode":"cchklogin","data":["K7",5,0]})");
+        EXPECT_EQ(store().getMemberValue(), 1) << "a refusal is not read as a login";
+        EXPECT_EQ(store().checkKey(), 1) << "an unreadable code is no code the server sent";
+    }
+    for (const char* flag : {"4294967297", "1x"}) {
+        reply(std::string(R"({"code":0,"mode":"cchklogin","data":["K8",5,)") + flag + "]}");
+        EXPECT_EQ(store().getMemberValue(), 1) << flag;
+    }
+    PMPManagerAndroid::getInstance()->setLaunchingState(1);
+    reply(R"({"code":0,"mode":"cchkservice","data":4294967298,"info"})");
+    EXPECT_EQ(PMPManagerAndroid::getInstance()->getLaunchingState(), 0) << "an unreadable state is no state";
+}
+
 TEST_F(PlatformSignIn, ModeWordsAndEscapesReadAsTheServerWritesThem) {
     EXPECT_EQ(PMP::pivSsl::getMode("cprofileMore"), PMP::pivSsl::kGetProfile);
     EXPECT_EQ(PMP::pivSsl::getMode("cfriends"), PMP::pivSsl::kGetFriends);

@@ -2,7 +2,13 @@
 // what each answer leaves on screen, and that every refusal gives the book back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string_view>
+
 #include "../replies/LoadReplyTestSupport.h"
+#include "../ui/ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
@@ -198,6 +204,55 @@ TEST_F(LicenceBook, ALevelUpTakesTheThreeMaterialsAndTheTopLevelGrantsTheItLicen
     EXPECT_EQ(m_inventory->countOf(6), 0);
 }
 
+// The experience a learn or a level-up shows is the reply's count; a value that is no count shows none.
+TEST_F(LicenceBook, TheExperienceShownIsTheRepliesCountAndNothingElse) {
+    // The figure of the result popup, read from its visible digit pictures.
+    const auto shownExp = [](engine::Node& book) {
+        std::string digits;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+            if (!node.isVisible()) return;
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) {
+                const std::string& name = sprite->sourceName();
+                const auto at = name.rfind("xp_");
+                if (at != std::string::npos && at + 3 < name.size() && std::isdigit(name[at + 3]))
+                    digits += name[at + 3];
+            }
+            for (const auto& child : node.getChildren()) walk(*child);
+        };
+        walk(book);
+        return digits;
+    };
+    struct Case {
+        loadtest::Value sent;
+        const char* shown;
+    };
+    const Case cases[] = {{"20", "20"}, {25, "25"}, {"99999999999", "0"}, {"-3", "0"}, {"2x", "0"}, {nullptr, "0"}};
+    GameSceneLicenses& book = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        book.setAddLicense(kFirst, false);
+        book.setM_Popup_State(GameSceneLicenses::kPopupNone);
+        auto learnt = loadtest::ok("addlicense",
+                                   loadtest::Map{{"getexp", c.sent}, {"checklevel", loadtest::List{4000, 30, 350, 7}}});
+        loadtest::callBack().callBackAddLicense(learnt.get());
+        ASSERT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupLearn);
+        EXPECT_EQ(shownExp(book), c.shown) << "learnt";
+        frame(30);
+        book.onBtnPiv();
+
+        hold({1, 6, 10});
+        ASSERT_TRUE(m_inventory->setLvLicense(kFirst));
+        auto levelled = loadtest::ok(
+            "mlevelup",
+            loadtest::Map{{"exp", c.sent}, {"new_license", -1}, {"checklevel", loadtest::List{4000, 30, 350, 7}}});
+        loadtest::callBack().callBackMaterialLevelUp(levelled.get());
+        ASSERT_EQ(book.getM_Popup_State(), GameSceneLicenses::kPopupLevelUp);
+        EXPECT_EQ(shownExp(book), c.shown) << "levelled";
+        frame(30);
+        book.onBtnPiv();
+    }
+}
+
 TEST_F(LicenceBook, ALevelUpTapThatSendsNothingLeavesTheButtonsWorking) {
     GameSceneLicenses::acquireLicenseWithNum(kFirst, 1);
     hold({1, 6, 10});
@@ -363,6 +418,30 @@ TEST_F(LicenceBook, TheScratchListTakesAtMostFourEntriesOfTheViewAndTheCounterAd
     // Near the end fewer are left; the counter goes on adding.
     EXPECT_EQ(book.getCurrentLicenseNum(int(view->count()) - 2), 6);
     EXPECT_EQ(book.scratchList()->objectAt(0), view->objectAt(view->count() - 2));
+}
+
+// The sort selector opens on a tap, showing the other three views, and a second tap on the same place closes it
+// again; choosing an entry changes nothing.
+TEST_F(LicenceBook, ASecondTapOnTheSortSelectorClosesItAgain) {
+    open();
+    const auto shown = [](std::string_view name) {
+        const auto items = uitest::listScreen();
+        return std::ranges::count_if(items, [&](const journey::ScreenItem& item) { return item.isNamed(name); });
+    };
+    const auto closed = uitest::listScreen();
+    const auto selector =
+        std::ranges::find_if(closed, [](const journey::ScreenItem& item) { return item.isNamed("item_select"); });
+    ASSERT_NE(selector, closed.end());
+    const engine::Point at{selector->centreX(), selector->centreY()};
+    tap(at);
+    frame(2);
+    EXPECT_EQ(shown("item_select"), 0);
+    EXPECT_EQ(shown("item_select_down"), 1);
+    EXPECT_EQ(shown("select_list") + shown("select_list_bottom"), 3);
+    tap(at);
+    frame(2);
+    EXPECT_EQ(shown("item_select"), 1) << "the open selector closes on a second tap";
+    EXPECT_EQ(shown("item_select_down") + shown("select_list") + shown("select_list_bottom"), 0);
 }
 
 }  // namespace

@@ -64,14 +64,19 @@ TEST_F(Materials, OnlyOneLevelUpChoiceAtATime) {
 }
 
 TEST_F(Materials, CatalogueAndPriceLookups) {
-    writeTable("MTRLData.plist",
-               {material(0, "kosong", "0"), material(1, "benang", "0.5"), material(3, "kain", "0.4")});
+    writeTable("MTRLData.plist", {material(0, "kosong", "0"), material(1, "benang", "0.5"), material(3, "kain", "0.4"),
+                                  Row{{"m_cd", "4"}, {"m_nm", "renda"}, {"ImageName", "../../../x"}, {"pb", "0.4"}},
+                                  Row{{"m_cd", "5"}, {"m_nm", "pita"}, {"ImageName", "/etc/x"}, {"pb", "0.4"}}});
     writeTable("MtrlItemSprice.plist", {{{"level", "1"}, {"buyGold", "100"}, {"buyCash", "5"}},
                                         {{"level", "2"}, {"buyGold", "120"}, {"buyCash", "5"}}});
     loadTables();
     EXPECT_EQ(CmtrlItem::getName(3)->text(), "kain");
     EXPECT_EQ(CmtrlItem::getUrl(3)->text(), "mtrl_kain");
     EXPECT_EQ(CmtrlItem::getName(77), nullptr);
+    // A picture name that would leave the material pictures' folder names no picture; the material stays.
+    EXPECT_EQ(CmtrlItem::getName(4)->text(), "renda");
+    EXPECT_EQ(CmtrlItem::getImageName(4), nullptr);
+    EXPECT_EQ(CmtrlItem::getUrl(5), nullptr);
     EXPECT_EQ(CmtrlItem::getGold(2)->text(), "120");
     EXPECT_EQ(CmtrlItem::getCash(1)->text(), "5");
     EXPECT_EQ(CmtrlItem::getGold(61), nullptr);

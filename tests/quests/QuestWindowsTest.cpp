@@ -232,6 +232,28 @@ TEST_F(QuestWindows, AQuestButtonShownAgainIsOnTheSceneAgain) {
     quests().HideMenuQuestDial(0);
 }
 
+// A story quest's icon comes from its table row; a name that would leave the quest pictures' folder is not loaded,
+// and the button shows the plain NPC icon.
+TEST_F(QuestWindows, AStoryIconNamedOutsideTheQuestFolderGivesThePlainIcon) {
+    struct Case {
+        const char* icon;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"icon_story2.png", "Image_UI_Quest/icon_story2.png"},
+        {"../Image_UI/phone/btn_x.png", "Image_UI_Quest/icon_npc_01.png"},
+        {"/Image_UI/phone/btn_x.png", "Image_UI_Quest/icon_npc_01.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon);
+        give(2, QUEST_KIND_STAFF_HIRED, 0, 1).story_iconimg = c.icon;
+        auto button = engine::make<UIMenuQuest>(2);
+        ASSERT_TRUE(button->getQuestButton());
+        EXPECT_TRUE(button->getQuestButton()->sourceName().ends_with(c.shown))
+            << button->getQuestButton()->sourceName();
+    }
+}
+
 TEST(LevelUpCarousel, PagesOfFourWrapAround) {
     using P = std::pair<int, int>;
     EXPECT_EQ(CLevelUpNewItem::pageRange(0, 3), (P{0, 3}));

@@ -119,6 +119,39 @@ TEST_F(MoneyReplies, AnAbsentOrImpossibleTotalLeavesTheOneHeld) {
     }
 }
 
+// An analytics reward of gold, cash or hearts is a count: a negative amount, one beyond 32 bits or one that would
+// carry the gold past what it holds gives nothing.
+TEST_F(MoneyReplies, AnAnalyticsRewardOfMoneyIsACount) {
+    enterShop();
+    struct Case {
+        const char* kind;
+        const char* amount;
+        Totals after;
+    };
+    const Totals before{5000, 40, 12};
+    const Case cases[] = {
+        {"1", "2000", {7000, 40, 12}}, {"2", "3", {5000, 43, 12}},
+        {"5", "4", {5000, 40, 16}},    {"1", "-500", before},
+        {"5", "-3", before},           {"2", "-5", before},
+        {"1", "99999999999", before},  {"5", "4294967300", before},
+        {"1", "20x", before},          {"5", "", before},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.amount);
+        hold(before);
+        auto reply =
+            Reply(Map{{"mode", "reward5rocks"}, {"retCode", "0"}, {"rdata", List{"7", c.kind, "0", c.amount}}});
+        PivCallBackSocial::sharedCallBack()->callBackReward5rocks(reply.get());
+        EXPECT_EQ(held().gold, c.after.gold);
+        EXPECT_EQ(held().cash, c.after.cash);
+        EXPECT_EQ(held().hearts, c.after.hearts);
+    }
+    hold({LLONG_MAX - 10, 40, 12});
+    auto past = Reply(Map{{"mode", "reward5rocks"}, {"retCode", "0"}, {"rdata", List{"7", "1", "0", "11"}}});
+    PivCallBackSocial::sharedCallBack()->callBackReward5rocks(past.get());
+    EXPECT_EQ(held().gold, LLONG_MAX - 10) << "gold carried past what it holds";
+}
+
 TEST_F(MoneyReplies, ACityNumberThatNamesNoMallLeavesTheCity) {
     enterShop();
     PivGameData::sharedData()->setM_cityNo(CityType::Multiplex);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../replies/LoadReplyTestSupport.h"
 #include "../replies/ReplyTestSupport.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
@@ -12,6 +13,7 @@
 #include "replies/PivCallBack.h"
 #include "rewards/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -97,6 +99,39 @@ TEST_F(ItemShopReplies, EveryRefusalOfABoxOpeningEndsTheOpening) {
         m_callBack.callBackAddMagicBox(&answer.map);
         EXPECT_FALSE(panel->isOpening());
     }
+}
+
+// A box's prize is told only when the reply names one the game can hold; any other leaves the last prize as it was
+// and shows no prize notice.
+TEST_F(ItemShopReplies, ABoxPrizeIsTakenOnlyWhenItsNumbersAreCounts) {
+    using loadtest::List;
+    struct Case {
+        List prize;
+        bool taken;
+        int kind = 9, value = 9, sub = 9;
+    };
+    const Case cases[] = {
+        {List{"1", "500"}, true, 1, 500, 9},
+        {List{2, 7, 3}, true, 2, 7, 3},
+        {List{"99999999999", "500"}, false},
+        {List{"1", "-5"}, false},
+        {List{"1", "5x"}, false},
+        {List{"1"}, false},
+        {List{"2", "7", "4294967297"}, false},
+    };
+    PivGameData* state = PivGameData::sharedData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        state->setBoxReward(9, 9, 9);
+        PopupManager::sharedManager()->removeAllPopupWindow();
+        auto opened = loadtest::ok("addmagicbox", loadtest::Map{{"box_info", c.prize}});
+        m_callBack.callBackAddMagicBox(opened.get());
+        EXPECT_EQ(PopupManager::sharedManager()->stackSize(), c.taken ? 1u : 0u);
+        EXPECT_EQ(state->getM_boxRewardKind(), c.taken ? c.kind : 9);
+        EXPECT_EQ(state->getM_boxRewardValue(), c.taken ? c.value : 9);
+        EXPECT_EQ(state->getM_boxRewardSub(), c.taken ? c.sub : 9);
+    }
+    PopupManager::sharedManager()->removeAllPopupWindow();
 }
 
 }  // namespace

@@ -162,6 +162,62 @@ TEST_F(DecorationProcedures, ALayoutWithAPieceThePlayerDoesNotOwnIsRefused) {
     EXPECT_EQ(batch(save).text("return"), "OK");
 }
 
+// Every kind of piece a layout carries is owned the same way: each case adds one piece to the stored layout, which
+// is refused unpaid and taken when the same batch buys it.
+TEST_F(DecorationProcedures, EveryKindOfPieceInALayoutMustBeOwned) {
+    struct Case {
+        const char* what;
+        std::string piece;   // the map entry added, or for a tile its code
+        std::string bought;  // the record that pays for it
+    };
+    const auto purchase = [](const char* code, int money) {
+        return std::string(R"({"mode":"purchaseitem","purchase_list":[{"item_cd":")") + code +
+               R"(","trade_type":"1","money_type":")" + std::to_string(money) + R"(","qty":"1"}]},)";
+    };
+    const Case cases[] = {
+        {"a two-tile floor decoration", "[12,33,3312,1,2,0,0]", purchase("3312", 2)},
+        {"a wall decoration", "[6,29,404,4,1,1,0]", purchase("404", 1)},
+        {"a wall", "[6,29,20104,2,1,0,0]", purchase("20104", 1)},
+        {"a hanger", "[12,35,5004,15,2,0,0]", purchase("5004", 1)},
+        {"a fitting room", "[13,36,6004,14,1,0,0]", purchase("6004", 1)},
+        {"a show window", "[6,31,4004,7,2,0,0]", purchase("4004", 1)},
+        {"a sewing machine", "[13,37,100,11,1,0,0]",
+         R"({"mode":"addmachine","item_cd":"100","x":"13","y":"37","money_type":"1"},)"},
+        {"a mannequin", "[6,31,2001,9,1,0,0]",
+         R"({"mode":"addmnq","item_cd":"2001","x":"6","y":"31","money_type":"1"},)"},
+        {"a floor tile", "21204", purchase("21204", 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string layout;
+        if (c.piece.front() == '[') {
+            const std::string furniture = queryText("SELECT json_extract(state, '$.furniture') FROM shops");
+            layout =
+                R"({"mode":"savemap","mapinfo":)" + furniture.substr(0, furniture.size() - 1) + "," + c.piece + "]}";
+        } else {
+            // The first tile laid anew.
+            const std::string tiles = queryText("SELECT json_extract(state, '$.tiles') FROM shops");
+            const auto first = tiles.find(']');
+            ASSERT_NE(first, std::string::npos);
+            const auto code = tiles.rfind(',', first);
+            layout =
+                R"({"mode":"savetile","tileinfo":)" + tiles.substr(0, code + 1) + c.piece + tiles.substr(first) + "}";
+        }
+        const std::string before = queryText("SELECT state FROM shops");
+        EXPECT_EQ(batch(layout).text("return"), "NOT_OWNED_ITEM");
+        EXPECT_TRUE(queryText("SELECT state FROM shops") == before) << "something of a refused batch was stored";
+        EXPECT_EQ(batch(c.bought + layout).text("return"), "OK");
+    }
+    // The ground kinds of the shop's edge cells are no catalogue pieces: nobody owns them, and they refuse nothing.
+    const std::string tiles = queryText("SELECT json_extract(state, '$.tiles') FROM shops");
+    EXPECT_EQ(
+        batch(R"({"mode":"savetile","tileinfo":)" + tiles.substr(0, tiles.size() - 1) + ",[4,35,29]]}").text("return"),
+        "OK");
+    // A machine record out of an inventory that holds none.
+    EXPECT_EQ(batch(R"({"mode":"saveinven2","act":"OUT","type":"1","item_cd":"104","x":"13","y":"38"})").text("return"),
+              "NOT_OWNED_ITEM");
+}
+
 TEST_F(DecorationProcedures, SlotsFollowTheLevelAndABoughtSlotCostsCashUpToTheCap) {
     const auto slots = call("getfslot", {{"user_id", "1"}});
     ASSERT_EQ(slots.text("return"), "OK");

@@ -85,6 +85,29 @@ TEST_F(StaffScreen, AFriendWhoHasLeftTheFriendListMeanwhileIsNotHiredAndTheFrien
     CGameSceneEmployee::m_employeeList = nullptr;
 }
 
+// A member's job is a clerk's or a tailor's; a record whose job is any other text is shown as a clerk.
+TEST_F(StaffScreen, AJobThatIsNeitherAClerksNorATailorsIsAClerks) {
+    WZUserData::sharedWZUserData()->setSocialID("12");
+    WZUserData::sharedWZUserData()->setServerLevel(60);
+    const char* jobs[] = {"1", "0", "2147483649", "-4294967295", "1x", "", "7"};
+    const int read[] = {1, 0, 0, 0, 0, 0, 0};
+    CGameSceneEmployee::m_employeeList = engine::Array::create();
+    for (const char* job : jobs) {
+        auto member = engine::Array::create();
+        for (const char* value : {"12", "Ayu", job, "1^1^^^^^^^^1^22^^^", "0"})
+            member->addObject(engine::String::create(value));
+        CGameSceneEmployee::m_employeeList->addObject(member);
+    }
+    m_shop = addShopScene();
+    auto screen = CGameSceneEmployee::create();
+    screen->setEmployeeList();
+    for (std::size_t i = 0; i < std::size(jobs); ++i) {
+        ASSERT_EQ(screen->slots()[i].kind, CGameSceneEmployee::kMember) << i;
+        EXPECT_EQ(screen->slots()[i].job, read[i]) << jobs[i];
+    }
+    CGameSceneEmployee::m_employeeList = nullptr;
+}
+
 TEST_F(StaffScreen, TheFriendTabShowsFourWholeFriendsAColumnUnderItsHint) {
     for (int i = 0; i < 8; ++i) addFriend(5000 + i, std::to_string(320000 + i), "Teman " + std::to_string(i));
     auto screen = openFriendTab();

@@ -124,6 +124,44 @@ TEST_F(FriendModel, FriendListReplyFillsRecordsAndDailyFlags) {
     EXPECT_NE(requests().back().text.find(R"(["800"])"), std::string::npos) << requests().back().text;
 }
 
+// The rows' numbers are read whole and within what a record holds: a value that is no such number is not taken
+// (a row without a user id cannot be visited and is left out), and never wraps.
+TEST_F(FriendModel, ImpossibleNumbersInFriendRowsAreNotTaken) {
+    FriendListReply reply;
+    auto odd = friendEntry("510", 40, 12, "0", "0", 0);
+    odd[2] = "61";           // above the last level
+    odd[7] = "1x";           // favourite, but not a whole number
+    odd[11] = "2147483648";  // experience beyond 32 bits
+    odd[12] = "-1";
+    odd[13] = "01 ";
+    reply.friends = {odd, friendEntry("511", 41, 3, "0", "0", 5)};
+    for (const char* id : {"4294967337", "", "41x"}) {
+        reply.friends.push_back(friendEntry("512", 0, 3, "0", "0", 5));
+        reply.friends.back()[1] = id;
+    }
+    reply.recommand = {{"600", "-7", "9", "", "Saran"}, {"601", "31", "99999999999", "", "Saran"}};
+    reply.todayinvite = {{"700", "4294967298"}};
+    friends.applyFriendListReply(reply);
+
+    const tFriendInfo* read = friends.GetFriendInfoByMemberNo("510");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->m_userID, 40);
+    EXPECT_EQ(read->m_level, 0);
+    EXPECT_FALSE(read->m_isFavorite);
+    EXPECT_EQ(read->m_kind, FriendKind::Friend);
+    EXPECT_EQ(read->m_exp, 0);
+    EXPECT_FALSE(read->m_isInviteBlocked);
+    EXPECT_FALSE(read->m_isBoth);
+    EXPECT_EQ(friends.GetFriendInfoByMemberNo("511")->m_level, 3);
+    EXPECT_EQ(friends.GetFriendInfoByMemberNo("512"), nullptr) << "a row whose user id is no number";
+    EXPECT_EQ(friends.GetFriendInfoByMemberNo("600"), nullptr);
+    ASSERT_TRUE(friends.GetFriendInfoByUserID(31));
+    EXPECT_EQ(friends.GetFriendInfoByUserID(31)->m_level, 0);
+    ASSERT_EQ(friends.todayInviteList().size(), 1u);
+    EXPECT_EQ(friends.todayInviteList()[0]->m_inviteCount, 0);
+    EXPECT_TRUE(waitForRequests(1));
+}
+
 TEST_F(FriendModel, FriendListAnswerFromTheWireReachesTheModel) {
     // The answer as the server packs it: member numbers as 64-bit integers, other numbers as integers or texts.
     msgpack::sbuffer buffer;

@@ -3,6 +3,11 @@
 #include "ResourcePaths.h"
 #include "server/Database.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
 #include <thread>
 
 namespace journey {
@@ -10,6 +15,29 @@ namespace journey {
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};
+
+int portOf(const std::string& baseUrl) {
+    return std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+}
+
+// A socket bound to the loopback port and never listening: a connection to the port is refused, and a server that
+// starts with a free port is given another. Both this and the services allow the address to be reused, so the
+// services can bind the port again while it is held.
+int holdPort(int port) {
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (held < 0) throw std::runtime_error("cannot make a socket to hold port " + std::to_string(port));
+    const int reuse = 1;
+    ::setsockopt(held, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(held);
+        throw std::runtime_error("another server took the stopped port " + std::to_string(port));
+    }
+    return held;
+}
 
 }  // namespace
 
@@ -25,6 +53,20 @@ GameServer::GameServer(GameServerOptions options)
 
 GameServer::~GameServer() {
     m_server->stop();
+    for (const int held : m_heldPorts) ::close(held);
+}
+
+void GameServer::stop() {
+    m_server->stop();
+    for (const auto& url : {m_server->gameBaseUrl(), m_server->platformBaseUrl(), m_server->contentBaseUrl()})
+        m_heldPorts.push_back(holdPort(portOf(url)));
+}
+
+// The services bind their ports while they are still held, so that no other server finds them free in between.
+void GameServer::start() {
+    m_server->start();
+    for (const int held : m_heldPorts) ::close(held);
+    m_heldPorts.clear();
 }
 
 server::Database& GameServer::database() {

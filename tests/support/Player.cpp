@@ -189,6 +189,13 @@ void Player::tap(float x, float y) {
 void Player::tap(std::string_view text) {
     run("tap", quoted(text));
 }
+void Player::tap(const ScreenItem& item) {
+    if (item.isPerson()) return tap(item.text.substr(0, item.text.rfind(' ')));  // whatever the animation now
+    tap(item.text, item.centreX(), item.centreY());
+}
+void Player::tap(std::string_view text, float x, float y) {
+    run("tap", quoted(text) + " " + number(x) + " " + number(y));
+}
 void Player::expect(std::string_view text) {
     run("expect", quoted(text));
 }
@@ -243,6 +250,10 @@ bool ScreenItem::isNamed(std::string_view wanted) const {
     if (text.size() > wanted.size() && text.starts_with(wanted) && text[wanted.size()] == ' ') return true;
     const std::filesystem::path file(text);
     return file.filename() == wanted || file.stem() == wanted;
+}
+
+bool ScreenItem::isPerson() const {
+    return kind != kLabelKind && text.starts_with(kPersonName);
 }
 
 std::optional<ScreenItem> Player::find(std::string_view text) {

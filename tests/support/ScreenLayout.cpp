@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 namespace journey {
 
@@ -43,6 +45,53 @@ std::string describe(const std::string& name, const Box& box) {
     return "\"" + name + "\"" + numbers;
 }
 
+bool contains(const Box& outer, const Box& inner) {
+    return inside(inner, outer);
+}
+
+// The pictures that their panels hit-test themselves, in a touch handler, rather than as a `Button`: named by the
+// start of their file names, with their folder where another panel draws a picture of that name only to be seen.
+// A tab is its plate and its caption, a category button its plate and its icon.
+constexpr std::string_view kTappedByHand[] = {
+    "furniture_tab_main_0",          // the decoration list's tab captions (the plate only shows the chosen one)
+    "btn_menu_",                     // the decoration list's category buttons: plate and icon
+    "btn_pink_s",                    // the options' switch knobs
+    "thumb_",                        // the collection map's cities
+    "collection_title",              // the collection's title, which goes back to the map
+    "tab_",                          // the staff screen's, the dressing room's and the friend list's tabs
+    "order_sub_",                    // the order panels' tab captions
+    "Image_UI_employee/icon_",       // a staff card's role and dismissal icons
+    "Image_UI_employee/shop",        // a staff card's way to the dressing room
+    "Image_UI_employee/label_hire",  // an open staff slot
+    "icon_gold",                     // the top bar's money, which opens the currency panel
+    "icon_cash",
+    "shopdeco_level_",  // the top bar's popularity, which opens its bubble
+};
+
+bool tappedByHand(const ScreenItem& item) {
+    if (item.kind == kLabelKind) return false;
+    const std::filesystem::path file(item.text);
+    const std::string stem = file.stem().string();
+    const std::string inFolder = file.parent_path().filename().string() + "/" + stem;
+    return std::ranges::any_of(kTappedByHand, [&](std::string_view start) {
+        return (start.find('/') == std::string_view::npos ? stem : inFolder).starts_with(start);
+    });
+}
+
+bool tappable(const ScreenItem& item) {
+    return item.kind == "Button" || tappedByHand(item);
+}
+
+// Two tappable widgets over one another: a tap on the one could be taken by the other. A picture tested by hand
+// that lies wholly inside another tappable one, or holds one wholly, is part of that widget (a caption on its tab's
+// plate, an icon on its card); two `Button`s never are.
+bool clash(const ScreenItem& a, const ScreenItem& b) {
+    const Box boxA = boxOf(a), boxB = boxOf(b);
+    if (!overlap(boxA, boxB)) return false;
+    const bool bothButtons = !tappedByHand(a) && !tappedByHand(b);
+    return bothButtons || !(contains(boxA, boxB) || contains(boxB, boxA));
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -54,16 +103,23 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     std::vector<std::string> faults;
     Box frame{0, 0, kWindowWidth, kWindowHeight};
     std::size_t first = 0;
+    if (!check.from.empty()) {
+        const auto start =
+            std::ranges::find_if(items, [&](const ScreenItem& item) { return item.isNamed(check.from); });
+        if (start == items.end()) return {"the first item \"" + check.from + "\" is not on the screen"};
+        first = std::size_t(start - items.begin());
+    }
     if (!check.frame.empty()) {
-        const auto top = std::find_if(items.rbegin(), items.rend(),
+        const auto top = std::find_if(items.rbegin(), items.rend() - std::ptrdiff_t(first),
                                       [&](const ScreenItem& item) { return item.isNamed(check.frame); });
-        if (top == items.rend()) return {"the frame \"" + check.frame + "\" is not on the screen"};
+        if (top == items.rend() - std::ptrdiff_t(first))
+            return {"the frame \"" + check.frame + "\" is not on the screen"};
         frame = boxOf(*top);
         first = std::size_t(items.rend() - top);  // what is drawn after the frame stands over it
     }
     const std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
 
-    std::vector<const ScreenItem*> buttons;
+    std::vector<const ScreenItem*> tappables;
     for (std::size_t i = first; i < items.size(); ++i) {
         const ScreenItem& item = items[i];
         if (!check.until.empty() && item.isNamed(check.until)) break;
@@ -79,13 +135,13 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                 faults.push_back(describe(item.text, boxOf(item)) + " cuts its text, which needs" +
                                  describe("", letters).substr(2));
         }
-        if (item.kind == "Button") buttons.push_back(&item);
+        if (tappable(item)) tappables.push_back(&item);
     }
-    for (std::size_t a = 0; a < buttons.size(); ++a)
-        for (std::size_t b = a + 1; b < buttons.size(); ++b)
-            if (overlap(boxOf(*buttons[a]), boxOf(*buttons[b])))
-                faults.push_back("the buttons " + describe(buttons[a]->text, boxOf(*buttons[a])) + " and " +
-                                 describe(buttons[b]->text, boxOf(*buttons[b])) + " overlap");
+    for (std::size_t a = 0; a < tappables.size(); ++a)
+        for (std::size_t b = a + 1; b < tappables.size(); ++b)
+            if (clash(*tappables[a], *tappables[b]))
+                faults.push_back("the tappable " + describe(tappables[a]->text, boxOf(*tappables[a])) + " and " +
+                                 describe(tappables[b]->text, boxOf(*tappables[b])) + " overlap");
     return faults;
 }
 

@@ -32,7 +32,7 @@ using server::ValueMap;
 constexpr int kExchangeRate = 2819;
 constexpr int kMoneyGold = 1, kMoneyCash = 2, kMoneyHeart = 3;
 constexpr int kTradeBuy = 1, kTradeSell = 2;
-constexpr int kKindMachine = 0, kKindFloorDecoration = 3, kKindMannequin = 6;
+constexpr int kKindMachine = 0, kKindMannequin = 6;
 constexpr int kPaidInCash = 2, kPaidInHearts = 3;
 constexpr int kObjectMachine = 1, kObjectMannequin = 2;
 constexpr const char* kNotOwned = "NOT_OWNED_ITEM";
@@ -344,39 +344,76 @@ ValueList placedObjects(const shop::Shop& s) {
     return info;
 }
 
-// The one-tile floor decorations of a layout by catalogue number: each stands on the map as one entry.
-std::map<int, int> decorationsOf(const Json::Value& furniture) {
-    std::map<int, int> counts;
-    for (const auto& piece : furniture) {
-        const int code = asNumber(piece[2]);
-        const Item item = itemOf(code);
-        if (item.kind == kKindFloorDecoration && item.tiles == 1) ++counts[code];
-    }
+// --- ownership of what a layout holds ---
+
+using Counts = std::map<int, long long>;
+
+// A catalogue number names a piece that can be owned.
+bool isCatalogued(int code) {
+    return catalogue().count(code) != 0;
+}
+
+// The pieces of a layout by catalogue number: every floor and wall piece of the map (one entry a piece, however
+// many cells it covers) and every floor tile. Cells of the shop's edge carry ground kinds that no one buys; they
+// are no pieces.
+Counts piecesOf(const shop::Shop& s) {
+    Counts counts;
+    for (const Json::Value* list : {&s.furniture, &s.tiles})
+        for (const auto& entry : *list)
+            if (entry.isArray() && entry.size() > 2 && isCatalogued(asNumber(entry[2]))) ++counts[asNumber(entry[2])];
     return counts;
 }
 
-// A layout may hold a floor decoration only as often as the stored layout and the inventory held it, the batch
-// bought it or took it out of the inventory. One more is a piece that was never paid for (its purchase was
-// refused, and the client's floor kept it): the whole batch is refused.
-bool holdsUnownedPieces(const shop::Shop& before, const Decoration& held, const Json::Value& batch,
-                        const Json::Value& furniture) {
-    std::map<int, int> owned = decorationsOf(before.furniture);
+// The machine and mannequin records by catalogue number.
+Counts recordsByItem(const shop::Shop& s) {
+    Counts counts;
+    for (const Json::Value* list : {&s.machines, &s.displays})
+        for (const auto& record : *list) ++counts[asNumber(record["item_cd"])];
+    return counts;
+}
+
+// What a batch brings in on top of what the player had: pieces bought (by the purchase list, or as a new machine
+// or mannequin) and pieces taken out of the inventory.
+Counts broughtBy(const Json::Value& batch) {
+    Counts brought;
     for (const auto& record : batch) {
         if (!record.isObject()) continue;
         const std::string mode = record["mode"].asString();
         if (mode == "purchaseitem") {
             for (const auto& entry : record["purchase_list"])
                 if (asNumber(entry["trade_type"]) == kTradeBuy)
-                    owned[asNumber(entry["item_cd"])] += std::max(0, asNumber(entry["qty"]));
+                    brought[asNumber(entry["item_cd"])] += std::max(0, asNumber(entry["qty"]));
         } else if (mode == "saveinven") {
             for (const auto& change : record["inven_info"])
                 if (change["act"].asString() == "OUT")
-                    owned[asNumber(change["item_cd"])] += std::max(0, asNumber(change["qty"]));
+                    brought[asNumber(change["item_cd"])] += std::max(0, asNumber(change["qty"]));
+        } else if (mode == "addmachine" || mode == "addmnq") {
+            ++brought[asNumber(record["item_cd"])];
         }
     }
-    for (const auto& [code, count] : decorationsOf(furniture))
-        if (count > owned[code] + heldOf(held, code)) return true;
+    return brought;
+}
+
+// True when `after` holds some piece more often than the player owned it: as it stood before, in the inventory, or
+// brought by the batch.
+bool holdsMoreThanOwned(const Counts& after, const Counts& before, const Counts& brought, const Decoration& held) {
+    const auto of = [](const Counts& counts, int code) {
+        const auto found = counts.find(code);
+        return found == counts.end() ? 0LL : found->second;
+    };
+    for (const auto& [code, count] : after)
+        if (count > of(before, code) + of(brought, code) + heldOf(held, code)) return true;
     return false;
+}
+
+// A layout may hold a piece (a floor or wall piece, a tile, a machine or mannequin record) only as often as the
+// player owned it. One more is a piece that was never paid for (its purchase was refused, and the client's floor
+// kept it): the whole batch is refused.
+bool holdsUnownedPieces(const shop::Shop& before, const Decoration& held, const Json::Value& batch,
+                        const shop::Shop& after) {
+    const Counts brought = broughtBy(batch);
+    return holdsMoreThanOwned(piecesOf(after), piecesOf(before), brought, held) ||
+           holdsMoreThanOwned(recordsByItem(after), recordsByItem(before), brought, held);
 }
 
 GameReply batchShopDPSet(const GameRequest& request, ProcedureContext& context) {
@@ -389,7 +426,7 @@ GameReply batchShopDPSet(const GameRequest& request, ProcedureContext& context) 
         const Decoration heldBefore = d;
         for (const auto& record : batch)
             if (record.isObject()) applyRecord(s, d, record);
-        if (holdsUnownedPieces(before, heldBefore, batch, s.furniture)) return GameReply::error(kNotOwned);
+        if (holdsUnownedPieces(before, heldBefore, batch, s)) return GameReply::error(kNotOwned);
     }
     shop::save(context, s);
     saveDecoration(context, s.userId, d);

@@ -1,6 +1,5 @@
 #include "app/title/NoticeData.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "app/PivPlistManager.h"
@@ -27,7 +26,7 @@ NoticeDataManager::NoticeDataManager() {
         NoticeData notice;
         notice.index = static_cast<int>(i);
         const auto readInt = [&](const char* key, int& field) {
-            if (record->objectForKey(key)) field = std::atoi(record->valueForKey(key).c_str());
+            if (record->objectForKey(key)) field = PivUtility::valueForKeyInt(key, record);
         };
         readInt("notice", notice.noticeId);
         readInt("start", notice.startDate);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "net/ServerSettings.h"
 #include "net/pivSaveData.h"
 #include "net/platform/MobilePivCallBack.h"
+#include "replies/PivCallBack.h"
 
 namespace PMP {
 
@@ -195,8 +197,10 @@ void pivSsl::executeMsg(const std::string& reply) {
         }
         if (field == 1 && !codeRead) {
             if (c == ',') {
-                code = std::atoi(collected.c_str());
-                codeRead = true;
+                // A code that is no number is no success, and no code the server sent either.
+                const auto number = checkedNumberOfText(collected, ReplyRanges::kInt, "platform code");
+                code = static_cast<int>(number.value_or(-1));
+                codeRead = number.has_value();
             } else if (c != '"') {
                 collected.push_back(c);
             }
@@ -299,7 +303,11 @@ int pivSsl::changeChrToByte(char c) {
 void pivSsl::recvCheckService(const std::string& data, int code) {
     if (code != 0 || data.size() < 2) return;
     const std::size_t comma = data.find(',', 1);
-    const int state = comma == std::string::npos ? 0 : std::atoi(data.substr(1, comma - 1).c_str());
+    const int state =
+        comma == std::string::npos
+            ? 0
+            : static_cast<int>(
+                  checkedNumberOfText(data.substr(1, comma - 1), ReplyRanges::kInt, "launching state").value_or(0));
     std::string information;
     if (comma != std::string::npos) {
         std::size_t at = comma + 1;
@@ -327,7 +335,9 @@ void pivSsl::recvCheckLogin(const std::string& data, int code) {
                 if (comma > at) values.push_back(data.substr(at, comma - at));
                 at = comma + 1;
             }
-            if (values.size() >= 2) pivSaveData::sharedPivSaveData()->setMemberValue(std::atoi(values[1].c_str()));
+            const auto member =
+                values.size() >= 2 ? checkedNumberOfText(values[1], ReplyRanges::kInt, "member flag") : std::nullopt;
+            if (member) pivSaveData::sharedPivSaveData()->setMemberValue(static_cast<int>(*member));
         }
     }
     if (MobilePivCallBack* receiver = callBack()) receiver->onLogin(nullptr, 0);

@@ -180,6 +180,8 @@ void GameSceneLicenses::GenerateSprites() {
     }
     m_selector = ui::addButton(*m_panel, std::string(kPhone) + "item_select.png", {420, kTabRowY}, nullptr, nullptr, 12,
                                kOverListZ);
+    // Open, the selector's button is hidden under the open image, and a tap on the same place closes it again.
+    if (m_selector) m_selector->setForceTouch();
     m_selectorOpenImage = ui::addPicture(*m_panel, std::string(kPhone) + "item_select_down", {420, kTabRowY},
                                          ui::Anchor::Centre, kOverListZ);
     if (m_selectorOpenImage) m_selectorOpenImage->setVisible(false);

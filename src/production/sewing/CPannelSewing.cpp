@@ -60,6 +60,12 @@ int CPannelSewing::IsButtonState_make() {
     return Clicked_make;
 }
 
+void CPannelSewing::forgetChoices() {
+    m_currentKind = 0;
+    m_currPage = 0;
+    Clicked_make = 0;
+}
+
 CPannelSewing::CPannelSewing() {
     engine::log("CPannelSewing()");
     m_scene = PivUtility::getGameScene();

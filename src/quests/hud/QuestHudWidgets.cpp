@@ -80,7 +80,9 @@ UIMenuQuest::~UIMenuQuest() {
 void UIMenuQuest::createEtc() {
     const QuestData* quest = quests().get_cur_quest(m_nQuestSlot);
     std::string image = std::string(kQuestFolder) + "icon_npc_01.png";
-    if (m_nQuestSlot <= kLastStorySlot && quest && !quest->story_iconimg.empty())
+    // The icon's name comes from the quest table: one that would leave the quest folder is skipped (and logged).
+    if (m_nQuestSlot <= kLastStorySlot && quest && !quest->story_iconimg.empty() &&
+        PivUtility::isSafeFileName(kQuestFolder, quest->story_iconimg))
         image = std::string(kQuestFolder) + quest->story_iconimg;
     m_pQuestBtn = cUIButtonAction::createButton(image.c_str(), "", kCaptionSize, kCaption);
     if (!m_pQuestBtn)

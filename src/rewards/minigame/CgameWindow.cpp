@@ -34,7 +34,7 @@ constexpr float kTabHitWidth = 1.1f, kTabHitHeight = 1.2f;
 
 int categoryOf(const engine::Object* record) {
     auto* dictionary = dynamic_cast<const engine::Dictionary*>(record);
-    return dictionary ? std::atoi(dictionary->valueForKey("Kind").c_str()) : -1;
+    return dictionary ? PivUtility::valueForKeyInt("Kind", dictionary) : -1;
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void CgameWindow::setIcons() {
         if (!item) continue;
         auto icon = engine::make<CodiGameDP>();
         const engine::Point at{11 + 100 * float(i / 2), i % 2 == 0 ? 126.0f : 9.0f};
-        icon->initDP(m_back.get(), at, std::atoi(item->valueForKey("LicenseNum").c_str()));
+        icon->initDP(m_back.get(), at, PivUtility::valueForKeyInt("LicenseNum", item));
         m_pIconList.push_back(icon);
     }
 }

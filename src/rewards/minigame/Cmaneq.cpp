@@ -110,7 +110,7 @@ void Cmaneq::showMannequin() {
     m_sex = vars->user() ? vars->user()->m_sex : 0;
     m_nHeadPose = m_nChestPose = m_nHipPose = 0;
     for (const auto& entry : *vars->CATEGORYINFO) {
-        const int category = std::atoi(text(dynamic_cast<engine::Dictionary*>(entry.get()), "Kind").c_str());
+        const int category = PivUtility::valueForKeyInt("Kind", dynamic_cast<engine::Dictionary*>(entry.get()));
         engine::Array* worn = listAt(vars->m_wornItems.get(), category);
         for (std::size_t i = 0; worn && i < worn->count(); ++i) {
             const std::string pose = text(worn->at<engine::Dictionary>(i), "_POSE");
@@ -135,7 +135,7 @@ void Cmaneq::updateMannequinBitmap() {
         for (std::size_t i = 0; worn && i < worn->count(); ++i) {
             auto* item = worn->at<engine::Dictionary>(i);
             if (!item) continue;
-            const int licence = std::atoi(text(item, "LicenseNum").c_str());
+            const int licence = PivUtility::valueForKeyInt("LicenseNum", item);
             const int code = clothCode(ClicenseData::getSubtypeByLicense(licence), m_nChestPose, m_nHipPose);
             item->setString(getClothTextureName(licence, code), "MQitemBitmap");
         }
@@ -170,7 +170,7 @@ void Cmaneq::indicateMannequinState() {
     bool isTarget[SmainVars::kCategories] = {};
     int upper = -1;  // the first one-piece or top category of the game: only that one of the two is drawn
     for (const auto& entry : *vars->CATEGORYINFO) {
-        const int category = std::atoi(text(dynamic_cast<engine::Dictionary*>(entry.get()), "Kind").c_str());
+        const int category = PivUtility::valueForKeyInt("Kind", dynamic_cast<engine::Dictionary*>(entry.get()));
         if (category < 0 || category >= SmainVars::kCategories) continue;
         isTarget[category] = true;
         if (upper < 0 && (category == SmainVars::kOnePiece || category == SmainVars::kTop)) upper = category;

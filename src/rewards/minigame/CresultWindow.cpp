@@ -109,12 +109,12 @@ void CresultWindow::dressCustomer() {
     if (!vars || !m_character) return;
     for (const auto& entry : *vars->CATEGORYINFO) {
         auto* record = dynamic_cast<engine::Dictionary*>(entry.get());
-        const int category = record ? std::atoi(record->valueForKey("Kind").c_str()) : -1;
+        const int category = record ? PivUtility::valueForKeyInt("Kind", record) : -1;
         auto* worn = category >= 0 ? vars->m_wornItems->at<engine::Array>(std::size_t(category)) : nullptr;
         for (std::size_t i = 0; worn && i < worn->count(); ++i) {
             auto* item = worn->at<engine::Dictionary>(i);
-            if (!item || std::atoi(item->valueForKey("_SUBTYPE").c_str()) == kNotWornSubtype) continue;
-            const int licence = std::atoi(item->valueForKey("LicenseNum").c_str());
+            if (!item || PivUtility::valueForKeyInt("_SUBTYPE", item) == kNotWornSubtype) continue;
+            const int licence = PivUtility::valueForKeyInt("LicenseNum", item);
             engine::Dictionary* row = ClicenseData::recordAt(licence);
             if (!row) continue;
             const int kind = PivUtility::valueForKeyInt("Kind", row);

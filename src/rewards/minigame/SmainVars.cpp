@@ -29,7 +29,7 @@ std::string text(const engine::Dictionary* record, const char* key) {
 }
 
 int number(const engine::Dictionary* record, const char* key) {
-    return std::atoi(text(record, key).c_str());
+    return PivUtility::valueForKeyInt(key, record);
 }
 
 std::vector<std::string> split(const std::string& value) {

@@ -3,6 +3,7 @@
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "characters/GCharacter.h"
+#include "production/CPannelSewing.h"
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
@@ -60,7 +61,11 @@ bool GameSceneTouch::tapPlacedOrderCourier(GCharacter& courier) {
     return true;
 }
 
+// The pick-up courier is called as soon as an order's sewing starts, so he may stand waiting before the clothes
+// are made: while the sewing panel's tab is the order tab and sewing has started he takes nothing. The tab stays
+// as it is once the clothes are made; what comes down is the started flag, when the clerk sits idle again.
 bool GameSceneTouch::tapReceivedOrderCourier(GCharacter& courier) {
+    if (CPannelSewing::m_currentKind == CPannelSewing::kOrderTab && m_scene->getM_isSewingStarted()) return false;
     if (m_scene->getM_isTutorialMode()) {
         CPannelTutorial* tutorial = m_scene->getM_isPannelTutorial();
         if (!tutorial || !tutorial->allowsCourierTap()) return false;

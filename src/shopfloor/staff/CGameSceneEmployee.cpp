@@ -13,6 +13,7 @@
 #include "characters/GCharacter.h"
 #include "characters/avatar/CpivCharacter.h"
 #include "net/PivSendData.h"
+#include "replies/PivCallBack.h"
 #include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/dressing/DressingRules.h"
 #include "shopfloor/staff/CPannelEmployeeDP.h"
@@ -161,7 +162,8 @@ void CGameSceneEmployee::setEmployeeList() {
         slot = Slot{};
         slot.kind = i < members ? kMember : i >= m_limit ? kLocked : kOpen;
         if (slot.kind != kMember) continue;
-        slot.job = std::atoi(text(entry(i), 2).c_str());
+        slot.job = static_cast<int>(
+            checkedNumberOfText(text(entry(i), 2), {kClerkJob, kTailorJob}, "staff job").value_or(kClerkJob));
         slot.siteId = text(entry(i), 0);
         slot.nickname = text(entry(i), 1);
     }
@@ -544,7 +546,7 @@ void CGameSceneEmployee::onStaffCellTap(int code, int slot) {
             return;
         case CPannelEmployeeDP::kMakeClerk:
         case CPannelEmployeeDP::kMakeTailor: {
-            const int job = code == CPannelEmployeeDP::kMakeTailor ? 1 : 0;
+            const int job = code == CPannelEmployeeDP::kMakeTailor ? kTailorJob : kClerkJob;
             Slot& member = m_slots[std::size_t(slot)];
             if (member.job == job) return;
             PivSendData::callSaveStaff(member.siteId, member.nickname, std::to_string(job));

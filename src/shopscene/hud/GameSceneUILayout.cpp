@@ -22,6 +22,7 @@ namespace {
 constexpr const char* kMain = "Image_UI_main/phone/";
 constexpr const char* kTopBubble = "Image_UI_main/phone/top_info_bubble.png";
 constexpr float kStageTextGap = 2;
+constexpr float kBubbleMargin = 4;  // points of a bubble left free on each side of its text
 constexpr const char* kPopularityTexts[5] = {"Jumlah : sangat sedikit", "Jumlah : sedikit", "Jumlah : biasa",
                                              "Jumlah : banyak", "Jumlah : sangat banyak"};
 constexpr engine::Color3B kBubbleText{63, 50, 53};
@@ -193,9 +194,11 @@ void GameSceneUI::initTopMenuIcons() {
         if (width > room && room > 0) m_popularityTexts[stage]->setScaleX(room / width);
     }
     m_expBack = gaugeButton(info, "Image_UI_main/phone/top_info_gauge_bg.png", {55, 37});
+    if (m_expBack) m_expBack->setCallback(this, [this](engine::Object*) { onBtnExpBack(); });
     m_expFill = picture(info, "top_info_gauge_level", {56, 39});
     picture(info, "top_info_icon_level", {48, 37});
     m_apBack = gaugeButton(info, "Image_UI_main/phone/top_info_gauge_bg.png", {55, 23});
+    if (m_apBack) m_apBack->setCallback(this, [this](engine::Object*) { onBtnApBack(); });
     m_apFill = picture(info, "top_info_gauge_ap", {56, 25});
     picture(info, "top_info_ap_icon", {50, 22});
     m_hangerBack = gaugeButton(info, "Image_UI_main/phone/hanger_gauge_bg.png", {200, 35});
@@ -337,6 +340,12 @@ void GameSceneUI::LabelTTFWithPopularity() {
     setOrMake(m_guestsLabel, m_popularityBubble.get(),
               MakeStr("Kunjungan per jam %d orang", int(PivGameData::sharedData()->getGuestMaxNumberPerHour())),
               {53, 21}, 10, kBubbleText, {0.5f, 0}, ZOrder::Top + 1);
+    // The guests of a busy shop make a line wider than the bubble: it is narrowed to fit, as the stage texts are.
+    if (m_guestsLabel && m_popularityBubble) {
+        const float room = widthOf(m_popularityBubble.get()) - 2 * kBubbleMargin;
+        const float width = m_guestsLabel->getContentSize().width;
+        m_guestsLabel->setScaleX(width > room && room > 0 ? room / width : 1.0f);
+    }
     UpdateDecoPointGauge(pop ? float(pop->getPopPointPercent()) : 0);
 }
 

@@ -5,6 +5,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "quests/QuestManager.h"
+#include "replies/PivCallBack.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -46,6 +47,10 @@ const std::string& field(const RankingRow& row, const char* key) {
     static const std::string empty;
     const auto found = row.find(key);
     return found == row.end() ? empty : found->second;
+}
+// A number of the row, 0 for one that is absent or no 32-bit number.
+int rowNumber(const RankingRow& row, const char* key) {
+    return static_cast<int>(checkedNumberOfText(field(row, key), ReplyRanges::kInt, key).value_or(0));
 }
 
 }  // namespace
@@ -97,8 +102,8 @@ void cUIFriendRankingDP::removeSprites() {
 
 void cUIFriendRankingDP::setSpriteVisible() {
     const bool mine = field(*m_row, "social_id") == WZUserData::sharedWZUserData()->getSocialID();
-    const bool male = std::atoi(field(*m_row, "gender").c_str()) != 0;
-    const int position = std::atoi(field(*m_row, "ranking").c_str());
+    const bool male = rowNumber(*m_row, "gender") != 0;
+    const int position = rowNumber(*m_row, "ranking");
     const std::pair<const char*, bool> shown[] = {
         {"box_myinfo", mine},        {"box_friendinfo", !mine},   {"sp_male", male},           {"sp_female", !male},
         {"sp_rank1", position == 1}, {"sp_rank2", position == 2}, {"sp_rank3", position == 3},
@@ -108,8 +113,8 @@ void cUIFriendRankingDP::setSpriteVisible() {
 }
 
 void cUIFriendRankingDP::setUserRankingInfo() {
-    const int position = std::atoi(field(*m_row, "ranking").c_str());
-    const int level = std::atoi(field(*m_row, "level").c_str());
+    const int position = rowNumber(*m_row, "ranking");
+    const int level = rowNumber(*m_row, "level");
     label(*this, makeConstChar("Ranking %d", position), {139, 49}, 12, ui::kBrown, {0.5f, 0.5f});
     label(*this, levelText(level), {118, 29}, 12, kPink, {0, 0.5f});
     label(*this, WZUserData::cutHangle(field(*m_row, "nickname"), kNicknameUnits), {160, 29}, 12, ui::kBrown,

@@ -144,7 +144,8 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : Take
         if (quest) setLableTTFLine(quest->story_quest_subject[0], 35, {350, 300}, kPlainBrown, nullptr, 10);
         m_loadingIcon = engine::make<cPivIcon>();
         // A quest without a story picture shows none.
-        if (quest && !quest->story_image.empty())
+        if (quest && !quest->story_image.empty() &&
+            PivUtility::isSafeFileName("UI_Resources/story_image/", quest->story_image))
             m_storyImage =
                 PivUtility::initPivSpriteJpg(MakeStr("UI_Resources/story_image/%s", quest->story_image.c_str()));
         if (m_storyImage) {

@@ -36,8 +36,8 @@ std::string usageText() {
            "Environment: GLIMORA_DATA_DIR, GLIMORA_GAME_URL, GLIMORA_PLATFORM_URL, GLIMORA_CONTENT_URL,\n"
            "GLIMORA_REQUEST_KEY; a server address that is not set is served by the program itself.\n"
            "Script commands, one a line, coordinates in points (480 x 320, origin lower left):\n"
-           "  wait SECONDS | tap X Y | tap \"TEXT\" | expect \"TEXT\" | drag X1 Y1 X2 Y2 | pinch FACTOR\n"
-           "  type \"TEXT\" | background | foreground | list | screenshot FILE | photo FILE\n"
+           "  wait SECONDS | tap X Y | tap \"TEXT\" | tap \"TEXT\" X Y | expect \"TEXT\" | drag X1 Y1 X2 Y2\n"
+           "  pinch FACTOR | type \"TEXT\" | background | foreground | list | screenshot FILE | photo FILE\n"
            "  reward COUNT \"NAME\" | coupon \"NUMBER\"  (the phone's analytics rewards and coupon numbers)\n";
 }
 

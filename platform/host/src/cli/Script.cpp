@@ -59,6 +59,8 @@ std::optional<float> number(const Word& word) {
     return value;
 }
 
+constexpr const char* kTapUsage = "tap X Y, tap \"TEXT\" or tap \"TEXT\" X Y";
+
 struct VerbShape {
     const char* name;
     int numbers;     // how many numbers follow
@@ -73,7 +75,7 @@ constexpr float kMaxRewardCount = 1'000'000;
 // "tap" has two shapes; the one with a quoted text is chosen by its argument.
 constexpr VerbShape kShapes[] = {
     {"wait", 1, false, Verb::Wait, "wait SECONDS"},
-    {"tap", 2, false, Verb::TapAt, "tap X Y or tap \"TEXT\""},
+    {"tap", 2, false, Verb::TapAt, kTapUsage},
     {"expect", 0, true, Verb::Expect, "expect \"TEXT\""},
     {"drag", 4, false, Verb::Drag, "drag X1 Y1 X2 Y2"},
     {"pinch", 1, false, Verb::Pinch, "pinch FACTOR"},
@@ -100,8 +102,14 @@ ParsedLine parseScriptLine(std::string_view line) {
     if (words[0].quoted) return ScriptError{"a line starts with a command, not a quoted text"};
 
     const std::string& name = words[0].text;
-    if (name == "tap" && words.size() == 2 && words[1].quoted) {
-        return std::optional<Command>{Command{Verb::TapText, {}, words[1].text}};
+    if (name == "tap" && (words.size() == 2 || words.size() == 4) && words[1].quoted) {
+        Command command{Verb::TapText, {}, words[1].text};
+        for (std::size_t n = 2; n < words.size(); ++n) {
+            const auto value = number(words[n]);
+            if (!value) return ScriptError{"'" + words[n].text + "' is not a number; expected: " + kTapUsage};
+            command.numbers.push_back(*value);
+        }
+        return std::optional<Command>{command};
     }
     for (const VerbShape& shape : kShapes) {
         if (name != shape.name) continue;

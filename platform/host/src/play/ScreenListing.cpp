@@ -1,5 +1,6 @@
 #include "play/ScreenListing.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace host {
@@ -15,6 +16,45 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
         start = end + 1;
     }
     return parts;
+}
+
+constexpr std::string_view kPersonName = "person ";
+// The dirt of cleaning, which the shop takes a tap on before it asks the people.
+constexpr std::string_view kDirtFolder = "Image_UI_clean/";
+
+bool contains(const ScreenItem& item, float x, float y) {
+    return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
+}
+
+// Whether `other`, under the finger, takes a tap meant for an item: a button drawn over it; a person or the dirt
+// drawn over it or, when the item lies on the shop floor, anywhere: the floor asks the dirt first, then every
+// person under the finger in an order of its own, and only then its pieces.
+bool takesTapsBefore(const ScreenItem& other, bool drawnOver, bool itemOnTheFloor) {
+    if (other.kind == "Button") return drawnOver;
+    if (isPerson(other) || other.text.starts_with(kDirtFolder)) return drawnOver || itemOnTheFloor;
+    return false;
+}
+
+// Where a tap on an item is tried, as fractions of its width and height: the centre first, then outwards. A
+// person takes a tap anywhere in its box; a picture of the floor only where it is drawn, which is towards its
+// middle, so it is tried there alone.
+const std::vector<std::pair<float, float>>& tryPoints(bool wholeBox) {
+    constexpr float kWhole[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.08f, 0.92f};
+    constexpr float kMiddle[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f};
+    const auto points = [](const auto& steps) {
+        std::vector<std::pair<float, float>> all;
+        for (const float fy : steps)
+            for (const float fx : steps) all.emplace_back(fx, fy);
+        std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+            const auto away = [](const auto& p) {
+                return (p.first - 0.5f) * (p.first - 0.5f) + (p.second - 0.5f) * (p.second - 0.5f);
+            };
+            return away(a) < away(b);
+        });
+        return all;
+    };
+    static const std::vector<std::pair<float, float>> whole = points(kWhole), middle = points(kMiddle);
+    return wholeBox ? whole : middle;
 }
 
 std::optional<float> number(std::string_view text) {
@@ -37,6 +77,10 @@ std::vector<ScreenItem> parseScreenListing(std::string_view listing) {
     return items;
 }
 
+bool isPerson(const ScreenItem& item) {
+    return item.kind != "Label" && item.text.starts_with(kPersonName);
+}
+
 bool itemMatches(const ScreenItem& item, std::string_view wanted) {
     if (wanted.empty()) return false;
     if (item.text == wanted) return true;
@@ -55,6 +99,43 @@ std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std
         if (itemMatches(*it, wanted)) return *it;
     }
     return std::nullopt;
+}
+
+TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
+                    std::optional<std::pair<float, float>> at) {
+    std::size_t target = items.size();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (itemMatches(items[i], wanted) && (!at || contains(items[i], at->first, at->second))) {
+            target = i;
+            break;
+        }
+    }
+    if (target == items.size()) return {};
+    const ScreenItem& item = items[target];
+    // The floor is drawn before the HUD and the panels: a person, or an item drawn before a person, is on it.
+    bool onTheFloor = isPerson(item);
+    for (std::size_t i = target + 1; i < items.size() && !onTheFloor; ++i) onTheFloor = isPerson(items[i]);
+    // What would take a tap at (x, y) before the item: nothing, or the first such item.
+    const auto takenBy = [&](float x, float y) -> const ScreenItem* {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const ScreenItem& other = items[i];
+            if (i == target || !contains(other, x, y)) continue;
+            if (takesTapsBefore(other, i > target, onTheFloor)) return &other;
+        }
+        return nullptr;
+    };
+    TapPoint covered{item, std::nullopt, {}, std::nullopt};
+    int fewest = 0;
+    for (const auto& [fx, fy] : tryPoints(isPerson(item) || !onTheFloor)) {
+        const float x = item.x + fx * item.width, y = item.y + fy * item.height;
+        int over = 0;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            over += i != target && contains(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
+        if (over == 0) return {item, std::pair{x, y}, {}, std::pair{x, y}};
+        if (!covered.leastCovered || over < fewest) covered.leastCovered = std::pair{x, y}, fewest = over;
+    }
+    covered.cover = takenBy(item.centreX(), item.centreY())->text;  // the centre is tried first, so it is taken
+    return covered;
 }
 
 }  // namespace host

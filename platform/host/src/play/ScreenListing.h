@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -27,7 +28,25 @@ std::vector<ScreenItem> parseScreenListing(std::string_view listing);
 // ("person courier").
 bool itemMatches(const ScreenItem& item, std::string_view wanted);
 
+// A person on the shop floor: "person <role> <slot> <animation>".
+bool isPerson(const ScreenItem& item);
+
 // The last match in drawing order: the one on top.
 std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std::string_view wanted);
+
+// Where a tap on what `wanted` names lands, as a player taps where the item is clearly seen: a point of the top
+// item so named (of those that lie at `at`, when given) that nothing else under the finger takes first. That is
+// another person (the shop asks every person under the finger, in an order of its own), the dirt (taken before
+// the people) and, drawn over the item, a button or a person. The centre when it is free, else the free point
+// nearest to it.
+struct TapPoint {
+    std::optional<ScreenItem> item;  // nothing when none shows
+    std::optional<std::pair<float, float>> point;
+    std::string cover;  // when the item shows without a free point: what takes a tap at its centre
+    // The point under the fewest of those (the free one when there is one).
+    std::optional<std::pair<float, float>> leastCovered;
+};
+TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
+                    std::optional<std::pair<float, float>> at = std::nullopt);
 
 }  // namespace host

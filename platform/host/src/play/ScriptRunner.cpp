@@ -69,16 +69,26 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
     return 0;
 }
 
-// The screen is looked at every frame, so that a text shown for a moment is not missed, and each frame looked at
-// is drawn first.
-std::optional<std::pair<float, float>> ScriptRunner::waitForText(const std::string& text) {
+// The screen is looked at once a kLookInterval of game time, each look at a frame drawn first: the game steps
+// every frame meanwhile, and what is read is what a player sees.
+// A person is waited for until nothing stands over it. On a picture of the floor (a machine, a mannequin) people
+// may stand for minutes, and most of them let a tap through: after kCoveredPictureWait it is tapped where the
+// fewest stand, as a player would.
+TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::optional<std::pair<float, float>> at) {
     const double start = m_session.now();
+    std::optional<double> coveredSince;
     while (true) {
         m_session.drawSkippedFrame();
-        if (const auto item = findOnScreen(m_session.screen(), text)) {
-            return std::pair{item->centreX(), item->centreY()};
+        TapPoint seen = tapPointOf(m_session.screen(), text, at);
+        if (seen.item && (seen.point || !forTap)) return seen;
+        if (seen.item && !isPerson(*seen.item)) {
+            if (!coveredSince) coveredSince = m_session.now();
+            if (m_session.now() - *coveredSince >= kCoveredPictureWait) {
+                seen.point = seen.leastCovered;
+                return seen;
+            }
         }
-        if (m_session.now() - start >= kTextWaitSeconds || !m_session.frame()) return std::nullopt;
+        if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) return seen;
     }
 }
 
@@ -91,14 +101,22 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.touchUp(0, n[0], n[1]);
             return std::nullopt;
         case Verb::TapText: {
-            const auto at = waitForText(command.text);
-            if (!at) return "nothing shows \"" + command.text + "\" after 60 game seconds";
-            m_session.touchDown(0, at->first, at->second);
-            m_session.touchUp(0, at->first, at->second);
+            std::optional<std::pair<float, float>> at;
+            if (n.size() == 2) at = std::pair{n[0], n[1]};
+            const TapPoint seen = waitForText(command.text, true, at);
+            if (!seen.item)
+                return "nothing shows \"" + command.text + "\"" + (at ? " there" : "") + " after 60 game seconds";
+            if (!seen.point)
+                return "\"" + command.text + "\" shows, but \"" + seen.cover +
+                       "\" stands over it, taking every tap, for 60 game seconds";
+            const auto [x, y] = *seen.point;
+            m_session.touchDown(0, x, y);
+            m_session.touchUp(0, x, y);
             return std::nullopt;
         }
         case Verb::Expect:
-            if (!waitForText(command.text)) return "expected \"" + command.text + "\" within 60 game seconds";
+            if (!waitForText(command.text, false).item)
+                return "expected \"" + command.text + "\" within 60 game seconds";
             return std::nullopt;
         case Verb::Drag:
             m_session.touchDown(0, n[0], n[1]);

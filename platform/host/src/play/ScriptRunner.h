@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/Script.h"
+#include "play/ScreenListing.h"
 
 namespace host {
 
@@ -18,6 +19,10 @@ class ScriptRunner {
 public:
     // How long `tap "TEXT"` and `expect "TEXT"` wait for their text, in game seconds.
     static constexpr double kTextWaitSeconds = 60;
+    // How often they look at the screen meanwhile, in game seconds.
+    static constexpr double kLookInterval = 0.1;
+    // How long a tap waits for a picture to come clear of the people over it, in game seconds.
+    static constexpr double kCoveredPictureWait = 3;
 
     ScriptRunner(Session& session, std::ostream& out, std::ostream& errors);
 
@@ -27,8 +32,10 @@ public:
 private:
     // The failure's message, or nullopt when the command did its work.
     std::optional<std::string> execute(const Command& command);
-    // Waits for the text to be shown; the item's centre when it is.
-    std::optional<std::pair<float, float>> waitForText(const std::string& text);
+    // Waits for the text to be shown (at `at`, when given), and for a tap also for a point of it that nothing else
+    // takes first; what was last seen when the wait ends.
+    TapPoint waitForText(const std::string& text, bool forTap,
+                         std::optional<std::pair<float, float>> at = std::nullopt);
 
     Session& m_session;
     std::ostream& m_out;

@@ -46,6 +46,13 @@ public:
     ~GameServer();
 
     server::LocalServer& local() { return *m_server; }
+
+    // The servers go away in the middle of play: the three services stop, and their ports stay taken (bound, not
+    // listening), so that the game's connections are refused and no server of a test running beside this one can
+    // start on a freed port and answer in their place. start() brings them back on the same ports. A test stops
+    // and starts its servers only through these. Throws when a port cannot be held.
+    void stop();
+    void start();
     server::Database& database();
     server::RequestRecorder& recorder();
     server::ReplyFaults& faults();
@@ -81,6 +88,7 @@ private:
     std::filesystem::path m_contentFolder;
     std::filesystem::path m_databaseFile;
     std::unique_ptr<server::LocalServer> m_server;
+    std::vector<int> m_heldPorts;  // sockets that keep the stopped services' ports taken
 };
 
 }  // namespace journey

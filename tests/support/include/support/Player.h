@@ -49,10 +49,14 @@ struct ScreenItem {
     // the folders and the extension ("Image_UI/phone/btn_x.png", "btn_x.png", "btn_x"), and an item named in words
     // that is no label (a person) also by its first words ("person courier").
     bool isNamed(std::string_view wanted) const;
+    // A person on the shop floor, named "person <role> <slot> <animation>".
+    bool isPerson() const;
 };
 
 // The kind of a label in a listing; every other kind with a text is a picture.
 inline constexpr std::string_view kLabelKind = "Label";
+// How a person's name begins.
+inline constexpr std::string_view kPersonName = "person ";
 
 // The lines of a listing: "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters;
 // other lines (log lines) are left out.
@@ -87,8 +91,8 @@ struct PlayerOptions {
     // More settings for the program's environment, after those of the GameServer.
     std::vector<Setting> settings{};
     // The longest a verb may take in real time: only a guard against a program that hangs, so it is far beyond
-    // what a verb costs on a fully loaded machine (tap and expect wait up to 60 game seconds, drawing each frame,
-    // and a sanitised build plays slower than the clock); the test's own limit stands above it.
+    // what a verb costs on a fully loaded machine (tap and expect wait up to 60 game seconds, looking ten times a game
+    // second, and a sanitised build plays slower than the clock); the test's own limit stands above it.
     std::chrono::milliseconds commandTimeout{600'000};
     // The longest the program may take to end once its script has ended: at finish(), and when the Player goes
     // (after that it is killed).
@@ -112,7 +116,14 @@ public:
     // a picture's file name, and holds no line break.
     void wait(double seconds);
     void tap(float x, float y);
+    // A tap on a text, as a player taps what is clearly seen: at a point of the top item so named that nothing else
+    // under the finger takes first (another person, a button over it), waiting up to 60 game seconds for one.
     void tap(std::string_view text);
+    // The same on the item so named that lies at (x, y).
+    void tap(std::string_view text, float x, float y);
+    // The same on one item of a listing: the item so named that lies where this one lay; a person, who walks, by
+    // role and slot wherever it stands.
+    void tap(const ScreenItem& item);
     void expect(std::string_view text);
     void drag(float x1, float y1, float x2, float y2);
     // A drag in steps: the finger goes down, moves (each move cut into frames as a drag is) and comes up where it

@@ -1,6 +1,7 @@
 // Whether a screen is laid out inside its frame, judged from the screen listing alone: every picture, label and
 // button drawn over a panel's frame picture lies inside it, every label's letters fit the label's box, and no two
-// buttons of the panel overlap (a tap on the one would be taken by the other).
+// tappable widgets of the panel overlap (a tap on the one would be taken by the other): its buttons, and the
+// pictures that the panel hit-tests itself (tabs, category buttons, switches, cards).
 #pragma once
 
 #include <string>
@@ -21,11 +22,13 @@ struct LayoutException {
 // What a check looks at: the panel's frame, the picture that everything drawn after it (over it) must stay inside;
 // an empty frame is the window, for a full-screen panel, and then every item of the listing counts.
 // `until`, when given, names the first item drawn over the panel that is no longer the panel's (the HUD, where it
-// stays over a panel that leaves it room).
+// stays over a panel that leaves it room); `from` the first item that is, where what is drawn before it is not
+// (the shop floor under the HUD).
 struct LayoutCheck {
-    std::string frame;
+    std::string frame{};
     std::vector<LayoutException> exceptions{};
     std::string until{};
+    std::string from{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
