@@ -20,6 +20,8 @@
 #include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Widgets.h"
+#include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 
@@ -146,9 +148,14 @@ void GameSceneDecoList::initMenuIcons() {
         m_btnClose->setPosition({462, 302});
         m_spBack->addChild(m_btnClose.get());
     }
-    m_spGoldBg = addSprite("back_gold", UIFolder, {287, 292});
-    m_spGold = addSprite("gold", UIFolder, {288, 294});
-    m_spCash = addSprite("cash", UIFolder, {376, 294});
+    // The money box at the coin's place; ten digits of gold push the cash icon 9 points right of (376, 294), and
+    // both counts stand on the icons' line.
+    auto money = ui::MoneyHeader::addTo(*m_spBack, {300, 306});
+    m_spGoldBg = money->box();
+    m_spGold = money->goldIcon();
+    m_spCash = money->cashIcon();
+    m_lblGold = money->goldLabel();
+    m_lblCash = money->cashLabel();
     m_spGaugeBg = addSprite("decopop_gauge_bg", PopularityFolder, {198, 291});
     m_spDecoPopIcon = addSprite("decopop_icon", PopularityFolder, {195, 294}, 1);
     m_spGauge = addSprite("decopop_gauge_s", PopularityFolder, {201, 295});

@@ -349,9 +349,14 @@ void PivCallBack::callBackMakeSave(ReplyMap* reply) {
             engine::log("error code -> DUPLOGIN");
             PopupManager::sharedManager()->pushPopupOneButton(OneButton::SignedInElsewhere, nullptr);
         } else {
+            if (word == "NOT_ENOUGH_GOLD")
+                engine::log("error code -> NOT_ENOUGH_GOLD");
+            else if (word == "INVALID_JSON_FORMAT")
+                engine::log("error code -> INVALID_JSON_FORMAT");
+            else
+                engine::log("error code -> etc..");
             // The clothes hang here already and the action points are spent, but the server kept neither: its
             // notice leads to a new sign-in, which shows its stock and points.
-            engine::log("error code -> %s", word.c_str());
             replies::showServiceUnstable();
         }
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);

@@ -207,6 +207,9 @@ void GameScene::openInteriorMode() {
         m_gameUI->hideXPGaugeUI();
         m_gameUI->hideAPGageUI();
         m_gameUI->hideTopMyUI();
+        // The quest column goes with the top bar: over the floor it would stand on the pieces and their circle of
+        // buttons and take their taps. Leaving the mode shows both again.
+        m_gameUI->hideTopUI();
         m_gameUI->unscheduleAllUI();
         m_gameUI->hideQuestArrow();
         m_gameUI->removeMainMenuTouchDelegate();

@@ -46,7 +46,7 @@ engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::strin
     label->setColor(colour);
     label->setAnchorPoint(anchorPoint(anchor));
     label->setPosition(at);
-    parent.addChild(label.get(), z);
+    parent.addChild(label.get());
     return label;
 }
 
@@ -138,11 +138,28 @@ int TabRow::selected() const {
     return m_control->getCurTab();
 }
 
+engine::RefPtr<MoneyHeader> MoneyHeader::addTo(engine::Node& parent, engine::Point coin, int z) {
+    auto header = engine::make<MoneyHeader>();
+    header->setPosition(coin);
+    parent.addChild(header.get(), z);
+    return header;
+}
+
 MoneyHeader::MoneyHeader() {
-    addPicture(*this, "Image_UI/phone/gold", {0, 0});
-    addPicture(*this, "Image_UI/phone/cash", {90, 0});
-    m_gold = addLabel(*this, "", {16, 0}, 12, kBrown, Anchor::Left);
-    m_cash = addLabel(*this, "", {106, 0}, 12, kBrown, Anchor::Left);
+    constexpr float kCoinHalf = 12;  // the 24-point coin
+    m_box = addPicture(*this, "Image_UI/phone/back_gold", {-kCoinHalf, 0}, Anchor::Left);
+    m_goldIcon = addPicture(*this, "Image_UI/phone/gold", {0, 0}, Anchor::Centre);
+    m_cashIcon = addPicture(*this, "Image_UI/phone/cash", {kCashIcon, 0}, Anchor::Centre);
+    const auto count = [&](engine::Size box, float end) {
+        auto label = engine::LabelTTF::create("", kFont, 11, box, engine::TextHAlignment::Right);
+        label->setColor(kBrown);
+        label->setAnchorPoint({1, 0.5f});
+        label->setPosition({end, 0});
+        addChild(label.get());
+        return label;
+    };
+    m_gold = count({120, 20}, kGoldEnd);
+    m_cash = count({80, 20}, kCashEnd);
     refresh();
 }
 

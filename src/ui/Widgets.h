@@ -97,16 +97,27 @@ private:
     std::vector<engine::RefPtr<cUIButtonTab>> m_tabs;
 };
 
-// The player's gold and cash with their icons, as at the top of the shop screens.
+// The player's gold and cash on their money box, as at the top of the full-screen panels. The header stands at
+// the gold coin's centre; the box starts at the coin's left edge, each count is right-aligned before the icon or
+// the box's end that follows it, and ten digits of gold fit between the coin and the cash icon.
 class MoneyHeader : public engine::Node {
 public:
+    // Right of the coin's centre: the end of the gold count, the cash icon's centre, the end of the cash count.
+    static constexpr float kGoldEnd = 82, kCashIcon = 97, kCashEnd = 153;
+
     MoneyHeader();
+    // A header on the parent with its coin's centre at the point, drawn in the parent's order z.
+    static engine::RefPtr<MoneyHeader> addTo(engine::Node& parent, engine::Point coin, int z = 0);
     // Reads the player state again.
     void refresh();
     engine::LabelTTF* goldLabel() const { return m_gold.get(); }
     engine::LabelTTF* cashLabel() const { return m_cash.get(); }
+    cPivSprite* box() const { return m_box.get(); }
+    cPivSprite* goldIcon() const { return m_goldIcon.get(); }
+    cPivSprite* cashIcon() const { return m_cashIcon.get(); }
 
 private:
+    engine::RefPtr<cPivSprite> m_box, m_goldIcon, m_cashIcon;
     engine::RefPtr<engine::LabelTTF> m_gold, m_cash;
 };
 

@@ -121,7 +121,7 @@ protected:
         for (int step = 0; step < 40 && !seated(); ++step) player->wait(0.5);
         const auto machine = shopjourney::staffedMachine(player->list());
         ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-        player->tap(machine->first, machine->second);
+        player->tap(*machine);
         player->expect("sewing_title");
         player->wait(1);  // the panel takes no taps while it slides in
     }

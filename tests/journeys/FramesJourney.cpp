@@ -36,6 +36,7 @@ struct Screen {
     std::string name;  // of its screenshot
     std::vector<Tap> taps;
     LayoutCheck check;
+    std::vector<std::string> absent{};  // pictures of the HUD that must not show on this screen
 };
 
 struct Panel {
@@ -52,15 +53,14 @@ const LayoutException kSetBack{"btn_back", "the way back to the sets stands on t
 const LayoutException kSetName{"Koleksi Kasual 1", "the set's name is the title of its box, on its top edge"};
 const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and its gauge open the same bubble"};
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
-const LayoutException kCircleUnderQuests{"Image_UI_ShopDeco/phone/btn_x.png",
-                                         "the quest icons stay over the floor in edit mode, over the circle's left"};
 
 // The HUD over the shop floor: everything from its menu button on.
 const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
 // A bubble of the top bar, up to the profile picture drawn after it.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
-// The edit mode over the floor: everything from its popularity bar on.
-const LayoutCheck kEditMode{.exceptions = {kParkedQuest, kCircleUnderQuests}, .from = "top_R"};
+// The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
+// quest stands on a piece's circle of buttons.
+const LayoutCheck kEditMode{.from = "top_R"};
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
@@ -152,6 +152,9 @@ protected:
             writeListing(items, folder() / (file + ".txt"));
             const auto faults = journey::layoutFaults(items, screen.check);
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
+            for (const auto& name : screen.absent)
+                EXPECT_TRUE(std::none_of(items.begin(), items.end(), [&](const auto& i) { return i.isNamed(name); }))
+                    << screen.name << " shows " << name;
         }
         for (const auto& t : panel.close) tap(t);
         player->expect("btn_menu");
@@ -232,7 +235,9 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_6"},
          {{"options-account", {"Atur akun"}, {.frame = "popup_main"}}},
          {"Konfirmasi", "btn_x"}},
-        {{"btn_menu", "menu_6"}, {{"options-photo", {"Foto"}, {.from = "view_center"}}}, {"Batal"}},
+        {{"btn_menu", "menu_6"},
+         {{"options-photo", {"Foto"}, {.from = "view_center"}, {"quest_icon_arrow_top", "quest_icon_arrow_bottom"}}},
+         {"Batal"}},
         // Each tab, and each category button of a tab that has them.
         {{"btn_menu", "menu_8", "menu_9"},
          {{"decoration-furniture", {}, fullScreen()},

@@ -521,7 +521,7 @@ TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesI
 
     const auto machine = shopjourney::staffedMachine(player->list());
     ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-    player->tap(machine->first, machine->second);
+    player->tap(*machine);
     player->expect("sewing_title");
     player->wait(1);
     player->tap("mannequin_tab07");  // the accepted orders

@@ -2,10 +2,15 @@
 // header, a tab row and a picture that waits for its download.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"
+#include "engine/HostInterface.h"
+#include "support/Player.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 
@@ -58,6 +63,33 @@ TEST_F(WidgetsTest, TheMoneyHeaderShowsThePlayersGoldAndCash) {
     PivGameData::sharedData()->addGold(5);
     header->refresh();
     EXPECT_EQ(header->goldLabel()->getString(), "12350");
+}
+
+// A rich player's ten digits of gold stand between the coin and the cash icon, and the cash count on the box.
+TEST_F(WidgetsTest, TheMoneyHeaderHoldsTenDigitsOfGoldBesideTheirCoin) {
+    writePicture("Image_UI/phone/back_gold.png", 170, 24);
+    PivGameData::sharedData()->setGold(2'000'000'142);
+    PivGameData::sharedData()->setCash(99'999);
+    ui::add<ui::MoneyHeader>(scene(), {285, 294});
+    frame();
+    std::string text(glimoraEngineDescribeScreen(nullptr, 0), '\0');
+    glimoraEngineDescribeScreen(text.data(), text.size() + 1);
+    const auto items = journey::parseListing(text);
+    const auto find = [&](const char* name) {
+        const auto item = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.isNamed(name); });
+        return item == items.end() ? journey::ScreenItem{} : *item;
+    };
+    const auto box = find("back_gold"), gold = find("gold"), cash = find("cash");
+    const auto goldFigure = find("2000000142"), cashFigure = find("99999");
+    ASSERT_TRUE(goldFigure.letters && cashFigure.letters);
+    const auto& goldLetters = *goldFigure.letters;
+    const auto& cashLetters = *cashFigure.letters;
+    EXPECT_GE(goldLetters.x + 0.5f, gold.x + gold.width) << "the gold figure stands right of its coin";
+    EXPECT_LE(goldLetters.x + goldLetters.width, cash.x) << "the gold figure ends before the cash icon";
+    EXPECT_GE(cashLetters.x, cash.x + cash.width) << "the cash figure stands right of its icon";
+    for (const auto* item : {&gold, &cash})
+        EXPECT_TRUE(item->x >= box.x && item->x + item->width <= box.x + box.width) << item->text;
+    EXPECT_LE(cashLetters.x + cashLetters.width, box.x + box.width) << "the cash figure ends on the box";
 }
 
 TEST_F(WidgetsTest, ATabRowReportsEachTappedTabOnce) {

@@ -16,7 +16,7 @@ struct Frame {
 
 // Adds the frame to the root, the money labels as well.
 Frame addFrame(engine::Node& root, engine::RefPtr<engine::LabelTTF>& gold, engine::RefPtr<engine::LabelTTF>& cash);
-// The player's gold, or cash, in the frame's box; the label given is replaced.
+// The player's gold, or cash, read again into the frame's label.
 void showGold(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label);
 void showCash(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label);
 

@@ -166,9 +166,12 @@ void GameSceneLicenses::GenerateSprites() {
     m_help =
         ui::addButton(*m_panel, std::string(kPhone) + "question_mark", {430, 302}, nullptr, nullptr, 12, ZOrder::Top);
     m_close = ui::addButton(*m_panel, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, ZOrder::Top);
-    ui::addPicture(*m_panel, std::string(kPhone) + "back_gold", {300, 302}, ui::Anchor::Centre, ZOrder::Top);
-    ui::addPicture(*m_panel, std::string(kPhone) + "gold", {248, 302}, ui::Anchor::Centre, ZOrder::Top);
-    ui::addPicture(*m_panel, std::string(kPhone) + "cash", {330, 302}, ui::Anchor::Centre, ZOrder::Top);
+    auto money = ui::MoneyHeader::addTo(*m_panel, {248, 302}, ZOrder::Top);
+    m_goldLabel = money->goldLabel();
+    m_cashLabel = money->cashLabel();
+    // A free licence costs nothing: the book shows no money then.
+    m_goldLabel->setVisible(!m_AddLicenseFree);
+    m_cashLabel->setVisible(!m_AddLicenseFree);
     for (int i = 0; i < kTabCount; ++i) {
         const engine::Point at{32 + 59 * float(i), kTabRowY};
         auto tab = ui::addButton(*m_panel, std::string(kPhone) + "btn_tab.png", at, nullptr, nullptr, 12, kOverListZ);
@@ -202,18 +205,13 @@ void GameSceneLicenses::GenerateSprites() {
 }
 
 void GameSceneLicenses::LabelTTFWithGold() {
-    if (m_AddLicenseFree || !m_panel) return;
-    if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
-    m_goldLabel =
-        ui::addLabel(*m_panel, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                     {262, 302}, 11, ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
+    if (m_AddLicenseFree || !m_goldLabel) return;
+    m_goldLabel->setString(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
 }
 
 void GameSceneLicenses::LabelTTFWithCash() {
-    if (m_AddLicenseFree || !m_panel) return;
-    if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    m_cashLabel = ui::addLabel(*m_panel, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), {344, 302}, 11,
-                               ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
+    if (m_AddLicenseFree || !m_cashLabel) return;
+    m_cashLabel->setString(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
 }
 
 void GameSceneLicenses::FinishMainPopupAction() {

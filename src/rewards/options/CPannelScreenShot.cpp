@@ -5,6 +5,7 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "net/PVCurl.h"
+#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
@@ -133,5 +134,7 @@ void CPannelScreenShot::BackToGamePlay() {
         hud->showMainUI();
         hud->showTopUI();
         hud->showTopMyUI();
+        hud->SetQuestArrow(true);
     }
+    if (QuestManager* quests = QuestManager::sharedQuestManager()) quests->MenuQuestVisible(true);
 }

@@ -206,6 +206,7 @@ void GameSceneOption::onBtnScreenShot() {
     if (GameSceneUI* hud = scene->getGameUI()) {
         hud->hideMainUI();
         hud->hideTopUI();
+        hud->SetQuestArrow(false);  // the picture shows the shop alone
     }
     auto shot = engine::make<CPannelScreenShot>();
     scene->addChild(shot.get(), ShopZOrder::Panel, int(PopupState::Screenshot));

@@ -37,7 +37,8 @@ constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
 constexpr float kBubbleSeconds = 3.0f;
 constexpr int kCreatePopupZ = 450;
-// Unselected category tabs stay faintly visible over the strip, so that their captions can be read.
+// Unselected category tabs stay faint over the strip, which carries their captions in full; a faint tab still
+// takes its taps.
 constexpr std::uint8_t kIdleTabOpacity = 90;
 
 std::string path(const char* folder, const std::string& name) {
@@ -138,9 +139,12 @@ void GameSceneCharac::initUI() {
     }
     if (!m_isCreateMode) {
         m_btnClose = ui::addButton(*m_mainBack, path(kUi, "btn_x.png"), {462, 302}, [this] { onBtnX(); });
-        m_goldBack = ui::addPicture(*m_mainBack, path(kUi, "back_gold"), {285, 292});
-        m_goldIcon = ui::addPicture(*m_mainBack, path(kUi, "gold"), {285, 294});
-        m_cashIcon = ui::addPicture(*m_mainBack, path(kUi, "cash"), {374, 294});
+        auto money = ui::MoneyHeader::addTo(*m_mainBack, {285, 294}, ZOrder::Top);
+        m_goldBack = money->box();
+        m_goldIcon = money->goldIcon();
+        m_cashIcon = money->cashIcon();
+        m_goldLabel = money->goldLabel();
+        m_cashLabel = money->cashLabel();
         m_btnNameLeft = ui::addButton(*m_mainBack, path(kCharac, "arrow_name_left.png"), {365, 237},
                                       [this] { onBtnNameArrLeft(); });
         m_btnNameRight = ui::addButton(*m_mainBack, path(kCharac, "arrow_name_right.png"), {459, 237},
@@ -208,27 +212,12 @@ void GameSceneCharac::showCategoryTab(int tab) {
 }
 
 void GameSceneCharac::initLabelGold() {
-    drop(m_goldLabel);
-    if (!m_mainBack || !m_goldBack) return;
-    m_goldLabel =
-        engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                                 ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
-    m_goldLabel->setColor(ui::kBrown);
-    // Right-aligned up to the cash icon, on the money box.
-    m_goldLabel->setPosition(m_goldBack->getPositionX() + 70, m_goldBack->getPositionY() + 2);
-    m_goldLabel->setAnchorPoint({1, 0.5f});
-    m_mainBack->addChild(m_goldLabel.get(), ZOrder::Top);
+    if (m_goldLabel)
+        m_goldLabel->setString(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
 }
 
 void GameSceneCharac::initLabelCash() {
-    drop(m_cashLabel);
-    if (!m_mainBack || !m_goldBack) return;
-    m_cashLabel = engine::LabelTTF::create(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
-    m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(m_goldBack->getPositionX() + 150, m_goldBack->getPositionY() + 2);
-    m_cashLabel->setAnchorPoint({1, 0.5f});
-    m_mainBack->addChild(m_cashLabel.get(), ZOrder::Top);
+    if (m_cashLabel) m_cashLabel->setString(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
 }
 
 void GameSceneCharac::initLabelName(int index) {
