@@ -8,10 +8,10 @@
 #include "map/CFurnitureData.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 
 namespace {
 
-constexpr int kPreviewZ = 415;
 constexpr float kPreviewScale = 2;
 constexpr engine::Point kArrowAt{40, 50};
 constexpr engine::Point kPreviewAt{25, 80};
@@ -35,7 +35,7 @@ bool CursorPrevObject::init(engine::Texture2D* texture, unsigned objectNum, unsi
 
 void CursorPrevObject::showCursorPrevObject() {
     initSprite();
-    if (m_pGameScene && !m_spObject->getParent()) m_pGameScene->addChild(m_spObject.get(), kPreviewZ);
+    if (m_pGameScene && !m_spObject->getParent()) m_pGameScene->addChild(m_spObject.get(), ZOrder::Top);
     m_isShown = true;
 }
 

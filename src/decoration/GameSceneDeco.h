@@ -69,8 +69,6 @@ public:
     static constexpr int kNoBuyingItem = -1;
     static constexpr int kButtonZ = 4;
     static constexpr int kDragZ = 600;
-    static constexpr int kQuestionZ = 440;
-    static constexpr int kShortfallZ = 415;
     static constexpr int kTwoButtonTag = 201;
     static constexpr int kOneButtonTag = 200;
     // A layout is saved only with more shop tiles and furniture entries than these.

@@ -13,6 +13,7 @@
 #include "map/Furniture.h"
 #include "shopscene/GameScene.h"
 #include "social/CCareMng.h"
+#include "ui/Layering.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -128,7 +129,7 @@ void GameSceneDeco::generatePopupBuySellWithItemInfo(engine::Dictionary* record)
     PivUtility::setGamePopupState(kTwoButtonTag, true, true);
     if (GameSceneDecoList* list = m_gameScene->getM_gameDecoList())
         if (cUICustomScroll* scroll = list->getScroller()) scroll->setEnable(false);
-    m_gameScene->addChild(window, kQuestionZ, kTwoButtonTag);
+    m_gameScene->addChild(window, ZOrder::Popup, kTwoButtonTag);
 }
 
 bool GameSceneDeco::isBeforeBuyItem() {

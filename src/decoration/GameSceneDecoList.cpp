@@ -224,16 +224,6 @@ void GameSceneDecoList::initScrollTheme() {
     });
 }
 
-void GameSceneDecoList::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void GameSceneDecoList::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 // --- list building ---
 
 void GameSceneDecoList::LoadDPList() {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class PivSoundManager;
@@ -16,12 +17,11 @@ class ShopDeocExtend;
 class cUIButtonAction;
 class cUICustomScroll;
 
-class GameSceneDecoList : public PivBaseLayer {
+class GameSceneDecoList : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kTabCount = 6;
     static constexpr int kCategoryCount = 9;
     static constexpr int kRootZ = 425;
-    static constexpr int kPanelPriority = -127;
     // A touch is a tap while it moved at most this far sideways, points.
     static constexpr int kTapSlack = 20;
     // The catalogue "Kind" of each category button (no button offers kind 8).
@@ -31,8 +31,6 @@ public:
     ~GameSceneDecoList() override;
 
     void initWithScene(GameScene* scene);
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

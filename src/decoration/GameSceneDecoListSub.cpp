@@ -17,12 +17,12 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
 constexpr const char* kLimitSound = "Sound/Mobile_notice01.mp3";
-constexpr unsigned kAtMaximumNotice = 33;
 constexpr int kMaxSewing = 7, kMaxHangers = 7, kMaxMannequins = 7, kMaxDressRooms = 5;
 
 }  // namespace
@@ -39,7 +39,7 @@ bool GameSceneDecoListSub::isLimitOver(int placed, int maximum, int owned, unsig
     engine::log(logLine, placed, owned);
     if (placed == maximum) {
         PivSoundManager::sharedData()->PlaySoundEffec(kLimitSound);
-        PopupManager::sharedManager()->pushPopupOneButton(kAtMaximumNotice);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::CannotRearrange);
         return true;
     }
     if (unsigned(placed) < unsigned(owned)) return false;

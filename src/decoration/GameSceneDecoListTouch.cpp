@@ -17,8 +17,10 @@
 #include "rewards/CPannelMBox.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -28,8 +30,6 @@ namespace {
 
 constexpr float kPressedScale = 1.1f;
 constexpr int kHelpTopic = 8;
-constexpr unsigned kExtendFirstNotice = 44;
-constexpr unsigned kCityMapNotice = 45;
 constexpr int kLastLevelBeforeExtension = 3;
 constexpr int kLastLevelBeforeCity = 15;
 constexpr int kLastShopLevelBeforeCity = 6;
@@ -201,7 +201,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocationButton(engine::Point point)
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         PivUtility::setPopupAnimation(help.get(), {0, 0});
-        scene->addChild(help.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(help.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
         return 1;
     }
     return 0;
@@ -246,11 +246,11 @@ void GameSceneDecoList::shopExtensionCheck(ShopDecoExtendDP* cell) {
     if (unsigned(current) >= unsigned(m_extShopLevel)) return;
     if ((unsigned(m_extShopLevel - 1) > unsigned(applied) && applied != 0) || level <= kLastLevelBeforeExtension) {
         data->setM_shopExtendSize(m_extShopLevel - 1);
-        PopupManager::sharedManager()->pushPopupOneButton(kExtendFirstNotice);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ExtensionSize);
         return;
     }
     if (level <= kLastLevelBeforeCity && applied == kLastShopLevelBeforeCity) {
-        PopupManager::sharedManager()->pushPopupOneButton(kCityMapNotice);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ExtensionAfterCityMove);
         return;
     }
     GameSceneDeco* deco = scene->getM_gameDeco();
@@ -263,7 +263,7 @@ void GameSceneDecoList::shopExtensionCheck(ShopDecoExtendDP* cell) {
         deco->setM_popupTwoButton(popup.get());
         deco->setM_popupState(purpose);
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
-        scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
     };
     auto notice = [&](tPopXmlOneBtn kind) {
         if (m_pScroll) m_pScroll->setEnable(false);
@@ -271,7 +271,7 @@ void GameSceneDecoList::shopExtensionCheck(ShopDecoExtendDP* cell) {
         // Nothing waits for this notice: decoration mode stays usable once it closes.
         deco->setM_popupState(DecoPopup::None);
         PivUtility::setGamePopupState(GameSceneDeco::kOneButtonTag, true, true);
-        scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kOneButtonTag);
+        scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kOneButtonTag);
     };
     if (m_extPrice == kPaidInHearts) {
         DecoPop* pop = scene->getM_decoPop();
@@ -302,5 +302,5 @@ void GameSceneDecoList::slotPurchase() {
     deco->setM_popupTwoButton(popup.get());
     deco->setM_popupState(DecoPopup::ExtensionSlot);
     PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
-    scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+    scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
 }

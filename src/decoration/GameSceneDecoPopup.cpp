@@ -9,6 +9,7 @@
 #include "decoration/GameSceneDecoList.h"
 #include "decoration/GameSceneDecoProcess.h"
 #include "shopscene/GameScene.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -22,10 +23,10 @@ struct SlotNotice {
 };
 
 constexpr SlotNotice kSlotNotices[] = {
-    {DecoAction::SlotDressRoom, &PivGameData::getM_slotDressRoom, 5, 30},
-    {DecoAction::SlotSewing, &PivGameData::getM_slotSewing, 7, 32},
-    {DecoAction::SlotHanger, &PivGameData::getM_slotHanger, 7, 29},
-    {DecoAction::SlotMannequin, &PivGameData::getM_slotMannequin, 7, 31},
+    {DecoAction::SlotDressRoom, &PivGameData::getM_slotDressRoom, 5, OneButton::DressRoomSlotsFull},
+    {DecoAction::SlotSewing, &PivGameData::getM_slotSewing, 7, OneButton::SewingSlotsFull},
+    {DecoAction::SlotHanger, &PivGameData::getM_slotHanger, 7, OneButton::HangerSlotsFull},
+    {DecoAction::SlotMannequin, &PivGameData::getM_slotMannequin, 7, OneButton::MannequinSlotsFull},
 };
 
 GameSceneDeco* controller() {

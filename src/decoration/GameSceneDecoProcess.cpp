@@ -20,14 +20,14 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr unsigned kLastOfKindNotice = 12;
-constexpr int kListPriority = -127;
 constexpr unsigned char kOpaque = 255;
 
 DecoPopPoint* popPoint(GameScene* scene) {
@@ -226,7 +226,7 @@ void GameSceneDecoProcess::processAfterCancelButton() {
         m_pGameDeco->setPopupCategoryLocation(DecoLocation::List);
         if (GameSceneDecoList* list = scene->getM_gameDecoList()) {
             list->initLabelTTF();
-            PivUtility::addTargetedDelegateSafely(list, kListPriority, true);
+            PivUtility::addTargetedDelegateSafely(list, TouchPriority::Panel, true);
             if (cUICustomScroll* scroll = list->getScroller()) scroll->setEnable(true);
         }
         scene->setGamePopupState(PopupState::DecoList, true, true);
@@ -242,7 +242,7 @@ bool GameSceneDecoProcess::refuseLastOfKind(int furnitureKind) {
     const bool last = (furnitureKind == FurnitureKind::Door && map->getDoorCount() == 1) ||
                       (furnitureKind == FurnitureKind::Hanger && map->getHangerCount() == 1) ||
                       (furnitureKind == FurnitureKind::SewingMachine && map->getSewingCount() == 1);
-    if (last) PopupManager::sharedManager()->pushPopupOneButton(kLastOfKindNotice);
+    if (last) PopupManager::sharedManager()->pushPopupOneButton(OneButton::Furniture);
     return last;
 }
 
@@ -328,7 +328,7 @@ void GameSceneDecoProcess::showYesNoPopup(unsigned action) {
     popup->initWithItemInfo(info);
     PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
     if (PopupTwoButton* window = popup->getM_pPopup(); window && m_pGameScene)
-        m_pGameScene->addChild(window, GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        m_pGameScene->addChild(window, ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
 }
 
 void GameSceneDecoProcess::processAfterSellButton() {
@@ -389,7 +389,7 @@ void GameSceneDecoProcess::processSelectLimitOverFurniture(int, bool open) {
         m_pGameDeco->removePrevObjectCursor();
         if (list) list->initLabelTTF();
         if (DecoPopPoint* points = popPoint(scene)) points->hideUI();
-        if (list) PivUtility::addTargetedDelegateSafely(list, kListPriority, true);
+        if (list) PivUtility::addTargetedDelegateSafely(list, TouchPriority::Panel, true);
         scene->setGamePopupState(PopupState::DecoList, true, true);
     } else if (open) {
         scene->setGamePopupState(PopupState::DecoList, true, true);

@@ -20,6 +20,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupXmlOneButton.h"
@@ -90,7 +91,7 @@ void GameSceneDecoProcess::processPurchase() {
         popup->initWithButtonText(POPUP_TWO_GOLD_SHORT);
         deco->setM_popupTwoButton(popup.get());
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
-        scene->addChild(popup.get(), GameSceneDeco::kShortfallZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(popup.get(), ZOrder::Top, GameSceneDeco::kTwoButtonTag);
         return;
     }
     if (cash != 0 && data->getM_cash() < cash) {
@@ -98,13 +99,13 @@ void GameSceneDecoProcess::processPurchase() {
         popup->initWithButtonText(POPUP_TWO_CASH_SHORT);
         deco->setM_popupTwoButton(popup.get());
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, true, true);
-        scene->addChild(popup.get(), GameSceneDeco::kShortfallZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(popup.get(), ZOrder::Top, GameSceneDeco::kTwoButtonTag);
         return;
     }
     if (hearts != 0 && hearts > unsigned(data->getSocialHeart())) {
         auto popup = engine::make<PopupXmlOneButton>(POPUP_XML_HEARTS_SHORT, 0, 0, 0, 0);
         PivUtility::setGamePopupState(GameSceneDeco::kOneButtonTag, true, true);
-        scene->addChild(popup.get(), GameSceneDeco::kShortfallZ, GameSceneDeco::kOneButtonTag);
+        scene->addChild(popup.get(), ZOrder::Top, GameSceneDeco::kOneButtonTag);
         return;
     }
     deco->resetIdxBuyingItem();

@@ -24,13 +24,13 @@
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/cleaning/CleaningView.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
 constexpr const char* kSewingType = "1";
 constexpr const char* kMannequinType = "2";
-constexpr unsigned kNeedsDoorNotice = 12;
 constexpr int kTutorialStepAfterSave = 15;
 
 bool has(const engine::Dictionary* record, const char* key) {
@@ -286,7 +286,7 @@ void GameSceneDeco::touchEndedButtonCompleteDP() {
     auto furniture = engine::Array::create();
     if (!shopAreaSavable(tiles.get(), furniture.get())) return;
     if (!isDoorExist(furniture.get())) {
-        PopupManager::sharedManager()->pushPopupOneButton(kNeedsDoorNotice);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::Furniture);
         return;
     }
     m_isSpinMode = false;

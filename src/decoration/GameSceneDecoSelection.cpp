@@ -13,6 +13,7 @@
 #include "map/Furniture.h"
 #include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr int kFirstTutorialStepOnMap = 13;
 constexpr int kLastTutorialStepOnMap = 15;
 constexpr float kPressedScale = 1.1f;
 constexpr float kButtonMargin = 40;
-constexpr unsigned kDownloadingNotice = 17;
 constexpr int kMannequinInWindowStack = 3;
 constexpr float kDragScale = 2;
 constexpr unsigned char kDragOpacity = 192;
@@ -126,7 +126,7 @@ bool GameSceneDeco::checkSelectFurniture(unsigned column, unsigned row, unsigned
 void GameSceneDeco::touchMoved(engine::Point point) {
     if (m_popupState != DecoPopup::None || m_popupCategoryLocation == DecoLocation::List) return;
     if (m_bResourceDownload) {
-        PopupManager::sharedManager()->pushPopupOneButton(kDownloadingNotice);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::Downloading);
         return;
     }
     CIsometricMap* map = m_isometricMap;

@@ -5,6 +5,7 @@
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "ui/Layering.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr const char* kDecoFolder = "Image_UI_ShopDeco/phone/";
 constexpr const char* kUIFolder = "Image_UI/phone/";
 constexpr const char* kPopularityFolder = "Image_UI_Popularity/";
 constexpr const char* kFont = "meiryob_0.ttf";
-constexpr int kPartZ = 415;
 constexpr engine::Color3B kBrown{84, 44, 44};
 constexpr engine::Color3B kRose{119, 57, 72};
 constexpr engine::Color3B kWhite{255, 255, 255};
@@ -150,7 +150,7 @@ void ShopDecoExtendDP::loadSprite() {
 
 void ShopDecoExtendDP::GenerateSpriteBox() {
     m_spBox = picture("box_normal3", kUIFolder, {0, 0});
-    addChild(m_spBox.get(), kPartZ);
+    addChild(m_spBox.get(), ZOrder::Top);
     const float width = m_spBox->getContentSize().width;
     m_lblSize = label(
         MakeStr("%d X %d", PivUtility::valueForKeyInt("X", m_row.get()), PivUtility::valueForKeyInt("Y", m_row.get())),
@@ -160,7 +160,7 @@ void ShopDecoExtendDP::GenerateSpriteBox() {
     for (engine::Node* part :
          {static_cast<engine::Node*>(m_lblSize.get()), static_cast<engine::Node*>(m_spDecoPop.get()),
           static_cast<engine::Node*>(m_lblDeco.get())})
-        m_spBox->addChild(part, kPartZ);
+        m_spBox->addChild(part, ZOrder::Top);
     if (getPrice() != kPaidInHearts) {
         m_spDecoPop->setVisible(false);
         m_lblDeco->setVisible(false);
@@ -169,7 +169,7 @@ void ShopDecoExtendDP::GenerateSpriteBox() {
 
 void ShopDecoExtendDP::GeneratespriteBuy() {
     m_spPicture = picture("expand_shop", kDecoFolder, {17, 70});
-    m_spBox->addChild(m_spPicture.get(), kPartZ);
+    m_spBox->addChild(m_spPicture.get(), ZOrder::Top);
     if (getPrice() == kPaidInCash) {
         m_spIcon = picture("cash", kUIFolder, {60, 32});
         m_lblState = label(MakeStr("%d", getCashCount()), 11, {0, 0}, {85, 32}, kBrown);
@@ -179,8 +179,8 @@ void ShopDecoExtendDP::GeneratespriteBuy() {
     } else {
         m_lblState = label("0", 11, {0, 0}, {0, 0}, kBrown);
     }
-    if (m_spIcon) m_spBox->addChild(m_spIcon.get(), kPartZ);
-    m_spBox->addChild(m_lblState.get(), kPartZ);
+    if (m_spIcon) m_spBox->addChild(m_spIcon.get(), ZOrder::Top);
+    m_spBox->addChild(m_lblState.get(), ZOrder::Top);
 }
 
 void ShopDecoExtendDP::GenerateSpriteComplete() {
@@ -191,8 +191,8 @@ void ShopDecoExtendDP::GenerateSpriteComplete() {
     m_spPicture = picture("expand_shop_off", kDecoFolder, {17, 70});
     m_lblState = label("Perluasan toko selesai", 11, {0, 0}, {37, 17}, kRose);
     fitInside(m_lblState.get(), m_spBox.get());
-    m_spBox->addChild(m_spPicture.get(), kPartZ);
-    m_spBox->addChild(m_lblState.get(), kPartZ);
+    m_spBox->addChild(m_spPicture.get(), ZOrder::Top);
+    m_spBox->addChild(m_lblState.get(), ZOrder::Top);
 }
 
 void ShopDecoExtendDP::GenerateSpriteLock() {
@@ -202,9 +202,9 @@ void ShopDecoExtendDP::GenerateSpriteLock() {
     m_spIcon = picture("lock_s", kUIFolder, {30, 16});
     m_lblState = label(MakeStr("Lebih dari level %d", getLevel()), 11, {0, 0}, {50, 17}, kRose);
     fitInside(m_lblState.get(), m_spBox.get());
-    m_spBox->addChild(m_spPicture.get(), kPartZ);
-    m_spBox->addChild(m_spIcon.get(), kPartZ);
-    m_spBox->addChild(m_lblState.get(), kPartZ);
+    m_spBox->addChild(m_spPicture.get(), ZOrder::Top);
+    m_spBox->addChild(m_spIcon.get(), ZOrder::Top);
+    m_spBox->addChild(m_lblState.get(), ZOrder::Top);
 }
 
 void ShopDecoExtendDP::removeSprites() {
@@ -275,18 +275,18 @@ void ShopDeocExtend::GenerateSpriteDecoExtendWithKind(int kind) {
         m_isSlotComplete = true;
     }
     m_fslotCode = slot->code;
-    m_pParent->addChild(m_spBoxNow.get(), kPartZ);
-    m_pParent->addChild(m_spBoxNext.get(), kPartZ);
-    m_pParent->addChild(m_spArrow.get(), kPartZ);
+    m_pParent->addChild(m_spBoxNow.get(), ZOrder::Top);
+    m_pParent->addChild(m_spBoxNext.get(), ZOrder::Top);
+    m_pParent->addChild(m_spArrow.get(), ZOrder::Top);
     for (engine::Node* part :
          {static_cast<engine::Node*>(m_lblLevelNow.get()), static_cast<engine::Node*>(m_spItemNow.get()),
           static_cast<engine::Node*>(m_lblCountNow.get())})
-        m_spBoxNow->addChild(part, kPartZ);
+        m_spBoxNow->addChild(part, ZOrder::Top);
     for (engine::Node* part :
          {static_cast<engine::Node*>(m_spItemNext.get()), static_cast<engine::Node*>(m_lblLevelNext.get()),
           static_cast<engine::Node*>(m_lblCountNext.get()), static_cast<engine::Node*>(m_spCash.get())})
-        if (part) m_spBoxNext->addChild(part, kPartZ);
-    if (m_spCash && m_lblPrice) m_spCash->addChild(m_lblPrice.get(), kPartZ);
+        if (part) m_spBoxNext->addChild(part, ZOrder::Top);
+    if (m_spCash && m_lblPrice) m_spCash->addChild(m_lblPrice.get(), ZOrder::Top);
 }
 
 void ShopDeocExtend::updateLabelPreName(int kind) {

@@ -4,12 +4,9 @@
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 
-namespace {
-
-constexpr int kIconZ = 415;
-
-}  // namespace
+namespace {}  // namespace
 
 ThemeItem::~ThemeItem() {
     PivUtility::removeDownloadCallBack(this);
@@ -68,7 +65,7 @@ void ThemeItem::showIcon() {
         PivUtility::isExistResourceFile("/Themebanner", small, false, nullptr, nullptr, false);
         m_icon->initLoadingAni(centre);
     }
-    m_spBanner->addChild(m_icon.get(), kIconZ, 0);
+    m_spBanner->addChild(m_icon.get(), ZOrder::Top, 0);
 }
 
 void ThemeItem::finishDownloadIconResourceDP() {

@@ -4,6 +4,7 @@
 
 #include "production/collection/CPannelCollectionDP.h"
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class cPivSprite;
@@ -13,7 +14,7 @@ namespace collection {
 class Mannequin;
 }
 
-class CPannelCollection : public PivBaseLayer {
+class CPannelCollection : public ui::TakesTouches<PivBaseLayer> {
 public:
     using SlotState = CPannelCollectionDP::SlotState;
     static constexpr int kHidden = CPannelCollectionDP::kHidden;
@@ -50,8 +51,6 @@ public:
     cUIButtonAction* rewardButton() const { return m_content ? m_content->rewardButton() : nullptr; }
     std::uint8_t rewardOpacity() const { return m_content ? m_content->rewardOpacity() : 0; }
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class cPivSprite;
@@ -10,7 +11,7 @@ class cUIButtonAction;
 class cUICustomScroll;
 class CPannelCollectionListDP;
 
-class CPannelCollectionList : public PivBaseLayer {
+class CPannelCollectionList : public ui::TakesTouches<PivBaseLayer> {
 public:
     void initWithScene(GameScene* scene);
     // Shows the sets of a city; the popup state is already 71.
@@ -28,8 +29,6 @@ public:
     // A cell was tapped: its set opens.
     void openSet(int index);
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

@@ -6,13 +6,14 @@
 #include <array>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class PopupTwoButton;
 class cPivSprite;
 class cUIButtonAction;
 
-class CPannelLicCollection : public PivBaseLayer {
+class CPannelLicCollection : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kCities = 4;
     // The player level from which a city shows its price, by city.
@@ -28,8 +29,6 @@ public:
     void loadingCity();
     void setPopupState(unsigned kind) { m_popupKind = int(kind); }
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

@@ -13,6 +13,7 @@
 
 #include "production/LicenseBookViews.h"
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class cUICustomScroll;
 class cUIButtonAction;
@@ -21,7 +22,7 @@ class GameScene;
 class CPannelLicenseDP;
 struct SmyMtrl;
 
-class GameSceneLicenses : public PivBaseLayer {
+class GameSceneLicenses : public ui::TakesTouches<PivBaseLayer> {
 public:
     // --- the licence table in play ---
     // Takes the catalogue into play at sign-in: every licence not owned, "MakeTime" "100", "AP" computed.
@@ -85,8 +86,6 @@ public:
     // Opened in free mode (the level-up bonus choice) or not, on a start index or, with focus, on a licence.
     GameSceneLicenses(bool free, int start, bool focus);
     ~GameSceneLicenses() override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch*, engine::TouchEvent*) override {}
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class cUICustomScroll;
 class cPivSprite;
@@ -20,7 +21,7 @@ class CmyMtrlInven;
 class PopupTwoButton;
 struct SmyMtrl;
 
-class GameSceneMTRL : public PivBaseLayer {
+class GameSceneMTRL : public ui::TakesTouches<PivBaseLayer> {
 public:
     // The material buy bucket that the material shop and the licence book share; made empty on first need.
     static engine::Array* getBuyBucketList();

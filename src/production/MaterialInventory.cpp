@@ -9,11 +9,11 @@
 #include "net/PivSendData.h"
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-constexpr unsigned kGiftPopup = 24;
 // A free material of kind 1 is invalid when the roll of 0 to 99 is above this (30 in 100).
 constexpr int kValidRollLimit = 69;
 
@@ -143,7 +143,7 @@ void CmyMtrlInven::giveFreeMtrlPrcWithCount(int count, int base, int kind) {
         PivSendData::callMaterialFreeDaily(request);
         return;
     }
-    PopupManager::sharedManager()->pushPopupOneButton(kGiftPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::DailyBonus);
     PivGameData* state = PivGameData::sharedData();
     const engine::String* day = state->getM_sYYMMDD();
     state->setM_getFreeItemString(

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "quests/window/NpcFace.h"
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class cPivIcon;
@@ -13,7 +14,7 @@ class cPivIcon;
 // (ep_num - 1) mod 3 of the episode; kept, not used.
 enum tQuestEpisode { QUEST_EPISODE_1 = 0, QUEST_EPISODE_2 = 1, QUEST_EPISODE_3 = 2 };
 
-class CPannelQuestEpisode : public UIBase {
+class CPannelQuestEpisode : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_Quest/quest_episode.xml";
 
@@ -22,8 +23,6 @@ public:
 
     bool load(const char* script) override;
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
     void BackToGamePlay() override;
 

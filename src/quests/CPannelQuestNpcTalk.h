@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "quests/window/NpcFace.h"
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 struct QuestMentData;
 
-class CPannelQuestNpcTalk : public UIBase {
+class CPannelQuestNpcTalk : public ui::TakesTouches<UIBase> {
 public:
     static constexpr int kSpeakers = 4;
     static constexpr const char* kScript = "Image_UI_Quest/quest_npc_bubble.xml";
@@ -21,8 +22,6 @@ public:
 
     bool load(const char* script) override;
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
     void BackToGamePlay() override;

@@ -6,12 +6,13 @@
 #pragma once
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class PivSoundManager;
 class cUIButtonAction;
 
-class CPannelTutorial : public PivBaseLayer {
+class CPannelTutorial : public ui::TakesTouches<PivBaseLayer> {
 public:
     void initWithScene(int step);
     int getM_isTutorialStep();
@@ -46,8 +47,6 @@ public:
     // The same rectangle in screen points, which is what a touch is tested against.
     static engine::Rect screenRectOf(engine::Node* sprite);
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "quests/window/NpcFace.h"
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class cPivIcon;
 
-class GameSceneQuest : public UIBase {
+class GameSceneQuest : public ui::TakesTouches<UIBase> {
 public:
     // Window modes and their scripts.
     static constexpr int kEpisode = 0;    // story slots 2 and 3
@@ -24,8 +25,6 @@ public:
 
     bool load(const char* script) override;
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
     void BackToGamePlay() override;
 

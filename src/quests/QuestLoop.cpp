@@ -16,6 +16,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
@@ -36,7 +37,6 @@ constexpr int kWaitingQuest = 5, kWaitUntilLevel = 3;
 constexpr int kWaitForLevel = 1;
 constexpr int kWindowZ = 6;
 constexpr int kWindowTag = 91;
-constexpr int kRewardZ = 99;
 
 enum StoryType { None = 0, MainStart = 1, Story = 2, Extra = 3, Event = 4 };
 
@@ -485,7 +485,7 @@ void QuestManager::OpenReward(int slot) {
     if (!shop) return;
     PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
     auto popup = engine::make<PopupXmlOneButton>(POPUP_XML_QUEST_COMPLETE, slot);
-    shop->addChild(popup.get(), kRewardZ, PopupXmlOneButton::kTag);
+    shop->addChild(popup.get(), ZOrder::Question, PopupXmlOneButton::kTag);
     get_slot(slot)->s_next_state = Sending;
     set_cur_quest_state(slot, RewardOpen);
 }

@@ -7,12 +7,12 @@
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace replies {
 
 namespace {
-constexpr unsigned kServiceUnstablePopup = 19;
 constexpr int kTitleDisconnectState = 22;
 
 MenuScene* titleScene() {
@@ -52,7 +52,7 @@ void showServiceUnstable() {
     PopupManager* popups = PopupManager::sharedManager();
     if (shopScene() || !titleScene()) {
         // Its OK leads back to the title scene and a new sign-in, so one on the stack is enough.
-        if (!popups->isShowing(kServiceUnstablePopup)) popups->pushPopupOneButton(kServiceUnstablePopup);
+        if (!popups->isShowing(OneButton::ServiceUnstable)) popups->pushPopupOneButton(OneButton::ServiceUnstable);
     } else {
         // The notice leads back through the shop scene, which the title scene does not have.
         titleScene()->showUiforRSP(kTitleDisconnectState);

@@ -13,19 +13,13 @@
 #include "replies/ReplyValues.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr unsigned kCashShortPopup = 52;
-constexpr unsigned kMoveToLuxuryPopup = 72;
-constexpr unsigned kMoveToMilanoPopup = 73;
-constexpr unsigned kPreviewPopup = 75;
-constexpr unsigned kRewardTakenPopup = 76;
-constexpr unsigned kRewardAgainPopup = 77;
-constexpr unsigned kSetIncompletePopup = 78;
-constexpr int kGoldRefill = 1;  // two-button kind
 constexpr unsigned kCityQuestionState = 4;
 
 void showPopup(unsigned kind) {
@@ -72,7 +66,7 @@ void PivCallBack::callBackGetPressLic(ReplyMap* reply) {
         if (popupState == PopupState::CollectionItem || popupState == PopupState::TwoButtonPopup) {
             if (CPannelCollection* detail = setDetail(scene)) {
                 redraw(*detail);
-                showPopup(kPreviewPopup);
+                showPopup(OneButton::CollectionLicence);
             }
         } else if (popupState == PopupState::CollectionDetail) {
             if (CPannelCollectionList* list = scene->getM_pannelCollectionList()) list->SetCollectionList();
@@ -90,7 +84,7 @@ void PivCallBack::callBackAddPressLicCollectNo(ReplyMap* reply) {
         if (GameSceneUI* hud = replies::shopHud()) hud->LabelTTFWithCash();
         PivSendData::callGetPressLic();
     } else if (getValueStringFromMap(reply, "return") == "NOT_ENOUGH_CASH") {
-        showPopup(kCashShortPopup);
+        showPopup(OneButton::CashShort);
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
@@ -108,9 +102,9 @@ void PivCallBack::callBackPreseeLicRewardCollectNo(ReplyMap* reply) {
         if (CPannelCollection* detail = setDetail(replies::shopScene())) detail->setM_rewardPending(true);
         PivSendData::callGetPressLicReward();
     } else if (word == "ALREADY_REWARD") {
-        showPopup(kRewardAgainPopup);
+        showPopup(OneButton::CollectionRewardReceived);
     } else if (word == "INVALID_USER") {
-        showPopup(kSetIncompletePopup);
+        showPopup(OneButton::CollectionIncomplete);
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
@@ -130,7 +124,7 @@ void PivCallBack::callBackGetPressLicReward(ReplyMap* reply) {
                 redraw(*detail);
                 if (detail->getM_rewardPending()) {
                     detail->setM_rewardPending(false);
-                    showPopup(kRewardTakenPopup);
+                    showPopup(OneButton::CollectionRewardTaken);
                 }
             }
         }
@@ -161,15 +155,15 @@ void PivCallBack::callBackPurchaseCity(ReplyMap* reply) {
         // The city is paid in gold: this is the word for too little of it.
         if (scene) {
             auto question = engine::make<PopupTwoButton>();
-            question->initWithButtonText(POPUP_TWO_TYPE(kGoldRefill));
+            question->initWithButtonText(POPUP_TWO_GOLD_SHORT);
             scene->setGamePopupState(kCityQuestionState, true, true);
-            scene->addChild(question.get(), ShopZOrder::Popup, ShopChild::TwoButtonPopup);
+            scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         }
     } else if (word == "INVALID_CITYNO") {
         if (state->getM_cityNo() == 0)
-            showPopup(kMoveToLuxuryPopup);
+            showPopup(OneButton::NeedLuxuryMall);
         else if (state->getM_cityNo() == 1)
-            showPopup(kMoveToMilanoPopup);
+            showPopup(OneButton::NeedMilano);
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }

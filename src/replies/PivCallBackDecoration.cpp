@@ -26,14 +26,13 @@
 #include "shopscene/cleaning/CPannelAllClean.h"
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr unsigned kNeedMachineAndHanger = 81;
-constexpr unsigned kFunctionsAtMaximum = 80;
-constexpr unsigned kLevelUpPanel = 28;
 constexpr int kExtensionTab = 3;
 constexpr int kNoLicence = 99999;
 
@@ -97,7 +96,7 @@ void PivCallBack::callBackBatchShopDPSet(ReplyMap* reply) {
     }
     if (CIsometricMap* map = scene ? scene->getM_isometricManager() : nullptr)
         if (map->getSewingCount() == 0 || map->getHangerCount() == 0)
-            PopupManager::sharedManager()->pushPopupOneButton(kNeedMachineAndHanger);
+            PopupManager::sharedManager()->pushPopupOneButton(OneButton::NeedMachineAndHanger);
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
 
@@ -255,9 +254,9 @@ void PivCallBack::callBackSaveFSlot(ReplyMap* reply) {
         popup->initWithButtonText(POPUP_TWO_CASH_SHORT);
         if (GameSceneDeco* deco = scene->getM_gameDeco()) deco->setM_pendingPopup(int(DecoPopup::CashShort));
         PivUtility::setGamePopupState(GameSceneDeco::kTwoButtonTag, false, true);
-        scene->addChild(popup.get(), GameSceneDeco::kQuestionZ, GameSceneDeco::kTwoButtonTag);
+        scene->addChild(popup.get(), ZOrder::Popup, GameSceneDeco::kTwoButtonTag);
     } else if (result == "MAX_FSLOT") {
-        PopupManager::sharedManager()->pushPopupOneButton(kFunctionsAtMaximum);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::FurnitureLimit);
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
@@ -318,7 +317,7 @@ void PivCallBack::callBackConfirmLevelUp(ReplyMap* reply) {
         } else {
             scene->setGamePopupState(PopupState::Playing, true, true);
             if (GameSceneUI* hud = scene->getGameUI()) hud->removeMainMenuTouchDelegate();
-            PopupManager::sharedManager()->pushPopupOneButton(kLevelUpPanel);
+            PopupManager::sharedManager()->pushPopupOneButton(OneButton::LevelUp);
         }
     }
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);

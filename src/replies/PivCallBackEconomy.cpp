@@ -20,22 +20,21 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-constexpr unsigned kSignedInElsewherePopup = 22;
 constexpr auto kQuestSalesCollected = static_cast<QUEST_KIND>(39);
 constexpr int kRewardGold = 1;
 constexpr int kRewardCash = 4;
-constexpr float kInboxNoticeInterval = 30.0f;  // seconds
-constexpr float kBonusGoldOffset = 10.0f;      // points to the right of the furniture
-constexpr unsigned kMiniGameLevelUpPopup = 47;
+constexpr float kInboxNoticeInterval = 30.0f;   // seconds
+constexpr float kBonusGoldOffset = 10.0f;       // points to the right of the furniture
 constexpr int kGiftBoxLevel = 4;                // the gift box shows from the level above this
 constexpr std::size_t kLastVisitLength = 1151;  // characters kept of the last-visit text
 
 void signedInElsewhere() {
-    PopupManager::sharedManager()->pushPopupOneButton(kSignedInElsewherePopup, nullptr);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::SignedInElsewhere, nullptr);
 }
 
 }  // namespace
@@ -214,7 +213,7 @@ void PivCallBack::callBackUpdateDpGame(ReplyMap* reply) {
         const int reached = getValueIntegerFromMap(data.get(), "dp_level");
         // Stored before the popup, which tells the level reached.
         state->setDPGame(std::max(level, reached), getValueIntegerFromMap(data.get(), "dp_exp"));
-        if (reached > level) PopupManager::sharedManager()->pushPopupOneButton(kMiniGameLevelUpPopup, nullptr);
+        if (reached > level) PopupManager::sharedManager()->pushPopupOneButton(OneButton::CoordinationLevel, nullptr);
         if (GameScene* scene = replies::shopScene()) {
             if (CmainProccess* game = scene->getM_mainProccess()) game->UpdateDPGameExp();
         }

@@ -16,19 +16,13 @@
 #include "rewards/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr unsigned kCashShortPopup = 52;
-constexpr unsigned kGoldKeyPopup = 82;
-constexpr unsigned kBoxErrorPopup = 83;
-constexpr unsigned kKeysShortPopup = 84;
-constexpr unsigned kBoxPrizePopup = 85;
-constexpr unsigned kLicenceOwnedPopup = 86;
-constexpr unsigned kAllLicencesPopup = 88;
-constexpr int kBoxQuestionZ = 440;
 constexpr int kPrizeWithSubType = 2;
 
 struct WingPeriod {
@@ -109,7 +103,7 @@ void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap* reply) {
             hud->LabelTTFWithGold();
         }
     } else if (word == "NOT_ENOUGH_CASH") {
-        PopupManager::sharedManager()->pushPopupOneButton(kCashShortPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::CashShort);
     } else if (word == "FREE_LIMIT") {
         if (auto* wings = panelWithTag<CPannelAddAngel>(scene, PopupState::AddAngel)) wings->BuyFreeFailedWing();
     }
@@ -127,7 +121,7 @@ void PivCallBack::callBackSaveGoldKey(ReplyMap* reply) {
             state->setM_todayKey(int(std::int32_t(state->getM_goldKey() - state->getM_keysShown())));
         }
         PivUtility::setGamePopupState(int(PopupState::MagicBox), true, true);
-        PopupManager::sharedManager()->pushPopupOneButton(kGoldKeyPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::GoldenKey);
     } else if (word == "INVALID_USER" || word == "MAX_GOLDKEY") {
         PivUtility::setGamePopupState(int(PopupState::MagicBox), true, true);
         if (CPannelMagicBox* shop = scene ? scene->getM_pannelMagicBox() : nullptr) shop->ShowMagicBox();
@@ -171,7 +165,7 @@ void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
             if (kind && value && sub) {
                 state->setBoxReward(int(*kind), int(*value), int(*sub));
                 engine::log("%lld, %lld", *kind, *value);
-                PopupManager::sharedManager()->pushPopupOneButton(kBoxPrizePopup);
+                PopupManager::sharedManager()->pushPopupOneButton(OneButton::MagicBox);
             } else {
                 engine::log("box prize left out: no counts");
             }
@@ -192,20 +186,20 @@ void PivCallBack::callBackAddMagicBox(ReplyMap* reply) {
     }
     // Every refusal ends the opening, a word of no known meaning too, so that the panel's buttons work again.
     if (word == "NOT_ENOUGH_KEY") {
-        PopupManager::sharedManager()->pushPopupOneButton(kKeysShortPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::KeysShort);
     } else if (word == "NOT_ENOUGH_CASH") {
         if (panel) panel->ScrollEnable(false);
         PivUtility::setGamePopupState(int(PopupState::MagicBoxItem), true, true);
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
-        question->initWithButtonText(POPUP_TWO_TYPE(0));
-        if (scene) scene->addChild(question.get(), kBoxQuestionZ, ShopChild::TwoButtonPopup);
+        question->initWithButtonText(POPUP_TWO_CASH_SHORT);
+        if (scene) scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     } else if (word == "INVALID_MONEYTYPE" || word == "INVALID_BOXIDX") {
-        PopupManager::sharedManager()->pushPopupOneButton(kBoxErrorPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::PurchaseError);
     } else if (word == "LICENSE_EXIST") {
-        PopupManager::sharedManager()->pushPopupOneButton(kLicenceOwnedPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::LicenceOwned);
     } else if (word == "ALL_GET") {
-        PopupManager::sharedManager()->pushPopupOneButton(kAllLicencesPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::AllLicences);
     }
     endOpening();
 }

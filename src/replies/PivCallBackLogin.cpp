@@ -17,11 +17,11 @@
 #include "shopfloor/orders/CPannelOrderManage.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-constexpr unsigned kDailyBonusPopup = 24;
 constexpr int kDailyBonusTaken = 1;
 
 }  // namespace
@@ -170,7 +170,7 @@ void PivCallBack::callBackGameJoinDays(ReplyMap* reply) {
             PivUtility::setGamePopupState(PopupState::Playing, true, true);
             return;
         }
-        PopupManager::sharedManager()->pushPopupOneButton(kDailyBonusPopup, nullptr);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::DailyBonus, nullptr);
     }
     engine::log("%s(callBackGameJoinDays) end", __PRETTY_FUNCTION__);
 }

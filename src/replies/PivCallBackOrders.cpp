@@ -22,12 +22,12 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-constexpr unsigned kOrderPlacedPopup = 49;  // "Pendaftaran pemesanan sudah berhasil!"
-constexpr unsigned kFlushOnly = 99999;      // no licence: the activity stack is only sent
+constexpr unsigned kFlushOnly = 99999;  // no licence: the activity stack is only sent
 constexpr int kTutorialTopUpAfterStep = 8;
 constexpr const char* kCopiedKeys[] = {"Kind", "Type", "Cost", "Price", "Name", "EXP", "lcType", "Level", "buyType"};
 
@@ -192,7 +192,7 @@ void PivCallBack::callBackSaveOrder(ReplyMap* reply) {
         const auto reward = data ? getCheckedNumberFromMap(data.get(), "reward", ReplyRanges::kCount) : std::nullopt;
         if (reward && *reward > 0) PivGameData::sharedData()->addSocialHeart(static_cast<int>(*reward));
         if (scene) scene->setGamePopupState(PopupState::FriendShopPlaying, true, true);
-        PopupManager::sharedManager()->pushPopupOneButton(kOrderPlacedPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::OrderPlaced);
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }

@@ -21,16 +21,13 @@
 #include "shopfloor/orders/CPannelSales.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
 
-constexpr unsigned kSignedInElsewherePopup = 22;
-constexpr unsigned kDailyBonusPopup = 24;
-constexpr unsigned kSaleDonePopup = 62;
-constexpr unsigned kTodayChangedPopup = 63;
-constexpr int kPopupZ = 99;
 constexpr std::size_t kTodayCount = 3;
 
 void showPopup(unsigned kind) {
@@ -92,7 +89,7 @@ void PivCallBack::callBackAddLicense(ReplyMap* reply) {
         if (word == "NOT_ENOUGH_CASH") {
             if (book) book->ShowChargePopup(true);
         } else if (word == "DUPLOGIN") {
-            showPopup(kSignedInElsewherePopup);
+            showPopup(OneButton::SignedInElsewhere);
         } else {
             // The server may have charged or not: its notice leads to a new sign-in, which shows its money.
             replies::showServiceUnstable();
@@ -174,7 +171,7 @@ void PivCallBack::callBackMaterialLevelUp(ReplyMap* reply) {
             if (scene) {
                 PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
                 auto notice = engine::make<PopupXmlOneButton>(POPUP_XML_HEARTS_SHORT, 0);
-                scene->addChild(notice.get(), kPopupZ, PopupXmlOneButton::kTag);
+                scene->addChild(notice.get(), ZOrder::Question, PopupXmlOneButton::kTag);
             }
         } else if (word == "NOT_ENOUGH_GOLD" || word == "NOT_ENOUGH_CASH") {
             engine::log("error code -> %s", word.c_str());
@@ -228,7 +225,7 @@ void PivCallBack::callBackMaterialPurchase(ReplyMap* reply) {
         if (shop) shop->TodayMtrlInvalid();
         // Nothing else will give the book back: it asks nothing over this notice.
         if (book && !shop) book->purchaseRefused();
-        showPopup(kTodayChangedPopup);
+        showPopup(OneButton::MaterialsChanged);
     } else {
         if (book && !shop) book->purchaseRefused();
         // The server may have charged or not: its notice leads to a new sign-in, which shows its money.
@@ -245,7 +242,7 @@ void PivCallBack::callBackMaterialFreeDaily(ReplyMap* reply) {
         if (CmyMtrlInven* inventory = GameScene::get_myMtrlInven(); inventory && inventory->freeMtrls()) {
             for (const auto& entry : *inventory->freeMtrls()) inventory->addMtrl(dynamic_cast<SmyMtrl*>(entry.get()));
         }
-        showPopup(kDailyBonusPopup);
+        showPopup(OneButton::DailyBonus);
         PivGameData* state = PivGameData::sharedData();
         const engine::String* date = state->getM_sYYMMDD();
         state->setM_getFreeItemString(
@@ -334,7 +331,7 @@ void PivCallBack::callBackSlicsale(ReplyMap* reply) {
             mannequin->RefreshDPList();
         }
     }
-    showPopup(kSaleDonePopup);
+    showPopup(OneButton::SaleDone);
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
 }
 

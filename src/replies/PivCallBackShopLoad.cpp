@@ -27,11 +27,11 @@
 #include "shopfloor/orders/OrderLists.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-constexpr unsigned kSignedInElsewherePopup = 22;
 constexpr int kStaffScreenTag = 4;
 constexpr int kOrderCheckTag = 11;
 constexpr int kFriendVisitFill = 100;  // a friend's hangers always show full
@@ -347,7 +347,7 @@ void PivCallBack::callBackMakeSave(ReplyMap* reply) {
         const std::string word = getValueStringFromMap(reply, "return");
         if (word == "DUPLOGIN") {
             engine::log("error code -> DUPLOGIN");
-            PopupManager::sharedManager()->pushPopupOneButton(kSignedInElsewherePopup, nullptr);
+            PopupManager::sharedManager()->pushPopupOneButton(OneButton::SignedInElsewhere, nullptr);
         } else {
             if (word == "NOT_ENOUGH_GOLD")
                 engine::log("error code -> NOT_ENOUGH_GOLD");

@@ -21,11 +21,11 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendShop.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-constexpr unsigned kDuplicateSeqPopup = 19;
 constexpr int kFriendShopTag = 31;
 constexpr int kFriendShopZ = 6;
 constexpr int kPatchStateLoadShop = 6;
@@ -182,7 +182,7 @@ void PivCallBack::callBackSetUserInfo(ReplyMap* reply) {
         return;
     }
     if (word == "DUPLICATE_SEQ") {
-        PopupManager::sharedManager()->pushPopupOneButton(kDuplicateSeqPopup, nullptr);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ServiceUnstable, nullptr);
         return;
     }
     if (word != "OK") {

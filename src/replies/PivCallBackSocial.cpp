@@ -33,6 +33,7 @@
 #include "social/UIFriendShop.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
+#include "ui/Layering.h"
 #include "ui/scripted/PopupCreateNickname.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
@@ -43,7 +44,6 @@ using replyrows::Row;
 constexpr int kFriendListCodes[] = {0, 131, 132};
 constexpr int kShopChildCoupon = 206;
 constexpr int kPopupZ = 500;
-constexpr int kInvitePopupZ = 99;
 constexpr const char* kMyPicture = "myPic.jpg";
 constexpr const char* kPhotoFolder = "userPhoto/";  // in the cache folder
 
@@ -436,7 +436,7 @@ void PivCallBackSocial::callBackRewardInvite(ReplyMap* reply) {
     // The popup's button answers only in the popup state.
     PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
     auto popup = engine::make<PopupXmlOneButton>(POPUP_XML_INVITE_REWARD, reward, 0, 0, 0);
-    scene->addChild(popup.get(), kInvitePopupZ, PopupXmlOneButton::kTag);
+    scene->addChild(popup.get(), ZOrder::Question, PopupXmlOneButton::kTag);
 }
 
 namespace {

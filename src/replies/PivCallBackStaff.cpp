@@ -10,11 +10,10 @@
 #include "shopfloor/GameSceneCharac.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
-
-constexpr unsigned kEventOverPopup = 65;  // "Periode event sudah berakhir."
 
 // The open panels, found as the scene's children so that a panel already closed is never reached.
 GameSceneCharac* openDressingRoom(GameScene* scene) {
@@ -72,7 +71,7 @@ void PivCallBack::callBackHireStaff(ReplyMap* reply) {
             screen->setM_nState(CGameSceneEmployee::kClerks);
             screen->BackToGamePlay();
         }
-        PopupManager::sharedManager()->pushPopupOneButton(kEventOverPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::EventOver);
         return;
     }
     // Any other refusal leaves the screen emptied for the answer: the staff list rebuilds it.

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "rewards/currency/CurrencyPanel.h"
+#include "ui/TakesTouches.h"
 
-class CPannelAddAP : public CurrencyPanel {
+class CPannelAddAP : public ui::TakesTouches<CurrencyPanel> {
 public:
     static constexpr int kBoxes = 3;
     // The refill text and the cash price of box i (0 to 2).
@@ -34,8 +35,6 @@ public:
     // The sprite's on-screen rectangle; a point on its edge counts as inside.
     static engine::Rect GetRectWithSprite(engine::Node* sprite);
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
 
     engine::Node* getBox(int index) const { return m_boxes[index].get(); }

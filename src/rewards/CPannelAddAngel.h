@@ -5,8 +5,9 @@
 #include <string>
 
 #include "rewards/currency/CurrencyPanel.h"
+#include "ui/TakesTouches.h"
 
-class CPannelAddAngel : public CurrencyPanel {
+class CPannelAddAngel : public ui::TakesTouches<CurrencyPanel> {
 public:
     static constexpr int kBoxes = 6;
     // The period text and the cash price of box i (0 to 5).
@@ -32,8 +33,6 @@ public:
     void BackToGamePlay() override;
     void RemoveSpritesFromScene();
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class cPivSprite;
 
-class CPannelEventNotice : public PivBaseLayer {
+class CPannelEventNotice : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr const char* kPictureFolder = "/EventNotice";
     static constexpr const char* kPictureFile = "EventNotice_AD.png";
@@ -19,8 +20,6 @@ public:
     // Removes the sprites, ends the event for this run and pops the popup stack.
     void BackToGamePlay() override;
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class cPivSprite;
 class cUIButtonAction;
 class cUICustomScroll;
 
-class CPannelInbox : public PivBaseLayer {
+class CPannelInbox : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kMaxLetters = 30;
 
@@ -25,8 +26,6 @@ public:
     void loadLicenseSprite() { setDPList(); }
     // The letters from index `from` on, at most 30.
     engine::RefPtr<engine::Array> getCurrentLetterList(int from) const;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

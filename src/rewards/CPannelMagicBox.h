@@ -4,8 +4,9 @@
 #pragma once
 
 #include "rewards/boxes/MysteryBoxPanel.h"
+#include "ui/TakesTouches.h"
 
-class CPannelMagicBox : public MysteryBoxPanel {
+class CPannelMagicBox : public ui::TakesTouches<MysteryBoxPanel> {
 public:
     static constexpr int kCategories = 3;
 

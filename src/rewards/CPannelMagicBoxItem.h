@@ -6,8 +6,9 @@
 #include <functional>
 
 #include "rewards/boxes/MysteryBoxPanel.h"
+#include "ui/TakesTouches.h"
 
-class CPannelMagicBoxItem : public MysteryBoxPanel {
+class CPannelMagicBoxItem : public ui::TakesTouches<MysteryBoxPanel> {
 public:
     static constexpr int kMoneyKeys = 1, kMoneyKeyPriceInCash = 2, kMoneyCash = 3;
     static constexpr float kAnimationFrameSeconds = 0.0625f;  // 16 frames, one second

@@ -3,18 +3,17 @@
 #pragma once
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class cPivSprite;
 
-class CPannelMapBoard : public PivBaseLayer {
+class CPannelMapBoard : public ui::TakesTouches<PivBaseLayer> {
 public:
     void initWithScene();
     void showMapBoard();
     void generateSpritesUI();
     void removeSpritesUI();
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch*, engine::TouchEvent*) override {}
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

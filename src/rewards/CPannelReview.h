@@ -3,11 +3,12 @@
 #pragma once
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class cPivSprite;
 
-class CPannelReview : public PivBaseLayer {
+class CPannelReview : public ui::TakesTouches<PivBaseLayer> {
 public:
     void initWithScene(GameScene* scene);
     // Builds the window while the offer stands.
@@ -15,7 +16,6 @@ public:
     void generateSpritesUI();
     void removeSpritesUI();
     void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
     // Hands the screen back to who had it, leaves the scene and runs the daily-bonus check.

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class cPivSprite;
 class cUIButtonAction;
 
-class CPannelScreenShot : public PivBaseLayer {
+class CPannelScreenShot : public ui::TakesTouches<PivBaseLayer> {
 public:
     // The gallery folder of the device, and the path of the last picture saved (empty until one is).
     static constexpr const char* kGalleryFolder = "/mnt/sdcard/DCIM/";
@@ -21,7 +22,6 @@ public:
     CPannelScreenShot();
     ~CPannelScreenShot() override;
     void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void ScreenSpritesUI();
     // Takes and saves the picture; true when the file was written.

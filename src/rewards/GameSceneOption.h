@@ -6,12 +6,13 @@
 #include <array>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class cPivSprite;
 class cUIButtonAction;
 
-class GameSceneOption : public PivBaseLayer {
+class GameSceneOption : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kPushSwitches = 4;
     static constexpr float kKnobTravel = 62;  // points from the on place to the off place
@@ -20,7 +21,6 @@ public:
     ~GameSceneOption() override;
 
     void onEnter() override;
-    void onExit() override;
     void ShowOption();
     void OptionSpritesUI();
     void BGMWithOn(bool on);

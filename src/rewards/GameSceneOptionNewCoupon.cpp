@@ -4,10 +4,10 @@
 #include "net/PMPManagerAndroid.h"
 #include "rewards/GameSceneOptionNewCouponSub.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
-constexpr unsigned kCouponResultKind = 26;
 constexpr const char* kWindow = "Image_UI_popup/phone/pop_s/popup_main";
 constexpr const char* kButton = "Image_UI/phone/btn_pink";
 constexpr const char* kCloseButton = "Image_UI/phone/btn_orange";
@@ -26,16 +26,6 @@ void CouponWindow::build(const char* title, const char* text, bool withClose) {
         m_close = ui::addButton(
             *board, kCloseButton, {183, 35}, [this] { onBtnClose(); }, "Tutup", 13);
     schedule(&CouponWindow::loopCheckTouched);
-}
-
-void CouponWindow::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CouponWindow::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void CouponWindow::loopCheckTouched(float) {
@@ -61,7 +51,7 @@ GameSceneOptionNewCoupon::GameSceneOptionNewCoupon() {
 }
 
 void GameSceneOptionNewCoupon::viewRewardPopup() {
-    PopupManager::sharedManager()->pushPopupOneButton(kCouponResultKind);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::CouponResult);
 }
 
 GameSceneOptionNewCouponSub::GameSceneOptionNewCouponSub() {

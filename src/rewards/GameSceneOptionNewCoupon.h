@@ -3,14 +3,13 @@
 #pragma once
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class cUIButtonAction;
 
 // A small window with a title, a line of text and its buttons, polled once a frame.
-class CouponWindow : public PivBaseLayer {
+class CouponWindow : public ui::TakesTouches<PivBaseLayer> {
 public:
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
     void loopCheckTouched(float dt);
     // Both close the window and hand the screen back through the popup stack.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class CPannelEmployeeDP;
@@ -15,7 +16,7 @@ class cPivSprite;
 class cUICustomScroll;
 class cUIButtonAction;
 
-class CGameSceneEmployee : public PivBaseLayer {
+class CGameSceneEmployee : public ui::TakesTouches<PivBaseLayer> {
 public:
     enum View : int { kClerks = 0, kFriends = 1, kNpcs = 2 };
     static constexpr int kSlots = 10;
@@ -39,8 +40,6 @@ public:
     ~CGameSceneEmployee() override;
     static engine::RefPtr<CGameSceneEmployee> create();
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

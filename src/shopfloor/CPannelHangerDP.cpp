@@ -6,11 +6,11 @@
 #include "shopfloor/orders/CPannelSales.h"
 #include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 
 namespace {
-constexpr int kZ = 415;
 constexpr float kIconScale = 1.6f;
 }  // namespace
 
@@ -33,7 +33,7 @@ void CPannelHangerDP::GenerateSpriteLicense() {
     if (!m_record) return;
     m_box = PivUtility::initPivSprite("Image_UI/phone/box_mannequin");
     if (!m_box) return;
-    addChild(m_box.get(), kZ);
+    addChild(m_box.get(), ZOrder::Top);
     const char* name = PivUtility::valueForKey("Name", m_record.get());
     PivUtility::setLabelTTFLine(name ? name : "", nullptr, 12, {78, 216}, ui::kBrown, 9, m_box.get());
     m_hangerIcon = PivUtility::initPivSprite("Image_UI/phone/hanger");
@@ -70,7 +70,7 @@ void CPannelHangerDP::GenerateSpriteIcon() {
     } else {
         m_icon->initLoadingAni({0, 0});
     }
-    addChild(m_icon.get(), kZ);
+    addChild(m_icon.get(), ZOrder::Top);
 }
 
 void CPannelHangerDP::finishDownloadIconResource() {

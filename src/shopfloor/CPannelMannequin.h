@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class GameSceneLicenses;
@@ -27,7 +28,7 @@ inline constexpr int Shoes = 4;
 inline constexpr int Accessory = 5;
 }  // namespace MannequinKind
 
-class CPannelMannequin : public PivBaseLayer {
+class CPannelMannequin : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kCategories = 6;
     enum Rating : int { kGood = 0, kLike = 1, kExcellent = 2, kPerfect = 3 };
@@ -35,8 +36,6 @@ public:
     CPannelMannequin();
     ~CPannelMannequin() override;
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

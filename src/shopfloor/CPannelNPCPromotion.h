@@ -7,13 +7,14 @@
 #include <string>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class CGameSceneEmployee;
 class cPivSprite;
 class cUIButtonAction;
 
-class CPannelNPCPromotion : public PivBaseLayer {
+class CPannelNPCPromotion : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kNpcCount = 4;
     static constexpr int kFirstId = 38;
@@ -22,8 +23,6 @@ public:
     CPannelNPCPromotion();
     ~CPannelNPCPromotion() override;
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch*, engine::TouchEvent*) override {}
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

@@ -13,6 +13,7 @@
 
 #include "shopfloor/dressing/DressingRules.h"
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 class GCharacter;
@@ -24,7 +25,7 @@ class CpivCharacter;
 class PivSpriteTouch;
 class PopupTwoButton;
 
-class GameSceneCharac : public PivBaseLayer {
+class GameSceneCharac : public ui::TakesTouches<PivBaseLayer> {
 public:
     enum ListMode : int { kShopList = 0, kWardrobeList = 1 };
     enum CreateStep : int { kChooseGender = 0, kDressing = 1 };
@@ -33,7 +34,6 @@ public:
     ~GameSceneCharac() override;
 
     void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
     void BackToGamePlay() override;
 

@@ -9,13 +9,13 @@
 #include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 
 namespace {
 
-constexpr int kZ = 415;
 constexpr int kListZ = 425;
 constexpr int kListWidth = 475, kListHeight = 252;
 constexpr int kVisibleCards = 3;
@@ -30,14 +30,14 @@ engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& imag
     if (!made) return nullptr;
     made->setAnchorPoint(anchor);
     made->setPosition(at);
-    parent.addChild(made.get(), kZ);
+    parent.addChild(made.get(), ZOrder::Top);
     return made;
 }
 
 engine::RefPtr<cUIButtonAction> button(engine::Node& parent, const std::string& image, engine::Point at) {
     auto made = cUIButtonAction::createButton(image.c_str(), nullptr, 11, ui::kBrown);
     made->setPosition(at);
-    parent.addChild(made.get(), kZ);
+    parent.addChild(made.get(), ZOrder::Top);
     return made;
 }
 
@@ -120,8 +120,8 @@ void GameSceneHanger::HangerSprites() {
     m_hangerButton = button(back, std::string(kSewing) + "gage_back.png", {391, 302});
     m_hangerBar = picture(back, std::string(kSewing) + "gage_h", {344, 294}, {0, 0});
     m_hangerIcon = picture(back, std::string(kSewing) + "icon_h", {351, 303});
-    m_apLabel = orderkit::label(back, "", {290, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, kZ);
-    m_hangerLabel = orderkit::label(back, "", {396, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, kZ);
+    m_apLabel = orderkit::label(back, "", {290, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, ZOrder::Top);
+    m_hangerLabel = orderkit::label(back, "", {396, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, ZOrder::Top);
     if (m_apBubble) {
         m_apBubbleTitle = orderkit::label(*m_apBubble, "AP", {12, 14}, 11, ui::kBrown, {0, 0.5f});
         m_apBubbleValue = orderkit::label(*m_apBubble, "", {32, 14}, 11, ui::kBrown, {0, 0.5f});
@@ -208,16 +208,6 @@ void GameSceneHanger::setPopupOpen(bool open) {
 
 cUICustomScroll* GameSceneHanger::getScroller() {
     return m_list.get();
-}
-
-void GameSceneHanger::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void GameSceneHanger::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 bool GameSceneHanger::touchBegan(engine::Touch* touch, engine::TouchEvent*) {

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class cUICustomScroll;
 class cUIButtonAction;
 class cPivSprite;
 class GameScene;
 
-class GameSceneHanger : public PivBaseLayer {
+class GameSceneHanger : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kCategories = 6;  // tab 0 lists everything, tab k the clothing kind k
 
@@ -35,8 +36,6 @@ public:
     bool isBusy() const { return m_busy; }
 
     void BackToGamePlay() override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
 
     int getCurrentCategory() const { return m_category; }

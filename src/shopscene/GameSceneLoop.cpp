@@ -21,6 +21,8 @@
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 #include <cstdlib>
@@ -29,7 +31,6 @@ namespace {
 
 constexpr const char* kIntroSetting = "INTRO_PLAY";
 constexpr const char* kIntroFilm = "eplilog.mp4";
-constexpr unsigned kLostConnectionPopup = 55;
 constexpr int kFirstQuestLevel = 4;
 
 bool isPlaying(unsigned popupState) {
@@ -67,7 +68,7 @@ void GameScene::update(float dt) {
 
     if (!m_isNetworkOK && !m_isNetworkPopupShown) {
         m_isNetworkPopupShown = true;
-        PopupManager::sharedManager()->pushPopupOneButton(kLostConnectionPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ConnectionLost);
         setNetworkLock(false);
     }
 }
@@ -177,7 +178,7 @@ void GameScene::setNetworkLock(bool lock) {
             }
             const engine::Size size = getContentSize();
             icon->initLoadingAni({size.width * 0.5f, size.height * 0.5f});
-            if (!icon->getParent()) addChild(icon, ShopZOrder::LoadingIcon);
+            if (!icon->getParent()) addChild(icon, ZOrder::Top);
         }
     }
     // Unlocking always takes a shown mark away, also while resuming: one left behind would be added a second

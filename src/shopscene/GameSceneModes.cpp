@@ -26,16 +26,15 @@
 #include "shopscene/effects/CIconCollectingMng.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
+#include "ui/questions/TwoButtonKind.h"
 
 namespace {
 
 constexpr const char* kAlertDateSetting = "EventSystemNoticeDate";
-constexpr unsigned kAlertNoticePopup = 64;
-constexpr unsigned kVisitBonusPopup = 0;
-constexpr int kAlertQuestion = 31;  // two-button kind: the event alert with "Lihat detail" and "Tutup"
-constexpr int kAlertZ = 440;
 constexpr std::uint8_t kRelocatedOpacity = 192;
 
 long long socialNumber(const std::string& id) {
@@ -125,12 +124,12 @@ void GameScene::setEventSystemAlert(const std::string& title, const std::string&
 
 void GameScene::showEventSystemAlert() {
     if (m_eventAlertKind == 0 || m_eventAlertKind == 2) {
-        PopupManager::sharedManager()->pushPopupOneButton(kAlertNoticePopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::EventAlert);
     } else if (m_eventAlertKind == 1 || m_eventAlertKind == 3) {
         auto question = engine::make<PopupTwoButton>();
-        question->initWithButtonText(POPUP_TWO_TYPE(kAlertQuestion));
+        question->initWithButtonText(POPUP_TWO_EVENT_NOTICE);
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-        addChild(question.get(), kAlertZ, ShopChild::TwoButtonPopup);
+        addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     }
 }
 
@@ -154,7 +153,7 @@ void GameScene::alertView(int button) {
 
 void GameScene::openVisitBonus() {
     engine::log("openVisitBonus");
-    PopupManager::sharedManager()->pushPopupOneButton(kVisitBonusPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::VisitBonus);
 }
 
 void GameScene::addEffectRandomPosition(int type, int amount) {

@@ -15,10 +15,10 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendList.h"
 #include "ui/questions/PopupTwoButton.h"
+#include "ui/questions/TwoButtonKind.h"
 
 namespace {
 
-constexpr unsigned kQuitQuestion = 32;  // two-button kind: quit the game?
 constexpr int kPopupRewardTag = ShopChild::PopupReward;
 
 }  // namespace
@@ -47,7 +47,7 @@ void GameScene::setGamePopupState(unsigned state, bool updateHud, bool showHud) 
 
 bool GameScene::isEndPopup() {
     auto* popup = getM_twoButtonPopup();
-    return popup && m_gamePopupState == PopupState::TwoButtonPopup && popup->getKind() == kQuitQuestion;
+    return popup && m_gamePopupState == PopupState::TwoButtonPopup && popup->getKind() == POPUP_GAME_END;
 }
 
 void GameScene::CashGoldLayerRemove() {

@@ -16,15 +16,13 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
+#include "ui/questions/TwoButtonKind.h"
 
 namespace {
 
-constexpr unsigned kInProductionPopup = 7;
-constexpr unsigned kHangerRoomPopup = 9;
-constexpr unsigned kNoClerkPopup = 10;
-constexpr int kApQuestion = 2;  // two-button kind: not enough action points
 constexpr int kTutorialTab = 7;
 constexpr int kOrderKind = 7;
 constexpr unsigned kAiStartSewing = 73;
@@ -44,7 +42,7 @@ void showPopup(unsigned kind) {
 
 // Closing the popup gives the screen back to play rather than to the state it came from.
 void showNoClerkPopup() {
-    showPopup(kNoClerkPopup);
+    showPopup(OneButton::NoSewingStaff);
     PopupManager::sharedManager()->setSavedPopupState(int(PopupState::Playing));
 }
 
@@ -158,7 +156,7 @@ bool GameSceneTouch::SetSelectedSewingMachine() {
         if (!hasClerk || m_scene->getM_isClerkAway())
             showNoClerkPopup();
         else
-            showPopup(kInProductionPopup);
+            showPopup(OneButton::SewingBusy);
         return false;
     }
     if (!m_scene->onStartSewing()) return true;
@@ -226,7 +224,7 @@ bool GameSceneTouch::SewingMachineStartMaking() {
     int record = -1;
     GCharacter* clerk = clerkOfMachine(machineId, &record);
     if (record >= 0 && !clerk) {
-        showPopup(kNoClerkPopup);
+        showPopup(OneButton::NoSewingStaff);
         return false;
     }
     bool clerkUsable = false;
@@ -246,14 +244,14 @@ bool GameSceneTouch::SewingMachineStartMaking() {
     const int kind = PivUtility::valueForKeyInt("Kind", licence);
 
     if (panel->getM_isMachineMaking()) {
-        showPopup(kInProductionPopup);
+        showPopup(OneButton::SewingBusy);
         return false;
     }
     // The AP are kept unsigned but may be driven below zero at level 1: read them back through int.
     const float ap = float(int(m_gameData->getM_AP()));
     if (ap < apCost && level() != 1) {
         auto question = engine::make<PopupTwoButton>();
-        question->initWithButtonText(POPUP_TWO_TYPE(kApQuestion));
+        question->initWithButtonText(POPUP_TWO_AP_SHORT);
         m_chargePopupAp = question;
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         m_scene->addChild(question.get(), 99, ShopChild::TwoButtonPopup);
@@ -261,11 +259,11 @@ bool GameSceneTouch::SewingMachineStartMaking() {
     }
     if (kind != kOrderKind && (m_gameData->getM_amount() >= m_gameData->getM_hangerCapacity() ||
                                !isHasEnoughAmount(perProduction * multiple + inProduction))) {
-        showPopup(kHangerRoomPopup);
+        showPopup(OneButton::HangerTooSmall);
         return false;
     }
     if (!clerkUsable) {
-        showPopup(kNoClerkPopup);
+        showPopup(OneButton::NoSewingStaff);
         return false;
     }
 

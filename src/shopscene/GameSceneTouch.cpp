@@ -24,6 +24,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -40,10 +41,8 @@ constexpr int kKindHanger = 15;
 constexpr int kKindMannequin = 9;
 constexpr int kKindFirstNonFurniture = 100;
 constexpr int kRelocationLevel = 3;
-constexpr int kExtensionBoardLevel = 3;  // boards work above this level
-constexpr unsigned kHangerRoomPopup = 9;
+constexpr int kExtensionBoardLevel = 3;               // boards work above this level
 constexpr QUEST_KIND kQuestTapStaff = QUEST_KIND(9);  // sub-values: which reaction was tapped
-constexpr unsigned kBusyMachinesPopup = 57;
 
 constexpr std::string_view kExtensionBoards[] = {"expand0",   "expand1",   "expand2",   "expand3",   "expand4",
                                                  "expand_r0", "expand_r1", "expand_r2", "expand_r3", "expand_r4"};
@@ -154,7 +153,7 @@ void GameSceneTouch::touchBeganGameTouch(engine::Point point) {
 
 bool GameSceneTouch::touchEndedGameTouch(engine::Point point) {
     auto* popups = PopupManager::sharedManager();
-    if (popups->getOneButtonType(kHangerRoomPopup)) {
+    if (popups->getOneButtonType(OneButton::HangerTooSmall)) {
         m_scene->setM_isSewingStarted(false);
         popups->popPopup();
     }
@@ -303,7 +302,7 @@ bool GameSceneTouch::tapBoard(Furniture& piece) {
     for (std::string_view name : kExtensionBoards) extension = extension || piece.getImageName() == name;
     if (!extension) return false;
     if (IsSewingMachineMaking()) {
-        PopupManager::sharedManager()->pushPopupOneButton(kBusyMachinesPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::Producing);
         return true;
     }
     click();

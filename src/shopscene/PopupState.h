@@ -86,10 +86,9 @@ inline constexpr int OneButtonPopup = 200;
 inline constexpr int TwoButtonPopup = 201;  // also the nickname, help and profile popups
 }  // namespace ShopChild
 
+// The shop scene's own drawing orders; those every panel shares are in ui/Layering.h.
 namespace ShopZOrder {
 inline constexpr int Panel = 6;
 inline constexpr int CharacterLayer = 4;  // on the map layer
-inline constexpr int LoadingIcon = 415;
-inline constexpr int Popup = 440;
 inline constexpr int FriendList = 500;
 }  // namespace ShopZOrder

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class cUICustomScroll;
 class UIFriendListDP;
 struct tFriendInfo;
 
-class UIFriendAdd : public UIBase {
+class UIFriendAdd : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_add.xml";
     static constexpr int kTag = 101;
@@ -32,8 +33,6 @@ public:
     ~UIFriendAdd() override;
 
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
     void BackToGamePlay() override;
 

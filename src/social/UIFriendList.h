@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class cUICustomScroll;
@@ -14,7 +15,7 @@ class UITabControl;
 class cUIButtonTab;
 class UIFriendListDP;
 
-class UIFriendList : public UIBase {
+class UIFriendList : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_list.xml";
     static constexpr int kTag = 100;
@@ -29,8 +30,6 @@ public:
     ~UIFriendList() override;
 
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
     void BackToGamePlay() override;
 

@@ -6,11 +6,12 @@
 
 #include <string>
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 struct CurrentUserProfile;
 
-class UIFriendProfile : public UIBase {
+class UIFriendProfile : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_profile.xml";
     static constexpr int kTag = 201;
@@ -29,8 +30,6 @@ public:
     void createControl(UIResource* resource) override;
     bool load(const char* script) override;
     void BackToGamePlay() override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 
     void loopCheckTouched(float dt);

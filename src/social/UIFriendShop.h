@@ -4,11 +4,12 @@
 #pragma once
 
 #include "social/tFriendInfo.h"
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class PivSpriteTouch;
 
-class UIFriendShop : public UIBase {
+class UIFriendShop : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_shop.xml";
     static constexpr int kTag = 31;
@@ -21,7 +22,6 @@ public:
     ~UIFriendShop() override;
 
     void createControl(UIResource* resource) override;
-    void onEnter() override;
     void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 

@@ -4,10 +4,9 @@
 #include "app/logo/IntroSprite.h"
 #include "app/logo/SceneScale.h"
 #include "app/logo/UnzipApkScene.h"
+#include "ui/Layering.h"
 
-namespace {
-constexpr int kIntroZ = 415;
-}
+namespace {}
 
 engine::RefPtr<engine::Scene> GameLogoScene::scene() {
     auto scene = engine::Scene::create();
@@ -30,7 +29,7 @@ bool GameLogoScene::init() {
 void GameLogoScene::showIntro() {
     if (!m_intro) {
         m_intro = initSpriteWithFileName("intro_ci", {m_winSize.width / 2, m_winSize.height / 2}, IntroFolder::Intro);
-        addChild(m_intro.get(), kIntroZ);
+        addChild(m_intro.get(), ZOrder::Top);
     }
     schedule(&GameLogoScene::onIntroDone, kShowSeconds);
 }

@@ -17,14 +17,16 @@
 #include "net/PivSendDataSocial.h"
 #include "net/WZSocialMain.h"
 #include "net/platform/MobilePivImpl.h"
+#include "ui/Layering.h"
+#include "ui/TakesTouches.h"
 #include "ui/popups/WZPopupServerErr.h"
 
 namespace {
 
 constexpr const char* kSocialIdDefault = "client_user_social_id";
 constexpr const char* kNoSocialId = "A";
-constexpr int kMessageZ = 416;
-constexpr int kCounterZ = 416;
+constexpr int kMessageZ = ZOrder::Top + 1;
+constexpr int kCounterZ = ZOrder::Top + 1;
 constexpr int kVersionZ = 1000;
 constexpr int kServerErrorZ = 1000;
 constexpr engine::Point kMessagePosition{240, 10};
@@ -81,10 +83,7 @@ void MenuScene::onEnter() {
 }
 
 void MenuScene::registerWithTouchDispatcher() {
-    auto& touches = engine::Director::shared().getTouchDispatcher();
-    if (!touches.containsDelegate(static_cast<engine::TargetedTouchDelegate*>(this))) {
-        touches.addTargetedDelegate(this, -127, true);
-    }
+    ui::addTouches(this, TouchPriority::Panel);
 }
 
 void MenuScene::onExit() {
@@ -97,7 +96,7 @@ void MenuScene::onExit() {
     }
     m_back = m_bubble = m_gaugeBack = m_gaugeBar = m_message = nullptr;
     if (m_uiLayer) m_uiLayer->removeFromParentAndCleanup(true);
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    ui::removeTouches(this);
     engine::Layer::onExit();
 }
 
@@ -110,12 +109,12 @@ void MenuScene::buildScreen() {
     m_uiLayer->setContentSize(m_winSize);
     m_uiLayer->setPosition({0, 0});
     applySceneScale(m_uiLayer.get());
-    addChild(m_uiLayer.get(), kUiZ);
+    addChild(m_uiLayer.get(), ZOrder::Top);
 
     m_back = initSpriteWithFileName("intro_back", {0, 0}, IntroFolder::Intro);
     m_back->setAnchorPoint({0, 0});
     m_back->setVisible(false);
-    m_uiLayer->addChild(m_back.get(), kUiZ);
+    m_uiLayer->addChild(m_back.get(), ZOrder::Top);
 
     m_message = initSpriteWithFileName("login_mg_01", kMessagePosition, IntroFolder::Intro);
     m_message->setAnchorPoint({0.5f, 0.5f});
@@ -123,14 +122,14 @@ void MenuScene::buildScreen() {
 
     m_gaugeBack = initSpriteWithFileName("loading_bg", {0, 0}, IntroFolder::Intro);
     m_gaugeBack->setAnchorPoint({0, 0});
-    m_uiLayer->addChild(m_gaugeBack.get(), kUiZ);
+    m_uiLayer->addChild(m_gaugeBack.get(), ZOrder::Top);
     m_gaugeBar = initSpriteWithFileName("loading_gauge", {0, 0}, IntroFolder::Intro);
     m_gaugeBar->setAnchorPoint({0, 0});
-    m_uiLayer->addChild(m_gaugeBar.get(), kUiZ);
+    m_uiLayer->addChild(m_gaugeBar.get(), ZOrder::Top);
 
     m_bubble = initSpriteWithFileName("progress_bubble", kBubblePosition, IntroFolder::Intro);
     m_bubble->setAnchorPoint({0, 0});
-    m_uiLayer->addChild(m_bubble.get(), kUiZ);
+    m_uiLayer->addChild(m_bubble.get(), ZOrder::Top);
 
     m_counterLabel = engine::LabelTTF::create("", "meiryob_0.ttf", 11, {0, 0}, engine::TextHAlignment::Center);
     m_counterLabel->setAnchorPoint({0.5f, 0});
@@ -154,7 +153,7 @@ void MenuScene::showMessage(const char* file) {
     if (m_message) m_message->removeFromParentAndCleanup(true);
     m_message = initSpriteWithFileName(file, kMessagePosition, IntroFolder::Intro);
     m_message->setAnchorPoint({0.5f, 0.5f});
-    m_uiLayer->addChild(m_message.get(), kUiZ);
+    m_uiLayer->addChild(m_message.get(), ZOrder::Top);
 }
 
 void MenuScene::ShowUI(int state) {

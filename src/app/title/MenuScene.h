@@ -30,7 +30,6 @@ public:
         eMENU_POPUP_SERVER_DISCONNECT = 22,
     };
     static constexpr int kLayerTag = 109;
-    static constexpr int kUiZ = 415;
 
     static engine::RefPtr<engine::Scene> scene();
     static engine::RefPtr<engine::Scene> resetScene() { return scene(); }

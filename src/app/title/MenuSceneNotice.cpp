@@ -184,19 +184,6 @@ void MenuSceneNotice::checkButtons(float) {
     }
 }
 
-void MenuSceneNotice::onEnter() {
-    UIBase::onEnter();
-    auto& touches = engine::Director::shared().getTouchDispatcher();
-    if (!touches.containsDelegate(static_cast<engine::TargetedTouchDelegate*>(this))) {
-        touches.addTargetedDelegate(this, -127, true);
-    }
-}
-
-void MenuSceneNotice::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
-}
-
 bool MenuSceneNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     const engine::Point point = touch->getLocation();
     if (!kTouchBox.contains(point)) return false;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class cPivIcon;
 class PivSpriteTouch;
 
-class MenuSceneNotice : public UIBase {
+class MenuSceneNotice : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Intro/noticeUi.xml";
 
@@ -21,8 +22,6 @@ public:
     bool load(const char* script) override;
     void createControl(UIResource* resource) override;
     void BackToGamePlay() override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

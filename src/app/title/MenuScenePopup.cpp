@@ -5,6 +5,7 @@
 #include "app/logo/IntroSprite.h"
 #include "app/title/MenuScene.h"
 #include "net/PMPManagerAndroid.h"
+#include "ui/Layering.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ void MenuScene::buildPopup() {
     m_popupTitle = engine::LabelTTF::create("Info", kFont, 14);
     m_popupTitle->setColor({255, 255, 255});
     m_popupTitle->setPosition({32, 165});
-    m_board->addChild(m_popupTitle.get(), kUiZ);
+    m_board->addChild(m_popupTitle.get(), ZOrder::Top);
 
     m_popupMessage = engine::LabelTTF::create("", kFont, 14, {250, 80}, engine::TextHAlignment::Center,
                                               engine::TextVAlignment::Center);
     m_popupMessage->setColor({84, 26, 0});
     m_popupMessage->setPosition({board.width / 2, board.height / 2 - 5});
-    m_board->addChild(m_popupMessage.get(), kUiZ);
+    m_board->addChild(m_popupMessage.get(), ZOrder::Top);
 
     const auto makeButton = [&](engine::RefPtr<engine::Sprite>& button, engine::RefPtr<engine::LabelTTF>& label,
                                 const char* text) {
@@ -47,7 +48,7 @@ void MenuScene::buildPopup() {
         label->setColor(kButtonText);
         label->setPosition({size.width / 2, size.height / 2});
         button->addChild(label.get());
-        m_board->addChild(button.get(), kUiZ);
+        m_board->addChild(button.get(), ZOrder::Top);
     };
     makeButton(m_confirm, m_confirmLabel, "Konfirmasi");
     makeButton(m_download, m_downloadLabel, "Unduh");
@@ -55,8 +56,8 @@ void MenuScene::buildPopup() {
 
 void MenuScene::showPopup(const char* text, bool downloadButton) {
     buildPopup();
-    if (!m_dim->getParent()) addChild(m_dim.get(), kUiZ);
-    if (!m_board->getParent()) addChild(m_board.get(), kUiZ);
+    if (!m_dim->getParent()) addChild(m_dim.get(), ZOrder::Top);
+    if (!m_board->getParent()) addChild(m_board.get(), ZOrder::Top);
     m_dim->setVisible(true);
     m_board->setVisible(true);
     m_confirm->setVisible(false);

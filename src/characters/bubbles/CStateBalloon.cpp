@@ -3,6 +3,7 @@
 #include "app/PivUtility.h"
 #include "characters/GCharacter.h"
 #include "characters/avatar/CpivCharacter.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 
 namespace {
@@ -104,7 +105,7 @@ void CStateBalloon::BalloonWithKind(int kind, GCharacter* character) {
         if (!m_balloon) return;
         m_balloon->setAnchorPoint({0.5f, 0});
         m_balloon->setPosition(retina ? plain.retina : plain.other);
-        avatar->addChild(m_balloon.get(), kZOrder);
+        avatar->addChild(m_balloon.get(), ZOrder::Top);
         m_balloon->runAction(wobble().get());
         return;
     }
@@ -114,7 +115,7 @@ void CStateBalloon::BalloonWithKind(int kind, GCharacter* character) {
         if (!m_balloon) return;
         const engine::Point at = retina ? kTextBalloonAt : kTextBalloonAtOther;
         m_balloon->setPosition(at);
-        avatar->addChild(m_balloon.get(), kZOrder);
+        avatar->addChild(m_balloon.get(), ZOrder::Top);
         engine::Point labelAt;
         if (text.icon) {
             m_icon = PivUtility::initPivSprite(text.icon + std::string(".png"), kFolder);
@@ -122,7 +123,7 @@ void CStateBalloon::BalloonWithKind(int kind, GCharacter* character) {
                 retina ? engine::Point{at.x - 47, at.y + 5} : engine::Point{at.x - 94, at.y + 10};
             if (m_icon) {
                 m_icon->setPosition(iconAt);
-                avatar->addChild(m_icon.get(), kZOrder);
+                avatar->addChild(m_icon.get(), ZOrder::Top);
             }
             labelAt = retina ? engine::Point{iconAt.x + 15, iconAt.y - 5} : engine::Point{iconAt.x + 30, iconAt.y - 5};
             m_label = engine::LabelTTF::create(text.text, kFont, retina ? text.size : text.sizeOther);
@@ -136,7 +137,7 @@ void CStateBalloon::BalloonWithKind(int kind, GCharacter* character) {
         if (!m_label) return;
         m_label->setPosition(labelAt);
         m_label->setColor(kTextColour);
-        avatar->addChild(m_label.get(), kZOrder);
+        avatar->addChild(m_label.get(), ZOrder::Top);
         return;
     }
 }

@@ -37,7 +37,6 @@ inline constexpr int Thanks = 47;
 class CStateBalloon : public engine::Object {
 public:
     static constexpr int kStartLife = 2;
-    static constexpr int kZOrder = 415;
     static constexpr const char* kFolder = "Image_UI_popup/phone/bubble/";
 
     ~CStateBalloon() override;

@@ -5,11 +5,10 @@
 #include "characters/bubbles/CStateBalloon.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 
 namespace {
-
-constexpr int kZOrder = 415;
 
 engine::RefPtr<engine::Sprite> picture(const char* name) {
     return PivUtility::initPivSprite(name + std::string(".png"), CStateBalloon::kFolder);
@@ -54,9 +53,9 @@ void CStateDressRoom::AddDressRoomEffect(engine::Node* furnitureSprite, bool) {
     m_icon->setPosition(retina ? engine::Point{gauge.x - 10, gauge.y} : engine::Point{gauge.x - 20, gauge.y});
     m_fill->setAnchorPoint({0, 0.5f});
     m_fill->setPosition(gauge);
-    furnitureSprite->addChild(m_back.get(), kZOrder);
-    furnitureSprite->addChild(m_fill.get(), kZOrder);
-    furnitureSprite->addChild(m_icon.get(), kZOrder);
+    furnitureSprite->addChild(m_back.get(), ZOrder::Top);
+    furnitureSprite->addChild(m_fill.get(), ZOrder::Top);
+    furnitureSprite->addChild(m_icon.get(), ZOrder::Top);
     m_fill->setVisible(false);
     UpdateDressRoom();
 }
@@ -111,9 +110,9 @@ void CStateSewing::AddSewingEffect(GCharacter* character) {
     m_icon->setPosition(retina ? engine::Point{gauge.x - 13, gauge.y} : engine::Point{gauge.x - 27, gauge.y});
     m_fill->setAnchorPoint({0, 0.5f});
     m_fill->setPosition(gauge);
-    avatar->addChild(m_back.get(), kZOrder);
-    avatar->addChild(m_fill.get(), kZOrder);
-    avatar->addChild(m_icon.get(), kZOrder);
+    avatar->addChild(m_back.get(), ZOrder::Top);
+    avatar->addChild(m_fill.get(), ZOrder::Top);
+    avatar->addChild(m_icon.get(), ZOrder::Top);
     m_fill->setVisible(false);
     UpdateSewing();
 }

@@ -10,13 +10,13 @@
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
 
 namespace {
 
-constexpr int kZ = 415;
 constexpr int kMannequinZ = 430;
 constexpr int kHelpZ = 529;
 constexpr int kHelpTopic = 72;
@@ -70,7 +70,7 @@ void CPannelCollection::showCollect(int index, engine::Array* sets, bool add) {
 void CPannelCollection::GenerateSpriteUI() {
     RemoveSpriteUI();
     m_root = engine::Node::create();
-    addChild(m_root.get(), kZ);
+    addChild(m_root.get(), ZOrder::Top);
     const collection::Frame frame = collection::addFrame(*m_root, m_goldLabel, m_cashLabel);
     m_title = frame.title;
     m_close = frame.close;
@@ -83,14 +83,14 @@ void CPannelCollection::GenerateSpriteCollection() {
                     ? m_shownList->at<engine::Dictionary>(std::size_t(m_shownIndex))
                     : nullptr;
     if (!set) return;
-    ui::addPicture(*m_root, std::string(kLicense) + "collection_bg", kSetBackAt, ui::Anchor::Centre, kZ);
+    ui::addPicture(*m_root, std::string(kLicense) + "collection_bg", kSetBackAt, ui::Anchor::Centre, ZOrder::Top);
     ui::addLabel(*m_root, set->valueForKey("CollectionSet_Name"), {240, 257}, 14, ui::kBrown, ui::Anchor::Bottom, {},
-                 kZ);
-    m_back = ui::addButton(*m_root, std::string(kPhone) + "btn_back.png", {30, 262}, nullptr, nullptr, 12, kZ);
+                 ZOrder::Top);
+    m_back = ui::addButton(*m_root, std::string(kPhone) + "btn_back.png", {30, 262}, nullptr, nullptr, 12, ZOrder::Top);
 
     m_content = engine::make<CPannelCollectionDP>(m_root.get());
     m_content->setPosition(3, 127);
-    m_root->addChild(m_content.get(), kZ);
+    m_root->addChild(m_content.get(), ZOrder::Top);
     m_content->setCollectionSet(set);
     setManneq(set);
 }
@@ -157,16 +157,6 @@ void CPannelCollection::touchEndedItemWithLocation(engine::Point point) {
             break;
         default: break;
     }
-}
-
-void CPannelCollection::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelCollection::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 bool CPannelCollection::touchBegan(engine::Touch*, engine::TouchEvent*) {

@@ -10,13 +10,13 @@
 #include "production/GameSceneLicenses.h"
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 
 namespace {
 
-constexpr int kZ = 415;
-constexpr int kButtonZ = 416;
+constexpr int kButtonZ = ZOrder::Top + 1;
 // The price of a preview lies on its button, so it is drawn over it.
 constexpr int kPriceZ = kButtonZ + 1;
 constexpr std::uint8_t kDimmed = 126;
@@ -99,17 +99,19 @@ void CPannelCollectionDP::GenerateSpriteCollection() {
         slot.licence = licences[std::size_t(i)];
         const engine::Point at{kFirstBoxX + kBoxStep * float(i % kBoxesInRow),
                                kTopRowY - kRowStep * float(i / kBoxesInRow)};
-        slot.box = ui::addPicture(*m_root, std::string(kLicense) + "box_default", at, ui::Anchor::BottomLeft, kZ);
+        slot.box =
+            ui::addPicture(*m_root, std::string(kLicense) + "box_default", at, ui::Anchor::BottomLeft, ZOrder::Top);
         engine::Node& box = slot.box ? *slot.box : *m_root;
         const float middle = slot.box ? slot.box->getContentSize().width / 2 : 55;
         slot.cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kPriceZ);
         slot.price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kPriceZ);
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
         slot.name = ui::addLabel(box, WZUserData::cutHangle(oneLine(record->valueForKey("Name")), kNameLength),
-                                 {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+                                 {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
         // Standing on its lower left corner, the badge is centred over the box's icon place (box width / 2, 56)
         // and clear of the button below; centred on (37, 39) it would stand under the button.
-        slot.hire = ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::BottomLeft, kZ);
+        slot.hire =
+            ui::addPicture(box, std::string(kLicense) + "label_hire", {37, 39}, ui::Anchor::BottomLeft, ZOrder::Top);
         slot.button = ui::addButton(box, std::string(kLicense) + "btn_default.png", {56, 20}, nullptr, "Lihat dahulu",
                                     11, kButtonZ);
     }
@@ -154,7 +156,7 @@ void CPannelCollectionDP::drawSlotIcons(float scale) {
         engine::Node& box = slot.box ? *slot.box : *m_root;
         slot.icon = engine::make<cPivIcon>();
         slot.icon->setPosition(slot.box ? slot.box->getContentSize().width / 2 : 55, 56);
-        box.addChild(slot.icon.get(), kZ);
+        box.addChild(slot.icon.get(), ZOrder::Top);
         const std::string file = ClicenseData::recordAt(slot.licence)->valueForKey("ImageName") + ".png";
         if (PivUtility::isExistResourceFile(
                 kIconFolder, file, false, this, [this] { GenerateSpriteIconLoad(); }, false)) {
@@ -193,12 +195,13 @@ void CPannelCollectionDP::showLicItem() {
 }
 
 void CPannelCollectionDP::GenerateSpriteCollectionReward() {
-    m_rewardBox = ui::addPicture(*m_root, std::string(kLicense) + "box_reward", {227, 3}, ui::Anchor::BottomLeft, kZ);
+    m_rewardBox =
+        ui::addPicture(*m_root, std::string(kLicense) + "box_reward", {227, 3}, ui::Anchor::BottomLeft, ZOrder::Top);
     engine::Node& box = m_rewardBox ? *m_rewardBox : *m_root;
     const float middle = m_rewardBox ? m_rewardBox->getContentSize().width / 2 : 55;
     const engine::Dictionary* item = CFurnitureData::rowOf(m_rewardItem);
     m_rewardName = item ? WZUserData::cutHangle(item->valueForKey("Name"), kNameLength) : kNoRewardName;
-    m_rewardLabel = ui::addLabel(box, m_rewardName, {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+    m_rewardLabel = ui::addLabel(box, m_rewardName, {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     m_rewardButton =
         ui::addButton(box, std::string(kLicense) + "btn_reward.png", {56, 20}, nullptr, "Terima Reward", 11, kButtonZ);
     initIcon();
@@ -210,7 +213,7 @@ void CPannelCollectionDP::initIcon() {
     m_rewardIcon = engine::make<cPivIcon>();
     m_rewardIcon->setPosition(m_rewardBox ? m_rewardBox->getContentSize().width / 2 : 55,
                               m_rewardBox ? m_rewardBox->getContentSize().height / 2 : 60);
-    box.addChild(m_rewardIcon.get(), kZ);
+    box.addChild(m_rewardIcon.get(), ZOrder::Top);
     const bool mannequin = std::find(std::begin(kMannequinRewards), std::end(kMannequinRewards), m_rewardItem) !=
                            std::end(kMannequinRewards);
     const std::string file = MakeStr(mannequin ? "MannequinIcon%d.png" : "FurnitureIcon%d.png", m_rewardItem);

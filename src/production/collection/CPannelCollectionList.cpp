@@ -15,13 +15,13 @@
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
 
 namespace {
 
-constexpr int kZ = 415;
 constexpr int kMannequinZ = 430;
 constexpr int kAnimationZ = 450;
 constexpr int kHelpTopic = 71;
@@ -64,20 +64,21 @@ void CPannelCollectionListDP::loadSprite() {
     addChild(m_mannequin.get(), kMannequinZ);
     const bool special = PivUtility::valueForKeyInt("Collection_Kind", m_row.get()) == 1;
     m_platform = ui::addPicture(*this, std::string(kLicense) + (special ? "platform_it" : "platform"), {57, 40},
-                                ui::Anchor::Centre, kZ);
+                                ui::Anchor::Centre, ZOrder::Top);
     ui::addLabel(*this, WZUserData::cutHangle(m_row->valueForKey("CollectionSet_Name"), 18), {62, 45}, 8, ui::kWhite,
-                 ui::Anchor::Centre, {}, kZ);
+                 ui::Anchor::Centre, {}, ZOrder::Top);
     const int slots = collection::slotsOf(m_row.get());
     const float shift = slots == 4 ? 7 : slots == 3 ? 16 : 0;
     for (int i = 0; i < slots; ++i) {
         const engine::Point at{24 + 16 * float(i) + shift, 26};
         m_gradeBacks.push_back(
-            ui::addPicture(*this, std::string(kLicense) + "platform_grade_back", at, ui::Anchor::Centre, kZ));
-        auto mark = ui::addPicture(*this, std::string(kLicense) + "platform_grade", at, ui::Anchor::Centre, kZ);
+            ui::addPicture(*this, std::string(kLicense) + "platform_grade_back", at, ui::Anchor::Centre, ZOrder::Top));
+        auto mark =
+            ui::addPicture(*this, std::string(kLicense) + "platform_grade", at, ui::Anchor::Centre, ZOrder::Top);
         if (mark) mark->setVisible(false);
         m_grades.push_back(mark);
     }
-    m_completed = ui::addPicture(*this, std::string(kLicense) + "completed", {18, 26}, ui::Anchor::Centre, kZ);
+    m_completed = ui::addPicture(*this, std::string(kLicense) + "completed", {18, 26}, ui::Anchor::Centre, ZOrder::Top);
     if (m_completed) m_completed->setVisible(false);
     showGrade();
 }
@@ -154,10 +155,10 @@ void CPannelCollectionList::GenerateSpriteUI() {
     m_help = frame.help;
     // The hint reads between its two arrows, under the header's line (y 269) and over the list's backdrop.
     ui::addLabel(*this, "Cek koleksi dengan mengeser ke samping", {240, 260}, 11, ui::kBrown, ui::Anchor::Centre, {},
-                 kZ);
-    ui::addLabel(*this, "<", {8, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
-    ui::addLabel(*this, ">", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
-    ui::addPicture(*this, std::string(kLicense) + "collection_back", {240, 127}, ui::Anchor::Centre, kZ);
+                 ZOrder::Top);
+    ui::addLabel(*this, "<", {8, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
+    ui::addLabel(*this, ">", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
+    ui::addPicture(*this, std::string(kLicense) + "collection_back", {240, 127}, ui::Anchor::Centre, ZOrder::Top);
 }
 
 void CPannelCollectionList::SetCollectionList() {
@@ -175,7 +176,7 @@ void CPannelCollectionList::SetCollectionList() {
         m_list->addItem(cell.get());
     }
     m_list->loadItemFn(this, [this] { showItems(); });
-    addChild(m_list.get(), kZ);
+    addChild(m_list.get(), ZOrder::Top);
     showItems();
 }
 
@@ -224,16 +225,6 @@ void CPannelCollectionList::openSet(int index) {
         detail->showCollect(shown, rows.get(), true);
     }
     click();
-}
-
-void CPannelCollectionList::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelCollectionList::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 bool CPannelCollectionList::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
@@ -289,7 +280,7 @@ bool CPannelCollectionList::tapButtons(engine::Point point) {
     } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), 99, ShopChild::TwoButtonPopup);
+        m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
     } else {
         return false;
     }

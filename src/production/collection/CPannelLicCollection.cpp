@@ -10,18 +10,15 @@
 #include "production/collection/CollectionFrame.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
 
 namespace {
 
-constexpr int kZ = 415;
-constexpr int kQuestionZ = 99;
-constexpr unsigned kLuxuryTooEarly = 69;
-constexpr unsigned kMilanoNotSold = 70;
-constexpr unsigned kNewYorkTooEarly = 71;
 constexpr int kHelpTopic = 70;
 constexpr engine::Color3B kPriceColour{252, 248, 71};
 constexpr const char* kPhone = "Image_UI/phone/";
@@ -51,16 +48,6 @@ void CPannelLicCollection::ShowCollectMap() {
     GenerateSpriteUI();
 }
 
-void CPannelLicCollection::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelLicCollection::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 void CPannelLicCollection::GenerateSpriteUI() {
     RemoveSpriteUI();
     const collection::Frame frame = collection::addFrame(*this, m_goldLabel, m_cashLabel);
@@ -69,7 +56,7 @@ void CPannelLicCollection::GenerateSpriteUI() {
     m_close = frame.close;
     m_help = frame.help;
     ui::addLabel(*this, "Kumpulkan koleksi baju yang digemari oleh fashionista!", {240, 259}, 11, ui::kBrown,
-                 ui::Anchor::Bottom, {}, kZ);
+                 ui::Anchor::Bottom, {}, ZOrder::Top);
     GenerateSpriteMap();
 }
 
@@ -80,12 +67,14 @@ void CPannelLicCollection::GenerateSpriteMap() {
             if (old) old->removeFromParentAndCleanup(true);
         if (city.price) city.price->removeFromParentAndCleanup(true);
         const engine::Point at{i % 2 == 0 ? 122.0f : 360.0f, 191 - 118 * float(i / 2)};
-        city.thumb = ui::addPicture(*this, MakeStr("Image_UI_license/phone/thumb_%d", i), at, ui::Anchor::Centre, kZ);
-        city.lock = ui::addPicture(*this, std::string(kLicense) + "thumb_lock", at, ui::Anchor::Centre, kZ);
-        city.padlock = ui::addPicture(*this, std::string(kPhone) + "lock_s", at, ui::Anchor::Centre, kZ);
-        city.gold = ui::addPicture(*this, std::string(kPhone) + "gold", {at.x + 26, at.y + 3}, ui::Anchor::Centre, kZ);
+        city.thumb =
+            ui::addPicture(*this, MakeStr("Image_UI_license/phone/thumb_%d", i), at, ui::Anchor::Centre, ZOrder::Top);
+        city.lock = ui::addPicture(*this, std::string(kLicense) + "thumb_lock", at, ui::Anchor::Centre, ZOrder::Top);
+        city.padlock = ui::addPicture(*this, std::string(kPhone) + "lock_s", at, ui::Anchor::Centre, ZOrder::Top);
+        city.gold =
+            ui::addPicture(*this, std::string(kPhone) + "gold", {at.x + 26, at.y + 3}, ui::Anchor::Centre, ZOrder::Top);
         city.price = ui::addLabel(*this, MakeStr("%d", kPrice[i]), {at.x + 41, at.y + 3}, 15, kPriceColour,
-                                  ui::Anchor::Left, {}, kZ);
+                                  ui::Anchor::Left, {}, ZOrder::Top);
     }
     setMapVisible();
 }
@@ -156,7 +145,7 @@ void CPannelLicCollection::tapCity(int city) {
                 click();
                 answerMove(false);
             });
-        m_scene->addChild(m_question.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+        m_scene->addChild(m_question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         m_popupKind = offered;
     };
@@ -165,14 +154,14 @@ void CPannelLicCollection::tapCity(int city) {
             if (level > kUnlockLevel[1] - 1)
                 ask(POPUP_TWO_MOVE_LUXURY, 1);
             else
-                PopupManager::sharedManager()->pushPopupOneButton(kLuxuryTooEarly, nullptr);
+                PopupManager::sharedManager()->pushPopupOneButton(OneButton::MapLuxury, nullptr);
             break;
-        case 2: PopupManager::sharedManager()->pushPopupOneButton(kMilanoNotSold, nullptr); break;
+        case 2: PopupManager::sharedManager()->pushPopupOneButton(OneButton::MapMilano, nullptr); break;
         default:
             if (level > kUnlockLevel[3] - 1)
                 ask(POPUP_TWO_MOVE_NEWYORK, 3);
             else
-                PopupManager::sharedManager()->pushPopupOneButton(kNewYorkTooEarly, nullptr);
+                PopupManager::sharedManager()->pushPopupOneButton(OneButton::MapNewYork, nullptr);
             break;
     }
 }
@@ -232,7 +221,7 @@ bool CPannelLicCollection::tapButtons(engine::Point point) {
     } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
         m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+        m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
     } else {
         return false;
     }

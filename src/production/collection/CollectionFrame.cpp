@@ -4,6 +4,7 @@
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
@@ -21,16 +22,16 @@ constexpr engine::Point kCoin{285, 294};  // the gold coin's centre, where the m
 Frame addFrame(engine::Node& root, engine::RefPtr<engine::LabelTTF>& gold, engine::RefPtr<engine::LabelTTF>& cash) {
     Frame frame;
     const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    frame.back = ui::addPicture(root, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, kFrameZ);
-    ui::addPicture(root, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, kFrameZ);
+    frame.back = ui::addPicture(root, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, ZOrder::Top);
+    ui::addPicture(root, std::string(kPhone) + "main_line", {240, 269}, ui::Anchor::Centre, ZOrder::Top);
     frame.title =
-        ui::addPicture(root, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, kFrameZ);
-    auto money = ui::MoneyHeader::addTo(root, kCoin, kFrameZ);
+        ui::addPicture(root, std::string(kLicense) + "collection_title", {8, 291}, ui::Anchor::BottomLeft, ZOrder::Top);
+    auto money = ui::MoneyHeader::addTo(root, kCoin, ZOrder::Top);
     gold = money->goldLabel();
     cash = money->cashLabel();
-    frame.close = ui::addButton(root, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kFrameZ);
+    frame.close = ui::addButton(root, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, ZOrder::Top);
     frame.help =
-        ui::addButton(root, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, kFrameZ);
+        ui::addButton(root, std::string(kPhone) + "question_mark.png", {168, 302}, nullptr, nullptr, 12, ZOrder::Top);
     return frame;
 }
 

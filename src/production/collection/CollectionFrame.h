@@ -9,8 +9,6 @@ class cUIButtonAction;
 
 namespace collection {
 
-inline constexpr int kFrameZ = 415;
-
 struct Frame {
     engine::RefPtr<cPivSprite> back, title;
     engine::RefPtr<cUIButtonAction> close, help;

@@ -12,11 +12,11 @@
 #include "production/GameSceneLicenses.h"
 #include "production/LicenseRecipe.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
 
-constexpr int kZ = 415;
 constexpr float kDigitStep = 8;  // the level's digit pictures stand this far apart
 constexpr engine::Color3B kPrice{119, 57, 72};
 constexpr engine::Color3B kLocked{194, 39, 65};
@@ -44,12 +44,12 @@ constexpr MallBand kMallBands[] = {
 
 engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& folder, const std::string& name,
                                    engine::Point at, ui::Anchor anchor = ui::Anchor::Centre) {
-    return ui::addPicture(parent, folder + name, at, anchor, kZ);
+    return ui::addPicture(parent, folder + name, at, anchor, ZOrder::Top);
 }
 
 engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& text, engine::Point at, int size,
                                        engine::Color3B colour, ui::Anchor anchor = ui::Anchor::Centre) {
-    return ui::addLabel(parent, text, at, size, colour, anchor, {}, kZ);
+    return ui::addLabel(parent, text, at, size, colour, anchor, {}, ZOrder::Top);
 }
 
 bool isTodayMaterialName(const std::string& name) {
@@ -128,13 +128,13 @@ void CPannelLicenseDP::loadSprite() {
 
 void CPannelLicenseDP::GenerateCard(bool it) {
     spBox = ui::addPicture(*this, std::string(kPhone) + (it ? "box_it" : "box_normal2"), {0, 0}, ui::Anchor::BottomLeft,
-                           kZ);
+                           ZOrder::Top);
     if (!spBox) return;
     const float width = spBox->getContentSize().width;
     GenerateSpriteIcon();
     // The name's lines hang together, so that the card can drop them as one part.
     labelLicenseName = engine::Node::create();
-    spBox->addChild(labelLicenseName.get(), kZ);
+    spBox->addChild(labelLicenseName.get(), ZOrder::Top);
     PivUtility::setLabelTTFLine(m_record->valueForKey("Name"), nullptr, 12, {width / 2, 216}, ui::kBrown, 9,
                                 labelLicenseName.get());
     if (it) {
@@ -149,8 +149,8 @@ void CPannelLicenseDP::GenerateCard(bool it) {
         GenerateOwnedState();
         m_buttonKind = GameSceneLicenses::kBtnLevelUp;
     } else if (m_free) {
-        m_BtnLearn =
-            ui::addButton(*spBox, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
+        m_BtnLearn = ui::addButton(*spBox, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar",
+                                   12, ZOrder::Top);
         m_buttonKind = GameSceneLicenses::kBtnBonus;
     } else {
         GenerateLearnState();
@@ -166,8 +166,8 @@ void CPannelLicenseDP::GenerateLearnState() {
         labelUnLockLevel =
             label(*spBox, MakeStr("Lebih dari level %d", needed), {28, 25}, 10, kLocked, ui::Anchor::Left);
     } else {
-        m_BtnLearn =
-            ui::addButton(*spBox, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar", 12, kZ);
+        m_BtnLearn = ui::addButton(*spBox, std::string(kPhone) + "btn_normal_l", {width / 2, 25}, nullptr, "Belajar",
+                                   12, ZOrder::Top);
     }
     spWordCost = picture(*spBox, kCategory, "cost", {30, 55});
     const bool gold = PivUtility::valueForKeyInt("buyType", m_record.get()) == 1 &&
@@ -192,8 +192,8 @@ void CPannelLicenseDP::GenerateOwnedState() {
     const int level = PivUtility::valueForKeyInt("LcLevel", m_record.get());
     const int top = ClicenseData::getLicenseMaxLevel(licence);
     auto makeLevelUp = [&] {
-        m_BtnLevelup =
-            ui::addButton(*spBox, std::string(kPhone) + "btn_level_up", {width / 2, 25}, nullptr, "Upgrade", 11, kZ);
+        m_BtnLevelup = ui::addButton(*spBox, std::string(kPhone) + "btn_level_up", {width / 2, 25}, nullptr, "Upgrade",
+                                     11, ZOrder::Top);
         m_heart = picture(*spBox, kPhone, "heart", {width / 2 + 40, 25});
         m_upgradeHeartLabel = label(*spBox, "1", {width / 2 + 52, 25}, 11, ui::kBrown);
     };
@@ -269,7 +269,7 @@ void CPannelLicenseDP::GenerateSpriteIcon() {
     cIcon->setPosition(width / 2, 155);
     const bool it = PivUtility::valueForKeyInt("lcType", m_record.get()) == 1;
     if (it && !GameSceneLicenses::isAcquireLicense(getLicenseNum())) cIcon->setVisible(false);
-    spBox->addChild(cIcon.get(), kZ);
+    spBox->addChild(cIcon.get(), ZOrder::Top);
 }
 
 bool CPannelLicenseDP::iconHidden() const {

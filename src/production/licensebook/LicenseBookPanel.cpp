@@ -15,8 +15,10 @@
 #include "production/licensebook/CPannelLicenseDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -24,8 +26,7 @@
 namespace {
 
 // The tabs and the sort selector (its entries open downwards) stand over the list's cards.
-constexpr int kOverListZ = 416;
-constexpr int kZ = 415;
+constexpr int kOverListZ = ZOrder::Top + 1;
 constexpr int kPanelZ = 425;
 constexpr int kTabCount = 6;
 constexpr int kCellsLoaded = 4;
@@ -45,8 +46,9 @@ struct MallNeed {
     int lowest, highest, mall;
     unsigned popup;
 };
-constexpr MallNeed kMallNeeds[] = {
-    {16, 29, CityType::Luxurymall, 66}, {30, 45, CityType::Milano, 67}, {46, 60, CityType::NewYork, 68}};
+constexpr MallNeed kMallNeeds[] = {{16, 29, CityType::Luxurymall, OneButton::MoveToLuxury},
+                                   {30, 45, CityType::Milano, OneButton::MoveToMilano},
+                                   {46, 60, CityType::NewYork, OneButton::MoveToNewYork}};
 
 void play(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
@@ -113,16 +115,6 @@ GameSceneLicenses::~GameSceneLicenses() {
     engine::log(">> ~GameSceneLicenses end");
 }
 
-void GameSceneLicenses::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void GameSceneLicenses::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 // --- opening ---
 
 void GameSceneLicenses::showLicenses() {
@@ -143,7 +135,7 @@ void GameSceneLicenses::showLicenses() {
         m_Scroller->setUseSubScroll(true, false);
         m_Scroller->setSubScrollVisible(false);
         m_Scroller->loadItemFn(this, [this] { setLicense(); });
-        m_panel->addChild(m_Scroller.get(), kZ);
+        m_panel->addChild(m_Scroller.get(), ZOrder::Top);
     }
     if (bClicked_Tab) {
         FinishMainPopupAction();
@@ -168,12 +160,13 @@ void GameSceneLicenses::GenerateSprites() {
         m_tutorial = true;
     }
     const float width = PivUtility::getWindowSizeWidth();
-    ui::addPicture(*m_panel, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, kZ);
-    ui::addPicture(*m_panel, std::string(kPhone) + "main_line", {width / 2, 268}, ui::Anchor::Centre, kZ);
-    ui::addPicture(*m_panel, std::string(kLicense) + "license_title", {8, 290}, ui::Anchor::BottomLeft, kZ);
-    m_help = ui::addButton(*m_panel, std::string(kPhone) + "question_mark", {430, 302}, nullptr, nullptr, 12, kZ);
-    m_close = ui::addButton(*m_panel, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    auto money = ui::MoneyHeader::addTo(*m_panel, {248, 302}, kZ);
+    ui::addPicture(*m_panel, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
+    ui::addPicture(*m_panel, std::string(kPhone) + "main_line", {width / 2, 268}, ui::Anchor::Centre, ZOrder::Top);
+    ui::addPicture(*m_panel, std::string(kLicense) + "license_title", {8, 290}, ui::Anchor::BottomLeft, ZOrder::Top);
+    m_help =
+        ui::addButton(*m_panel, std::string(kPhone) + "question_mark", {430, 302}, nullptr, nullptr, 12, ZOrder::Top);
+    m_close = ui::addButton(*m_panel, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, ZOrder::Top);
+    auto money = ui::MoneyHeader::addTo(*m_panel, {248, 302}, ZOrder::Top);
     m_goldLabel = money->goldLabel();
     m_cashLabel = money->cashLabel();
     // A free licence costs nothing: the book shows no money then.
@@ -434,7 +427,7 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (m_Popup_State == kPopupNone && hits(m_help.get(), point)) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        if (m_scene) m_scene->addChild(help.get(), ShopZOrder::Popup, ShopChild::TwoButtonPopup);
+        if (m_scene) m_scene->addChild(help.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         return;
     }
     for (int i = 0; i < cellCount() && !m_touchLock; ++i) {
@@ -539,7 +532,7 @@ void GameSceneLicenses::setAddLicense(int licence, bool free) {
     auto question = engine::make<PopupTwoButton>();
     question->initWithButtonText(POPUP_TWO_LEARN_LICENSE);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_scene) m_scene->addChild(question.get(), ShopZOrder::Popup, ShopChild::TwoButtonPopup);
+    if (m_scene) m_scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     listTouch(false);
     m_Popup_State = kPopupQuestion;
 }

@@ -17,19 +17,19 @@
 #include "rewards/CPannelReview.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr int kPopupZ = 440;
-constexpr int kBonusBackZ = 414;  // the free-choice frame lies under the list
+constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
 constexpr int kExpDigits = 5;
 constexpr int kTutorialLearn = 2;
 constexpr unsigned kRewardState = 41;
-constexpr unsigned kLevelSevenPopup = 92;
 constexpr engine::Color3B kHeadline{119, 57, 72};
 constexpr engine::Color3B kBonusText{108, 67, 67};
 constexpr engine::Color3B kCaption{166, 89, 107};
@@ -44,7 +44,7 @@ void play(const char* sound) {
 
 engine::LabelTTF* addText(engine::Node& frame, const std::string& text, engine::Point at, int size,
                           engine::Color3B colour, ui::Anchor anchor = ui::Anchor::Centre) {
-    return ui::addLabel(frame, text, at, size, colour, anchor, {}, kPopupZ).get();
+    return ui::addLabel(frame, text, at, size, colour, anchor, {}, ZOrder::Popup).get();
 }
 
 engine::Dictionary* licenceRecord(int licence) {
@@ -124,7 +124,7 @@ void GameSceneLicenses::ShowChargePopup(bool cash) {
     auto question = engine::make<PopupTwoButton>();
     question->initWithButtonText(cash ? POPUP_TWO_CASH_SHORT : POPUP_TWO_GOLD_SHORT);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_scene) m_scene->addChild(question.get(), kPopupZ, ShopChild::TwoButtonPopup);
+    if (m_scene) m_scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     m_Popup_State = kPopupCharge;
 }
 
@@ -172,7 +172,7 @@ void GameSceneLicenses::MtrlBuyFailed(bool cash) {
     auto question = engine::make<PopupTwoButton>();
     question->initWithButtonText(cash ? POPUP_TWO_CASH_SHORT : POPUP_TWO_GOLD_SHORT);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_scene) m_scene->addChild(question.get(), 99, ShopChild::TwoButtonPopup);
+    if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
 }
 
 void GameSceneLicenses::purchaseRefused() {
@@ -211,11 +211,11 @@ void GameSceneLicenses::openPopupFrame(const char* startLog, int sub, bool small
     m_Popup_State = sub;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    m_popupDim = ui::addPicture(*this, std::string(kPhone) + "opacity50", centre, ui::Anchor::Centre, kPopupZ);
-    auto frame =
-        ui::addPicture(*this, std::string(small ? kSmall : kLarge) + "popup_main", centre, ui::Anchor::Centre, kPopupZ);
+    m_popupDim = ui::addPicture(*this, std::string(kPhone) + "opacity50", centre, ui::Anchor::Centre, ZOrder::Popup);
+    auto frame = ui::addPicture(*this, std::string(small ? kSmall : kLarge) + "popup_main", centre, ui::Anchor::Centre,
+                                ZOrder::Popup);
     m_popupFrame = frame ? engine::RefPtr<engine::Node>(frame) : engine::Node::create();
-    if (!frame) addChild(m_popupFrame.get(), kPopupZ);
+    if (!frame) addChild(m_popupFrame.get(), ZOrder::Popup);
     m_popupFrame->setScale(0.4f);
     m_popupButtons.clear();
     m_popupActions.clear();
@@ -223,23 +223,23 @@ void GameSceneLicenses::openPopupFrame(const char* startLog, int sub, bool small
 
 void GameSceneLicenses::addConfirmButton() {
     auto button = ui::addButton(*m_popupFrame, std::string(kPhone) + "btn_pink.png", {136, 35}, nullptr, "Konfirmasi",
-                                13, kPopupZ);
+                                13, ZOrder::Popup);
     m_popupButtons.push_back(button);
     m_popupActions.push_back([this] { onBtnPiv(); });
 }
 
 void GameSceneLicenses::addExpBox(engine::Node& frame, const char* box, engine::Point at, int exp) {
-    auto back = ui::addPicture(frame, std::string(kLarge) + box, at, ui::Anchor::Centre, kPopupZ);
+    auto back = ui::addPicture(frame, std::string(kLarge) + box, at, ui::Anchor::Centre, ZOrder::Popup);
     engine::Node& parent = back ? *back : frame;
     const engine::Point base = back ? engine::Point{20, back->getContentSize().height / 2} : at;
-    ui::addPicture(parent, std::string(kPhone) + "bonus", base, ui::Anchor::Centre, kPopupZ);
-    ui::addPicture(parent, std::string(kPhone) + "xp", {base.x + 30, base.y}, ui::Anchor::Centre, kPopupZ);
+    ui::addPicture(parent, std::string(kPhone) + "bonus", base, ui::Anchor::Centre, ZOrder::Popup);
+    ui::addPicture(parent, std::string(kPhone) + "xp", {base.x + 30, base.y}, ui::Anchor::Centre, ZOrder::Popup);
     // One picture a digit, however long the figure.
     const auto digits = expDigitImages(exp);
     for (std::size_t i = 0; i < digits.size() || i < std::size_t(kExpDigits); ++i) {
         const bool shown = i < digits.size();
         auto digit = ui::addPicture(parent, std::string(kPhone) + (shown ? digits[i] : "xp_0"),
-                                    {base.x + 50 + 11 * float(i), base.y}, ui::Anchor::Centre, kPopupZ);
+                                    {base.x + 50 + 11 * float(i), base.y}, ui::Anchor::Centre, ZOrder::Popup);
         if (digit) digit->setVisible(shown);
     }
 }
@@ -270,15 +270,15 @@ void GameSceneLicenses::GenerateSpritesPopup_Learn(int licence, int exp) {
     if (record) {
         auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png");
         icon->setPosition(middle - 70, 140);
-        frame.addChild(icon.get(), kPopupZ);
+        frame.addChild(icon.get(), ZOrder::Popup);
         addText(frame, record->valueForKey("Name"), {middle, 180}, 12, kHeadline);
     }
     addExpBox(frame, "box_2", {middle + 30, 130}, exp);
     addConfirmButton();
     if (m_scene && m_scene->getM_isTutorialMode() && int(m_scene->getM_isCurrTutorialStep()) == kTutorialLearn) {
-        ui::addPicture(frame, "Image_UI/phone/Tutorial/box4", {136, 35}, ui::Anchor::Centre, kPopupZ);
-        if (auto arrow =
-                ui::addPicture(frame, "Image_UI/phone/Tutorial/arrow_down", {136, 70}, ui::Anchor::Centre, kPopupZ))
+        ui::addPicture(frame, "Image_UI/phone/Tutorial/box4", {136, 35}, ui::Anchor::Centre, ZOrder::Popup);
+        if (auto arrow = ui::addPicture(frame, "Image_UI/phone/Tutorial/arrow_down", {136, 70}, ui::Anchor::Centre,
+                                        ZOrder::Popup))
             arrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)).get());
     }
     StartPopupAction();
@@ -298,7 +298,7 @@ void GameSceneLicenses::GenerateSpritesPopup_Bonus(int licence) {
     if (record) {
         auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png", 1.4f);
         icon->setPosition(size.width / 2, size.height / 2 + 10);
-        frame.addChild(icon.get(), kPopupZ);
+        frame.addChild(icon.get(), ZOrder::Popup);
         addText(frame, record->valueForKey("Name"), {size.width / 2, size.height / 2 - 50}, 12, kBonusText);
     }
     engine::log("GenerateSpritesPopup_Bonus addchild");
@@ -333,13 +333,13 @@ void GameSceneLicenses::GenerateSpritesPopup_LevelMax(int itLicence, int exp, in
     if (record) {
         auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png", 1.4f);
         icon->setPosition(middle - 70, 160);
-        frame.addChild(icon.get(), kPopupZ);
+        frame.addChild(icon.get(), ZOrder::Popup);
     }
     addExpBox(frame, "box_2", {middle + 30, 150}, exp);
     addText(frame, "Kenaikan experience point dan emas yang didapat waktu penjualan", {middle, 93}, 12, kCaption);
-    ui::addPicture(frame, std::string(kPhone) + "gold", {83, 67}, ui::Anchor::Centre, kPopupZ);
+    ui::addPicture(frame, std::string(kPhone) + "gold", {83, 67}, ui::Anchor::Centre, ZOrder::Popup);
     addText(frame, MakeStr("%d", price), {105, 67}, 12, kHeadline, ui::Anchor::Left);
-    ui::addPicture(frame, std::string(kPhone) + "xp", {146, 68}, ui::Anchor::Centre, kPopupZ);
+    ui::addPicture(frame, std::string(kPhone) + "xp", {146, 68}, ui::Anchor::Centre, ZOrder::Popup);
     addText(frame, MakeStr("%d", itExp), {168, 67}, 12, kHeadline, ui::Anchor::Left);
     addConfirmButton();
     StartPopupAction();
@@ -350,8 +350,8 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     openPopupFrame("GameSceneLicenses::GenerateSpritesPopup_MtrlBuy() start.", kPopupMtrlBuy, false);
     engine::Node& frame = *m_popupFrame;
     const float middle = frame.getContentSize().width / 2;
-    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, 145}, ui::Anchor::Centre, kPopupZ);
-    ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 88}, ui::Anchor::Centre, kPopupZ);
+    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, 145}, ui::Anchor::Centre, ZOrder::Popup);
+    ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 88}, ui::Anchor::Centre, ZOrder::Popup);
     // A bucket left from an earlier attempt would be paid for again.
     GameSceneMTRL::removeBuyBucketList();
     CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
@@ -365,10 +365,10 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
         const int price =
             GameSceneMTRL::isTodayMaterial(code) ? GameSceneMTRL::kTodayPrice : (cash ? cash->intValue() : 0);
         const float x = middle - 75 + 75 * float(cells++);
-        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 158}, ui::Anchor::Centre, kPopupZ);
+        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 158}, ui::Anchor::Centre, ZOrder::Popup);
         ui::addLabel(frame, name ? name->text() : std::string(), {x, 130}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
-                     kPopupZ);
-        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 104}, ui::Anchor::Centre, kPopupZ);
+                     ZOrder::Popup);
+        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 104}, ui::Anchor::Centre, ZOrder::Popup);
         addText(frame, MakeStr("%d", price), {x + 2, 104}, 11, kBonusText, ui::Anchor::Left);
         total += price;
         auto entry = engine::make<SmyMtrl>(code, 1);
@@ -378,11 +378,11 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     addText(frame, "Beli item", {9, 247}, 12, ui::kWhite, ui::Anchor::BottomLeft);
     addText(frame, "Kurang bahan", {middle, 222}, 15, kBonusText);
     ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 196}, 12, kBonusText,
-                 ui::Anchor::Centre, {240, 34}, kPopupZ);
+                 ui::Anchor::Centre, {240, 34}, ZOrder::Popup);
     addText(frame, "Jumlah total kancing", {middle - 32, 88}, 12, kBonusText);
-    auto buy = ui::addButton(frame, std::string(kPhone) + "btn_pink.png", {85, 40}, nullptr, "Beli", 13, kPopupZ);
+    auto buy = ui::addButton(frame, std::string(kPhone) + "btn_pink.png", {85, 40}, nullptr, "Beli", 13, ZOrder::Popup);
     auto cancel =
-        ui::addButton(frame, std::string(kPhone) + "btn_orange.png", {185, 40}, nullptr, "Batal", 13, kPopupZ);
+        ui::addButton(frame, std::string(kPhone) + "btn_orange.png", {185, 40}, nullptr, "Batal", 13, ZOrder::Popup);
     m_popupButtons = {buy, cancel};
     m_popupActions = {[this] { onBtnBuy(); }, [this] { onBtnCancel(); }};
     StartPopupAction();
@@ -445,7 +445,7 @@ void GameSceneLicenses::onBtnPiv() {
         if (level == 5) {
             if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) hud->TutorialNoticeState();
         } else if (level == 7) {
-            PopupManager::sharedManager()->pushPopupOneButton(kLevelSevenPopup, nullptr);
+            PopupManager::sharedManager()->pushPopupOneButton(OneButton::FreeCash, nullptr);
         } else if (PivGameData::sharedData()->getM_isEventReview() && level >= 7 && level <= 15 && scene) {
             auto review = engine::make<CPannelReview>();
             review->initWithScene(scene);
@@ -496,17 +496,17 @@ void GameSceneLicenses::GenerateSpritesLevelUPBonus() {
     engine::log("GenerateSpritesLevelUPBonus start");
     bClicked_Tab = false;
     const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    // Beneath the list (z 415), which would otherwise be covered by it.
+    // Beneath the list (at the top order), which would otherwise be covered by it.
     auto back =
         ui::addPicture(*m_panel, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, kBonusBackZ);
     engine::Node& parent = back ? *back : *m_panel;
-    ui::addPicture(parent, std::string(kPhone) + "main_line", {centre.x, 269}, ui::Anchor::Centre, 415);
+    ui::addPicture(parent, std::string(kPhone) + "main_line", {centre.x, 269}, ui::Anchor::Centre, ZOrder::Top);
     auto tab = ui::addPicture(parent, std::string(kPhone) + "tab_on", {centre.x - 192, centre.y + 139},
-                              ui::Anchor::Centre, 415);
+                              ui::Anchor::Centre, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus sprite init");
     ui::addLabel(parent, "Bonus level up", tab ? tab->getPosition() : engine::Point{48, 299}, 13, ui::kBrown,
-                 ui::Anchor::Centre, {}, 415);
+                 ui::Anchor::Centre, {}, ZOrder::Top);
     ui::addLabel(parent, "Silakan pilih baju yang akan diterima", {centre.x + 60, 280}, 11, ui::kBrown,
-                 ui::Anchor::Centre, {}, 415);
+                 ui::Anchor::Centre, {}, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus end");
 }

@@ -1,11 +1,10 @@
 #include "production/materials/CPannelMTRLDP.h"
 
 #include "app/PivUtility.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
-namespace {
-constexpr int kZ = 415;
-}
+namespace {}
 
 void CPannelMTRLDP::setRow(engine::Dictionary* row, int display, int gold, int cashOrCount) {
     m_row = row;
@@ -33,19 +32,20 @@ std::string CPannelMTRLDP::valueText() const {
 
 void CPannelMTRLDP::loadSprite() {
     if (m_isLoaded || !m_row) return;
-    m_box = ui::addPicture(*this, "Image_UI/phone/npc_box", {0, 0}, ui::Anchor::BottomLeft, kZ);
+    m_box = ui::addPicture(*this, "Image_UI/phone/npc_box", {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
     if (!m_box) return;
     const engine::Size size = m_box->getContentSize();
     const engine::Point centre{size.width / 2, size.height / 2};
-    ui::addPicture(*m_box, "Mtrl/" + m_row->valueForKey("ImageName"), {centre.x, centre.y + 5}, ui::Anchor::Centre, kZ);
+    ui::addPicture(*m_box, "Mtrl/" + m_row->valueForKey("ImageName"), {centre.x, centre.y + 5}, ui::Anchor::Centre,
+                   ZOrder::Top);
     ui::addLabel(*m_box, m_row->valueForKey("m_nm"), {centre.x, centre.y + 47}, 9, ui::kBrown, ui::Anchor::Centre, {},
-                 kZ);
+                 ZOrder::Top);
     if (m_display == kCount) {
-        ui::addLabel(*m_box, valueText(), {centre.x, 14}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+        ui::addLabel(*m_box, valueText(), {centre.x, 14}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     } else {
         ui::addPicture(*m_box, m_display == kGoldPrice ? "Image_UI/phone/gold_s" : "Image_UI/phone/cash_s",
-                       {centre.x - 14, 14}, ui::Anchor::Centre, kZ);
-        ui::addLabel(*m_box, valueText(), {centre.x + 2, 14}, 11, ui::kBrown, ui::Anchor::Left, {}, kZ);
+                       {centre.x - 14, 14}, ui::Anchor::Centre, ZOrder::Top);
+        ui::addLabel(*m_box, valueText(), {centre.x + 2, 14}, 11, ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
     }
     m_isLoaded = true;
 }

@@ -12,16 +12,15 @@
 #include "production/materials/CPannelMTRLDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
 
-constexpr int kZ = 415;
-constexpr int kPopupZ = 99;
-constexpr unsigned kBoughtPopup = 60;
 constexpr int kCellsLoaded = 10;
 constexpr float kTodayX[3] = {122, 241, 360};
 constexpr float kTodayY = 60;
@@ -104,15 +103,13 @@ GameSceneMTRL::~GameSceneMTRL() {
 }
 
 void GameSceneMTRL::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    TakesTouches::onEnter();
     engine::log("MTRL touch ENTER");
 }
 
 void GameSceneMTRL::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
     engine::log("MTRL touch EXIT");
-    PivBaseLayer::onExit();
+    TakesTouches::onExit();
 }
 
 void GameSceneMTRL::sortItem() {
@@ -165,15 +162,16 @@ void GameSceneMTRL::GenerateSprites() {
         if (old) old->removeFromParentAndCleanup(true);
     if (m_close) m_close->removeFromParentAndCleanup(true);
     const engine::Point centre = PivUtility::getPointCenterOfWindow();
-    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, kZ);
-    m_title = ui::addPicture(*this, std::string(kMtrl) + "title_mtrl", {8, 290}, ui::Anchor::BottomLeft, kZ);
-    m_line = ui::addPicture(*this, std::string(kPhone) + "main_line", {centre.x, 268}, ui::Anchor::Centre, kZ);
-    m_goldBox = ui::addPicture(*this, std::string(kPhone) + "back_gold", {300, 302}, ui::Anchor::Centre, kZ);
-    m_goldIcon = ui::addPicture(*this, std::string(kPhone) + "gold", {226, 302}, ui::Anchor::Centre, kZ);
-    m_cashIcon = ui::addPicture(*this, std::string(kPhone) + "cash", {326, 302}, ui::Anchor::Centre, kZ);
-    m_todayBack = ui::addPicture(*this, std::string(kMtrl) + "back_today", kTodayBackAt, ui::Anchor::Centre, kZ);
+    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, ZOrder::Top);
+    m_title = ui::addPicture(*this, std::string(kMtrl) + "title_mtrl", {8, 290}, ui::Anchor::BottomLeft, ZOrder::Top);
+    m_line = ui::addPicture(*this, std::string(kPhone) + "main_line", {centre.x, 268}, ui::Anchor::Centre, ZOrder::Top);
+    m_goldBox = ui::addPicture(*this, std::string(kPhone) + "back_gold", {300, 302}, ui::Anchor::Centre, ZOrder::Top);
+    m_goldIcon = ui::addPicture(*this, std::string(kPhone) + "gold", {226, 302}, ui::Anchor::Centre, ZOrder::Top);
+    m_cashIcon = ui::addPicture(*this, std::string(kPhone) + "cash", {326, 302}, ui::Anchor::Centre, ZOrder::Top);
+    m_todayBack =
+        ui::addPicture(*this, std::string(kMtrl) + "back_today", kTodayBackAt, ui::Anchor::Centre, ZOrder::Top);
     m_close = ui::addButton(
-        *this, std::string(kPhone) + "btn_x.png", {462, 302}, [this] { onBtnX(); }, nullptr, 12, kZ);
+        *this, std::string(kPhone) + "btn_x.png", {462, 302}, [this] { onBtnX(); }, nullptr, 12, ZOrder::Top);
     LabelTTFWithCash();
     LabelTTFWithGold();
 }
@@ -188,7 +186,7 @@ void GameSceneMTRL::LabelTTFWithGold() {
     m_goldLabel->setColor(ui::kBrown);
     m_goldLabel->setAnchorPoint({0, 0.5f});
     m_goldLabel->setPosition(x, 302);
-    addChild(m_goldLabel.get(), kZ);
+    addChild(m_goldLabel.get(), ZOrder::Top);
 }
 
 void GameSceneMTRL::LabelTTFWithCash() {
@@ -199,14 +197,14 @@ void GameSceneMTRL::LabelTTFWithCash() {
     m_cashLabel->setColor(ui::kBrown);
     m_cashLabel->setAnchorPoint({0, 0.5f});
     m_cashLabel->setPosition(x, 302);
-    addChild(m_cashLabel.get(), kZ);
+    addChild(m_cashLabel.get(), ZOrder::Top);
 }
 
 void GameSceneMTRL::GenerateSpriteAnimation() {
     for (auto* old : {m_eyes.get(), m_mouth.get()})
         if (old) old->removeFromParentAndCleanup(true);
-    m_eyes = ui::addPicture(*this, std::string(kMtrl) + "eyes", kGuideEyesAt, ui::Anchor::Centre, kZ);
-    m_mouth = ui::addPicture(*this, std::string(kMtrl) + "mouth", kGuideMouthAt, ui::Anchor::Centre, kZ);
+    m_eyes = ui::addPicture(*this, std::string(kMtrl) + "eyes", kGuideEyesAt, ui::Anchor::Centre, ZOrder::Top);
+    m_mouth = ui::addPicture(*this, std::string(kMtrl) + "mouth", kGuideMouthAt, ui::Anchor::Centre, ZOrder::Top);
     struct Sheet {
         cPivSprite* sprite;
         float width, height, pause;
@@ -232,12 +230,12 @@ void GameSceneMTRL::initTab(int tab) {
         if (m_tabs[std::size_t(i)]) m_tabs[std::size_t(i)]->removeFromParentAndCleanup(true);
         if (m_tabLabels[std::size_t(i)]) m_tabLabels[std::size_t(i)]->removeFromParentAndCleanup(true);
         const engine::Point at{60 + 90 * float(i), 256};
-        m_tabs[std::size_t(i)] =
-            ui::addButton(*this, "Image_UI_ShopDeco/phone/furniture_tab_main_btn.png", at, nullptr, nullptr, 12, kZ);
+        m_tabs[std::size_t(i)] = ui::addButton(*this, "Image_UI_ShopDeco/phone/furniture_tab_main_btn.png", at, nullptr,
+                                               nullptr, 12, ZOrder::Top);
         m_tabs[std::size_t(i)]->setForceTouch();
         m_tabs[std::size_t(i)]->setVisible(i == 0);
         m_tabLabels[std::size_t(i)] =
-            ui::addPicture(*this, std::string(kMtrl) + kLabels[i], at, ui::Anchor::Centre, kZ);
+            ui::addPicture(*this, std::string(kMtrl) + kLabels[i], at, ui::Anchor::Centre, ZOrder::Top);
     }
 }
 
@@ -250,18 +248,20 @@ void GameSceneMTRL::InitTodayList() {
     for (std::size_t i = 0; i < m_today.size(); ++i) {
         TodayBox& box = m_today[i];
         auto* code = codes && i < codes->count() ? codes->at<engine::String>(i) : nullptr;
-        box.box = ui::addPicture(*this, std::string(kPhone) + "npc_box", {kTodayX[i], kTodayY}, ui::Anchor::Centre, kZ);
+        box.box = ui::addPicture(*this, std::string(kPhone) + "npc_box", {kTodayX[i], kTodayY}, ui::Anchor::Centre,
+                                 ZOrder::Top);
         if (!code || !box.box) continue;
         box.code = code->intValue();
         const engine::Size size = box.box->getContentSize();
         const engine::Point centre{size.width / 2, size.height / 2};
         box.picture = ui::addPicture(*box.box, "Mtrl/" + text(CmtrlItem::getUrl(box.code)), {centre.x, centre.y + 5},
-                                     ui::Anchor::Centre, kZ);
+                                     ui::Anchor::Centre, ZOrder::Top);
         box.name = ui::addLabel(*box.box, text(CmtrlItem::getName(box.code)), {centre.x, centre.y + 45}, 10, ui::kBrown,
-                                ui::Anchor::Centre, {}, kZ);
-        box.cashIcon =
-            ui::addPicture(*box.box, std::string(kPhone) + "cash", {centre.x - 12, 14}, ui::Anchor::Centre, kZ);
-        box.price = ui::addLabel(*box.box, "3", {centre.x + 8, 14}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+                                ui::Anchor::Centre, {}, ZOrder::Top);
+        box.cashIcon = ui::addPicture(*box.box, std::string(kPhone) + "cash", {centre.x - 12, 14}, ui::Anchor::Centre,
+                                      ZOrder::Top);
+        box.price =
+            ui::addLabel(*box.box, "3", {centre.x + 8, 14}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     }
 }
 
@@ -295,7 +295,7 @@ void GameSceneMTRL::InitShopList() {
     m_shopList->loadItemFn(this, [this] { loadListPage(m_shopList.get()); });
     m_shopList->setVisible(false);
     m_shopList->setEnable(false);
-    addChild(m_shopList.get(), kZ);
+    addChild(m_shopList.get(), ZOrder::Top);
     loadListPage(m_shopList.get());
 }
 
@@ -318,7 +318,7 @@ void GameSceneMTRL::InitInvenList() {
     m_inventoryList->loadItemFn(this, [this] { loadListPage(m_inventoryList.get()); });
     m_inventoryList->setVisible(false);
     m_inventoryList->setEnable(false);
-    addChild(m_inventoryList.get(), kZ);
+    addChild(m_inventoryList.get(), ZOrder::Top);
     loadListPage(m_inventoryList.get());
 }
 
@@ -400,7 +400,7 @@ void GameSceneMTRL::askPurchase(int code, int price, const std::string& priceTex
     m_question->initItemBuyWithID(CmtrlItem::getUrl(code), engine::String::create(priceText).get());
     play("Sound/Mobile_notice01.mp3");
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    m_scene->addChild(m_question.get(), kPopupZ, ShopChild::TwoButtonPopup);
+    m_scene->addChild(m_question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
 }
 
 bool GameSceneMTRL::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
@@ -448,7 +448,7 @@ void GameSceneMTRL::MtrlBuySuccess() {
     }
     removeBuyBucketList();
     m_buyType = kBuyNone;
-    PopupManager::sharedManager()->pushPopupOneButton(kBoughtPopup, nullptr);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::MaterialBought, nullptr);
     m_armed = false;
 }
 
@@ -458,7 +458,7 @@ void GameSceneMTRL::MtrlBuyFailed(bool cashShortage) {
     m_question->initWithButtonText(cashShortage ? POPUP_TWO_CASH_SHORT : POPUP_TWO_GOLD_SHORT);
     if (m_shopList) m_shopList->setEnable(false);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_scene) m_scene->addChild(m_question.get(), kPopupZ, ShopChild::TwoButtonPopup);
+    if (m_scene) m_scene->addChild(m_question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
 }
 
 void GameSceneMTRL::TodayMtrlInvalid() {

@@ -13,6 +13,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/PivSpriteTouch.h"
 #include "ui/lists/cUICustomScroll.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kZ = 415;
 constexpr int kListZ = 425;
 constexpr int kOrderState = 2;  // an accepted order
 constexpr int kTutorialFirstMake = 3;
@@ -192,34 +192,42 @@ void CPannelSewing::showLicenses() {
 
 void CPannelSewing::GenerateSpritesUI() {
     const float width = PivUtility::getWindowSizeWidth(), height = PivUtility::getWindowSizeHeight();
-    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, kZ);
+    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back", {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
     if (!m_back) {
         m_back = cPivSprite::create();
-        addChild(m_back.get(), kZ);
+        addChild(m_back.get(), ZOrder::Top);
     }
-    m_line = ui::addPicture(*m_back, std::string(kPhone) + "main_line", {width / 2, 268}, ui::Anchor::Centre, kZ);
-    m_close = ui::addButton(*m_back, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, kZ);
-    m_title = ui::addPicture(*m_back, std::string(kSewing) + "sewing_title", {8, 290}, ui::Anchor::BottomLeft, kZ);
+    m_line =
+        ui::addPicture(*m_back, std::string(kPhone) + "main_line", {width / 2, 268}, ui::Anchor::Centre, ZOrder::Top);
+    m_close = ui::addButton(*m_back, std::string(kPhone) + "btn_x.png", {462, 302}, nullptr, nullptr, 12, ZOrder::Top);
+    m_title =
+        ui::addPicture(*m_back, std::string(kSewing) + "sewing_title", {8, 290}, ui::Anchor::BottomLeft, ZOrder::Top);
     for (int i = 0; i < kTabCount; ++i) {
         const engine::Point at{32 + 59 * float(i), height / 2 + 104};
         auto tab = PivSpriteTouch::pivSpriteTouchWithTexture(PivUtility::initTexture(std::string(kPhone) + "btn_tab"));
         tab->setForceTouch();
         tab->setPosition(at);
         tab->setVisible(i == m_currentKind);
-        m_back->addChild(tab.get(), kZ);
+        m_back->addChild(tab.get(), ZOrder::Top);
         m_tabs[std::size_t(i)] = tab;
         m_tabLabels[std::size_t(i)] = ui::addPicture(*m_back, MakeStr("Image_UI/phone/mannequin_tab0%d", i),
-                                                     {at.x + 2, at.y}, ui::Anchor::Centre, kZ);
+                                                     {at.x + 2, at.y}, ui::Anchor::Centre, ZOrder::Top);
     }
-    m_apGauge = ui::addButton(*m_back, std::string(kSewing) + "gage_back.png", {288, 302}, nullptr, nullptr, 12, kZ);
-    m_apBar = ui::addPicture(*m_back, std::string(kSewing) + "gage_ap", {241, 294}, ui::Anchor::BottomLeft, kZ);
-    m_apIcon = ui::addPicture(*m_back, std::string(kSewing) + "icon_ap", {245, 304}, ui::Anchor::Centre, kZ);
-    m_apBubble = ui::addPicture(*m_back, std::string(kSewing) + "ap_bubble", {279, 279}, ui::Anchor::Centre, kZ);
-    m_charge = ui::addButton(*m_back, std::string(kSewing) + "btn_charge.png", {326, 272}, nullptr, nullptr, 12, kZ);
+    m_apGauge =
+        ui::addButton(*m_back, std::string(kSewing) + "gage_back.png", {288, 302}, nullptr, nullptr, 12, ZOrder::Top);
+    m_apBar =
+        ui::addPicture(*m_back, std::string(kSewing) + "gage_ap", {241, 294}, ui::Anchor::BottomLeft, ZOrder::Top);
+    m_apIcon = ui::addPicture(*m_back, std::string(kSewing) + "icon_ap", {245, 304}, ui::Anchor::Centre, ZOrder::Top);
+    m_apBubble =
+        ui::addPicture(*m_back, std::string(kSewing) + "ap_bubble", {279, 279}, ui::Anchor::Centre, ZOrder::Top);
+    m_charge =
+        ui::addButton(*m_back, std::string(kSewing) + "btn_charge.png", {326, 272}, nullptr, nullptr, 12, ZOrder::Top);
     m_hangerGauge =
-        ui::addButton(*m_back, std::string(kSewing) + "gage_back.png", {391, 302}, nullptr, nullptr, 12, kZ);
-    m_hangerBar = ui::addPicture(*m_back, std::string(kSewing) + "gage_h", {344, 294}, ui::Anchor::BottomLeft, kZ);
-    m_hangerIcon = ui::addPicture(*m_back, std::string(kSewing) + "icon_h", {351, 303}, ui::Anchor::Centre, kZ);
+        ui::addButton(*m_back, std::string(kSewing) + "gage_back.png", {391, 302}, nullptr, nullptr, 12, ZOrder::Top);
+    m_hangerBar =
+        ui::addPicture(*m_back, std::string(kSewing) + "gage_h", {344, 294}, ui::Anchor::BottomLeft, ZOrder::Top);
+    m_hangerIcon =
+        ui::addPicture(*m_back, std::string(kSewing) + "icon_h", {351, 303}, ui::Anchor::Centre, ZOrder::Top);
     LabelTTFWithAP_Top();
     LabelTTFWithAP();
     LabelTTFWithHanger();
@@ -255,7 +263,7 @@ void CPannelSewing::LabelTTFWithAP_Top() {
     PivGameData* state = PivGameData::sharedData();
     if (m_apTop) m_apTop->removeFromParentAndCleanup(true);
     m_apTop = ui::addLabel(*m_back, MakeStr("%d / %d", int(state->getM_AP()), int(state->getM_APlimit())), {290, 303},
-                           11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+                           11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     if (m_apBar && m_apGauge) m_apBar->setTextureRect({0, 0, apBarWidth(), m_apGauge->getContentSize().height});
 }
 
@@ -265,9 +273,9 @@ void CPannelSewing::LabelTTFWithAP() {
     for (auto* old : {m_apBubbleCaption.get(), m_apBubbleValue.get()})
         if (old) old->removeFromParentAndCleanup(true);
     const engine::Point at{m_apBubble->getPositionX() - 15, m_apBubble->getPositionY()};
-    m_apBubbleCaption = ui::addLabel(*m_back, "AP", at, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+    m_apBubbleCaption = ui::addLabel(*m_back, "AP", at, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     m_apBubbleValue = ui::addLabel(*m_back, MakeStr("%d / %d", int(state->getM_AP()), int(state->getM_APlimit())),
-                                   {at.x, at.y - 13}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+                                   {at.x, at.y - 13}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     m_apBubbleCaption->setVisible(m_apBubble->isVisible());
     m_apBubbleValue->setVisible(m_apBubble->isVisible());
     if (m_apBar && m_apGauge) m_apBar->setTextureRect({0, 0, apBarWidth(), m_apGauge->getContentSize().height});
@@ -279,7 +287,7 @@ void CPannelSewing::LabelTTFWithHanger() {
     if (state->getM_amount() < 0) state->setM_amount(0);
     if (m_hangerLabel) m_hangerLabel->removeFromParentAndCleanup(true);
     m_hangerLabel = ui::addLabel(*m_back, MakeStr("%d / %d", state->getM_amount(), state->getM_hangerCapacity()),
-                                 {396, 303}, 11, ui::kBrown, ui::Anchor::Centre, {}, kZ);
+                                 {396, 303}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     if (m_hangerBar && m_hangerGauge)
         m_hangerBar->setTextureRect({0, 0, hangerBarWidth(), m_hangerGauge->getContentSize().height});
 }

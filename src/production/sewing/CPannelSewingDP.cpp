@@ -11,11 +11,11 @@
 #include "production/LicenseRecipe.h"
 #include "shopscene/GameScene.h"
 #include "social/UserPhotoManager.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
 
-constexpr int kZ = 415;
 constexpr engine::Color3B kEarnings{119, 57, 72};
 constexpr engine::Color3B kOptionCost{71, 84, 107};
 constexpr engine::Color3B kNickname{159, 84, 102};
@@ -40,12 +40,12 @@ constexpr engine::Point kOptionPlaces[CPannelSewingDP::kMaxOptions] = {{7, 134},
 
 engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& folder, const std::string& name,
                                    engine::Point at) {
-    return ui::addPicture(parent, folder + name, at, ui::Anchor::BottomLeft, kZ);
+    return ui::addPicture(parent, folder + name, at, ui::Anchor::BottomLeft, ZOrder::Top);
 }
 
 engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& text, engine::Point at, int size,
                                        engine::Color3B colour, ui::Anchor anchor = ui::Anchor::BottomLeft) {
-    return ui::addLabel(parent, text, at, size, colour, anchor, {}, kZ);
+    return ui::addLabel(parent, text, at, size, colour, anchor, {}, ZOrder::Top);
 }
 
 void bounce(engine::Node* node, float height) {
@@ -183,7 +183,8 @@ void CPannelSewingDP::LicenseLevelUpCheck() {
         if (inventory->isExist(code) < 0) return;
     m_levelUp = true;
     if (!m_box) return;
-    m_levelUpButton = ui::addButton(*m_box, std::string(kSewing) + "lv_up_back", {128, 179}, nullptr, nullptr, 12, kZ);
+    m_levelUpButton =
+        ui::addButton(*m_box, std::string(kSewing) + "lv_up_back", {128, 179}, nullptr, nullptr, 12, ZOrder::Top);
     m_levelUpArrow = picture(*m_box, kSewing, "lv_up_arrow", {117, 174});
     bounce(m_levelUpArrow.get(), 2);
 }
@@ -198,10 +199,11 @@ void CPannelSewingDP::GenerateSpriteMakeBox() {
         m_entry->objectForKey("SupplyArray") ? optionValues(m_entry->valueForKey("SupplyArray")) : std::vector<int>{};
     m_costs.resize(m_counts.size(), 0);
     for (std::size_t i = 0; i < m_counts.size(); ++i) {
-        auto option = ui::addButton(*m_box, std::string(kSewing) + "make_bg", {0, 0}, nullptr, nullptr, 12, kZ);
+        auto option =
+            ui::addButton(*m_box, std::string(kSewing) + "make_bg", {0, 0}, nullptr, nullptr, 12, ZOrder::Top);
         option->setAnchorPoint({0, 0});
         option->setVisible(false);
-        ui::addPicture(*option, std::string(kPhone) + "ap_s", {12, 13}, ui::Anchor::Centre, kZ);
+        ui::addPicture(*option, std::string(kPhone) + "ap_s", {12, 13}, ui::Anchor::Centre, ZOrder::Top);
         label(*option, MakeStr("%d set", m_counts[i]), {34, 33}, 13, kEarnings, ui::Anchor::Bottom);
         label(*option, MakeStr("%d", m_costs[i]), {42, 8}, 12, kOptionCost, ui::Anchor::Bottom);
         m_options.push_back(option);
@@ -215,12 +217,13 @@ void CPannelSewingDP::GenerateSpriteOrderLicense() {
     m_badge = picture(*m_box, kCategory, it ? "earns_bonus" : "earns_bonus3", {31, 179});
     PivUtility::setLabelTTFLine(m_entry->valueForKey("Name"), nullptr, 12, {78, 216}, ui::kBrown, 9, m_box.get());
     m_nickname = ui::addLabel(*m_box, m_entry->valueForKey("NickName"), {13, 88}, 10, kNickname, ui::Anchor::Left,
-                              {156, 20}, kZ);
+                              {156, 20}, ZOrder::Top);
     m_nickname->setAnchorPoint({0, 0.5f});
-    m_hangerIcon = ui::addPicture(*m_box, std::string(kPhone) + "hanger_s", {77, 88}, ui::Anchor::Left, kZ);
+    m_hangerIcon = ui::addPicture(*m_box, std::string(kPhone) + "hanger_s", {77, 88}, ui::Anchor::Left, ZOrder::Top);
     m_orderCount = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("OrderEA", m_entry.get())), {103, 88}, 10,
                          kNickname, ui::Anchor::Left);
-    m_makeButton = ui::addButton(*m_box, std::string(kPhone) + "btn_order_l", {78, 25}, nullptr, "Produksi", 11, kZ);
+    m_makeButton =
+        ui::addButton(*m_box, std::string(kPhone) + "btn_order_l", {78, 25}, nullptr, "Produksi", 11, ZOrder::Top);
     GenerateSpriteUserPhoto();
 }
 
@@ -253,13 +256,13 @@ void CPannelSewingDP::GenerateSpriteUserPhoto() {
     if (m_photoFrame) m_photoFrame->setVisible(false);
     m_photoName = npcPhotoOf(PivUtility::valueForKeyInt("OrderUser", order));
     if (!m_photoName.empty()) {
-        m_photo =
-            ui::addPicture(*m_box, "Image_UI/phone/Pic_39x39/" + m_photoName, {130, 133}, ui::Anchor::BottomLeft, kZ);
+        m_photo = ui::addPicture(*m_box, "Image_UI/phone/Pic_39x39/" + m_photoName, {130, 133}, ui::Anchor::BottomLeft,
+                                 ZOrder::Top);
     } else if (UserPhotoManager* photos = UserPhotoManager::sharedManager()) {
         m_photo = photos->getUserPhoto(m_entry->valueForKey("site_id"), PHOTO_SCALE_TYPE(32));
         if (m_photo) {
             m_photo->setPosition(130, 133);
-            m_box->addChild(m_photo.get(), kZ);
+            m_box->addChild(m_photo.get(), ZOrder::Top);
         }
     }
 }
@@ -272,7 +275,7 @@ void CPannelSewingDP::GenerateSpriteIcon() {
     m_icon =
         engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png", order ? 1.0f : 1.4f);
     m_icon->setPosition(m_box->getContentSize().width / 2, order ? 155 : 140);
-    m_box->addChild(m_icon.get(), kZ);
+    m_box->addChild(m_icon.get(), ZOrder::Top);
 }
 
 void CPannelSewingDP::GenerateSpriteTuto() {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTouchPriority = -127;
 // The bonus goes out at once, with no licence.
 constexpr unsigned kNoLicence = 99999;
 // The category of the decoration list that holds the mirror.
@@ -93,16 +92,6 @@ void CPannelTutorial::BackToGamePlay() {
     PivBaseLayer::BackToGamePlay();
     RemoveSpritesFromMain();
     PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
-}
-
-void CPannelTutorial::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, kTouchPriority, true);
-}
-
-void CPannelTutorial::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 bool CPannelTutorial::touchBegan(engine::Touch* touch, engine::TouchEvent*) {

@@ -52,7 +52,7 @@ int indexIn(const char* const (&ids)[3], const std::string& id) {
 }  // namespace
 
 CPannelQuestEpisode::CPannelQuestEpisode(int kind, int slot)
-    : UIBase(true, nullptr, nullptr), m_eKind(tQuestEpisode(kind)), m_nSlot(slot) {
+    : TakesTouches(true, nullptr, nullptr), m_eKind(tQuestEpisode(kind)), m_nSlot(slot) {
     click();
     load(kScript);
     schedule(&CPannelQuestEpisode::loopCheckTouched);
@@ -62,16 +62,6 @@ CPannelQuestEpisode::~CPannelQuestEpisode() {
     PivUtility::removeDownloadCallBack(this);
     m_face.stop();
     removeAllChildrenWithCleanup(true);
-}
-
-void CPannelQuestEpisode::onEnter() {
-    UIBase::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelQuestEpisode::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 bool CPannelQuestEpisode::load(const char* script) {

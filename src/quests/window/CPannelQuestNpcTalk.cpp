@@ -32,7 +32,7 @@ void click() {
 
 }  // namespace
 
-CPannelQuestNpcTalk::CPannelQuestNpcTalk(int slot) : UIBase(true, nullptr, nullptr), m_nSlot(slot) {
+CPannelQuestNpcTalk::CPannelQuestNpcTalk(int slot) : TakesTouches(true, nullptr, nullptr), m_nSlot(slot) {
     click();
     m_ment = QuestManager::sharedQuestManager()->get_quest_ment(slot);
     engine::log("Get Ment Quest_Type - %d", slot);
@@ -43,16 +43,6 @@ CPannelQuestNpcTalk::CPannelQuestNpcTalk(int slot) : UIBase(true, nullptr, nullp
 CPannelQuestNpcTalk::~CPannelQuestNpcTalk() {
     m_face.stop();
     removeAllChildrenWithCleanup(true);
-}
-
-void CPannelQuestNpcTalk::onEnter() {
-    UIBase::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelQuestNpcTalk::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 void CPannelQuestNpcTalk::Create_BG_Shadow() {

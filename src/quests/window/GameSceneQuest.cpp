@@ -12,6 +12,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/questions/TwoButtonKind.h"
 #include "ui/script/uiutil.h"
@@ -30,10 +31,7 @@ constexpr engine::Color3B kProgress{67, 26, 9};
 constexpr engine::Color3B kTargetCount{104, 97, 93};
 constexpr engine::Color3B kDisabled{185, 175, 155};
 constexpr engine::Point kLowerLeft{0, 0}, kCentre{0.5f, 0.5f}, kBottomCentre{0.5f, 0};
-constexpr int kIconZ = 415;
 constexpr int kPriceZ = 2;
-constexpr int kNotEnoughCash = 0;  // two-button kind: refill the cash?
-constexpr int kQuestionZ = 440;
 constexpr int kQuestionTag = 201;
 constexpr int kLicenceShortcut1 = 1, kLicenceShortcut2 = 20;
 
@@ -61,7 +59,8 @@ std::string fraction(int a, int b) {
 
 }  // namespace
 
-GameSceneQuest::GameSceneQuest(int slot, int mode) : UIBase(true, nullptr, nullptr), m_nSlot(slot), m_nMode(mode) {
+GameSceneQuest::GameSceneQuest(int slot, int mode)
+    : TakesTouches(true, nullptr, nullptr), m_nSlot(slot), m_nMode(mode) {
     load(kScripts[std::clamp(mode, 0, 2)]);
     click();
     schedule(&GameSceneQuest::loopCheckTouched);
@@ -75,16 +74,6 @@ GameSceneQuest::~GameSceneQuest() {
 
 int GameSceneQuest::getM_nSlot() {
     return m_nSlot;
-}
-
-void GameSceneQuest::onEnter() {
-    UIBase::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void GameSceneQuest::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 engine::Node* GameSceneQuest::button(const char* id) const {
@@ -283,7 +272,7 @@ void GameSceneQuest::GenerateIcon() {
     } else {
         m_storyIcon->initLoadingAni({429, 54});
     }
-    addChild(m_storyIcon.get(), kIconZ);
+    addChild(m_storyIcon.get(), ZOrder::Top);
 }
 
 void GameSceneQuest::finishDownloadIconResource() {
@@ -372,8 +361,8 @@ void GameSceneQuest::finish(int condition) {
         if (!shop) return;
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
-        question->initWithButtonText(POPUP_TWO_TYPE(kNotEnoughCash));
-        shop->addChild(question.get(), kQuestionZ, kQuestionTag);
+        question->initWithButtonText(POPUP_TWO_CASH_SHORT);
+        shop->addChild(question.get(), ZOrder::Popup, kQuestionTag);
         return;
     }
     quests().Update_Quest_Cash(m_nSlot, condition);

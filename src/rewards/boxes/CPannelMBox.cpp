@@ -8,11 +8,11 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 constexpr int kGiftBoxZ = 4;
-constexpr unsigned kKeysFullPopup = 93;
 }  // namespace
 
 CPannelMBox* GameScene::getM_pannelMBox() {
@@ -89,6 +89,6 @@ bool CPannelMBox::tapWithLocation(engine::Point point) {
     if (PivGameData::sharedData()->getM_goldKey() < kKeyLimit)
         PivSendData::callSaveGoldKey();
     else
-        PopupManager::sharedManager()->pushPopupOneButton(kKeysFullPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::KeysFull);
     return true;
 }

@@ -9,13 +9,13 @@
 #include "rewards/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 
 namespace {
 
 constexpr int kPanelZ = 800;
-constexpr int kPartZ = 415;
 constexpr const char* kFolder = "Image_UI_mbox/";
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr engine::Color3B kPromptColour{191, 76, 101};
@@ -116,13 +116,13 @@ void CPannelMagicBox::GenerateSpriteMBoxMain() {
     m_category = 0;
     if (!m_background) return;
     m_pageParts = engine::Node::create();
-    m_background->addChild(m_pageParts.get(), kPartZ);
+    m_background->addChild(m_pageParts.get(), ZOrder::Top);
     ui::addPicture(*m_pageParts, std::string(kFolder) + "title_mystery", {240, 250});
     ui::addPicture(*m_pageParts, std::string(kFolder) + "npc1", {424, 126});
     for (int i = 0; i < kCategories; ++i) {
         const Category& page = kCategoryPages[i];
         m_tiles[i] =
-            ui::addPicture(*m_pageParts, std::string(kFolder) + page.tile, page.at, ui::Anchor::Centre, kPartZ);
+            ui::addPicture(*m_pageParts, std::string(kFolder) + page.tile, page.at, ui::Anchor::Centre, ZOrder::Top);
         if (!m_tiles[i]) continue;
         auto& tile = *m_tiles[i];
         const auto size = tile.getContentSize();
@@ -151,7 +151,7 @@ void CPannelMagicBox::GenerateSpriteIcon() {
 void CPannelMagicBox::GenerateSpriteMBoxShop() {
     if (!m_background) return;
     m_pageParts = engine::Node::create();
-    m_background->addChild(m_pageParts.get(), kPartZ);
+    m_background->addChild(m_pageParts.get(), ZOrder::Top);
     auto& parts = *m_pageParts;
     const std::string folder = kFolder;
     ui::addPicture(parts, folder + "main_line", {m_winSize.width / 2, 269});
@@ -250,15 +250,13 @@ void CPannelMagicBox::BackToGamePlay() {
 }
 
 void CPannelMagicBox::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     schedule(&CPannelMagicBox::loopCheckTouched);
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
 }
 
 void CPannelMagicBox::onExit() {
     unschedule(&CPannelMagicBox::loopCheckTouched);
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
+    TakesTouches::onExit();
 }
 
 bool CPannelMagicBox::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {

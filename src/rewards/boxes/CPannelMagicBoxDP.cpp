@@ -2,10 +2,10 @@
 
 #include "app/PivUtility.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
-constexpr int kCellZ = 415;
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr const char* kCellPictures[] = {"box_mystery_l", "box_mystery_f", "box_mystery"};
 }  // namespace
@@ -29,7 +29,7 @@ void CPannelMagicBoxDP::generateSprite() {
     if (!m_box) return;
     const int type = std::clamp(PivUtility::valueForKeyInt("BoxType", m_box.get()), 1, 3);
     m_background = ui::addPicture(*this, std::string("Image_UI_mbox/") + kCellPictures[type - 1], {0, 0},
-                                  ui::Anchor::BottomLeft, kCellZ);
+                                  ui::Anchor::BottomLeft, ZOrder::Top);
     if (!m_background) return;
     const char* name = PivUtility::valueForKey("BoxName", m_box.get());
     ui::addLabel(*m_background, name ? name : "", {58, 138}, 9, kTextColour);

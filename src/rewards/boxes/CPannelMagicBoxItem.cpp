@@ -13,6 +13,7 @@
 #include "rewards/CPannelMagicBoxItemDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int kPanelZ = 6;
-constexpr int kPartZ = 415;
-constexpr int kQuestionZ = 440;
 constexpr const char* kFolder = "Image_UI_mbox/";
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr engine::Color3B kHeadlineColour{191, 76, 101};
@@ -177,7 +176,7 @@ void CPannelMagicBoxItem::GenerateSpritesScroll() {
     m_scroll->setUseSubScroll(false, false);
     m_scroll->setSubScrollVisible(false);
     m_scroll->loadItemFn(this, [this] { setDPList(); });
-    m_background->addChild(m_scroll.get(), kPartZ);
+    m_background->addChild(m_scroll.get(), ZOrder::Top);
     resetDPList();
 }
 
@@ -211,7 +210,7 @@ void CPannelMagicBoxItem::GenerateSpriteAnimation() {
     if (frames.empty()) return;
     m_boxSprite = engine::Sprite::createWithSpriteFrame(frames.front().get());
     m_boxSprite->setPosition({366, 116});
-    m_background->addChild(m_boxSprite.get(), kPartZ);
+    m_background->addChild(m_boxSprite.get(), ZOrder::Top);
     m_boxAnimation = engine::Animation::create(std::move(frames), kAnimationFrameSeconds);
     m_boxAnimation->setRestoreOriginalFrame(true);
 }
@@ -251,8 +250,8 @@ void CPannelMagicBoxItem::ChargePopup() {
     PivUtility::setGamePopupState(int(PopupState::MagicBoxItem), true, true);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     auto question = engine::make<PopupTwoButton>();
-    question->initWithButtonText(POPUP_TWO_TYPE(0));
-    if (m_scene) m_scene->addChild(question.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+    question->initWithButtonText(POPUP_TWO_CASH_SHORT);
+    if (m_scene) m_scene->addChild(question.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     m_isOpening = false;
 }
 
@@ -342,15 +341,13 @@ void CPannelMagicBoxItem::BackToGamePlay() {
 }
 
 void CPannelMagicBoxItem::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     schedule(&CPannelMagicBoxItem::loopCheckTouched);
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
 }
 
 void CPannelMagicBoxItem::onExit() {
     unschedule(&CPannelMagicBoxItem::loopCheckTouched);
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
+    TakesTouches::onExit();
 }
 
 bool CPannelMagicBoxItem::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {

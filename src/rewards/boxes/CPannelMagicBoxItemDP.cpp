@@ -2,10 +2,10 @@
 
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
-constexpr int kCellZ = 415;
 constexpr const char* kFolder = "Image_UI_mbox/";
 constexpr engine::Color3B kTipColour{183, 76, 101};
 constexpr float kTipSeconds = 3.0f;
@@ -41,7 +41,7 @@ void CPannelMagicBoxItemDP::generateSprite() {
     m_cellType = std::clamp(number(m_box.get(), "BoxType"), 1, 3);
     const std::string folder = kFolder;
     const char* backs[] = {number(m_box.get(), "Type2") == 1 ? "box_it" : "box_l", "box_f", "box_u"};
-    m_background = ui::addPicture(*this, folder + backs[m_cellType - 1], {0, 0}, ui::Anchor::BottomLeft, kCellZ);
+    m_background = ui::addPicture(*this, folder + backs[m_cellType - 1], {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
     if (!m_background) return;
     auto& card = *m_background;
     auto name =

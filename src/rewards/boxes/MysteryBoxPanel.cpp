@@ -6,12 +6,12 @@
 #include "app/PivUtility.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 
 namespace {
 
-constexpr int kFrameZ = 415;
 constexpr const char* kFolder = "Image_UI_mbox/";
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr int kMoneySize = 11;
@@ -27,7 +27,7 @@ constexpr engine::Size kKeyLabelBox{56, 20}, kCashLabelBox{56, 20};
 
 void MysteryBoxPanel::addFrame() {
     m_background = ui::addPicture(*this, "Image_UI/phone/main_back", {m_winSize.width / 2, m_winSize.height / 2},
-                                  ui::Anchor::Centre, kFrameZ);
+                                  ui::Anchor::Centre, ZOrder::Top);
     if (!m_background) return;
     auto& back = *m_background;
     const std::string folder = kFolder;

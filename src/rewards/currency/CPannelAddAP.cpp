@@ -6,6 +6,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -21,7 +22,6 @@ constexpr Refill kRefills[CPannelAddAP::kBoxes] = {
     {"Pengisian point action 50%", 9},
     {"Pengisian point action 100%", 15},
 };
-constexpr unsigned kRefillDonePopup = 5;
 constexpr unsigned kRequestRefill = 1;
 
 }  // namespace
@@ -87,16 +87,6 @@ engine::Rect CPannelAddAP::GetRectWithSprite(engine::Node* sprite) {
     return {corner.x - width * anchor.x, corner.y - height * anchor.y, width, height};
 }
 
-void CPannelAddAP::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelAddAP::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 // A box tap opens the question at once; the touch itself goes on to the buttons below.
 bool CPannelAddAP::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::AddAP) || m_pConfirmPopup || m_bBuying) return false;
@@ -118,7 +108,7 @@ void CPannelAddAP::buyAP(bool confirm) {
 
 void CPannelAddAP::ChargeAPComplete() {
     m_bBuying = false;
-    PopupManager::sharedManager()->pushPopupOneButton(kRefillDonePopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::ApRefilled);
 }
 
 int CPannelAddAP::getExchange() {

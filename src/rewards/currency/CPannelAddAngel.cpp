@@ -8,6 +8,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -24,8 +25,6 @@ constexpr WingPeriod kPeriods[CPannelAddAngel::kBoxes] = {
     {"%d hari", 7, 50},  {"%d hari", 15, 70}, {"%d hari", 30, 100},
 };
 constexpr int kFirstWingCode = 41;
-constexpr unsigned kWingsBoughtPopup = 1;
-constexpr unsigned kFreeWingRefusedPopup = 2;
 constexpr unsigned kRequestWings = 2;
 constexpr engine::Color3B kCaptionColour{243, 214, 136};
 
@@ -109,16 +108,6 @@ int CPannelAddAngel::boxAt(engine::Point point) const {
     return -1;
 }
 
-void CPannelAddAngel::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelAddAngel::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelAddAngel::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::AddAngel) || m_bBuying) return false;
     return boxAt(touch->getLocation()) >= 0;
@@ -137,11 +126,11 @@ void CPannelAddAngel::buyWing(bool confirm) {
 
 // The notice's OK clears the busy flag, so the boxes take taps again after a purchase.
 void CPannelAddAngel::BuyCompleteWing() {
-    PopupManager::sharedManager()->pushPopupOneButton(kWingsBoughtPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::WingsBought);
 }
 
 void CPannelAddAngel::BuyFreeFailedWing() {
-    PopupManager::sharedManager()->pushPopupOneButton(kFreeWingRefusedPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::FreeWingRefused);
 }
 
 int CPannelAddAngel::getFitemCode() {

@@ -8,8 +8,10 @@
 #include "rewards/currency/CPannelAddCashGoldDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -23,10 +25,7 @@ constexpr CPannelAddCashGold::GoldPack kGoldPacks[CPannelAddCashGold::kPacks] = 
     {"Kotak emas besar", 150, 500'000},  {"Kotak emas yang sangat besar", 280, 1'000'000},
 };
 constexpr int kFirstPackCode = 6;
-constexpr unsigned kGoldBoughtPopup = 4;
-constexpr unsigned kCashShortPopup = 52;
 constexpr unsigned kRequestGold = 0;
-constexpr int kQuestionZ = 99;
 constexpr int kChargeWaiting = 1;
 constexpr float kCellPitch = 158;
 constexpr int kListWidth = 480, kListHeight = 252;
@@ -127,9 +126,9 @@ void CPannelAddCashGold::onSelectCashGoldBox(CPannelAddCashGoldDP* cell) {
         m_pConfirmPopup = engine::make<PopupTwoButton>();
         m_pConfirmPopup->initWithButtonText(POPUP_TWO_GOLD_FOR_CASH);
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-        addChild(m_pConfirmPopup.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+        addChild(m_pConfirmPopup.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
     } else {
-        PopupManager::sharedManager()->pushPopupOneButton(kCashShortPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::CashShort);
     }
     notice();
 }
@@ -142,7 +141,7 @@ void CPannelAddCashGold::chargeCahsGold(bool confirm) {
 }
 
 void CPannelAddCashGold::ChargeGoldComplete() {
-    PopupManager::sharedManager()->pushPopupOneButton(kGoldBoughtPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::GoldBought);
     CashGoldLabelTTF();
 }
 

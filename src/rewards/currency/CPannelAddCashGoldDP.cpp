@@ -4,12 +4,12 @@
 
 #include "app/PivUtility.h"
 #include "rewards/CPannelAddCashGold.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
 constexpr engine::Color3B kAmountBlue{26, 143, 198};
 constexpr float kTapDistance = 5;  // points a tap may move
-constexpr int kCardZ = 415;
 }  // namespace
 
 void CPannelAddCashGoldDP::initBox(engine::Point at, int index, eCASH_DP_TYPE type) {
@@ -21,7 +21,7 @@ void CPannelAddCashGoldDP::initBox(engine::Point at, int index, eCASH_DP_TYPE ty
 void CPannelAddCashGoldDP::loadSprite() {
     if (m_isLoaded) return;
     m_isLoaded = true;
-    m_background = ui::addPicture(*this, "Image_UI_AP/box", {0, 0}, ui::Anchor::BottomLeft, kCardZ);
+    m_background = ui::addPicture(*this, "Image_UI_AP/box", {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
     initGold();
 }
 

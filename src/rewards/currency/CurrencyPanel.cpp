@@ -8,6 +8,7 @@
 #include "net/PivSendData.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -21,7 +22,6 @@ constexpr float kTabX[CurrencyPanel::kTabs] = {82, 157, 232};
 constexpr float kTabY = 253;
 // The tab label pictures, by tab: 2 gold, 3 action points, 4 wings.
 constexpr int kTabPicture[CurrencyPanel::kTabs] = {2, 3, 4};
-constexpr int kQuestionZ = 99;
 // The wing gauge runs 121 points from its start; beginning 12 points left of (161, 290) it ends at x 270, clear of
 // the gold coin centred at 285. Its icon, track and time label move with it.
 constexpr float kWingShift = 12;
@@ -151,7 +151,7 @@ void CurrencyPanel::askToBuy(int functionalItem, POPUP_TWO_TYPE question) {
     m_pConfirmPopup = engine::make<PopupTwoButton>();
     m_pConfirmPopup->initWithButtonText(question);
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-    if (m_pScene) m_pScene->addChild(m_pConfirmPopup.get(), kQuestionZ, ShopChild::TwoButtonPopup);
+    if (m_pScene) m_pScene->addChild(m_pConfirmPopup.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
 }
 
 void CurrencyPanel::answerQuestion(bool confirm, int purchaseRequest) {

@@ -8,6 +8,7 @@
 #include "net/PivSendData.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/popups/PopupManager.h"
 
@@ -28,7 +29,6 @@ constexpr engine::Color3B kComboRed{255, 70, 70};
 constexpr float kRewardLineY = 62;
 constexpr float kRewardLineGap = 4;
 constexpr float kRewardLineRoom = 196;
-constexpr int kCardZ = 440;
 
 // The alert kinds that keep the screen on a two-button question.
 constexpr int kAlertQuestionA = 1;
@@ -90,7 +90,7 @@ void CPannelDaily::DailySpritesUI() {
     const auto window = engine::Director::shared().getWinSize();
     const engine::Point centre{window.width / 2, window.height / 2};
     m_shade = ui::addPicture(*this, kShade, centre);
-    m_card = ui::addPicture(*this, kCard, centre, ui::Anchor::Centre, kCardZ);
+    m_card = ui::addPicture(*this, kCard, centre, ui::Anchor::Centre, ZOrder::Popup);
     if (!m_card) return;
     const int combo = PivGameData::sharedData()->getM_nDailyBonusCombo();
     ui::addLabel(*m_card, MakeStr("%d", combo), {86, 298}, 10, kComboRed);
@@ -107,7 +107,8 @@ void CPannelDaily::DailySpritesUI() {
 void CPannelDaily::DailySpritesPopup() {
     m_bPopupOpen = true;
     const auto window = engine::Director::shared().getWinSize();
-    m_popup = ui::addPicture(*this, kPopupFrame, {window.width / 2, window.height / 2}, ui::Anchor::Centre, kCardZ);
+    m_popup =
+        ui::addPicture(*this, kPopupFrame, {window.width / 2, window.height / 2}, ui::Anchor::Centre, ZOrder::Popup);
     if (!m_popup) return;
     auto& frame = *m_popup;
     const auto size = frame.getContentSize();

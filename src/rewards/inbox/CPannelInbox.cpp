@@ -104,16 +104,6 @@ void CPannelInbox::setDPList() {
     m_nRestoreIndex = 0;
 }
 
-void CPannelInbox::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelInbox::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelInbox::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
     if (PivUtility::getGamePopupState() != int(PopupState::Inbox)) return false;
     m_touchBegan = touch->getLocation();

@@ -5,10 +5,10 @@
 #include "replies/PivCallBack.h"
 #include "shopscene/GameScene.h"
 #include "social/UserPhotoManager.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
-constexpr int kCardZ = 415;
 constexpr engine::Color3B kMessageColour{119, 57, 72};
 constexpr engine::Color3B kMaterialColour{191, 92, 101};
 constexpr float kDigitStep = 12;
@@ -68,7 +68,7 @@ void CPannelInboxDP::loadSprite() {
 }
 
 void CPannelInboxDP::generateSprite() {
-    m_background = ui::addPicture(*this, "Image_UI/phone/box_normal", {0, 0}, ui::Anchor::BottomLeft, kCardZ);
+    m_background = ui::addPicture(*this, "Image_UI/phone/box_normal", {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
     if (!m_background) return;
     auto& card = *m_background;
     ui::addPicture(card, "Image_UI_Inbox/clean_equipment", {38, 106});

@@ -18,22 +18,21 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
 constexpr int kDimmerZ = 418;
-constexpr int kWindowZ = 440;
-constexpr int kIconZ = 415;
 constexpr int kPageSize = 4;
 constexpr float kIconPitch = 72;
 constexpr float kFurnitureRowY = 215, kLicenceRowY = 100;
 constexpr engine::Color3B kListText{119, 57, 72};
 constexpr int kFirstFreeChoiceLevel = 4;
 constexpr int kLastTutorialLevel = 4;
-constexpr unsigned kPopupLevel12 = 90, kPopupLevel16 = 91;
 constexpr int kMannequinImages[] = {2000, 2001};
 
 int playerLevel() {
@@ -99,7 +98,7 @@ void CPannelLevelUpFIcon::setFurniture(engine::Dictionary* record) {
 
 void CPannelLevelUpFIcon::FurIcon() {
     m_icon = engine::make<cPivIcon>();
-    addChild(m_icon.get(), kIconZ);
+    addChild(m_icon.get(), ZOrder::Top);
     GenerateSpriteFurnitureIcon();
 }
 
@@ -145,7 +144,7 @@ void CPannelLevelUpIcon::setLicense(engine::Dictionary* record) {
 
 void CPannelLevelUpIcon::LicIcon() {
     m_icon = engine::make<cPivIcon>();
-    addChild(m_icon.get(), kIconZ);
+    addChild(m_icon.get(), ZOrder::Top);
     GenerateSpriteIcon();
 }
 
@@ -259,7 +258,7 @@ void CLevelUpNewItem::SpriteNewItem() {
         window.addChild(m_pBtnOk.get(), 2);
     }
     m_pWindow->setPosition({win.width / 2, win.height / 2});
-    m_pScene->addChild(m_pWindow.get(), kWindowZ);
+    m_pScene->addChild(m_pWindow.get(), ZOrder::Popup);
     SpriteNewItemIcon();
 }
 
@@ -382,8 +381,8 @@ void CLevelUpNewItem::BacktoGamePlay() {
         PivUtility::setGamePopupState(int(PopupState::Licenses), true, true);
     } else if (level == 6 || level == 12 || level == 16) {
         if (level == 6 && hud) hud->TutorialNoticeState();
-        if (level == 12) PopupManager::sharedManager()->pushPopupOneButton(kPopupLevel12);
-        if (level == 16) PopupManager::sharedManager()->pushPopupOneButton(kPopupLevel16);
+        if (level == 12) PopupManager::sharedManager()->pushPopupOneButton(OneButton::CashReward);
+        if (level == 16) PopupManager::sharedManager()->pushPopupOneButton(OneButton::GoldReward);
         // The level-up took the menu's touches away; they come back here too.
         if (hud) hud->addMainMenuTouchDelegate();
     } else {

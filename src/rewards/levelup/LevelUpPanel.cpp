@@ -13,13 +13,13 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 
 namespace {
 
 constexpr const char* kFolder = "Image_UI_popup/phone/levelup/";
-constexpr int kWindowZ = 440;
 constexpr const char* kFanfare = "Sound/Mobile_allclean.mp3";
 constexpr int kAlertQuestionKind = 1;
 constexpr int kBoxLevel = 5;
@@ -125,7 +125,7 @@ void CPannelLevelUp::levelUpSpriteNormal() {
     m_pBack = PivUtility::initSprite("back_mini", kFolder);
     if (!m_pBack) return;
     m_pBack->setPosition({m_winSize.width / 2, m_winSize.height / 2});
-    m_pScene->addChild(m_pBack.get(), kWindowZ);
+    m_pScene->addChild(m_pBack.get(), ZOrder::Popup);
     addDigits(kNormalDigitsY);
     addConfirm();
     showParticle();
@@ -136,7 +136,7 @@ void CPannelLevelUp::levelUpSpriteAdd() {
     m_pBack = PivUtility::initSprite("back", kFolder);
     if (!m_pBack) return;
     m_pBack->setPosition({m_winSize.width / 2, m_winSize.height / 2});
-    m_pScene->addChild(m_pBack.get(), kWindowZ);
+    m_pScene->addChild(m_pBack.get(), ZOrder::Popup);
     addDigits(kUnlockDigitsY);
     // The row starts at (w/2 - 188, 116) and the caption stands at (w/2 - 108, 75), both in the window, like the
     // digits and the button: read on the screen they would stand left of the centred window, over the map.
@@ -176,7 +176,7 @@ void CPannelLevelUp::onBtnOK(engine::Object*) {
     auto newItem = engine::make<CLevelUpNewItem>(m_nOldPopupState);
     m_pNewItem = newItem.get();
     newItem->SpriteNewItem();
-    if (m_pScene) m_pScene->addChild(newItem.get(), kWindowZ);
+    if (m_pScene) m_pScene->addChild(newItem.get(), ZOrder::Popup);
     backToGamePlay();
     removeSprites();
     GameSceneUI* hud = m_pScene ? m_pScene->getGameUI() : nullptr;

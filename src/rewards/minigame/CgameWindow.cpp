@@ -9,6 +9,7 @@
 #include "rewards/minigame/CodiGameDP.h"
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 using coordination::Folder;
@@ -88,8 +89,8 @@ void CgameWindow::GameWindowSpritesUI() {
         initSpriteWithFileName(backParent(), "main_back_2", {w / 2, h / 2}, Folder::Coordination, coordination::kBackZ);
     if (!m_back) return;
     auto& back = *m_back;
-    m_notice = ui::addLabel(back, "", {w / 2 + 30, h / 2 + 142}, 10, kDarkRed, ui::Anchor::Centre, kNoticeBox,
-                            coordination::kPartZ);
+    m_notice =
+        ui::addLabel(back, "", {w / 2 + 30, h / 2 + 142}, 10, kDarkRed, ui::Anchor::Centre, kNoticeBox, ZOrder::Top);
     m_okButton = addCaptionedButton(back, coordination::picturePath(Folder::Phone, "btn_pink_s"),
                                     {w / 2 + 160, h / 2 - 140}, "OK!", 11);
     m_closeButton = initSpriteWithFileName(back, "btn_x", {w / 2 + 220, h / 2 + 142}, Folder::Phone);
@@ -118,12 +119,12 @@ void CgameWindow::GameWindowSpritesCategory() {
     for (std::size_t j = 0; j < m_tabs.size(); ++j) {
         const float x = 4 + kTabPitch * float(j);
         m_tabHighlights[j] =
-            ui::addPicture(*m_back, "CoodiGame/btn_tab.png", {x, 253}, ui::Anchor::BottomLeft, coordination::kPartZ);
+            ui::addPicture(*m_back, "CoodiGame/btn_tab.png", {x, 253}, ui::Anchor::BottomLeft, ZOrder::Top);
         const float centreX = m_tabHighlights[j] ? x + m_tabHighlights[j]->getContentSize().width / 2 : x + 27;
         const float centreY = m_tabHighlights[j] ? 253 + m_tabHighlights[j]->getContentSize().height / 2 : 265;
         m_tabLabels[j] =
             ui::addPicture(*m_back, MakeStr("Image_UI/phone/mannequin_tab0%d.png", tabPictureOf(m_tabs[j])),
-                           {centreX, centreY}, ui::Anchor::Centre, coordination::kPartZ + 1);
+                           {centreX, centreY}, ui::Anchor::Centre, ZOrder::Top + 1);
     }
 }
 
@@ -146,7 +147,7 @@ void CgameWindow::themetitle() {
     SmainVars* vars = m_pController ? m_pController->_vars() : nullptr;
     if (!m_back || !vars || !vars->seedTheme) return;
     ui::addLabel(*m_back, vars->seedTheme->text(), {m_winSize.width / 2 + 140, m_winSize.height / 2 + 108}, 13,
-                 ui::kWhite, ui::Anchor::Left, {}, coordination::kPartZ);
+                 ui::kWhite, ui::Anchor::Left, {}, ZOrder::Top);
 }
 
 void CgameWindow::setIcons() {
@@ -195,7 +196,7 @@ void CgameWindow::GameWindowSpritesTimer() {
     if (!m_back) return;
     m_timer = engine::make<engine::Node>();
     m_timer->setPosition({m_winSize.width / 2 + 130, m_winSize.height / 2 + 78});
-    m_back->addChild(m_timer.get(), coordination::kPartZ);
+    m_back->addChild(m_timer.get(), ZOrder::Top);
     auto track = ui::addPicture(*m_timer, "Image_UI/phone/category/guage_back", {0, 0}, ui::Anchor::Left);
     auto bar = ui::addPicture(*m_timer, "Image_UI/phone/category/guage_level", {0, 0}, ui::Anchor::Left, 1);
     const float remaining = std::max(m_fRemainTime, 0.0f);

@@ -4,6 +4,7 @@
 #include "app/PivUtility.h"
 #include "production/ClicenseData.h"
 #include "rewards/minigame/CoordinationWindow.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -31,7 +32,7 @@ void CodiGameDP::GenerateBox() {
     auto parent = m_parent.lock();
     if (!parent) return;
     m_box = ui::addPicture(*parent, coordination::picturePath(coordination::Folder::Coordination, "box"), m_point,
-                           ui::Anchor::BottomLeft, coordination::kPartZ);
+                           ui::Anchor::BottomLeft, ZOrder::Top);
 }
 
 void CodiGameDP::GenerateIcon() {

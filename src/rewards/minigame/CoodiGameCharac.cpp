@@ -5,6 +5,7 @@
 #include "characters/GCharacterManager.h"
 #include "characters/avatar/CpivCharacter.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 
 namespace {
 // Avatar slots and licence kinds of the garments that a new one takes off.
@@ -80,7 +81,7 @@ void CoodiGameCharac::updateClothes(engine::Node& parent) {
     if (getParent() != &parent) {
         engine::RefPtr<CoodiGameCharac> self(this);
         removeFromParentAndCleanup(false);
-        parent.addChild(this, 415);
+        parent.addChild(this, ZOrder::Top);
     }
     if (!m_pCharacter) return;
     m_pCharacter->setPosition(m_position);

@@ -6,6 +6,7 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace coordination {
@@ -53,16 +54,6 @@ void CoordinationWindow::initWithScene(GameScene* scene, CmainProccess* controll
     m_pController = controller;
 }
 
-void CoordinationWindow::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CoordinationWindow::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CoordinationWindow::touchBegan(engine::Touch*, engine::TouchEvent*) {
     return PivUtility::getGamePopupState() == int(m_popupState);
 }
@@ -81,7 +72,7 @@ engine::RefPtr<cPivSprite> CoordinationWindow::initSpriteWithFileName(engine::No
 
 engine::RefPtr<cPivSprite> CoordinationWindow::addCaptionedButton(engine::Node& parent, const std::string& image,
                                                                   engine::Point at, const char* caption, int fontSize) {
-    auto button = ui::addPicture(parent, image, at, ui::Anchor::Centre, coordination::kPartZ);
+    auto button = ui::addPicture(parent, image, at, ui::Anchor::Centre, ZOrder::Top);
     if (button) {
         const auto size = button->getContentSize();
         ui::addLabel(*button, caption, {size.width / 2, size.height / 2}, fontSize, ui::kBrown);
@@ -96,7 +87,7 @@ void CoordinationWindow::buildLevelSteps(engine::Node& parent, const char* image
     const int base = coordination::stepLabelBase(level);
     for (int i = 0; i < 5; ++i) {
         steps[i] = ui::addPicture(parent, coordination::picturePath(folder, MakeStr(image, i + 1)), {xs[i], y},
-                                  ui::Anchor::Left, coordination::kPartZ);
+                                  ui::Anchor::Left, ZOrder::Top);
         if (!steps[i]) continue;
         const auto size = steps[i]->getContentSize();
         // The label sits on its step, so that it goes and comes with it.
@@ -111,7 +102,7 @@ void CoordinationWindow::buildLevelSteps(engine::Node& parent, const char* image
     // keeps its label readable.
     auto& last = *steps[shown - 1];
     if (auto track = ui::addPicture(parent, coordination::picturePath(folder, MakeStr(image, shown)),
-                                    last.getPosition(), ui::Anchor::Left, coordination::kPartZ - 1))
+                                    last.getPosition(), ui::Anchor::Left, ZOrder::Top - 1))
         track->setOpacity(coordination::kTrackOpacity);
     engine::Rect rect = last.getTextureRect();
     rect.size.width = float(int(rect.size.width * coordination::stepFillShare(level, state->getm_nDPGameExp())));

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "ui/Layering.h"
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class CmainProccess;
 class GameScene;
@@ -20,7 +22,6 @@ inline constexpr unsigned kResultState = 19;
 // The windows stand at z 6 on the scene; their backgrounds and what lies on them higher up.
 inline constexpr int kWindowZ = 6;
 inline constexpr int kBackZ = 425;
-inline constexpr int kPartZ = 415;
 
 enum class Folder { Coordination, Phone, Popup };
 std::string picturePath(Folder folder, const std::string& name);
@@ -33,14 +34,12 @@ float stepFillShare(int level, int exp);
 
 }  // namespace coordination
 
-class CoordinationWindow : public PivBaseLayer {
+class CoordinationWindow : public ui::TakesTouches<PivBaseLayer> {
 public:
     CoordinationWindow(unsigned popupState);
     void initWithScene(GameScene* scene, CmainProccess* controller);
     virtual void showWindow() = 0;
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch*, engine::TouchEvent*) override {}
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
@@ -48,7 +47,7 @@ public:
 
 protected:
     engine::RefPtr<cPivSprite> initSpriteWithFileName(engine::Node& parent, const std::string& name, engine::Point at,
-                                                      coordination::Folder folder, int z = coordination::kPartZ);
+                                                      coordination::Folder folder, int z = ZOrder::Top);
     // A button picture with its caption centred on it.
     engine::RefPtr<cPivSprite> addCaptionedButton(engine::Node& parent, const std::string& image, engine::Point at,
                                                   const char* caption, int fontSize);

@@ -16,6 +16,7 @@
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 using coordination::Folder;
@@ -62,8 +63,8 @@ void CresultWindow::ResultWindowSpritesUI() {
         initSpriteWithFileName(backParent(), "main_back_3", {w / 2, h / 2}, Folder::Coordination, coordination::kBackZ);
     if (!m_back) return;
     initSpriteWithFileName(*m_back, "gage_back", {w / 2, h / 2 + 50}, Folder::Coordination);
-    m_gaugeFull = initSpriteWithFileName(*m_back, "gage_full", {w / 2, h / 2 + 50}, Folder::Coordination,
-                                         coordination::kPartZ + 1);
+    m_gaugeFull =
+        initSpriteWithFileName(*m_back, "gage_full", {w / 2, h / 2 + 50}, Folder::Coordination, ZOrder::Top + 1);
     initSpriteWithFileName(*m_back, "shadow", {w / 2 - 3, h / 2 - 86}, Folder::Coordination);
     m_pConfirmButton =
         addCaptionedButton(*m_back, "Image_UI/phone/btn_pink_s.png", {w / 2, h / 2 - 135}, "Konfirmasi", 10);
@@ -77,7 +78,7 @@ void CresultWindow::ResultWindowSpritesGauge() {
     for (char digit : digits) {
         initSpriteWithFileName(*m_gaugeFull->getParent(), MakeStr("ap_%c", digit),
                                {m_gaugeFull->getPositionX() - size.width / 2 + x, m_gaugeFull->getPositionY()},
-                               Folder::Phone, coordination::kPartZ + 2);
+                               Folder::Phone, ZOrder::Top + 2);
         x += kScoreDigitPitch;
     }
 }
@@ -86,7 +87,7 @@ void CresultWindow::themetitle() {
     SmainVars* vars = m_pController ? m_pController->_vars() : nullptr;
     if (!m_back || !vars || !vars->seedTheme) return;
     ui::addLabel(*m_back, vars->seedTheme->text(), {m_winSize.width / 2 - 10, m_winSize.height / 2 + 100}, 15,
-                 kThemeColour, ui::Anchor::Left, {}, coordination::kPartZ);
+                 kThemeColour, ui::Anchor::Left, {}, ZOrder::Top);
 }
 
 void CresultWindow::showCharacter() {
@@ -159,7 +160,7 @@ void CresultWindow::ResultWindowSpritesLevel() {
     RemoveSpritesLevel();
     if (!m_back) return;
     m_levelSteps = engine::make<engine::Node>();
-    m_back->addChild(m_levelSteps.get(), coordination::kPartZ);
+    m_back->addChild(m_levelSteps.get(), ZOrder::Top);
     buildLevelSteps(*m_levelSteps, "step%d", Folder::Coordination, kStepXs, 292, 12, m_steps.data());
 }
 

@@ -6,6 +6,7 @@
 #include "rewards/minigame/CoodiGameCharac.h"
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 using coordination::Folder;
@@ -51,19 +52,19 @@ void CtitleWindow::TitleWindowSprites() {
                                     Folder::Popup, coordination::kBackZ);
     if (!m_back) return;
     auto& back = *m_back;
-    ui::addLabel(back, "Koordinasi Game", {9, 247}, 12, ui::kWhite, ui::Anchor::Left, {}, coordination::kPartZ);
+    ui::addLabel(back, "Koordinasi Game", {9, 247}, 12, ui::kWhite, ui::Anchor::Left, {}, ZOrder::Top);
     // The box holds the customer's stage and the theme's description (three lines centred at height 120), so
     // it reaches up to the theme's frame.
     if (auto box = ui::addPicture(back, coordination::picturePath(Folder::Popup, "pop_l/box_3"), {14, 68},
-                                  ui::Anchor::BottomLeft, coordination::kPartZ);
+                                  ui::Anchor::BottomLeft, ZOrder::Top);
         box && box->getContentSize().height > 0)
         box->setScaleY(kThemeBoxHeight / box->getContentSize().height);
     ui::addPicture(back, coordination::picturePath(Folder::Popup, "pop_l/theme"), {91, 174}, ui::Anchor::Centre,
-                   coordination::kPartZ);
+                   ZOrder::Top);
     ui::addPicture(back, coordination::picturePath(Folder::Coordination, "shadow"), {16, 70}, ui::Anchor::BottomLeft,
-                   coordination::kPartZ);
+                   ZOrder::Top);
     ui::addPicture(back, coordination::picturePath(Folder::Coordination, "step_back"), {14, 210}, ui::Anchor::Left,
-                   coordination::kPartZ);
+                   ZOrder::Top);
     buildLevelSteps(back, "step%d_pop", Folder::Coordination, kStepXs, 212, 11, m_steps.data());
     m_pStartButton = addCaptionedButton(back, coordination::picturePath(Folder::Phone, "btn_pink"), {90, 40},
                                         "Mulai koordinasi", 10);
@@ -75,14 +76,14 @@ void CtitleWindow::showThemeData() {
     SmainVars* vars = m_pController ? m_pController->_vars() : nullptr;
     if (!m_back || !vars) return;
     const std::string theme = vars->seedTheme ? vars->seedTheme->text() : std::string();
-    ui::addLabel(*m_back, theme, {146, 180}, 14, kDarkRed, ui::Anchor::Left, {}, coordination::kPartZ);
+    ui::addLabel(*m_back, theme, {146, 180}, 14, kDarkRed, ui::Anchor::Left, {}, ZOrder::Top);
     engine::String* description = vars->getDesc();
     if (!description) {
         engine::log("ERROR!!! showThemeData()");
         return;
     }
     ui::addLabel(*m_back, descriptionText(description), {170, 120}, 12, kDarkRed, ui::Anchor::Centre, {150, 70},
-                 coordination::kPartZ);
+                 ZOrder::Top);
 }
 
 void CtitleWindow::showCharacter() {

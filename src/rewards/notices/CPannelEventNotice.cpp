@@ -7,7 +7,9 @@
 #include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -20,8 +22,6 @@ constexpr const char* kBlindKey = "TodayBlindEventNotice";
 constexpr const char* kBlindDateKey = "TodayDate";
 
 constexpr engine::Color3B kCheckColour{183, 76, 101};
-constexpr int kNoticeZ = 440;
-constexpr int kPartZ = 415;
 constexpr float kPressedScale = 1.1f;
 
 // Event kinds: 2 and 3 have a page, 3 opens it inside the app.
@@ -29,7 +29,6 @@ constexpr int kEventWithPage = 2;
 constexpr int kEventWithInnerPage = 3;
 // The event-system alert kinds: 1 and 3 keep a question up, 2 lets touches pass to it.
 constexpr int kAlertPassTouches = 2;
-constexpr unsigned kAlertBlockingPopup = 46;
 
 bool alertKeepsQuestion(const GameScene* scene) {
     if (!scene || !scene->getM_isEventAlert()) return false;
@@ -43,7 +42,7 @@ bool hits(engine::Node* sprite, engine::Point point) {
 }
 
 engine::RefPtr<cPivSprite> addButtonPicture(engine::Node& parent, const char* caption, engine::Point at) {
-    auto button = ui::addPicture(parent, kButton, at, ui::Anchor::Centre, kPartZ);
+    auto button = ui::addPicture(parent, kButton, at, ui::Anchor::Centre, ZOrder::Top);
     if (button) {
         const auto size = button->getContentSize();
         ui::addLabel(*button, caption, {size.width / 2, size.height / 2}, 13, ui::kBrown);
@@ -60,7 +59,7 @@ void CPannelEventNotice::initWithScene() {
     if (scene && scene->getM_isEventAlert())
         PivUtility::setGamePopupState(
             int(alertKeepsQuestion(scene) ? PopupState::TwoButtonPopup : PopupState::OneButtonPopup), true, true);
-    if (scene) scene->addChild(this, kNoticeZ);
+    if (scene) scene->addChild(this, ZOrder::Popup);
 }
 
 void CPannelEventNotice::showEventNotice() {
@@ -73,13 +72,13 @@ void CPannelEventNotice::showEventNotice() {
         if (m_picture) {
             m_picture->setAnchorPoint({0, 0});
             m_picture->setPosition({5, 8});
-            frame.addChild(m_picture.get(), kPartZ);
+            frame.addChild(m_picture.get(), ZOrder::Top);
         }
-        m_checkBox = ui::addPicture(frame, kCheckBox, {13, 16}, ui::Anchor::BottomLeft, kPartZ);
-        m_checkMark = ui::addPicture(frame, kCheckMark, {15, 19}, ui::Anchor::BottomLeft, kPartZ);
+        m_checkBox = ui::addPicture(frame, kCheckBox, {13, 16}, ui::Anchor::BottomLeft, ZOrder::Top);
+        m_checkMark = ui::addPicture(frame, kCheckMark, {15, 19}, ui::Anchor::BottomLeft, ZOrder::Top);
         if (m_checkMark) m_checkMark->setVisible(false);
         m_checkLabel = ui::addLabel(frame, "Window tidak buka hari ini", {41, 20}, 11, kCheckColour,
-                                    ui::Anchor::BottomLeft, {}, kPartZ);
+                                    ui::Anchor::BottomLeft, {}, ZOrder::Top);
     }
     m_closeButton = addButtonPicture(frame, "Tutup", {415, 36});
     const int kind = PivGameData::sharedData()->getM_eventPromotion();
@@ -91,20 +90,10 @@ bool CPannelEventNotice::isTicked() const {
     return m_checkMark && m_checkMark->isVisible();
 }
 
-void CPannelEventNotice::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelEventNotice::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 bool CPannelEventNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     GameScene* scene = PivUtility::getGameScene();
     if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == kAlertPassTouches) return false;
-    if (PopupManager::sharedManager()->getOneButtonType(kAlertBlockingPopup)) return false;
+    if (PopupManager::sharedManager()->getOneButtonType(OneButton::BackgroundSale)) return false;
     if (hits(m_closeButton.get(), touch->getLocation())) m_closeButton->setScale(kPressedScale);
     return true;
 }

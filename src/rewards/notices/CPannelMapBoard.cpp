@@ -6,12 +6,12 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
 
 constexpr int kBoardZ = 6;
-constexpr int kPartZ = 415;
 constexpr engine::Color3B kHighlight{255, 70, 70};
 constexpr engine::Color3B kPlain{183, 76, 101};
 
@@ -81,12 +81,13 @@ void CPannelMapBoard::generateSpritesUI() {
     const int city = PivGameData::sharedData()->getM_cityLevel();
     if (city >= 0 && city < int(std::size(kBoards))) {
         const BoardLine& line = kBoards[city];
-        ui::addPicture(board, std::string("Image_UI_Notice/") + line.picture, {5, 8}, ui::Anchor::BottomLeft, kPartZ);
+        ui::addPicture(board, std::string("Image_UI_Notice/") + line.picture, {5, 8}, ui::Anchor::BottomLeft,
+                       ZOrder::Top);
         for (const auto& part : line.parts)
             ui::addLabel(board, part.text, {part.x, line.y}, line.fontSize, part.highlighted ? kHighlight : kPlain,
-                         ui::Anchor::BottomLeft, {}, kPartZ);
+                         ui::Anchor::BottomLeft, {}, ZOrder::Top);
     }
-    m_button = ui::addPicture(board, "Image_UI/phone/btn_pink", {414, 36}, ui::Anchor::Centre, kPartZ);
+    m_button = ui::addPicture(board, "Image_UI/phone/btn_pink", {414, 36}, ui::Anchor::Centre, ZOrder::Top);
     if (m_button) {
         const auto size = m_button->getContentSize();
         ui::addLabel(*m_button, "Konfirmasi", {size.width / 2, size.height / 2}, 13, ui::kBrown);
@@ -96,16 +97,6 @@ void CPannelMapBoard::generateSpritesUI() {
 void CPannelMapBoard::removeSpritesUI() {
     if (m_board) m_board->removeFromParentAndCleanup(true);
     m_board = m_button = nullptr;
-}
-
-void CPannelMapBoard::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelMapBoard::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 bool CPannelMapBoard::touchBegan(engine::Touch*, engine::TouchEvent*) {

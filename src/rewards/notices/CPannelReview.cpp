@@ -5,10 +5,10 @@
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
-constexpr int kReviewZ = 440;
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr engine::Color3B kRewardColour{255, 70, 70};
 // The store link is the sixth line of the client information.
@@ -28,7 +28,7 @@ engine::RefPtr<cPivSprite> addCaptionedButton(engine::Node& parent, const char* 
 void CPannelReview::initWithScene(GameScene* scene) {
     m_winSize = engine::Director::shared().getWinSize();
     m_shade = m_window = m_rateButton = m_laterButton = nullptr;
-    if (scene) scene->addChild(this, kReviewZ);
+    if (scene) scene->addChild(this, ZOrder::Popup);
 }
 
 void CPannelReview::showReview() {
@@ -55,15 +55,9 @@ void CPannelReview::removeSpritesUI() {
 }
 
 void CPannelReview::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     m_oldPopupState = unsigned(PivUtility::getGamePopupState());
     PivUtility::setGamePopupState(int(PopupState::Review), true, true);
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-}
-
-void CPannelReview::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 bool CPannelReview::touchesAllowed() const {

@@ -9,13 +9,13 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 std::string CPannelScreenShot::sImagePath;
 
 namespace {
 constexpr const char* kFolder = "Image_UI_capture/";
-constexpr unsigned kSavedPopup = 6;
 constexpr float kShowAgainAfter = 2.0f;  // seconds
 constexpr float kCornerSize = 52;        // points; a corner stands 5 points in from the edges
 constexpr float kCancelTouchSize = 50;
@@ -33,17 +33,11 @@ CPannelScreenShot::~CPannelScreenShot() {
 }
 
 void CPannelScreenShot::onEnter() {
-    PivBaseLayer::onEnter();
+    TakesTouches::onEnter();
     PivBaseLayer::init();
     m_winSize = engine::Director::shared().getWinSize();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
     m_isShooting = false;
     if (!m_center) ScreenSpritesUI();
-}
-
-void CPannelScreenShot::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void CPannelScreenShot::ScreenSpritesUI() {
@@ -106,7 +100,7 @@ bool CPannelScreenShot::screenshot() {
     }
     sImagePath = path;
     m_isShooting = false;
-    PopupManager::sharedManager()->pushPopupOneButton(kSavedPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::Screenshot);
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include "rewards/CPannelScreenShot.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -20,7 +22,6 @@ constexpr const char* kOptionSound = "Sound/option.mp3";
 constexpr const char* kClickSound = "Sound/Mobile_click01.mp3";
 constexpr const char* kKnob = "Image_UI/phone/btn_pink_s";
 constexpr const char* kButton = "Image_UI/phone/btn_pink.png";
-constexpr unsigned kAccountPopup = 27;
 constexpr engine::Color3B kVersionColour{190, 161, 110};
 
 enum Knob { kMusicKnob = 0, kEffectKnob = 1, kFirstPushKnob = 2 };
@@ -61,14 +62,8 @@ std::array<int, GameSceneOption::kPushSwitches> GameSceneOption::currentPushSwit
 }
 
 void GameSceneOption::onEnter() {
-    PivBaseLayer::onEnter();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    TakesTouches::onEnter();
     ShowOption();
-}
-
-void GameSceneOption::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void GameSceneOption::ShowOption() {
@@ -231,7 +226,7 @@ void GameSceneOption::onBtnX() {
 }
 
 void GameSceneOption::onBtnAccount() {
-    PopupManager::sharedManager()->pushPopupOneButton(kAccountPopup);
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::Account);
     PivUtility::setGamePopupState(int(PopupState::Account), true, true);
     playEffect(kClickSound);
 }

@@ -15,6 +15,7 @@
 #include "shopfloor/dressing/cCharacDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -35,9 +36,7 @@ constexpr int kColumnsInView = 3;
 constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
 constexpr float kBubbleSeconds = 3.0f;
-constexpr int kTopZ = 415;
 constexpr int kCreatePopupZ = 450;
-constexpr int kNicknameZ = 99;
 // Unselected category tabs stay faint over the strip, which carries their captions in full; a faint tab still
 // takes its taps.
 constexpr std::uint8_t kIdleTabOpacity = 90;
@@ -100,13 +99,7 @@ GameSceneCharac::~GameSceneCharac() {
 
 void GameSceneCharac::onEnter() {
     PivBaseLayer::init();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void GameSceneCharac::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
+    TakesTouches::onEnter();
 }
 
 void GameSceneCharac::playClick() {
@@ -146,7 +139,7 @@ void GameSceneCharac::initUI() {
     }
     if (!m_isCreateMode) {
         m_btnClose = ui::addButton(*m_mainBack, path(kUi, "btn_x.png"), {462, 302}, [this] { onBtnX(); });
-        auto money = ui::MoneyHeader::addTo(*m_mainBack, {285, 294}, kTopZ);
+        auto money = ui::MoneyHeader::addTo(*m_mainBack, {285, 294}, ZOrder::Top);
         m_goldBack = money->box();
         m_goldIcon = money->goldIcon();
         m_cashIcon = money->cashIcon();
@@ -163,7 +156,7 @@ void GameSceneCharac::initUI() {
             *m_mainBack, path(kPopularity, "decopop_get_icon.png"), {358, 270}, [this] { onBtnPopularGuageIcon(); },
             nullptr, 12, 2);
         m_popularIcon = ui::addPicture(*m_mainBack, path(kPopularity, "decopop_icon"), {392, 77});
-        m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), {349, 253}, ui::Anchor::Centre, kTopZ);
+        m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), {349, 253}, ui::Anchor::Centre, ZOrder::Top);
         if (m_bubble) m_bubble->setVisible(false);
         initLabelGold();
         initLabelCash();
@@ -246,8 +239,8 @@ void GameSceneCharac::changeLabelName(std::string name) {
     }
     if (!m_mainBack) return;
     // White on a dark band, as every title.
-    ui::addPicture(*m_mainBack, path(kCharac, "name_back"), {412, 239}, ui::Anchor::Centre, kTopZ - 1);
-    m_nameLabel = ui::addLabel(*m_mainBack, shown, {412, 239}, 12, ui::kWhite, ui::Anchor::Centre, {}, kTopZ);
+    ui::addPicture(*m_mainBack, path(kCharac, "name_back"), {412, 239}, ui::Anchor::Centre, ZOrder::Top - 1);
+    m_nameLabel = ui::addLabel(*m_mainBack, shown, {412, 239}, 12, ui::kWhite, ui::Anchor::Centre, {}, ZOrder::Top);
 }
 
 void GameSceneCharac::initshopSprite() {
@@ -415,7 +408,7 @@ void GameSceneCharac::onBtnAllBuy() {
     m_chargePop->initItemAllBuyWithPrice(MakeCCString("%d", m_pending.totalGold).get(),
                                          MakeCCString("%d", m_pending.totalCash).get(),
                                          MakeCCString("%d", m_pending.totalPopularity).get());
-    if (m_scene) m_scene->addChild(m_chargePop.get(), 440, 201);
+    if (m_scene) m_scene->addChild(m_chargePop.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
     if (m_scroll) m_scroll->setEnable(false);
     playClick();
 }
@@ -558,7 +551,7 @@ void GameSceneCharac::openNickName() {
     if (!m_scene || !m_scene->getM_isNewPlayer()) return;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     auto popup = engine::make<PopupCreateNickname>();
-    m_scene->addChild(popup.get(), kNicknameZ, PopupCreateNickname::kTag);
+    m_scene->addChild(popup.get(), ZOrder::Question, PopupCreateNickname::kTag);
 }
 
 void GameSceneCharac::onBtnCreateSave() {

@@ -16,6 +16,7 @@
 #include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/dressing/cCharacDP.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -23,7 +24,6 @@ using namespace dressing;
 
 namespace {
 
-constexpr int kPopupZ = 440;
 constexpr int kPopupTag = 201;
 constexpr int kStaffCharacterIndex = 5;  // element of a staff record: the character's slot in the manager
 constexpr float kTryOnSeconds = 1.0f;
@@ -480,7 +480,7 @@ namespace {
 void showShortage(GameScene* scene, PopupTwoButton* popup, POPUP_TWO_TYPE kind) {
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     popup->initWithButtonText(kind);
-    if (scene) scene->addChild(popup, kPopupZ, kPopupTag);
+    if (scene) scene->addChild(popup, ZOrder::Popup, kPopupTag);
 }
 
 }  // namespace
@@ -638,7 +638,7 @@ void GameSceneCharac::UpdatePopularPointChar() {
     m_popularLabel->setColor({119, 57, 72});
     m_popularLabel->setAnchorPoint({0, 0.5f});
     m_popularLabel->setPosition(m_popularIcon->getPositionX() + 15, m_popularIcon->getPositionY());
-    m_mainBack->addChild(m_popularLabel.get(), 415);
+    m_mainBack->addChild(m_popularLabel.get(), ZOrder::Top);
 }
 
 void GameSceneCharac::UpdatePopularPoint() {

@@ -8,6 +8,7 @@
 #include "app/WZUserData.h"
 #include "shopfloor/GameSceneCharac.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -18,8 +19,6 @@ constexpr const char* kCharacFolder = "Image_UI_charac/phone/";
 constexpr const char* kIconFolder = "/Icon/CharacItem";
 constexpr engine::Color3B kPriceColour{108, 67, 67};
 constexpr engine::Color3B kLockColour{255, 70, 70};
-constexpr int kIconZ = 415;
-constexpr int kPopupZ = 440;
 constexpr int kPopupTag = 201;
 
 int intOf(const engine::Dictionary* row, const char* key) {
@@ -91,7 +90,7 @@ void cCharacDP::GenerateSpriteIcon() {
     } else {
         m_icon->initLoadingAni({0, 0});
     }
-    m_box->addChild(m_icon.get(), kIconZ);
+    m_box->addChild(m_icon.get(), ZOrder::Top);
 }
 
 void cCharacDP::finishDownloadIconResource() {
@@ -206,7 +205,7 @@ void cCharacDP::onbtnBuy() {
     }
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     popup->initWithButtonText(kind);
-    scene->addChild(popup, kPopupZ, kPopupTag);
+    scene->addChild(popup, ZOrder::Popup, kPopupTag);
     popup->initItemBuyWithID(MakeCCString("%s", m_dbInfo->valueForKey("ItemName").c_str()).get(),
                              MakeCCString("%d", price).get(),
                              MakeCCString("%d", intOf(m_dbInfo.get(), "Popularity_Point")).get());

@@ -16,7 +16,9 @@
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/mannequin/CPannelMannequinDP.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -116,16 +118,6 @@ void CPannelMannequin::setMannequinPose() {
 
 CPannelMannequin::CPannelMannequin() = default;
 CPannelMannequin::~CPannelMannequin() = default;
-
-void CPannelMannequin::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelMannequin::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
 
 cUICustomScroll* CPannelMannequin::getScroller() {
     return m_list.get();
@@ -620,7 +612,7 @@ void CPannelMannequin::touchEnded(engine::Touch* touch, engine::TouchEvent* even
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         PivUtility::setPopupAnimation(help.get(), {0, 0});
-        if (m_scene) m_scene->addChild(help.get(), 99, 201);
+        if (m_scene) m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
         return;
     }
     if (hit(m_btnComplete.get(), point)) {

@@ -13,6 +13,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UserPhotoManager.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -187,16 +188,6 @@ void CPannelOrder::initWithScene(GameScene*) {
     m_kind = 0;
     m_shown = m_fromOverview = false;
     m_rememberedIndex = 0;
-}
-
-void CPannelOrder::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrder::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 const std::vector<engine::RefPtr<engine::Dictionary>>& CPannelOrder::kindList(int kind) const {
@@ -378,7 +369,7 @@ void CPannelOrder::touchEndedButtonWithLocation(engine::Point point) {
         orderkit::click();
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        shop->addChild(help.get(), ShopZOrder::Popup, PopupTrainingQustion::kTag);
+        shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
         return;
     }
     touchEndedCategoryWithLocation(point);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 #include "ui/lists/cUIScrollitem.h"
 
 class cUICustomScroll;
@@ -61,13 +62,11 @@ private:
     std::function<void(CPannelOrderDP&)> m_onOrder;
 };
 
-class CPannelOrder : public PivBaseLayer {
+class CPannelOrder : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kKinds = 6;
 
     void initWithScene(GameScene* scene);
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

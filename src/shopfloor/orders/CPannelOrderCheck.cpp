@@ -15,6 +15,7 @@
 #include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -165,16 +166,6 @@ void CPannelOrderCheck::initWithScene(GameScene*) {
     m_lockedOrder = m_lockedCell = -1;
     m_fromOverview = m_tutorialMode = false;
     m_rememberedIndex = 0;
-}
-
-void CPannelOrderCheck::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrderCheck::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void CPannelOrderCheck::setOrderList(engine::Array* orders) {
@@ -421,7 +412,7 @@ void CPannelOrderCheck::onBtnHelp() {
     orderkit::click();
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
     auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-    shop->addChild(help.get(), ShopZOrder::Popup, PopupTrainingQustion::kTag);
+    shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
 }
 
 void CPannelOrderCheck::OrderCheckSpritesTutorial() {

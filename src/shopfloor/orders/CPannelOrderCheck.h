@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 #include "ui/lists/cUIScrollitem.h"
 
 class cUICustomScroll;
@@ -52,14 +53,12 @@ private:
     std::function<void(CPannelOrderCheckDP&, int)> m_onButton;
 };
 
-class CPannelOrderCheck : public PivBaseLayer {
+class CPannelOrderCheck : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kMaxLoaded = 30;  // cards that get their sprites at one load
     static constexpr int kTutorialStep = 18;
 
     void initWithScene(GameScene* scene);
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

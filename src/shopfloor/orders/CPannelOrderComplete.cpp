@@ -100,16 +100,6 @@ void CPannelOrderComplete::initWithScene(GameScene*) {
     m_rememberedIndex = 0;
 }
 
-void CPannelOrderComplete::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrderComplete::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 void CPannelOrderComplete::showPanel() {
     const auto window = engine::Director::shared().getWinSize();
     m_back = orderkit::picture(*this, std::string(kPhone) + "main_back",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 #include "ui/lists/cUIScrollitem.h"
 
 class cUICustomScroll;
@@ -47,13 +48,11 @@ public:
     CPannelOrderCompleteRDP() : CPannelOrderCompleteDP(false) {}
 };
 
-class CPannelOrderComplete : public PivBaseLayer {
+class CPannelOrderComplete : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kMaxLoaded = 30;
 
     void initWithScene(GameScene* scene);
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

@@ -19,7 +19,9 @@
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scripted/PopupTrainingQustion.h"
 
@@ -29,7 +31,6 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
 constexpr const char* kTabPlate = "Image_UI_ShopDeco/phone/furniture_tab_main_btn";
 constexpr std::size_t kDateTimeLength = 12;  // YYMMDDhhmmss
-constexpr int kBusyPopup = 57;               // not while clothes are being made
 constexpr int kHelpTopic = 50;
 constexpr const char* kBuiltInMember = "1004";
 
@@ -201,7 +202,7 @@ int CPannelOrderManageDP::touchEndedWithLocation(engine::Point point) {
     if (!m_button || !orderkit::hits(m_button.get(), point)) return kNone;
     GameScene* shop = scene();
     if (shop && shop->getM_isSewingStarted()) {
-        PopupManager::sharedManager()->pushPopupOneButton(kBusyPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::Producing);
         return kNone;
     }
     return cFriendManager::sharedFriendManager()->GetFriendInfoByMemberNo(m_siteId) ? kVisit : kAddFriend;
@@ -254,16 +255,6 @@ void CPannelOrderManage::initWithScene(GameScene*) {
 bool CPannelOrderManage::isVisiting() const {
     GameScene* shop = scene();
     return shop && shop->getM_isVisiting();
-}
-
-void CPannelOrderManage::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrderManage::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 int CPannelOrderManage::TotalOrderCount() {
@@ -466,7 +457,7 @@ void CPannelOrderManage::onHelp() {
     if (!shop) return;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
     auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-    shop->addChild(help.get(), ShopZOrder::Popup, PopupTrainingQustion::kTag);
+    shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
 }
 
 void CPannelOrderManage::onRowButton(CPannelOrderManageDP& row, int button) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 
@@ -74,7 +75,7 @@ private:
     engine::RefPtr<engine::LabelTTF> m_caption, m_status, m_text;
 };
 
-class CPannelOrderManage : public PivBaseLayer {
+class CPannelOrderManage : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kOrderLimit = 30;
     static constexpr engine::Rect kDragArea{0, 4, 480, 252};
@@ -91,8 +92,6 @@ public:
     void BackToGamePlay() override;
     void RemoveSpritesFromScene();
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;

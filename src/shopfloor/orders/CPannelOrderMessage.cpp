@@ -34,16 +34,6 @@ void CPannelOrderMessage::initWithScene(GameScene*) {
     m_confirm = m_cancel = nullptr;
 }
 
-void CPannelOrderMessage::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelOrderMessage::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
-}
-
 int CPannelOrderMessage::chosenCount() const {
     PivGameData* state = PivGameData::sharedData();
     return m_buyType == 1 ? state->getOrderManageViral(0, m_option) : state->getOrderManageCashViral(0, m_option);

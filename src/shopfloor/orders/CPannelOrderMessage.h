@@ -6,10 +6,11 @@
 #include <string>
 
 #include "ui/PivBaseLayer.h"
+#include "ui/TakesTouches.h"
 
 class GameScene;
 
-class CPannelOrderMessage : public PivBaseLayer {
+class CPannelOrderMessage : public ui::TakesTouches<PivBaseLayer> {
 public:
     enum Kind : int {
         kConfirm = 0,      // before sending
@@ -29,8 +30,6 @@ public:
     void BackToGamePlay() override;
     void RemoveSpritesFromScene();
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

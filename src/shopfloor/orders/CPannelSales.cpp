@@ -234,16 +234,6 @@ void CPannelSales::removeSprites() {
     m_dim = nullptr;
 }
 
-void CPannelSales::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, orderkit::kPanelPriority, true);
-    engine::Layer::onEnter();
-}
-
-void CPannelSales::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    engine::Layer::onExit();
-}
-
 bool CPannelSales::hitsInPopup(engine::Node* node, engine::Point point) const {
     if (!node || !node->isVisible() || !m_popup) return false;
     engine::Rect rect = PivUtility::getRect(node);

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "ui/TakesTouches.h"
 
 class cPivIcon;
 class cPivSprite;
 
-class CPannelSales : public engine::Layer {
+class CPannelSales : public ui::TakesTouches<engine::Layer> {
 public:
     // What a sale of n pieces brings and costs.
     struct Figures {
@@ -39,8 +40,6 @@ public:
     void CheckRadioButton(int choice);
     void removeSprites();
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
 

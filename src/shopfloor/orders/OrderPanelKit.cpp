@@ -5,6 +5,7 @@
 #include "app/PivUtility.h"
 #include "production/ClicenseData.h"
 #include "social/UserPhotoManager.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 
@@ -79,7 +80,7 @@ engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engi
                                          std::function<void()> onArrived, float scale) {
     auto holder = engine::make<cPivIcon>();
     holder->setPosition(at);
-    parent.addChild(holder.get(), 415);
+    parent.addChild(holder.get(), ZOrder::Top);
     const std::string file = licenceIconFile(licence);
     if (!file.empty() &&
         PivUtility::isExistResourceFile(kIconFolder, file, false, owner, std::move(onArrived), false)) {

@@ -13,7 +13,6 @@ inline constexpr engine::Color3B kRose{119, 57, 72};       // message lines and 
 inline constexpr engine::Color3B kNickname{159, 84, 102};  // the other player's name, headings
 inline constexpr engine::Color3B kDarkRose{108, 67, 67};   // radio labels
 inline constexpr engine::Color3B kWarning{255, 70, 70};    // finished deliveries
-inline constexpr int kPanelPriority = -127;                // the panels' touch handlers go first
 inline constexpr float kPressedScale = 1.1f;
 
 // A button pressed under the finger grows to 1.1; the end of the touch brings it back.

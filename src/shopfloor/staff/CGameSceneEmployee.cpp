@@ -22,8 +22,10 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -41,8 +43,7 @@ constexpr float kFriendTopRowY = 192;  // four friends a column, the first row a
 constexpr float kTabY = 268;
 constexpr engine::Point kHintAt{240, 272}, kHintBesideTabsAt{330, 272};
 constexpr float kTapDistance = 5;
-constexpr unsigned kSewingBusyPopup = 34;
-constexpr int kPopupZ = 99, kPopupTag = 201, kNpcPopupZ = 440;
+constexpr int kPopupTag = 201;
 constexpr int kHelpTopic = 4;
 constexpr const char* kGuideMember = "1004";
 constexpr int kLevelsInTable = 60;
@@ -117,16 +118,6 @@ CGameSceneEmployee::~CGameSceneEmployee() = default;
 
 engine::RefPtr<CGameSceneEmployee> CGameSceneEmployee::create() {
     return engine::make<CGameSceneEmployee>();
-}
-
-void CGameSceneEmployee::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CGameSceneEmployee::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void CGameSceneEmployee::playClick() {
@@ -353,7 +344,7 @@ void CGameSceneEmployee::EmployeeSpritesNPCPopUpWithIndex(int index) {
     m_selectedNpc = index;
     m_isNpcPopupOpen = true;
     auto window = ui::addPicture(*m_scene, "Image_UI_popup/phone/pop_s/popup_main",
-                                 {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, kNpcPopupZ);
+                                 {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, ZOrder::Popup);
     m_npcPopup = window;
     if (!window) return;
     ui::addLabel(*window, "Mempekerjakan orang", {135, 166}, 12, ui::kWhite);
@@ -479,7 +470,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
                 PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
                 auto question = engine::make<PopupTwoButton>();
                 question->initWithButtonText(POPUP_TWO_CASH_SHORT);
-                if (m_scene) m_scene->addChild(question.get(), kPopupZ, kPopupTag);
+                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kPopupTag);
             } else {
                 EmployeeSpritesNPCPopUpWithIndex(i);
             }
@@ -526,7 +517,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         PivUtility::setPopupAnimation(help.get(), {0, 0});
-        if (m_scene) m_scene->addChild(help.get(), kPopupZ, kPopupTag);
+        if (m_scene) m_scene->addChild(help.get(), ZOrder::Question, kPopupTag);
     }
 }
 
@@ -539,7 +530,7 @@ void CGameSceneEmployee::onStaffCellTap(int code, int slot) {
     playClick();
     const bool staffChange = code != CPannelEmployeeDP::kDress;
     if (staffChange && sewingBusy()) {
-        PopupManager::sharedManager()->pushPopupOneButton(kSewingBusyPopup);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::StaffFixedWhileSewing);
         return;
     }
     switch (code) {
@@ -582,7 +573,7 @@ void CGameSceneEmployee::onStaffCellTap(int code, int slot) {
                 PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
                 auto question = engine::make<PopupTwoButton>();
                 question->initWithButtonText(POPUP_TWO_DISMISS_STAFF);
-                if (m_scene) m_scene->addChild(question.get(), kPopupZ, kPopupTag);
+                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kPopupTag);
             }
             return;
         case CPannelEmployeeDP::kDress: {

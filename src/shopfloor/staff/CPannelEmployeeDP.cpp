@@ -14,6 +14,7 @@
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -22,7 +23,6 @@ constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr const char* kCardBody = "Image_UI/phone/box_normal3.png";
 constexpr engine::Color3B kHireColour{145, 84, 70};
 constexpr engine::Color3B kLockColour{255, 70, 70};
-constexpr int kPhotoZ = 415, kAvatarZ = 416;
 constexpr int kPhotoSize = 32;
 constexpr const char* kNpcEmblems[] = {"pic_npc_3_%s", "pic_npc_5_%s", "pic_npc_6_%s",  "pic_npc_7_%s",
                                        "pic_npc_8_%s", "pic_npc_9_%s", "pic_npc_10_%s", "pic_npc_1004_%s"};
@@ -104,7 +104,7 @@ void CPannelEmployeeDP::loadEmployeeSprite() {
         GenerateSpriteEmployee();
         if (m_avatar && m_body && !m_avatar->getParent()) {
             m_avatar->setPosition(30, 66);
-            m_body->addChild(m_avatar.get(), kAvatarZ);
+            m_body->addChild(m_avatar.get(), ZOrder::Top + 1);
         }
     } else if (kind == CGameSceneEmployee::kOpen) {
         m_variant = kOpen;
@@ -150,7 +150,7 @@ void CPannelEmployeeDP::GenerateSpriteEmployee() {
         m_fire->setVisible(false);
     if (m_avatar && !m_avatar->getParent()) {
         m_avatar->setPosition(30, 66);
-        m_body->addChild(m_avatar.get(), kAvatarZ);
+        m_body->addChild(m_avatar.get(), ZOrder::Top + 1);
     }
     GenerateSpriteUserPhoto();
 }
@@ -208,14 +208,14 @@ void CPannelEmployeeDP::GenerateSpriteUserPhoto() {
     if (!m_photo) return;
     m_photo->setAnchorPoint({0, 0});
     m_photo->setPosition(at);
-    m_body->addChild(m_photo.get(), kPhotoZ);
+    m_body->addChild(m_photo.get(), ZOrder::Top);
 }
 
 void CPannelEmployeeDP::setCharacter(CpivCharacter* avatar) {
     if (m_avatar || !avatar) return;
     m_avatar = avatar;
     m_avatar->setPosition(30, 66);
-    if (m_body) m_body->addChild(m_avatar.get(), kAvatarZ);
+    if (m_body) m_body->addChild(m_avatar.get(), ZOrder::Top + 1);
 }
 
 void CPannelEmployeeDP::setClerkClothes(CpivCharacter* avatar, const int* clothSlots) {

@@ -8,6 +8,7 @@
 #include "net/PivSendData.h"
 #include "shopfloor/CGameSceneEmployee.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kUi = "Image_UI/phone/";
 constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", "Tamsi", "Kivo"};
 constexpr engine::Color3B kValueColour{84, 26, 0};
-constexpr int kPopupZ = 440, kQuestionZ = 99, kQuestionTag = 201;
+constexpr int kQuestionTag = 201;
 
 template <class T>
 void drop(engine::RefPtr<T>& node) {
@@ -45,16 +46,6 @@ CPannelNPCPromotion::CPannelNPCPromotion() {
 
 CPannelNPCPromotion::~CPannelNPCPromotion() {
     engine::log("~CPannelNPCPromotion");
-}
-
-void CPannelNPCPromotion::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    PivBaseLayer::onEnter();
-}
-
-void CPannelNPCPromotion::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    PivBaseLayer::onExit();
 }
 
 void CPannelNPCPromotion::initWithScene(GameScene* scene) {
@@ -146,7 +137,7 @@ void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {
     RemoveFromPopup();
     m_selected = index;
     m_popup = ui::addPicture(*this, "Image_UI_popup/phone/pop_s/popup_main",
-                             {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, kPopupZ);
+                             {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, ZOrder::Popup);
     if (!m_popup) return;
     engine::Node& window = *m_popup;
     ui::addLabel(window, "Mempekerjakan orang", {135, 166}, 12, ui::kWhite);
@@ -219,7 +210,7 @@ void CPannelNPCPromotion::touchEnded(engine::Touch* touch, engine::TouchEvent*) 
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
         question->initWithButtonText(POPUP_TWO_CASH_SHORT);
-        if (m_scene) m_scene->addChild(question.get(), kQuestionZ, kQuestionTag);
+        if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kQuestionTag);
         return;
     }
     m_isPopupOpen = true;

@@ -7,12 +7,12 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/cleaning/CleaningController.h"
 #include "shopscene/cleaning/CleaningView.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 
 namespace {
 
 constexpr const char* kUiFolder = "Image_UI/phone/";
-constexpr int kNoticeZ = 415;
 constexpr float kDigitWidth = 11;
 // The amounts match the reward that cleaning records.
 constexpr const char* kGoldAmount = "100";
@@ -23,7 +23,7 @@ engine::Sprite* addTo(GameScene* scene, const std::string& name, const char* fol
     auto sprite = PivUtility::initPivSprite(name, folder);
     if (!sprite) return nullptr;
     sprite->setPosition(at);
-    scene->addChild(sprite.get(), kNoticeZ);
+    scene->addChild(sprite.get(), ZOrder::Top);
     return sprite.get();
 }
 

@@ -7,7 +7,6 @@
 #include "ui/script/uiutil.h"
 
 namespace {
-constexpr int kTouchPriority = -127;
 constexpr int kIconZ = 406;
 constexpr float kFrameSeconds = 0.1f;
 engine::RefPtr<CIconCollectingMng> gShared;
@@ -16,7 +15,7 @@ engine::RefPtr<CIconCollectingMng> gShared;
 // --- the icon ---
 
 CIconCollecting::CIconCollecting(int type, unsigned value, engine::Node* node, int furnitureId)
-    : UIBase(true), m_type(type), m_value(value), m_furnitureId(furnitureId), m_node(node) {
+    : TakesTouches(true), m_type(type), m_value(value), m_furnitureId(furnitureId), m_node(node) {
     load(type == CIconCollectingMng::kXp ? kXpScript : kMoneyScript);
 }
 
@@ -61,13 +60,7 @@ void CIconCollecting::createControl(UIResource* resource) {
 
 void CIconCollecting::onEnter() {
     schedule(&CIconCollecting::loopCheckTouched);
-    PivUtility::addTargetedDelegateSafely(this, kTouchPriority, true);
-    UIBase::onEnter();
-}
-
-void CIconCollecting::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
+    TakesTouches::onEnter();
 }
 
 // Taps reach the background button through its own handler.

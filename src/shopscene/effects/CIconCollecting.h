@@ -2,9 +2,10 @@
 // the server, whose reply shows the reward. A second tap does nothing.
 #pragma once
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
-class CIconCollecting : public UIBase {
+class CIconCollecting : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kMoneyScript = "UI_Resources/collecting_money.xml";
     static constexpr const char* kXpScript = "UI_Resources/collecting_xp.xml";
@@ -14,7 +15,6 @@ public:
     CIconCollecting(int type, unsigned value, engine::Node* node, int furnitureId);
 
     void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void BackToGamePlay() override;
     void createControl(UIResource* resource) override;

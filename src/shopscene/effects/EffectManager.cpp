@@ -9,10 +9,10 @@
 #include "map/CIsometricMap.h"
 #include "production/CmtrlItem.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 
 namespace {
-constexpr int kDropZ = 415;
 constexpr float kNumberLife = 2.0f, kDropLife = 0.5f, kFlightLife = 5.0f;
 constexpr float kRise = 50;
 constexpr const char* kSparkle = "effect_b";
@@ -230,9 +230,9 @@ void EffectAction::initEffect(GameScene* scene, int type, int value, engine::Poi
     m_sparkle = sparkle(animate);
     if (map && m_sparkle) {
         m_sparkle->setPosition(point);
-        map->addChild(m_sparkle.get(), kDropZ);
+        map->addChild(m_sparkle.get(), ZOrder::Top);
     }
-    if (map) map->addChild(m_drop.get(), kDropZ);
+    if (map) map->addChild(m_drop.get(), ZOrder::Top);
     if (m_sparkle && animate) {
         engine::Node* shown = m_sparkle.get();
         const engine::RefPtr<EffectAction> self(this);
@@ -256,7 +256,7 @@ void EffectAction::initEffectMtrl(GameScene* scene, int materialCode, engine::Po
     m_finalScale = 1.0f;
     m_drop->setScale(0.3f);
     m_drop->setPosition(point);
-    if (engine::Node* map = scene ? scene->getLayerMap() : nullptr) map->addChild(m_drop.get(), kDropZ);
+    if (engine::Node* map = scene ? scene->getLayerMap() : nullptr) map->addChild(m_drop.get(), ZOrder::Top);
     ++s_dropCount;
 }
 

@@ -15,6 +15,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UserPhotoManager.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr float kBubbleMargin = 4;  // points of a bubble left free on each side
 constexpr const char* kPopularityTexts[5] = {"Jumlah : sangat sedikit", "Jumlah : sedikit", "Jumlah : biasa",
                                              "Jumlah : banyak", "Jumlah : sangat banyak"};
 constexpr engine::Color3B kBubbleText{63, 50, 53};
-constexpr int kLabelZ = 415, kBubbleZ = 416;
 constexpr std::int64_t kNpcMember = 1004;  // the guide's member number
 
 engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& file, engine::Point at, int z = 1) {
@@ -52,7 +52,7 @@ engine::RefPtr<PivSpriteTouch> bubble(engine::Node& parent, engine::Point at) {
     auto sprite = PivSpriteTouch::pivSpriteTouchWithTexture(texture);
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(at);
-    parent.addChild(sprite.get(), kBubbleZ);
+    parent.addChild(sprite.get(), ZOrder::Top + 1);
     return sprite;
 }
 
@@ -104,29 +104,34 @@ void GameSceneUI::initIcons() {
     m_menuBack = picture(scene, "menu_back", {0, -34}, 410);
     m_decoSubBack = picture(scene, "menu_back_pop", {146, 30}, 410);
     m_btnMenu = addHudButton("Image_UI_main/phone/btn_menu.png", {33, -29}, 1, &GameSceneUI::onBtnMenu);
-    m_btnFriend = addHudButton("Image_UI_main/phone/btn_friend.png", {447, -29}, 415, &GameSceneUI::onBtnFriend);
+    m_btnFriend =
+        addHudButton("Image_UI_main/phone/btn_friend.png", {447, -29}, ZOrder::Top, &GameSceneUI::onBtnFriend);
     switchCashIcon();
-    m_btnMtrl = addHudButton("Image_UI_main/phone/menu_1.png", {112, 36}, 415, &GameSceneUI::onBtnMtrl);
-    m_btnShopMode = addHudButton("Image_UI_main/phone/menu_8.png", {176, 36}, 415, &GameSceneUI::onBtnShopMode);
-    m_btnShopEdit = addHudButton("Image_UI_main/phone/menu_10.png", {176, 84}, 415, &GameSceneUI::onBtnShopEdit);
-    m_btnShopDeco = addHudButton("Image_UI_main/phone/menu_9.png", {176, 128}, 415, &GameSceneUI::onBtnShopDeco);
-    m_btnLicense = addHudButton("Image_UI_main/phone/menu_3.png", {241, 36}, 415, &GameSceneUI::onBtnLicense);
+    m_btnMtrl = addHudButton("Image_UI_main/phone/menu_1.png", {112, 36}, ZOrder::Top, &GameSceneUI::onBtnMtrl);
+    m_btnShopMode = addHudButton("Image_UI_main/phone/menu_8.png", {176, 36}, ZOrder::Top, &GameSceneUI::onBtnShopMode);
+    m_btnShopEdit =
+        addHudButton("Image_UI_main/phone/menu_10.png", {176, 84}, ZOrder::Top, &GameSceneUI::onBtnShopEdit);
+    m_btnShopDeco =
+        addHudButton("Image_UI_main/phone/menu_9.png", {176, 128}, ZOrder::Top, &GameSceneUI::onBtnShopDeco);
+    m_btnLicense = addHudButton("Image_UI_main/phone/menu_3.png", {241, 36}, ZOrder::Top, &GameSceneUI::onBtnLicense);
     m_btnCollectionMenu = ui::addButton(
-        scene, "Image_UI_main/phone/menu_5.png", {306, 36}, [this] { onBtnCollection(true); }, nullptr, 10, 415);
-    m_btnEmployee = addHudButton("Image_UI_main/phone/menu_4.png", {373, 36}, 415, &GameSceneUI::onBtnEmployee);
-    m_btnOption = addHudButton("Image_UI_main/phone/menu_6.png", {440, 34}, 415, &GameSceneUI::onBtnOption);
+        scene, "Image_UI_main/phone/menu_5.png", {306, 36}, [this] { onBtnCollection(true); }, nullptr, 10,
+        ZOrder::Top);
+    m_btnEmployee = addHudButton("Image_UI_main/phone/menu_4.png", {373, 36}, ZOrder::Top, &GameSceneUI::onBtnEmployee);
+    m_btnOption = addHudButton("Image_UI_main/phone/menu_6.png", {440, 34}, ZOrder::Top, &GameSceneUI::onBtnOption);
     m_iconCollection = ui::addButton(
         scene, "Image_UI_main/phone/icon_collection.png", {513, 170}, [this] { onBtnCollection(false); }, nullptr, 10,
-        415);
-    m_iconOrder = addHudButton("Image_UI_main/phone/order.png", {513, 226}, 415, &GameSceneUI::onBtnOrder);
-    m_iconInbox = addHudButton("Image_UI_Inbox/icon_letter.png", kInboxIconHome, 414, &GameSceneUI::onBtnInbox);
+        ZOrder::Top);
+    m_iconOrder = addHudButton("Image_UI_main/phone/order.png", {513, 226}, ZOrder::Top, &GameSceneUI::onBtnOrder);
+    m_iconInbox =
+        addHudButton("Image_UI_Inbox/icon_letter.png", kInboxIconHome, ZOrder::Top - 1, &GameSceneUI::onBtnInbox);
     if (m_iconInbox) m_iconInbox->setVisible(false);
 
     PivGameData::sharedData()->setMBoxListTable();
     const std::string boxPath = PivUtility::getResourceFilePath("/Mysteryshop", "BoxIcon.png");
     engine::log("%s, %s", boxPath.c_str(), "Mysteryshop/BoxIcon.png");
     if (PivUtility::isExistFile("/Mysteryshop", "BoxIcon.png"))
-        m_iconMbox = addHudButton(boxPath, {513, 102}, 415, &GameSceneUI::onBtnMbox);
+        m_iconMbox = addHudButton(boxPath, {513, 102}, ZOrder::Top, &GameSceneUI::onBtnMbox);
 }
 
 // The buttons are added to the scene layer as they are made.
@@ -153,7 +158,7 @@ void GameSceneUI::switchCashIcon() {
         visible = m_btnCashShop->isVisible();
         m_btnCashShop->removeFromParentAndCleanup(true);
     }
-    m_btnCashShop = addHudButton(image, at, 415, &GameSceneUI::onBtnCashShop);
+    m_btnCashShop = addHudButton(image, at, ZOrder::Top, &GameSceneUI::onBtnCashShop);
     if (m_btnCashShop && visible) m_btnCashShop->setVisible(true);
 }
 
@@ -203,16 +208,18 @@ void GameSceneUI::initTopMenuIcons() {
     m_xpBubble = bubble(info, {49, -1});
     if (m_xpBubble)
         m_xpTitle = ui::addLabel(*m_xpBubble, "Experience Point", {53, 20}, 10, {202, 119, 0}, ui::Anchor::Bottom, {},
-                                 kBubbleZ);
+                                 ZOrder::Top + 1);
     m_apBubble = bubble(info, {49, -16});
     if (m_apBubble) {
-        m_apTitle = ui::addLabel(*m_apBubble, "AP", {53, 20}, 10, {52, 165, 233}, ui::Anchor::Bottom, {}, kBubbleZ);
-        m_apChargeLabel = ui::addLabel(*m_apBubble, "FULL", {53, 8}, 9, kBubbleText, ui::Anchor::Bottom, {}, kBubbleZ);
+        m_apTitle =
+            ui::addLabel(*m_apBubble, "AP", {53, 20}, 10, {52, 165, 233}, ui::Anchor::Bottom, {}, ZOrder::Top + 1);
+        m_apChargeLabel =
+            ui::addLabel(*m_apBubble, "FULL", {53, 8}, 9, kBubbleText, ui::Anchor::Bottom, {}, ZOrder::Top + 1);
     }
     m_popularityBubble = bubble(info, {49, -31});
     if (m_popularityBubble) {
-        m_popularityTrack = picture(*m_popularityBubble, "bubble_gauge_bg", {9, 8}, kBubbleZ);
-        m_popularityFill = picture(*m_popularityBubble, "bubble_gauge", {9, 8}, kBubbleZ);
+        m_popularityTrack = picture(*m_popularityBubble, "bubble_gauge_bg", {9, 8}, ZOrder::Top + 1);
+        m_popularityFill = picture(*m_popularityBubble, "bubble_gauge", {9, 8}, ZOrder::Top + 1);
     }
 }
 
@@ -220,7 +227,7 @@ void GameSceneUI::initTopMenuIcons() {
 
 namespace {
 void setOrMake(engine::RefPtr<engine::LabelTTF>& label, engine::Node* parent, const std::string& text, engine::Point at,
-               int size, engine::Color3B colour, engine::Point anchor, int z = kLabelZ, engine::Size box = {}) {
+               int size, engine::Color3B colour, engine::Point anchor, int z = ZOrder::Top, engine::Size box = {}) {
     if (label) {
         label->setString(text);
         return;
@@ -321,7 +328,7 @@ void GameSceneUI::LabelTTFWithHanger() {
     }
     const int capacity = data->getM_hangerCapacity();
     setOrMake(m_hangerLabel, m_infoPanel.get(), MakeStr("%d / %d", amount, capacity), {352, 40}, 9, ui::kWhite, {1, 0},
-              kLabelZ, {200, 0});
+              ZOrder::Top, {200, 0});
     setCut(m_hangerFill.get(), hudrules::gaugeWidth(widthOf(m_hangerBack.get()), amount, capacity));
 }
 
@@ -329,10 +336,10 @@ void GameSceneUI::LabelTTFWithPopularity() {
     DecoPop* pop = m_scene ? m_scene->getM_decoPop() : nullptr;
     const int current = pop ? pop->getCurrentPopPoint() : 0, maximum = pop ? pop->getPopPointMax() : 0;
     setOrMake(m_popularityLabel, m_popularityBubble.get(), MakeStr("%d/%d", current, maximum), {53, 7}, 10, ui::kWhite,
-              {0.5f, 0}, kBubbleZ);
+              {0.5f, 0}, ZOrder::Top + 1);
     setOrMake(m_guestsLabel, m_popularityBubble.get(),
               MakeStr("Kunjungan per jam %d orang", int(PivGameData::sharedData()->getGuestMaxNumberPerHour())),
-              {53, 21}, 10, kBubbleText, {0.5f, 0}, kBubbleZ);
+              {53, 21}, 10, kBubbleText, {0.5f, 0}, ZOrder::Top + 1);
     // The guests of a busy shop make a line wider than the bubble: it is narrowed to fit, as the stage texts are.
     if (m_guestsLabel && m_popularityBubble) {
         const float room = widthOf(m_popularityBubble.get()) - 2 * kBubbleMargin;

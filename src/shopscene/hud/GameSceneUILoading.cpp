@@ -8,11 +8,11 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 constexpr int kLoadingZ = 435;
-constexpr unsigned kEventNoticePopup = 79;
 constexpr const char* kIntro = "Intro/phone/";
 
 engine::RefPtr<cPivSprite> piece(const char* file, const char* folder, engine::Point at, engine::Point anchor) {
@@ -160,7 +160,7 @@ void GameSceneUI::RemoveSpritesLoading() {
             m_isEventAlertShown = true;
         }
         if (!m_isEventNoticeShown && PivUtility::CheckEventNoticShow() != 0)
-            PopupManager::sharedManager()->pushPopupOneButton(kEventNoticePopup);
+            PopupManager::sharedManager()->pushPopupOneButton(OneButton::EventNotice);
     }
     startAction();
     WingGauge();

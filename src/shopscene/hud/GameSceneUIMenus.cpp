@@ -16,14 +16,14 @@
 #include "shopscene/cleaning/CleaningView.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendList.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
-// One-button popups of the menus.
-constexpr unsigned kPopupFromLevel3 = 14, kPopupFromLevel4 = 15, kPopupWhileSewing = 57;
 constexpr int kOrdersLevel = 4, kBoxLevel = 5, kDecoShopAboveLevel = 2;
-constexpr int kPriorityMenu = 1, kPriorityDecoSub = -127, kPriorityBubble = 0;
+constexpr int kPriorityMenu = 1, kPriorityDecoSub = TouchPriority::Panel, kPriorityBubble = 0;
 constexpr float kSideSlide = 68, kBottomRise = 60;
 constexpr float kBubbleSeconds = 10.0f;
 constexpr int kInboxPanelTag = 45, kQuestArrowTag = 53;
@@ -196,9 +196,9 @@ void GameSceneUI::onBtnMenu() {
 
 void GameSceneUI::onBtnFriend() {
     if (!isPlaying() || isTutorial()) return;
-    if (isSewing()) return popup(kPopupWhileSewing);
+    if (isSewing()) return popup(OneButton::Producing);
     if (m_isMenuOpened) return;
-    if (level() < kOrdersLevel) return popup(kPopupFromLevel4);
+    if (level() < kOrdersLevel) return popup(OneButton::FromLevel4);
     click();
     if (m_isFriendListOpened) return;
     m_isFriendListOpened = true;
@@ -211,7 +211,7 @@ void GameSceneUI::onBtnFriend() {
 void GameSceneUI::onBtnOrder() {
     if (!isPlaying()) return;
     click();
-    if (level() < kOrdersLevel || isTutorial()) return popup(kPopupFromLevel4);
+    if (level() < kOrdersLevel || isTutorial()) return popup(OneButton::FromLevel4);
     m_scene->setGamePopupState(PopupState::OrderManage, true, true);
     PivSendData::callOrderListR(0);
     PivSendData::callOrderListO();
@@ -307,7 +307,7 @@ void GameSceneUI::onBtnShopDeco() {
     auto* machines = m_scene->get_allSewingMachine();
     const bool hasMachines = machines && machines->count() > 0;
     if (hasMachines && isSewing()) {
-        popup(kPopupWhileSewing);
+        popup(OneButton::Producing);
         hideSubUI();
         hideShopDecoSubUI();
         return;
@@ -315,14 +315,14 @@ void GameSceneUI::onBtnShopDeco() {
     closeSubMenu();
     removeDecoSubTouchDelegate();
     hideShopDecoSubUI();
-    if (hasMachines && level() <= kDecoShopAboveLevel) return popup(kPopupFromLevel3);
+    if (hasMachines && level() <= kDecoShopAboveLevel) return popup(OneButton::DecorationButton);
     m_scene->onStartDecoShop();
 }
 
 void GameSceneUI::onBtnShopEdit() {
     if (!isPlaying()) return;
     if (isMachineMaking()) {
-        popup(kPopupWhileSewing);
+        popup(OneButton::Producing);
         hideShopDecoSubUI();
         return;
     }

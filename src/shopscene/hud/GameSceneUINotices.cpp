@@ -14,10 +14,10 @@
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 
 namespace {
-constexpr int kNoticeZ = 415, kOrderNoticeZ = 416;
 constexpr int kOrdersLevel = 4, kOrderPopupLevel = 5;
 constexpr int kOrderNew = 1, kOrderAccepted = 2;
 constexpr int kAnswerAccepted = 1, kAnswerRefused = 2;
@@ -33,7 +33,7 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
     made->setColor(colour);
     made->setAnchorPoint(anchor);
     made->setPosition(at);
-    parent.addChild(made.get(), kNoticeZ);
+    parent.addChild(made.get(), ZOrder::Top);
     return made;
 }
 
@@ -81,7 +81,7 @@ void GameSceneUI::NoticeSBubble() {
         if (!m_sewingHint) return;
         m_sewingHint->setPosition({25, 55});
         m_sewingHint->setScale(0.65f);
-        sprite->addChild(m_sewingHint.get(), kNoticeZ);
+        sprite->addChild(m_sewingHint.get(), ZOrder::Top);
         m_sewingHint->runAction(endlessHop().get());
         return;
     }
@@ -109,7 +109,7 @@ void GameSceneUI::NoticeMBubble() {
         }
     }
     if (m_mannequinHint && m_mannequinHintHost) {
-        m_mannequinHintHost->addChild(m_mannequinHint.get(), kNoticeZ);
+        m_mannequinHintHost->addChild(m_mannequinHint.get(), ZOrder::Top);
         m_mannequinHint->runAction(endlessHop().get());
     }
 }
@@ -159,12 +159,12 @@ void GameSceneUI::showOrderNotice() {
     if (m_orderNoticeIcon) {
         m_orderNoticeIcon->setAnchorPoint({0, 0});
         m_orderNoticeIcon->setPosition({438, 229});
-        m_scene->addChild(m_orderNoticeIcon.get(), kOrderNoticeZ);
+        m_scene->addChild(m_orderNoticeIcon.get(), ZOrder::Top + 1);
     }
     m_orderNoticeCount = engine::LabelTTF::create(MakeStr("%d", count), ui::kFont, 10);
     m_orderNoticeCount->setColor(ui::kWhite);
     m_orderNoticeCount->setPosition({452, 246});
-    m_scene->addChild(m_orderNoticeCount.get(), kOrderNoticeZ);
+    m_scene->addChild(m_orderNoticeCount.get(), ZOrder::Top + 1);
     if (!isPlaying()) hideOrderBubble();
 }
 
@@ -222,7 +222,7 @@ void GameSceneUI::GenerateSpritesOrderPopup() {
         if (!m_orderCard) return;
         m_orderCard->setAnchorPoint({0, 0});
         m_orderCard->setPosition({211, 195});
-        m_scene->addChild(m_orderCard.get(), kNoticeZ);
+        m_scene->addChild(m_orderCard.get(), ZOrder::Top);
     }
     auto& card = *m_orderCard;
     const std::string to = m_orderUser == kGuideSender ? std::string("Kepada Dizevaz")
@@ -232,7 +232,7 @@ void GameSceneUI::GenerateSpritesOrderPopup() {
     const auto button = [&card](const char* caption, engine::Point at) {
         auto made = cUIButtonAction::createButton("Image_UI/phone/btn_order.png", caption, 10, ui::kBrown);
         made->setPosition(at);
-        card.addChild(made.get(), kNoticeZ);
+        card.addChild(made.get(), ZOrder::Top);
         return made;
     };
     if (!m_btnOrderAccept) {
@@ -251,7 +251,7 @@ void GameSceneUI::GenerateSpritesOrderPopup() {
         if (m_orderPicture) {
             m_orderPicture->setAnchorPoint({0, 0});
             m_orderPicture->setPosition({12, 13});
-            card.addChild(m_orderPicture.get(), kNoticeZ);
+            card.addChild(m_orderPicture.get(), ZOrder::Top);
         }
     }
 }
@@ -352,12 +352,12 @@ void GameSceneUI::GenerateSpriteInbox() {
     m_inboxCard = PivUtility::initPivSprite("inbox_box", "Image_UI_Inbox/");
     if (!m_inboxCard) return;
     m_inboxCard->setPosition(kInboxCardAt);
-    m_scene->addChild(m_inboxCard.get(), kNoticeZ);
+    m_scene->addChild(m_inboxCard.get(), ZOrder::Top);
     auto& card = *m_inboxCard;
     m_inboxButton = cUIButton::createButton("Image_UI/phone/btn_normal_l.png", nullptr, 10, ui::kWhite);
     m_inboxButton->setAnchorPoint({0, 0});
     m_inboxButton->setPosition({10, 10});
-    card.addChild(m_inboxButton.get(), kNoticeZ);
+    card.addChild(m_inboxButton.get(), ZOrder::Top);
 
     const auto size = m_inboxButton->getContentSize();
     const float w = size.width, h = size.height;
@@ -367,7 +367,7 @@ void GameSceneUI::GenerateSpriteInbox() {
         m_inboxRewardIcon = PivUtility::initPivSprite(name, folder);
         if (!m_inboxRewardIcon) return;
         m_inboxRewardIcon->setPosition(at);
-        m_inboxButton->addChild(m_inboxRewardIcon.get(), kNoticeZ);
+        m_inboxButton->addChild(m_inboxRewardIcon.get(), ZOrder::Top);
     };
     switch (reward.kind) {
         case hudrules::LetterKind::Gold:
@@ -423,7 +423,7 @@ void GameSceneUI::ShowInboxUserPhoto() {
     if (!m_inboxPicture) return;
     m_inboxPicture->setAnchorPoint({0, 0});
     m_inboxPicture->setPosition({10, 40});
-    m_inboxCard->addChild(m_inboxPicture.get(), kNoticeZ);
+    m_inboxCard->addChild(m_inboxPicture.get(), ZOrder::Top);
 }
 
 void GameSceneUI::onTouchInboxCard() {

@@ -68,7 +68,7 @@ UIFriendAdd* UIFriendAdd::open() {
     return screen.get();
 }
 
-UIFriendAdd::UIFriendAdd() : UIBase(true, nullptr, nullptr) {
+UIFriendAdd::UIFriendAdd() : TakesTouches(true, nullptr, nullptr) {
     load(kScript);
     makeScroll();
     m_notFound = ui::addLabel(*this, kNotFoundText, kNotFoundAt, 12, ui::kBrown, ui::Anchor::Centre, {}, 5);
@@ -87,16 +87,6 @@ void UIFriendAdd::createControl(UIResource* resource) {
         m_searchButton = createSpriteButtonAction("btn_search", "Cari teman", 10, ui::kBrown);
         if (m_searchButton) PivUtility::setCenterAnchorPoint(m_searchButton.get());
     }
-}
-
-void UIFriendAdd::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void UIFriendAdd::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 void UIFriendAdd::makeScroll() {

@@ -8,11 +8,12 @@
 
 #include "engine/Engine.h"
 #include "social/care/CareRecords.h"
+#include "ui/Layering.h"
 
 class CCareBalloon : public engine::Node {
 public:
     static constexpr int kProfileTag = 10;
-    static constexpr int kProfileZ = 416;
+    static constexpr int kProfileZ = ZOrder::Top + 1;
     static constexpr int kBalloonZ = 100;
     static constexpr int kPictureSize = 34;
     static constexpr float kTick = 0.05f;      // seconds between gauge steps

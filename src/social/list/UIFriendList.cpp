@@ -52,7 +52,7 @@ bool inPlay() {
 
 }  // namespace
 
-UIFriendList::UIFriendList() : UIBase(true, nullptr, nullptr) {
+UIFriendList::UIFriendList() : TakesTouches(true, nullptr, nullptr) {
     m_tabControl = engine::make<UITabControl>();
     load(kScript);
     m_promotionButton = ui::addButton(*this, kPromotionButton, kPromotionAt,
@@ -103,16 +103,6 @@ void UIFriendList::createControl(UIResource* resource) {
         m_tabControl->addTab(button.get(), this, [this, index](engine::Object*) { onSelectTab(index); });
         if (index == 0) m_tabControl->initTab(0);
     }
-}
-
-void UIFriendList::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void UIFriendList::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 void UIFriendList::makeScroll() {

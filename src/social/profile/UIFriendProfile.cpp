@@ -98,7 +98,7 @@ UIFriendProfile* UIFriendProfile::open(int mode) {
     return screen.get();
 }
 
-UIFriendProfile::UIFriendProfile(int mode) : UIBase(true, nullptr, nullptr), m_nMode(mode) {
+UIFriendProfile::UIFriendProfile(int mode) : TakesTouches(true, nullptr, nullptr), m_nMode(mode) {
     init();
     m_pProfile = cFriendManager::sharedFriendManager()->GetInfoProfile();
     if (m_pProfile)
@@ -227,16 +227,6 @@ void UIFriendProfile::initLabelTTF() {
     const engine::Point last = getPositionControl("info_sub_bg_0");
     label(*this, "Kunjungan terakhir", last + engine::Point{0, -14}, 9, kOrange, {0, 0.5f});
     label(*this, lastPlayText(p.m_lastPlayDate), last + engine::Point{295, -14}, 10, kOrange, {1, 0.5f});
-}
-
-void UIFriendProfile::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void UIFriendProfile::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 void UIFriendProfile::loopCheckTouched(float) {

@@ -128,7 +128,7 @@ bool cUIFriendRankingDP::isShown(const std::string& id) const {
 
 // --- the screen ---
 
-cUIFriendRanking::cUIFriendRanking(engine::Array*) : UIBase(true, nullptr, nullptr) {
+cUIFriendRanking::cUIFriendRanking(engine::Array*) : TakesTouches(true, nullptr, nullptr) {
     m_tabControl = engine::make<UITabControl>();
     load(kScript);
     setMyInfo();
@@ -161,16 +161,6 @@ void cUIFriendRanking::createControl(UIResource* resource) {
         m_tabControl->addTab(m_tab.get(), this, [this](engine::Object*) { onSelectTab(0); });
         m_tabControl->initTab(0);
     }
-}
-
-void cUIFriendRanking::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void cUIFriendRanking::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 void cUIFriendRanking::setMyInfo() {

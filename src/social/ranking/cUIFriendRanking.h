@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/TakesTouches.h"
 #include "ui/lists/cUIScrollitem.h"
 #include "ui/script/UIBase.h"
 
@@ -42,7 +43,7 @@ private:
     std::map<std::string, engine::RefPtr<engine::Sprite>> m_sprites;
 };
 
-class cUIFriendRanking : public UIBase {
+class cUIFriendRanking : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_ranking.xml";
     static constexpr int kTag = 103;
@@ -52,8 +53,6 @@ public:
     ~cUIFriendRanking() override;
 
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 
     void setMyInfo();

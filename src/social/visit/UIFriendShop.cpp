@@ -49,7 +49,7 @@ engine::RefPtr<UIFriendShop> UIFriendShop::create() {
     return engine::make<UIFriendShop>();
 }
 
-UIFriendShop::UIFriendShop() : UIBase(true, nullptr, nullptr) {
+UIFriendShop::UIFriendShop() : TakesTouches(true, nullptr, nullptr) {
     if (GameScene* shop = scene())
         if (GameSceneUI* hud = shop->getGameUI()) hud->hideTopUI();
     const std::string member = PivGameData::sharedData()->getCurrentFriendSocialID();
@@ -100,17 +100,11 @@ void UIFriendShop::createControl(UIResource* resource) {
     }
 }
 
-void UIFriendShop::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
 void UIFriendShop::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
     // A scene that is itself leaving has stopped running before its children hear of it: then nothing is
     // handed back.
     const bool removed = getParent() && getParent()->isRunning();
-    UIBase::onExit();
+    TakesTouches::onExit();
     if (removed) leaveShop();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/buttons/PivSpriteTouch.h"
 
 #include "app/PivUtility.h"
+#include "ui/Layering.h"
 #include "ui/buttons/TouchGate.h"
 
 PivSpriteTouch::PivSpriteTouch(int minTouchExtra) : m_minTouchSize(int(float(kMinTouchSize) + float(minTouchExtra))) {}
@@ -80,16 +81,6 @@ void PivSpriteTouch::onTouchEnded(engine::Touch* touch) {
     finishPress(touch);
 }
 
-void PivSpriteTouch::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -PivUtility::getGamePopupState(), true);
-    cPivSprite::onEnter();
-}
-
-void PivSpriteTouch::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    cPivSprite::onExit();
-}
-
 engine::RefPtr<PivSpriteTouchCallback> PivSpriteTouchCallback::pivSpriteTouchWithTextureCallback(
     engine::Texture2D* texture, engine::Object* target, Callback callback) {
     auto sprite = engine::make<PivSpriteTouchCallback>();
@@ -110,4 +101,8 @@ engine::RefPtr<PivSpriteTouchCallback> PivSpriteTouchCallback::pivSpriteTouchWit
 void PivSpriteTouchCallback::onTouchEnded(engine::Touch* touch) {
     PivSpriteTouch::onTouchEnded(touch);
     isSelected();
+}
+
+int PivSpriteTouch::touchPriority() const {
+    return TouchPriority::button(PivUtility::getGamePopupState());
 }

@@ -8,9 +8,10 @@
 
 #include <functional>
 
+#include "ui/TakesTouches.h"
 #include "ui/buttons/cPivSprite.h"
 
-class PivSpriteTouch : public cPivSprite, public engine::TargetedTouchDelegate {
+class PivSpriteTouch : public ui::TakesTouches<cPivSprite>, public engine::TargetedTouchDelegate {
 public:
     enum State : int { kIdle = 0, kPressed = 1, kSelected = 3 };
     // The callback receives the sprite that fired.
@@ -64,9 +65,6 @@ public:
     virtual void touchDelegateRelease() {}
     virtual void onCallFn();
 
-    void onEnter() override;
-    void onExit() override;
-
     bool touchBegan(engine::Touch* touch, engine::TouchEvent*) final { return onTouchBegan(touch); }
     void touchMoved(engine::Touch* touch, engine::TouchEvent*) final { onTouchMoved(touch); }
     void touchEnded(engine::Touch* touch, engine::TouchEvent*) final { onTouchEnded(touch); }
@@ -74,6 +72,7 @@ public:
     const char* kindName() const override { return "Button"; }
 
 protected:
+    int touchPriority() const override;
     // The end of a press: tapped when released inside after a press, else idle.
     void finishPress(const engine::Touch* touch);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/PivUtility.h"
+#include "ui/Layering.h"
 #include "ui/lists/ListRows.h"
 #include "ui/lists/cUISCroll.h"
 #include "ui/lists/cUIScrollitem.h"
@@ -108,16 +109,6 @@ engine::Rect cUICustomScroll::clipRectInDesignPixels() const {
 
 void cUICustomScroll::visit() {
     ui::lists::drawClipped(*this, clipRectInDesignPixels(), [this] { engine::Layer::visit(); });
-}
-
-void cUICustomScroll::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, 2 - PivUtility::getGamePopupState(), true);
-    engine::Layer::onEnter();
-}
-
-void cUICustomScroll::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    engine::Layer::onExit();
 }
 
 // Offers a touch to the rows around the current page, skipping missing and unloaded ones.
@@ -262,4 +253,8 @@ void cUICustomScroll::finishAccelerator() {
     m_velocity = 0;
     m_accelTarget = m_accelMove = {};
     m_isAccel = false;
+}
+
+int cUICustomScroll::touchPriority() const {
+    return TouchPriority::list(PivUtility::getGamePopupState(), TouchPriority::ListOffset);
 }

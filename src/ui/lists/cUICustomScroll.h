@@ -8,11 +8,12 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "ui/TakesTouches.h"
 
 class cUIScrollitem;
 class cUISCroll;
 
-class cUICustomScroll : public engine::Layer {
+class cUICustomScroll : public ui::TakesTouches<engine::Layer> {
 public:
     enum AccelState : int { kAccelNone = 0, kAccelFling = 1, kAccelBounceStart = 2, kAccelBounceEnd = 3 };
     static constexpr float kTickSeconds = 1.0f / 30;
@@ -53,8 +54,6 @@ public:
     cUISCroll* getSubScroll() const { return m_subScroll.get(); }
     engine::Rect clipRectInDesignPixels() const;
 
-    void onEnter() override;
-    void onExit() override;
     void visit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
@@ -65,6 +64,9 @@ public:
     bool checkEndLeft();
     bool checkEndRight();
     void finishAccelerator();
+
+protected:
+    int touchPriority() const override;
 
 private:
     cUIScrollitem* clampedItem(int index) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/PivUtility.h"
+#include "ui/Layering.h"
 #include "ui/lists/ListRows.h"
 #include "ui/lists/cUIScrollitem.h"
 
@@ -101,16 +102,6 @@ engine::Rect cUITextScroll::clipRectInDesignPixels() const {
 
 void cUITextScroll::visit() {
     ui::lists::drawClipped(*this, clipRectInDesignPixels(), [this] { engine::Layer::visit(); });
-}
-
-void cUITextScroll::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, 3 - PivUtility::getGamePopupState(), true);
-    engine::Layer::onEnter();
-}
-
-void cUITextScroll::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    engine::Layer::onExit();
 }
 
 bool cUITextScroll::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
@@ -274,4 +265,8 @@ bool cUITextScroll::updatePosition() {
         m_layerScroll->setPositionY(float(m_curIndex) * h);
     }
     return true;
+}
+
+int cUITextScroll::touchPriority() const {
+    return TouchPriority::list(PivUtility::getGamePopupState(), TouchPriority::TextListOffset);
 }

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "ui/TakesTouches.h"
 
 class cUIScrollitem;
 
 // The friction weight of the vertical list: speed falls by 1 / weight each tick.
 extern float text_accel_weight;
 
-class cUITextScroll : public engine::Layer {
+class cUITextScroll : public ui::TakesTouches<engine::Layer> {
 public:
     enum AccelState : int { kAccelNone = 0, kAccelFling = 1, kAccelBounceStart = 2, kAccelBounceEnd = 3 };
     static constexpr std::size_t kMaxItems = 500;
@@ -48,8 +49,6 @@ public:
     engine::Layer* getScrollLayer() const { return m_layerScroll.get(); }
     engine::Rect clipRectInDesignPixels() const;
 
-    void onEnter() override;
-    void onExit() override;
     void visit() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
@@ -61,6 +60,9 @@ public:
     bool checkEndDown();
     void finishAccelerator();
     bool updatePosition();
+
+protected:
+    int touchPriority() const override;
 
 private:
     cUIScrollitem* clampedItem(int index) const;

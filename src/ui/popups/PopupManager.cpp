@@ -14,13 +14,13 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupOneButton.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
-constexpr int kPanelZOrder = ShopZOrder::Popup;
 constexpr int kCouponTag = int(PopupState::CouponEntry);
 constexpr int kCouponRewardTag = int(PopupState::CouponReward);
 constexpr int kAccountTag = int(PopupState::Account);
@@ -87,7 +87,8 @@ void PopupManager::pushPopupOneButton(unsigned kind, engine::String* text) {
             openedNothing();
             return;
         }
-        if (auto* running = engine::Director::shared().getRunningScene()) running->addChild(popup.get(), kPopupZOrder);
+        if (auto* running = engine::Director::shared().getRunningScene())
+            running->addChild(popup.get(), ZOrder::Question);
         m_stack.emplace_back(popup.get());
     }
     engine::log("PopupManager::pushPopupOneButton() end");
@@ -101,7 +102,7 @@ void PopupManager::pushPopupOneButtonEtc(unsigned kind) {
             engine::log("pushPopupOneButtonEtc(POPUP_ONE_BUTTON_TYPE_E_DAILY_BONUS) start");
             auto panel = engine::make<CPannelDaily>();
             panel->initWithScene();
-            scene->addChild(panel.get(), kPanelZOrder);
+            scene->addChild(panel.get(), ZOrder::Popup);
             panel->showDaily();
             if (auto* hud = scene->getGameUI()) {
                 hud->showTopUI();
@@ -113,19 +114,19 @@ void PopupManager::pushPopupOneButtonEtc(unsigned kind) {
         }
         case OneButton::Coupon: {
             auto panel = engine::make<GameSceneOptionNewCoupon>();
-            scene->addChild(panel.get(), kPanelZOrder, kCouponTag);
+            scene->addChild(panel.get(), ZOrder::Popup, kCouponTag);
             m_stack.emplace_back(panel.get());
             break;
         }
         case OneButton::CouponResult: {
             auto panel = engine::make<GameSceneOptionNewCouponSub>();
-            scene->addChild(panel.get(), kPanelZOrder, kCouponRewardTag);
+            scene->addChild(panel.get(), ZOrder::Popup, kCouponRewardTag);
             m_stack.emplace_back(panel.get());
             break;
         }
         case OneButton::Account: {
             auto panel = engine::make<GameSceneOptionNewAccount>();
-            scene->addChild(panel.get(), kPanelZOrder, kAccountTag);
+            scene->addChild(panel.get(), ZOrder::Popup, kAccountTag);
             m_stack.emplace_back(panel.get());
             break;
         }

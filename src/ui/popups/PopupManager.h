@@ -16,7 +16,6 @@ class PopupOneButton;
 class PopupManager : public engine::Object {
 public:
     static constexpr int kNoKind = -1;
-    static constexpr int kPopupZOrder = 99;  // on the running scene
 
     static PopupManager* sharedManager();
     bool init();

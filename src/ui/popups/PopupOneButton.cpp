@@ -15,6 +15,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
@@ -152,12 +153,12 @@ void PopupOneButton::initWindow() {
         if (m_bigReward) {
             m_bigReward->setAnchorPoint({0, 0});
             m_bigReward->setPosition(40, 86);
-            m_window->addChild(m_bigReward.get(), kWindowZ);
+            m_window->addChild(m_bigReward.get(), ZOrder::Popup);
         }
     }
-    addChild(m_window.get(), kWindowZ);
-    if (m_kind == int(CashReward) && m_bigReward) addChild(m_bigReward.get(), kWindowZ);
-    if (m_bigReward2) addChild(m_bigReward2.get(), kWindowZ);
+    addChild(m_window.get(), ZOrder::Popup);
+    if (m_kind == int(CashReward) && m_bigReward) addChild(m_bigReward.get(), ZOrder::Popup);
+    if (m_bigReward2) addChild(m_bigReward2.get(), ZOrder::Popup);
 }
 
 void PopupOneButton::initContents() {
@@ -431,7 +432,7 @@ void PopupOneButton::GenerateSpriteIcon(int index) {
     } else {
         m_loadingIcon->initLoadingAni(centre);
     }
-    addToWindow(m_loadingIcon.get(), kLoadingIconZ);
+    addToWindow(m_loadingIcon.get(), ZOrder::Top);
 }
 
 void PopupOneButton::finishDownloadIconResource() {
@@ -468,7 +469,7 @@ void PopupOneButton::FurnitureIcon(int id) {
     } else {
         m_loadingIcon->initLoadingAni(at);
     }
-    addToWindow(m_loadingIcon.get(), kWindowZ);
+    addToWindow(m_loadingIcon.get(), ZOrder::Popup);
 }
 
 void PopupOneButton::CharacterIcon(const std::string& imageName) {
@@ -488,7 +489,7 @@ void PopupOneButton::CharacterIcon(const std::string& imageName) {
     } else {
         m_loadingIcon->initLoadingAni(centre);
     }
-    addToWindow(m_loadingIcon.get(), kLoadingIconZ);
+    addToWindow(m_loadingIcon.get(), ZOrder::Top);
 }
 
 void PopupOneButton::finishDownloadIconResourceDP() {
@@ -609,14 +610,4 @@ void PopupOneButton::removePopupWindow() {
     if (m_bigReward2) m_bigReward2->removeFromParentAndCleanup(true);
     m_window->removeFromParentAndCleanup(true);
     m_window.reset();
-}
-
-void PopupOneButton::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    engine::Layer::onEnter();
-}
-
-void PopupOneButton::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    engine::Layer::onExit();
 }

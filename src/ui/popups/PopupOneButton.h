@@ -7,17 +7,17 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "ui/Layering.h"
+#include "ui/TakesTouches.h"
 
 class cPivIcon;
 class cPivSprite;
 class cUIButtonAction;
 
-class PopupOneButton : public engine::Layer {
+class PopupOneButton : public ui::TakesTouches<engine::Layer> {
 public:
     // Image folders of `initSpriteWithFileName`.
     enum Folder : int { kShopName = 0, kMbox = 1, kUI = 3, kPopup = 4 };
-    static constexpr int kWindowZ = 440;
-    static constexpr int kLoadingIconZ = 415;
 
     explicit PopupOneButton(engine::String* text = nullptr);
     ~PopupOneButton() override;
@@ -53,8 +53,6 @@ public:
     engine::LabelTTF* getTitleLabel() const { return m_titleLabel.get(); }
     engine::LabelTTF* getMessageLabel() const { return m_messageLabel.get(); }
 
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 
 private:
@@ -64,7 +62,7 @@ private:
     void afterPopMagicBox();
     engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, int fontSize, engine::Color3B colour,
                                                engine::Size box = {});
-    void addToWindow(engine::Node* node, int z = kWindowZ);
+    void addToWindow(engine::Node* node, int z = ZOrder::Popup);
     void dropLoadingIcon();
 
     int m_kind = 0;

@@ -199,7 +199,7 @@ void PopupOneButton::runSecondStage() {
             break;
         case PurchaseError:
         case KeysShort:
-        case Kind86:
+        case LicenceOwned:
         case KeysUsedUp:
         case AllLicences: enableBoxItemScrolling(scene); break;
         default: break;

@@ -3,6 +3,8 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "net/PMPManagerAndroid.h"
+#include "ui/Layering.h"
+#include "ui/TakesTouches.h"
 
 namespace {
 constexpr int kMessageLine = 1, kLinkLine = 2;  // of the client information
@@ -16,7 +18,7 @@ WZPopupServerErr::WZPopupServerErr() : UIBase(false, nullptr, nullptr) {
     load(kScript);
     setPositionCenter();
     createEtcControl();
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
+    ui::addTouches(this, TouchPriority::Panel);
 }
 
 WZPopupServerErr::~WZPopupServerErr() {
@@ -60,6 +62,6 @@ bool WZPopupServerErr::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
 }
 
 void WZPopupServerErr::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    ui::removeTouches(this);
     UIBase::onExit();
 }

@@ -12,6 +12,7 @@
 #include "rewards/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 
 namespace {
@@ -152,7 +153,7 @@ void PopupTwoButton::initWindow() {
     m_spMainWindow = PivUtility::initPivSprite("popup_main", folder);
     if (m_spMainWindow) {
         m_spMainWindow->setPosition(w / 2, h / 2);
-        addChild(m_spMainWindow.get(), kWindowZ);
+        addChild(m_spMainWindow.get(), ZOrder::Popup);
     }
     m_Btn_Ok = cUIButtonAction::createButton("Image_UI/phone/btn_pink.png", nullptr, 10, ui::kWhite);
     m_Btn_Ok->setPosition(w / 2 - 152, h / 2 - 119);
@@ -312,7 +313,7 @@ void PopupTwoButton::GenerateSpriteIcon() {
     } else {
         m_loadingIcon->initLoadingAni(at);
     }
-    addToWindow(m_loadingIcon.get(), kIconZ);
+    addToWindow(m_loadingIcon.get(), ZOrder::Top);
 }
 
 void PopupTwoButton::finishDownloadIconResource() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "ui/Layering.h"
 #include "ui/questions/TwoButtonKind.h"
 
 class GameScene;
@@ -19,8 +20,6 @@ class cUIButtonAction;
 
 class PopupTwoButton : public engine::Layer {
 public:
-    static constexpr int kWindowZ = 440;
-    static constexpr int kIconZ = 415;
     static constexpr int kYes = 1, kNo = 0, kMissed = -1;
 
     PopupTwoButton();
@@ -71,7 +70,7 @@ public:
 private:
     void formatMessage();
     engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, int fontSize, engine::Size box = {});
-    void addToWindow(engine::Node* node, int z = kWindowZ);
+    void addToWindow(engine::Node* node, int z = ZOrder::Popup);
     static void dropNode(engine::RefPtr<engine::Sprite>& node);
     static void dropNode(engine::RefPtr<engine::LabelTTF>& node);
 

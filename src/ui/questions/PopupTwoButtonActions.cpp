@@ -33,6 +33,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -44,7 +45,6 @@ constexpr int kInteriorOnMap = 1;  // the decoration mode's category location wh
 constexpr int kPendingExtensionSlot = 6;
 constexpr int kQuestStateRead = 20;  // a quest slot whose quest was read
 constexpr int kLevelOfDecoShop = 2;  // the decoration shop opens above this level
-constexpr unsigned kDecorationButtonKind = 14;
 constexpr const char* kNoticeDateKey = "EventSystemNoticeDate";
 
 void state(unsigned value) {
@@ -737,6 +737,6 @@ void PopupTwoButton::answerHangersFull(bool yes) {
         }
         scene->onStartDecoShop();
     } else {
-        PopupManager::sharedManager()->pushPopupOneButton(kDecorationButtonKind, nullptr);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::DecorationButton, nullptr);
     }
 }

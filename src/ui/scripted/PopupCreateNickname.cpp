@@ -34,7 +34,7 @@ engine::RefPtr<engine::LabelTTF> makeLabel(const HintLabel& hint) {
 }
 }  // namespace
 
-PopupCreateNickname::PopupCreateNickname() : UIBase(true, nullptr, nullptr) {
+PopupCreateNickname::PopupCreateNickname() : TakesTouches(true, nullptr, nullptr) {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
@@ -70,16 +70,6 @@ void PopupCreateNickname::createControl(UIResource* resource) {
     m_okButton->setPositionX(m_okButton->getPositionX() + 40);
     PivUtility::setCenterAnchorPoint(m_okButton.get());
     m_okButton->setTarget(this, &PopupCreateNickname::onSelectYes);
-}
-
-void PopupCreateNickname::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void PopupCreateNickname::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 void PopupCreateNickname::loopCheckTouched(float) {

@@ -4,9 +4,10 @@
 // could not carry as typed is refused here with the same answer.
 #pragma once
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
-class PopupCreateNickname : public UIBase {
+class PopupCreateNickname : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_popup/phone/nicknameUi.xml";
     static constexpr int kTag = 201;
@@ -18,8 +19,6 @@ public:
 
     bool load(const char* script) override;
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 
     void loopCheckTouched(float dt);

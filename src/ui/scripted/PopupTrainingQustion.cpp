@@ -42,7 +42,7 @@ const char* PopupTrainingQustion::pageOf(int topic, bool visiting) {
     return row ? row->page : nullptr;
 }
 
-PopupTrainingQustion::PopupTrainingQustion(int topic) : UIBase(true, nullptr, nullptr) {
+PopupTrainingQustion::PopupTrainingQustion(int topic) : TakesTouches(true, nullptr, nullptr) {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
@@ -92,16 +92,6 @@ bool PopupTrainingQustion::load(const char* script) {
         if (m_title) addChild(m_title.get());
     }
     return true;
-}
-
-void PopupTrainingQustion::onEnter() {
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void PopupTrainingQustion::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
 }
 
 void PopupTrainingQustion::loopCheckTouched(float) {

@@ -5,9 +5,10 @@
 
 #include <string>
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
-class PopupTrainingQustion : public UIBase {
+class PopupTrainingQustion : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Help/help_new.xml";
     static constexpr int kTag = 201;
@@ -17,8 +18,6 @@ public:
 
     bool load(const char* script) override;
     void createControl(UIResource* resource) override;
-    void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 
     void loopCheckTouched(float dt);

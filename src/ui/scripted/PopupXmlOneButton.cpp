@@ -16,6 +16,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendAdd.h"
 #include "social/UIFriendList.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
@@ -110,7 +111,7 @@ void PopupXmlOneButton::clearFields() {
 }
 
 PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2, int param3, int param4)
-    : UIBase(true, nullptr, nullptr) {
+    : TakesTouches(true, nullptr, nullptr) {
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     clearFields();
@@ -125,7 +126,7 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2,
     setPositionCenter();
 }
 
-PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : UIBase(true, nullptr, nullptr) {
+PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : TakesTouches(true, nullptr, nullptr) {
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     clearFields();
@@ -163,7 +164,7 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : UIBa
     setPositionCenter();
 }
 
-PopupXmlOneButton::PopupXmlOneButton() : UIBase(true, nullptr, nullptr) {
+PopupXmlOneButton::PopupXmlOneButton() : TakesTouches(true, nullptr, nullptr) {
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     clearFields();
@@ -380,7 +381,7 @@ void PopupXmlOneButton::layoutQuestComplete() {
         static const char* const kIcons[] = {"gold_b.png", "xp_b.png", "cash_b.png"};
         if (quest->reward_type >= 0 && quest->reward_type < 3) {
             m_rewardSprite = PivUtility::makeSprite(kIcons[quest->reward_type], kUIFolder, {119, 93}, {0, 0});
-            add(m_rewardSprite.get(), kIconZ);
+            add(m_rewardSprite.get(), ZOrder::Top);
         }
         static const char* const kTexts[] = {"Emas + %d", "Experience Point + %d", "Kancing + %d", "Perabotan + %d"};
         if (quest->reward_type >= 0 && quest->reward_type < 4) {
@@ -389,7 +390,7 @@ void PopupXmlOneButton::layoutQuestComplete() {
             m_rewardLabel->setColor(ui::kBrown);
             m_rewardLabel->setAnchorPoint({0.5f, 0});
             m_rewardLabel->setPosition(quest->reward_type == 3 ? 234 : 134, 74);
-            add(m_rewardLabel.get(), kIconZ);
+            add(m_rewardLabel.get(), ZOrder::Top);
         }
     }
     for (auto* moved : {m_mainLabel.get(), m_rewardLabel.get()})
@@ -425,13 +426,7 @@ void PopupXmlOneButton::onEnter() {
         const unsigned now = scene ? scene->getGamePopupState() : PopupState::Playing;
         m_stateBefore = scene && now == PopupState::OneButtonPopup ? scene->getGameOldPopupState() : now;
     }
-    PivUtility::addTargetedDelegateSafely(this, -127, true);
-    UIBase::onEnter();
-}
-
-void PopupXmlOneButton::onExit() {
-    engine::Director::shared().getTouchDispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    UIBase::onExit();
+    TakesTouches::onEnter();
 }
 
 void PopupXmlOneButton::loopCheckTouched(float) {

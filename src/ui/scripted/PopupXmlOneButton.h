@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class CPopupEffectSprite;
@@ -33,12 +34,11 @@ enum tPopXmlOneBtn : int {
     POPUP_XML_DECO_SCORE_SHORT = 10,
 };
 
-class PopupXmlOneButton : public UIBase {
+class PopupXmlOneButton : public ui::TakesTouches<UIBase> {
 public:
     // Reward types of the friend reward (kind 6).
     enum Reward : int { kRewardGold = 1, kRewardCash = 2, kRewardMaterial = 3, kRewardAP = 4 };
     static constexpr int kTag = 200;
-    static constexpr int kIconZ = 415;
 
     // The form every opener uses.
     PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2 = 0, int param3 = 0, int param4 = 0);
@@ -51,7 +51,6 @@ public:
     bool load(const char* script) override;
     void createControl(UIResource* resource) override;
     void onEnter() override;
-    void onExit() override;
     bool touchBegan(engine::Touch*, engine::TouchEvent*) override { return false; }
 
     void loopCheckTouched(float dt);

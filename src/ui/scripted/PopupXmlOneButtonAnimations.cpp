@@ -7,6 +7,7 @@
 #include "quests/QuestData.h"
 #include "quests/QuestManager.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/scripted/FrameStrip.h"
 #include "ui/scripted/PopupXmlOneButton.h"
@@ -35,10 +36,10 @@ void PopupXmlOneButton::GenerateSpriteAnimation() {
     m_boxSprite = engine::Sprite::createWithSpriteFrame(first.get());
     m_boxSprite->setPosition(140, 125);
     m_boxSprite->setScale(PivUtility::isRetinaDisplay() ? 1.0f : 0.5f);
-    addChild(m_boxSprite.get(), kIconZ);
+    addChild(m_boxSprite.get(), ZOrder::Top);
     m_boxAnimation = engine::Animate::create(animation);
     m_openBoxSprite = PivUtility::makeSprite("OpenBox", kFolder, {140, 147}, {0.5f, 0.5f});
-    if (m_openBoxSprite) addChild(m_openBoxSprite.get(), kIconZ);
+    if (m_openBoxSprite) addChild(m_openBoxSprite.get(), ZOrder::Top);
 }
 
 void PopupXmlOneButton::setEnableBoxAni(bool enable) {
@@ -190,7 +191,7 @@ void PopupXmlOneButton::GenerateIcon() {
     }
     m_loadingIcon = engine::make<cPivIcon>();
     m_loadingIcon->initLoadingAni(at);
-    addChild(m_loadingIcon.get(), kIconZ);
+    addChild(m_loadingIcon.get(), ZOrder::Top);
 }
 
 void PopupXmlOneButton::finishDownloadIconResource() {
@@ -203,7 +204,7 @@ void PopupXmlOneButton::initIcon() {
     if (!m_furnitureIconFlag) return;
     m_furnitureIcon = engine::make<cPivIcon>();
     m_furnitureIcon->initLoadingAni({89, 93});
-    addChild(m_furnitureIcon.get(), kIconZ);
+    addChild(m_furnitureIcon.get(), ZOrder::Top);
 }
 
 void PopupXmlOneButton::finishDownloadFIconDP() {
@@ -229,7 +230,7 @@ void PopupXmlOneButton::setRewardSprite(int type, int) {
     for (const auto& picture : kPictures) {
         if (picture.type != type) continue;
         if (auto icon = PivUtility::makeSprite(picture.image, picture.folder, {140, 140}, {0.5f, 0.5f}))
-            addChild(icon.get(), kIconZ);
+            addChild(icon.get(), ZOrder::Top);
         text = MakeStr(picture.text, m_boxContentAmount);
     }
     if (text.empty() && type != 4) text = "선물이름";
@@ -237,7 +238,7 @@ void PopupXmlOneButton::setRewardSprite(int type, int) {
     auto made = engine::LabelTTF::create(text, ui::kFont, 10);
     made->setColor({64, 44, 13});
     made->setPosition(m_size.width / 2 - 100, m_size.height / 2 - 80);
-    addChild(made.get(), kIconZ);
+    addChild(made.get(), ZOrder::Top);
 }
 
 void PopupXmlOneButton::finishDownloadIconMystery() {
