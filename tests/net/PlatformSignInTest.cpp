@@ -25,7 +25,12 @@ protected:
         PMPManagerAndroid::getInstance()->init(nullptr);
         store().removeOnlyMainKeyInDevice();
     }
-    void TearDown() override { store().removeOnlyMainKeyInDevice(); }
+    void TearDown() override {
+        // A login read as a success asks the platform again on its worker: it ends here, not while the program's
+        // statics go.
+        PMP::pivCurl::sharedPVCurl()->kill();
+        store().removeOnlyMainKeyInDevice();
+    }
     static pivSaveData& store() { return *pivSaveData::sharedPivSaveData(); }
     static void reply(const std::string& text) { PMP::pivSsl::sharedPVSsl()->executeMsg(text); }
 
