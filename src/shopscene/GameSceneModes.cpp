@@ -119,7 +119,7 @@ void GameScene::setEventSystemAlert(const std::string& title, const std::string&
     m_eventAlertTitle = engine::String::create(title);
     m_eventAlertText = engine::String::create(text);
     m_eventAlertUrl = engine::String::create(url);
-    m_eventAlertKind = std::atoi(kind.c_str());
+    m_eventAlertKind = PivUtility::numberOfText(kind, "event alert kind");
 }
 
 void GameScene::showEventSystemAlert() {
