@@ -5,10 +5,10 @@
 
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
-#include "production/CPannelSewing.h"
 #include "production/ClicenseData.h"
 #include "production/CmyMtrlInven.h"
 #include "production/LicenseRecipe.h"
+#include "production/sewing/CPannelSewing.h"
 #include "shopscene/GameScene.h"
 #include "social/UserPhotoManager.h"
 #include "ui/Layering.h"

@@ -1,5 +1,5 @@
 // The NPC talk before a new quest.
-#include "quests/CPannelQuestNpcTalk.h"
+#include "quests/window/CPannelQuestNpcTalk.h"
 
 #include <cstring>
 

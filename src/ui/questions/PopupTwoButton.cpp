@@ -9,7 +9,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "production/GameSceneLicenses.h"
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/Layering.h"

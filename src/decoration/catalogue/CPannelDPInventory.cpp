@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/PivUtility.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/GameSceneDecoList.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
 #include "shopscene/GameScene.h"
 
 namespace {
