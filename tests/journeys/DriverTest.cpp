@@ -261,6 +261,33 @@ TEST(ScreenLayout, PicturesTestedByHandMayNotOverlapOtherTappableWidgets) {
     EXPECT_EQ(excused.size(), 3u) << journey::describeFaults(excused);
 }
 
+// A bubble named as an overlay stands over the panel a while: it may cover no tab or button, though it may lie over
+// pictures that take no tap.
+TEST(ScreenLayout, AnOverlayMayCoverNoTappableWidget) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI_charac/phone/menu_6.png\t296\t252\t46\t26\n"
+        "Button\tImage_UI_charac/phone/arrow_name_left.png\t355\t225\t20\t24\n"
+        "Sprite\tImage_UI_charac/phone/menu_back.png\t0\t250\t345\t30\n"
+        "Sprite\tImage_UI_charac/phone/bubble.png\t299\t238\t100\t30\n");
+    const auto faults = journey::layoutFaults(items, {.frame = "main_back", .overlays = {"bubble"}});
+    EXPECT_EQ(faults.size(), 2u) << journey::describeFaults(faults);
+    for (const char* covered : {"menu_6.png", "arrow_name_left.png"})
+        EXPECT_EQ(
+            std::ranges::count_if(faults, [&](const std::string& f) { return f.find(covered) != std::string::npos; }),
+            1)
+            << covered;
+    EXPECT_TRUE(journey::layoutFaults(items, {.frame = "main_back"}).empty()) << "a picture not named may stand there";
+
+    const auto clear = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI_charac/phone/menu_6.png\t296\t252\t46\t26\n"
+        "Button\tImage_UI_charac/phone/arrow_name_left.png\t355\t225\t20\t24\n"
+        "Sprite\tImage_UI_charac/phone/bubble.png\t286\t227\t68\t26\n");
+    const auto cleared = journey::layoutFaults(clear, {.frame = "main_back", .overlays = {"bubble"}});
+    EXPECT_TRUE(cleared.empty()) << journey::describeFaults(cleared);
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");
