@@ -288,6 +288,21 @@ TEST(ScreenLayout, AnOverlayMayCoverNoTappableWidget) {
     EXPECT_TRUE(cleared.empty()) << journey::describeFaults(cleared);
 }
 
+// A picture that belongs on a card lies inside one of them; one that overhangs its card is a fault.
+TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI_Quest/quest_board.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI_Quest/questepisode_bg.png\t121\t9\t108\t120\n"
+        "Button\tImage_UI_Quest/questepisode_bg.png\t238\t9\t108\t120\n"
+        "Sprite\t/data/story_image/thumb2_1.png\t131\t24\t103.7\t85.5\n"  // over the first card's right edge
+        "Sprite\t/data/story_image/thumb2_2.png\t249\t24\t88.6\t85.5\n");
+    const auto faults =
+        journey::layoutFaults(items, {.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}});
+    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
+    EXPECT_NE(faults[0].find("thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"), std::string::npos)
+        << faults[0];
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

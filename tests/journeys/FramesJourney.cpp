@@ -56,6 +56,8 @@ const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth
 
 // The dressing room, whose popularity bubble stands over it for a while after it opens.
 const LayoutCheck kDressing{.frame = kFullScreen, .exceptions = {kSameGauge}, .overlays = {"bubble"}};
+// The episode page of a story line, whose quests' pictures each stand on their card.
+const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
 const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
 // A bubble of the top bar, up to the profile picture drawn after it.
@@ -294,7 +296,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{}, {{"hud-popularity", {"51,277"}, kBubble}}, {"51,277"}},
         {{"icon_cash"}, {{"currency-cash", {}, fullScreen()}}, {"btn_x"}},
         // The second quest of the quest list, a story quest on every account, in its window.
-        {{"25,163"}, {{"quest", {}, {.frame = "quest_board"}}}, {"btn_close"}},
+        {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},
     };
     if (account != Account::New) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
     return panels;
