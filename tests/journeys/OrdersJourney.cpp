@@ -2,6 +2,9 @@
 // received orders answered from the HUD's order button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -358,6 +362,16 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
     player.tap(courier.centreX(), courier.centreY());
     player.expect(button);
     player.wait(1);
+    // The courier's window, slid in: its cards stand inside it. It is shot beside the frames journey's screens.
+    const auto items = player.list();
+    const auto faults = journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png"});
+    EXPECT_TRUE(faults.empty()) << button << journey::describeFaults(faults);
+    const char* build = std::getenv("GLIMORA_BUILD_DIR");
+    const auto folder = std::filesystem::path(build ? build : ".") / "frame-screenshots";
+    std::filesystem::create_directories(folder);
+    std::string name = std::string("courier-") + button;
+    std::ranges::replace(name, ' ', '-');  // a script's file name has no blank
+    player.screenshot(folder / (name + ".png"));
     player.tap(button);
     return server.waitForRequest("confirmcomplete");
 }

@@ -48,6 +48,8 @@ public:
 private:
     std::size_t position() const { return std::size_t(m_nMultiCount * 3 + m_nSingleCount); }
     bool oddSpeaker() const { return m_nMent % 2 == 1; }
+    // The points the character at byte `at` takes on its row: its letter's own width, or a space's.
+    float advanceAt(std::size_t at) const;
     void nextSpeaker();
 
     QuestMentData* m_ment = nullptr;
@@ -60,6 +62,7 @@ private:
     int m_nLineMulti = 0, m_nLine = 0, m_nLineSingle = 0;
     int m_nLineEnd = 0;
     int m_nLineWidth = 0;
+    float m_rowAdvance = 0;  // points the characters of the current row take so far
     bool m_bSkip = false;
     bool m_bNextReady = false;
     int m_nMent = 0;
