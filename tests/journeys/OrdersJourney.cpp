@@ -28,7 +28,7 @@ protected:
     std::int64_t account(const std::string& field) {
         return server
             .queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE " +
-                          std::string(shopjourney::kPlayersShop))
+                          std::string(journey::kPlayersShop))
             .value_or(-1);
     }
     std::int64_t openReceivedOrders() {
@@ -471,7 +471,7 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
                 "SELECT sum(CAST(json_extract(o.value, '$.row[7]') AS INTEGER)) FROM shops, "
                 "json_each(shops.state, '$.orders') AS o WHERE json_extract(o.value, '$.placed') = 0 AND "
                 "json_extract(o.value, '$.row[1]') = '3' AND json_extract(o.value, '$.row[9]') = '0' AND " +
-                std::string(shopjourney::kPlayersShop))
+                std::string(journey::kPlayersShop))
             .value_or(0);
     ASSERT_GT(reward, 0);
     const auto sent = answerCourier(*player, server, *courier, "Kirim semua");
@@ -506,7 +506,7 @@ TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesI
                 "SELECT count(*) FROM shops, json_each(shops.state, '$.orders') AS o WHERE "
                 "json_extract(o.value, '$.placed') = 0 AND json_extract(o.value, '$.row[1]') = '3' AND "
                 "json_extract(o.value, '$.row[9]') = '0' AND " +
-                std::string(shopjourney::kPlayersShop))
+                std::string(journey::kPlayersShop))
             .value_or(-1);
     };
     player->tap(kOrderButton);
