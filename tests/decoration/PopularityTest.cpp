@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../support/OffscreenGL.h"
 #include "../support/TableFixture.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
@@ -17,6 +16,7 @@
 #include "map/Furniture.h"
 #include "map/FurnitureKind.h"
 #include "map/IntPoint.h"
+#include "support/OffscreenDirector.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ const std::vector<Row> kDecorations = {
 };
 
 TEST_F(Popularity, OnlyReachableDecorationsEarnPoints) {
-    ASSERT_TRUE(tabletest::openOffscreenGL());
+    ASSERT_TRUE(testsupport::openOffscreenGL());
     writePicture("Image_UI_Popularity/decopop_x.png");
     DecoPop& pop = popularity({levelRow(10, 250, 0)}, kDecorations);
     DecoPopPoint* points = pop.getM_decoPopPoint();
@@ -309,7 +309,7 @@ TEST_F(Popularity, GaugeBarFollowsThePercentAndTheBubbleTakesATap) {
     const Case cases[] = {{0, 0}, {26, 37.44f}, {37, 53.28f}, {50, 72}, {100, 144}, {180, 144}};
     for (const Case& c : cases) EXPECT_NEAR(DecoPopPointUI::barWidth(c.percent), c.width, 0.01) << c.percent;
 
-    ASSERT_TRUE(tabletest::openOffscreenGL());
+    ASSERT_TRUE(testsupport::openOffscreenGL());
     for (const char* picture : {"top_R", "decopop_gaugeback", "decopop_gage", "decopop_icon", "decopop_info"})
         writePicture(std::string("Image_UI_Popularity/") + picture + ".png");
     addShopScene();

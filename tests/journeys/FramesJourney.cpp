@@ -110,7 +110,7 @@ protected:
 
     void waitForShop() {
         player->expect("btn_menu");
-        for (int step = 0; step < 600 && player->sees(shopjourney::kLoadingScreen); ++step) player->wait(0.1);
+        for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         player->wait(2);
         shopjourney::takeTheGreetings(*player);
     }

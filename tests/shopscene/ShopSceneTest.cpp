@@ -1,6 +1,5 @@
 // The running shop scene: how it is entered, its frame and popup states, the lost connection, the touch gate and
 // the hanger stock.
-#include "../support/OffscreenGL.h"
 #include "ShopSceneTestSupport.h"
 #include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
@@ -11,6 +10,7 @@
 #include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopscene/CPannelPopupReward.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "support/OffscreenDirector.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ TEST_F(ShopSceneTest, PiecesAddToTheirStockRecordAndEveryCountedRecordIsOfferedF
 }
 
 TEST_F(ShopSceneTest, AFittingRoomGaugeThatHasRunOutLeavesTheSceneWhenTheNextOneStarts) {
-    ASSERT_TRUE(tabletest::openOffscreenGL());
+    ASSERT_TRUE(testsupport::openOffscreenGL());
     const std::string folder = m_folder + "data/" + CStateBalloon::kFolder;
     std::filesystem::create_directories(folder);
     for (const char* name : {"gage_back", "g_dressroom", "gage_dress"})
