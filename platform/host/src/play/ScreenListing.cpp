@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace host {
 
@@ -21,6 +22,10 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 constexpr std::string_view kPersonName = "person ";
 // The dirt of cleaning, which the shop takes a tap on before it asks the people.
 constexpr std::string_view kDirtFolder = "Image_UI_clean/";
+// The pieces of the floor: furniture, and the mannequins' dressed bodies.
+constexpr std::string_view kFloorPieceFolders[] = {"Furniture/", "Manequin/"};
+// The mark that turns while the shop waits for the server; the shop takes no tap meanwhile.
+constexpr std::string_view kServerWaitMark = "resource_load_mark";
 
 bool contains(const ScreenItem& item, float x, float y) {
     return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
@@ -33,6 +38,22 @@ bool takesTapsBefore(const ScreenItem& other, bool drawnOver, bool itemOnTheFloo
     if (other.kind == "Button") return drawnOver;
     if (isPerson(other) || other.text.starts_with(kDirtFolder)) return drawnOver || itemOnTheFloor;
     return false;
+}
+
+bool isFloorPiece(const ScreenItem& item) {
+    if (item.kind != "Sprite") return false;
+    for (const std::string_view folder : kFloorPieceFolders) {
+        const std::size_t at = item.text.find(folder);
+        if (at != std::string::npos && (at == 0 || item.text[at - 1] == '/')) return true;
+    }
+    return false;
+}
+
+// Whether two pictures of the floor stand on one tile, as the parts of a piece do (a machine and its desk, a
+// mannequin's stand and its body): their bottoms meet and they are drawn from about the same place.
+bool onOneTile(const ScreenItem& a, const ScreenItem& b) {
+    constexpr float kSameBottom = 1, kSameColumn = 12;  // points
+    return std::abs(a.y - b.y) < kSameBottom && std::abs(a.x - b.x) < kSameColumn;
 }
 
 // Where a tap on an item is tried, as fractions of its width and height: the centre first, then outwards. A
@@ -124,18 +145,39 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
         }
         return nullptr;
     };
+    // Another piece of the floor takes a tap on its own picture whatever the people do, and which piece the floor
+    // asks first is its own affair: a point on a piece of another tile is never tried. Where the rest of the item
+    // is hidden so, there is no point at all.
+    const auto hiddenBy = [&](float x, float y) -> const ScreenItem* {
+        if (!onTheFloor || !isFloorPiece(item)) return nullptr;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (i != target && isFloorPiece(items[i]) && contains(items[i], x, y) && !onOneTile(item, items[i]))
+                return &items[i];
+        return nullptr;
+    };
     TapPoint covered{item, std::nullopt, {}, std::nullopt};
     int fewest = 0;
     for (const auto& [fx, fy] : tryPoints(isPerson(item) || !onTheFloor)) {
         const float x = item.x + fx * item.width, y = item.y + fy * item.height;
+        if (const ScreenItem* piece = hiddenBy(x, y)) {
+            if (covered.cover.empty()) covered.cover = piece->text;
+            continue;
+        }
         int over = 0;
         for (std::size_t i = 0; i < items.size(); ++i)
             over += i != target && contains(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
         if (over == 0) return {item, std::pair{x, y}, {}, std::pair{x, y}};
-        if (!covered.leastCovered || over < fewest) covered.leastCovered = std::pair{x, y}, fewest = over;
+        if (!covered.leastCovered || over < fewest) {
+            covered.leastCovered = std::pair{x, y}, fewest = over;
+            covered.cover = takenBy(x, y)->text;
+        }
     }
-    covered.cover = takenBy(item.centreX(), item.centreY())->text;  // the centre is tried first, so it is taken
+    covered.hidden = !covered.leastCovered;
     return covered;
+}
+
+bool waitsForServer(const std::vector<ScreenItem>& items) {
+    return findOnScreen(items, kServerWaitMark).has_value();
 }
 
 }  // namespace host

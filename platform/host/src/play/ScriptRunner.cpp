@@ -71,6 +71,7 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
 
 // The screen is looked at once a kLookInterval of game time, each look at a frame drawn first: the game steps
 // every frame meanwhile, and what is read is what a player sees.
+// A tap waits while the shop shows that it waits for the server, as a player does: the shop drops a tap then.
 // A person is waited for until nothing stands over it. On a picture of the floor (a machine, a mannequin) people
 // may stand for minutes, and most of them let a tap through: after kCoveredPictureWait it is tapped where the
 // fewest stand, as a player would.
@@ -79,16 +80,21 @@ TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::op
     std::optional<double> coveredSince;
     while (true) {
         m_session.drawSkippedFrame();
-        TapPoint seen = tapPointOf(m_session.screen(), text, at);
-        if (seen.item && (seen.point || !forTap)) return seen;
-        if (seen.item && !isPerson(*seen.item)) {
+        const auto screen = m_session.screen();
+        TapPoint seen = tapPointOf(screen, text, at);
+        const bool serverWait = forTap && waitsForServer(screen);
+        if (seen.item && !serverWait && (seen.point || !forTap)) return seen;
+        if (seen.item && !serverWait && !isPerson(*seen.item) && !seen.hidden) {
             if (!coveredSince) coveredSince = m_session.now();
             if (m_session.now() - *coveredSince >= kCoveredPictureWait) {
                 seen.point = seen.leastCovered;
                 return seen;
             }
         }
-        if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) return seen;
+        if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) {
+            seen.waitsForServer = serverWait;
+            return seen;
+        }
     }
 }
 
@@ -106,6 +112,11 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             const TapPoint seen = waitForText(command.text, true, at);
             if (!seen.item)
                 return "nothing shows \"" + command.text + "\"" + (at ? " there" : "") + " after 60 game seconds";
+            if (seen.waitsForServer)
+                return "\"" + command.text + "\" shows, but the shop still waits for the server after 60 game seconds";
+            if (seen.hidden)
+                return "\"" + command.text + "\" shows, but \"" + seen.cover +
+                       "\" lies on every point of it that a tap may take, for 60 game seconds";
             if (!seen.point)
                 return "\"" + command.text + "\" shows, but \"" + seen.cover +
                        "\" stands over it, taking every tap, for 60 game seconds";
