@@ -98,14 +98,29 @@ TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::op
     }
 }
 
+// The finger goes down for one frame. The shop may begin to wait for the server in that very frame (a request of
+// its own leaves), and would then drop the tap at its end: the finger is held until the answer is in, as a
+// player's would be. A tap that begins while the shop waits is left as it is: the shop drops it.
+void ScriptRunner::tap(float x, float y, std::optional<bool> waitedBefore) {
+    const auto waits = [&] {
+        m_session.drawSkippedFrame();
+        return waitsForServer(m_session.screen());
+    };
+    const bool before = waitedBefore ? *waitedBefore : waits();
+    m_session.touchDown(0, x, y);
+    if (!before) {
+        const double start = m_session.now();
+        while (waits() && m_session.now() - start < kTextWaitSeconds && m_session.runFor(kLookInterval)) {
+        }
+    }
+    m_session.touchUp(0, x, y);
+}
+
 std::optional<std::string> ScriptRunner::execute(const Command& command) {
     const auto& n = command.numbers;
     switch (command.verb) {
         case Verb::Wait: m_session.runFor(n[0]); return std::nullopt;
-        case Verb::TapAt:
-            m_session.touchDown(0, n[0], n[1]);
-            m_session.touchUp(0, n[0], n[1]);
-            return std::nullopt;
+        case Verb::TapAt: tap(n[0], n[1]); return std::nullopt;
         case Verb::TapText: {
             std::optional<std::pair<float, float>> at;
             if (n.size() == 2) at = std::pair{n[0], n[1]};
@@ -120,9 +135,7 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             if (!seen.point)
                 return "\"" + command.text + "\" shows, but \"" + seen.cover +
                        "\" stands over it, taking every tap, for 60 game seconds";
-            const auto [x, y] = *seen.point;
-            m_session.touchDown(0, x, y);
-            m_session.touchUp(0, x, y);
+            tap(seen.point->first, seen.point->second, false);
             return std::nullopt;
         }
         case Verb::Expect:
