@@ -87,6 +87,11 @@ TEST(ScreenListing, ATapLandsWhereNothingElseTakesItFirst) {
         {"another person in front", {clerk, inFront}, "person clerk 7", inFront},
         {"a button over it", {clerk, button}, "person clerk 7", button},
         {"the dirt", {dirt, clerk}, "person clerk 7", dirt},
+        // The cleaning takes a tap up to half the dirt's drawn size around it.
+        {"the dirt beside it",
+         {{"Sprite", "Image_UI_clean/dust_1.png", 134, 124, 22, 22}, clerk},
+         "person clerk 7",
+         ScreenItem{"", "the dirt's reach", 123, 113, 44, 44}},
         {"a balloon, which takes no tap",
          {clerk, {"Sprite", "Image_Ani/ani_touch.png", 100, 100, 60, 85}},
          "person clerk 7",

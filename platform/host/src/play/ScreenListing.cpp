@@ -31,6 +31,17 @@ bool contains(const ScreenItem& item, float x, float y) {
     return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
 }
 
+// Where an item takes a tap: its rectangle, and for the dirt more. The cleaning grows each of its pictures by 40
+// points of the picture's own size, and they are 40 points wide and high, drawn at whatever scale: half the
+// drawn size on each side.
+bool reaches(const ScreenItem& item, float x, float y) {
+    if (!item.text.starts_with(kDirtFolder)) return contains(item, x, y);
+    constexpr float kDirtReach = 0.5f;  // of the drawn size, on each side
+    const float dx = item.width * kDirtReach, dy = item.height * kDirtReach;
+    return contains(
+        ScreenItem{item.kind, item.text, item.x - dx, item.y - dy, item.width + 2 * dx, item.height + 2 * dy}, x, y);
+}
+
 // Whether `other`, under the finger, takes a tap meant for an item: a button drawn over it; a person or the dirt
 // drawn over it or, when the item lies on the shop floor, anywhere: the floor asks the dirt first, then every
 // person under the finger in an order of its own, and only then its pieces.
@@ -140,7 +151,7 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
     const auto takenBy = [&](float x, float y) -> const ScreenItem* {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const ScreenItem& other = items[i];
-            if (i == target || !contains(other, x, y)) continue;
+            if (i == target || !reaches(other, x, y)) continue;
             if (takesTapsBefore(other, i > target, onTheFloor)) return &other;
         }
         return nullptr;
@@ -165,7 +176,7 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
         }
         int over = 0;
         for (std::size_t i = 0; i < items.size(); ++i)
-            over += i != target && contains(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
+            over += i != target && reaches(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
         if (over == 0) return {item, std::pair{x, y}, {}, std::pair{x, y}};
         if (!covered.leastCovered || over < fewest) {
             covered.leastCovered = std::pair{x, y}, fewest = over;
