@@ -76,12 +76,13 @@ TEST(ScreenListing, ATapLandsWhereNothingElseTakesItFirst) {
     const ScreenItem button{"Button", "Image_UI/phone/btn_menu.png", 110, 120, 40, 40};
     const ScreenItem dirt{"Sprite", "Image_UI_clean/dirt_1.png", 115, 125, 30, 30};
     const ScreenItem far{"Node", "person customer 4 10", 300, 100, 50, 70};
-    // A machine with its desk on its tile, a mannequin on the tile behind reaching over its upper half, and a
-    // hanger in front: the floor may ask either piece first.
+    // A machine with its desk on its tile, and a mannequin on the tile behind reaching over its upper half or in
+    // front: the floor may ask the mannequin first. A wall behind lets the tap through.
     const ScreenItem shopMachine{"Sprite", "data/files/data/Furniture/Furniture100.png", 240, 167.2f, 48.4f, 61.6f};
     const ScreenItem desk{"Sprite", "Furniture/Furniture102.png", 240, 167.2f, 48.4f, 44};
     const ScreenItem mannequin{"Sprite", "Manequin/body/female/M_chest_0_a.png", 242.2f, 191.4f, 44, 88};
-    const ScreenItem hanger{"Sprite", "Furniture/Furniture5000A.png", 264.2f, 155.1f, 48.4f, 70.4f};
+    const ScreenItem inFrontOfIt{"Sprite", "Manequin/body/female/M_hip_0_a.png", 264.2f, 155.1f, 44, 88};
+    const ScreenItem wall{"Sprite", "Furniture/Furniture20100.png", 240, 160, 48.4f, 79.2f};
     const Case cases[] = {
         {"another person behind", {behind, clerk}, "person clerk 7", behind},
         {"another person in front", {clerk, inFront}, "person clerk 7", inFront},
@@ -98,11 +99,12 @@ TEST(ScreenListing, ATapLandsWhereNothingElseTakesItFirst) {
          std::nullopt},
         {"a person in front of a picture", {machine, sewer}, "Furniture100", sewer},
         {"a person behind a piece of the floor", {sewer, machine, far}, "Furniture100", sewer},
-        {"a mannequin behind, past the machine's own desk",
-         {mannequin, desk, shopMachine, far},
+        {"a mannequin behind, past the machine's own desk and a wall",
+         {wall, mannequin, desk, shopMachine, far},
          "Furniture100",
          mannequin},
-        {"a hanger in front", {desk, shopMachine, hanger, far}, "Furniture100", hanger},
+        {"a mannequin in front", {desk, shopMachine, inFrontOfIt, far}, "Furniture100", inFrontOfIt},
+        {"a wall behind", {wall, shopMachine, far}, "Furniture100", std::nullopt},
         {"a person under a panel",
          {sewer, {"Sprite", "Image_UI_sewing/box.png", 100, 100, 60, 60}},
          "box",
@@ -150,9 +152,9 @@ TEST(ScreenListing, APersonCoveredWhollyHasNoTapPointAndTheCoverIsNamed) {
     ASSERT_TRUE(machine.leastCovered);
     EXPECT_GT(machine.leastCovered->first, 130) << "under one person, not two";
 
-    // A piece of another tile over every point that is tried: no tap reaches the machine, whoever stands there.
+    // A mannequin of another tile over every point that is tried: no tap reaches the machine, whoever stands there.
     const std::vector<ScreenItem> hidden = {
-        {"Sprite", "Furniture/Furniture4000.png", 90, 90, 80, 80},
+        {"Sprite", "Manequin/body/female/M_chest_0_a.png", 90, 90, 80, 80},
         {"Sprite", "Furniture/Furniture100.png", 100, 100, 60, 60},
         {"Node", "person customer 3 4", 95, 95, 70, 70},
     };
@@ -160,7 +162,7 @@ TEST(ScreenListing, APersonCoveredWhollyHasNoTapPointAndTheCoverIsNamed) {
     ASSERT_TRUE(behind.item);
     EXPECT_TRUE(behind.hidden);
     EXPECT_FALSE(behind.point || behind.leastCovered);
-    EXPECT_EQ(behind.cover, "Furniture/Furniture4000.png");
+    EXPECT_EQ(behind.cover, "Manequin/body/female/M_chest_0_a.png");
 }
 
 TEST(ScreenListing, ATapAtAPointTakesTheItemSoNamedThatLiesThere) {

@@ -23,7 +23,8 @@ constexpr std::string_view kPersonName = "person ";
 // The dirt of cleaning, which the shop takes a tap on before it asks the people.
 constexpr std::string_view kDirtFolder = "Image_UI_clean/";
 // The pieces of the floor: furniture, and the mannequins' dressed bodies.
-constexpr std::string_view kFloorPieceFolders[] = {"Furniture/", "Manequin/"};
+constexpr std::string_view kFurnitureFolder = "Furniture/";
+constexpr std::string_view kMannequinFolder = "Manequin/";
 // The mark that turns while the shop waits for the server; the shop takes no tap meanwhile.
 constexpr std::string_view kServerWaitMark = "resource_load_mark";
 
@@ -51,13 +52,14 @@ bool takesTapsBefore(const ScreenItem& other, bool drawnOver, bool itemOnTheFloo
     return false;
 }
 
+// Whether a picture comes from the folder (of the package, or downloaded into the data folder).
+bool fromFolder(const ScreenItem& item, std::string_view folder) {
+    const std::size_t at = item.text.find(folder);
+    return item.kind == "Sprite" && at != std::string::npos && (at == 0 || item.text[at - 1] == '/');
+}
+
 bool isFloorPiece(const ScreenItem& item) {
-    if (item.kind != "Sprite") return false;
-    for (const std::string_view folder : kFloorPieceFolders) {
-        const std::size_t at = item.text.find(folder);
-        if (at != std::string::npos && (at == 0 || item.text[at - 1] == '/')) return true;
-    }
-    return false;
+    return fromFolder(item, kFurnitureFolder) || fromFolder(item, kMannequinFolder);
 }
 
 // Whether two pictures of the floor stand on one tile, as the parts of a piece do (a machine and its desk, a
@@ -156,13 +158,15 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
         }
         return nullptr;
     };
-    // Another piece of the floor takes a tap on its own picture whatever the people do, and which piece the floor
-    // asks first is its own affair: a point on a piece of another tile is never tried. Where the rest of the item
-    // is hidden so, there is no point at all.
+    // A mannequin of another tile takes a tap on its body whatever the people do, and the floor may ask it before
+    // the piece wanted, behind it or in front: a point on its body is never tried. (Walls, windows and the like let
+    // a tap through, and so does a piece the floor asks after the one wanted.) Where the rest of the item is hidden
+    // so, there is no point at all.
     const auto hiddenBy = [&](float x, float y) -> const ScreenItem* {
         if (!onTheFloor || !isFloorPiece(item)) return nullptr;
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (i != target && isFloorPiece(items[i]) && contains(items[i], x, y) && !onOneTile(item, items[i]))
+            if (i != target && fromFolder(items[i], kMannequinFolder) && contains(items[i], x, y) &&
+                !onOneTile(item, items[i]))
                 return &items[i];
         return nullptr;
     };

@@ -37,9 +37,9 @@ std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std
 // Where a tap on what `wanted` names lands, as a player taps where the item is clearly seen: a point of the top
 // item so named (of those that lie at `at`, when given) that nothing else under the finger takes first. That is
 // another person (the shop asks every person under the finger, in an order of its own), the dirt (taken before
-// the people) and, drawn over the item, a button or a person. A piece of the floor is never tapped where the
-// picture of a piece on another tile lies, before or over it: the floor may ask that piece first. The centre when
-// it is free, else the free point nearest to it.
+// the people) and, drawn over the item, a button or a person. A piece of the floor is never tapped on the body of
+// a mannequin of another tile, before or over it: the floor may ask the mannequin first. The centre when it is
+// free, else the free point nearest to it.
 struct TapPoint {
     std::optional<ScreenItem> item;  // nothing when none shows
     std::optional<std::pair<float, float>> point;
@@ -47,7 +47,7 @@ struct TapPoint {
     std::string cover;
     // The point under the fewest people and dirt (the free one when there is one); none on another piece.
     std::optional<std::pair<float, float>> leastCovered;
-    // Every point of the item lies on another piece of the floor: no tap reaches it.
+    // Every point of the item lies on a mannequin of another tile: no tap reaches it.
     bool hidden = false;
     // Set by a wait that ended while the shop still waited for the server.
     bool waitsForServer = false;
