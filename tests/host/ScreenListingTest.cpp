@@ -176,3 +176,14 @@ TEST(ScreenListing, ATapAtAPointTakesTheItemSoNamedThatLiesThere) {
     EXPECT_FLOAT_EQ(tapPointOf(items, "body").point->first, 220) << "without a point, the top one";
     EXPECT_FALSE(tapPointOf(items, "body", std::pair{170.f, 140.f}).item);
 }
+
+// The shop waits for the server while its mark turns in the middle of the screen; the same mark on an icon whose
+// picture is on its way does not stop a tap.
+TEST(ScreenListing, TheShopWaitsForTheServerWhileItsMarkTurnsInTheMiddle) {
+    const ScreenItem popup{"Sprite", "Image_UI_popup/phone/pop_s/popup_main.png", 105, 114, 270, 180};
+    const ScreenItem onIcon{"Sprite", "Image_UI/phone/resource_load_mark.png", 50, 172, 32, 32};
+    const ScreenItem inTheMiddle{"Sprite", "Image_UI/phone/resource_load_mark.png", 224, 144, 32, 32};
+    EXPECT_TRUE(waitsForServer({popup, inTheMiddle}));
+    EXPECT_FALSE(waitsForServer({popup, onIcon}));
+    EXPECT_FALSE(waitsForServer({popup}));
+}

@@ -25,8 +25,10 @@ constexpr std::string_view kDirtFolder = "Image_UI_clean/";
 // The pieces of the floor: furniture, and the mannequins' dressed bodies.
 constexpr std::string_view kFurnitureFolder = "Furniture/";
 constexpr std::string_view kMannequinFolder = "Manequin/";
-// The mark that turns while the shop waits for the server; the shop takes no tap meanwhile.
+// The mark that turns in the middle of the screen while the shop waits for the server; the shop takes no tap
+// meanwhile. (The same mark turns on an icon whose picture is still on its way, which stops no tap.)
 constexpr std::string_view kServerWaitMark = "resource_load_mark";
+constexpr float kScreenCentreX = 240, kScreenCentreY = 160;  // points
 
 bool contains(const ScreenItem& item, float x, float y) {
     return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
@@ -192,7 +194,11 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
 }
 
 bool waitsForServer(const std::vector<ScreenItem>& items) {
-    return findOnScreen(items, kServerWaitMark).has_value();
+    constexpr float kNearby = 1;  // points
+    return std::any_of(items.begin(), items.end(), [](const ScreenItem& item) {
+        return itemMatches(item, kServerWaitMark) && std::abs(item.centreX() - kScreenCentreX) < kNearby &&
+               std::abs(item.centreY() - kScreenCentreY) < kNearby;
+    });
 }
 
 }  // namespace host

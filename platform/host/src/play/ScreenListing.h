@@ -55,7 +55,8 @@ struct TapPoint {
 TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
                     std::optional<std::pair<float, float>> at = std::nullopt);
 
-// The shop is waiting for the server, its turning mark shown: it takes no tap until the answer is in.
+// The shop is waiting for the server, its turning mark shown in the middle of the screen: it takes no tap until the
+// answer is in.
 bool waitsForServer(const std::vector<ScreenItem>& items);
 
 }  // namespace host
