@@ -76,17 +76,35 @@ TEST(ScreenListing, ATapLandsWhereNothingElseTakesItFirst) {
     const ScreenItem button{"Button", "Image_UI/phone/btn_menu.png", 110, 120, 40, 40};
     const ScreenItem dirt{"Sprite", "Image_UI_clean/dirt_1.png", 115, 125, 30, 30};
     const ScreenItem far{"Node", "person customer 4 10", 300, 100, 50, 70};
+    // A machine with its desk on its tile, and a mannequin on the tile behind reaching over its upper half or in
+    // front: the floor may ask the mannequin first. A wall behind lets the tap through.
+    const ScreenItem shopMachine{"Sprite", "data/files/data/Furniture/Furniture100.png", 240, 167.2f, 48.4f, 61.6f};
+    const ScreenItem desk{"Sprite", "Furniture/Furniture102.png", 240, 167.2f, 48.4f, 44};
+    const ScreenItem mannequin{"Sprite", "Manequin/body/female/M_chest_0_a.png", 242.2f, 191.4f, 44, 88};
+    const ScreenItem inFrontOfIt{"Sprite", "Manequin/body/female/M_hip_0_a.png", 264.2f, 155.1f, 44, 88};
+    const ScreenItem wall{"Sprite", "Furniture/Furniture20100.png", 240, 160, 48.4f, 79.2f};
     const Case cases[] = {
         {"another person behind", {behind, clerk}, "person clerk 7", behind},
         {"another person in front", {clerk, inFront}, "person clerk 7", inFront},
         {"a button over it", {clerk, button}, "person clerk 7", button},
         {"the dirt", {dirt, clerk}, "person clerk 7", dirt},
+        // The cleaning takes a tap up to half the dirt's drawn size around it.
+        {"the dirt beside it",
+         {{"Sprite", "Image_UI_clean/dust_1.png", 134, 124, 22, 22}, clerk},
+         "person clerk 7",
+         ScreenItem{"", "the dirt's reach", 123, 113, 44, 44}},
         {"a balloon, which takes no tap",
          {clerk, {"Sprite", "Image_Ani/ani_touch.png", 100, 100, 60, 85}},
          "person clerk 7",
          std::nullopt},
         {"a person in front of a picture", {machine, sewer}, "Furniture100", sewer},
         {"a person behind a piece of the floor", {sewer, machine, far}, "Furniture100", sewer},
+        {"a mannequin behind, past the machine's own desk and a wall",
+         {wall, mannequin, desk, shopMachine, far},
+         "Furniture100",
+         mannequin},
+        {"a mannequin in front", {desk, shopMachine, inFrontOfIt, far}, "Furniture100", inFrontOfIt},
+        {"a wall behind", {wall, shopMachine, far}, "Furniture100", std::nullopt},
         {"a person under a panel",
          {sewer, {"Sprite", "Image_UI_sewing/box.png", 100, 100, 60, 60}},
          "box",
@@ -133,6 +151,18 @@ TEST(ScreenListing, APersonCoveredWhollyHasNoTapPointAndTheCoverIsNamed) {
     ASSERT_FALSE(machine.point);
     ASSERT_TRUE(machine.leastCovered);
     EXPECT_GT(machine.leastCovered->first, 130) << "under one person, not two";
+
+    // A mannequin of another tile over every point that is tried: no tap reaches the machine, whoever stands there.
+    const std::vector<ScreenItem> hidden = {
+        {"Sprite", "Manequin/body/female/M_chest_0_a.png", 90, 90, 80, 80},
+        {"Sprite", "Furniture/Furniture100.png", 100, 100, 60, 60},
+        {"Node", "person customer 3 4", 95, 95, 70, 70},
+    };
+    const TapPoint behind = tapPointOf(hidden, "Furniture100");
+    ASSERT_TRUE(behind.item);
+    EXPECT_TRUE(behind.hidden);
+    EXPECT_FALSE(behind.point || behind.leastCovered);
+    EXPECT_EQ(behind.cover, "Manequin/body/female/M_chest_0_a.png");
 }
 
 TEST(ScreenListing, ATapAtAPointTakesTheItemSoNamedThatLiesThere) {
@@ -145,4 +175,15 @@ TEST(ScreenListing, ATapAtAPointTakesTheItemSoNamedThatLiesThere) {
     EXPECT_FLOAT_EQ(left.point->first, 120);
     EXPECT_FLOAT_EQ(tapPointOf(items, "body").point->first, 220) << "without a point, the top one";
     EXPECT_FALSE(tapPointOf(items, "body", std::pair{170.f, 140.f}).item);
+}
+
+// The shop waits for the server while its mark turns in the middle of the screen; the same mark on an icon whose
+// picture is on its way does not stop a tap.
+TEST(ScreenListing, TheShopWaitsForTheServerWhileItsMarkTurnsInTheMiddle) {
+    const ScreenItem popup{"Sprite", "Image_UI_popup/phone/pop_s/popup_main.png", 105, 114, 270, 180};
+    const ScreenItem onIcon{"Sprite", "Image_UI/phone/resource_load_mark.png", 50, 172, 32, 32};
+    const ScreenItem inTheMiddle{"Sprite", "Image_UI/phone/resource_load_mark.png", 224, 144, 32, 32};
+    EXPECT_TRUE(waitsForServer({popup, inTheMiddle}));
+    EXPECT_FALSE(waitsForServer({popup, onIcon}));
+    EXPECT_FALSE(waitsForServer({popup}));
 }

@@ -122,18 +122,6 @@ protected:
         const auto machine = shopjourney::staffedMachine(player->list());
         ASSERT_TRUE(machine) << "no sewing clerk on the floor";
         player->tap(*machine);
-        // A piece in front of the machine (a mannequin) can take the tap meant for it: as a player would, close
-        // what opened and tap the machine again lower down, on its footprint.
-        constexpr float kFootprint[][2] = {{0.5f, 0.3f}, {0.3f, 0.35f}, {0.7f, 0.35f}};
-        for (const auto& [fx, fy] : kFootprint) {
-            player->wait(1.5);
-            if (player->sees("sewing_title")) break;
-            if (player->sees("btn_x")) {
-                player->tap("btn_x");
-                player->wait(1);
-            }
-            player->tap(machine->x + fx * machine->width, machine->y + fy * machine->height);
-        }
         player->expect("sewing_title");
         player->wait(1);  // the panel takes no taps while it slides in
     }

@@ -357,10 +357,7 @@ TEST_F(Characters, ACustomerWhoFindsTheOnlyFittingRoomTakenEightTimesGivesUpAndT
     player->finish();
 }
 
-// Off until it is steady on a loaded machine: there, a clerk caught at an unpaid gag (230, 250) sometimes neither
-// answers within the three game seconds looked at nor asks why, while a paid tap is reported; which tap the game
-// took is not yet known.
-TEST_F(Characters, DISABLED_ASlackingClerkTappedApologisesForTenGoldAndOneCaughtAtAnotherGagAsksWhyForNothing) {
+TEST_F(Characters, ASlackingClerkTappedApologisesForTenGoldAndOneCaughtAtAnotherGagAsksWhyForNothing) {
     enterTidyShop();
     const auto goldBefore = account("gold");
     bool sorry = false, why = false;

@@ -532,9 +532,12 @@ TEST_F(Friends, AFriendDeletedWhileVisitingLeavesTheFriendList) {
     waitLoaded(*player);
     player->tap(7 + 19, 275 + 19);  // the friend's picture on the bar
     player->expect("Hapus teman");
+    // The server is slow to answer, as on a busy machine: the shop takes no tap until it has, and the friend
+    // button below is tapped only then, as a player waits for the turning mark to go.
+    server.faults().breakReply(server::Service::Game, "delfriend",
+                               server::ReplyFault::delayed(std::chrono::milliseconds(3'000)), 1);
     player->tap("Hapus teman");
     ASSERT_TRUE(server.waitForRequest("delfriend"));
-    player->wait(1);
     EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships JOIN accounts a ON a.user_id = friendships.user_id "
                                   "JOIN accounts b ON b.user_id = friend_id WHERE a.social_id = '" +
                                   self + "' AND b.social_id = '310001'"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace host {
 
@@ -21,9 +22,27 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 constexpr std::string_view kPersonName = "person ";
 // The dirt of cleaning, which the shop takes a tap on before it asks the people.
 constexpr std::string_view kDirtFolder = "Image_UI_clean/";
+// The pieces of the floor: furniture, and the mannequins' dressed bodies.
+constexpr std::string_view kFurnitureFolder = "Furniture/";
+constexpr std::string_view kMannequinFolder = "Manequin/";
+// The mark that turns in the middle of the screen while the shop waits for the server; the shop takes no tap
+// meanwhile. (The same mark turns on an icon whose picture is still on its way, which stops no tap.)
+constexpr std::string_view kServerWaitMark = "resource_load_mark";
+constexpr float kScreenCentreX = 240, kScreenCentreY = 160;  // points
 
 bool contains(const ScreenItem& item, float x, float y) {
     return x >= item.x && x <= item.x + item.width && y >= item.y && y <= item.y + item.height;
+}
+
+// Where an item takes a tap: its rectangle, and for the dirt more. The cleaning grows each of its pictures by 40
+// points of the picture's own size, and they are 40 points wide and high, drawn at whatever scale: half the
+// drawn size on each side.
+bool reaches(const ScreenItem& item, float x, float y) {
+    if (!item.text.starts_with(kDirtFolder)) return contains(item, x, y);
+    constexpr float kDirtReach = 0.5f;  // of the drawn size, on each side
+    const float dx = item.width * kDirtReach, dy = item.height * kDirtReach;
+    return contains(
+        ScreenItem{item.kind, item.text, item.x - dx, item.y - dy, item.width + 2 * dx, item.height + 2 * dy}, x, y);
 }
 
 // Whether `other`, under the finger, takes a tap meant for an item: a button drawn over it; a person or the dirt
@@ -33,6 +52,23 @@ bool takesTapsBefore(const ScreenItem& other, bool drawnOver, bool itemOnTheFloo
     if (other.kind == "Button") return drawnOver;
     if (isPerson(other) || other.text.starts_with(kDirtFolder)) return drawnOver || itemOnTheFloor;
     return false;
+}
+
+// Whether a picture comes from the folder (of the package, or downloaded into the data folder).
+bool fromFolder(const ScreenItem& item, std::string_view folder) {
+    const std::size_t at = item.text.find(folder);
+    return item.kind == "Sprite" && at != std::string::npos && (at == 0 || item.text[at - 1] == '/');
+}
+
+bool isFloorPiece(const ScreenItem& item) {
+    return fromFolder(item, kFurnitureFolder) || fromFolder(item, kMannequinFolder);
+}
+
+// Whether two pictures of the floor stand on one tile, as the parts of a piece do (a machine and its desk, a
+// mannequin's stand and its body): their bottoms meet and they are drawn from about the same place.
+bool onOneTile(const ScreenItem& a, const ScreenItem& b) {
+    constexpr float kSameBottom = 1, kSameColumn = 12;  // points
+    return std::abs(a.y - b.y) < kSameBottom && std::abs(a.x - b.x) < kSameColumn;
 }
 
 // Where a tap on an item is tried, as fractions of its width and height: the centre first, then outwards. A
@@ -119,23 +155,50 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
     const auto takenBy = [&](float x, float y) -> const ScreenItem* {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const ScreenItem& other = items[i];
-            if (i == target || !contains(other, x, y)) continue;
+            if (i == target || !reaches(other, x, y)) continue;
             if (takesTapsBefore(other, i > target, onTheFloor)) return &other;
         }
+        return nullptr;
+    };
+    // A mannequin of another tile takes a tap on its body whatever the people do, and the floor may ask it before
+    // the piece wanted, behind it or in front: a point on its body is never tried. (Walls, windows and the like let
+    // a tap through, and so does a piece the floor asks after the one wanted.) Where the rest of the item is hidden
+    // so, there is no point at all.
+    const auto hiddenBy = [&](float x, float y) -> const ScreenItem* {
+        if (!onTheFloor || !isFloorPiece(item)) return nullptr;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (i != target && fromFolder(items[i], kMannequinFolder) && contains(items[i], x, y) &&
+                !onOneTile(item, items[i]))
+                return &items[i];
         return nullptr;
     };
     TapPoint covered{item, std::nullopt, {}, std::nullopt};
     int fewest = 0;
     for (const auto& [fx, fy] : tryPoints(isPerson(item) || !onTheFloor)) {
         const float x = item.x + fx * item.width, y = item.y + fy * item.height;
+        if (const ScreenItem* piece = hiddenBy(x, y)) {
+            if (covered.cover.empty()) covered.cover = piece->text;
+            continue;
+        }
         int over = 0;
         for (std::size_t i = 0; i < items.size(); ++i)
-            over += i != target && contains(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
+            over += i != target && reaches(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
         if (over == 0) return {item, std::pair{x, y}, {}, std::pair{x, y}};
-        if (!covered.leastCovered || over < fewest) covered.leastCovered = std::pair{x, y}, fewest = over;
+        if (!covered.leastCovered || over < fewest) {
+            covered.leastCovered = std::pair{x, y}, fewest = over;
+            covered.cover = takenBy(x, y)->text;
+        }
     }
-    covered.cover = takenBy(item.centreX(), item.centreY())->text;  // the centre is tried first, so it is taken
+    covered.hidden = !covered.leastCovered;
     return covered;
+}
+
+bool waitsForServer(const std::vector<ScreenItem>& items) {
+    constexpr float kNearby = 1;  // points
+    return std::any_of(items.begin(), items.end(), [](const ScreenItem& item) {
+        return itemMatches(item, kServerWaitMark) && std::abs(item.centreX() - kScreenCentreX) < kNearby &&
+               std::abs(item.centreY() - kScreenCentreY) < kNearby;
+    });
 }
 
 }  // namespace host

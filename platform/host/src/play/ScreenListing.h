@@ -37,16 +37,26 @@ std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std
 // Where a tap on what `wanted` names lands, as a player taps where the item is clearly seen: a point of the top
 // item so named (of those that lie at `at`, when given) that nothing else under the finger takes first. That is
 // another person (the shop asks every person under the finger, in an order of its own), the dirt (taken before
-// the people) and, drawn over the item, a button or a person. The centre when it is free, else the free point
-// nearest to it.
+// the people) and, drawn over the item, a button or a person. A piece of the floor is never tapped on the body of
+// a mannequin of another tile, before or over it: the floor may ask the mannequin first. The centre when it is
+// free, else the free point nearest to it.
 struct TapPoint {
     std::optional<ScreenItem> item;  // nothing when none shows
     std::optional<std::pair<float, float>> point;
-    std::string cover;  // when the item shows without a free point: what takes a tap at its centre
-    // The point under the fewest of those (the free one when there is one).
+    // When the item shows without a free point: what takes a tap at the least covered point, or what hides it.
+    std::string cover;
+    // The point under the fewest people and dirt (the free one when there is one); none on another piece.
     std::optional<std::pair<float, float>> leastCovered;
+    // Every point of the item lies on a mannequin of another tile: no tap reaches it.
+    bool hidden = false;
+    // Set by a wait that ended while the shop still waited for the server.
+    bool waitsForServer = false;
 };
 TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
                     std::optional<std::pair<float, float>> at = std::nullopt);
+
+// The shop is waiting for the server, its turning mark shown in the middle of the screen: it takes no tap until the
+// answer is in.
+bool waitsForServer(const std::vector<ScreenItem>& items);
 
 }  // namespace host

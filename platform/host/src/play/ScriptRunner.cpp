@@ -71,6 +71,7 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
 
 // The screen is looked at once a kLookInterval of game time, each look at a frame drawn first: the game steps
 // every frame meanwhile, and what is read is what a player sees.
+// A tap waits while the shop shows that it waits for the server, as a player does: the shop drops a tap then.
 // A person is waited for until nothing stands over it. On a picture of the floor (a machine, a mannequin) people
 // may stand for minutes, and most of them let a tap through: after kCoveredPictureWait it is tapped where the
 // fewest stand, as a player would.
@@ -79,39 +80,62 @@ TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::op
     std::optional<double> coveredSince;
     while (true) {
         m_session.drawSkippedFrame();
-        TapPoint seen = tapPointOf(m_session.screen(), text, at);
-        if (seen.item && (seen.point || !forTap)) return seen;
-        if (seen.item && !isPerson(*seen.item)) {
+        const auto screen = m_session.screen();
+        TapPoint seen = tapPointOf(screen, text, at);
+        const bool serverWait = forTap && waitsForServer(screen);
+        if (seen.item && !serverWait && (seen.point || !forTap)) return seen;
+        if (seen.item && !serverWait && !isPerson(*seen.item) && !seen.hidden) {
             if (!coveredSince) coveredSince = m_session.now();
             if (m_session.now() - *coveredSince >= kCoveredPictureWait) {
                 seen.point = seen.leastCovered;
                 return seen;
             }
         }
-        if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) return seen;
+        if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) {
+            seen.waitsForServer = serverWait;
+            return seen;
+        }
     }
+}
+
+// The finger goes down for one frame. The shop may begin to wait for the server in that very frame (a request of
+// its own leaves), and would then drop the tap at its end: the finger is held until the answer is in, as a
+// player's would be. A tap that begins while the shop waits is left as it is: the shop drops it.
+void ScriptRunner::tap(float x, float y, std::optional<bool> waitedBefore) {
+    const auto waits = [&] {
+        m_session.drawSkippedFrame();
+        return waitsForServer(m_session.screen());
+    };
+    const bool before = waitedBefore ? *waitedBefore : waits();
+    m_session.touchDown(0, x, y);
+    if (!before) {
+        const double start = m_session.now();
+        while (waits() && m_session.now() - start < kTextWaitSeconds && m_session.runFor(kLookInterval)) {
+        }
+    }
+    m_session.touchUp(0, x, y);
 }
 
 std::optional<std::string> ScriptRunner::execute(const Command& command) {
     const auto& n = command.numbers;
     switch (command.verb) {
         case Verb::Wait: m_session.runFor(n[0]); return std::nullopt;
-        case Verb::TapAt:
-            m_session.touchDown(0, n[0], n[1]);
-            m_session.touchUp(0, n[0], n[1]);
-            return std::nullopt;
+        case Verb::TapAt: tap(n[0], n[1]); return std::nullopt;
         case Verb::TapText: {
             std::optional<std::pair<float, float>> at;
             if (n.size() == 2) at = std::pair{n[0], n[1]};
             const TapPoint seen = waitForText(command.text, true, at);
             if (!seen.item)
                 return "nothing shows \"" + command.text + "\"" + (at ? " there" : "") + " after 60 game seconds";
+            if (seen.waitsForServer)
+                return "\"" + command.text + "\" shows, but the shop still waits for the server after 60 game seconds";
+            if (seen.hidden)
+                return "\"" + command.text + "\" shows, but \"" + seen.cover +
+                       "\" lies on every point of it that a tap may take, for 60 game seconds";
             if (!seen.point)
                 return "\"" + command.text + "\" shows, but \"" + seen.cover +
                        "\" stands over it, taking every tap, for 60 game seconds";
-            const auto [x, y] = *seen.point;
-            m_session.touchDown(0, x, y);
-            m_session.touchUp(0, x, y);
+            tap(seen.point->first, seen.point->second, false);
             return std::nullopt;
         }
         case Verb::Expect:

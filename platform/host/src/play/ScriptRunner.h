@@ -37,6 +37,10 @@ private:
     TapPoint waitForText(const std::string& text, bool forTap,
                          std::optional<std::pair<float, float>> at = std::nullopt);
 
+    // A tap at (x, y); `waitedBefore` says whether the shop was seen waiting for the server just before (looked
+    // at when not given).
+    void tap(float x, float y, std::optional<bool> waitedBefore = std::nullopt);
+
     Session& m_session;
     std::ostream& m_out;
     std::ostream& m_errors;
