@@ -206,6 +206,11 @@ public:
     static void setPopupAnimation(engine::Node* node, engine::Point offset);
 };
 
+// The number under the key of a game record, as valueForKeyInt reads it: 0 when the record or the key is absent.
+inline int intOf(const engine::Dictionary* record, const char* key) {
+    return PivUtility::valueForKeyInt(key, record);
+}
+
 // Conversions between the 480 x 320 design space, retina pixels and the window.
 namespace util {
 bool isRetinaDisplay();

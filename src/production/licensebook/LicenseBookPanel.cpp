@@ -54,10 +54,6 @@ void play(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
 }
 
-bool hits(engine::Node* node, engine::Point point) {
-    return node && node->isVisible() && PivUtility::PtInRectToSpace(node, point);
-}
-
 }  // namespace
 
 GameSceneLicenses::GameSceneLicenses() = default;
@@ -376,11 +372,11 @@ void GameSceneLicenses::toggleSelector() {
 bool GameSceneLicenses::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::Licenses)) return false;
     const engine::Point point = touch->getLocation();
-    if (!m_tutorial && m_Popup_State == kPopupNone && hits(m_close.get(), point)) {
+    if (!m_tutorial && m_Popup_State == kPopupNone && ui::hits(m_close.get(), point)) {
         m_close->setScale(1.1f);
         return true;
     }
-    if (m_Popup_State == kPopupNone && hits(m_help.get(), point)) {
+    if (m_Popup_State == kPopupNone && ui::hits(m_help.get(), point)) {
         m_help->setScale(1.1f);
         return true;
     }
@@ -388,7 +384,7 @@ bool GameSceneLicenses::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
         CPannelLicenseDP* cell = cellAt(i);
         if (!cell || !cell->isLoaded()) continue;
         cUIButtonAction* button = cell->getM_isBtnLearn();
-        if (hits(button, point)) {
+        if (ui::hits(button, point)) {
             if (m_tutorial) {
                 button->setScale(1.1f);
                 play(kNotice);
@@ -400,7 +396,7 @@ bool GameSceneLicenses::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
         }
         if (cell->buttonKind() == kBtnLevelUp) {
             for (int k = 0; k < CPannelLicenseDP::kMaterialSlots; ++k) {
-                if (hits(cell->materialIcon(k), point)) {
+                if (ui::hits(cell->materialIcon(k), point)) {
                     cell->selectMaterial(k);
                     cell->setMtrlBubbleVisibel(true);
                     return true;
@@ -417,14 +413,14 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     const engine::Point point = touch->getLocation();
     for (auto* button : {m_close.get(), m_help.get()})
         if (button) button->setScale(1.0f);
-    if (!m_tutorial && m_Popup_State == kPopupNone && hits(m_close.get(), point)) {
+    if (!m_tutorial && m_Popup_State == kPopupNone && ui::hits(m_close.get(), point)) {
         BackToGamePlay();
         if (m_scene && m_scene->getGameUI()) m_scene->getGameUI()->NoticeBubble();
         bClicked_Tab = false;
         play(PivSoundManager::kClick);
         return;
     }
-    if (m_Popup_State == kPopupNone && hits(m_help.get(), point)) {
+    if (m_Popup_State == kPopupNone && ui::hits(m_help.get(), point)) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         if (m_scene) m_scene->addChild(help.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
@@ -435,7 +431,7 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
         if (!cell || !cell->isLoaded()) continue;
         cUIButtonAction* button = cell->getM_isBtnLearn();
         if (button) button->setScale(1.0f);
-        if (hits(button, point)) {
+        if (ui::hits(button, point)) {
             if (m_tutorial) {
                 cell->removeSpritesTuto();
                 setAddLicense(0, m_AddLicenseFree);

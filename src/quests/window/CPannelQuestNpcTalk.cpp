@@ -9,6 +9,7 @@
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 #include "ui/script/uiutil.h"
 
 namespace {
@@ -26,14 +27,10 @@ constexpr const char* kMarks = ".?!,~#$*()+=-|_\\/<{}>[]@`";
 
 enum CharClass { ThreeBytes = 0, OneByte = 1, LineBreak = 2, Space = 3, End = 4 };
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 }  // namespace
 
 CPannelQuestNpcTalk::CPannelQuestNpcTalk(int slot) : TakesTouches(true, nullptr, nullptr), m_nSlot(slot) {
-    click();
+    ui::click();
     m_ment = QuestManager::sharedQuestManager()->get_quest_ment(slot);
     engine::log("Get Ment Quest_Type - %d", slot);
     Create_BG_Shadow();
@@ -255,6 +252,6 @@ void CPannelQuestNpcTalk::BackToGamePlay() {
     GameScene* shop = PivUtility::getGameScene();
     if (getParent()) removeFromParentAndCleanup(true);
     if (GameSceneUI* hud = shop ? shop->getGameUI() : nullptr) hud->addMainMenuTouchDelegate();
-    click();
+    ui::click();
     if (m_nSlot >= 1) QuestManager::sharedQuestManager()->OpenStoryQuestMenu(m_nSlot);
 }

@@ -42,10 +42,6 @@ std::string text(engine::Dictionary* row, const char* key) {
     return value ? value : "";
 }
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
-}
-
 bool inTutorial() {
     GameScene* scene = PivUtility::getGameScene();
     return scene && scene->getM_isTutorialMode();
@@ -226,14 +222,14 @@ void CPannelMagicBox::loopCheckTouched(float) {
 
 void CPannelMagicBox::onBtnX() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     if (m_scene && m_scene->getM_charManager()) m_scene->getM_charManager()->gobackDesigner();
     BackToGamePlay();
 }
 
 void CPannelMagicBox::onBtnBack() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     m_category = 0;
     removeSpriteUI();
     GenerateSpriteUI();
@@ -284,7 +280,7 @@ bool CPannelMagicBox::touchEndedBoxWithLocation(engine::Point point) {
     if (m_category == 0) {
         for (int i = 0; i < kCategories; ++i) {
             if (!m_tiles[i] || !PivUtility::PtInRectToSpace(m_tiles[i].get(), point)) continue;
-            click();
+            ui::click();
             m_category = i + 1;
             removeSpriteMainUI();
             removeSpriteUI();

@@ -48,10 +48,6 @@ int tutorialStepOfLevel(int level) {
     }
 }
 
-int intOf(engine::Dictionary* record, const char* key) {
-    return record ? PivUtility::valueForKeyInt(key, record) : 0;
-}
-
 // The resting scale of an icon between its turns.
 float restingScale(bool furniture) {
     if (!PivUtility::isRetinaDisplay()) return 0.6f;

@@ -37,10 +37,6 @@ bool alertKeepsQuestion(const GameScene* scene) {
 }
 
 // A hit on a sprite that is there and shown.
-bool hits(engine::Node* sprite, engine::Point point) {
-    return sprite && sprite->isVisible() && PivUtility::PtInRectToSpace(sprite, point);
-}
-
 engine::RefPtr<cPivSprite> addButtonPicture(engine::Node& parent, const char* caption, engine::Point at) {
     auto button = ui::addPicture(parent, kButton, at, ui::Anchor::Centre, ZOrder::Top);
     if (button) {
@@ -94,7 +90,7 @@ bool CPannelEventNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     GameScene* scene = PivUtility::getGameScene();
     if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == kAlertPassTouches) return false;
     if (PopupManager::sharedManager()->getOneButtonType(OneButton::BackgroundSale)) return false;
-    if (hits(m_closeButton.get(), touch->getLocation())) m_closeButton->setScale(kPressedScale);
+    if (ui::hits(m_closeButton.get(), touch->getLocation())) m_closeButton->setScale(kPressedScale);
     return true;
 }
 
@@ -102,11 +98,11 @@ void CPannelEventNotice::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     engine::RefPtr<CPannelEventNotice> self(this);
     const engine::Point point = touch->getLocation();
     if (m_closeButton) m_closeButton->setScale(1.0f);
-    if (hits(m_closeButton.get(), point)) {
+    if (ui::hits(m_closeButton.get(), point)) {
         saveTick();
         BackToGamePlay();
         if (!PivGameData::sharedData()->checkDailyBonus()) startPendingTutorial();
-    } else if (hits(m_detailButton.get(), point)) {
+    } else if (ui::hits(m_detailButton.get(), point)) {
         saveTick();
         startPendingTutorial();
         PivGameData* state = PivGameData::sharedData();
@@ -115,7 +111,7 @@ void CPannelEventNotice::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
             EventManager::sharedEventManager().openEventUrl(address->c_str(), kind == kEventWithInnerPage);
         BackToGamePlay();
     } else {
-        if (hits(m_checkBox.get(), point) && m_checkMark) m_checkMark->setVisible(!m_checkMark->isVisible());
+        if (ui::hits(m_checkBox.get(), point) && m_checkMark) m_checkMark->setVisible(!m_checkMark->isVisible());
         return;
     }
     if (alertKeepsQuestion(PivUtility::getGameScene()))

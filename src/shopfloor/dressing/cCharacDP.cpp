@@ -21,10 +21,6 @@ constexpr engine::Color3B kPriceColour{108, 67, 67};
 constexpr engine::Color3B kLockColour{255, 70, 70};
 constexpr int kPopupTag = 201;
 
-int intOf(const engine::Dictionary* row, const char* key) {
-    return PivUtility::valueForKeyInt(key, row);
-}
-
 }  // namespace
 
 cCharacDP::cCharacDP() {

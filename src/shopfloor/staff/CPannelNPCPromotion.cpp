@@ -20,12 +20,6 @@ constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", 
 constexpr engine::Color3B kValueColour{84, 26, 0};
 constexpr int kQuestionTag = 201;
 
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
 bool polled(cUIButtonAction* button) {
     return button && button->isSelected();
 }
@@ -74,7 +68,7 @@ bool CPannelNPCPromotion::blockedByTutorial() const {
 }
 
 void CPannelNPCPromotion::GenerateSpriteUI() {
-    drop(m_layer);
+    ui::drop(m_layer);
     m_layer = engine::Node::create();
     addChild(m_layer.get());
     engine::Node& layer = *m_layer;
@@ -154,20 +148,20 @@ void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {
 }
 
 void CPannelNPCPromotion::RemoveFromPopup() {
-    drop(m_popup);
+    ui::drop(m_popup);
     m_btnOk = m_btnCancel = nullptr;
 }
 
 void CPannelNPCPromotion::RemoveSpriteUI() {
     RemoveFromPopup();
-    drop(m_layer);
+    ui::drop(m_layer);
     m_btnTabFriend = m_btnX = m_btnBanner = nullptr;
     for (auto& portrait : m_portraits) portrait = nullptr;
     m_goldLabel = m_cashLabel = nullptr;
 }
 
 void CPannelNPCPromotion::LabelTTFWithGold() {
-    drop(m_goldLabel);
+    ui::drop(m_goldLabel);
     if (!m_layer) return;
     m_goldLabel =
         engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
@@ -178,7 +172,7 @@ void CPannelNPCPromotion::LabelTTFWithGold() {
 }
 
 void CPannelNPCPromotion::LabelTTFWithCash() {
-    drop(m_cashLabel);
+    ui::drop(m_cashLabel);
     if (!m_layer) return;
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
                                            {80, 20}, engine::TextHAlignment::Right);

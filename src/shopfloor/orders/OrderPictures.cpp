@@ -1,35 +1,13 @@
-#include "shopfloor/orders/OrderPanelKit.h"
+#include "shopfloor/orders/OrderPictures.h"
 
 #include "app/PivIcon.h"
-#include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "production/ClicenseData.h"
 #include "social/UserPhotoManager.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
-#include "ui/buttons/cUIButton.h"
 
-namespace orderkit {
-
-bool hits(engine::Node* node, engine::Point point) {
-    return PivUtility::PtInRectToSpace(node, point);
-}
-
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
-engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& text, engine::Point at, int size,
-                                       engine::Color3B colour, engine::Point anchor, engine::Size box, int z) {
-    auto made = box.width > 0
-                    ? engine::LabelTTF::create(text, ui::kFont, float(size), box, engine::TextHAlignment::Center)
-                    : engine::LabelTTF::create(text, ui::kFont, float(size));
-    made->setColor(colour);
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    parent.addChild(made.get(), z);
-    return made;
-}
+namespace orders {
 
 std::string licenceIconFile(int licence) {
     engine::Array* rows = ClicenseData::getLicensePtr();
@@ -56,26 +34,6 @@ engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, con
     return photo;
 }
 
-engine::RefPtr<engine::Sprite> picture(engine::Node& parent, const std::string& image, engine::Point at,
-                                       engine::Point anchor, int z) {
-    auto made = PivUtility::initPivSprite(image);
-    if (!made) return nullptr;
-    made->setAnchorPoint(anchor);
-    made->setPosition(at);
-    parent.addChild(made.get(), z);
-    return made;
-}
-
-engine::RefPtr<engine::Sprite> captionedButton(engine::Node& parent, const std::string& image, engine::Point at,
-                                               const std::string& caption, int size, engine::Color3B colour,
-                                               engine::Size box) {
-    auto made = picture(parent, image, at);
-    if (!made) return nullptr;
-    const auto content = made->getContentSize();
-    label(*made, caption, {content.width / 2, content.height / 2}, size, colour, {0.5f, 0.5f}, box);
-    return made;
-}
-
 engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engine::Point at, engine::Object* owner,
                                          std::function<void()> onArrived, float scale) {
     auto holder = engine::make<cPivIcon>();
@@ -93,4 +51,4 @@ engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engi
     return holder;
 }
 
-}  // namespace orderkit
+}  // namespace orders
