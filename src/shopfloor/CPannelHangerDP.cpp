@@ -4,7 +4,7 @@
 #include "app/PivUtility.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/orders/CPannelSales.h"
-#include "shopfloor/orders/OrderPictures.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopscene/GameScene.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
@@ -59,17 +59,11 @@ void CPannelHangerDP::GenerateSpriteIcon() {
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
     const std::string file = orders::licenceIconFile(PivUtility::valueForKeyInt("LicenseNum", m_record.get()));
-    if (!file.empty() && PivUtility::isExistResourceFile(
-                             orders::kIconFolder, file, false, this, [this] { finishDownloadIconResource(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(orders::kIconFolder, file));
-        if (sprite) {
-            sprite->setScale(kIconScale);
-            sprite->setPosition(0, 10);
-        }
-        m_icon->initIcon(sprite.get());
-    } else {
+    if (file.empty())
         m_icon->initLoadingAni({0, 0});
-    }
+    else
+        ui::showDownloaded(*m_icon, orders::kIconFolder, file, kIconScale, this,
+                           [this] { finishDownloadIconResource(); }, {0, 10});
     addChild(m_icon.get(), ZOrder::Top);
 }
 

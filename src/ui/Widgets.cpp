@@ -125,6 +125,21 @@ void DigitRow::setNumber(int number) {
     }
 }
 
+bool showDownloaded(cPivIcon& holder, const std::string& folder, const std::string& file, float scale,
+                    engine::Object* owner, std::function<void()> onArrived, engine::Point offset) {
+    if (!PivUtility::isExistResourceFile(folder, file, false, owner, std::move(onArrived), false)) {
+        holder.initLoadingAni({0, 0});
+        return false;
+    }
+    auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(folder, file));
+    if (sprite) {
+        sprite->setScale(scale);
+        sprite->setPosition(offset);
+    }
+    holder.initIcon(sprite.get());
+    return true;
+}
+
 DownloadIcon::DownloadIcon(std::string folder, std::string file, float scale)
     : m_folder(std::move(folder)), m_file(std::move(file)), m_scale(scale) {
     build();
@@ -134,14 +149,7 @@ void DownloadIcon::build() {
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
     addChild(m_icon.get());
-    if (PivUtility::isExistResourceFile(
-            m_folder, m_file, false, this, [this] { build(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(m_folder, m_file));
-        if (sprite) sprite->setScale(m_scale);
-        m_icon->initIcon(sprite.get());
-    } else {
-        m_icon->initLoadingAni({0, 0});
-    }
+    showDownloaded(*m_icon, m_folder, m_file, m_scale, this, [this] { build(); });
 }
 
 bool DownloadIcon::isShown() const {

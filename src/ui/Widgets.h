@@ -34,10 +34,10 @@ void click();
 // The hit test of a touch on a picture: its box, 5 points wider each way; a null or hidden node is never hit.
 bool hits(engine::Node* node, engine::Point point);
 
-// A picture pressed under the finger grows to 1.1; the end of the touch brings it back. Null is left alone.
-inline constexpr float kPressedScale = 1.1f;
+// A picture pressed under the finger grows as a button does; the end of the touch brings it back. Null is left
+// alone.
 inline void press(engine::Node* picture) {
-    if (picture) picture->setScale(kPressedScale);
+    if (picture) picture->setScale(cUIButtonAction::kPressedScale);
 }
 inline void release(engine::Node* picture) {
     if (picture) picture->setScale(1.0f);
@@ -107,6 +107,12 @@ private:
     float m_step;
     std::vector<engine::RefPtr<engine::Sprite>> m_digits;
 };
+
+// Shows in the holder the picture of a file that may still have to be downloaded, at the scale and offset, or
+// the loading mark while the file is still to come; `onArrived` then runs when it has come, never once `owner` is
+// gone. True when the picture is shown.
+bool showDownloaded(cPivIcon& holder, const std::string& folder, const std::string& file, float scale,
+                    engine::Object* owner, std::function<void()> onArrived, engine::Point offset = {});
 
 // A picture that may still have to be downloaded: the loading mark shows until the file has arrived. A removed
 // icon is never called back.

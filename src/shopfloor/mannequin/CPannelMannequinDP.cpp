@@ -70,16 +70,8 @@ void CPannelMannequinDP::makeIcon() {
         licence = table->at<engine::Dictionary>(
             std::size_t(std::max(0, PivUtility::valueForKeyInt("LicenseNum", m_record.get()))));
     const std::string file = (licence ? licence->valueForKey("ImageName") : std::string()) + ".png";
-    if (PivUtility::isExistResourceFile(
-            kIconFolder, file, false, this, [this] { makeIcon(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kIconFolder, file));
-        if (sprite) sprite->setScale(1.6f);
-        m_icon->initIcon(sprite.get());
-        m_icon->setPosition(half, 130);
-    } else {
-        m_icon->initLoadingAni({0, 0});
-        m_icon->setPosition(half, 120);
-    }
+    const bool shown = ui::showDownloaded(*m_icon, kIconFolder, file, 1.6f, this, [this] { makeIcon(); });
+    m_icon->setPosition(half, shown ? 130 : 120);
     m_box->addChild(m_icon.get(), 4);
 }
 

@@ -11,7 +11,7 @@
 #include "net/PivSendData.h"
 #include "shopfloor/CPannelMannequin.h"
 #include "shopfloor/GameSceneHanger.h"
-#include "shopfloor/orders/OrderPictures.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopscene/GameScene.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
@@ -190,15 +190,11 @@ void CPannelSales::GenerateSpriteIcon() {
     m_popup->addChild(m_icon.get(), 2);
     const char* image = m_record ? PivUtility::valueForKey("ImageName", m_record.get()) : nullptr;
     const std::string file = image ? std::string(image) + ".png" : orders::licenceIconFile(m_licence);
-    if (!file.empty() &&
-        PivUtility::isExistResourceFile(
-            orders::kIconFolder, file, false, this, [this] { finishDownloadIconResourceDP(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(orders::kIconFolder, file));
-        if (sprite) sprite->setScale(PivUtility::isRetinaDisplay() ? 1.4f : 0.7f);
-        m_icon->initIcon(sprite.get());
-    } else {
+    if (file.empty())
         m_icon->initLoadingAni({0, 0});
-    }
+    else
+        ui::showDownloaded(*m_icon, orders::kIconFolder, file, PivUtility::isRetinaDisplay() ? 1.4f : 0.7f, this,
+                           [this] { finishDownloadIconResourceDP(); });
 }
 
 void CPannelSales::finishDownloadIconResourceDP() {
