@@ -186,9 +186,7 @@ bool CPannelCollection::tapButtons(engine::Point point) {
         ui::click();
         BackToGamePlay();
     } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
-        auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), kHelpZ, ShopChild::TwoButtonPopup);
+        collection::openHelp(*m_scene, kHelpTopic, kHelpZ);
     } else if (m_back && PivUtility::PtInRectToSpace(m_back.get(), point)) {
         ui::click();
         goBackToList();

@@ -215,9 +215,7 @@ bool CPannelLicCollection::tapButtons(engine::Point point) {
         GameSceneLicenses::bClicked_Tab = false;
         BackToGamePlay();
     } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
-        auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
+        collection::openHelp(*m_scene, kHelpTopic, ZOrder::Question);
     } else {
         return false;
     }

@@ -4,10 +4,13 @@
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/scripted/PopupTrainingQustion.h"
 
 namespace collection {
 
@@ -41,6 +44,12 @@ void showGold(engine::Node&, engine::RefPtr<engine::LabelTTF>& label) {
 
 void showCash(engine::Node&, engine::RefPtr<engine::LabelTTF>& label) {
     if (label) label->setString(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
+}
+
+void openHelp(GameScene& scene, int topic, int z) {
+    scene.setGamePopupState(PopupState::TwoButtonPopup, true, true);
+    auto help = engine::make<PopupTrainingQustion>(topic);
+    scene.addChild(help.get(), z, ShopChild::TwoButtonPopup);
 }
 
 }  // namespace collection

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 
+class GameScene;
 class cPivSprite;
 class cUIButtonAction;
 
@@ -19,5 +20,7 @@ Frame addFrame(engine::Node& root, engine::RefPtr<engine::LabelTTF>& gold, engin
 // The player's gold, or cash, read again into the frame's label.
 void showGold(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label);
 void showCash(engine::Node& root, engine::RefPtr<engine::LabelTTF>& label);
+// The help button's question on the topic, over the screen in the scene's order z.
+void openHelp(GameScene& scene, int topic, int z);
 
 }  // namespace collection
