@@ -9,7 +9,7 @@
 #include "production/ClicenseData.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
 #include "shopfloor/orders/CPannelOrderMessage.h"
-#include "shopfloor/orders/OrderPictures.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UserPhotoManager.h"
@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kSewing = "Image_UI_sewing/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
-constexpr int kListWidth = 480, kListHeight = 252;
 constexpr int kLoadedAtOnce = 4;
 constexpr float kHeaderY = 255;
 constexpr int kHelpTopic = 14;
@@ -262,12 +261,8 @@ void CPannelOrder::sortItem() {
 void CPannelOrder::showOrder() {
     if (!m_back) OrderSpritesUI();
     if (!m_list) {
-        m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-        m_list->initScroll(3, 1, 1, {0, 0});
-        m_list->setUseSubScroll(false, false);
-        m_list->setSubScrollVisible(false);
-        m_list->loadItemFn(this, [this] { LoadLicenseSprite(); });
-        (m_back ? static_cast<engine::Node&>(*m_back) : *this).addChild(m_list.get());
+        m_list = orders::addCardList(m_back ? static_cast<engine::Node&>(*m_back) : *this, 1, this,
+                                     [this] { LoadLicenseSprite(); });
     }
     ResetDpList();
     if (!m_fromOverview && m_back) m_back->runAction(engine::MoveBy::create(0.3f, {m_back->getContentSize().width, 0}));

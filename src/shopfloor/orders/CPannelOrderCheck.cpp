@@ -11,8 +11,8 @@
 #include "quests/CPannelTutorial.h"
 #include "quests/QuestManager.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopfloor/orders/OrderLists.h"
-#include "shopfloor/orders/OrderPictures.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
@@ -26,17 +26,11 @@ namespace {
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
 constexpr const char* kTabPlate = "Image_UI_ShopDeco/phone/furniture_tab_main_btn";
-constexpr int kListWidth = 480, kListHeight = 252;
 constexpr float kHeaderY = 255;  // touches from here up belong to the panel's header
 constexpr int kGuide = 11;       // the guide's orders are the tutorial's
 constexpr int kHelpTopic = 11;
 constexpr engine::Color3B kNotLearned{255, 101, 101};
 constexpr engine::Color3B kAccepted{255, 124, 88};
-
-std::string text(const engine::Dictionary* record, const char* key) {
-    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
-    return value ? value : "";
-}
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -82,7 +76,7 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
     const std::string wideButton = std::string(kPhone) + (it ? "btn_it_l" : "btn_order_l");
     const bool learned = GameSceneLicenses::isAcquireLicense(licence);
     auto nickAndSets = [&] {
-        ui::addLabel(box, text(m_record.get(), "NickName"), {13, 83}, 10, ui::kNickname, {0, 0.5f}, {156, 20});
+        ui::addLabel(box, textOf(m_record.get(), "NickName"), {13, 83}, 10, ui::kNickname, {0, 0.5f}, {156, 20});
         // The sets stand on their own line just above the nickname and centred with it, clear of the bonus text.
         ui::addPicture(box, std::string(kPhone) + "hanger_s", {78, 105});
         ui::addLabel(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {88, 105}, 10, ui::kRose,
@@ -118,7 +112,7 @@ void CPannelOrderCheckDP::OrderCheckSpriteUserPhoto() {
     if (!m_box) return;
     if (auto frame = ui::addPicture(*m_box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
         frame->setVisible(false);
-    orders::orderPhoto(*m_box, getOrderUserID(), text(m_record.get(), "site_id"), {112, 118});
+    orders::orderPhoto(*m_box, getOrderUserID(), textOf(m_record.get(), "site_id"), {112, 118});
 }
 
 void CPannelOrderCheckDP::finishDownloadIconResource() {
@@ -201,12 +195,8 @@ std::vector<engine::Dictionary*> CPannelOrderCheck::GetCurrentOrderList(int star
 
 void CPannelOrderCheck::showOrderCheck() {
     OrderCheckSprites();
-    m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-    m_list->initScroll(3, 1, 1, {0, 0});
-    m_list->setUseSubScroll(false, false);
-    m_list->setSubScrollVisible(false);
-    m_list->loadItemFn(this, [this] { setLicense(); });
-    (m_back ? static_cast<engine::Node&>(*m_back) : *this).addChild(m_list.get());
+    m_list =
+        orders::addCardList(m_back ? static_cast<engine::Node&>(*m_back) : *this, 1, this, [this] { setLicense(); });
     ResetDpList();
     if (tutorialStep()) OrderCheckSpritesTutorial();
     if (!m_fromOverview && m_back) {

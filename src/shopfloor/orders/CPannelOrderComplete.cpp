@@ -7,8 +7,8 @@
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrderCompleteO.h"
 #include "shopfloor/orders/CPannelOrderCompleteR.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopfloor/orders/OrderLists.h"
-#include "shopfloor/orders/OrderPictures.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"
@@ -19,15 +19,9 @@ namespace {
 
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
-constexpr int kListWidth = 480, kListHeight = 252;
 
 GameScene* scene() {
     return PivUtility::getGameScene();
-}
-
-std::string text(const engine::Dictionary* record, const char* key) {
-    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
-    return value ? value : "";
 }
 
 }  // namespace
@@ -54,24 +48,24 @@ void CPannelOrderCompleteDP::loadSprite() {
     engine::Node& box = *m_box;
     ui::addPicture(box, std::string(kPhone) + "category/earns", {15, 19});
     ui::addPicture(box, std::string(kPhone) + "gold_s", {51, 18});
-    ui::addLabel(box, text(m_record.get(), "Gold"), {66, 14}, 10, ui::kRose, {0, 0});
+    ui::addLabel(box, textOf(m_record.get(), "Gold"), {66, 14}, 10, ui::kRose, {0, 0});
     ui::addPicture(box, std::string(kPhone) + "xp_s", {99, 18});
-    ui::addLabel(box, text(m_record.get(), "Exp"), {114, 14}, 10, ui::kRose, {0, 0});
+    ui::addLabel(box, textOf(m_record.get(), "Exp"), {114, 14}, 10, ui::kRose, {0, 0});
     const int licence = PivUtility::valueForKeyInt("LicenseNum", m_record.get());
     const engine::String* name = ClicenseData::getLicenseName(licence);
     PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
-    ui::addLabel(box, text(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, ui::kNickname,
+    ui::addLabel(box, textOf(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, ui::kNickname,
                  {0, 0.5f});
     if (m_delivered) {
         ui::addLabel(box, MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
                      {6.5f, 50}, 10, ui::kRose, {0, 0.5f});
     } else {
         ui::addPicture(box, std::string(kPhone) + "hanger_s", {22, 42});
-        ui::addLabel(box, text(m_record.get(), "EA"), {32, 42}, 10, ui::kRose, {0, 0.5f});
+        ui::addLabel(box, textOf(m_record.get(), "EA"), {32, 42}, 10, ui::kRose, {0, 0.5f});
     }
     if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);
     const int other = PivUtility::valueForKeyInt(m_delivered ? "ReceiveUser" : "OrderUser", m_record.get());
-    orders::orderPhoto(box, other, text(m_record.get(), "site_id"), {112, 118});
+    orders::orderPhoto(box, other, textOf(m_record.get(), "site_id"), {112, 118});
     m_icon = orders::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
     m_isLoaded = true;
 }
@@ -113,12 +107,8 @@ void CPannelOrderComplete::showPanel() {
     ui::addPicture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
     m_button = ui::addCaptionedPicture(back, std::string(kPhone) + "btn_pink_l", {429, 303},
                                        delivered() ? "Terima semua" : "Kirim semua", delivered() ? 13 : 11);
-    m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-    m_list->initScroll(3, int(m_kept.size()), 1, {0, 0});
-    m_list->setUseSubScroll(true, false);
-    if (!delivered()) m_list->setSubScrollVisible(false);
-    m_list->loadItemFn(this, [this] { LoadLicenseSprite(); });
-    back.addChild(m_list.get());
+    m_list = orders::addCardList(
+        back, int(m_kept.size()), this, [this] { LoadLicenseSprite(); }, true, delivered());
     ResetDpList();
     addTutorialSprites();
     if (!m_back) return;
@@ -174,7 +164,7 @@ engine::RefPtr<engine::Array> CPannelOrderComplete::getOrderIDs() {
     auto ids = engine::Array::create();
     for (const auto& order : m_kept) {
         auto entry = engine::Dictionary::create();
-        entry->setString(text(order.get(), "OrderID"), "id");
+        entry->setString(textOf(order.get(), "OrderID"), "id");
         entry->setString("none", "msg");
         ids->addObject(entry);
     }

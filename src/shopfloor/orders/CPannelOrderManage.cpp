@@ -38,11 +38,6 @@ GameScene* scene() {
     return PivUtility::getGameScene();
 }
 
-std::string text(const engine::Dictionary* record, const char* key) {
-    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
-    return value ? value : "";
-}
-
 std::string twoDigits(std::int64_t value) {
     return value < 10 ? MakeStr("0%d", int(value)) : MakeStr("%d", int(value));
 }
@@ -92,9 +87,9 @@ void CPannelOrderManageDP::setLicense(engine::Dictionary* record, int kind) {
     m_confirm = PivUtility::valueForKeyInt("Confirm", record);
     m_orderUser = PivUtility::valueForKeyInt("OrderUser", record);
     m_receiveUser = PivUtility::valueForKeyInt("ReceiveUser", record);
-    m_nickName = text(record, "NickName");
+    m_nickName = textOf(record, "NickName");
     m_siteId = PivUtility::valueForKeyLongLong("site_id", record);
-    m_makeStartTime = text(record, "MakeStartTime");
+    m_makeStartTime = textOf(record, "MakeStartTime");
     if (!m_container) return;
     const bool received = kind == kReceived;
     m_box = ui::addPicture(*m_container, std::string(kOrderFolder) + (received ? "box_order_r" : "box_order_o"),

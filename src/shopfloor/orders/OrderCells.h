@@ -1,11 +1,13 @@
-// The pictures of an order's cell: the licence's icon, which may still have to be downloaded, and the photo of the
-// player who placed the order.
+// What the cells and lists of the order panels share: the licence's icon, which may still have to be downloaded,
+// the photo of the player who placed the order, and the list of cards.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "engine/Engine.h"
+
+class cUICustomScroll;
 
 namespace orders {
 
@@ -21,5 +23,11 @@ engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, con
 // download has come, never once `owner` is gone.
 engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engine::Point at, engine::Object* owner,
                                          std::function<void()> onArrived, float scale = 1);
+
+// The list of an order panel, three cards of the full width in view, on the parent. `loadCards` runs when the
+// cards in view are to be built. Without a sub-list the sub-list is hidden; with one, it shows when `subShown`.
+engine::RefPtr<cUICustomScroll> addCardList(engine::Node& parent, int cards, engine::Object* owner,
+                                            std::function<void()> loadCards, bool subList = false,
+                                            bool subShown = false);
 
 }  // namespace orders

@@ -1,13 +1,19 @@
-#include "shopfloor/orders/OrderPictures.h"
+#include "shopfloor/orders/OrderCells.h"
 
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"
 #include "production/ClicenseData.h"
 #include "social/UserPhotoManager.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
+#include "ui/lists/cUICustomScroll.h"
 
 namespace orders {
+
+namespace {
+constexpr int kListWidth = 480, kListHeight = 252;
+}  // namespace
 
 std::string licenceIconFile(int licence) {
     engine::Array* rows = ClicenseData::getLicensePtr();
@@ -40,15 +46,22 @@ engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engi
     holder->setPosition(at);
     parent.addChild(holder.get(), ZOrder::Top);
     const std::string file = licenceIconFile(licence);
-    if (!file.empty() &&
-        PivUtility::isExistResourceFile(kIconFolder, file, false, owner, std::move(onArrived), false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kIconFolder, file));
-        if (sprite) sprite->setScale(scale);
-        holder->initIcon(sprite.get());
-    } else {
+    if (file.empty())
         holder->initLoadingAni({0, 0});
-    }
+    else
+        ui::showDownloaded(*holder, kIconFolder, file, scale, owner, std::move(onArrived));
     return holder;
+}
+
+engine::RefPtr<cUICustomScroll> addCardList(engine::Node& parent, int cards, engine::Object* owner,
+                                            std::function<void()> loadCards, bool subList, bool subShown) {
+    auto list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
+    list->initScroll(3, cards, 1, {0, 0});
+    list->setUseSubScroll(subList, false);
+    if (!subShown) list->setSubScrollVisible(false);
+    list->loadItemFn(owner, std::move(loadCards));
+    parent.addChild(list.get());
+    return list;
 }
 
 }  // namespace orders
