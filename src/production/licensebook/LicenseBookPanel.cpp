@@ -373,11 +373,11 @@ bool GameSceneLicenses::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::Licenses)) return false;
     const engine::Point point = touch->getLocation();
     if (!m_tutorial && m_Popup_State == kPopupNone && ui::hits(m_close.get(), point)) {
-        m_close->setScale(1.1f);
+        ui::press(m_close.get());
         return true;
     }
     if (m_Popup_State == kPopupNone && ui::hits(m_help.get(), point)) {
-        m_help->setScale(1.1f);
+        ui::press(m_help.get());
         return true;
     }
     for (int i = 0; i < cellCount(); ++i) {
@@ -386,12 +386,12 @@ bool GameSceneLicenses::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
         cUIButtonAction* button = cell->getM_isBtnLearn();
         if (ui::hits(button, point)) {
             if (m_tutorial) {
-                button->setScale(1.1f);
+                ui::press(button);
                 play(kNotice);
                 return true;
             }
             if (m_Popup_State != kPopupNone) return false;
-            button->setScale(1.1f);
+            ui::press(button);
             return true;
         }
         if (cell->buttonKind() == kBtnLevelUp) {
@@ -411,8 +411,7 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::Licenses)) return;
     engine::RefPtr<GameSceneLicenses> self(this);
     const engine::Point point = touch->getLocation();
-    for (auto* button : {m_close.get(), m_help.get()})
-        if (button) button->setScale(1.0f);
+    for (auto* button : {m_close.get(), m_help.get()}) ui::release(button);
     if (!m_tutorial && m_Popup_State == kPopupNone && ui::hits(m_close.get(), point)) {
         BackToGamePlay();
         if (m_scene && m_scene->getGameUI()) m_scene->getGameUI()->NoticeBubble();
@@ -430,7 +429,7 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
         CPannelLicenseDP* cell = cellAt(i);
         if (!cell || !cell->isLoaded()) continue;
         cUIButtonAction* button = cell->getM_isBtnLearn();
-        if (button) button->setScale(1.0f);
+        ui::release(button);
         if (ui::hits(button, point)) {
             if (m_tutorial) {
                 cell->removeSpritesTuto();

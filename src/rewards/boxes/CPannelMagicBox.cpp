@@ -37,11 +37,6 @@ constexpr Category kCategoryPages[CPannelMagicBox::kCategories] = {
     {"box_mystery", {299, 124}, "Seragam karyawan", "title_uniform", "npc4"},
 };
 
-std::string text(engine::Dictionary* row, const char* key) {
-    const char* value = row ? PivUtility::valueForKey(key, row) : nullptr;
-    return value ? value : "";
-}
-
 bool inTutorial() {
     GameScene* scene = PivUtility::getGameScene();
     return scene && scene->getM_isTutorialMode();
@@ -126,7 +121,7 @@ void CPannelMagicBox::GenerateSpriteMBoxMain() {
         engine::Array* boxes = m_boxes[i].get();
         if (!boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
-        ui::addLabel(tile, text(newest, "BoxName"), {size.width / 2, 14}, 9, kTextColour);
+        ui::addLabel(tile, textOf(newest, "BoxName"), {size.width / 2, 14}, 9, kTextColour);
         if (newest && PivUtility::valueForKeyInt("New", newest) != 0)
             ui::addPicture(tile, std::string(kFolder) + "new", {21, 131});
     }
@@ -140,7 +135,7 @@ void CPannelMagicBox::GenerateSpriteIcon() {
         if (!m_tiles[i] || !boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
         // A removed icon is never called back, so a download after the shop closed changes nothing.
-        ui::add<ui::DownloadIcon>(*m_tiles[i], {58, 75}, "/Mysteryshop", text(newest, "Bimg") + "-hd.png");
+        ui::add<ui::DownloadIcon>(*m_tiles[i], {58, 75}, "/Mysteryshop", textOf(newest, "Bimg") + "-hd.png");
     }
 }
 

@@ -22,7 +22,6 @@ constexpr const char* kBlindKey = "TodayBlindEventNotice";
 constexpr const char* kBlindDateKey = "TodayDate";
 
 constexpr engine::Color3B kCheckColour{183, 76, 101};
-constexpr float kPressedScale = 1.1f;
 
 // Event kinds: 2 and 3 have a page, 3 opens it inside the app.
 constexpr int kEventWithPage = 2;
@@ -90,14 +89,14 @@ bool CPannelEventNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     GameScene* scene = PivUtility::getGameScene();
     if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == kAlertPassTouches) return false;
     if (PopupManager::sharedManager()->getOneButtonType(OneButton::BackgroundSale)) return false;
-    if (ui::hits(m_closeButton.get(), touch->getLocation())) m_closeButton->setScale(kPressedScale);
+    if (ui::hits(m_closeButton.get(), touch->getLocation())) ui::press(m_closeButton.get());
     return true;
 }
 
 void CPannelEventNotice::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     engine::RefPtr<CPannelEventNotice> self(this);
     const engine::Point point = touch->getLocation();
-    if (m_closeButton) m_closeButton->setScale(1.0f);
+    ui::release(m_closeButton.get());
     if (ui::hits(m_closeButton.get(), point)) {
         saveTick();
         BackToGamePlay();

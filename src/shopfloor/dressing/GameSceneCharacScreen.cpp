@@ -93,7 +93,7 @@ void GameSceneCharac::onEnter() {
 }
 
 void GameSceneCharac::playClick() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
 }
 
 // --- building ---

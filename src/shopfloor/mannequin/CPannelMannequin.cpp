@@ -547,7 +547,7 @@ bool CPannelMannequin::touchBegan(engine::Touch* touch, engine::TouchEvent* even
     m_touchStart = touch->getLocation();
     for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnComplete.get(), m_btnTakeOff.get()})
         if (ui::hits(button, m_touchStart)) {
-            button->setScale(cUIButtonAction::kPressedScale);
+            ui::press(button);
             return true;
         }
     if (!m_isTutorial)
@@ -568,7 +568,7 @@ void CPannelMannequin::touchEnded(engine::Touch* touch, engine::TouchEvent* even
     if (m_list) m_list->touchEnded(touch, event);
     const engine::Point point = touch->getLocation();
     for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnComplete.get(), m_btnTakeOff.get()})
-        if (button) button->setScale(1.0f);
+        ui::release(button);
     if (m_isInputBlocked) return;
     if (!m_isTouchArmed) {
         m_isTouchArmed = true;

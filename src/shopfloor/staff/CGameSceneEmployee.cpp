@@ -111,7 +111,7 @@ engine::RefPtr<CGameSceneEmployee> CGameSceneEmployee::create() {
 }
 
 void CGameSceneEmployee::playClick() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
 }
 
 engine::Layer* CGameSceneEmployee::getM_clerkList() {
@@ -397,12 +397,12 @@ bool CGameSceneEmployee::touchBegan(engine::Touch* touch, engine::TouchEvent* ev
     m_touchStart = touch->getLocation();
     for (auto* button : {m_btnClose.get(), m_btnHelp.get()})
         if (ui::hits(button, m_touchStart)) {
-            button->setScale(cUIButtonAction::kPressedScale);
+            ui::press(button);
             return true;
         }
     if (m_tab == kNpcs && m_isNpcPopupOpen) {
         for (auto* button : {m_btnHire.get(), m_btnCancel.get()})
-            if (ui::hits(button, m_touchStart)) button->setScale(cUIButtonAction::kPressedScale);
+            if (ui::hits(button, m_touchStart)) ui::press(button);
         return true;
     }
     cUICustomScroll* list = m_tab == kClerks ? m_staffList.get() : m_tab == kFriends ? m_friendList.get() : nullptr;
@@ -421,8 +421,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
     const engine::Point point = touch->getLocation();
     cUICustomScroll* list = m_tab == kClerks ? m_staffList.get() : m_tab == kFriends ? m_friendList.get() : nullptr;
     if (list && list->isVisible()) list->touchEnded(touch, event);
-    for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnHire.get(), m_btnCancel.get()})
-        if (button) button->setScale(1.0f);
+    for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnHire.get(), m_btnCancel.get()}) ui::release(button);
     if (PivUtility::getGamePopupState() != int(PopupState::Employee)) return;
     if (std::hypot(point.x - m_touchStart.x, point.y - m_touchStart.y) > kTapDistance) return;
 

@@ -198,7 +198,7 @@ void CPannelNPCPromotion::touchEnded(engine::Touch* touch, engine::TouchEvent*) 
     if (PivUtility::getGamePopupState() != int(PopupState::NpcPromotion) || m_isPopupOpen) return;
     const int index = portraitAt(touch->getLocation());
     if (index < 0 || m_isHired[std::size_t(index)]) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     m_selected = index;
     if (PivGameData::sharedData()->getM_cash() < unsigned(kCost)) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
@@ -232,7 +232,7 @@ void CPannelNPCPromotion::loopCheckTouched(float) {
 // Leaving for one of the staff panel's tabs: the panel empties and goes, so that one promotion at most is up.
 void CPannelNPCPromotion::onBtnTabFriend() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
     if (CGameSceneEmployee* staff = staffScreen()) {
@@ -245,7 +245,7 @@ void CPannelNPCPromotion::onBtnTabFriend() {
 
 void CPannelNPCPromotion::onBtnX() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     RemoveSpriteUI();
     PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
@@ -258,7 +258,7 @@ void CPannelNPCPromotion::onBtnX() {
 
 void CPannelNPCPromotion::onBtnBanner() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
     if (CGameSceneEmployee* staff = staffScreen()) staff->EmployeeSpritesNPC();
@@ -268,7 +268,7 @@ void CPannelNPCPromotion::onBtnBanner() {
 
 void CPannelNPCPromotion::onBtnPopupOk() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     RemoveFromPopup();
     RemoveSpriteUI();
@@ -282,7 +282,7 @@ void CPannelNPCPromotion::onBtnPopupOk() {
 
 void CPannelNPCPromotion::onBtnPopupCancel() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     RemoveFromPopup();
     m_isPopupOpen = false;
 }
