@@ -7,8 +7,8 @@
 #include "app/PivUtility.h"
 #include "characters/bubbles/CStateBalloon.h"
 #include "characters/bubbles/CStateGauges.h"
-#include "decoration/ThemeItemManager.h"
-#include "shopfloor/CPannelMannequin.h"
+#include "decoration/catalogue/ThemeItemManager.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopscene/CPannelPopupReward.h"
 #include "shopscene/hud/GameSceneUI.h"
 

@@ -20,10 +20,10 @@
 #include "production/CmyMtrlInven.h"
 #include "replies/CurrentUserProfile.h"
 #include "shopscene/GameScene.h"
-#include "social/CCareMng.h"
-#include "social/UIFriendProfile.h"
 #include "social/cFriendManager.h"
 #include "social/care/CCareBalloon.h"
+#include "social/care/CCareMng.h"
+#include "social/profile/UIFriendProfile.h"
 
 namespace {
 

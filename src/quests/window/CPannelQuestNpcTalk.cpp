@@ -1,5 +1,5 @@
 // The NPC talk before a new quest.
-#include "quests/CPannelQuestNpcTalk.h"
+#include "quests/window/CPannelQuestNpcTalk.h"
 
 #include <cstring>
 
@@ -76,7 +76,7 @@ bool CPannelQuestNpcTalk::load(const char* script) {
     schedule(&CPannelQuestNpcTalk::loopSetMent, kTypeStep);
     if (m_spNpc && m_ment) {
         const std::string& code = m_ment->npc[std::size_t(m_nMent)];
-        m_face.start(m_spNpc.get(), code, std::atoi(code.c_str()),
+        m_face.start(m_spNpc.get(), code, PivUtility::numberOfText(code, "npc code"),
                      oddSpeaker() ? questwindow::Side::RightMirrored : questwindow::Side::Left, oddSpeaker());
     }
     return true;

@@ -1,4 +1,4 @@
-#include "rewards/CPannelInboxDP.h"
+#include "rewards/inbox/CPannelInboxDP.h"
 
 #include "app/PivUtility.h"
 #include "production/CmtrlItem.h"

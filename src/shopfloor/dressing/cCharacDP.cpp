@@ -6,7 +6,7 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopscene/GameScene.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"

@@ -11,7 +11,7 @@
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
-#include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/boxes/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"

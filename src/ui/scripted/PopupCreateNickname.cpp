@@ -6,7 +6,7 @@
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
 #include "net/platform/MobilePivImpl.h"
-#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopscene/PopupState.h"
 #include "ui/Widgets.h"
 

@@ -1,9 +1,9 @@
 // The sort drop-down of the item list.
-#include "decoration/DecoSortingBar.h"
+#include "decoration/list/DecoSortingBar.h"
 
 #include "app/PivUtility.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/GameSceneDecoList.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
 #include "shopscene/GameScene.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The preview of the last bought item and its touch, which picks the item again.
-#include "decoration/CursorPrevObject.h"
+#include "decoration/mode/CursorPrevObject.h"
 
 #include "app/PivUtility.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/GameSceneDeco.h"
-#include "decoration/GameSceneDecoList.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "map/CFurnitureData.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"

@@ -1,5 +1,5 @@
 // Decoration popularity: the level row, the percent bands, and the decoration bonus with its payout.
-#include "decoration/DecoPop.h"
+#include "decoration/popularity/DecoPop.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "decoration/DecoPopPoint.h"
-#include "decoration/DecoPopPointUI.h"
+#include "decoration/popularity/DecoPopPoint.h"
+#include "decoration/popularity/DecoPopPointUI.h"
 #include "net/PivSendData.h"
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"

@@ -3,8 +3,8 @@
 // came from, and clearing the selection.
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
-#include "decoration/CursorCircle.h"
-#include "decoration/GameSceneDeco.h"
+#include "decoration/mode/CursorCircle.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"

@@ -1,12 +1,12 @@
 // The catalogue model: its lists by category and theme, pages, the selected-item record and the catalogue
 // questions by object number.
-#include "decoration/CPannelDP.h"
+#include "decoration/catalogue/CPannelDP.h"
 
 #include <string>
 
 #include "app/PivUtility.h"
-#include "decoration/GameSceneDecoList.h"
-#include "decoration/ThemeItemManager.h"
+#include "decoration/catalogue/ThemeItemManager.h"
+#include "decoration/list/GameSceneDecoList.h"
 #include "map/CFurnitureData.h"
 #include "shopscene/GameScene.h"
 

@@ -1,13 +1,13 @@
 // The buy or sell question: amount, currency and window kind, the slot notices, and the answer.
-#include "decoration/GameSceneDecoPopup.h"
+#include "decoration/actions/GameSceneDecoPopup.h"
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/GameSceneDeco.h"
-#include "decoration/GameSceneDecoList.h"
-#include "decoration/GameSceneDecoProcess.h"
+#include "decoration/actions/GameSceneDecoProcess.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "shopscene/GameScene.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"

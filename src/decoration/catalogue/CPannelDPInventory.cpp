@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/PivUtility.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/GameSceneDecoList.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
 #include "shopscene/GameScene.h"
 
 namespace {
@@ -63,7 +63,7 @@ void CPannelDP::addMyItemsWithList(engine::Array* entries) {
             if (!fields) continue;
             const std::string objectNum = textOf(fields->objectAt(0));
             const std::string count = textOf(fields->objectAt(2));
-            if (std::atoi(count.c_str()) == 0) continue;
+            if (PivUtility::numberOfText(count, "inventory count") == 0) continue;
             const engine::Dictionary* row = firstRow(unsigned(std::strtoul(objectNum.c_str(), nullptr, 10)));
             if (!row) continue;
             auto record = newItemRecord(*row, true);

@@ -1,18 +1,18 @@
 // The cursor ring's actions: select, all, rotate, cancel and keep, taking an item out of the inventory, the
 // buy or sell question, the sale of a placed piece and the way to the shop-extension tab.
-#include "decoration/GameSceneDecoProcess.h"
+#include "decoration/actions/GameSceneDecoProcess.h"
 
 #include <cmath>
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/CursorCircle.h"
-#include "decoration/DecoPop.h"
-#include "decoration/DecoPopPoint.h"
-#include "decoration/GameSceneDeco.h"
-#include "decoration/GameSceneDecoList.h"
-#include "decoration/GameSceneDecoPopup.h"
+#include "decoration/actions/GameSceneDecoPopup.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
+#include "decoration/mode/CursorCircle.h"
+#include "decoration/mode/GameSceneDeco.h"
+#include "decoration/popularity/DecoPop.h"
+#include "decoration/popularity/DecoPopPoint.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"

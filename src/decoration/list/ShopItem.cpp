@@ -1,10 +1,10 @@
 // A cell of the decoration list's item list.
-#include "decoration/ShopItem.h"
+#include "decoration/list/ShopItem.h"
 
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "decoration/CPannelDP.h"
+#include "decoration/catalogue/CPannelDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/Widgets.h"

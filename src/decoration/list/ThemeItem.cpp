@@ -1,5 +1,5 @@
 // A theme banner of the decoration list.
-#include "decoration/ThemeItem.h"
+#include "decoration/list/ThemeItem.h"
 
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"

@@ -1,7 +1,7 @@
 // The item inventory answer ("myitemlist"), read into the catalogue model.
 #include "app/PivUtility.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/GameSceneDecoList.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
 #include "replies/PivCallBack.h"
 #include "replies/ReplyRows.h"
 #include "replies/ReplyValues.h"

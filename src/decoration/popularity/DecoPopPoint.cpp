@@ -1,6 +1,6 @@
 // The popularity point: which decorations customers can reach, their points, the warning signs over the others,
 // and the gauge of decoration mode.
-#include "decoration/DecoPopPoint.h"
+#include "decoration/popularity/DecoPopPoint.h"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,8 @@
 #include "app/PivGameData.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
-#include "decoration/DecoPop.h"
-#include "decoration/DecoPopPointUI.h"
+#include "decoration/popularity/DecoPop.h"
+#include "decoration/popularity/DecoPopPointUI.h"
 #include "map/AStar.h"
 #include "map/CFurnitureData.h"
 #include "map/CFurnitureMng.h"

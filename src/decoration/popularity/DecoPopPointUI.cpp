@@ -1,10 +1,10 @@
-#include "decoration/DecoPopPointUI.h"
+#include "decoration/popularity/DecoPopPointUI.h"
 
 #include <algorithm>
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
-#include "decoration/DecoPop.h"
+#include "decoration/popularity/DecoPop.h"
 
 namespace {
 

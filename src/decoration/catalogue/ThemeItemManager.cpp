@@ -1,4 +1,4 @@
-#include "decoration/ThemeItemManager.h"
+#include "decoration/catalogue/ThemeItemManager.h"
 
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"

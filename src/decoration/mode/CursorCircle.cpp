@@ -1,6 +1,6 @@
 // The cursor ring: its buttons on a pentagon of radius 100 around the selected object, its per-frame follow
 // and its touch test.
-#include "decoration/CursorCircle.h"
+#include "decoration/mode/CursorCircle.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include "app/PivSoundManager.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
-#include "decoration/GameSceneDeco.h"
-#include "decoration/GameSceneDecoProcess.h"
+#include "decoration/actions/GameSceneDecoProcess.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/Furniture.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "decoration/DecoPopPoint.h"
+#include "decoration/popularity/DecoPopPoint.h"
 #include "engine/Engine.h"
 
 class DecoPopBonus;

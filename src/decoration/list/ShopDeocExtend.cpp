@@ -1,5 +1,5 @@
 // The extension tab's shop-size cells and the slot-extension box.
-#include "decoration/ShopDeocExtend.h"
+#include "decoration/list/ShopDeocExtend.h"
 
 #include <string>
 
