@@ -182,17 +182,12 @@ void CPannelCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
 
 // The panel takes every touch of its screen, so its own buttons are hit-tested here.
 bool CPannelCollection::tapButtons(engine::Point point) {
-    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
-        ui::click();
-        BackToGamePlay();
-    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        collection::openHelp(*m_scene, kHelpTopic, kHelpZ);
-    } else if (m_back && PivUtility::PtInRectToSpace(m_back.get(), point)) {
-        ui::click();
-        goBackToList();
-    } else {
-        return false;
-    }
+    if (collection::tapFrameButtons(point, m_close.get(), m_help.get(), m_scene, kHelpTopic, kHelpZ,
+                                    [this] { BackToGamePlay(); }))
+        return true;
+    if (!m_back || !PivUtility::PtInRectToSpace(m_back.get(), point)) return false;
+    ui::click();
+    goBackToList();
     return true;
 }
 
@@ -211,13 +206,7 @@ void CPannelCollection::BackToGamePlay() {
     GameScene* scene = m_scene;
     RemoveSpriteUI();
     if (!scene) return;
-    if (GameSceneUI* hud = scene->getGameUI()) {
-        hud->addMainMenuTouchDelegate();
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
+    collection::showHudAgain(*scene);
     scene->setGamePopupState(PopupState::Playing, true, true);
     removeFromParentAndCleanup(true);
 }

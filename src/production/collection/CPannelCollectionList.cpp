@@ -269,16 +269,11 @@ void CPannelCollectionList::touchEnded(engine::Touch* touch, engine::TouchEvent*
 
 // The panel takes the touches of its header, so its own buttons are hit-tested here.
 bool CPannelCollectionList::tapButtons(engine::Point point) {
-    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
-        ui::click();
-        GameSceneLicenses::bClicked_Tab = false;
-        BackToGamePlay();
-    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        collection::openHelp(*m_scene, kHelpTopic, ZOrder::Question);
-    } else {
-        return false;
-    }
-    return true;
+    return collection::tapFrameButtons(point, m_close.get(), m_help.get(), m_scene, kHelpTopic, ZOrder::Question,
+                                       [this] {
+                                           GameSceneLicenses::bClicked_Tab = false;
+                                           BackToGamePlay();
+                                       });
 }
 
 void CPannelCollectionList::BackToGamePlay() {
@@ -292,13 +287,7 @@ void CPannelCollectionList::BackToGamePlay() {
     m_title = nullptr;
     m_close = m_help = nullptr;
     if (!scene) return;
-    if (GameSceneUI* hud = scene->getGameUI()) {
-        hud->addMainMenuTouchDelegate();
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
+    collection::showHudAgain(*scene);
     scene->setGamePopupState(PopupState::Playing, true, true);
     removeFromParentAndCleanup(false);
 }

@@ -210,16 +210,11 @@ void CPannelLicCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*)
 
 // The map takes every touch of its screen, so its own buttons are hit-tested here.
 bool CPannelLicCollection::tapButtons(engine::Point point) {
-    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
-        ui::click();
-        GameSceneLicenses::bClicked_Tab = false;
-        BackToGamePlay();
-    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        collection::openHelp(*m_scene, kHelpTopic, ZOrder::Question);
-    } else {
-        return false;
-    }
-    return true;
+    return collection::tapFrameButtons(point, m_close.get(), m_help.get(), m_scene, kHelpTopic, ZOrder::Question,
+                                       [this] {
+                                           GameSceneLicenses::bClicked_Tab = false;
+                                           BackToGamePlay();
+                                       });
 }
 
 // --- leaving ---
@@ -229,13 +224,7 @@ void CPannelLicCollection::BackToGamePlay() {
     PivBaseLayer::BackToGamePlay();
     GameScene* scene = m_scene;
     if (!scene) return;
-    if (GameSceneUI* hud = scene->getGameUI()) {
-        hud->addMainMenuTouchDelegate();
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
+    collection::showHudAgain(*scene);
     RemoveSpriteUI();
     removeFromParentAndCleanup(true);
     scene->setGamePopupState(PopupState::Playing, true, true);

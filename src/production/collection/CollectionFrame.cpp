@@ -6,6 +6,7 @@
 #include "app/PivUtility.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
@@ -50,6 +51,29 @@ void openHelp(GameScene& scene, int topic, int z) {
     scene.setGamePopupState(PopupState::TwoButtonPopup, true, true);
     auto help = engine::make<PopupTrainingQustion>(topic);
     scene.addChild(help.get(), z, ShopChild::TwoButtonPopup);
+}
+
+bool tapFrameButtons(engine::Point point, engine::Node* close, engine::Node* help, GameScene* scene, int helpTopic,
+                     int helpZ, const std::function<void()>& onClose) {
+    if (close && PivUtility::PtInRectToSpace(close, point)) {
+        ui::click();
+        onClose();
+    } else if (help && PivUtility::PtInRectToSpace(help, point)) {
+        openHelp(*scene, helpTopic, helpZ);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void showHudAgain(GameScene& scene) {
+    GameSceneUI* hud = scene.getGameUI();
+    if (!hud) return;
+    hud->addMainMenuTouchDelegate();
+    hud->LabelTTFWithLevel();
+    hud->LabelTTFWithExp();
+    hud->LabelTTFWithGold();
+    hud->LabelTTFWithCash();
 }
 
 }  // namespace collection
