@@ -210,6 +210,16 @@ public:
     static void setPopupAnimation(engine::Node* node, engine::Point offset);
 };
 
+// The number under the key of a game record, as valueForKeyInt reads it: 0 when the record or the key is absent.
+inline int intOf(const engine::Dictionary* record, const char* key) {
+    return PivUtility::valueForKeyInt(key, record);
+}
+// The text under the key of a game record, as valueForKey reads it: empty when the record or the key is absent.
+inline std::string textOf(const engine::Dictionary* record, const char* key) {
+    const char* value = PivUtility::valueForKey(key, record);
+    return value ? value : "";
+}
+
 // Conversions between the 480 x 320 design space, retina pixels and the window.
 namespace util {
 bool isRetinaDisplay();

@@ -77,6 +77,8 @@ private:
     void addHighlight(const char* copyImage, engine::Point at);
     void pointAtSewingMachine();
     void pointAtMannequin();
+    // The arrow on the map's sprite, at the point in the sprite's space.
+    void pointArrowOn(engine::Sprite& sprite, engine::Point at);
     void clearMakingAndRelocation();
 
     GameScene* m_pGameScene = nullptr;

@@ -179,15 +179,7 @@ bool QuestManager::Find_Next_ExtraQuest(int slot) {
         return false;
     }
     engine::log("Extra Quest: level:%d line:%d count:%d", row->lev, row->line, row->count);
-    set_story_type(slot, Extra);
-    state->s_cur_quest_no = 1;
-    if (!ResetQuest(slot, 1)) CreateQuest(slot, 1);
-    get_cur_quest(slot)->s_episode_num = row->lev * kExtraCodeFactor + row->line;
-    get_cur_quest(slot)->s_quest_type = slot;
-    set_QUEST_MAX_Count(slot - 1, row->count);
-    set_cur_quest_state(slot, QuestFileDue);
-    state->s_closed = false;
-    dropQuestLists(slot);
+    startLine(*state, slot, Extra, row->lev * kExtraCodeFactor + row->line, row->count);
     return true;
 }
 
@@ -200,16 +192,20 @@ bool QuestManager::Find_Next_EventQuest(int slot) {
         return false;
     }
     engine::log("New Event Quest: level:%d line:%d count:%d period:%d", row->lev, row->line, row->count, row->period);
-    set_story_type(slot, Event);
-    state->s_cur_quest_no = 1;
-    if (!ResetQuest(slot, 1)) CreateQuest(slot, 1);
-    get_cur_quest(slot)->s_episode_num = row->line * kEventCodeFactor + row->period;
-    get_cur_quest(slot)->s_quest_type = slot;
-    set_QUEST_MAX_Count(slot - 1, row->count);
-    set_cur_quest_state(slot, QuestFileDue);
-    state->s_closed = false;
-    dropQuestLists(slot);
+    startLine(*state, slot, Event, row->line * kEventCodeFactor + row->period, row->count);
     return true;
+}
+
+void QuestManager::startLine(QuestStateData& state, int slot, int type, int episode, int count) {
+    set_story_type(slot, type);
+    state.s_cur_quest_no = 1;
+    if (!ResetQuest(slot, 1)) CreateQuest(slot, 1);
+    get_cur_quest(slot)->s_episode_num = episode;
+    get_cur_quest(slot)->s_quest_type = slot;
+    set_QUEST_MAX_Count(slot - 1, count);
+    set_cur_quest_state(slot, QuestFileDue);
+    state.s_closed = false;
+    dropQuestLists(slot);
 }
 
 void QuestManager::stepSlot(int slot) {

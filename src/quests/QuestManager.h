@@ -210,6 +210,8 @@ private:
     void markSending(int slot, int nextState);
     // The members a quest starts with in its slot.
     static void startQuest(QuestStateData& state, int number);
+    // Opens the slot's next line at its first quest, of the story type, with its episode number and quest count.
+    void startLine(QuestStateData& state, int slot, int type, int episode, int count);
 
     void stepSlot(int slot);
     void redrawDial(int slot);

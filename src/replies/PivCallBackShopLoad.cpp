@@ -409,6 +409,16 @@ bool isPlacedOrderTextField(unsigned element) {
     return element <= 11;  // list O reads these as texts; a number there is stored empty
 }
 
+// Empties the held order list for the reply's rows and takes the reply's server date as today's. An empty server
+// date cannot be read back, so the one held stays.
+std::unique_ptr<ReplyList> startOrderList(PivCallBack& callBack, ReplyMap* reply, engine::Array& orders) {
+    auto list = callBack.getValueListFromMap(reply, "data");
+    orders.removeAllObjects();
+    const std::string serverTime = callBack.getValueStringFromMap(reply, "servertime");
+    if (!serverTime.empty()) PivGameData::sharedData()->setTodayDate(engine::String::create(serverTime).get());
+    return list;
+}
+
 }  // namespace
 
 void PivCallBack::callBackOrderListO(ReplyMap* reply) {
@@ -416,12 +426,8 @@ void PivCallBack::callBackOrderListO(ReplyMap* reply) {
     GameScene* scene = replies::shopScene();
     if (replies::isOk(*this, reply)) {
         PivGameData* state = PivGameData::sharedData();
-        const auto list = getValueListFromMap(reply, "data");
         engine::Array* orders = state->getM_orderListO();
-        orders->removeAllObjects();
-        // An empty server date cannot be read back, so the one held stays.
-        const std::string serverTime = getValueStringFromMap(reply, "servertime");
-        if (!serverTime.empty()) state->setTodayDate(engine::String::create(serverTime).get());
+        const auto list = startOrderList(*this, reply, *orders);
         bool due = false;
         for (unsigned i = 0; list && i < list->size(); ++i) {
             if (!isList(list.get(), i)) continue;
@@ -453,11 +459,8 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
     GameScene* scene = replies::shopScene();
     if (replies::isOk(*this, reply)) {
         PivGameData* state = PivGameData::sharedData();
-        const auto list = getValueListFromMap(reply, "data");
         engine::Array* orders = state->getM_orderListR();
-        orders->removeAllObjects();
-        const std::string serverTime = getValueStringFromMap(reply, "servertime");
-        if (!serverTime.empty()) state->setTodayDate(engine::String::create(serverTime).get());
+        const auto list = startOrderList(*this, reply, *orders);
         bool due = false;
         for (unsigned i = 0; list && i < list->size(); ++i) {
             if (!isList(list.get(), i)) continue;

@@ -7,6 +7,7 @@
 // popup stack.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/PivBaseLayer.h"
@@ -71,44 +72,63 @@ private:
     engine::WeakPtr<CLevelUpNewItem> m_pNewItem;
 };
 
-// One furniture or licence icon of the new-item window.
-class CPannelLevelUpFIcon : public engine::Node {
+// One icon of the new-item window: the loading mark until the picture has downloaded, then the picture at scale 0,
+// which the window grows in. The furniture and the licence icons differ only in where the picture is found.
+class NewItemIcon : public engine::Node {
 public:
-    void initFur(int index);
-    void setFurniture(engine::Dictionary* record);
-    void FurIcon();
-    void GenerateSpriteFurnitureIcon();
-    void finishDownloadIconResourceDP();
-    engine::Sprite* FurnitureIcon() const { return m_sprite.get(); }
-    void removeSpritesFurniture();
     bool isReady() const { return m_ready; }
-    std::string imageName() const;
 
-private:
+protected:
+    // A fresh holder with the picture or the loading mark; a download that arrives builds it again.
+    void showIcon();
+    void loadPicture();
+    void pictureArrived();
+    // Drops the pending download callbacks and everything shown.
+    void removeIcon();
+    engine::Sprite* picture() const { return m_sprite.get(); }
+    virtual const char* pictureFolder() const = 0;
+    virtual std::string pictureFile() const = 0;
+
     int m_index = 0;
     engine::RefPtr<engine::Dictionary> m_record;
+
+private:
     engine::RefPtr<cPivIcon> m_icon;
     engine::RefPtr<engine::Sprite> m_sprite;
     bool m_ready = false;
 };
 
-class CPannelLevelUpIcon : public engine::Node {
+// One furniture icon of the new-item window.
+class CPannelLevelUpFIcon : public NewItemIcon {
+public:
+    void initFur(int index);
+    void setFurniture(engine::Dictionary* record);
+    void FurIcon() { showIcon(); }
+    void GenerateSpriteFurnitureIcon() { loadPicture(); }
+    void finishDownloadIconResourceDP() { pictureArrived(); }
+    engine::Sprite* FurnitureIcon() const { return picture(); }
+    void removeSpritesFurniture() { removeIcon(); }
+    std::string imageName() const;
+
+private:
+    const char* pictureFolder() const override { return "/Icon"; }
+    std::string pictureFile() const override { return imageName(); }
+};
+
+// One licence icon of the new-item window.
+class CPannelLevelUpIcon : public NewItemIcon {
 public:
     void initLic(int index);
     void setLicense(engine::Dictionary* record);
-    void LicIcon();
-    void GenerateSpriteIcon();
-    void finishDownloadIconResource();
-    engine::Sprite* LicenseIcon() const { return m_sprite.get(); }
-    void removeSprites();
-    bool isReady() const { return m_ready; }
+    void LicIcon() { showIcon(); }
+    void GenerateSpriteIcon() { loadPicture(); }
+    void finishDownloadIconResource() { pictureArrived(); }
+    engine::Sprite* LicenseIcon() const { return picture(); }
+    void removeSprites() { removeIcon(); }
 
 private:
-    int m_index = 0;
-    engine::RefPtr<engine::Dictionary> m_record;
-    engine::RefPtr<cPivIcon> m_icon;
-    engine::RefPtr<engine::Sprite> m_sprite;
-    bool m_ready = false;
+    const char* pictureFolder() const override { return "/Icon/MannequinItem"; }
+    std::string pictureFile() const override;
 };
 
 class CLevelUpNewItem : public engine::Layer {

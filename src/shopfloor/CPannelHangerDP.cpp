@@ -4,9 +4,10 @@
 #include "app/PivUtility.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/orders/CPannelSales.h"
-#include "shopfloor/orders/OrderPanelKit.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopscene/GameScene.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 
@@ -41,15 +42,15 @@ void CPannelHangerDP::GenerateSpriteLicense() {
         m_hangerIcon->setPosition(51, 34);
         m_box->addChild(m_hangerIcon.get());
     }
-    m_countLabel = orderkit::label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EA", m_record.get())), {90, 31},
-                                   13, orderkit::kRose, {0.5f, 0});
+    m_countLabel = ui::addLabel(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EA", m_record.get())), {90, 31}, 13,
+                                ui::kRose, {0.5f, 0});
     m_sellButton = PivUtility::initPivSprite("Image_UI/phone/btn_normal_l");
     if (m_sellButton) {
         m_sellButton->setPosition(78, 20);
         m_box->addChild(m_sellButton.get());
         const auto size = m_sellButton->getContentSize();
-        m_sellCaption = orderkit::label(*m_sellButton, "Jual sekarang", {size.width / 2 + 13, size.height / 2}, 11,
-                                        orderkit::kRose, {0.5f, 0.5f});
+        m_sellCaption = ui::addLabel(*m_sellButton, "Jual sekarang", {size.width / 2 + 13, size.height / 2}, 11,
+                                     ui::kRose, {0.5f, 0.5f});
     }
 }
 
@@ -57,19 +58,12 @@ void CPannelHangerDP::GenerateSpriteIcon() {
     if (PivUtility::getGamePopupState() != int(PopupState::Hanger) || !m_record) return;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
-    const std::string file = orderkit::licenceIconFile(PivUtility::valueForKeyInt("LicenseNum", m_record.get()));
-    if (!file.empty() &&
-        PivUtility::isExistResourceFile(
-            orderkit::kIconFolder, file, false, this, [this] { finishDownloadIconResource(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(orderkit::kIconFolder, file));
-        if (sprite) {
-            sprite->setScale(kIconScale);
-            sprite->setPosition(0, 10);
-        }
-        m_icon->initIcon(sprite.get());
-    } else {
+    const std::string file = orders::licenceIconFile(PivUtility::valueForKeyInt("LicenseNum", m_record.get()));
+    if (file.empty())
         m_icon->initLoadingAni({0, 0});
-    }
+    else
+        ui::showDownloaded(*m_icon, orders::kIconFolder, file, kIconScale, this,
+                           [this] { finishDownloadIconResource(); }, {0, 10});
     addChild(m_icon.get(), ZOrder::Top);
 }
 
@@ -89,10 +83,10 @@ int CPannelHangerDP::touchEndedWithLocation(engine::Point point) {
     m_sellButton->setScale(1.0f);
     GameScene* scene = PivUtility::getGameScene();
     const int popup = PivUtility::getGamePopupState();
-    if (!scene || !orderkit::hits(m_sellButton.get(), point) || popup == int(PopupState::Sales) ||
+    if (!scene || !ui::hits(m_sellButton.get(), point) || popup == int(PopupState::Sales) ||
         popup == int(PopupState::OneButtonPopup) || scene->getNetworkLock())
         return 0;
-    orderkit::click();
+    ui::click();
     if (GameSceneHanger* hanger = scene->getM_gameHanger()) hanger->setScrollEnable(false);
     auto sales = engine::make<CPannelSales>();
     sales->ShowSalesWithLicense(m_record.get());

@@ -6,10 +6,10 @@
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"
 #include "shopfloor/CPannelHangerDP.h"
-#include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
@@ -120,11 +120,11 @@ void GameSceneHanger::HangerSprites() {
     m_hangerButton = button(back, std::string(kSewing) + "gage_back.png", {391, 302});
     m_hangerBar = picture(back, std::string(kSewing) + "gage_h", {344, 294}, {0, 0});
     m_hangerIcon = picture(back, std::string(kSewing) + "icon_h", {351, 303});
-    m_apLabel = orderkit::label(back, "", {290, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, ZOrder::Top);
-    m_hangerLabel = orderkit::label(back, "", {396, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, ZOrder::Top);
+    m_apLabel = ui::addLabel(back, "", {290, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, ZOrder::Top);
+    m_hangerLabel = ui::addLabel(back, "", {396, 303}, 11, ui::kBrown, {0.5f, 0.5f}, {}, ZOrder::Top);
     if (m_apBubble) {
-        m_apBubbleTitle = orderkit::label(*m_apBubble, "AP", {12, 14}, 11, ui::kBrown, {0, 0.5f});
-        m_apBubbleValue = orderkit::label(*m_apBubble, "", {32, 14}, 11, ui::kBrown, {0, 0.5f});
+        m_apBubbleTitle = ui::addLabel(*m_apBubble, "AP", {12, 14}, 11, ui::kBrown, {0, 0.5f});
+        m_apBubbleValue = ui::addLabel(*m_apBubble, "", {32, 14}, 11, ui::kBrown, {0, 0.5f});
     }
     HideAllCategory();
     ShowCategory(m_category);
@@ -221,7 +221,7 @@ bool GameSceneHanger::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
         HideAllCategory();
         ShowCategory(k);
         ResetDPList();
-        orderkit::click();
+        ui::click();
         return true;
     }
     return false;
@@ -245,7 +245,7 @@ void GameSceneHanger::onBtnX() {
 void GameSceneHanger::onBtnAP() {
     GameScene* scene = PivUtility::getGameScene();
     if (scene && scene->getM_isTutorialMode()) return;
-    orderkit::click();
+    ui::click();
     showAPBubble();
 }
 
@@ -277,7 +277,7 @@ void GameSceneHanger::BackToGamePlay() {
     engine::RefPtr<GameSceneHanger> self(this);
     PivBaseLayer::BackToGamePlay();
     m_touchEnabled = false;
-    orderkit::click();
+    ui::click();
     GameScene* scene = PivUtility::getGameScene();
     if (scene && getParent() == scene) scene->removeChild(this, false);
     if (scene)

@@ -23,10 +23,6 @@ constexpr int kOrderKind = 7;  // clothes made for an order are delivered, not h
 constexpr unsigned kAiCarryToHanger = 72;
 constexpr const char* kCarriedKeys[] = {"LicenseNum", "Kind", "Type", "Cost", "Price", "Name", "Mpose", "EXP", "EA"};
 
-int intOf(const engine::Dictionary* record, const char* key) {
-    return record ? PivUtility::valueForKeyInt(key, record) : 0;
-}
-
 // The clerk bound to the machine: the first machine record of that id with a clerk; the walk ends at a record
 // without an id.
 int clerkOfMachine(engine::Array* machines, const std::string& machineId) {

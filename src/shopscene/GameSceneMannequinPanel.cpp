@@ -11,6 +11,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int clothPose(int subtype) {
 }  // namespace
 
 bool GameSceneTouch::tapMannequin() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::log("input 1 ");
     if (m_scene->getM_isTutorialMode()) {
         CPannelTutorial* tutorial = m_scene->getM_isPannelTutorial();

@@ -16,6 +16,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -204,7 +205,7 @@ bool GameSceneTouch::tapSewingMachine() {
             hud->removeMainMenuTouchDelegate();
         }
     }
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     return true;
 }
 

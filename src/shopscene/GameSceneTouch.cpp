@@ -24,6 +24,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
@@ -49,10 +50,6 @@ constexpr std::string_view kExtensionBoards[] = {"expand0",   "expand1",   "expa
 
 int level() {
     return WZUserData::sharedWZUserData()->getServerLevel();
-}
-
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
 
 }  // namespace
@@ -196,7 +193,7 @@ bool GameSceneTouch::tapDesigner(GCharacter& designer) {
     designer.setM_isGiftTaken(true);
     m_scene->setGamePopupState(PopupState::MagicBox, true, true);
     box->ShowMagicBox();
-    click();
+    ui::click();
     if (hud) hud->addMainMenuTouchDelegate();
     return true;
 }
@@ -215,7 +212,7 @@ GameSceneTouch::CharacterTap GameSceneTouch::tapCharacter(GCharacter& character,
         map->getTileSprite(int(character.getM_currTileX()), int(character.getM_currTileY()))) {
         avatar.setAnimation(PivMath::sharedMath()->randomWithMinMax(0, 2) == 0 ? 81 : 88, 1);
         character.setM_isHelpCall(false);
-        click();
+        ui::click();
         return CharacterTap::Taken;
     }
     const bool counterTap = character.getM_isIdleGagDue();
@@ -305,7 +302,7 @@ bool GameSceneTouch::tapBoard(Furniture& piece) {
         PopupManager::sharedManager()->pushPopupOneButton(OneButton::Producing);
         return true;
     }
-    click();
+    ui::click();
     PivSendData::callGetFSlot();
     m_scene->setM_isOpenDecoForMap(true);
     return true;

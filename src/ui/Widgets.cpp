@@ -4,6 +4,7 @@
 
 #include "app/PivGameData.h"
 #include "app/PivIcon.h"
+#include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "ui/tabs/UITabControl.h"
 
@@ -19,13 +20,36 @@ engine::Point anchorPoint(Anchor anchor) {
     return {0.5f, 0.5f};
 }
 
+void click() {
+    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+}
+
+bool hits(engine::Node* node, engine::Point point) {
+    return PivUtility::PtInRectToSpace(node, point);
+}
+
 engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at, Anchor anchor,
                                       int z) {
+    return addPicture(parent, image, at, anchorPoint(anchor), z);
+}
+
+engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at,
+                                      engine::Point anchor, int z) {
     auto picture = PivUtility::initPivSprite(image);
     if (!picture) return nullptr;
-    picture->setAnchorPoint(anchorPoint(anchor));
+    picture->setAnchorPoint(anchor);
     picture->setPosition(at);
     parent.addChild(picture.get(), z);
+    return picture;
+}
+
+engine::RefPtr<cPivSprite> addCaptionedPicture(engine::Node& parent, const std::string& image, engine::Point at,
+                                               const std::string& caption, int fontSize, engine::Color3B colour,
+                                               engine::Size box, int z) {
+    auto picture = addPicture(parent, image, at, Anchor::Centre, z);
+    if (!picture) return nullptr;
+    const auto content = picture->getContentSize();
+    addLabel(*picture, caption, {content.width / 2, content.height / 2}, fontSize, colour, Anchor::Centre, box);
     return picture;
 }
 
@@ -38,14 +62,31 @@ engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::strin
     return button;
 }
 
-engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
-                                          engine::Color3B colour, Anchor anchor, engine::Size box, int z) {
+namespace {
+
+engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, engine::Point at, int fontSize,
+                                           engine::Color3B colour, engine::Point anchor, engine::Size box) {
     auto label = box.width > 0
                      ? engine::LabelTTF::create(text, kFont, float(fontSize), box, engine::TextHAlignment::Center)
                      : engine::LabelTTF::create(text, kFont, float(fontSize));
     label->setColor(colour);
-    label->setAnchorPoint(anchorPoint(anchor));
+    label->setAnchorPoint(anchor);
     label->setPosition(at);
+    return label;
+}
+
+}  // namespace
+
+engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
+                                          engine::Color3B colour, Anchor anchor, engine::Size box, int z) {
+    auto label = makeLabel(text, at, fontSize, colour, anchorPoint(anchor), box);
+    parent.addChild(label.get(), z);
+    return label;
+}
+
+engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
+                                          engine::Color3B colour, engine::Point anchor, engine::Size box, int z) {
+    auto label = makeLabel(text, at, fontSize, colour, anchor, box);
     parent.addChild(label.get(), z);
     return label;
 }
@@ -84,6 +125,21 @@ void DigitRow::setNumber(int number) {
     }
 }
 
+bool showDownloaded(cPivIcon& holder, const std::string& folder, const std::string& file, float scale,
+                    engine::Object* owner, std::function<void()> onArrived, engine::Point offset) {
+    if (!PivUtility::isExistResourceFile(folder, file, false, owner, std::move(onArrived), false)) {
+        holder.initLoadingAni({0, 0});
+        return false;
+    }
+    auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(folder, file));
+    if (sprite) {
+        sprite->setScale(scale);
+        sprite->setPosition(offset);
+    }
+    holder.initIcon(sprite.get());
+    return true;
+}
+
 DownloadIcon::DownloadIcon(std::string folder, std::string file, float scale)
     : m_folder(std::move(folder)), m_file(std::move(file)), m_scale(scale) {
     build();
@@ -93,14 +149,7 @@ void DownloadIcon::build() {
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
     addChild(m_icon.get());
-    if (PivUtility::isExistResourceFile(
-            m_folder, m_file, false, this, [this] { build(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(m_folder, m_file));
-        if (sprite) sprite->setScale(m_scale);
-        m_icon->initIcon(sprite.get());
-    } else {
-        m_icon->initLoadingAni({0, 0});
-    }
+    showDownloaded(*m_icon, m_folder, m_file, m_scale, this, [this] { build(); });
 }
 
 bool DownloadIcon::isShown() const {

@@ -4,13 +4,16 @@
 //   m_close = ui::addButton(*m_back, "Image_UI/phone/btn_x", {462, 302}, [this] { onBtnX(); });
 //   m_money = ui::add<ui::MoneyHeader>(*m_back, {300, 300});
 //
-// Positions are in points in the parent's space. A button's callback runs when its owner polls it.
+// Positions are in points in the parent's space. A button's callback runs when its owner polls it. Panels that
+// take their touches themselves test them with `hits`, grow a pressed picture with `press` and `release`, and
+// play `click` on a tap.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 
 class UITabControl;
@@ -18,12 +21,46 @@ class cPivIcon;
 
 namespace ui {
 
+inline constexpr engine::Color3B kRose{119, 57, 72};       // message lines and figures of the shop-floor panels
+inline constexpr engine::Color3B kNickname{159, 84, 102};  // the other player's name, headings
+inline constexpr engine::Color3B kDarkRose{108, 67, 67};   // radio labels
+inline constexpr engine::Color3B kWarning{255, 70, 70};    // finished deliveries
+
 enum class Anchor { Centre, BottomLeft, Left, Bottom };
 engine::Point anchorPoint(Anchor anchor);
+
+// The click of a tapped button.
+void click();
+// The hit test of a touch on a picture: its box, 5 points wider each way; a null or hidden node is never hit.
+bool hits(engine::Node* node, engine::Point point);
+
+// A picture pressed under the finger grows as a button does; the end of the touch brings it back. Null is left
+// alone.
+inline void press(engine::Node* picture) {
+    if (picture) picture->setScale(cUIButtonAction::kPressedScale);
+}
+inline void release(engine::Node* picture) {
+    if (picture) picture->setScale(1.0f);
+}
+
+// Takes a node off its parent and lets go of it; a null one stays null.
+template <class T>
+void drop(engine::RefPtr<T>& node) {
+    if (node) node->removeFromParentAndCleanup(true);
+    node = nullptr;
+}
 
 // A picture from an image name (".png" added when missing); null when the image cannot be loaded.
 engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at,
                                       Anchor anchor = Anchor::Centre, int z = 0);
+// The same with any anchor point.
+engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& image, engine::Point at,
+                                      engine::Point anchor, int z = 0);
+// A picture with a caption at its centre, as the panels that take their touches themselves draw their buttons;
+// null when the image cannot be loaded.
+engine::RefPtr<cPivSprite> addCaptionedPicture(engine::Node& parent, const std::string& image, engine::Point at,
+                                               const std::string& caption, int fontSize,
+                                               engine::Color3B colour = kBrown, engine::Size box = {}, int z = 0);
 // A button that grows while pressed; `onTap` runs when the owner polls it after a tap.
 engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::string& image, engine::Point at,
                                           std::function<void()> onTap, const char* caption = nullptr, int fontSize = 12,
@@ -32,6 +69,10 @@ engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::strin
 engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
                                           engine::Color3B colour = kBrown, Anchor anchor = Anchor::Centre,
                                           engine::Size box = {}, int z = 0);
+// The same with any anchor point, drawn in the parent's order z.
+engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
+                                          engine::Color3B colour, engine::Point anchor, engine::Size box = {},
+                                          int z = 0);
 
 template <class Widget, class... Args>
 engine::RefPtr<Widget> add(engine::Node& parent, engine::Point at, Args&&... args) {
@@ -66,6 +107,12 @@ private:
     float m_step;
     std::vector<engine::RefPtr<engine::Sprite>> m_digits;
 };
+
+// Shows in the holder the picture of a file that may still have to be downloaded, at the scale and offset, or
+// the loading mark while the file is still to come; `onArrived` then runs when it has come, never once `owner` is
+// gone. True when the picture is shown.
+bool showDownloaded(cPivIcon& holder, const std::string& folder, const std::string& file, float scale,
+                    engine::Object* owner, std::function<void()> onArrived, engine::Point offset = {});
 
 // A picture that may still have to be downloaded: the loading mark shows until the file has arrived. A removed
 // icon is never called back.

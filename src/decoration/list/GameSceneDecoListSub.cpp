@@ -16,6 +16,7 @@
 #include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
@@ -118,7 +119,7 @@ void GameSceneDecoListSub::touchEndedDecoListSubWithLocation(engine::Point point
             engine::Sprite* icon = cell->getM_icon() ? cell->getM_icon()->getIcon() : nullptr;
             if (!icon) continue;
             if (catalogue) catalogue->m_selectedIdx = cell->getM_index();
-            PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+            ui::click();
             picked = icon;
         }
     }

@@ -18,6 +18,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/OneButtonKind.h"
@@ -34,10 +35,6 @@ constexpr int kLastLevelBeforeExtension = 3;
 constexpr int kLastLevelBeforeCity = 15;
 constexpr int kLastShopLevelBeforeCity = 6;
 constexpr int kPaidInHearts = 3;
-
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
 
 }  // namespace
 
@@ -93,15 +90,15 @@ int GameSceneDecoList::touchEndedDecoListWithLocation(engine::Point point) {
         switch (j) {
             case DecoList::Themes:
                 processAfterSelectThemeItem();
-                click();
+                ui::click();
                 break;
             case DecoList::Extension:
                 processAfterSelectBesides();
                 showShopExtend();
-                click();
+                ui::click();
                 break;
             case DecoList::Hearts:
-                click();
+                ui::click();
                 processAfterSelectShopOrInven();
                 break;
             default:
@@ -109,7 +106,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocation(engine::Point point) {
                     processAfterSelectShopOrInven();
                 else
                     callMyItemList();
-                click();
+                ui::click();
                 break;
         }
         return 1;
@@ -134,7 +131,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocation(engine::Point point) {
             LoadDPList();
             if (m_spCategoryBar) m_spCategoryBar->setVisible(true);
             showTalkVisible();
-            click();
+            ui::click();
             return 1;
         }
         return itemCells();
@@ -167,7 +164,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocation(engine::Point point) {
             showTalkVisible();
             LoadDPList();
         }
-        click();
+        ui::click();
         return 1;
     }
     return itemCells();
@@ -181,7 +178,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocationButton(engine::Point point)
         RemoveThemeTap();
         setCategoryTabVisibility();
         processAfterSelectThemeItem();
-        click();
+        ui::click();
         return 1;
     }
     if (m_btnClose && PivUtility::PtInRectToSpace(m_btnClose.get(), point)) {
@@ -194,7 +191,7 @@ int GameSceneDecoList::touchEndedDecoListWithLocationButton(engine::Point point)
         BackToGamePlay();
         // A done action that stopped at its checks leaves the mode open: interior mode with it.
         if (interior && scene->getGameState() == GameState::Decoration) scene->setM_isInteriorMode(true);
-        click();
+        ui::click();
         return 1;
     }
     if (m_btnHelp && PivUtility::PtInRectToSpace(m_btnHelp.get(), point)) {

@@ -6,6 +6,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -34,16 +35,6 @@ engine::RefPtr<engine::LabelTTF> label(const std::string& text, float size, engi
     made->setPosition(at);
     made->setColor(colour);
     return made;
-}
-
-void drop(engine::RefPtr<engine::Sprite>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
-void drop(engine::RefPtr<engine::LabelTTF>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
 }
 
 struct SlotKind {
@@ -208,13 +199,13 @@ void ShopDecoExtendDP::GenerateSpriteLock() {
 }
 
 void ShopDecoExtendDP::removeSprites() {
-    drop(m_spPicture);
-    drop(m_spIcon);
-    drop(m_spDecoPop);
-    drop(m_lblSize);
-    drop(m_lblDeco);
-    drop(m_lblState);
-    drop(m_spBox);
+    ui::drop(m_spPicture);
+    ui::drop(m_spIcon);
+    ui::drop(m_spDecoPop);
+    ui::drop(m_lblSize);
+    ui::drop(m_lblDeco);
+    ui::drop(m_lblState);
+    ui::drop(m_spBox);
     m_isLoaded = false;
 }
 
@@ -317,15 +308,15 @@ bool ShopDeocExtend::touchEndedWithLocation(engine::Point point) {
 }
 
 void ShopDeocExtend::removeSprites() {
-    drop(m_lblPrice);
-    drop(m_spCash);
-    drop(m_lblLevelNow);
-    drop(m_lblCountNow);
-    drop(m_spItemNow);
-    drop(m_lblLevelNext);
-    drop(m_lblCountNext);
-    drop(m_spItemNext);
-    drop(m_spBoxNow);
-    drop(m_spBoxNext);
-    drop(m_spArrow);
+    ui::drop(m_lblPrice);
+    ui::drop(m_spCash);
+    ui::drop(m_lblLevelNow);
+    ui::drop(m_lblCountNow);
+    ui::drop(m_spItemNow);
+    ui::drop(m_lblLevelNext);
+    ui::drop(m_lblCountNext);
+    ui::drop(m_spItemNext);
+    ui::drop(m_spBoxNow);
+    ui::drop(m_spBoxNext);
+    ui::drop(m_spArrow);
 }

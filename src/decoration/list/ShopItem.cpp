@@ -7,6 +7,7 @@
 #include "decoration/catalogue/CPannelDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ constexpr float kIconScale = 1.5f;
 
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
-}
-
-bool hits(engine::Node* node, engine::Point point) {
-    return node && node->isVisible() && PivUtility::PtInRectToSpace(node, point);
 }
 
 }  // namespace
@@ -237,8 +234,8 @@ int ShopItem::touchMovedWithLocation(engine::Point) {
 int ShopItem::touchEndedWithLocation(engine::Point point) {
     setOverVisiblity(false);
     if (!m_spBackground || !m_spSellBtn) return kNothing;
-    if (hits(m_spSellBtn.get(), point)) return kSell;
-    if (m_isIconLoaded && m_icon && hits(m_icon->getIcon(), point)) return kPicture;
+    if (ui::hits(m_spSellBtn.get(), point)) return kSell;
+    if (m_isIconLoaded && m_icon && ui::hits(m_icon->getIcon(), point)) return kPicture;
     return kNothing;
 }
 
@@ -249,7 +246,7 @@ bool ShopItem::OverTouchWithLocation(engine::Point point) {
           static_cast<engine::Node*>(m_spHanger.get()), static_cast<engine::Node*>(m_spAP.get()),
           static_cast<engine::Node*>(m_lblPrice.get()), static_cast<engine::Node*>(m_lblXP.get()),
           static_cast<engine::Node*>(m_lblCapacity.get()), static_cast<engine::Node*>(m_lblAP.get())})
-        if (hits(node, point)) return true;
+        if (ui::hits(node, point)) return true;
     return false;
 }
 

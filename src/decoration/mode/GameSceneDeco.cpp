@@ -19,6 +19,7 @@
 #include "rewards/boxes/CPannelMBox.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Widgets.h"
 #include "ui/questions/PopupTwoButton.h"
 
 namespace {
@@ -40,22 +41,8 @@ DecoPopPoint* popPoint(GameScene* scene) {
     return pop ? pop->getM_decoPopPoint() : nullptr;
 }
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 void showBox(GameScene* scene) {
     if (CPannelMBox* box = scene ? scene->getM_pannelMBox() : nullptr) box->showBoxUI();
-}
-
-void drop(engine::RefPtr<engine::Sprite>& sprite) {
-    if (sprite) sprite->removeFromParentAndCleanup(true);
-    sprite = nullptr;
-}
-
-void drop(engine::RefPtr<engine::LabelTTF>& label) {
-    if (label) label->removeFromParentAndCleanup(true);
-    label = nullptr;
 }
 
 }  // namespace
@@ -178,18 +165,18 @@ void GameSceneDeco::hideBottomMenuIcons() {
 }
 
 void GameSceneDeco::removeBottomMenuIcons() {
-    drop(m_spDecoBack);
-    drop(m_spClose);
-    drop(m_spTopBack);
-    drop(m_spGold);
-    drop(m_spCash);
-    drop(m_labelGold);
-    drop(m_labelCash);
+    ui::drop(m_spDecoBack);
+    ui::drop(m_spClose);
+    ui::drop(m_spTopBack);
+    ui::drop(m_spGold);
+    ui::drop(m_spCash);
+    ui::drop(m_labelGold);
+    ui::drop(m_labelCash);
 }
 
 void GameSceneDeco::removeRelocateIcons() {
-    drop(m_spRelocateTip);
-    drop(m_spRelocateClose);
+    ui::drop(m_spRelocateTip);
+    ui::drop(m_spRelocateClose);
 }
 
 void GameSceneDeco::setPopupCategoryLocation(unsigned location) {
@@ -245,7 +232,7 @@ bool GameSceneDeco::touchEndedBottomUI(engine::Point point) {
     if (scene->getM_isRelocateMode()) {
         if (!m_spRelocateClose || !PivUtility::getRectInScale(m_spRelocateClose.get(), kButtonMargin).contains(point))
             return false;
-        click();
+        ui::click();
         if (m_isometricMap) m_isometricMap->setSelectedFurnitureOpacity(kOpaque);
         if (DecoPopPoint* points = popPoint(scene)) points->hideUI();
         showBox(scene);
@@ -256,7 +243,7 @@ bool GameSceneDeco::touchEndedBottomUI(engine::Point point) {
     if (scene->getM_isTutorialMode()) return false;
     if (m_spClose) m_spClose->setScale(1.0f);
     if (m_spClose && PivUtility::getRect(m_spClose.get(), kButtonMargin).contains(point)) {
-        click();
+        ui::click();
         if (isBeforeBuyItem() && m_decoProcess) m_decoProcess->processAfterCancelButton();
         if (m_isometricMap) m_isometricMap->setSelectedFurnitureOpacity(kOpaque);
         if (DecoPopPoint* points = popPoint(scene)) points->hideUI();

@@ -37,10 +37,6 @@ bool has(const engine::Dictionary* record, const char* key) {
     return record && record->objectForKey(key) != nullptr;
 }
 
-int intOf(const engine::Dictionary* record, const char* key) {
-    return PivUtility::valueForKeyInt(key, record);
-}
-
 engine::RefPtr<engine::String> text(const char* value) {
     return engine::String::create(value);
 }

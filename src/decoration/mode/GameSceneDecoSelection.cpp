@@ -13,6 +13,7 @@
 #include "map/Furniture.h"
 #include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
+#include "ui/Widgets.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kFirstTutorialStepOnMap = 13;
 constexpr int kLastTutorialStepOnMap = 15;
-constexpr float kPressedScale = 1.1f;
 constexpr float kButtonMargin = 40;
 constexpr int kMannequinInWindowStack = 3;
 constexpr float kDragScale = 2;
@@ -45,7 +45,7 @@ void GameSceneDeco::touchBegan(engine::Point point) {
     m_isTouching = true;
     if (m_gameScene && !m_gameScene->getM_isRelocateMode() && m_spClose &&
         PivUtility::getRect(m_spClose.get(), kButtonMargin).contains(point))
-        m_spClose->setScale(kPressedScale);
+        ui::press(m_spClose.get());
     CIsometricMap* map = m_isometricMap;
     if (!map) return;
     if (m_circleCursor) {

@@ -29,10 +29,6 @@ constexpr PopBand kPopBands[] = {
 constexpr int kGuestsPerHourId = 3;
 constexpr int kNoLicence = 99999;
 
-int rowNumber(const engine::Dictionary* row, const char* key) {
-    return PivUtility::valueForKeyInt(key, row);
-}
-
 }  // namespace
 
 DecoPop::DecoPop() = default;
@@ -55,20 +51,20 @@ engine::Dictionary* DecoPop::getRecordFromDataTable() {
     for (const auto& item : *m_popTable) {
         auto* row = dynamic_cast<engine::Dictionary*>(item.get());
         if (!row) break;
-        if (rowNumber(row, "Level") == level) return row;
+        if (intOf(row, "Level") == level) return row;
     }
     return nullptr;
 }
 
 int DecoPop::getPopPointMax() {
     const engine::Dictionary* row = getRecordFromDataTable();
-    const int maximum = (row && row->objectForKey("DecoPopMax")) ? rowNumber(row, "DecoPopMax") : 1;
+    const int maximum = (row && row->objectForKey("DecoPopMax")) ? intOf(row, "DecoPopMax") : 1;
     // The percent divides by it: a row that gives no positive maximum reads as 1.
     return std::max(maximum, 1);
 }
 
 int DecoPop::getPopBonusMax() {
-    return rowNumber(getRecordFromDataTable(), "Bouns_Max");
+    return intOf(getRecordFromDataTable(), "Bouns_Max");
 }
 
 int DecoPop::getCurrentPopPoint() {
@@ -96,7 +92,7 @@ int DecoPop::getPopPointDropRate() {
 }
 
 int DecoPop::getRewardByPopPoint() {
-    return rowNumber(getRecordFromDataTable(), bandOfPercent(getPopPointPercent()).rewardKey);
+    return intOf(getRecordFromDataTable(), bandOfPercent(getPopPointPercent()).rewardKey);
 }
 
 bool DecoPopBonus::init(DecoPop* owner) {

@@ -1,5 +1,6 @@
 // Economy and activity requests, with the activity stack that merges small gains into one save.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/PivGameData.h"
@@ -68,6 +69,43 @@ void logLevel() {
                 static_cast<int>(PivGameData::sharedData()->getM_Exp()));
 }
 
+// Takes every record off the stack, oldest first, into the sums, and hands each to `each`.
+template <class Each>
+Sums drainStack(Each&& each) {
+    Sums sums;
+    while (!stack().empty()) {
+        engine::RefPtr<engine::Object> front = stack().objectAt(0);
+        stack().removeObjectAtIndex(0);
+        auto* record = dynamic_cast<engine::Dictionary*>(front.get());
+        if (!record) continue;
+        add(sums.gold, kGold, *record);
+        add(sums.exp, kExp, *record);
+        add(sums.cash, kCash, *record);
+        add(sums.heart, kHeart, *record);
+        each(*record);
+    }
+    return sums;
+}
+
+// The "saveactivity" request; the hearts go only where the save counts them.
+void sendSaveActivity(int gold, unsigned cash, std::optional<int> heart, unsigned exp, engine::Array* sales,
+                      int popPoint) {
+    begin("saveactivity");
+    releaseLock();
+    pair("user_id", ownId());
+    pair("site_id", ownSocialId());
+    pair("gold", number(gold));
+    pair("cash", number(cash));
+    if (heart) pair("heart", number(*heart));
+    pair("exp", number(exp));
+    pair("pop_point", number(popPoint));
+    pair("max_pop_point", number(PivGameData::sharedData()->getMaxPopularity()));
+    logLevel();
+    if (sales && !sales->empty()) pair("sales", caretPairs(sales));
+    pair("login_key", loginKey());
+    send();
+}
+
 template <class Panel>
 Panel* openPanel(unsigned tag) {
     GameScene* scene = shop();
@@ -127,26 +165,18 @@ void PivSendData::saveActivity(int gold, unsigned exp, unsigned licence, bool fo
         return;
     }
 
-    Sums sums;
     // Each licence with its count, in the order first seen.
     std::vector<std::pair<int, int>> licences;
-    while (!stack().empty()) {
-        engine::RefPtr<engine::Object> front = stack().objectAt(0);
-        stack().removeObjectAtIndex(0);
-        auto* record = dynamic_cast<engine::Dictionary*>(front.get());
-        if (!record) continue;
-        add(sums.gold, kGold, *record);
-        add(sums.exp, kExp, *record);
-        add(sums.cash, kCash, *record);
-        if (!PivUtility::valueForKey(kLicence, record)) continue;
-        const int number = PivUtility::valueForKeyInt(kLicence, record);
+    const Sums sums = drainStack([&](const engine::Dictionary& record) {
+        if (!PivUtility::valueForKey(kLicence, &record)) return;
+        const int number = PivUtility::valueForKeyInt(kLicence, &record);
         auto seen = std::find_if(licences.begin(), licences.end(), [&](const auto& l) { return l.first == number; });
         if (seen != licences.end()) {
             ++seen->second;
         } else {
             licences.emplace_back(number, count);
         }
-    }
+    });
     auto licencePairs = engine::Array::create();
     for (const auto& [number, times] : licences) {
         auto entry = engine::Array::create();
@@ -159,19 +189,7 @@ void PivSendData::saveActivity(int gold, unsigned exp, unsigned licence, bool fo
 }
 
 void PivSendData::callSaveActivity(int gold, unsigned cash, unsigned exp, engine::Array* licencePairs, int popPoint) {
-    begin("saveactivity");
-    releaseLock();
-    pair("user_id", ownId());
-    pair("site_id", ownSocialId());
-    pair("gold", number(gold));
-    pair("cash", number(cash));
-    pair("exp", number(exp));
-    pair("pop_point", number(popPoint));
-    pair("max_pop_point", number(PivGameData::sharedData()->getMaxPopularity()));
-    logLevel();
-    if (licencePairs && !licencePairs->empty()) pair("sales", caretPairs(licencePairs));
-    pair("login_key", loginKey());
-    send();
+    sendSaveActivity(gold, cash, std::nullopt, exp, licencePairs, popPoint);
 }
 
 void PivSendData::callSaveActivityHeart(int gold, unsigned cash, int heart, unsigned exp, engine::Array* sales,
@@ -181,31 +199,9 @@ void PivSendData::callSaveActivityHeart(int gold, unsigned cash, int heart, unsi
     }
     if (belowLimit() && exp == 0) return;
 
-    Sums sums;
-    while (!stack().empty()) {
-        engine::RefPtr<engine::Object> front = stack().objectAt(0);
-        stack().removeObjectAtIndex(0);
-        auto* record = dynamic_cast<engine::Dictionary*>(front.get());
-        if (!record) continue;
-        add(sums.gold, kGold, *record);
-        add(sums.exp, kExp, *record);
-        add(sums.cash, kCash, *record);
-        add(sums.heart, kHeart, *record);
-    }
-    begin("saveactivity");
-    releaseLock();
-    pair("user_id", ownId());
-    pair("site_id", ownSocialId());
-    pair("gold", number(static_cast<int>(sums.gold)));
-    pair("cash", number(static_cast<unsigned>(sums.cash)));
-    pair("heart", number(static_cast<int>(sums.heart)));
-    pair("exp", number(static_cast<unsigned>(sums.exp)));
-    pair("pop_point", number(popPoint));
-    pair("max_pop_point", number(PivGameData::sharedData()->getMaxPopularity()));
-    logLevel();
-    if (sales && !sales->empty()) pair("sales", caretPairs(sales));
-    pair("login_key", loginKey());
-    send();
+    const Sums sums = drainStack([](const engine::Dictionary&) {});
+    sendSaveActivity(static_cast<int>(sums.gold), static_cast<unsigned>(sums.cash), static_cast<int>(sums.heart),
+                     static_cast<unsigned>(sums.exp), sales, popPoint);
 }
 
 void PivSendData::callSaveActivityNotLevelUp(int gold, int exp) {

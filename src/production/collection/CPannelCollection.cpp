@@ -27,10 +27,6 @@ constexpr int kRewardItemType = 1;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 }  // namespace
 
 void CPannelCollection::initWithScene(GameScene* scene) {
@@ -177,7 +173,7 @@ void CPannelCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
         BackToGamePlay();
         scene->setGamePopupState(PopupState::CollectionList, true, true);
         if (CPannelLicCollection* map = scene->getM_pannelLicCollection()) map->ShowCollectMap();
-        click();
+        ui::click();
         return;
     }
     if (tapButtons(point)) return;
@@ -186,19 +182,12 @@ void CPannelCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
 
 // The panel takes every touch of its screen, so its own buttons are hit-tested here.
 bool CPannelCollection::tapButtons(engine::Point point) {
-    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
-        click();
-        BackToGamePlay();
-    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
-        auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), kHelpZ, ShopChild::TwoButtonPopup);
-    } else if (m_back && PivUtility::PtInRectToSpace(m_back.get(), point)) {
-        click();
-        goBackToList();
-    } else {
-        return false;
-    }
+    if (collection::tapFrameButtons(point, m_close.get(), m_help.get(), m_scene, kHelpTopic, kHelpZ,
+                                    [this] { BackToGamePlay(); }))
+        return true;
+    if (!m_back || !PivUtility::PtInRectToSpace(m_back.get(), point)) return false;
+    ui::click();
+    goBackToList();
     return true;
 }
 
@@ -217,13 +206,7 @@ void CPannelCollection::BackToGamePlay() {
     GameScene* scene = m_scene;
     RemoveSpriteUI();
     if (!scene) return;
-    if (GameSceneUI* hud = scene->getGameUI()) {
-        hud->addMainMenuTouchDelegate();
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
+    collection::showHudAgain(*scene);
     scene->setGamePopupState(PopupState::Playing, true, true);
     removeFromParentAndCleanup(true);
 }

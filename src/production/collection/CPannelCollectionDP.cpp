@@ -158,14 +158,7 @@ void CPannelCollectionDP::drawSlotIcons(float scale) {
         slot.icon->setPosition(slot.box ? slot.box->getContentSize().width / 2 : 55, 56);
         box.addChild(slot.icon.get(), ZOrder::Top);
         const std::string file = ClicenseData::recordAt(slot.licence)->valueForKey("ImageName") + ".png";
-        if (PivUtility::isExistResourceFile(
-                kIconFolder, file, false, this, [this] { GenerateSpriteIconLoad(); }, false)) {
-            auto picture = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kIconFolder, file));
-            if (picture) picture->setScale(scale);
-            slot.icon->initIcon(picture.get());
-        } else {
-            slot.icon->initLoadingAni({0, 0});
-        }
+        ui::showDownloaded(*slot.icon, kIconFolder, file, scale, this, [this] { GenerateSpriteIconLoad(); });
     }
 }
 
@@ -217,18 +210,9 @@ void CPannelCollectionDP::initIcon() {
     const bool mannequin = std::find(std::begin(kMannequinRewards), std::end(kMannequinRewards), m_rewardItem) !=
                            std::end(kMannequinRewards);
     const std::string file = MakeStr(mannequin ? "MannequinIcon%d.png" : "FurnitureIcon%d.png", m_rewardItem);
-    if (PivUtility::isExistResourceFile(
-            kRewardFolder, file, false, this,
-            [this] {
-                if (onDetail()) initIcon();
-            },
-            false)) {
-        auto picture = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kRewardFolder, file));
-        if (picture) picture->setScale(kRewardIconScale);
-        m_rewardIcon->initIcon(picture.get());
-    } else {
-        m_rewardIcon->initLoadingAni({0, 0});
-    }
+    ui::showDownloaded(*m_rewardIcon, kRewardFolder, file, kRewardIconScale, this, [this] {
+        if (onDetail()) initIcon();
+    });
     showRewardItem();
 }
 

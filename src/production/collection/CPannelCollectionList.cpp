@@ -36,10 +36,6 @@ constexpr float kMannequinScale = 2.3f;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 }  // namespace
 
 // --- the cell ---
@@ -224,7 +220,7 @@ void CPannelCollectionList::openSet(int index) {
                 shown = int(i);
         detail->showCollect(shown, rows.get(), true);
     }
-    click();
+    ui::click();
 }
 
 bool CPannelCollectionList::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
@@ -257,7 +253,7 @@ void CPannelCollectionList::touchEnded(engine::Touch* touch, engine::TouchEvent*
         BackToGamePlay();
         scene->setGamePopupState(PopupState::CollectionList, true, true);
         if (CPannelLicCollection* map = scene->getM_pannelLicCollection()) map->ShowCollectMap();
-        click();
+        ui::click();
         return;
     }
     if (std::hypot(point.x - m_touchStart.x, point.y - m_touchStart.y) > kTapSlack || !m_list) return;
@@ -273,18 +269,11 @@ void CPannelCollectionList::touchEnded(engine::Touch* touch, engine::TouchEvent*
 
 // The panel takes the touches of its header, so its own buttons are hit-tested here.
 bool CPannelCollectionList::tapButtons(engine::Point point) {
-    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
-        click();
-        GameSceneLicenses::bClicked_Tab = false;
-        BackToGamePlay();
-    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
-        auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
-    } else {
-        return false;
-    }
-    return true;
+    return collection::tapFrameButtons(point, m_close.get(), m_help.get(), m_scene, kHelpTopic, ZOrder::Question,
+                                       [this] {
+                                           GameSceneLicenses::bClicked_Tab = false;
+                                           BackToGamePlay();
+                                       });
 }
 
 void CPannelCollectionList::BackToGamePlay() {
@@ -298,13 +287,7 @@ void CPannelCollectionList::BackToGamePlay() {
     m_title = nullptr;
     m_close = m_help = nullptr;
     if (!scene) return;
-    if (GameSceneUI* hud = scene->getGameUI()) {
-        hud->addMainMenuTouchDelegate();
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
+    collection::showHudAgain(*scene);
     scene->setGamePopupState(PopupState::Playing, true, true);
     removeFromParentAndCleanup(false);
 }

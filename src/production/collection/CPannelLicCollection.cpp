@@ -24,10 +24,6 @@ constexpr engine::Color3B kPriceColour{252, 248, 71};
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 int cityLevel() {
     return PivGameData::sharedData()->getM_cityNo();
 }
@@ -121,7 +117,7 @@ void CPannelLicCollection::LabelTTFWithCash() {
 
 void CPannelLicCollection::tapCity(int city) {
     if (m_popupKind != 0 || city < 0 || city >= kCities || !m_scene) return;
-    click();
+    ui::click();
     const int level = WZUserData::sharedWZUserData()->getServerLevel();
     if (isCityOpen(city)) {
         engine::RefPtr<CPannelLicCollection> self(this);
@@ -137,12 +133,12 @@ void CPannelLicCollection::tapCity(int city) {
         // The map answers the move question itself, through the question's own buttons.
         if (auto* yes = m_question->getOkButton())
             yes->setCallback(this, [this](engine::Object*) {
-                click();
+                ui::click();
                 answerMove(true);
             });
         if (auto* no = m_question->getNoButton())
             no->setCallback(this, [this](engine::Object*) {
-                click();
+                ui::click();
                 answerMove(false);
             });
         m_scene->addChild(m_question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
@@ -208,24 +204,17 @@ void CPannelLicCollection::touchEnded(engine::Touch* touch, engine::TouchEvent*)
     }
     if (m_title && PivUtility::PtInRectToSpace(m_title.get(), point)) {
         GenerateSpriteMap();
-        click();
+        ui::click();
     }
 }
 
 // The map takes every touch of its screen, so its own buttons are hit-tested here.
 bool CPannelLicCollection::tapButtons(engine::Point point) {
-    if (m_close && PivUtility::PtInRectToSpace(m_close.get(), point)) {
-        click();
-        GameSceneLicenses::bClicked_Tab = false;
-        BackToGamePlay();
-    } else if (m_help && PivUtility::PtInRectToSpace(m_help.get(), point)) {
-        m_scene->setGamePopupState(PopupState::TwoButtonPopup, true, true);
-        auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
-        m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
-    } else {
-        return false;
-    }
-    return true;
+    return collection::tapFrameButtons(point, m_close.get(), m_help.get(), m_scene, kHelpTopic, ZOrder::Question,
+                                       [this] {
+                                           GameSceneLicenses::bClicked_Tab = false;
+                                           BackToGamePlay();
+                                       });
 }
 
 // --- leaving ---
@@ -235,13 +224,7 @@ void CPannelLicCollection::BackToGamePlay() {
     PivBaseLayer::BackToGamePlay();
     GameScene* scene = m_scene;
     if (!scene) return;
-    if (GameSceneUI* hud = scene->getGameUI()) {
-        hud->addMainMenuTouchDelegate();
-        hud->LabelTTFWithLevel();
-        hud->LabelTTFWithExp();
-        hud->LabelTTFWithGold();
-        hud->LabelTTFWithCash();
-    }
+    collection::showHudAgain(*scene);
     RemoveSpriteUI();
     removeFromParentAndCleanup(true);
     scene->setGamePopupState(PopupState::Playing, true, true);

@@ -4,10 +4,14 @@
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+#include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/scripted/PopupTrainingQustion.h"
 
 namespace collection {
 
@@ -41,6 +45,35 @@ void showGold(engine::Node&, engine::RefPtr<engine::LabelTTF>& label) {
 
 void showCash(engine::Node&, engine::RefPtr<engine::LabelTTF>& label) {
     if (label) label->setString(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
+}
+
+void openHelp(GameScene& scene, int topic, int z) {
+    scene.setGamePopupState(PopupState::TwoButtonPopup, true, true);
+    auto help = engine::make<PopupTrainingQustion>(topic);
+    scene.addChild(help.get(), z, ShopChild::TwoButtonPopup);
+}
+
+bool tapFrameButtons(engine::Point point, engine::Node* close, engine::Node* help, GameScene* scene, int helpTopic,
+                     int helpZ, const std::function<void()>& onClose) {
+    if (close && PivUtility::PtInRectToSpace(close, point)) {
+        ui::click();
+        onClose();
+    } else if (help && PivUtility::PtInRectToSpace(help, point)) {
+        openHelp(*scene, helpTopic, helpZ);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void showHudAgain(GameScene& scene) {
+    GameSceneUI* hud = scene.getGameUI();
+    if (!hud) return;
+    hud->addMainMenuTouchDelegate();
+    hud->LabelTTFWithLevel();
+    hud->LabelTTFWithExp();
+    hud->LabelTTFWithGold();
+    hud->LabelTTFWithCash();
 }
 
 }  // namespace collection

@@ -54,10 +54,6 @@ void play(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
 }
 
-bool hits(engine::Node* node, engine::Point point) {
-    return node && node->isVisible() && PivUtility::PtInRectToSpace(node, point);
-}
-
 }  // namespace
 
 GameSceneLicenses::GameSceneLicenses() = default;
@@ -376,31 +372,31 @@ void GameSceneLicenses::toggleSelector() {
 bool GameSceneLicenses::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::Licenses)) return false;
     const engine::Point point = touch->getLocation();
-    if (!m_tutorial && m_Popup_State == kPopupNone && hits(m_close.get(), point)) {
-        m_close->setScale(1.1f);
+    if (!m_tutorial && m_Popup_State == kPopupNone && ui::hits(m_close.get(), point)) {
+        ui::press(m_close.get());
         return true;
     }
-    if (m_Popup_State == kPopupNone && hits(m_help.get(), point)) {
-        m_help->setScale(1.1f);
+    if (m_Popup_State == kPopupNone && ui::hits(m_help.get(), point)) {
+        ui::press(m_help.get());
         return true;
     }
     for (int i = 0; i < cellCount(); ++i) {
         CPannelLicenseDP* cell = cellAt(i);
         if (!cell || !cell->isLoaded()) continue;
         cUIButtonAction* button = cell->getM_isBtnLearn();
-        if (hits(button, point)) {
+        if (ui::hits(button, point)) {
             if (m_tutorial) {
-                button->setScale(1.1f);
+                ui::press(button);
                 play(kNotice);
                 return true;
             }
             if (m_Popup_State != kPopupNone) return false;
-            button->setScale(1.1f);
+            ui::press(button);
             return true;
         }
         if (cell->buttonKind() == kBtnLevelUp) {
             for (int k = 0; k < CPannelLicenseDP::kMaterialSlots; ++k) {
-                if (hits(cell->materialIcon(k), point)) {
+                if (ui::hits(cell->materialIcon(k), point)) {
                     cell->selectMaterial(k);
                     cell->setMtrlBubbleVisibel(true);
                     return true;
@@ -415,16 +411,15 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::Licenses)) return;
     engine::RefPtr<GameSceneLicenses> self(this);
     const engine::Point point = touch->getLocation();
-    for (auto* button : {m_close.get(), m_help.get()})
-        if (button) button->setScale(1.0f);
-    if (!m_tutorial && m_Popup_State == kPopupNone && hits(m_close.get(), point)) {
+    for (auto* button : {m_close.get(), m_help.get()}) ui::release(button);
+    if (!m_tutorial && m_Popup_State == kPopupNone && ui::hits(m_close.get(), point)) {
         BackToGamePlay();
         if (m_scene && m_scene->getGameUI()) m_scene->getGameUI()->NoticeBubble();
         bClicked_Tab = false;
         play(PivSoundManager::kClick);
         return;
     }
-    if (m_Popup_State == kPopupNone && hits(m_help.get(), point)) {
+    if (m_Popup_State == kPopupNone && ui::hits(m_help.get(), point)) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         if (m_scene) m_scene->addChild(help.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
@@ -434,8 +429,8 @@ void GameSceneLicenses::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
         CPannelLicenseDP* cell = cellAt(i);
         if (!cell || !cell->isLoaded()) continue;
         cUIButtonAction* button = cell->getM_isBtnLearn();
-        if (button) button->setScale(1.0f);
-        if (hits(button, point)) {
+        ui::release(button);
+        if (ui::hits(button, point)) {
             if (m_tutorial) {
                 cell->removeSpritesTuto();
                 setAddLicense(0, m_AddLicenseFree);

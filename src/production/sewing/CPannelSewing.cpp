@@ -35,10 +35,6 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderKeys[] = {"Type",     "Cost", "Price", "Name",    "Mpose",
                                       "MakeTime", "AP",   "EXP",   "LcLevel", "lcType"};
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 bool tapped(PivSpriteTouch* sprite) {
     return sprite && sprite->isSelected();
 }
@@ -377,7 +373,7 @@ void CPannelSewing::selectTab(int tab) {
     ShowCategory(tab);
     m_currentKind = tab;
     ResetDPList();
-    click();
+    ui::click();
 }
 
 // --- what the scene reads ---
@@ -460,14 +456,14 @@ void CPannelSewing::makeWithOption(CPannelSewingDP& cell, int option) {
         BackToGamePlay();
         const bool started = touch->SewingMachineStartMaking();
         afterHandOver(started);
-        click();
+        ui::click();
         if (GameSceneUI* hud = m_scene->getGameUI()) {
             hud->showAPGageUI();
             hud->ApBubbleTouchDelegate();
         }
         return;
     }
-    click();
+    ui::click();
     Clicked_make = 0;
     m_restoreIndex = cell.getIndex();
     m_chosenOrderId = PivUtility::valueForKeyInt("OrderID", entry);
@@ -499,7 +495,7 @@ void CPannelSewing::openLicenseBook(CPannelSewingDP& cell) {
     auto* entry = current ? current->at<engine::Dictionary>(std::size_t(cell.getIndex())) : nullptr;
     const int licence = entry ? PivUtility::valueForKeyInt("LicenseNum", entry) : 0;
     BackToGamePlay();
-    click();
+    ui::click();
     if (!m_scene) return;
     m_scene->setM_licenseCategory(0);
     m_scene->setM_licenseSortView(0);
@@ -525,12 +521,12 @@ void CPannelSewing::makeOrder(CPannelSewingDP& cell) {
     Clicked_make = cell.getIndex();
     m_chosenOrderId = PivUtility::valueForKeyInt("OrderID", cell.getEntry());
     afterHandOver(touch->SewingMachineStartMaking());
-    click();
+    ui::click();
 }
 
 void CPannelSewing::onBtnX() {
     if (m_tutorial) return;
-    click();
+    ui::click();
     BackToGamePlay();
     if (GameSceneUI* hud = m_scene ? m_scene->getGameUI() : nullptr) {
         hud->addMainMenuTouchDelegate();
@@ -540,13 +536,13 @@ void CPannelSewing::onBtnX() {
 
 void CPannelSewing::onBtnAP() {
     if (m_tutorial) return;
-    click();
+    ui::click();
     showAPBubble();
 }
 
 void CPannelSewing::onBtnAPCharge() {
     if (m_tutorial) return;
-    click();
+    ui::click();
     BackToGamePlay();
     if (m_scene) m_scene->onStartAddAP();
 }

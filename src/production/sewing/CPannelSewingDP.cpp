@@ -341,7 +341,7 @@ void CPannelSewingDP::setVisible(bool show) {
 
 int CPannelSewingDP::touchEndedWithLocation(engine::Point point) {
     if (!m_box || !PivUtility::PtInRectToSpace(m_box.get(), point)) return 0;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     m_isCmdOff = 0;
     onCallFn();
     return 1;

@@ -358,12 +358,7 @@ void CPannelTutorial::pointAtSewingMachine() {
             if (animation == idle) chosen = PivUtility::valueForKeyInt("SewingID", record);
     }
     engine::Sprite* sprite = CFurnitureMng::sharedMng()->getFurnitureBitmap(chosen);
-    if (!sprite) return;
-    m_pPointArrow = picture("arrow_down", kTutorialFolder);
-    if (!m_pPointArrow) return;
-    m_pPointArrow->setPosition(kArrowOnMachine);
-    sprite->addChild(m_pPointArrow.get(), kOverlayZ);
-    m_pTargetSprite = sprite;
+    if (sprite) pointArrowOn(*sprite, kArrowOnMachine);
 }
 
 void CPannelTutorial::pointAtMannequin() {
@@ -380,12 +375,15 @@ void CPannelTutorial::pointAtMannequin() {
         if (piece && piece->getKind() == FurnitureKind::ShowWindowRoof)
             sprite = CFurnitureMng::sharedMng()->getFurnitureBitmap(piece->getM_objectID());
     }
-    if (!sprite) return;
+    if (sprite) pointArrowOn(*sprite, kArrowOnMannequin);
+}
+
+void CPannelTutorial::pointArrowOn(engine::Sprite& sprite, engine::Point at) {
     m_pPointArrow = picture("arrow_down", kTutorialFolder);
     if (!m_pPointArrow) return;
-    m_pPointArrow->setPosition(kArrowOnMannequin);
-    sprite->addChild(m_pPointArrow.get(), kOverlayZ);
-    m_pTargetSprite = sprite;
+    m_pPointArrow->setPosition(at);
+    sprite.addChild(m_pPointArrow.get(), kOverlayZ);
+    m_pTargetSprite = &sprite;
 }
 
 void CPannelTutorial::GenerateSpriteAnimation() {

@@ -12,6 +12,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 #include "ui/script/uiutil.h"
 
 namespace {
@@ -29,10 +30,6 @@ constexpr int kNoQuestionReward = 3;  // a quest that gives furniture shows no q
 
 QuestManager& quests() {
     return *QuestManager::sharedQuestManager();
-}
-
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
 
 // The script's places of the episode's three quests.
@@ -53,7 +50,7 @@ int indexIn(const char* const (&ids)[3], const std::string& id) {
 
 CPannelQuestEpisode::CPannelQuestEpisode(int kind, int slot)
     : TakesTouches(true, nullptr, nullptr), m_eKind(tQuestEpisode(kind)), m_nSlot(slot) {
-    click();
+    ui::click();
     load(kScript);
     schedule(&CPannelQuestEpisode::loopCheckTouched);
 }
@@ -225,7 +222,7 @@ void CPannelQuestEpisode::BackToGamePlay() {
     if (GameSceneUI* hud = shop ? shop->getGameUI() : nullptr) hud->addMainMenuTouchDelegate();
     if (QuestStateData* state = quests().get_slot(m_nSlot)) quests().set_cur_quest_state(m_nSlot, state->s_next_state);
     PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
-    click();
+    ui::click();
 }
 
 void CPannelQuestEpisode::finishDownloadIconResource1() {

@@ -12,6 +12,7 @@
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 #include "ui/script/uiutil.h"
 
 namespace {
@@ -29,10 +30,6 @@ constexpr const char* kMarks = ".?!,~#$*()+=-|_\\/<{}>[]@`";
 
 enum CharClass { ThreeBytes = 0, OneByte = 1, LineBreak = 2, Space = 3, End = 4 };
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 // How wide a text is drawn in the talk's font, in points; the talk's few dozen characters are measured once.
 float widthOf(const std::string& text) {
     static std::map<std::string, float> widths;
@@ -46,7 +43,7 @@ float widthOf(const std::string& text) {
 }  // namespace
 
 CPannelQuestNpcTalk::CPannelQuestNpcTalk(int slot) : TakesTouches(true, nullptr, nullptr), m_nSlot(slot) {
-    click();
+    ui::click();
     m_ment = QuestManager::sharedQuestManager()->get_quest_ment(slot);
     engine::log("Get Ment Quest_Type - %d", slot);
     Create_BG_Shadow();
@@ -282,6 +279,6 @@ void CPannelQuestNpcTalk::BackToGamePlay() {
     GameScene* shop = PivUtility::getGameScene();
     if (getParent()) removeFromParentAndCleanup(true);
     if (GameSceneUI* hud = shop ? shop->getGameUI() : nullptr) hud->addMainMenuTouchDelegate();
-    click();
+    ui::click();
     if (m_nSlot >= 1) QuestManager::sharedQuestManager()->OpenStoryQuestMenu(m_nSlot);
 }

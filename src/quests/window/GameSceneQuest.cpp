@@ -13,6 +13,7 @@
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/questions/TwoButtonKind.h"
 #include "ui/script/uiutil.h"
@@ -39,10 +40,6 @@ QuestManager& quests() {
     return *QuestManager::sharedQuestManager();
 }
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
-}
-
 std::string rewardText(int type, int value) {
     switch (type) {
         case 0: return engine::String::format("Emas　+ %d", value)->text();
@@ -62,7 +59,7 @@ std::string fraction(int a, int b) {
 GameSceneQuest::GameSceneQuest(int slot, int mode)
     : TakesTouches(true, nullptr, nullptr), m_nSlot(slot), m_nMode(mode) {
     load(kScripts[std::clamp(mode, 0, 2)]);
-    click();
+    ui::click();
     schedule(&GameSceneQuest::loopCheckTouched);
 }
 
@@ -331,7 +328,7 @@ void GameSceneQuest::onBtnX() {
     m_face.stop();
     quests().Change_Quest_Read(m_nSlot);
     quests().set_cur_quest_state(m_nSlot, QuestSlotState::AfterUpdate);
-    click();
+    ui::click();
     BackToGamePlay();
 }
 
@@ -339,7 +336,7 @@ void GameSceneQuest::onBtnOk() {
     engine::RefPtr<GameSceneQuest> self(this);
     engine::log("BackToGamePlay Call");
     m_face.stop();
-    click();
+    ui::click();
     BackToGamePlay();
     if (quests().IsQuestOK(m_nSlot)) {
         quests().Change_Quest_Now();
@@ -351,7 +348,7 @@ void GameSceneQuest::onBtnOk() {
 }
 
 void GameSceneQuest::finish(int condition) {
-    click();
+    ui::click();
     QuestData* quest = quests().get_cur_quest(m_nSlot);
     const std::size_t i = std::size_t(condition - 1);
     if (!quest || quest->story_quest_done[i] || quests().get_cur_quest_state(m_nSlot) == QuestSlotState::Sending)

@@ -37,15 +37,6 @@ constexpr Category kCategoryPages[CPannelMagicBox::kCategories] = {
     {"box_mystery", {299, 124}, "Seragam karyawan", "title_uniform", "npc4"},
 };
 
-std::string text(engine::Dictionary* row, const char* key) {
-    const char* value = row ? PivUtility::valueForKey(key, row) : nullptr;
-    return value ? value : "";
-}
-
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
-}
-
 bool inTutorial() {
     GameScene* scene = PivUtility::getGameScene();
     return scene && scene->getM_isTutorialMode();
@@ -130,7 +121,7 @@ void CPannelMagicBox::GenerateSpriteMBoxMain() {
         engine::Array* boxes = m_boxes[i].get();
         if (!boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
-        ui::addLabel(tile, text(newest, "BoxName"), {size.width / 2, 14}, 9, kTextColour);
+        ui::addLabel(tile, textOf(newest, "BoxName"), {size.width / 2, 14}, 9, kTextColour);
         if (newest && PivUtility::valueForKeyInt("New", newest) != 0)
             ui::addPicture(tile, std::string(kFolder) + "new", {21, 131});
     }
@@ -144,7 +135,7 @@ void CPannelMagicBox::GenerateSpriteIcon() {
         if (!m_tiles[i] || !boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
         // A removed icon is never called back, so a download after the shop closed changes nothing.
-        ui::add<ui::DownloadIcon>(*m_tiles[i], {58, 75}, "/Mysteryshop", text(newest, "Bimg") + "-hd.png");
+        ui::add<ui::DownloadIcon>(*m_tiles[i], {58, 75}, "/Mysteryshop", textOf(newest, "Bimg") + "-hd.png");
     }
 }
 
@@ -226,14 +217,14 @@ void CPannelMagicBox::loopCheckTouched(float) {
 
 void CPannelMagicBox::onBtnX() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     if (m_scene && m_scene->getM_charManager()) m_scene->getM_charManager()->gobackDesigner();
     BackToGamePlay();
 }
 
 void CPannelMagicBox::onBtnBack() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     m_category = 0;
     removeSpriteUI();
     GenerateSpriteUI();
@@ -284,7 +275,7 @@ bool CPannelMagicBox::touchEndedBoxWithLocation(engine::Point point) {
     if (m_category == 0) {
         for (int i = 0; i < kCategories; ++i) {
             if (!m_tiles[i] || !PivUtility::PtInRectToSpace(m_tiles[i].get(), point)) continue;
-            click();
+            ui::click();
             m_category = i + 1;
             removeSpriteMainUI();
             removeSpriteUI();

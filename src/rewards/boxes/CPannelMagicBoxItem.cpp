@@ -29,10 +29,6 @@ constexpr int kLicenceBox = 1;
 constexpr float kCellPitch = 114;
 constexpr float kListRight = 230;
 
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
-}
-
 bool inTutorial() {
     GameScene* scene = PivUtility::getGameScene();
     return scene && scene->getM_isTutorialMode();
@@ -267,7 +263,7 @@ void CPannelMagicBoxItem::BuyBoxCash() {
 
 void CPannelMagicBoxItem::onBtnKey() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     auto* data = PivGameData::sharedData();
     // The key limit is the box's key price; with too few keys the price is paid in cash.
     if (data->getM_goldKey() < m_keyPrice && int(data->getM_cash()) < m_keyPrice) {
@@ -280,7 +276,7 @@ void CPannelMagicBoxItem::onBtnKey() {
 
 void CPannelMagicBoxItem::onBtnCash() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     if (int(PivGameData::sharedData()->getM_cash()) < m_cashPrice) {
         ChargePopup();
         return;
@@ -306,14 +302,14 @@ void CPannelMagicBoxItem::loopCheckTouched(float) {
 
 void CPannelMagicBoxItem::onBtnX() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     if (m_scene && m_scene->getM_charManager()) m_scene->getM_charManager()->gobackDesigner();
     BackToGamePlay();
 }
 
 void CPannelMagicBoxItem::onBtnBack() {
     if (inTutorial()) return;
-    click();
+    ui::click();
     engine::RefPtr<CPannelMagicBoxItem> self(this);
     CPannelMagicBox* shop = m_scene ? m_scene->getM_pannelMagicBox() : nullptr;
     if (shop) shop->setCategory(m_boxType);

@@ -16,13 +16,6 @@ enum CellType { kLicence = 1, kFurniture = 2, kUniform = 3 };
 enum PrizeKind { kFurnitureItem = 1, kUniformItem = 2, kMaterial = 3, kLicenceItem = 4, kGold = 5, kExp = 6 };
 constexpr int kMannequinCodes[] = {2000, 2001};
 
-int number(engine::Dictionary* row, const char* key) {
-    return row ? PivUtility::valueForKeyInt(key, row) : 0;
-}
-std::string text(engine::Dictionary* row, const char* key) {
-    const char* value = row ? PivUtility::valueForKey(key, row) : nullptr;
-    return value ? value : "";
-}
 }  // namespace
 
 void CPannelMagicBoxItemDP::initBox(engine::Node*, engine::Point at, int index) {
@@ -38,29 +31,29 @@ void CPannelMagicBoxItemDP::loadSprite() {
 
 void CPannelMagicBoxItemDP::generateSprite() {
     if (!m_box) return;
-    m_cellType = std::clamp(number(m_box.get(), "BoxType"), 1, 3);
+    m_cellType = std::clamp(intOf(m_box.get(), "BoxType"), 1, 3);
     const std::string folder = kFolder;
-    const char* backs[] = {number(m_box.get(), "Type2") == 1 ? "box_it" : "box_l", "box_f", "box_u"};
+    const char* backs[] = {intOf(m_box.get(), "Type2") == 1 ? "box_it" : "box_l", "box_f", "box_u"};
     m_background = ui::addPicture(*this, folder + backs[m_cellType - 1], {0, 0}, ui::Anchor::BottomLeft, ZOrder::Top);
     if (!m_background) return;
     auto& card = *m_background;
-    auto name =
-        ui::addLabel(card, WZUserData::cutHangle(text(m_box.get(), "ItemName"), kNameLength), {58, 105}, 9, ui::kWhite);
+    auto name = ui::addLabel(card, WZUserData::cutHangle(textOf(m_box.get(), "ItemName"), kNameLength), {58, 105}, 9,
+                             ui::kWhite);
     const auto size = card.getContentSize();
     const engine::Point middle{size.width / 2, size.height / 2};
-    switch (number(m_box.get(), "ItemType")) {
+    switch (intOf(m_box.get(), "ItemType")) {
         case kGold: ui::addPicture(card, folder + "image_gold", middle); break;
         case kExp: ui::addPicture(card, folder + "image_xp", middle); break;
         case kMaterial: ui::addPicture(card, folder + "image_meterial", middle); break;
         default: addIcon(); break;
     }
-    const int kind = number(m_box.get(), "ItemType");
-    const int reward = number(m_box.get(), "Reward1");
+    const int kind = intOf(m_box.get(), "ItemType");
+    const int reward = intOf(m_box.get(), "Reward1");
     if (m_cellType == kLicence && kind == kLicenceItem) {
         ui::addPicture(card, folder + "icon_xpgold", {7, 10});
-        setLicenseUIWithXPGold(reward, number(m_box.get(), "Reward2"));
+        setLicenseUIWithXPGold(reward, intOf(m_box.get(), "Reward2"));
     } else if (m_cellType == kFurniture && kind == kFurnitureItem) {
-        const int type2 = number(m_box.get(), "Type2");
+        const int type2 = intOf(m_box.get(), "Type2");
         if (type2 == 0) {
             ui::addPicture(card, folder + "icon_ap", {7, 10});
             setAPPointUIWithAP(reward);
@@ -77,7 +70,7 @@ void CPannelMagicBoxItemDP::generateSprite() {
         ui::addPicture(card, "Image_UI_Popularity/decopop_icon_mini", {10, 78});
         ui::addLabel(card, MakeStr("%d", reward), {24, 78}, 9, kTipColour, ui::Anchor::Left);
     }
-    const int mark = number(m_box.get(), "Mark");
+    const int mark = intOf(m_box.get(), "Mark");
     if (mark == 1 || mark == 2) ui::addPicture(card, folder + (mark == 1 ? "rare" : "unique"), {size.width - 24, 20});
     if (name) fitName(*name);
 }
@@ -96,11 +89,11 @@ void CPannelMagicBoxItemDP::fitName(engine::LabelTTF& name) const {
 void CPannelMagicBoxItemDP::addIcon() {
     const auto size = m_background->getContentSize();
     const engine::Point middle{size.width / 2, size.height / 2};
-    const int code = number(m_box.get(), "Type1");
+    const int code = intOf(m_box.get(), "Type1");
     switch (m_cellType) {
         case kLicence:
-            ui::add<ui::DownloadIcon>(*m_background, middle, "/Icon/MannequinItem", text(m_box.get(), "Image") + ".png",
-                                      1.0f);
+            ui::add<ui::DownloadIcon>(*m_background, middle, "/Icon/MannequinItem",
+                                      textOf(m_box.get(), "Image") + ".png", 1.0f);
             break;
         case kFurniture: {
             const bool mannequin = code == kMannequinCodes[0] || code == kMannequinCodes[1];
@@ -109,7 +102,7 @@ void CPannelMagicBoxItemDP::addIcon() {
             break;
         }
         default:
-            ui::add<ui::DownloadIcon>(*m_background, middle, "/Icon/CharacItem", text(m_box.get(), "Image") + ".png",
+            ui::add<ui::DownloadIcon>(*m_background, middle, "/Icon/CharacItem", textOf(m_box.get(), "Image") + ".png",
                                       2.0f);
             break;
     }

@@ -107,7 +107,7 @@ void CPannelAddCashGold::onTab(Tab tab) {
         CurrencyPanel::onTab(tab);
         return;
     }
-    click();
+    ui::click();
     changeCategory(int(tab));
 }
 
@@ -191,7 +191,7 @@ void CPannelAddCashGold::BackToGamePlay() {
     PivBaseLayer::BackToGamePlay();
     unschedule(&CPannelAddCashGold::loopCheckTouched);
     RemoveSpritesFromScene();
-    click();
+    ui::click();
     removeFromParentAndCleanup(true);
     if (!scene) return;
     GameSceneDeco* deco = scene->getM_isInteriorMode() ? scene->getM_gameDeco() : nullptr;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kFolder = "Image_UI_gold_cash/";
 constexpr const char* kTabBack = "Image_UI_ShopDeco/phone/furniture_tab_main_btn.png";
-constexpr const char* kClickSound = "Sound/Mobile_click01.mp3";
 constexpr const char* kNoticeSound = "Sound/Mobile_notice01.mp3";
 constexpr float kTabX[CurrencyPanel::kTabs] = {82, 157, 232};
 constexpr float kTabY = 253;
@@ -136,10 +135,6 @@ void CurrencyPanel::UpdateWingGauge(int percent) {
     m_pWingGauge->setVisible(true);
 }
 
-void CurrencyPanel::click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(kClickSound);
-}
-
 void CurrencyPanel::notice() {
     PivSoundManager::sharedData()->PlaySoundEffec(kNoticeSound);
 }
@@ -163,7 +158,7 @@ void CurrencyPanel::answerQuestion(bool confirm, int purchaseRequest) {
 void CurrencyPanel::leaveForPlay() {
     engine::RefPtr<CurrencyPanel> self(this);
     GameScene* scene = m_pScene;
-    click();
+    ui::click();
     removeFromParentAndCleanup(true);
     if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) {
         hud->removeMainMenuTouchDelegate();

@@ -51,7 +51,6 @@ protected:
     virtual void closePanel() = 0;
     // Another tab: this panel closes and the other opens; the gold panel's own tab rebuilds its list instead.
     virtual void onTab(Tab tab);
-    void click();
     void notice();
     // A box was tapped: the panel is busy, the player state holds the item on offer and the question asks whether
     // to pay for it.

@@ -21,7 +21,6 @@ constexpr const char* kPopupFrame = "Image_UI_popup/phone/pop_s/popup_main";
 constexpr const char* kRewardBack = "Image_UI_daily/daily_popup_bg";
 constexpr const char* kPinkButton = "Image_UI/phone/btn_pink.png";
 constexpr const char* kOrangeButton = "Image_UI/phone/btn_orange.png";
-constexpr const char* kClickSound = "Sound/Mobile_click01.mp3";
 
 constexpr engine::Color3B kComboRed{255, 70, 70};
 // The sentence under the reward: its height on the confirmation card, the blank between its parts, and the width
@@ -53,10 +52,6 @@ engine::Point stampPosition(int day) {
 
 constexpr engine::Point kDropFrom{200, 100};
 constexpr engine::Point kDropTo{0, 0};
-
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(kClickSound);
-}
 
 }  // namespace
 
@@ -170,18 +165,18 @@ int CPannelDaily::shownStamps() const {
 
 void CPannelDaily::onBtnTodayGetConfirm(engine::Object*) {
     if (m_bPopupOpen) return;
-    click();
+    ui::click();
     DailySpritesPopup();
 }
 
 void CPannelDaily::onBtnNotTodayGet() {
     if (m_bPopupOpen) return;
-    click();
+    ui::click();
     BackToGamePlay();
 }
 
 void CPannelDaily::onBtnCancel() {
-    click();
+    ui::click();
     RemoveSpritesFromPopup();
 }
 
@@ -195,7 +190,7 @@ void CPannelDaily::onBtnConfirm(engine::Object*) {
         else
             effects->addEffectActionGold(m_pScene, reward->amount, kDropFrom, kDropTo);
     }
-    click();
+    ui::click();
     BackToGamePlay();
 }
 

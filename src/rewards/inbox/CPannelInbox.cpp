@@ -124,7 +124,7 @@ void CPannelInbox::touchEnded(engine::Touch* touch, engine::TouchEvent* event) {
 
 void CPannelInbox::touchEndedWithLocation(engine::Point point) {
     if (m_closeButton && PivUtility::PtInRectToSpace(m_closeButton.get(), point)) {
-        PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
+        ui::click();
         BackToGamePlay();
         return;
     }

@@ -48,10 +48,6 @@ int tutorialStepOfLevel(int level) {
     }
 }
 
-int intOf(engine::Dictionary* record, const char* key) {
-    return record ? PivUtility::valueForKeyInt(key, record) : 0;
-}
-
 // The resting scale of an icon between its turns.
 float restingScale(bool furniture) {
     if (!PivUtility::isRetinaDisplay()) return 0.6f;
@@ -80,6 +76,43 @@ bool iconReady(engine::Object* node, bool furniture) {
 
 // --- icons ---
 
+void NewItemIcon::showIcon() {
+    m_icon = engine::make<cPivIcon>();
+    addChild(m_icon.get(), ZOrder::Top);
+    loadPicture();
+}
+
+void NewItemIcon::loadPicture() {
+    engine::WeakPtr<NewItemIcon> weak(this);
+    const char* folder = pictureFolder();
+    const std::string file = pictureFile();
+    if (!PivUtility::isExistResourceFile(
+            folder, file, true, this,
+            [weak] {
+                if (auto* icon = weak.get()) icon->pictureArrived();
+            },
+            true)) {
+        m_icon->initLoadingAni({0, 0});
+        return;
+    }
+    m_sprite = engine::Sprite::create();
+    if (!PivUtility::initSpriteWithFile(m_sprite.get(), PivUtility::getResourceFilePath(folder, file))) return;
+    m_sprite->setScale(0);
+    m_icon->initIcon(m_sprite.get());
+    m_ready = true;
+}
+
+void NewItemIcon::pictureArrived() {
+    if (m_icon && m_icon->getParent()) m_icon->removeFromParentAndCleanup(true);
+    showIcon();
+}
+
+void NewItemIcon::removeIcon() {
+    PivUtility::removeDownloadCallBack(this);
+    removeAllChildrenWithCleanup(true);
+    m_icon = nullptr;
+}
+
 void CPannelLevelUpFIcon::initFur(int index) {
     m_index = index;
     setPosition({53 + kIconPitch * float(index % kPageSize), kFurnitureRowY});
@@ -96,42 +129,6 @@ void CPannelLevelUpFIcon::setFurniture(engine::Dictionary* record) {
     FurIcon();
 }
 
-void CPannelLevelUpFIcon::FurIcon() {
-    m_icon = engine::make<cPivIcon>();
-    addChild(m_icon.get(), ZOrder::Top);
-    GenerateSpriteFurnitureIcon();
-}
-
-void CPannelLevelUpFIcon::GenerateSpriteFurnitureIcon() {
-    engine::WeakPtr<CPannelLevelUpFIcon> weak(this);
-    const std::string file = imageName();
-    if (!PivUtility::isExistResourceFile(
-            "/Icon", file, true, this,
-            [weak] {
-                if (auto* icon = weak.get()) icon->finishDownloadIconResourceDP();
-            },
-            true)) {
-        m_icon->initLoadingAni({0, 0});
-        return;
-    }
-    m_sprite = engine::Sprite::create();
-    if (!PivUtility::initSpriteWithFile(m_sprite.get(), PivUtility::getResourceFilePath("/Icon", file))) return;
-    m_sprite->setScale(0);
-    m_icon->initIcon(m_sprite.get());
-    m_ready = true;
-}
-
-void CPannelLevelUpFIcon::finishDownloadIconResourceDP() {
-    if (m_icon && m_icon->getParent()) m_icon->removeFromParentAndCleanup(true);
-    FurIcon();
-}
-
-void CPannelLevelUpFIcon::removeSpritesFurniture() {
-    PivUtility::removeDownloadCallBack(this);
-    removeAllChildrenWithCleanup(true);
-    m_icon = nullptr;
-}
-
 void CPannelLevelUpIcon::initLic(int index) {
     m_index = index;
     setPosition({53 + kIconPitch * float(index % kPageSize), kLicenceRowY});
@@ -142,43 +139,10 @@ void CPannelLevelUpIcon::setLicense(engine::Dictionary* record) {
     LicIcon();
 }
 
-void CPannelLevelUpIcon::LicIcon() {
-    m_icon = engine::make<cPivIcon>();
-    addChild(m_icon.get(), ZOrder::Top);
-    GenerateSpriteIcon();
-}
-
-void CPannelLevelUpIcon::GenerateSpriteIcon() {
+std::string CPannelLevelUpIcon::pictureFile() const {
     engine::Dictionary* row = ClicenseData::recordAt(intOf(m_record.get(), "LicenseNum"));
     const char* image = row ? PivUtility::valueForKey("ImageName", row) : nullptr;
-    const std::string file = std::string(image ? image : "") + ".png";
-    engine::WeakPtr<CPannelLevelUpIcon> weak(this);
-    if (!PivUtility::isExistResourceFile(
-            "/Icon/MannequinItem", file, true, this,
-            [weak] {
-                if (auto* icon = weak.get()) icon->finishDownloadIconResource();
-            },
-            true)) {
-        m_icon->initLoadingAni({0, 0});
-        return;
-    }
-    m_sprite = engine::Sprite::create();
-    if (!PivUtility::initSpriteWithFile(m_sprite.get(), PivUtility::getResourceFilePath("/Icon/MannequinItem", file)))
-        return;
-    m_sprite->setScale(0);
-    m_icon->initIcon(m_sprite.get());
-    m_ready = true;
-}
-
-void CPannelLevelUpIcon::finishDownloadIconResource() {
-    if (m_icon && m_icon->getParent()) m_icon->removeFromParentAndCleanup(true);
-    LicIcon();
-}
-
-void CPannelLevelUpIcon::removeSprites() {
-    PivUtility::removeDownloadCallBack(this);
-    removeAllChildrenWithCleanup(true);
-    m_icon = nullptr;
+    return std::string(image ? image : "") + ".png";
 }
 
 // --- the window ---
@@ -362,7 +326,7 @@ void CLevelUpNewItem::loopCheckTouched(float) {
 
 void CLevelUpNewItem::onBtn_ok(engine::Object*) {
     engine::RefPtr<CLevelUpNewItem> self(this);
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     BacktoGamePlay();
     RemoveSpritesFromNewItem();
 }

@@ -172,7 +172,7 @@ void CPannelLevelUp::loopCheckTouched(float) {
 
 void CPannelLevelUp::onBtnOK(engine::Object*) {
     engine::RefPtr<CPannelLevelUp> self(this);
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     auto newItem = engine::make<CLevelUpNewItem>(m_nOldPopupState);
     m_pNewItem = newItem.get();
     newItem->SpriteNewItem();

@@ -244,20 +244,20 @@ bool CgameWindow::touchEndedWithLocation(engine::Point point) {
 
 bool CgameWindow::touchEndedButtonWithLocation(engine::Point point) {
     CmainProccess* controller = m_pController;
-    if (hits(m_closeButton.get(), point)) {
+    if (ui::hits(m_closeButton.get(), point)) {
         BackToGamePlay();
         if (controller) {
             controller->setCancel(true);
             controller->exitCodyGame();
         }
-        click();
+        ui::click();
         return true;
     }
-    if (hits(m_okButton.get(), point)) {
+    if (ui::hits(m_okButton.get(), point)) {
         BackToGamePlay();
         PivUtility::setGamePopupState(int(coordination::kResultState), true, true);
         if (controller) controller->showResultWindow();
-        click();
+        ui::click();
         return true;
     }
     return false;
@@ -274,7 +274,7 @@ bool CgameWindow::touchEndedCategoryWithLocation(engine::Point point) {
         HideAllCategory();
         ShowCategory(int(j));
         setIcons();
-        click();
+        ui::click();
         return true;
     }
     return false;

@@ -14,6 +14,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -139,6 +140,6 @@ bool GameSceneTouch::tapCoordinationCustomer(GCharacter& customer) {
     m_scene->setGamePopupState(coordination::kTitleState, true, true);
     game->setCharacterInfo(int(customer.getM_charIndex()), int(customer.getM_sex()));
     game->showTitleWindow();
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
+    ui::click();
     return true;
 }

@@ -48,7 +48,7 @@ void CodiGameDP::GenerateIcon() {
 
 bool CodiGameDP::touchEndedWithLocation(engine::Point point) {
     if (!m_box || !PivUtility::PtInRectToSpace(m_box.get(), point)) return false;
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
+    ui::click();
     return true;
 }
 

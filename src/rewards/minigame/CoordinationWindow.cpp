@@ -72,12 +72,7 @@ engine::RefPtr<cPivSprite> CoordinationWindow::initSpriteWithFileName(engine::No
 
 engine::RefPtr<cPivSprite> CoordinationWindow::addCaptionedButton(engine::Node& parent, const std::string& image,
                                                                   engine::Point at, const char* caption, int fontSize) {
-    auto button = ui::addPicture(parent, image, at, ui::Anchor::Centre, ZOrder::Top);
-    if (button) {
-        const auto size = button->getContentSize();
-        ui::addLabel(*button, caption, {size.width / 2, size.height / 2}, fontSize, ui::kBrown);
-    }
-    return button;
+    return ui::addCaptionedPicture(parent, image, at, caption, fontSize, ui::kBrown, {}, ZOrder::Top);
 }
 
 void CoordinationWindow::buildLevelSteps(engine::Node& parent, const char* image, Folder folder, const float* xs,
@@ -112,12 +107,4 @@ void CoordinationWindow::buildLevelSteps(engine::Node& parent, const char* image
 engine::Node& CoordinationWindow::backParent() {
     if (m_pScene) return *m_pScene;
     return *this;
-}
-
-bool CoordinationWindow::hits(engine::Node* node, engine::Point point) {
-    return node && node->isVisible() && PivUtility::PtInRectToSpace(node, point);
-}
-
-void CoordinationWindow::click() {
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
 }

@@ -56,8 +56,6 @@ protected:
                          int labelSize, engine::RefPtr<cPivSprite>* steps);
     // What a window's background stands on: the scene, so that it covers the shop's own layers.
     engine::Node& backParent();
-    static bool hits(engine::Node* node, engine::Point point);
-    static void click();
 
     unsigned m_popupState;
     engine::Size m_winSize;

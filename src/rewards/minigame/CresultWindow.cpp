@@ -181,7 +181,7 @@ bool CresultWindow::touchEndedWithLocation(engine::Point point) {
 }
 
 bool CresultWindow::touchEndedButtonWithLocation(engine::Point point) {
-    if (!hits(m_pConfirmButton.get(), point)) return false;
+    if (!ui::hits(m_pConfirmButton.get(), point)) return false;
     BackToGamePlay();
     return true;
 }

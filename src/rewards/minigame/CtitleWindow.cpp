@@ -103,20 +103,20 @@ bool CtitleWindow::touchEndedWithLocation(engine::Point point) {
 
 bool CtitleWindow::touchEndedButtonWithLocation(engine::Point point) {
     CmainProccess* controller = m_pController;
-    if (hits(m_pCancelButton.get(), point)) {
+    if (ui::hits(m_pCancelButton.get(), point)) {
         if (controller) controller->setCancel(true);
         RemoveTitleWindow();
         RemoveCharacter();
         PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
         if (controller) controller->exitCodyGame();
-        click();
+        ui::click();
         return true;
     }
-    if (hits(m_pStartButton.get(), point)) {
+    if (ui::hits(m_pStartButton.get(), point)) {
         BackToGamePlay();
         PivUtility::setGamePopupState(int(coordination::kGameState), true, true);
         if (controller) controller->showGameWindow();
-        click();
+        ui::click();
         return true;
     }
     return false;

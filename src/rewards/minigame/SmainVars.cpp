@@ -28,10 +28,6 @@ std::string text(const engine::Dictionary* record, const char* key) {
     return record ? record->valueForKey(key) : std::string();
 }
 
-int number(const engine::Dictionary* record, const char* key) {
-    return PivUtility::valueForKeyInt(key, record);
-}
-
 std::vector<std::string> split(const std::string& value) {
     std::vector<std::string> parts;
     const auto pieces = PivUtility::ArrayByString(value, ",");
@@ -96,7 +92,7 @@ void SmainVars::initData(engine::Array* licences, engine::Array* themes) {
     for (std::size_t i = 0; licences && i < licences->count(); ++i) {
         auto* row = licences->at<engine::Dictionary>(i);
         if (!row) continue;
-        if (const int found = categoryOfLicenceKind(number(row, "Kind")); found >= 0) category = found;
+        if (const int found = categoryOfLicenceKind(intOf(row, "Kind")); found >= 0) category = found;
         const auto rowThemes = split(text(row, "_THEME"));
         const auto rowTypes = split(text(row, "_TYPE"));
         for (std::size_t j = 0; j < rowThemes.size() && j < rowTypes.size(); ++j) {
@@ -109,17 +105,17 @@ void SmainVars::initData(engine::Array* licences, engine::Array* themes) {
                 item->setString(text(row, key), key);
             item->setString(rowTypes[j], "_TYPE");
             item->setString(kOrdinary, "FLAG");
-            (number(row, "_SEX") == 0 ? m_femaleItems : m_maleItems)->addObject(item);
+            (intOf(row, "_SEX") == 0 ? m_femaleItems : m_maleItems)->addObject(item);
         }
     }
     for (std::size_t i = 0; themes && i < themes->count(); ++i) {
         auto* row = themes->at<engine::Dictionary>(i);
-        const int grade = number(row, "_GRADE");
+        const int grade = intOf(row, "_GRADE");
         if (!row || grade < 1 || grade > kGrades) continue;
         auto theme = engine::Dictionary::create();
         theme->setString(text(row, "_THEME"), "_THEME");
-        theme->setString(MakeStr("%d", number(row, "Type")), "_TYPE");
-        theme->setString(MakeStr("%d", number(row, "_SEX")), "_SEX");
+        theme->setString(MakeStr("%d", intOf(row, "Type")), "_TYPE");
+        theme->setString(MakeStr("%d", intOf(row, "_SEX")), "_SEX");
         listAt(m_gradeThemes.get(), grade - 1)->addObject(theme);
     }
 }
@@ -167,21 +163,21 @@ void SmainVars::randomizeByTheme() {
     for (int row = highestOnly ? highest : 0; row <= highest; ++row) {
         for (const auto& entry : *listAt(m_gradeThemes.get(), row)) {
             auto* theme = dynamic_cast<engine::Dictionary*>(entry.get());
-            if (theme && number(theme, "_SEX") == sex) candidates.push_back(theme);
+            if (theme && intOf(theme, "_SEX") == sex) candidates.push_back(theme);
         }
     }
     // Without a theme for this customer the game has no targets and scores nothing.
     if (candidates.empty()) return;
     engine::Dictionary* drawn = candidates[std::size_t(randomBelow(int(candidates.size())))];
     seedTheme = engine::String::create(text(drawn, "_THEME"));
-    m_drawnType = number(drawn, "_TYPE");
+    m_drawnType = intOf(drawn, "_TYPE");
 
     engine::Dictionary* targetOf[kCategories] = {};
     for (const auto& entry : *CODYDATA) {
         auto* item = dynamic_cast<engine::Dictionary*>(entry.get());
         if (!item) continue;
-        const int category = std::clamp(number(item, "Kind"), 0, kCategories - 1);
-        if (text(item, "_THEME") == seedTheme->text() && number(item, "_TYPE") == m_drawnType) {
+        const int category = std::clamp(intOf(item, "Kind"), 0, kCategories - 1);
+        if (text(item, "_THEME") == seedTheme->text() && intOf(item, "_TYPE") == m_drawnType) {
             if (targetOf[category]) continue;  // a later item of a target category keeps its flag
             auto record = engine::Dictionary::create();
             record->setString(MakeStr("%d", category), "Kind");
@@ -196,25 +192,24 @@ void SmainVars::randomizeByTheme() {
     }
     for (const auto& entry : *CODYDATA) {
         auto* item = dynamic_cast<engine::Dictionary*>(entry.get());
-        if (!item || text(item, "FLAG") != kOrdinary || number(item, "Block") != 1) continue;
+        if (!item || text(item, "FLAG") != kOrdinary || intOf(item, "Block") != 1) continue;
         for (const auto& target : *m_targetItems)
             if (text(dynamic_cast<engine::Dictionary*>(target.get()), "LicenseNum") == text(item, "LicenseNum"))
                 item->setString(kWithheld, "FLAG");
     }
     m_offerItems = listsOf(kCategories);
     for (const auto& target : *m_targetItems) {
-        const int category = number(dynamic_cast<engine::Dictionary*>(target.get()), "Kind");
+        const int category = intOf(dynamic_cast<engine::Dictionary*>(target.get()), "Kind");
         engine::Array* offers = listAt(m_offerItems.get(), category);
         for (const auto& entry : *CODYDATA) {
             auto* item = dynamic_cast<engine::Dictionary*>(entry.get());
-            if (item && number(item, "Kind") == category && text(item, "FLAG") == kOrdinary &&
-                number(item, "Block") == 0)
+            if (item && intOf(item, "Kind") == category && text(item, "FLAG") == kOrdinary && intOf(item, "Block") == 0)
                 offers->addObject(engine::RefPtr<engine::Object>(item));
         }
     }
     // The target is always among the first six icons of its category.
     for (const auto& entry : *CATEGORYINFO) {
-        const int category = number(dynamic_cast<engine::Dictionary*>(entry.get()), "Kind");
+        const int category = intOf(dynamic_cast<engine::Dictionary*>(entry.get()), "Kind");
         engine::Array* offers = listAt(m_offerItems.get(), category);
         randomizeArray(offers, int(offers->count()));
         if (offers->count() < std::size_t(kOffered)) {
@@ -229,7 +224,7 @@ void SmainVars::randomizeByTheme() {
 
 void SmainVars::wearItem(engine::Dictionary* item) {
     if (!item) return;
-    const int category = std::clamp(number(item, "Kind"), 0, kCategories - 1);
+    const int category = std::clamp(intOf(item, "Kind"), 0, kCategories - 1);
     engine::Array* worn = listAt(m_wornItems.get(), category);
     if (!worn) return;
     auto copy = engine::Dictionary::create();
@@ -249,7 +244,7 @@ void SmainVars::wearItem(engine::Dictionary* item) {
 int SmainVars::getResult() const {
     int score = 0;
     for (const auto& entry : *CATEGORYINFO) {
-        const int category = number(dynamic_cast<engine::Dictionary*>(entry.get()), "Kind");
+        const int category = intOf(dynamic_cast<engine::Dictionary*>(entry.get()), "Kind");
         engine::Array* worn = listAt(m_wornItems.get(), category);
         if (!worn) continue;
         for (const auto& item : *worn)

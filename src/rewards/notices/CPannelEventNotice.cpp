@@ -22,7 +22,6 @@ constexpr const char* kBlindKey = "TodayBlindEventNotice";
 constexpr const char* kBlindDateKey = "TodayDate";
 
 constexpr engine::Color3B kCheckColour{183, 76, 101};
-constexpr float kPressedScale = 1.1f;
 
 // Event kinds: 2 and 3 have a page, 3 opens it inside the app.
 constexpr int kEventWithPage = 2;
@@ -37,10 +36,6 @@ bool alertKeepsQuestion(const GameScene* scene) {
 }
 
 // A hit on a sprite that is there and shown.
-bool hits(engine::Node* sprite, engine::Point point) {
-    return sprite && sprite->isVisible() && PivUtility::PtInRectToSpace(sprite, point);
-}
-
 engine::RefPtr<cPivSprite> addButtonPicture(engine::Node& parent, const char* caption, engine::Point at) {
     auto button = ui::addPicture(parent, kButton, at, ui::Anchor::Centre, ZOrder::Top);
     if (button) {
@@ -94,19 +89,19 @@ bool CPannelEventNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     GameScene* scene = PivUtility::getGameScene();
     if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == kAlertPassTouches) return false;
     if (PopupManager::sharedManager()->getOneButtonType(OneButton::BackgroundSale)) return false;
-    if (hits(m_closeButton.get(), touch->getLocation())) m_closeButton->setScale(kPressedScale);
+    if (ui::hits(m_closeButton.get(), touch->getLocation())) ui::press(m_closeButton.get());
     return true;
 }
 
 void CPannelEventNotice::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     engine::RefPtr<CPannelEventNotice> self(this);
     const engine::Point point = touch->getLocation();
-    if (m_closeButton) m_closeButton->setScale(1.0f);
-    if (hits(m_closeButton.get(), point)) {
+    ui::release(m_closeButton.get());
+    if (ui::hits(m_closeButton.get(), point)) {
         saveTick();
         BackToGamePlay();
         if (!PivGameData::sharedData()->checkDailyBonus()) startPendingTutorial();
-    } else if (hits(m_detailButton.get(), point)) {
+    } else if (ui::hits(m_detailButton.get(), point)) {
         saveTick();
         startPendingTutorial();
         PivGameData* state = PivGameData::sharedData();
@@ -115,7 +110,7 @@ void CPannelEventNotice::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
             EventManager::sharedEventManager().openEventUrl(address->c_str(), kind == kEventWithInnerPage);
         BackToGamePlay();
     } else {
-        if (hits(m_checkBox.get(), point) && m_checkMark) m_checkMark->setVisible(!m_checkMark->isVisible());
+        if (ui::hits(m_checkBox.get(), point) && m_checkMark) m_checkMark->setVisible(!m_checkMark->isVisible());
         return;
     }
     if (alertKeepsQuestion(PivUtility::getGameScene()))

@@ -106,7 +106,7 @@ bool CPannelMapBoard::touchBegan(engine::Touch*, engine::TouchEvent*) {
 void CPannelMapBoard::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (!m_button || !PivUtility::PtInRectToSpace(m_button.get(), touch->getLocation())) return;
     engine::RefPtr<CPannelMapBoard> self(this);
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
+    ui::click();
     BackToGamePlay();
 }
 

@@ -13,16 +13,6 @@ constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr engine::Color3B kRewardColour{255, 70, 70};
 // The store link is the sixth line of the client information.
 constexpr int kStoreLinkLine = 5;
-
-engine::RefPtr<cPivSprite> addCaptionedButton(engine::Node& parent, const char* image, const char* caption,
-                                              engine::Point at) {
-    auto button = ui::addPicture(parent, image, at);
-    if (button) {
-        const auto size = button->getContentSize();
-        ui::addLabel(*button, caption, {size.width / 2, size.height / 2}, 12, ui::kBrown);
-    }
-    return button;
-}
 }  // namespace
 
 void CPannelReview::initWithScene(GameScene* scene) {
@@ -44,8 +34,8 @@ void CPannelReview::generateSpritesUI() {
     ui::addLabel(window, "Jika memberikan rate maka", {105, 90}, 12, kTextColour, ui::Anchor::BottomLeft);
     ui::addLabel(window, "5 kancing", {152, 67}, 12, kRewardColour, ui::Anchor::BottomLeft);
     ui::addLabel(window, "akan diberikan!", {190, 67}, 12, kTextColour, ui::Anchor::BottomLeft);
-    m_rateButton = addCaptionedButton(window, "Image_UI/phone/btn_pink", "Beri rate", {135, 36});
-    m_laterButton = addCaptionedButton(window, "Image_UI/phone/btn_orange", "Nanti", {228, 36});
+    m_rateButton = ui::addCaptionedPicture(window, "Image_UI/phone/btn_pink", {135, 36}, "Beri rate", 12);
+    m_laterButton = ui::addCaptionedPicture(window, "Image_UI/phone/btn_orange", {228, 36}, "Nanti", 12);
 }
 
 void CPannelReview::removeSpritesUI() {

@@ -58,7 +58,7 @@ bool CPannelScreenShot::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     engine::RefPtr<CPannelScreenShot> self(this);
     if (m_cancelButton && m_cancelButton->isVisible() &&
         PivUtility::getRect(m_cancelButton.get(), kCancelTouchSize).contains(touch->getLocation())) {
-        PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
+        ui::click();
         BackToGamePlay();
         return true;
     }

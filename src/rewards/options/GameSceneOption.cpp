@@ -19,7 +19,6 @@ constexpr const char* kBgmKey = "OPTION_BGM";
 constexpr const char* kEffectKey = "OPTION_SOUND_EFFECT";
 constexpr const char* kMusic = "Sound/bg.mp3";
 constexpr const char* kOptionSound = "Sound/option.mp3";
-constexpr const char* kClickSound = "Sound/Mobile_click01.mp3";
 constexpr const char* kKnob = "Image_UI/phone/btn_pink_s";
 constexpr const char* kButton = "Image_UI/phone/btn_pink.png";
 constexpr engine::Color3B kVersionColour{190, 161, 110};
@@ -211,7 +210,7 @@ void GameSceneOption::onBtnScreenShot() {
     auto shot = engine::make<CPannelScreenShot>();
     scene->addChild(shot.get(), ShopZOrder::Panel, int(PopupState::Screenshot));
     PivUtility::setGamePopupState(int(PopupState::Screenshot), true, true);
-    playEffect(kClickSound);
+    playEffect(PivSoundManager::kClick);
 }
 
 void GameSceneOption::onBtnX() {
@@ -219,7 +218,7 @@ void GameSceneOption::onBtnX() {
     GameScene* scene = m_scene;
     removeFromParentAndCleanup(true);
     if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) hud->addMainMenuTouchDelegate();
-    playEffect(kClickSound);
+    playEffect(PivSoundManager::kClick);
     BackToGamePlay();
     PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
     sendChangedPushSwitches();
@@ -228,7 +227,7 @@ void GameSceneOption::onBtnX() {
 void GameSceneOption::onBtnAccount() {
     PopupManager::sharedManager()->pushPopupOneButton(OneButton::Account);
     PivUtility::setGamePopupState(int(PopupState::Account), true, true);
-    playEffect(kClickSound);
+    playEffect(PivSoundManager::kClick);
 }
 
 void GameSceneOption::BackToGamePlay() {

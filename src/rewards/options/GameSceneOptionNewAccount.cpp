@@ -62,5 +62,5 @@ void GameSceneOptionNewAccount::onBtnOk() {
     if (GameSceneUI* hud = scene ? scene->getGameUI() : nullptr) hud->addMainMenuTouchDelegate();
     PivUtility::setGamePopupState(int(PopupState::Option), true, true);
     PopupManager::sharedManager()->popPopup();
-    PivSoundManager::sharedData()->PlaySoundEffec("Sound/Mobile_click01.mp3");
+    ui::click();
 }

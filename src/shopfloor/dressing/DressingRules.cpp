@@ -25,10 +25,6 @@ engine::Dictionary* recordOf(engine::Object* object) {
     return dynamic_cast<engine::Dictionary*>(object);
 }
 
-int intOf(const engine::Dictionary* record, const char* key) {
-    return PivUtility::valueForKeyInt(key, record);
-}
-
 }  // namespace
 
 int slotOfKind(int kind) {

@@ -58,16 +58,6 @@ engine::RefPtr<PivSpriteTouch> addTouchPicture(engine::Node& parent, const std::
     return sprite;
 }
 
-void dropNode(engine::Node* node) {
-    if (node) node->removeFromParentAndCleanup(true);
-}
-
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    dropNode(node.get());
-    node = nullptr;
-}
-
 bool polled(PivSpriteTouch* button) {
     return button && button->isVisible() && button->isSelected();
 }
@@ -107,7 +97,7 @@ void GameSceneCharac::onEnter() {
 }
 
 void GameSceneCharac::playClick() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
 }
 
 // --- building ---
@@ -202,10 +192,10 @@ void GameSceneCharac::initTab(int mode) {
 }
 
 void GameSceneCharac::removeTab() {
-    drop(m_tabShop);
-    drop(m_tabMyInven);
-    drop(m_tabShopLabel);
-    drop(m_tabMyInvenLabel);
+    ui::drop(m_tabShop);
+    ui::drop(m_tabMyInven);
+    ui::drop(m_tabShopLabel);
+    ui::drop(m_tabMyInvenLabel);
 }
 
 void GameSceneCharac::showCategoryTab(int tab) {
@@ -448,7 +438,7 @@ void GameSceneCharac::showAssistant(int index) {
     CpivCharacter* real = character ? character->getM_pivCharacter() : nullptr;
     int set[6] = {};
     for (std::size_t i = 0; i < kMainSlots.size(); ++i) set[i] = real ? real->getClothAt(kMainSlots[i]) : 0;
-    drop(m_previewAvatar);
+    ui::drop(m_previewAvatar);
     m_previewAvatar = engine::make<CpivCharacter>();
     const int sex = m_isCreateMode ? m_createSex : (character ? int(character->getM_sex()) : 0);
     m_previewAvatar->readyToRender(sex, set, 0);
@@ -493,7 +483,7 @@ void GameSceneCharac::HidePopularVisible(float) {
 }
 
 void GameSceneCharac::LabelTTFWithBubble() {
-    drop(m_bubbleLabel);
+    ui::drop(m_bubbleLabel);
     DecoPop* pop = m_scene ? m_scene->getM_decoPop() : nullptr;
     const int point = pop ? pop->getCurrentPopPoint() : 0;
     const int maximum = pop ? std::max(1, pop->getPopPointMax()) : 1;
@@ -596,28 +586,28 @@ void GameSceneCharac::onBtnCreateYes() {
 
 void GameSceneCharac::RemovespritesFromCreatePopup() {
     if (m_createStep == kChooseGender) {
-        drop(m_btnCreateMale);
-        drop(m_btnCreateFemale);
-        drop(m_createMaleLabel);
-        drop(m_createFemaleLabel);
-        drop(m_createDimLayer);
+        ui::drop(m_btnCreateMale);
+        ui::drop(m_btnCreateFemale);
+        ui::drop(m_createMaleLabel);
+        ui::drop(m_createFemaleLabel);
+        ui::drop(m_createDimLayer);
     } else {
-        drop(m_btnCreateYes);
-        drop(m_btnCreateNo);
+        ui::drop(m_btnCreateYes);
+        ui::drop(m_btnCreateNo);
     }
-    drop(m_createPopupTitle);
-    drop(m_createPopupText);
-    drop(m_createPopupBack);
+    ui::drop(m_createPopupTitle);
+    ui::drop(m_createPopupText);
+    ui::drop(m_createPopupBack);
 }
 
 void GameSceneCharac::removeUI() {
     for (auto* sprite : {&m_goldIcon, &m_cashIcon, &m_goldBack, &m_totalGoldIcon, &m_totalCashIcon, &m_gaugeBar,
                          &m_bubble, &m_popularIcon})
-        drop(*sprite);
+        ui::drop(*sprite);
     for (auto* label : {&m_goldLabel, &m_cashLabel, &m_nameLabel, &m_totalGoldLabel, &m_totalCashLabel, &m_popularLabel,
                         &m_bubbleLabel})
-        drop(*label);
+        ui::drop(*label);
     for (auto* button :
          {&m_btnNameLeft, &m_btnNameRight, &m_btnAllBuy, &m_btnPrevious, &m_btnGauge, &m_btnGaugeIcon, &m_btnClose})
-        drop(*button);
+        ui::drop(*button);
 }

@@ -30,10 +30,6 @@ constexpr float kTryOnSeconds = 1.0f;
 // The former piece of type 1 in the bottom slot stands for "nothing" and never returns to the wardrobe.
 constexpr int kNoBottomType = 1;
 
-int intOf(const engine::Dictionary* record, const char* key) {
-    return PivUtility::valueForKeyInt(key, record);
-}
-
 engine::Dictionary* recordAt(engine::Array* list, std::size_t i) {
     return list ? list->at<engine::Dictionary>(i) : nullptr;
 }

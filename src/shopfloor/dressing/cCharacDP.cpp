@@ -21,10 +21,6 @@ constexpr engine::Color3B kPriceColour{108, 67, 67};
 constexpr engine::Color3B kLockColour{255, 70, 70};
 constexpr int kPopupTag = 201;
 
-int intOf(const engine::Dictionary* row, const char* key) {
-    return PivUtility::valueForKeyInt(key, row);
-}
-
 }  // namespace
 
 cCharacDP::cCharacDP() {
@@ -84,14 +80,8 @@ void cCharacDP::GenerateSpriteIcon() {
     const engine::Point centre{frame.width / 2.0f, frame.height / 2.0f + (raised ? 20.0f : 8.0f)};
     m_icon->setPosition(centre);
     const std::string file = m_dbInfo->valueForKey("ItemName") + ".png";
-    if (PivUtility::isExistResourceFile(
-            kIconFolder, file, false, this, [this] { finishDownloadIconResource(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kIconFolder, file));
-        if (sprite && PivUtility::isRetinaDisplay()) sprite->setScale(2);
-        m_icon->initIcon(sprite.get());
-    } else {
-        m_icon->initLoadingAni({0, 0});
-    }
+    ui::showDownloaded(*m_icon, kIconFolder, file, PivUtility::isRetinaDisplay() ? 2.0f : 1.0f, this,
+                       [this] { finishDownloadIconResource(); });
     m_box->addChild(m_icon.get(), ZOrder::Top);
 }
 
@@ -195,7 +185,7 @@ void cCharacDP::onbtnBuy() {
     if (!room) return;
     // A batch still unanswered keeps its purchases for the next one, which would then pay for them again.
     if (scene->getNetworkLock()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     PopupTwoButton* popup = room->getM_chargePop();
     int price = 0;
     POPUP_TWO_TYPE kind = POPUP_TWO_BUY_CLOTHES_GOLD;

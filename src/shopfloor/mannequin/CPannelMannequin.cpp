@@ -44,22 +44,8 @@ constexpr int kTutorialStep = 7;
 constexpr std::uint8_t kDim = 76, kLit = 255;
 constexpr int kItSetScore = 100;
 
-int intOf(const engine::Dictionary* record, const char* key) {
-    return PivUtility::valueForKeyInt(key, record);
-}
-
 engine::Dictionary* recordAt(engine::Array* list, std::size_t i) {
     return list ? list->at<engine::Dictionary>(i) : nullptr;
-}
-
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
-bool hit(engine::Node* node, engine::Point point) {
-    return node && node->isVisible() && PivUtility::PtInRectToSpace(node, point);
 }
 
 // The licence row of a licence number, or null.
@@ -75,10 +61,6 @@ int poseOfLetter(char letter, int otherwise) {
         case 'c': return 2;
         default: return otherwise;
     }
-}
-
-void click() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
 
 }  // namespace
@@ -154,7 +136,7 @@ void CPannelMannequin::linkWithBitmap() {
 
 void CPannelMannequin::setVariableWithID(int mannequinId, engine::Array* userSetting, engine::Array* hangerItems,
                                          int sex, GameSceneLicenses* licences) {
-    drop(m_body);
+    ui::drop(m_body);
     m_body = engine::Sprite::create();
     m_SEX = sex != 0 ? 1 : 0;
     m_mannequinId = unsigned(mannequinId);
@@ -256,8 +238,8 @@ void CPannelMannequin::MannequinSpritesUI() {
 }
 
 void CPannelMannequin::redrawLabels() {
-    drop(m_goldLabel);
-    drop(m_cashLabel);
+    ui::drop(m_goldLabel);
+    ui::drop(m_cashLabel);
     if (!m_container) return;
     m_goldLabel =
         engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
@@ -460,7 +442,7 @@ void CPannelMannequin::MannequinSpritesDPPoint() {
     m_isSetComplete = setScore >= kItSetScore;
     const int score =
         m_isSetComplete ? setScore : GameSceneLicenses::getManequinDpScoreWithArray(licences.get(), false);
-    drop(m_ratingLabel);
+    ui::drop(m_ratingLabel);
     const ScoreShown shown = scoreShown(score, m_isSetComplete);
     if (shown.label && m_container) {
         m_ratingLabel = ui::addPicture(*m_container, std::string(kUi) + shown.label, {452, 198}, ui::Anchor::Centre, 4);
@@ -546,7 +528,7 @@ void CPannelMannequin::BackToGamePlay() {
     if (m_userSetting) m_userSetting->removeAllObjects();
     m_pendingCloths.clear();
     PivUtility::removeDownloadCallBack(this);
-    drop(m_body);
+    ui::drop(m_body);
     if (getParent()) removeFromParentAndCleanup(true);
     if (hud) hud->addMainMenuTouchDelegate();
     PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
@@ -564,13 +546,13 @@ bool CPannelMannequin::touchBegan(engine::Touch* touch, engine::TouchEvent* even
     if (PivUtility::getGamePopupState() != int(PopupState::Mannequin) || m_isInputBlocked) return false;
     m_touchStart = touch->getLocation();
     for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnComplete.get(), m_btnTakeOff.get()})
-        if (hit(button, m_touchStart)) {
-            button->setScale(cUIButtonAction::kPressedScale);
+        if (ui::hits(button, m_touchStart)) {
+            ui::press(button);
             return true;
         }
     if (!m_isTutorial)
         for (auto& tab : m_tabIcons)
-            if (hit(tab.get(), m_touchStart)) return true;
+            if (ui::hits(tab.get(), m_touchStart)) return true;
     if (m_touchStart.x >= kButtonAreaX) return true;
     if (m_touchStart.y <= kBottomStripY) return false;
     if (m_list) m_list->touchBegan(touch, event);
@@ -586,7 +568,7 @@ void CPannelMannequin::touchEnded(engine::Touch* touch, engine::TouchEvent* even
     if (m_list) m_list->touchEnded(touch, event);
     const engine::Point point = touch->getLocation();
     for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnComplete.get(), m_btnTakeOff.get()})
-        if (button) button->setScale(1.0f);
+        ui::release(button);
     if (m_isInputBlocked) return;
     if (!m_isTouchArmed) {
         m_isTouchArmed = true;
@@ -597,32 +579,32 @@ void CPannelMannequin::touchEnded(engine::Touch* touch, engine::TouchEvent* even
         return;
     }
     for (int i = 0; i < kCategories; ++i)
-        if (hit(m_tabIcons[std::size_t(i)].get(), point)) {
-            click();
+        if (ui::hits(m_tabIcons[std::size_t(i)].get(), point)) {
+            ui::click();
             selectCategory(i);
             return;
         }
-    if (hit(m_btnClose.get(), point)) {
-        click();
+    if (ui::hits(m_btnClose.get(), point)) {
+        ui::click();
         BackToGamePlay();
         return;
     }
-    if (hit(m_btnHelp.get(), point)) {
-        click();
+    if (ui::hits(m_btnHelp.get(), point)) {
+        ui::click();
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         PivUtility::setPopupAnimation(help.get(), {0, 0});
         if (m_scene) m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
         return;
     }
-    if (hit(m_btnComplete.get(), point)) {
-        click();
+    if (ui::hits(m_btnComplete.get(), point)) {
+        ui::click();
         completeOutfit();
         BackToGamePlay();
         return;
     }
-    if (hit(m_btnTakeOff.get(), point)) {
-        click();
+    if (ui::hits(m_btnTakeOff.get(), point)) {
+        ui::click();
         takeAllOff();
         return;
     }
@@ -633,13 +615,13 @@ void CPannelMannequin::touchEnded(engine::Touch* touch, engine::TouchEvent* even
         if (!cell || !cell->m_enable) continue;
         const int answer = cell->touchEndedWithLocation(point);
         if (answer == CPannelMannequinDP::kSell) {
-            click();
+            ui::click();
             m_isInputBlocked = true;
             m_isTouchArmed = false;
             return;
         }
         if (answer == CPannelMannequinDP::kPutOn) {
-            click();
+            ui::click();
             m_chosenIndex = cell->getIndex();
             m_isScoreSound = true;
             putInItemWithNum(m_chosenIndex);
@@ -655,7 +637,7 @@ void CPannelMannequin::tutorialTouchEnded(engine::Point point) {
     if (m_tutorialStage == 0) {
         auto* first = m_list ? dynamic_cast<CPannelMannequinDP*>(m_list->getItemIdx(0)) : nullptr;
         if (!first || first->touchEndedWithLocation(point) != CPannelMannequinDP::kPutOn) return;
-        click();
+        ui::click();
         m_chosenIndex = 0;
         putInItemWithNum(0);
         if (m_scene) m_scene->addMannequinBitmap();
@@ -670,15 +652,15 @@ void CPannelMannequin::tutorialTouchEnded(engine::Point point) {
         m_tutorialStage = 1;
         return;
     }
-    if (!hit(m_btnComplete.get(), point)) return;
-    click();
+    if (!ui::hits(m_btnComplete.get(), point)) return;
+    ui::click();
     if (m_scene && m_userSetting) {
         auto copy = engine::Array::create();
         copy->addObjectsFromArray(*m_userSetting);
         m_scene->confirmDPWithID(m_mannequinId, copy.get());
         PivSendData::saveMannequinDP(m_mannequinId, true, true);
     }
-    drop(m_tutorialArrow);
+    ui::drop(m_tutorialArrow);
     if (CPannelTutorial* tutorial = m_scene ? m_scene->getM_isPannelTutorial() : nullptr) {
         tutorial->setM_isTutorialStep(kTutorialStep + 1);
         tutorial->TutorialSprites();

@@ -15,12 +15,6 @@ constexpr float kEdgeX = 340;  // the list's right edge: a touch beyond it is th
 constexpr int kSaleTag = 44;
 constexpr int kTutorialStep = 7;
 
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
 GameScene* shop() {
     return PivUtility::getGameScene();
 }
@@ -68,7 +62,7 @@ void CPannelMannequinDP::loadSprite() {
 
 void CPannelMannequinDP::makeIcon() {
     if (!m_box || PivUtility::getGamePopupState() != int(PopupState::Mannequin)) return;
-    drop(m_icon);
+    ui::drop(m_icon);
     m_icon = engine::make<cPivIcon>();
     const float half = m_box->getContentSize().width / 2;
     engine::Dictionary* licence = nullptr;
@@ -76,22 +70,14 @@ void CPannelMannequinDP::makeIcon() {
         licence = table->at<engine::Dictionary>(
             std::size_t(std::max(0, PivUtility::valueForKeyInt("LicenseNum", m_record.get()))));
     const std::string file = (licence ? licence->valueForKey("ImageName") : std::string()) + ".png";
-    if (PivUtility::isExistResourceFile(
-            kIconFolder, file, false, this, [this] { makeIcon(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(kIconFolder, file));
-        if (sprite) sprite->setScale(1.6f);
-        m_icon->initIcon(sprite.get());
-        m_icon->setPosition(half, 130);
-    } else {
-        m_icon->initLoadingAni({0, 0});
-        m_icon->setPosition(half, 120);
-    }
+    const bool shown = ui::showDownloaded(*m_icon, kIconFolder, file, 1.6f, this, [this] { makeIcon(); });
+    m_icon->setPosition(half, shown ? 130 : 120);
     m_box->addChild(m_icon.get(), 4);
 }
 
 void CPannelMannequinDP::removeTutorialMarks() {
-    drop(m_tutorialFrame);
-    drop(m_tutorialArrow);
+    ui::drop(m_tutorialFrame);
+    ui::drop(m_tutorialArrow);
 }
 
 int CPannelMannequinDP::touchEndedWithLocation(engine::Point point) {
@@ -113,10 +99,10 @@ void CPannelMannequinDP::removeSprites() {
     if (!m_isLoaded) return;
     PivUtility::removeDownloadCallBack(this);
     removeTutorialMarks();
-    drop(m_icon);
-    drop(m_sell);
-    drop(m_count);
-    drop(m_hanger);
-    drop(m_box);
+    ui::drop(m_icon);
+    ui::drop(m_sell);
+    ui::drop(m_count);
+    ui::drop(m_hanger);
+    ui::drop(m_box);
     m_isLoaded = false;
 }

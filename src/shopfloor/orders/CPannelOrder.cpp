@@ -9,11 +9,12 @@
 #include "production/ClicenseData.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
 #include "shopfloor/orders/CPannelOrderMessage.h"
-#include "shopfloor/orders/OrderPanelKit.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UserPhotoManager.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kSewing = "Image_UI_sewing/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
-constexpr int kListWidth = 480, kListHeight = 252;
 constexpr int kLoadedAtOnce = 4;
 constexpr float kHeaderY = 255;
 constexpr int kHelpTopic = 14;
@@ -32,10 +32,6 @@ constexpr engine::Color3B kEarnings{84, 26, 0};
 
 GameScene* scene() {
     return PivUtility::getGameScene();
-}
-
-int intOf(const engine::Dictionary* record, const char* key) {
-    return PivUtility::valueForKeyInt(key, record);
 }
 
 }  // namespace
@@ -85,41 +81,39 @@ void CPannelOrderDP::loadSprite() {
     m_lcType = intOf(record, "lcType");
     m_userId = PivUtility::valueForKeyLongLong("UserID", record);
     m_buyType = intOf(record, "buyType");
-    m_box = orderkit::picture(*this, std::string(kPhone) + "box_normal2", {0, 0}, {0, 0});
+    m_box = ui::addPicture(*this, std::string(kPhone) + "box_normal2", {0, 0}, {0, 0});
     if (!m_box) return;
     engine::Node& box = *m_box;
-    m_orderButton = orderkit::captionedButton(box, std::string(kPhone) + "btn_normal_l", {79, 20}, "Pesan", 11);
+    m_orderButton = ui::addCaptionedPicture(box, std::string(kPhone) + "btn_normal_l", {79, 20}, "Pesan", 11);
     for (int i = 0; i < 3; ++i) {
         const engine::Point at{14.0f + 46.0f * float(i), 80};
-        m_radios[std::size_t(i)] = orderkit::picture(box, std::string(kSewing) + "btn_radio_check", at);
-        orderkit::label(box, MakeStr("X%d", optionCount(m_buyType, i)), {at.x + 16, at.y}, 11, ui::kBrown,
-                        {0.5f, 0.5f});
+        m_radios[std::size_t(i)] = ui::addPicture(box, std::string(kSewing) + "btn_radio_check", at);
+        ui::addLabel(box, MakeStr("X%d", optionCount(m_buyType, i)), {at.x + 16, at.y}, 11, ui::kBrown, {0.5f, 0.5f});
     }
     m_option = 0;
     m_count = optionCount(m_buyType, 0);
-    m_check = orderkit::picture(box, std::string(kSewing) + "btn_check", {14, 80}, {0.5f, 0.5f}, 1);
-    m_time = orderkit::label(box, MakeStr("%d jam", PivGameData::sharedData()->getOrderManageTime(0)), {61, 59}, 11,
-                             ui::kBrown, {0.5f, 0.5f});
+    m_check = ui::addPicture(box, std::string(kSewing) + "btn_check", {14, 80}, {0.5f, 0.5f}, 1);
+    m_time = ui::addLabel(box, MakeStr("%d jam", PivGameData::sharedData()->getOrderManageTime(0)), {61, 59}, 11,
+                          ui::kBrown, {0.5f, 0.5f});
     const engine::String* name = ClicenseData::getLicenseName(getLicenseNum());
     PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
     m_disabled = m_userId != 0;
     if (m_disabled && m_orderButton) m_orderButton->setOpacity(kDimmed);
 
-    m_icon = orderkit::licenceIcon(box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
 
-    orderkit::picture(box, std::string(kPhone) + (m_lcType == 1 ? "category/earns_bonus" : "category/earns_bonus3"),
-                      {110, 120});
-    orderkit::picture(box, std::string(kPhone) + "category/delivery", {18, 120});
-    orderkit::picture(box, std::string(kPhone) + "category/icon_time", {40, 59});
-    orderkit::picture(box, std::string(kPhone) + "category/earns", {18, 40});
-    orderkit::picture(box, std::string(kPhone) + "gold", {42, 40})->setScale(0.6f);
-    m_gold = orderkit::label(box, "", {52, 40}, 11, kEarnings, {0, 0.5f});
-    orderkit::picture(box, std::string(kPhone) + "xp", {96, 40})->setScale(0.6f);
-    m_expLabel = orderkit::label(box, "", {106, 40}, 11, kEarnings, {0, 0.5f});
+    ui::addPicture(box, std::string(kPhone) + (m_lcType == 1 ? "category/earns_bonus" : "category/earns_bonus3"),
+                   {110, 120});
+    ui::addPicture(box, std::string(kPhone) + "category/delivery", {18, 120});
+    ui::addPicture(box, std::string(kPhone) + "category/icon_time", {40, 59});
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {18, 40});
+    ui::addPicture(box, std::string(kPhone) + "gold", {42, 40})->setScale(0.6f);
+    m_gold = ui::addLabel(box, "", {52, 40}, 11, kEarnings, {0, 0.5f});
+    ui::addPicture(box, std::string(kPhone) + "xp", {96, 40})->setScale(0.6f);
+    m_expLabel = ui::addLabel(box, "", {106, 40}, 11, kEarnings, {0, 0.5f});
     CheckRadioButton(0);
 
-    if (auto frame = orderkit::picture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
-        frame->setVisible(false);
+    if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);
     engine::RefPtr<engine::Sprite> photo;
     if (m_userId != 0)
         photo = UserPhotoManager::sharedManager()->getUserPhoto(m_userId, 32);
@@ -136,7 +130,7 @@ void CPannelOrderDP::loadSprite() {
 void CPannelOrderDP::finishDownloadIconResource() {
     if (PivUtility::getGamePopupState() != int(PopupState::FriendOrder) || !m_isLoaded || !m_box) return;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orderkit::licenceIcon(*m_box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(*m_box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
 }
 
 void CPannelOrderDP::CheckRadioButton(int option) {
@@ -148,22 +142,22 @@ void CPannelOrderDP::CheckRadioButton(int option) {
 }
 
 int CPannelOrderDP::touchBeganWithLocation(engine::Point point) {
-    if (orderkit::hits(m_orderButton.get(), point)) orderkit::press(m_orderButton.get());
+    if (ui::hits(m_orderButton.get(), point)) ui::press(m_orderButton.get());
     return 0;
 }
 
 int CPannelOrderDP::touchEndedWithLocation(engine::Point point) {
-    orderkit::release(m_orderButton.get());
+    ui::release(m_orderButton.get());
     for (int i = 0; i < 3; ++i) {
-        if (!orderkit::hits(m_radios[std::size_t(i)].get(), point)) continue;
-        orderkit::click();
+        if (!ui::hits(m_radios[std::size_t(i)].get(), point)) continue;
+        ui::click();
         m_count = optionCount(m_buyType, i);
         if (m_check) m_check->setPosition(m_radios[std::size_t(i)]->getPosition());
         CheckRadioButton(i);
         return 0;
     }
     // A licence that another order already holds cannot be ordered.
-    if (m_disabled || !orderkit::hits(m_orderButton.get(), point)) return 0;
+    if (m_disabled || !ui::hits(m_orderButton.get(), point)) return 0;
     if (m_onOrder) {
         engine::RefPtr<CPannelOrderDP> self(this);
         m_onOrder(*this);
@@ -204,26 +198,26 @@ void CPannelOrder::OrderSpritesUI() {
     RemoveSpritesFromScene();
     const auto window = engine::Director::shared().getWinSize();
     const engine::Point centre{window.width / 2, window.height / 2};
-    m_back = orderkit::picture(*this, std::string(kPhone) + "main_back",
-                               m_fromOverview ? centre : engine::Point{centre.x - window.width, centre.y});
+    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back",
+                            m_fromOverview ? centre : engine::Point{centre.x - window.width, centre.y});
     if (!m_back) return;
     engine::Node& back = *m_back;
-    orderkit::picture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
-    m_close = orderkit::picture(back, std::string(kPhone) + "btn_x", {462, 302});
-    m_help = orderkit::picture(back, std::string(kPhone) + "question_mark", {432, 302});
-    orderkit::picture(back, std::string(kPhone) + "tab_on", {48, 299});
-    orderkit::picture(back, std::string(kOrderFolder) + "order_sub_05", {13, 290}, {0, 0}, 1);
-    m_overviewTab = orderkit::picture(back, std::string(kPhone) + "tab_off", {141, 299});
-    m_overviewCaption = orderkit::picture(back, std::string(kOrderFolder) + "order_sub_06", {106, 290}, {0, 0}, 1);
+    ui::addPicture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
+    m_close = ui::addPicture(back, std::string(kPhone) + "btn_x", {462, 302});
+    m_help = ui::addPicture(back, std::string(kPhone) + "question_mark", {432, 302});
+    ui::addPicture(back, std::string(kPhone) + "tab_on", {48, 299});
+    ui::addPicture(back, std::string(kOrderFolder) + "order_sub_05", {13, 290}, {0, 0}, 1);
+    m_overviewTab = ui::addPicture(back, std::string(kPhone) + "tab_off", {141, 299});
+    m_overviewCaption = ui::addPicture(back, std::string(kOrderFolder) + "order_sub_06", {106, 290}, {0, 0}, 1);
     for (int k = 0; k < kKinds; ++k) {
         const engine::Point at{32.0f + 59.0f * float(k), 264};
-        m_highlights[std::size_t(k)] = orderkit::picture(back, std::string(kPhone) + "btn_tab", at);
-        m_captions[std::size_t(k)] = orderkit::picture(back, std::string(kPhone) + MakeStr("mannequin_tab0%d", k),
-                                                       {at.x + 2, at.y}, {0.5f, 0.5f}, 1);
+        m_highlights[std::size_t(k)] = ui::addPicture(back, std::string(kPhone) + "btn_tab", at);
+        m_captions[std::size_t(k)] = ui::addPicture(back, std::string(kPhone) + MakeStr("mannequin_tab0%d", k),
+                                                    {at.x + 2, at.y}, {0.5f, 0.5f}, 1);
     }
     HideAllCategory();
     ShowCategory(0);
-    orderkit::picture(back, std::string(kOrderFolder) + "order_count", {373, 303});
+    ui::addPicture(back, std::string(kOrderFolder) + "order_count", {373, 303});
     TotalOrderCount();
 }
 
@@ -235,7 +229,7 @@ void CPannelOrder::TotalOrderCount() {
     if (m_count)
         m_count->setString(text);
     else if (m_back)
-        m_count = orderkit::label(*m_back, text, {328, 297}, 9, ui::kBrown, {1, 0.5f});
+        m_count = ui::addLabel(*m_back, text, {328, 297}, 9, ui::kBrown, {1, 0.5f});
 }
 
 void CPannelOrder::setOrderList(engine::Array* records) {
@@ -267,12 +261,8 @@ void CPannelOrder::sortItem() {
 void CPannelOrder::showOrder() {
     if (!m_back) OrderSpritesUI();
     if (!m_list) {
-        m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-        m_list->initScroll(3, 1, 1, {0, 0});
-        m_list->setUseSubScroll(false, false);
-        m_list->setSubScrollVisible(false);
-        m_list->loadItemFn(this, [this] { LoadLicenseSprite(); });
-        (m_back ? static_cast<engine::Node&>(*m_back) : *this).addChild(m_list.get());
+        m_list = orders::addCardList(m_back ? static_cast<engine::Node&>(*m_back) : *this, 1, this,
+                                     [this] { LoadLicenseSprite(); });
     }
     ResetDpList();
     if (!m_fromOverview && m_back) m_back->runAction(engine::MoveBy::create(0.3f, {m_back->getContentSize().width, 0}));
@@ -321,7 +311,7 @@ bool CPannelOrder::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
     if (PivUtility::getGamePopupState() != int(PopupState::FriendOrder)) return false;
     const engine::Point point = touch->getLocation();
     for (auto* button : {m_close.get(), m_help.get()})
-        if (orderkit::hits(button, point)) orderkit::press(button);
+        if (ui::hits(button, point)) ui::press(button);
     // Below the header the touch is the list's. The panel hands it over itself: the visit bar's buttons, made
     // while visiting, would otherwise be asked before the list.
     m_listHasTouch = point.y < kHeaderY && m_list && m_list->touchBegan(touch, event);
@@ -334,8 +324,8 @@ void CPannelOrder::touchMoved(engine::Touch* touch, engine::TouchEvent* event) {
 
 void CPannelOrder::touchEnded(engine::Touch* touch, engine::TouchEvent* event) {
     engine::RefPtr<CPannelOrder> self(this);
-    orderkit::release(m_close.get());
-    orderkit::release(m_help.get());
+    ui::release(m_close.get());
+    ui::release(m_help.get());
     if (PivUtility::getGamePopupState() != int(PopupState::FriendOrder)) return;
     if (m_listHasTouch) {
         m_listHasTouch = false;
@@ -349,24 +339,24 @@ void CPannelOrder::touchEndedButtonWithLocation(engine::Point point) {
     engine::RefPtr<CPannelOrder> self(this);
     GameScene* shop = scene();
     if (!shop) return;
-    if (m_shown && (orderkit::hits(m_overviewTab.get(), point) || orderkit::hits(m_overviewCaption.get(), point))) {
+    if (m_shown && (ui::hits(m_overviewTab.get(), point) || ui::hits(m_overviewCaption.get(), point))) {
         m_fromOverview = true;
         BackToGamePlay();
-        orderkit::click();
+        ui::click();
         CPannelOrderManage* overview = shop->getM_pannelOrderManage();
         if (!overview->getParent()) shop->addChild(overview, ShopZOrder::Panel, int(PopupState::OrderManageFromOrder));
         PivUtility::setGamePopupState(int(PopupState::OrderManageFromOrder), true, true);
         overview->showOrderManage();
         return;
     }
-    if (orderkit::hits(m_close.get(), point)) {
+    if (ui::hits(m_close.get(), point)) {
         m_fromOverview = false;
         BackToGamePlay();
-        orderkit::click();
+        ui::click();
         return;
     }
-    if (orderkit::hits(m_help.get(), point)) {
-        orderkit::click();
+    if (ui::hits(m_help.get(), point)) {
+        ui::click();
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
@@ -377,14 +367,13 @@ void CPannelOrder::touchEndedButtonWithLocation(engine::Point point) {
 
 bool CPannelOrder::touchEndedCategoryWithLocation(engine::Point point) {
     for (int k = 0; k < kKinds; ++k) {
-        if (!orderkit::hits(m_captions[std::size_t(k)].get(), point) &&
-            !orderkit::hits(m_highlights[std::size_t(k)].get(), point))
+        if (!ui::hits(m_captions[std::size_t(k)].get(), point) && !ui::hits(m_highlights[std::size_t(k)].get(), point))
             continue;
         HideAllCategory();
         ShowCategory(k);
         m_kind = k;
         ResetDpList();
-        orderkit::click();
+        ui::click();
         return true;
     }
     return false;
@@ -403,7 +392,7 @@ void CPannelOrder::onOrder(CPannelOrderDP& cell) {
     CPannelOrderMessage* message = shop->getM_pannelOrderMessage();
     if (!message->getParent()) shop->addChild(message, ShopZOrder::Panel, int(PopupState::Order));
     message->showOrderMessage(licence, licenceName, option, buyType);
-    orderkit::click();
+    ui::click();
 }
 
 void CPannelOrder::RemoveSpritesFromScene() {

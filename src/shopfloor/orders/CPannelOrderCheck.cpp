@@ -11,11 +11,12 @@
 #include "quests/CPannelTutorial.h"
 #include "quests/QuestManager.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopfloor/orders/OrderLists.h"
-#include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/scripted/PopupTrainingQustion.h"
@@ -25,17 +26,11 @@ namespace {
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
 constexpr const char* kTabPlate = "Image_UI_ShopDeco/phone/furniture_tab_main_btn";
-constexpr int kListWidth = 480, kListHeight = 252;
 constexpr float kHeaderY = 255;  // touches from here up belong to the panel's header
 constexpr int kGuide = 11;       // the guide's orders are the tutorial's
 constexpr int kHelpTopic = 11;
 constexpr engine::Color3B kNotLearned{255, 101, 101};
 constexpr engine::Color3B kAccepted{255, 124, 88};
-
-std::string text(const engine::Dictionary* record, const char* key) {
-    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
-    return value ? value : "";
-}
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -74,56 +69,56 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
     const int licence = getLicenseNum();
     const int state = PivUtility::valueForKeyInt("OrderState", m_record.get());
     const bool it = ClicenseData::isItLicense(licence);
-    m_box = orderkit::picture(*this, std::string(kPhone) + (it ? "box_it" : "box_order"), {0, 0}, {0, 0});
+    m_box = ui::addPicture(*this, std::string(kPhone) + (it ? "box_it" : "box_order"), {0, 0}, {0, 0});
     if (!m_box) return;
     engine::Node& box = *m_box;
     const std::string button = std::string(kPhone) + (it ? "btn_it" : "btn_order");
     const std::string wideButton = std::string(kPhone) + (it ? "btn_it_l" : "btn_order_l");
     const bool learned = GameSceneLicenses::isAcquireLicense(licence);
     auto nickAndSets = [&] {
-        orderkit::label(box, text(m_record.get(), "NickName"), {13, 83}, 10, orderkit::kNickname, {0, 0.5f}, {156, 20});
+        ui::addLabel(box, textOf(m_record.get(), "NickName"), {13, 83}, 10, ui::kNickname, {0, 0.5f}, {156, 20});
         // The sets stand on their own line just above the nickname and centred with it, clear of the bonus text.
-        orderkit::picture(box, std::string(kPhone) + "hanger_s", {78, 105});
-        orderkit::label(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {88, 105}, 10,
-                        orderkit::kRose, {0, 0.5f});
+        ui::addPicture(box, std::string(kPhone) + "hanger_s", {78, 105});
+        ui::addLabel(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {88, 105}, 10, ui::kRose,
+                     {0, 0.5f});
         if (it)
-            orderkit::label(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, orderkit::kRose,
-                            {0, 0.5f});
+            ui::addLabel(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, ui::kRose,
+                         {0, 0.5f});
         else
-            orderkit::label(box, "Terimalah emas dan \n experiencepoint 3 kali lipat!", {6.5f, 50}, 9, orderkit::kRose,
-                            {0, 0.5f});
+            ui::addLabel(box, "Terimalah emas dan \n experiencepoint 3 kali lipat!", {6.5f, 50}, 9, ui::kRose,
+                         {0, 0.5f});
         OrderCheckSpriteUserPhoto();
     };
     if (state == OrderState::Placed && learned) {
-        m_accept = orderkit::captionedButton(box, button, {44, 25}, "Terima", 10);
-        m_refuse = orderkit::captionedButton(box, button, {112, 25}, "Tolak", 10);
+        m_accept = ui::addCaptionedPicture(box, button, {44, 25}, "Terima", 10);
+        m_refuse = ui::addCaptionedPicture(box, button, {112, 25}, "Tolak", 10);
         nickAndSets();
     } else if (state == OrderState::Placed) {
         m_toLicence =
-            orderkit::captionedButton(box, wideButton, {78, 25}, "Pindah lisensi yang bersangkutan", 11, ui::kBrown);
-        orderkit::picture(box, std::string(kPhone) + "lock_s", {66, 64});
-        orderkit::label(box, "Perlu belajar lisensi!", {32, 45}, 10, kNotLearned);
+            ui::addCaptionedPicture(box, wideButton, {78, 25}, "Pindah lisensi yang bersangkutan", 11, ui::kBrown);
+        ui::addPicture(box, std::string(kPhone) + "lock_s", {66, 64});
+        ui::addLabel(box, "Perlu belajar lisensi!", {32, 45}, 10, kNotLearned, {0, 0});
     } else if (state == OrderState::Accepted) {
-        orderkit::picture(box, std::string(kPhone) + "check", {9, 17});
-        orderkit::label(box, "Mohon produksi dengan meja jahit!", {20, 17}, 10, kAccepted, {0, 0.5f});
+        ui::addPicture(box, std::string(kPhone) + "check", {9, 17});
+        ui::addLabel(box, "Mohon produksi dengan meja jahit!", {20, 17}, 10, kAccepted, {0, 0.5f});
         nickAndSets();
     }
     const engine::String* name = ClicenseData::getLicenseName(licence);
     PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
-    m_icon = orderkit::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
 }
 
 void CPannelOrderCheckDP::OrderCheckSpriteUserPhoto() {
     if (!m_box) return;
-    if (auto frame = orderkit::picture(*m_box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
+    if (auto frame = ui::addPicture(*m_box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
         frame->setVisible(false);
-    orderkit::orderPhoto(*m_box, getOrderUserID(), text(m_record.get(), "site_id"), {112, 118});
+    orders::orderPhoto(*m_box, getOrderUserID(), textOf(m_record.get(), "site_id"), {112, 118});
 }
 
 void CPannelOrderCheckDP::finishDownloadIconResource() {
     if (PivUtility::getGamePopupState() != int(PopupState::OrderManage) || !m_isLoaded || !m_box) return;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orderkit::licenceIcon(*m_box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(*m_box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
 }
 
 void CPannelOrderCheckDP::removeSprites() {
@@ -136,22 +131,22 @@ void CPannelOrderCheckDP::removeSprites() {
 }
 
 int CPannelOrderCheckDP::buttonAt(engine::Point point) const {
-    if (orderkit::hits(m_accept.get(), point)) return kAccept;
-    if (orderkit::hits(m_refuse.get(), point)) return kRefuse;
-    if (orderkit::hits(m_toLicence.get(), point)) return kToLicence;
+    if (ui::hits(m_accept.get(), point)) return kAccept;
+    if (ui::hits(m_refuse.get(), point)) return kRefuse;
+    if (ui::hits(m_toLicence.get(), point)) return kToLicence;
     return kNone;
 }
 
 int CPannelOrderCheckDP::touchBeganWithLocation(engine::Point point) {
     // The button grows under the finger; the touch itself stays the list's, which may still drag.
-    if (orderkit::hits(m_accept.get(), point)) orderkit::press(m_accept.get());
-    if (orderkit::hits(m_refuse.get(), point)) orderkit::press(m_refuse.get());
-    if (orderkit::hits(m_toLicence.get(), point)) orderkit::press(m_toLicence.get());
+    if (ui::hits(m_accept.get(), point)) ui::press(m_accept.get());
+    if (ui::hits(m_refuse.get(), point)) ui::press(m_refuse.get());
+    if (ui::hits(m_toLicence.get(), point)) ui::press(m_toLicence.get());
     return 0;
 }
 
 int CPannelOrderCheckDP::touchEndedWithLocation(engine::Point point) {
-    for (auto* button : {m_accept.get(), m_refuse.get(), m_toLicence.get()}) orderkit::release(button);
+    for (auto* button : {m_accept.get(), m_refuse.get(), m_toLicence.get()}) ui::release(button);
     const int button = buttonAt(point);
     if (button != kNone && m_onButton) {
         engine::RefPtr<CPannelOrderCheckDP> self(this);
@@ -200,12 +195,8 @@ std::vector<engine::Dictionary*> CPannelOrderCheck::GetCurrentOrderList(int star
 
 void CPannelOrderCheck::showOrderCheck() {
     OrderCheckSprites();
-    m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-    m_list->initScroll(3, 1, 1, {0, 0});
-    m_list->setUseSubScroll(false, false);
-    m_list->setSubScrollVisible(false);
-    m_list->loadItemFn(this, [this] { setLicense(); });
-    (m_back ? static_cast<engine::Node&>(*m_back) : *this).addChild(m_list.get());
+    m_list =
+        orders::addCardList(m_back ? static_cast<engine::Node&>(*m_back) : *this, 1, this, [this] { setLicense(); });
     ResetDpList();
     if (tutorialStep()) OrderCheckSpritesTutorial();
     if (!m_fromOverview && m_back) {
@@ -218,19 +209,19 @@ void CPannelOrderCheck::showOrderCheck() {
 void CPannelOrderCheck::OrderCheckSprites() {
     const auto window = engine::Director::shared().getWinSize();
     const engine::Point centre{window.width / 2, window.height / 2};
-    m_back = orderkit::picture(*this, std::string(kPhone) + "main_back",
-                               m_fromOverview ? centre : engine::Point{centre.x - window.width, centre.y});
+    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back",
+                            m_fromOverview ? centre : engine::Point{centre.x - window.width, centre.y});
     if (!m_back) return;
     engine::Node& back = *m_back;
-    orderkit::picture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
-    orderkit::picture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
-    m_close = orderkit::picture(back, std::string(kPhone) + "btn_x", {462, 302});
-    m_help = orderkit::picture(back, std::string(kPhone) + "question_mark", {432, 302});
-    orderkit::picture(back, kTabPlate, {7, 253}, {0, 0});
-    orderkit::picture(back, std::string(kOrderFolder) + "order_sub_01", {18, 258}, {0, 0});
-    m_overviewTab = orderkit::picture(back, kTabPlate, {82, 253}, {0, 0});
+    ui::addPicture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
+    ui::addPicture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
+    m_close = ui::addPicture(back, std::string(kPhone) + "btn_x", {462, 302});
+    m_help = ui::addPicture(back, std::string(kPhone) + "question_mark", {432, 302});
+    ui::addPicture(back, kTabPlate, {7, 253}, {0, 0});
+    ui::addPicture(back, std::string(kOrderFolder) + "order_sub_01", {18, 258}, {0, 0});
+    m_overviewTab = ui::addPicture(back, kTabPlate, {82, 253}, {0, 0});
     if (m_overviewTab) m_overviewTab->setVisible(false);
-    m_overviewCaption = orderkit::picture(back, std::string(kOrderFolder) + "order_sub_02", {94, 258}, {0, 0});
+    m_overviewCaption = ui::addPicture(back, std::string(kOrderFolder) + "order_sub_02", {94, 258}, {0, 0});
 }
 
 void CPannelOrderCheck::ResetDpList() {
@@ -247,8 +238,8 @@ void CPannelOrderCheck::ResetDpList() {
     }
     if (shown.empty()) {
         const auto window = engine::Director::shared().getWinSize();
-        m_empty = orderkit::label(m_back ? static_cast<engine::Node&>(*m_back) : *this, "Tidak ada pesanan dari teman.",
-                                  {window.width / 2, window.height / 2 - 20}, 25, {116, 80, 64}, {0.5f, 0.5f});
+        m_empty = ui::addLabel(m_back ? static_cast<engine::Node&>(*m_back) : *this, "Tidak ada pesanan dari teman.",
+                               {window.width / 2, window.height / 2 - 20}, 25, {116, 80, 64}, {0.5f, 0.5f});
     }
     setLicense();
 }
@@ -297,11 +288,11 @@ void CPannelOrderCheck::onCellButton(CPannelOrderCheckDP& cell, int button) {
         else
             PivSendData::callRefuseOder(cell.getOrderID());
         setLicense();
-        orderkit::click();
+        ui::click();
         return;
     }
     if (button == CPannelOrderCheckDP::kToLicence) {
-        orderkit::click();
+        ui::click();
         const int licence = cell.getLicenseNum();
         engine::RefPtr<CPannelOrderCheck> self(this);
         BackToGamePlay();
@@ -366,17 +357,17 @@ bool CPannelOrderCheck::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::OrderManage)) return false;
     const engine::Point point = touch->getLocation();
     for (auto* button : {m_close.get(), m_help.get()})
-        if (orderkit::hits(button, point)) orderkit::press(button);
+        if (ui::hits(button, point)) ui::press(button);
     return point.y >= kHeaderY;
 }
 
 void CPannelOrderCheck::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
-    orderkit::release(m_close.get());
-    orderkit::release(m_help.get());
+    ui::release(m_close.get());
+    ui::release(m_help.get());
     if (PivUtility::getGamePopupState() != int(PopupState::OrderManage) || m_tutorialMode) return;
     const engine::Point point = touch->getLocation();
-    if (orderkit::hits(m_close.get(), point)) return onBtnX();
-    if (orderkit::hits(m_help.get(), point)) return onBtnHelp();
+    if (ui::hits(m_close.get(), point)) return onBtnX();
+    if (ui::hits(m_help.get(), point)) return onBtnHelp();
     if (PivUtility::PtInRectToSpace(m_overviewCaption.get(), point, 1.1f, 1.2f)) return onBtnOverview();
 }
 
@@ -386,7 +377,7 @@ void CPannelOrderCheck::onBtnOverview() {
     PivSendData::callOrderListR(0);
     PivSendData::callOrderListO();
     BackToGamePlay();
-    orderkit::click();
+    ui::click();
     GameScene* shop = scene();
     if (!shop) return;
     if (CPannelOrderManage* overview = shop->getM_pannelOrderManage()) {
@@ -400,7 +391,7 @@ void CPannelOrderCheck::onBtnX() {
     engine::RefPtr<CPannelOrderCheck> self(this);
     m_fromOverview = false;
     BackToGamePlay();
-    orderkit::click();
+    ui::click();
     PivSendData::callOrderListO();
     if (GameScene* shop = scene())
         if (GameSceneUI* hud = shop->getGameUI()) hud->addMainMenuTouchDelegate();
@@ -409,7 +400,7 @@ void CPannelOrderCheck::onBtnX() {
 void CPannelOrderCheck::onBtnHelp() {
     GameScene* shop = scene();
     if (!shop) return;
-    orderkit::click();
+    ui::click();
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
     auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
     shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
@@ -419,8 +410,8 @@ void CPannelOrderCheck::OrderCheckSpritesTutorial() {
     m_tutorialMode = true;
     GameScene* shop = scene();
     if (CPannelTutorial* tutorial = shop ? shop->getM_isPannelTutorial() : nullptr) tutorial->RemoveSpritesFromMain();
-    m_tutorialBox = orderkit::picture(*this, "Image_UI/phone/Tutorial/box3", {82, 127});
-    m_tutorialArrow = orderkit::picture(*this, "Image_UI/phone/Tutorial/arrow_down", {50, 70});
+    m_tutorialBox = ui::addPicture(*this, "Image_UI/phone/Tutorial/box3", {82, 127});
+    m_tutorialArrow = ui::addPicture(*this, "Image_UI/phone/Tutorial/arrow_down", {50, 70});
     if (m_tutorialArrow)
         m_tutorialArrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)));
 }

@@ -7,10 +7,11 @@
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrderCompleteO.h"
 #include "shopfloor/orders/CPannelOrderCompleteR.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopfloor/orders/OrderLists.h"
-#include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 
@@ -18,15 +19,9 @@ namespace {
 
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
-constexpr int kListWidth = 480, kListHeight = 252;
 
 GameScene* scene() {
     return PivUtility::getGameScene();
-}
-
-std::string text(const engine::Dictionary* record, const char* key) {
-    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
-    return value ? value : "";
 }
 
 }  // namespace
@@ -48,32 +43,30 @@ int CPannelOrderCompleteDP::getOrderID() const {
 
 void CPannelOrderCompleteDP::loadSprite() {
     if (m_isLoaded || !m_record) return;
-    m_box = orderkit::picture(*this, std::string(kPhone) + "box_order", {0, 0}, {0, 0});
+    m_box = ui::addPicture(*this, std::string(kPhone) + "box_order", {0, 0}, {0, 0});
     if (!m_box) return;
     engine::Node& box = *m_box;
-    orderkit::picture(box, std::string(kPhone) + "category/earns", {15, 19});
-    orderkit::picture(box, std::string(kPhone) + "gold_s", {51, 18});
-    orderkit::label(box, text(m_record.get(), "Gold"), {66, 14}, 10, orderkit::kRose);
-    orderkit::picture(box, std::string(kPhone) + "xp_s", {99, 18});
-    orderkit::label(box, text(m_record.get(), "Exp"), {114, 14}, 10, orderkit::kRose);
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {15, 19});
+    ui::addPicture(box, std::string(kPhone) + "gold_s", {51, 18});
+    ui::addLabel(box, textOf(m_record.get(), "Gold"), {66, 14}, 10, ui::kRose, {0, 0});
+    ui::addPicture(box, std::string(kPhone) + "xp_s", {99, 18});
+    ui::addLabel(box, textOf(m_record.get(), "Exp"), {114, 14}, 10, ui::kRose, {0, 0});
     const int licence = PivUtility::valueForKeyInt("LicenseNum", m_record.get());
     const engine::String* name = ClicenseData::getLicenseName(licence);
     PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
-    orderkit::label(box, text(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, orderkit::kNickname,
-                    {0, 0.5f});
+    ui::addLabel(box, textOf(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, ui::kNickname,
+                 {0, 0.5f});
     if (m_delivered) {
-        orderkit::label(box,
-                        MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
-                        {6.5f, 50}, 10, orderkit::kRose, {0, 0.5f});
+        ui::addLabel(box, MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
+                     {6.5f, 50}, 10, ui::kRose, {0, 0.5f});
     } else {
-        orderkit::picture(box, std::string(kPhone) + "hanger_s", {22, 42});
-        orderkit::label(box, text(m_record.get(), "EA"), {32, 42}, 10, orderkit::kRose, {0, 0.5f});
+        ui::addPicture(box, std::string(kPhone) + "hanger_s", {22, 42});
+        ui::addLabel(box, textOf(m_record.get(), "EA"), {32, 42}, 10, ui::kRose, {0, 0.5f});
     }
-    if (auto frame = orderkit::picture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
-        frame->setVisible(false);
+    if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);
     const int other = PivUtility::valueForKeyInt(m_delivered ? "ReceiveUser" : "OrderUser", m_record.get());
-    orderkit::orderPhoto(box, other, text(m_record.get(), "site_id"), {112, 118});
-    m_icon = orderkit::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
+    orders::orderPhoto(box, other, textOf(m_record.get(), "site_id"), {112, 118});
+    m_icon = orders::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
     m_isLoaded = true;
 }
 
@@ -81,8 +74,8 @@ void CPannelOrderCompleteDP::finishDownloadIconResource() {
     const int own = m_delivered ? int(PopupState::OrderCompleteO) : int(PopupState::OrderCompleteR);
     if (PivUtility::getGamePopupState() != own || !m_isLoaded || !m_box) return;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orderkit::licenceIcon(*m_box, PivUtility::valueForKeyInt("LicenseNum", m_record.get()), {75, 155}, this,
-                                   [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(*m_box, PivUtility::valueForKeyInt("LicenseNum", m_record.get()), {75, 155}, this,
+                                 [this] { finishDownloadIconResource(); });
 }
 
 void CPannelOrderCompleteDP::removeSprites() {
@@ -102,25 +95,21 @@ void CPannelOrderComplete::initWithScene(GameScene*) {
 
 void CPannelOrderComplete::showPanel() {
     const auto window = engine::Director::shared().getWinSize();
-    m_back = orderkit::picture(*this, std::string(kPhone) + "main_back",
-                               {window.width / 2 - window.width, window.height / 2});
+    m_back =
+        ui::addPicture(*this, std::string(kPhone) + "main_back", {window.width / 2 - window.width, window.height / 2});
     engine::Node& back = m_back ? static_cast<engine::Node&>(*m_back) : *this;
-    orderkit::picture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
+    ui::addPicture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
     // The line runs under the tab, which would otherwise be crossed out by it.
-    orderkit::picture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
-    orderkit::picture(back, "Image_UI_ShopDeco/phone/furniture_tab_main_btn", {7, 253}, {0, 0});
+    ui::addPicture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
+    ui::addPicture(back, "Image_UI_ShopDeco/phone/furniture_tab_main_btn", {7, 253}, {0, 0});
     if (delivered())
-        orderkit::picture(back, std::string(kOrderFolder) + "order_sub_04", {16, 258}, {0, 0});
+        ui::addPicture(back, std::string(kOrderFolder) + "order_sub_04", {16, 258}, {0, 0});
     else
-        orderkit::picture(back, std::string(kOrderFolder) + "order_sub_03", {18, 258}, {0, 0});
-    m_button = orderkit::captionedButton(back, std::string(kPhone) + "btn_pink_l", {429, 303},
-                                         delivered() ? "Terima semua" : "Kirim semua", delivered() ? 13 : 11);
-    m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-    m_list->initScroll(3, int(m_kept.size()), 1, {0, 0});
-    m_list->setUseSubScroll(true, false);
-    if (!delivered()) m_list->setSubScrollVisible(false);
-    m_list->loadItemFn(this, [this] { LoadLicenseSprite(); });
-    back.addChild(m_list.get());
+        ui::addPicture(back, std::string(kOrderFolder) + "order_sub_03", {18, 258}, {0, 0});
+    m_button = ui::addCaptionedPicture(back, std::string(kPhone) + "btn_pink_l", {429, 303},
+                                       delivered() ? "Terima semua" : "Kirim semua", delivered() ? 13 : 11);
+    m_list = orders::addCardList(
+        back, int(m_kept.size()), this, [this] { LoadLicenseSprite(); }, true, delivered());
     ResetDpList();
     addTutorialSprites();
     if (!m_back) return;
@@ -176,7 +165,7 @@ engine::RefPtr<engine::Array> CPannelOrderComplete::getOrderIDs() {
     auto ids = engine::Array::create();
     for (const auto& order : m_kept) {
         auto entry = engine::Dictionary::create();
-        entry->setString(text(order.get(), "OrderID"), "id");
+        entry->setString(textOf(order.get(), "OrderID"), "id");
         entry->setString("none", "msg");
         ids->addObject(entry);
     }
@@ -185,7 +174,7 @@ engine::RefPtr<engine::Array> CPannelOrderComplete::getOrderIDs() {
 
 bool CPannelOrderComplete::touchBegan(engine::Touch* touch, engine::TouchEvent* event) {
     if (PivUtility::getGamePopupState() != int(popupState())) return false;
-    if (orderkit::hits(m_button.get(), touch->getLocation())) orderkit::press(m_button.get());
+    if (ui::hits(m_button.get(), touch->getLocation())) ui::press(m_button.get());
     if (m_list) m_list->touchBegan(touch, event);
     return true;
 }
@@ -197,10 +186,10 @@ void CPannelOrderComplete::touchMoved(engine::Touch* touch, engine::TouchEvent* 
 void CPannelOrderComplete::touchEnded(engine::Touch* touch, engine::TouchEvent* event) {
     engine::RefPtr<CPannelOrderComplete> self(this);
     if (m_list) m_list->touchEnded(touch, event);
-    orderkit::release(m_button.get());
+    ui::release(m_button.get());
     if (PivUtility::getGamePopupState() != int(popupState())) return;
-    if (orderkit::hits(m_button.get(), touch->getLocation())) {
-        orderkit::click();
+    if (ui::hits(m_button.get(), touch->getLocation())) {
+        ui::click();
         onAction();
     }
 }
@@ -285,8 +274,8 @@ void CPannelOrderCompleteR::addTutorialSprites() {
     GameScene* shop = scene();
     CPannelTutorial* tutorial = shop ? shop->getM_isPannelTutorial() : nullptr;
     if (!shop || !shop->getM_isTutorialMode() || !tutorial || tutorial->getM_isTutorialStep() != kTutorialStep) return;
-    m_tutorialBox = orderkit::picture(*this, "Image_UI/phone/Tutorial/box5", {429, 303});
-    m_tutorialArrow = orderkit::picture(*this, "Image_UI/phone/Tutorial/arrow_down", {429, 268});
+    m_tutorialBox = ui::addPicture(*this, "Image_UI/phone/Tutorial/box5", {429, 303});
+    m_tutorialArrow = ui::addPicture(*this, "Image_UI/phone/Tutorial/arrow_down", {429, 268});
     if (m_tutorialArrow) {
         m_tutorialArrow->setScaleY(-1);
         m_tutorialArrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)));

@@ -13,13 +13,13 @@
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
 #include "shopfloor/orders/OrderLists.h"
-#include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
@@ -36,11 +36,6 @@ constexpr const char* kBuiltInMember = "1004";
 
 GameScene* scene() {
     return PivUtility::getGameScene();
-}
-
-std::string text(const engine::Dictionary* record, const char* key) {
-    const char* value = record ? PivUtility::valueForKey(key, record) : nullptr;
-    return value ? value : "";
 }
 
 std::string twoDigits(std::int64_t value) {
@@ -92,20 +87,20 @@ void CPannelOrderManageDP::setLicense(engine::Dictionary* record, int kind) {
     m_confirm = PivUtility::valueForKeyInt("Confirm", record);
     m_orderUser = PivUtility::valueForKeyInt("OrderUser", record);
     m_receiveUser = PivUtility::valueForKeyInt("ReceiveUser", record);
-    m_nickName = text(record, "NickName");
+    m_nickName = textOf(record, "NickName");
     m_siteId = PivUtility::valueForKeyLongLong("site_id", record);
-    m_makeStartTime = text(record, "MakeStartTime");
+    m_makeStartTime = textOf(record, "MakeStartTime");
     if (!m_container) return;
     const bool received = kind == kReceived;
-    m_box = orderkit::picture(*m_container, std::string(kOrderFolder) + (received ? "box_order_r" : "box_order_o"),
-                              m_logical, {0, 0});
+    m_box = ui::addPicture(*m_container, std::string(kOrderFolder) + (received ? "box_order_r" : "box_order_o"),
+                           m_logical, {0, 0});
     if (!m_box) return;
     engine::Node& box = *m_box;
-    orderkit::picture(box, std::string(kPhone) + "top_pic", {5, 5}, {0, 0});
-    orderkit::label(box, received ? "Kunjungan yang diterima" : "Daftarkan pesanan", {70, 36}, 10, orderkit::kNickname,
-                    {0, 0.5f});
-    orderkit::label(box, "Status pengiriman", {70, 16}, 10, orderkit::kNickname, {0, 0.5f});
-    m_button = orderkit::picture(
+    ui::addPicture(box, std::string(kPhone) + "top_pic", {5, 5}, {0, 0});
+    ui::addLabel(box, received ? "Kunjungan yang diterima" : "Daftarkan pesanan", {70, 36}, 10, ui::kNickname,
+                 {0, 0.5f});
+    ui::addLabel(box, "Status pengiriman", {70, 16}, 10, ui::kNickname, {0, 0.5f});
+    m_button = ui::addPicture(
         box, received ? std::string(kOrderFolder) + "btn_order" : std::string(kPhone) + "btn_pink", {417, 32});
     tFriendInfo* friendInfo =
         cFriendManager::sharedFriendManager()->GetFriendInfoByUserID(received ? m_orderUser : m_receiveUser);
@@ -118,11 +113,11 @@ void CPannelOrderManageDP::setLicense(engine::Dictionary* record, int kind) {
     }
     if (m_button) {
         const auto size = m_button->getContentSize();
-        m_caption = orderkit::label(*m_button, friendInfo ? "Kunjungi toko teman" : "Tambah teman",
-                                    {size.width / 2, size.height / 2}, friendInfo ? 9 : 11, ui::kBrown, {0.5f, 0.5f});
+        m_caption = ui::addLabel(*m_button, friendInfo ? "Kunjungi toko teman" : "Tambah teman",
+                                 {size.width / 2, size.height / 2}, friendInfo ? 9 : 11, ui::kBrown, {0.5f, 0.5f});
     }
-    m_text = orderkit::label(box, main, {206, 36}, received ? 10 : 9, orderkit::kRose, {0, 0.5f});
-    m_status = orderkit::label(box, "", {199, 16}, 10, orderkit::kRose, {0, 0.5f});
+    m_text = ui::addLabel(box, main, {206, 36}, received ? 10 : 9, ui::kRose, {0, 0.5f});
+    m_status = ui::addLabel(box, "", {199, 16}, 10, ui::kRose, {0, 0.5f});
     calcRemainTime(m_makeStartTime);
     GenerateSpriteOrderType(m_state);
     makeSpriteUserPhoto();
@@ -139,16 +134,16 @@ void CPannelOrderManageDP::GenerateSpriteOrderType(int state) {
     switch (statusOf(state, m_confirm, m_remaining, m_finished)) {
         case Status::ReadyToSend: m_status->setString("Siap kirim"); break;
         case Status::Delivered:
-            m_icon = orderkit::picture(*m_box, std::string(kOrderFolder) + "icon_delivery_box", {185, 20});
-            m_status->setColor(orderkit::kWarning);
+            m_icon = ui::addPicture(*m_box, std::string(kOrderFolder) + "icon_delivery_box", {185, 20});
+            m_status->setColor(ui::kWarning);
             m_status->setString("Pengiriman selesai");
             break;
         case Status::DeliveredWhileCounting:
-            m_icon = orderkit::picture(*m_box, std::string(kOrderFolder) + "icon_delivery_box", {180, 15});
-            m_status->setColor(orderkit::kWarning);
+            m_icon = ui::addPicture(*m_box, std::string(kOrderFolder) + "icon_delivery_box", {180, 15});
+            m_status->setColor(ui::kWarning);
             break;
         case Status::OnItsWay:
-            m_icon = orderkit::picture(*m_box, std::string(kOrderFolder) + "icon_delivery", {185, 20});
+            m_icon = ui::addPicture(*m_box, std::string(kOrderFolder) + "icon_delivery", {185, 20});
             break;
         case Status::Nothing: break;
     }
@@ -199,7 +194,7 @@ void CPannelOrderManageDP::timeTick(float) {
 }
 
 int CPannelOrderManageDP::touchEndedWithLocation(engine::Point point) {
-    if (!m_button || !orderkit::hits(m_button.get(), point)) return kNone;
+    if (!m_button || !ui::hits(m_button.get(), point)) return kNone;
     GameScene* shop = scene();
     if (shop && shop->getM_isSewingStarted()) {
         PopupManager::sharedManager()->pushPopupOneButton(OneButton::Producing);
@@ -286,28 +281,28 @@ void CPannelOrderManage::OrderManageSpritesUI() {
     const auto window = engine::Director::shared().getWinSize();
     m_container = engine::make<CPannelOrderManageLayer>();
     addChild(m_container.get(), 1);
-    m_back = orderkit::picture(*this, std::string(kPhone) + "main_back", {window.width / 2, window.height / 2});
-    m_top = orderkit::picture(*this, std::string(kPhone) + "main_back_top", {0, window.height}, {0, 1}, 2);
+    m_back = ui::addPicture(*this, std::string(kPhone) + "main_back", {window.width / 2, window.height / 2});
+    m_top = ui::addPicture(*this, std::string(kPhone) + "main_back_top", {0, window.height}, {0, 1}, 2);
     if (!m_top) return;
     engine::Node& top = *this;
-    orderkit::picture(top, std::string(kPhone) + "main_line", {window.width / 2, 269}, {0.5f, 0.5f}, 3);
-    m_close = orderkit::picture(top, std::string(kPhone) + "btn_x", {462, 302}, {0.5f, 0.5f}, 3);
-    m_help = orderkit::picture(top, std::string(kPhone) + "question_mark", {432, 302}, {0.5f, 0.5f}, 3);
+    ui::addPicture(top, std::string(kPhone) + "main_line", {window.width / 2, 269}, {0.5f, 0.5f}, 3);
+    m_close = ui::addPicture(top, std::string(kPhone) + "btn_x", {462, 302}, {0.5f, 0.5f}, 3);
+    m_help = ui::addPicture(top, std::string(kPhone) + "question_mark", {432, 302}, {0.5f, 0.5f}, 3);
     if (isVisiting()) {
-        orderkit::picture(top, std::string(kPhone) + "tab_on", {141, 299}, {0.5f, 0.5f}, 3);
-        orderkit::picture(top, std::string(kOrderFolder) + "order_sub_06", {106, 290}, {0, 0}, 4);
-        m_otherTab = orderkit::picture(top, std::string(kPhone) + "tab_off", {48, 299}, {0.5f, 0.5f}, 3);
-        m_otherCaption = orderkit::picture(top, std::string(kOrderFolder) + "order_sub_05", {13, 290}, {0, 0}, 4);
+        ui::addPicture(top, std::string(kPhone) + "tab_on", {141, 299}, {0.5f, 0.5f}, 3);
+        ui::addPicture(top, std::string(kOrderFolder) + "order_sub_06", {106, 290}, {0, 0}, 4);
+        m_otherTab = ui::addPicture(top, std::string(kPhone) + "tab_off", {48, 299}, {0.5f, 0.5f}, 3);
+        m_otherCaption = ui::addPicture(top, std::string(kOrderFolder) + "order_sub_05", {13, 290}, {0, 0}, 4);
     } else {
-        orderkit::picture(top, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0}, 3);
-        m_otherTab = orderkit::picture(top, kTabPlate, {7, 253}, {0, 0}, 3);
+        ui::addPicture(top, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0}, 3);
+        m_otherTab = ui::addPicture(top, kTabPlate, {7, 253}, {0, 0}, 3);
         if (m_otherTab) m_otherTab->setVisible(false);
-        m_otherCaption = orderkit::picture(top, std::string(kOrderFolder) + "order_sub_01", {18, 258}, {0, 0}, 4);
-        orderkit::picture(top, kTabPlate, {82, 253}, {0, 0}, 3);
-        orderkit::picture(top, std::string(kOrderFolder) + "order_sub_02", {94, 258}, {0, 0}, 4);
+        m_otherCaption = ui::addPicture(top, std::string(kOrderFolder) + "order_sub_01", {18, 258}, {0, 0}, 4);
+        ui::addPicture(top, kTabPlate, {82, 253}, {0, 0}, 3);
+        ui::addPicture(top, std::string(kOrderFolder) + "order_sub_02", {94, 258}, {0, 0}, 4);
     }
-    orderkit::picture(top, std::string(kOrderFolder) + "order_count", {373, 303}, {0.5f, 0.5f}, 3);
-    m_count = orderkit::label(
+    ui::addPicture(top, std::string(kOrderFolder) + "order_count", {373, 303}, {0.5f, 0.5f}, 3);
+    m_count = ui::addLabel(
         top, MakeStr("Jumlah pesanan baju : %s / %d", (" " + std::to_string(m_total)).c_str(), kOrderLimit), {328, 297},
         9, ui::kBrown, {1, 0.5f}, {}, 3);
 }
@@ -366,13 +361,13 @@ void CPannelOrderManage::RemoveSpritesFromScene() {
 bool CPannelOrderManage::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::OrderManageFromOrder)) return true;
     const engine::Point point = touch->getLocation();
-    if (orderkit::hits(m_close.get(), point)) orderkit::press(m_close.get());
-    if (orderkit::hits(m_help.get(), point)) {
-        orderkit::press(m_help.get());
+    if (ui::hits(m_close.get(), point)) ui::press(m_close.get());
+    if (ui::hits(m_help.get(), point)) {
+        ui::press(m_help.get());
         return true;
     }
     for (auto& row : m_rows)
-        if (orderkit::hits(row->button(), point)) orderkit::press(row->button());
+        if (ui::hits(row->button(), point)) ui::press(row->button());
     m_dragging = kDragArea.contains(point);
     m_lastTouch = point;
     return true;
@@ -389,16 +384,16 @@ void CPannelOrderManage::touchMoved(engine::Touch* touch, engine::TouchEvent*) {
 
 void CPannelOrderManage::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::OrderManageFromOrder)) return;
-    for (auto& row : m_rows) orderkit::release(row->button());
+    for (auto& row : m_rows) ui::release(row->button());
     touchEndedButtonWithLocation(touch->getLocation());
 }
 
 void CPannelOrderManage::touchEndedButtonWithLocation(engine::Point point) {
     engine::RefPtr<CPannelOrderManage> self(this);
-    if (orderkit::hits(m_otherTab.get(), point) || PivUtility::PtInRectToSpace(m_otherCaption.get(), point, 1.1f, 1.2f))
+    if (ui::hits(m_otherTab.get(), point) || PivUtility::PtInRectToSpace(m_otherCaption.get(), point, 1.1f, 1.2f))
         return onOtherTab();
-    if (orderkit::hits(m_close.get(), point)) return onClose();
-    if (orderkit::hits(m_help.get(), point)) return onHelp();
+    if (ui::hits(m_close.get(), point)) return onClose();
+    if (ui::hits(m_help.get(), point)) return onHelp();
     for (auto& row : m_rows) {
         engine::RefPtr<CPannelOrderManageDP> held = row;
         const int button = held->touchEndedWithLocation(point);
@@ -409,7 +404,7 @@ void CPannelOrderManage::touchEndedButtonWithLocation(engine::Point point) {
 }
 
 void CPannelOrderManage::onOtherTab() {
-    orderkit::click();
+    ui::click();
     GameScene* shop = scene();
     if (!shop) return;
     const bool visiting = isVisiting();
@@ -432,8 +427,8 @@ void CPannelOrderManage::onOtherTab() {
 }
 
 void CPannelOrderManage::onClose() {
-    orderkit::release(m_close.get());
-    orderkit::click();
+    ui::release(m_close.get());
+    ui::click();
     GameScene* shop = scene();
     if (!shop) return;
     const bool visiting = isVisiting();
@@ -451,8 +446,8 @@ void CPannelOrderManage::onClose() {
 }
 
 void CPannelOrderManage::onHelp() {
-    orderkit::release(m_help.get());
-    orderkit::click();
+    ui::release(m_help.get());
+    ui::click();
     GameScene* shop = scene();
     if (!shop) return;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), false, false);
@@ -461,7 +456,7 @@ void CPannelOrderManage::onHelp() {
 }
 
 void CPannelOrderManage::onRowButton(CPannelOrderManageDP& row, int button) {
-    orderkit::click();
+    ui::click();
     GameScene* shop = scene();
     if (!shop) return;
     if (button == CPannelOrderManageDP::kVisit) {

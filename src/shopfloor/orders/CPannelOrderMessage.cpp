@@ -4,11 +4,11 @@
 #include "app/PivUtility.h"
 #include "net/PivSendData.h"
 #include "shopfloor/orders/CPannelOrder.h"
-#include "shopfloor/orders/OrderPanelKit.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 
 namespace {
@@ -98,26 +98,25 @@ void CPannelOrderMessage::OrderMessageSpritesUI() {
     }
     const auto window = engine::Director::shared().getWinSize();
     m_popup =
-        orderkit::picture(*this, std::string(kPopupFolder) + "pop_s/popup_main", {window.width / 2, window.height / 2});
+        ui::addPicture(*this, std::string(kPopupFolder) + "pop_s/popup_main", {window.width / 2, window.height / 2});
     if (!m_popup) return;
     m_popup->setScale(0.4f);
     engine::Node& popup = *m_popup;
     const auto size = m_popup->getContentSize();
-    orderkit::picture(popup, std::string(kPopupFolder) + "pop_s/box", {size.width / 2, size.height / 2 + 8});
-    orderkit::label(popup, "Info", {14, size.height - 16}, 12, ui::kWhite, {0, 0.5f});
+    ui::addPicture(popup, std::string(kPopupFolder) + "pop_s/box", {size.width / 2, size.height / 2 + 8});
+    ui::addLabel(popup, "Info", {14, size.height - 16}, 12, ui::kWhite, {0, 0.5f});
     if (m_kind == kConfirm) {
-        m_cancel = orderkit::captionedButton(popup, std::string(kPhone) + "btn_orange", {size.width / 2 - 50, 28},
-                                             "Batal", 13);
-        m_confirm = orderkit::captionedButton(popup, std::string(kPhone) + "btn_pink", {size.width / 2 + 50, 28},
-                                              "Konfirmasi", 13);
-        orderkit::label(popup, m_nickName + " melakukan pemesanan.", {size.width / 2, 116}, 14, orderkit::kRose,
-                        {0.5f, 0.5f});
-        orderkit::label(popup, m_licenceName + MakeStr("Memberikan pemesanan %d set", chosenCount()),
-                        {size.width / 2, 84}, 12, kCountLine, {0.5f, 0.5f}, {244, 40});
+        m_cancel =
+            ui::addCaptionedPicture(popup, std::string(kPhone) + "btn_orange", {size.width / 2 - 50, 28}, "Batal", 13);
+        m_confirm = ui::addCaptionedPicture(popup, std::string(kPhone) + "btn_pink", {size.width / 2 + 50, 28},
+                                            "Konfirmasi", 13);
+        ui::addLabel(popup, m_nickName + " melakukan pemesanan.", {size.width / 2, 116}, 14, ui::kRose, {0.5f, 0.5f});
+        ui::addLabel(popup, m_licenceName + MakeStr("Memberikan pemesanan %d set", chosenCount()), {size.width / 2, 84},
+                     12, kCountLine, {0.5f, 0.5f}, {244, 40});
     } else {
         m_confirm =
-            orderkit::captionedButton(popup, std::string(kPhone) + "btn_pink", {size.width / 2, 28}, "Konfirmasi", 13);
-        orderkit::label(popup, messageText(), {size.width / 2, 96}, 14, orderkit::kRose, {0.5f, 0.5f}, {261, 60});
+            ui::addCaptionedPicture(popup, std::string(kPhone) + "btn_pink", {size.width / 2, 28}, "Konfirmasi", 13);
+        ui::addLabel(popup, messageText(), {size.width / 2, 96}, 14, ui::kRose, {0.5f, 0.5f}, {261, 60});
     }
     m_popup->runAction(
         engine::Sequence::create({engine::ScaleBy::create(0.2f, 3), engine::ScaleBy::create(0.2f, 0.84f)}));
@@ -133,37 +132,37 @@ bool CPannelOrderMessage::touchBegan(engine::Touch* touch, engine::TouchEvent*) 
     if (PivUtility::getGamePopupState() != int(PopupState::Order)) return false;
     const engine::Point point = touch->getLocation();
     for (auto* button : {m_confirm.get(), m_cancel.get()})
-        if (orderkit::hits(button, point)) orderkit::press(button);
+        if (ui::hits(button, point)) ui::press(button);
     return true;
 }
 
 void CPannelOrderMessage::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
-    orderkit::release(m_confirm.get());
-    orderkit::release(m_cancel.get());
+    ui::release(m_confirm.get());
+    ui::release(m_cancel.get());
     if (PivUtility::getGamePopupState() != int(PopupState::Order)) return;
     touchEndedButtonWithLocation(touch->getLocation());
 }
 
 void CPannelOrderMessage::touchEndedButtonWithLocation(engine::Point point) {
     engine::RefPtr<CPannelOrderMessage> self(this);
-    if (m_kind == kConfirm && orderkit::hits(m_cancel.get(), point)) {
+    if (m_kind == kConfirm && ui::hits(m_cancel.get(), point)) {
         closeWithScale();
         BackToGamePlay();
-        orderkit::click();
+        ui::click();
         return;
     }
-    if (!orderkit::hits(m_confirm.get(), point)) return;
+    if (!ui::hits(m_confirm.get(), point)) return;
     if (m_kind == kConfirm) {
         // A friend who is gone takes no order; nothing is sent.
         if (friendOf(m_friendId))
             PivSendData::callSaveOrder(MakeStr("%d", m_licence), chosenCount(), nullptr, m_option + 1);
         BackToGamePlay();
-        orderkit::click();
+        ui::click();
         return;
     }
     closeWithScale();
     BackToGamePlay();
-    orderkit::click();
+    ui::click();
     if (GameScene* shop = scene())
         if (CPannelOrder* order = shop->getM_pannelOrder(); order->getParent() == shop) shop->removeChild(order, false);
 }

@@ -11,8 +11,9 @@
 #include "net/PivSendData.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/mannequin/CPannelMannequin.h"
-#include "shopfloor/orders/OrderPanelKit.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "shopscene/GameScene.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
@@ -142,32 +143,32 @@ void CPannelSales::GenerateSpriteBox() {
     engine::Node& popup = *m_popup;
     if (auto box = picture(popup, std::string(kPopupFolder) + "sales_box", {14, 67})) box->setAnchorPoint({0, 0});
     if (auto marker = picture(popup, std::string(kPhone) + "point", {22, 77})) marker->setAnchorPoint({0, 0});
-    orderkit::label(popup, "Jual sekarang", {50, 258}, 12, ui::kWhite, {0, 0.5f});
-    orderkit::label(popup, "Ingin jual baju sekarang?", {137, 220}, 14, orderkit::kRose, {0.5f, 0.5f});
-    m_countLine = orderkit::label(popup, "", {137, 198}, 10, orderkit::kRose, {0.5f, 0.5f});
+    ui::addLabel(popup, "Jual sekarang", {50, 258}, 12, ui::kWhite, {0, 0.5f});
+    ui::addLabel(popup, "Ingin jual baju sekarang?", {137, 220}, 14, ui::kRose, {0.5f, 0.5f});
+    m_countLine = ui::addLabel(popup, "", {137, 198}, 10, ui::kRose, {0.5f, 0.5f});
     picture(popup, std::string(kPhone) + "cash", {156, 156});
-    m_cashLabel = orderkit::label(popup, "", {166, 156}, 10, orderkit::kRose, {0, 0.5f});
+    m_cashLabel = ui::addLabel(popup, "", {166, 156}, 10, ui::kRose, {0, 0.5f});
     picture(popup, std::string(kPhone) + "ap_s", {81, 78});
-    m_apLabel = orderkit::label(popup, "", {91, 78}, 10, orderkit::kRose, {0, 0.5f});
+    m_apLabel = ui::addLabel(popup, "", {91, 78}, 10, ui::kRose, {0, 0.5f});
     picture(popup, std::string(kPhone) + "gold_s", {127, 78});
-    m_goldLabel = orderkit::label(popup, "", {137, 78}, 10, orderkit::kRose, {0, 0.5f});
+    m_goldLabel = ui::addLabel(popup, "", {137, 78}, 10, ui::kRose, {0, 0.5f});
     picture(popup, std::string(kPhone) + "xp_s", {190, 79});
-    m_expLabel = orderkit::label(popup, "", {200, 79}, 10, orderkit::kRose, {0, 0.5f});
+    m_expLabel = ui::addLabel(popup, "", {200, 79}, 10, ui::kRose, {0, 0.5f});
     for (int i = 0; i < 2; ++i) m_radios[i] = picture(popup, std::string(kSewing) + "btn_radio_check", kRadioAt[i]);
-    m_batchLabel = orderkit::label(popup, MakeStr("   %d", m_batch), {kRadioAt[0].x + 10, kRadioAt[0].y}, 11,
-                                   orderkit::kDarkRose, {0, 0.5f});
+    m_batchLabel = ui::addLabel(popup, MakeStr("   %d", m_batch), {kRadioAt[0].x + 10, kRadioAt[0].y}, 11,
+                                ui::kDarkRose, {0, 0.5f});
     m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", {kRadioAt[0].x + 16, kRadioAt[0].y});
-    orderkit::label(popup, "Jual semua", {kRadioAt[1].x + 10, kRadioAt[1].y}, 11, orderkit::kDarkRose, {0, 0.5f});
+    ui::addLabel(popup, "Jual semua", {kRadioAt[1].x + 10, kRadioAt[1].y}, 11, ui::kDarkRose, {0, 0.5f});
     m_check = picture(popup, std::string(kSewing) + "btn_check", kRadioAt[1], 1);
     m_sell = picture(popup, std::string(kPhone) + "btn_pink", {85, 40});
     if (m_sell) {
         const auto size = m_sell->getContentSize();
-        orderkit::label(*m_sell, "Jual sekarang", {size.width / 2, size.height / 2}, 13, ui::kBrown, {0.5f, 0.5f});
+        ui::addLabel(*m_sell, "Jual sekarang", {size.width / 2, size.height / 2}, 13, ui::kBrown, {0.5f, 0.5f});
     }
     m_cancel = picture(popup, std::string(kPhone) + "btn_orange", {178, 40});
     if (m_cancel) {
         const auto size = m_cancel->getContentSize();
-        orderkit::label(*m_cancel, "Batal", {size.width / 2, size.height / 2}, 13, ui::kBrown, {0.5f, 0.5f});
+        ui::addLabel(*m_cancel, "Batal", {size.width / 2, size.height / 2}, 13, ui::kBrown, {0.5f, 0.5f});
     }
     m_batchDimmed = PivUtility::valueForKeyInt("EA", m_record.get()) < m_batch;
     if (m_batchDimmed) {
@@ -188,16 +189,12 @@ void CPannelSales::GenerateSpriteIcon() {
     m_icon->setPosition(70, 150);
     m_popup->addChild(m_icon.get(), 2);
     const char* image = m_record ? PivUtility::valueForKey("ImageName", m_record.get()) : nullptr;
-    const std::string file = image ? std::string(image) + ".png" : orderkit::licenceIconFile(m_licence);
-    if (!file.empty() &&
-        PivUtility::isExistResourceFile(
-            orderkit::kIconFolder, file, false, this, [this] { finishDownloadIconResourceDP(); }, false)) {
-        auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath(orderkit::kIconFolder, file));
-        if (sprite) sprite->setScale(PivUtility::isRetinaDisplay() ? 1.4f : 0.7f);
-        m_icon->initIcon(sprite.get());
-    } else {
+    const std::string file = image ? std::string(image) + ".png" : orders::licenceIconFile(m_licence);
+    if (file.empty())
         m_icon->initLoadingAni({0, 0});
-    }
+    else
+        ui::showDownloaded(*m_icon, orders::kIconFolder, file, PivUtility::isRetinaDisplay() ? 1.4f : 0.7f, this,
+                           [this] { finishDownloadIconResourceDP(); });
 }
 
 void CPannelSales::finishDownloadIconResourceDP() {
@@ -246,25 +243,25 @@ bool CPannelSales::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (PivUtility::getGamePopupState() != int(PopupState::Sales)) return false;
     const engine::Point point = touch->getLocation();
     if (hitsInPopup(m_cancel.get(), point)) {
-        orderkit::press(m_cancel.get());
+        ui::press(m_cancel.get());
         if (!cameFromPanel()) return false;
-        orderkit::click();
+        ui::click();
         return true;
     }
     if (hitsInPopup(m_sell.get(), point)) {
-        orderkit::press(m_sell.get());
+        ui::press(m_sell.get());
         if (!cameFromPanel()) return false;
         const bool canPay = PivGameData::sharedData()->getM_cash() >= unsigned(m_figures.cash);
         if (canPay)
             PivSoundManager::sharedData()->PlaySoundEffec(kThankYou);
         else
-            orderkit::click();
+            ui::click();
         return true;
     }
     for (int i = 0; i < 2; ++i) {
         if (i == kOneBatch && m_batchDimmed) continue;
         if (!hitsInPopup(m_radios[i].get(), point)) continue;
-        orderkit::click();
+        ui::click();
         if (m_check) m_check->setPosition(kRadioAt[i]);
         CheckRadioButton(i);
         return true;
@@ -295,8 +292,8 @@ void CPannelSales::returnToPanel(bool keepMannequinBlocked) {
 }
 
 void CPannelSales::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
-    orderkit::release(m_cancel.get());
-    orderkit::release(m_sell.get());
+    ui::release(m_cancel.get());
+    ui::release(m_sell.get());
     const engine::Point point = touch->getLocation();
     if (hitsInPopup(m_cancel.get(), point)) return returnToPanel(false);
     if (!hitsInPopup(m_sell.get(), point) || !cameFromPanel() || !m_record) return;

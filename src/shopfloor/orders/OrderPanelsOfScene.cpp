@@ -14,6 +14,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 
 namespace {
@@ -82,6 +83,6 @@ bool GameSceneTouch::tapReceivedOrderCourier(GCharacter& courier) {
 }
 
 void GameSceneTouch::openedFromCourier() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     if (GameSceneUI* hud = m_scene->getGameUI()) hud->addMainMenuTouchDelegate();
 }

@@ -77,16 +77,6 @@ long long number(const std::string& value) {
     return std::atoll(value.c_str());
 }
 
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
-bool hit(engine::Node* node, engine::Point point) {
-    return node && node->isVisible() && PivUtility::PtInRectToSpace(node, point);
-}
-
 }  // namespace
 
 // --- the fixed NPCs ---
@@ -121,7 +111,7 @@ engine::RefPtr<CGameSceneEmployee> CGameSceneEmployee::create() {
 }
 
 void CGameSceneEmployee::playClick() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
 }
 
 engine::Layer* CGameSceneEmployee::getM_clerkList() {
@@ -182,7 +172,7 @@ engine::RefPtr<engine::Dictionary> CGameSceneEmployee::displayRecord(int index) 
 }
 
 void CGameSceneEmployee::addFrame(const char* title, bool withTabs) {
-    drop(m_tabLayer);
+    ui::drop(m_tabLayer);
     m_tabLayer = engine::Node::create();
     addChild(m_tabLayer.get());
     engine::Node& frame = *m_tabLayer;
@@ -206,7 +196,7 @@ void CGameSceneEmployee::addFrame(const char* title, bool withTabs) {
 }
 
 void CGameSceneEmployee::LabelTTFWithGold() {
-    drop(m_goldLabel);
+    ui::drop(m_goldLabel);
     if (!m_tabLayer) return;
     m_goldLabel =
         engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
@@ -217,7 +207,7 @@ void CGameSceneEmployee::LabelTTFWithGold() {
 }
 
 void CGameSceneEmployee::LabelTTFWithCash() {
-    drop(m_cashLabel);
+    ui::drop(m_cashLabel);
     if (!m_tabLayer) return;
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
                                            {80, 20}, engine::TextHAlignment::Right);
@@ -229,8 +219,8 @@ void CGameSceneEmployee::LabelTTFWithCash() {
 void CGameSceneEmployee::EmployeeSpritesClerk() {
     m_tab = kClerks;
     addFrame("title_employee_01", false);
-    drop(m_friendList);
-    drop(m_staffList);
+    ui::drop(m_friendList);
+    ui::drop(m_staffList);
     m_staffList = engine::make<cUICustomScroll>(kListWidth, kListHeight);
     m_staffList->initScroll(3, kSlots, 1, {2, 12});
     m_staffList->setUseSubScroll(false, false);
@@ -262,7 +252,7 @@ void CGameSceneEmployee::showFirend() {
 void CGameSceneEmployee::EmployeeSpritesFriend() {
     m_tab = kFriends;
     addFrame("title_employee_02", true);
-    drop(m_friendList);
+    ui::drop(m_friendList);
     if (m_staffList) m_staffList->setVisible(false);
     m_friendList = engine::make<cUICustomScroll>(kListWidth, kListHeight);
     m_friendList->initScroll(3, 0, 4, {2, 12});
@@ -360,21 +350,21 @@ void CGameSceneEmployee::EmployeeSpritesNPCPopUpWithIndex(int index) {
 }
 
 void CGameSceneEmployee::RemoveFromPopup() {
-    drop(m_npcPopup);
+    ui::drop(m_npcPopup);
     m_btnHire = m_btnCancel = nullptr;
     m_isNpcPopupOpen = false;
 }
 
 void CGameSceneEmployee::RemoveSpritesFromClerk() {
-    drop(m_tabLayer);
-    drop(m_staffList);
+    ui::drop(m_tabLayer);
+    ui::drop(m_staffList);
     m_btnClose = m_btnHelp = nullptr;
     m_goldLabel = m_cashLabel = nullptr;
 }
 
 void CGameSceneEmployee::RemoveSpritesFromFriend() {
-    drop(m_tabLayer);
-    drop(m_friendList);
+    ui::drop(m_tabLayer);
+    ui::drop(m_friendList);
     m_tabFriends = m_tabNpcs = nullptr;
     m_btnClose = m_btnHelp = nullptr;
     m_goldLabel = m_cashLabel = nullptr;
@@ -382,7 +372,7 @@ void CGameSceneEmployee::RemoveSpritesFromFriend() {
 
 void CGameSceneEmployee::RemoveSpritesFromNPC() {
     RemoveFromPopup();
-    drop(m_tabLayer);
+    ui::drop(m_tabLayer);
     m_banner = nullptr;
     m_tabFriends = m_tabNpcs = nullptr;
     for (auto& portrait : m_npcPortraits) portrait = nullptr;
@@ -396,8 +386,8 @@ void CGameSceneEmployee::RemoveSpritesFromScene() {
         case kNpcs: RemoveSpritesFromNPC(); break;
         default: RemoveSpritesFromClerk(); break;
     }
-    drop(m_staffList);
-    drop(m_friendList);
+    ui::drop(m_staffList);
+    ui::drop(m_friendList);
 }
 
 // --- touches ---
@@ -406,13 +396,13 @@ bool CGameSceneEmployee::touchBegan(engine::Touch* touch, engine::TouchEvent* ev
     if (PivUtility::getGamePopupState() != int(PopupState::Employee)) return false;
     m_touchStart = touch->getLocation();
     for (auto* button : {m_btnClose.get(), m_btnHelp.get()})
-        if (hit(button, m_touchStart)) {
-            button->setScale(cUIButtonAction::kPressedScale);
+        if (ui::hits(button, m_touchStart)) {
+            ui::press(button);
             return true;
         }
     if (m_tab == kNpcs && m_isNpcPopupOpen) {
         for (auto* button : {m_btnHire.get(), m_btnCancel.get()})
-            if (hit(button, m_touchStart)) button->setScale(cUIButtonAction::kPressedScale);
+            if (ui::hits(button, m_touchStart)) ui::press(button);
         return true;
     }
     cUICustomScroll* list = m_tab == kClerks ? m_staffList.get() : m_tab == kFriends ? m_friendList.get() : nullptr;
@@ -431,37 +421,36 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
     const engine::Point point = touch->getLocation();
     cUICustomScroll* list = m_tab == kClerks ? m_staffList.get() : m_tab == kFriends ? m_friendList.get() : nullptr;
     if (list && list->isVisible()) list->touchEnded(touch, event);
-    for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnHire.get(), m_btnCancel.get()})
-        if (button) button->setScale(1.0f);
+    for (auto* button : {m_btnClose.get(), m_btnHelp.get(), m_btnHire.get(), m_btnCancel.get()}) ui::release(button);
     if (PivUtility::getGamePopupState() != int(PopupState::Employee)) return;
     if (std::hypot(point.x - m_touchStart.x, point.y - m_touchStart.y) > kTapDistance) return;
 
     bool handled = false;
     if (m_tab == kNpcs) {
         if (m_isNpcPopupOpen) {
-            if (hit(m_btnHire.get(), point)) {
+            if (ui::hits(m_btnHire.get(), point)) {
                 playClick();
                 hireNpc(m_selectedNpc);
-            } else if (hit(m_btnCancel.get(), point)) {
+            } else if (ui::hits(m_btnCancel.get(), point)) {
                 playClick();
                 RemoveFromPopup();
             }
             return;
         }
-        if (hit(m_tabFriends.get(), point)) {
+        if (ui::hits(m_tabFriends.get(), point)) {
             playClick();
             RemoveSpritesFromNPC();
             showFirend();
             return;
         }
-        if (m_banner && PivGameData::sharedData()->getStaff_Event() == 1 && hit(m_banner.get(), point)) {
+        if (m_banner && PivGameData::sharedData()->getStaff_Event() == 1 && ui::hits(m_banner.get(), point)) {
             playClick();
             if (m_scene) m_scene->onStartNPCPromotion();
             RemoveSpritesFromNPC();
             return;
         }
         for (int i = 0; i < kNpcCount; ++i) {
-            if (!hit(m_npcPortraits[std::size_t(i)].get(), point)) continue;
+            if (!ui::hits(m_npcPortraits[std::size_t(i)].get(), point)) continue;
             handled = true;
             if (m_isNpcHired[std::size_t(i)]) return;
             playClick();
@@ -477,7 +466,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
             return;
         }
     } else if (m_tab == kFriends) {
-        if (hit(m_tabNpcs.get(), point)) {
+        if (ui::hits(m_tabNpcs.get(), point)) {
             playClick();
             RemoveSpritesFromFriend();
             EmployeeSpritesNPC();
@@ -509,10 +498,10 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
         }
     }
     if (handled) return;
-    if (hit(m_btnClose.get(), point)) {
+    if (ui::hits(m_btnClose.get(), point)) {
         playClick();
         BackToGamePlay();
-    } else if (hit(m_btnHelp.get(), point)) {
+    } else if (ui::hits(m_btnHelp.get(), point)) {
         playClick();
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);

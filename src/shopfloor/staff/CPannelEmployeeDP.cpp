@@ -36,16 +36,6 @@ constexpr FixedPhoto kEventNpcPhotos[] = {
     {41, "Pic_39x39/npc_kiri"}, {1004, "Pic_39x39/pic_npc_1_32"}, {0, "Pic_39x39/pic_none_32"},
 };
 
-bool hit(engine::Node* node, engine::Point point) {
-    return node && node->isVisible() && PivUtility::PtInRectToSpace(node, point);
-}
-
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
 }  // namespace
 
 CPannelEmployeeDP::CPannelEmployeeDP() = default;
@@ -190,7 +180,7 @@ void CPannelEmployeeDP::GenerateSpriteFriend() {
 
 void CPannelEmployeeDP::GenerateSpriteUserPhoto() {
     if (!m_body || PivUtility::getGamePopupState() != int(PopupState::Employee)) return;
-    drop(m_photo);
+    ui::drop(m_photo);
     const engine::Point at = m_variant == kFriend ? engine::Point{11.5f, 14} : engine::Point{12, 191};
     const std::string text = m_record ? m_record->valueForKey("siteID") : std::string();
     const long long siteId = std::atoll(text.c_str());
@@ -226,15 +216,16 @@ void CPannelEmployeeDP::setClerkClothes(CpivCharacter* avatar, const int* clothS
 }
 
 int CPannelEmployeeDP::touchEndedWithLocation(engine::Point point) {
-    if (hit(m_dress.get(), point)) return kDress;
+    if (ui::hits(m_dress.get(), point)) return kDress;
     if (m_variant == kMember && m_body && m_body->isVisible()) {
-        if (hit(m_clerk.get(), point)) return kMakeClerk;
-        if (hit(m_tailor.get(), point)) return kMakeTailor;
-        if (hit(m_fire.get(), point)) return kDismiss;
+        if (ui::hits(m_clerk.get(), point)) return kMakeClerk;
+        if (ui::hits(m_tailor.get(), point)) return kMakeTailor;
+        if (ui::hits(m_fire.get(), point)) return kDismiss;
         return kNothing;
     }
-    if (m_variant == kFriend && m_body && m_body->isVisible()) return hit(m_body.get(), point) ? kFriendHire : kNothing;
-    if (m_variant == kOpen && m_body && m_body->isVisible()) return hit(m_body.get(), point) ? kHire : kNothing;
+    if (m_variant == kFriend && m_body && m_body->isVisible())
+        return ui::hits(m_body.get(), point) ? kFriendHire : kNothing;
+    if (m_variant == kOpen && m_body && m_body->isVisible()) return ui::hits(m_body.get(), point) ? kHire : kNothing;
     return kNothing;
 }
 
@@ -245,8 +236,8 @@ void CPannelEmployeeDP::removeSprites() {
     m_avatar = nullptr;
     for (auto* sprite : {&m_photoFrame, &m_clerk, &m_clerkDown, &m_tailor, &m_tailorDown, &m_fire, &m_dress, &m_lock,
                          &m_hire, &m_body})
-        drop(*sprite);
-    drop(m_photo);
-    for (auto* label : {&m_nameLabel, &m_lockLabel, &m_hireLabel}) drop(*label);
+        ui::drop(*sprite);
+    ui::drop(m_photo);
+    for (auto* label : {&m_nameLabel, &m_lockLabel, &m_hireLabel}) ui::drop(*label);
     m_isLoaded = false;
 }

@@ -20,12 +20,6 @@ constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", 
 constexpr engine::Color3B kValueColour{84, 26, 0};
 constexpr int kQuestionTag = 201;
 
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
 bool polled(cUIButtonAction* button) {
     return button && button->isSelected();
 }
@@ -74,7 +68,7 @@ bool CPannelNPCPromotion::blockedByTutorial() const {
 }
 
 void CPannelNPCPromotion::GenerateSpriteUI() {
-    drop(m_layer);
+    ui::drop(m_layer);
     m_layer = engine::Node::create();
     addChild(m_layer.get());
     engine::Node& layer = *m_layer;
@@ -154,20 +148,20 @@ void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {
 }
 
 void CPannelNPCPromotion::RemoveFromPopup() {
-    drop(m_popup);
+    ui::drop(m_popup);
     m_btnOk = m_btnCancel = nullptr;
 }
 
 void CPannelNPCPromotion::RemoveSpriteUI() {
     RemoveFromPopup();
-    drop(m_layer);
+    ui::drop(m_layer);
     m_btnTabFriend = m_btnX = m_btnBanner = nullptr;
     for (auto& portrait : m_portraits) portrait = nullptr;
     m_goldLabel = m_cashLabel = nullptr;
 }
 
 void CPannelNPCPromotion::LabelTTFWithGold() {
-    drop(m_goldLabel);
+    ui::drop(m_goldLabel);
     if (!m_layer) return;
     m_goldLabel =
         engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
@@ -178,7 +172,7 @@ void CPannelNPCPromotion::LabelTTFWithGold() {
 }
 
 void CPannelNPCPromotion::LabelTTFWithCash() {
-    drop(m_cashLabel);
+    ui::drop(m_cashLabel);
     if (!m_layer) return;
     m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
                                            {80, 20}, engine::TextHAlignment::Right);
@@ -204,7 +198,7 @@ void CPannelNPCPromotion::touchEnded(engine::Touch* touch, engine::TouchEvent*) 
     if (PivUtility::getGamePopupState() != int(PopupState::NpcPromotion) || m_isPopupOpen) return;
     const int index = portraitAt(touch->getLocation());
     if (index < 0 || m_isHired[std::size_t(index)]) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     m_selected = index;
     if (PivGameData::sharedData()->getM_cash() < unsigned(kCost)) {
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
@@ -238,7 +232,7 @@ void CPannelNPCPromotion::loopCheckTouched(float) {
 // Leaving for one of the staff panel's tabs: the panel empties and goes, so that one promotion at most is up.
 void CPannelNPCPromotion::onBtnTabFriend() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
     if (CGameSceneEmployee* staff = staffScreen()) {
@@ -251,7 +245,7 @@ void CPannelNPCPromotion::onBtnTabFriend() {
 
 void CPannelNPCPromotion::onBtnX() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     RemoveSpriteUI();
     PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
@@ -264,7 +258,7 @@ void CPannelNPCPromotion::onBtnX() {
 
 void CPannelNPCPromotion::onBtnBanner() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     PivUtility::setGamePopupState(int(PopupState::Employee), true, true);
     if (CGameSceneEmployee* staff = staffScreen()) staff->EmployeeSpritesNPC();
@@ -274,7 +268,7 @@ void CPannelNPCPromotion::onBtnBanner() {
 
 void CPannelNPCPromotion::onBtnPopupOk() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     engine::RefPtr<CPannelNPCPromotion> self(this);
     RemoveFromPopup();
     RemoveSpriteUI();
@@ -288,7 +282,7 @@ void CPannelNPCPromotion::onBtnPopupOk() {
 
 void CPannelNPCPromotion::onBtnPopupCancel() {
     if (blockedByTutorial()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     RemoveFromPopup();
     m_isPopupOpen = false;
 }

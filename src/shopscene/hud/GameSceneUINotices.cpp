@@ -37,12 +37,6 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
     return made;
 }
 
-template <class T>
-void drop(engine::RefPtr<T>& node) {
-    if (node) node->removeFromParentAndCleanup(true);
-    node = nullptr;
-}
-
 engine::RefPtr<engine::Action> endlessHop() {
     return engine::RepeatForever::create(engine::Sequence::create({engine::JumpBy::create(0.5f, {0, 0}, 5, 1)}));
 }
@@ -122,14 +116,14 @@ void GameSceneUI::NoticeBubble() {
 
 void GameSceneUI::RemoveSNoticeBubble() {
     m_isSewingNotice = false;
-    drop(m_sewingHint);
+    ui::drop(m_sewingHint);
     m_sewingHintHost = nullptr;
 }
 
 void GameSceneUI::RemoveMNoticeBubble() {
     m_isMannequinNotice = false;
     m_isMannequinNoticeRequest = false;
-    drop(m_mannequinHint);
+    ui::drop(m_mannequinHint);
     m_mannequinHintHost = nullptr;
 }
 
@@ -169,8 +163,8 @@ void GameSceneUI::showOrderNotice() {
 }
 
 void GameSceneUI::hideOrderNotice() {
-    drop(m_orderNoticeIcon);
-    drop(m_orderNoticeCount);
+    ui::drop(m_orderNoticeIcon);
+    ui::drop(m_orderNoticeCount);
 }
 
 void GameSceneUI::hideOrderBubble() {
@@ -277,12 +271,12 @@ void GameSceneUI::HideOrderPopup() {
 void GameSceneUI::RemoveOrderPopup() {
     m_isOrderPending = false;
     m_isOrderPopupShown = false;
-    drop(m_btnOrderAccept);
-    drop(m_btnOrderReject);
-    drop(m_orderFirstLine);
-    drop(m_orderSecondLine);
+    ui::drop(m_btnOrderAccept);
+    ui::drop(m_btnOrderReject);
+    ui::drop(m_orderFirstLine);
+    ui::drop(m_orderSecondLine);
     m_orderPicture = nullptr;
-    drop(m_orderCard);
+    ui::drop(m_orderCard);
     if (m_scene) m_scene->unschedule(&GameScene::TimerTickOrderPopup);
 }
 
@@ -406,7 +400,7 @@ void GameSceneUI::GenerateSpriteInbox() {
 void GameSceneUI::ShowInboxUserPhoto() {
     auto* running = engine::Director::shared().getRunningScene();
     if (!m_inboxCard || !running || !running->getChildByTag(SceneTag::ShopScene)) return;
-    drop(m_inboxPicture);
+    ui::drop(m_inboxPicture);
     auto* letter = firstLetter();
     const char* sender = letter ? PivUtility::valueForKey("wid", letter) : nullptr;
     std::int64_t member = 0;
@@ -466,12 +460,12 @@ void GameSceneUI::HideInbox() {
 }
 
 void GameSceneUI::RemoveSpriteInbox() {
-    drop(m_inboxRewardLabel);
-    drop(m_inboxRewardIcon);
-    drop(m_inboxButton);
-    drop(m_inboxNickname);
-    drop(m_inboxFriendText);
-    drop(m_inboxCleanText);
+    ui::drop(m_inboxRewardLabel);
+    ui::drop(m_inboxRewardIcon);
+    ui::drop(m_inboxButton);
+    ui::drop(m_inboxNickname);
+    ui::drop(m_inboxFriendText);
+    ui::drop(m_inboxCleanText);
     m_inboxPicture = nullptr;
-    drop(m_inboxCard);
+    ui::drop(m_inboxCard);
 }

@@ -169,7 +169,7 @@ void UIFriendAdd::loopCheckTouched(float) {
 }
 
 void UIFriendAdd::onBtnSearch() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) platform->OpenKeyBoardFindFriend();
 }
 
@@ -177,7 +177,7 @@ void UIFriendAdd::onSelectDP(UIFriendListDP* card) {
     if (!m_controlEnable || m_question || !card || !card->info()) return;
     const tFriendInfo& info = *card->info();
     if (isFriend(info) || std::find(m_asked.begin(), m_asked.end(), info.m_memberNo) != m_asked.end()) return;
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     m_asked.push_back(info.m_memberNo);
     // A recommended entry of the same player would keep the added friend out of the list.
     cFriendManager* friends = cFriendManager::sharedFriendManager();
@@ -220,7 +220,7 @@ void UIFriendAdd::socialConnetPopup(const std::string& nickname, const std::stri
 }
 
 void UIFriendAdd::onConnectAnswer(bool useFoundData) {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     removeQuestion();
     // The found data takes this account's place (the game ends and starts on it); otherwise this one is linked.
     if (useFoundData)
@@ -253,6 +253,6 @@ void UIFriendAdd::BackToGamePlay() {
 }
 
 void UIFriendAdd::onBtnClose() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     BackToGamePlay();
 }

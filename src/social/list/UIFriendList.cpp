@@ -262,7 +262,7 @@ void UIFriendList::BackToGamePlay() {
 
 void UIFriendList::onBtnClose() {
     engine::RefPtr<UIFriendList> self(this);
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     UIBase::BackToGamePlay();
     GameScene* shop = scene();
     if (!shop) return;

@@ -13,6 +13,7 @@
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 #include "social/visit/VisitRoad.h"
+#include "ui/Widgets.h"
 #include "ui/script/uiutil.h"
 
 namespace {
@@ -160,7 +161,7 @@ int UIFriendListDP::touchEndedWithLocation(engine::Point point) {
 
 void UIFriendListDP::onBtnMainBox() {
     engine::RefPtr<UIFriendListDP> self(this);
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     if (!m_info) return;
     const std::string& member = m_info->m_memberNo;
     if (member.empty() || member == PivGameData::sharedData()->getCurrentFriendSocialID()) return;

@@ -14,6 +14,7 @@
 #include "social/list/UIFriendList.h"
 #include "social/visit/UIFriendShop.h"
 #include "social/visit/VisitRoad.h"
+#include "ui/Widgets.h"
 #include "ui/script/uiutil.h"
 
 namespace {
@@ -271,13 +272,13 @@ void UIFriendProfile::BackToGamePlay() {
 }
 
 void UIFriendProfile::onBtnClose() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     BackToGamePlay();
 }
 
 void UIFriendProfile::onBtnLeft() {
     engine::RefPtr<UIFriendProfile> self(this);
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     BackToGamePlay();
     CurrentUserProfile& p = *m_pProfile;
     switch (m_nMode) {
@@ -326,7 +327,7 @@ void UIFriendProfile::onBtnDelFriend() {
 }
 
 void UIFriendProfile::onCheckTouch(engine::Object* sender) {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     const bool male = sender == m_maleButton.get();
     m_pProfile->m_sex = male ? 1 : 0;
     if (m_maleCheck) m_maleCheck->setVisible(male);
@@ -334,28 +335,28 @@ void UIFriendProfile::onCheckTouch(engine::Object* sender) {
 }
 
 void UIFriendProfile::onAgeLeft() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     if (m_pProfile->m_age < 1) return;
     --m_pProfile->m_age;
     if (m_ageLabel) m_ageLabel->setString(std::to_string(m_pProfile->m_age));
 }
 
 void UIFriendProfile::onAgeRight() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     if (m_pProfile->m_age >= kMaxAge) return;
     ++m_pProfile->m_age;
     if (m_ageLabel) m_ageLabel->setString(std::to_string(m_pProfile->m_age));
 }
 
 void UIFriendProfile::onEditDiary() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     PMPManagerAndroid* facade = PMPManagerAndroid::getInstance();
     facade->setKeyboardValue(kDiaryKeyboard);
     facade->OpenKeyBoardMyDiary(WZUserData::sharedWZUserData()->getServerIntorSay());
 }
 
 void UIFriendProfile::onEditPicture() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     PMPManagerAndroid::getInstance()->OpenPhotoAlbum();
 }
 

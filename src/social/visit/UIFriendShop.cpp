@@ -147,7 +147,7 @@ void UIFriendShop::loopCheckTouched(float) {
 void UIFriendShop::onBtnHome() {
     // The bar stays alive until the way home is set out.
     engine::RefPtr<UIFriendShop> self(this);
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     GameScene* shop = scene();
     if (!shop) return;
     shop->removeChild(this, true);
@@ -200,14 +200,14 @@ void UIFriendShop::onBtnOrder() {
 }
 
 void UIFriendShop::onBtnProfileOff() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     CCareMng::sharedMng()->setVisibleProfileBalloon(false);
     if (m_profileOnButton) m_profileOnButton->setVisible(true);
     if (m_profileOffButton) m_profileOffButton->setVisible(false);
 }
 
 void UIFriendShop::onBtnProfileOn() {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     CCareMng::sharedMng()->setVisibleProfileBalloon(true);
     if (m_profileOnButton) m_profileOnButton->setVisible(false);
     if (m_profileOffButton) m_profileOffButton->setVisible(true);

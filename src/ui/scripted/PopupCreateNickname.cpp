@@ -8,6 +8,7 @@
 #include "net/platform/MobilePivImpl.h"
 #include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopscene/PopupState.h"
+#include "ui/Widgets.h"
 
 namespace {
 struct HintLabel {
@@ -35,7 +36,7 @@ engine::RefPtr<engine::LabelTTF> makeLabel(const HintLabel& hint) {
 }  // namespace
 
 PopupCreateNickname::PopupCreateNickname() : TakesTouches(true, nullptr, nullptr) {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     schedule(&PopupCreateNickname::loopCheckTouched);

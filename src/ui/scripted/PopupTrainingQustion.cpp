@@ -4,6 +4,7 @@
 #include "app/PivUtility.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Widgets.h"
 #include "ui/script/uiutil.h"
 
 namespace {
@@ -43,7 +44,7 @@ const char* PopupTrainingQustion::pageOf(int topic, bool visiting) {
 }
 
 PopupTrainingQustion::PopupTrainingQustion(int topic) : TakesTouches(true, nullptr, nullptr) {
-    PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+    ui::click();
     auto* running = engine::Director::shared().getRunningScene();
     m_shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
     m_topic = topic;
