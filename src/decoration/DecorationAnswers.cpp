@@ -1,6 +1,7 @@
 // The decoration mode's answers to its questions: buying or selling an item of the item window, one floor or
 // wall for the whole shop, extending the shop, a furniture kind at its slot limit, and "not enough cash or gold"
-// over the decoration list or the interior on the map; and OK on a furniture kind's slots being full.
+// over the decoration list or the interior on the map; OK on a furniture kind's slots being full, and the notices
+// of a decoration score or hearts too low over the list.
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "decoration/DecoPop.h"
@@ -18,6 +19,8 @@
 #include "ui/popups/OneButtonKind.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/questions/TwoButtonAnswers.h"
+#include "ui/scripted/PopupXmlOneButton.h"
+#include "ui/scripted/XmlOneButtonAnswers.h"
 
 namespace {
 using ui::answer::listOn;
@@ -244,6 +247,18 @@ void answerSlotsFull(const OneButtonAnswer& answer) {
     }
 }
 
+// The score or the hearts are too low: the list takes touches again.
+void backToList(const XmlOneButtonAnswer& answer) {
+    answer.popup.giveBack(PopupState::DecoList);
+    auto* shopLayer = answer.shopLayer;
+    if (auto* list = shopLayer ? dynamic_cast<GameSceneDecoList*>(shopLayer->getChildByTag(int(PopupState::DecoList)))
+                               : nullptr) {
+        if (auto* scroller = list->getScroller()) scroller->setEnable(true);
+    }
+}
+
+const XmlOneButtonAnswers::Entry kNotices[] = {{POPUP_XML_DECO_SCORE_SHORT, backToList}};
+const HeartsShortRows::Entry kHeartsShortRows[] = {{PopupState::DecoList, backToList}};
 const OneButtonAnswers::Entry kMessages[] = {
     {OneButtonStage::Second, OneButton::HangerSlotsFull, answerSlotsFull},
     {OneButtonStage::Second, OneButton::DressRoomSlotsFull, answerSlotsFull},

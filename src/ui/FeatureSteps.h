@@ -13,9 +13,9 @@
 
 namespace ui {
 
-// One table of steps taking a `Context`. Each popup has context types of its own, so each has its own tables;
-// a key has one owner.
-template <class Context>
+// One table of steps taking a `Context`. Each popup has context types of its own, so each has its own tables
+// (a second table of the same context takes a `Tag` of its own); a key has one owner.
+template <class Context, class Tag = Context>
 class FeatureSteps {
 public:
     using Step = std::function<void(const Context&)>;

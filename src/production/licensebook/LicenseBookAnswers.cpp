@@ -1,5 +1,5 @@
-// The licence book's answers: learning the chosen licence (and the question's text, which names it), and "not
-// enough cash or gold" over the book.
+// The licence book's answers: learning the chosen licence (and the question's text, which names it), "not
+// enough cash or gold" over the book, and the notice of too few hearts over it.
 #include "app/PivUtility.h"
 #include "net/PivSendData.h"
 #include "production/GameSceneLicenses.h"
@@ -8,6 +8,8 @@
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/questions/TwoButtonAnswers.h"
+#include "ui/scripted/PopupXmlOneButton.h"
+#include "ui/scripted/XmlOneButtonAnswers.h"
 
 namespace {
 using ui::answer::listOn;
@@ -71,6 +73,18 @@ void moneyShortOverBook(const MoneyShortAnswer& answer) {
     answer.openShop();
 }
 
+// Too few hearts to learn: the book takes its licences' touches again.
+void heartsShortOverBook(const XmlOneButtonAnswer& answer) {
+    answer.popup.giveBack(answer.old);
+    auto* shopLayer = answer.shopLayer;
+    if (auto* book = shopLayer ? dynamic_cast<GameSceneLicenses*>(shopLayer->getChildByTag(int(PopupState::Licenses)))
+                               : nullptr) {
+        book->setLearnInProgress(false);
+        book->setM_Popup_State(0);
+    }
+}
+
+const HeartsShortRows::Entry kHeartsShortRows[] = {{PopupState::Licenses, heartsShortOverBook}};
 const TwoButtonMessages::Entry kMessages[] = {{POPUP_TWO_LEARN_LICENSE, learnMessage}};
 const TwoButtonAnswers::Entry kAnswers[] = {{POPUP_TWO_LEARN_LICENSE, answerLicense}};
 const MoneyShortAnswers::Entry kMoneyShortRows[] = {{PopupState::Licenses, moneyShortOverBook}};

@@ -5,23 +5,20 @@
 #include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
-#include "decoration/GameSceneDecoList.h"
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
-#include "production/GameSceneLicenses.h"
 #include "quests/QuestData.h"
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/UIFriendAdd.h"
-#include "social/UIFriendList.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/script/uiutil.h"
 #include "ui/scripted/CPopupEffectSprite.h"
+#include "ui/scripted/XmlOneButtonAnswers.h"
 
 namespace {
 constexpr const char* kSmallScript = "Image_UI_popup/phone/popup_s1.xml";
@@ -31,7 +28,6 @@ constexpr const char* kGiftScript = "UI_Resources/popup_L_gift_btn1.xml";
 constexpr const char* kUIFolder = "Image_UI/phone/";
 constexpr engine::Color3B kGuideBrown{64, 44, 13};
 constexpr engine::Color3B kPlainBrown = ui::kDarkBrown;  // (101, 70, 35)
-constexpr int kQuestStateDone = 50, kQuestStateRetry = 9, kQuestStateRead = 20;
 // The notices answer in the popup stack's state and in the one its panels use for a notice of their own.
 constexpr int kPanelNoticeState = 202;
 
@@ -463,99 +459,31 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
     if (getParent()) removeFromParentAndCleanup(true);
     auto* scene = PivUtility::getGameScene();
     auto* hud = scene ? scene->getGameUI() : nullptr;
-    auto* quests = QuestManager::sharedQuestManager();
     unsigned old = scene ? scene->getGameOldPopupState() : PopupState::Playing;
     if (m_isOpened) old = m_stateBefore;
-    // A popup opened over this one and still up keeps the screen, and gives back what this one would have.
-    auto giveBack = [this](unsigned value) {
-        const unsigned given = m_isOpened ? PopupManager::sharedManager()->handBack(m_opening, value) : value;
-        state(given);
-        return given;
-    };
-    auto refreshFriendAdd = [&] {
-        if (auto* add =
-                shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend)) : nullptr) {
-            add->setControlEnable(true);
-            add->resetDPList();
-        }
-    };
+    const XmlOneButtonAnswer answer{*this, scene, hud, shopLayer.get(), old};
     switch (m_kind) {
         case POPUP_XML_VISIT_BONUS: giveBack(PopupState::FriendShopPlaying); break;
         case POPUP_XML_GIFT_BOX: break;
-        case POPUP_XML_STORY:
-            if (quests && quests->IsQuestOK(m_param1)) {
-                quests->Change_Quest_Now();
-                quests->set_cur_quest_state(m_param1, kQuestStateDone);
-            } else if (quests) {
-                quests->set_cur_quest_state(m_param1, kQuestStateRetry);
-                quests->Change_Quest_Now();
-            }
-            giveBack(PopupState::Playing);
-            break;
-        case POPUP_XML_TUTORIAL:
-            if (quests && quests->IsQuestOK(m_param1)) {
-                quests->Change_Quest_Now();
-                quests->set_cur_quest_state(m_param1, kQuestStateDone);
-            }
-            if (quests) {
-                quests->set_cur_quest_state(m_param1, kQuestStateRead);
-                quests->Change_Quest_Read(m_param1);
-            }
-            if (hud) hud->addMainMenuTouchDelegate();
-            giveBack(PopupState::Playing);
-            break;
-        case POPUP_XML_QUEST_COMPLETE:
-            if (m_effect) {
-                m_effect->removeEffect();
-                m_effect->removeFromParentAndCleanup(true);
-            }
-            if (quests) quests->Change_Quest_Complete(m_param1);
-            giveBack(PopupState::Playing);
-            break;
         case POPUP_XML_PLAIN: giveBack(PopupState::Playing); break;
-        case POPUP_XML_FRIEND_REWARD:
-            if (giveBack(old) == PopupState::AddFriend) refreshFriendAdd();
-            if (hud) {
-                hud->LabelTTFWithCash();
-                hud->LabelTTFWithGold();
-            }
-            break;
         case POPUP_XML_INVITE_REWARD:
             giveBack(old);
             if (hud) hud->LabelTTFWithCash();
             break;
-        case POPUP_XML_FRIENDS_REMOVED:
-            if (giveBack(old) == PopupState::AddFriend) refreshFriendAdd();
-            if (auto* list =
-                    shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList)) : nullptr)
-                list->resetDPList();
-            break;
         case POPUP_XML_HEARTS_SHORT:
-            if (old == PopupState::Licenses) {
-                giveBack(old);
-                if (auto* book = shopLayer ? dynamic_cast<GameSceneLicenses*>(
-                                                 shopLayer->getChildByTag(int(PopupState::Licenses)))
-                                           : nullptr) {
-                    book->setLearnInProgress(false);
-                    book->setM_Popup_State(0);
-                }
-                break;
-            }
-            if (old != PopupState::DecoList) {
-                // Playing, or any other screen: it gets the screen back.
-                giveBack(old);
-                break;
-            }
-            [[fallthrough]];
-        case POPUP_XML_DECO_SCORE_SHORT:
-            giveBack(PopupState::DecoList);
-            if (auto* list = shopLayer
-                                 ? dynamic_cast<GameSceneDecoList*>(shopLayer->getChildByTag(int(PopupState::DecoList)))
-                                 : nullptr) {
-                if (auto* scroller = list->getScroller()) scroller->setEnable(true);
-            }
+            // Playing, or any screen without a row of its own: it gets the screen back.
+            if (!HeartsShortRows::run(old, answer)) giveBack(old);
             break;
+        // The notices of the quests, the friends and the decoration mode are theirs to answer.
+        default: XmlOneButtonAnswers::run(unsigned(m_kind), answer); break;
     }
+}
+
+unsigned PopupXmlOneButton::giveBack(unsigned value) {
+    // A popup opened over this one and still up keeps the screen, and gives back what this one would have.
+    const unsigned given = m_isOpened ? PopupManager::sharedManager()->handBack(m_opening, value) : value;
+    state(given);
+    return given;
 }
 
 void PopupXmlOneButton::onBuyYes(engine::Object*) {
