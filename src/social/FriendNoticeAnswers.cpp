@@ -1,10 +1,14 @@
 // The confirm button of the friends' notices: the reward for adding a friend and the friends removed today give
-// the screen back, and the friend screens under them show their lists again.
+// the screen back, and the friend screens under them show their lists again. Also whether the shop visited is a
+// friend's, for the visit bonus.
+#include "app/PivGameData.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/UIFriendAdd.h"
 #include "social/UIFriendList.h"
+#include "social/cFriendManager.h"
 #include "ui/Layering.h"
+#include "ui/popups/PopupTables.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 #include "ui/scripted/XmlOneButtonAnswers.h"
 
@@ -31,6 +35,14 @@ void answerFriendsRemoved(const XmlOneButtonAnswer& answer) {
     if (auto* list = shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList)) : nullptr)
         list->resetDPList();
 }
+
+const ui::PopupTables::Fill kFill{[](ui::PopupTables& tables) {
+    tables.visitedOwnerIsFriend = [] {
+        auto* friends = cFriendManager::sharedFriendManager();
+        return friends &&
+               friends->GetFriendInfoByMemberNo(PivGameData::sharedData()->getCurrentFriendSocialID()) != nullptr;
+    };
+}};
 
 const XmlOneButtonAnswers::Entry kAnswers[] = {
     {POPUP_XML_FRIEND_REWARD, answerFriendReward},

@@ -1,5 +1,6 @@
 // The mystery boxes' answers: the messages of a box purchase and of the box opened, and "not enough cash or gold"
-// over the item panel (yes leaves the panel for the shop, no lets its list scroll again).
+// over the item panel (yes leaves the panel for the shop, no lets its list scroll again); and the box's items
+// for the message of a prize.
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "rewards/CPannelMagicBox.h"
@@ -10,6 +11,7 @@
 #include "ui/popups/OneButtonAnswers.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupTables.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/questions/TwoButtonAnswers.h"
 
@@ -57,6 +59,15 @@ void moneyShortOverBoxItems(const MoneyShortAnswer& answer) {
     state(answer.askedIn);
     if (auto* box = answer.scene.getM_pannelMagicBoxItem()) box->ScrollEnable(true);
 }
+
+// The prizes a box opened may name are the items of the box panel open in the shop.
+const ui::PopupTables::Fill kFill{[](ui::PopupTables& tables) {
+    tables.boxItems = []() -> engine::Array* {
+        auto* scene = PivUtility::getGameScene();
+        auto* panel = scene ? scene->getM_pannelMagicBoxItem() : nullptr;
+        return panel ? panel->getItemList() : nullptr;
+    };
+}};
 
 const OneButtonAnswers::Entry kMessages[] = {
     {OneButtonStage::Second, OneButton::GoldenKey, showBoxes},

@@ -5,10 +5,6 @@
 #include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
-#include "production/CmtrlItem.h"
-#include "production/CmyMtrlInven.h"
-#include "quests/QuestData.h"
-#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -16,6 +12,7 @@
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupTables.h"
 #include "ui/script/uiutil.h"
 #include "ui/scripted/CPopupEffectSprite.h"
 #include "ui/scripted/XmlOneButtonAnswers.h"
@@ -130,20 +127,22 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : Take
     m_param1 = index;
     m_size = engine::Director::shared().getWinSize();
     if (kind == POPUP_XML_QUEST_COMPLETE) PivSoundManager::sharedData()->PlaySoundEffec("Sound/get_license.mp3");
-    auto* quests = QuestManager::sharedQuestManager();
-    if (index != 0 && quests) m_boxContentAmount = quests->IsQuestOK(index) ? 1 : 0;
+    if (index != 0) {
+        if (const auto done = ui::PopupTables::ask(&ui::PopupTables::questDone, index))
+            m_boxContentAmount = *done ? 1 : 0;
+    }
     if (kind == POPUP_XML_TUTORIAL) {
-        const QuestData* quest = quests ? quests->get_cur_quest(index) : nullptr;
+        const auto quest = ui::PopupTables::ask(&ui::PopupTables::questNotice, index);
         m_mainLabel = label("T U T O R I A L", 14, {180, 20});
-        m_questTitleLabel = label(quest ? quest->story_title : "", 11, {230, 12}, engine::TextHAlignment::Left);
+        m_questTitleLabel = label(quest ? quest->storyTitle : "", 11, {230, 12}, engine::TextHAlignment::Left);
         load(kTutorialScript);
-        if (quest) setLableTTFLine(quest->story_quest_subject[0], 35, {350, 300}, kPlainBrown, nullptr, 10);
+        if (quest) setLableTTFLine(quest->storySubject, 35, {350, 300}, kPlainBrown, nullptr, 10);
         m_loadingIcon = engine::make<cPivIcon>();
         // A quest without a story picture shows none.
-        if (quest && !quest->story_image.empty() &&
-            PivUtility::isSafeFileName("UI_Resources/story_image/", quest->story_image))
+        if (quest && !quest->storyImage.empty() &&
+            PivUtility::isSafeFileName("UI_Resources/story_image/", quest->storyImage))
             m_storyImage =
-                PivUtility::initPivSpriteJpg(MakeStr("UI_Resources/story_image/%s", quest->story_image.c_str()));
+                PivUtility::initPivSpriteJpg(MakeStr("UI_Resources/story_image/%s", quest->storyImage.c_str()));
         if (m_storyImage) {
             m_storyImage->setPosition(m_size.width / 2 + 125, m_size.height / 2 - 3);
             add(m_storyImage.get());
@@ -344,12 +343,10 @@ void PopupXmlOneButton::creditFriendReward() {
             break;
         case kRewardMaterial: {
             // A code that names no material shows no picture and no name.
-            if (auto* url = CmtrlItem::getUrl(m_param2)) picture = PivUtility::spriteWithFile("Mtrl/" + url->text());
-            if (auto* name = CmtrlItem::getName(m_param2)) sub = name->text();
-            auto material = engine::make<SmyMtrl>();
-            material->code = m_param2;
-            material->count = 1;
-            if (auto* inventory = GameScene::m_myMtrlInven) inventory->addMtrl(material.get());
+            if (auto* url = ui::PopupTables::ask(&ui::PopupTables::materialUrl, m_param2))
+                picture = PivUtility::spriteWithFile("Mtrl/" + url->text());
+            if (auto* name = ui::PopupTables::ask(&ui::PopupTables::materialName, m_param2)) sub = name->text();
+            ui::PopupTables::ask(&ui::PopupTables::addMaterial, m_param2);
             break;
         }
         case kRewardAP:
@@ -367,25 +364,24 @@ void PopupXmlOneButton::creditFriendReward() {
 }
 
 void PopupXmlOneButton::layoutQuestComplete() {
-    auto* quests = QuestManager::sharedQuestManager();
-    const QuestData* quest = quests ? quests->get_cur_quest(m_param1) : nullptr;
+    const auto quest = ui::PopupTables::ask(&ui::PopupTables::questNotice, m_param1);
     m_mainLabel = label("Quest selesai", 13);
     m_mainLabel->setAnchorPoint({0, 0});
     m_mainLabel->setPosition(10, 251);
     if (quest) {
-        setLableTTFLine(quest->rwd_ment, 30, {55, 395}, ui::kBrown, nullptr, 11);
+        setLableTTFLine(quest->rewardText, 30, {55, 395}, ui::kBrown, nullptr, 11);
         static const char* const kIcons[] = {"gold_b.png", "xp_b.png", "cash_b.png"};
-        if (quest->reward_type >= 0 && quest->reward_type < 3) {
-            m_rewardSprite = PivUtility::makeSprite(kIcons[quest->reward_type], kUIFolder, {119, 93}, {0, 0});
+        if (quest->rewardType >= 0 && quest->rewardType < 3) {
+            m_rewardSprite = PivUtility::makeSprite(kIcons[quest->rewardType], kUIFolder, {119, 93}, {0, 0});
             add(m_rewardSprite.get(), ZOrder::Top);
         }
         static const char* const kTexts[] = {"Emas + %d", "Experience Point + %d", "Kancing + %d", "Perabotan + %d"};
-        if (quest->reward_type >= 0 && quest->reward_type < 4) {
-            if (quest->reward_type == 3) initIcon();
-            m_rewardLabel = label(MakeStr(kTexts[quest->reward_type], quest->reward_value), 14);
+        if (quest->rewardType >= 0 && quest->rewardType < 4) {
+            if (quest->rewardType == 3) initIcon();
+            m_rewardLabel = label(MakeStr(kTexts[quest->rewardType], quest->rewardValue), 14);
             m_rewardLabel->setColor(ui::kBrown);
             m_rewardLabel->setAnchorPoint({0.5f, 0});
-            m_rewardLabel->setPosition(quest->reward_type == 3 ? 234 : 134, 74);
+            m_rewardLabel->setPosition(quest->rewardType == 3 ? 234 : 134, 74);
             add(m_rewardLabel.get(), ZOrder::Top);
         }
     }
