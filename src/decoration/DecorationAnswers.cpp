@@ -56,9 +56,7 @@ void answerDecorationItem(const TwoButtonAnswer& answer) {
     auto& popup = answer.popup;
     const bool yes = answer.yes;
     auto* scene = popup.shop();
-    popup.click();
-    popup.removePopupWindow();
-    popup.detach();
+    popup.clickAndClose();
     if (!scene) return;
     if (yes && scene->getM_isTutorialMode()) {
         auto* popularity = scene->getM_decoPop();
@@ -83,9 +81,7 @@ void answerWholeShop(const TwoButtonAnswer& answer) {
     auto& popup = answer.popup;
     const bool yes = answer.yes;
     auto* scene = popup.shop();
-    popup.click();
-    popup.removePopupWindow();
-    popup.detach();
+    popup.clickAndClose();
     if (!scene) return;
     backToDecoration(scene, false);
     if (yes) {
@@ -171,9 +167,7 @@ void answerSale(const TwoButtonAnswer& answer) {
     auto& popup = answer.popup;
     const bool yes = answer.yes;
     auto* scene = popup.shop();
-    popup.click();
-    popup.removePopupWindow();
-    popup.detach();
+    popup.clickAndClose();
     if (!scene) return;
     backToDecoration(scene, true);
     answerItemWindow(scene, yes ? 0 : 1);

@@ -19,9 +19,7 @@ using ui::answer::state;
 void answerPreview(const TwoButtonAnswer& answer) {
     auto& popup = answer.popup;
     const bool yes = answer.yes;
-    popup.click();
-    popup.removePopupWindow();
-    popup.detach();
+    popup.clickAndClose();
     state(PopupState::CollectionItem);
     auto* collection = dynamic_cast<CPannelCollection*>(popup.panel(int(PopupState::CollectionItem)));
     if (!collection) return;

@@ -33,9 +33,7 @@ void answerLicense(const TwoButtonAnswer& answer) {
     auto* scene = popup.shop();
     const bool tutorial = scene && scene->getM_isTutorialMode();
     if (!yes && tutorial) return;
-    popup.click();
-    popup.removePopupWindow();
-    popup.detach();
+    popup.clickAndClose();
     state(PopupState::Licenses);
     auto* book = dynamic_cast<GameSceneLicenses*>(popup.panel(int(PopupState::Licenses)));
     if (!book) return;

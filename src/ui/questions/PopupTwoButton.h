@@ -54,6 +54,8 @@ public:
     // taking the popup off the shop scene, the shop scene and its child of a tag.
     void click();
     void detach();
+    // Click, take the window down and detach: how most answers begin.
+    void clickAndClose();
     GameScene* shop() const;
     engine::Node* panel(int tag) const;
 

@@ -78,6 +78,12 @@ void PopupTwoButton::detach() {
     removeFromParentAndCleanup(true);
 }
 
+void PopupTwoButton::clickAndClose() {
+    click();
+    removePopupWindow();
+    detach();
+}
+
 void PopupTwoButton::loopCheckTouched(float) {
     const int current = PivUtility::getGamePopupState();
     if (current != int(PopupState::TwoButtonPopup) && current != int(PopupState::Employee)) return;
@@ -137,9 +143,7 @@ void PopupTwoButton::answerMoneyShort(bool yes) {
 // Kind 2: not enough action points to sew.
 void PopupTwoButton::answerApShort(bool yes) {
     auto* scene = shop();
-    click();
-    removePopupWindow();
-    detach();
+    clickAndClose();
     if (!scene) return;
     if (yes)
         scene->onStartAddAP();
@@ -151,9 +155,7 @@ void PopupTwoButton::answerApShort(bool yes) {
 // Kind 31: the event notice; "Tutup" keeps it away for the rest of the day.
 void PopupTwoButton::answerEventNotice(bool yes) {
     auto* scene = shop();
-    click();
-    removePopupWindow();
-    detach();
+    clickAndClose();
     if (!scene) return;
     const unsigned old = scene->getGameOldPopupState();
     if (old == PopupState::Tutorial)
@@ -175,18 +177,14 @@ void PopupTwoButton::answerEventNotice(bool yes) {
 
 // Kind 37: the screenshot was saved; both buttons close.
 void PopupTwoButton::answerScreenshot() {
-    click();
-    removePopupWindow();
-    detach();
+    clickAndClose();
     if (auto* scene = shop()) state(scene->getGameOldPopupState());
 }
 
 // Kind 38: no room on the hangers; yes goes to the decoration shop.
 void PopupTwoButton::answerHangersFull(bool yes) {
     auto* scene = shop();
-    click();
-    removePopupWindow();
-    detach();
+    clickAndClose();
     state(PopupState::Playing);
     if (!scene) return;
     scene->setM_isSewingStarted(false);
