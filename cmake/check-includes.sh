@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Checks every #include against who may include whom (docs/architecture.md). The include paths alone cannot
-# keep a system header such as <SDL2/SDL.h> out of a folder, so each folder lists what it may reach; the
-# standard headers (a name with neither a dot nor a slash) are open to all.
-#   check-includes.sh [ROOT]     prints each include that breaks a rule and exits 1 if there is one
+# Checks every #include against who may include whom (docs/architecture.md), and that each header stands beside
+# its source. The include paths alone cannot keep a system header such as <SDL2/SDL.h> out of a folder, so each
+# folder lists what it may reach; the standard headers (a name with neither a dot nor a slash) are open to all.
+#   check-includes.sh [ROOT]     prints each include or header that breaks a rule and exits 1 if there is one
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
@@ -39,4 +39,15 @@ for rule in "${rules[@]}"; do
     done < <(grep -rHoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]+[>"]' "$folder" \
         --include='*.cpp' --include='*.h' | sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]*/:#include /')
 done
+
+# A header stands beside its source: one whose source (the same name, or the name followed by a topic) lies only
+# in a sub-folder is out of place.
+while IFS= read -r header; do
+    dir="${header%/*}" name="$(basename "$header" .h)"
+    compgen -G "$dir/$name*.cpp" >/dev/null && continue
+    elsewhere=$(find "$dir" -mindepth 2 -name "$name.cpp" -print -quit)
+    [[ -n "$elsewhere" ]] || continue
+    echo "$header: stands apart from its source ${elsewhere}"
+    broken=1
+done < <(find src -name '*.h')
 exit "$broken"

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PivUtility.h"
 #include "engine/Engine.h"
 
 class GameScene;
@@ -66,6 +67,9 @@ public:
     static engine::String* valueForKeyString(const char* key, const engine::Dictionary* record);
     static const char* valueForKey(const char* key, const engine::Dictionary* record);  // null when absent
     static int valueForKeyInt(const char* key, const engine::Dictionary* record);
+    // A number inside a record's text (a "^" or "," list): its leading decimal number, or 0, logged, for one an int
+    // cannot hold.
+    static int numberOfText(const std::string& text, const char* where = "table cell");
     static unsigned valueForKeyUInt(const char* key, const engine::Dictionary* record);
     static long long valueForKeyLongLong(const char* key, const engine::Dictionary* record);
     static float valueForKeyFloat(const char* key, const engine::Dictionary* record);

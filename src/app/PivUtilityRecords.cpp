@@ -54,6 +54,10 @@ const char* PivUtility::valueForKey(const char* key, const engine::Dictionary* r
     return value ? value->c_str() : nullptr;
 }
 
+int PivUtility::numberOfText(const std::string& text, const char* where) {
+    return static_cast<int>(leadingNumber(where, text.c_str(), INT_MIN, INT_MAX));
+}
+
 int PivUtility::valueForKeyInt(const char* key, const engine::Dictionary* record) {
     const char* text = valueForKey(key, record);
     return text ? static_cast<int>(leadingNumber(key, text, INT_MIN, INT_MAX)) : 0;

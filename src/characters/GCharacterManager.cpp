@@ -9,7 +9,7 @@
 #include "map/CIsometricMap.h"
 #include "map/Furniture.h"
 #include "net/PivSendData.h"
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 
 namespace {

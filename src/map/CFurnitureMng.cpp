@@ -10,7 +10,7 @@
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "decoration/DecoPop.h"
+#include "decoration/popularity/DecoPop.h"
 #include "map/CFurnitureData.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"

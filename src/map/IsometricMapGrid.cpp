@@ -5,7 +5,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "characters/GCharacterManager.h"
-#include "decoration/DecoPop.h"
+#include "decoration/popularity/DecoPop.h"
 #include "map/AStar.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"

@@ -4,7 +4,7 @@
 
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
-#include "decoration/GameSceneDeco.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "map/CFurnitureData.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"

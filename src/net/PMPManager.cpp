@@ -11,7 +11,7 @@
 #include "net/platform/MobilePivImpl.h"
 #include "net/platform/PlatformTransport.h"
 #include "shopscene/GameScene.h"
-#include "social/UIFriendProfile.h"
+#include "social/profile/UIFriendProfile.h"
 
 namespace {
 

@@ -69,7 +69,7 @@ engine::String* ClicenseData::getMtrl(int licence) {
 
 int ClicenseData::getLicenseMaxLevel(int licence) {
     const engine::String* recipe = getMtrl(licence);
-    return recipe ? std::atoi(recipe->c_str()) : 0;
+    return recipe ? PivUtility::numberOfText(recipe->text(), "mtrl") : 0;
 }
 
 engine::Dictionary* ClicenseData::firstWithNumber(int licence) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/PivUtility.h"
 #include "production/ClicenseData.h"
 
 namespace production {
@@ -13,7 +14,7 @@ std::vector<int> recipeMaterials(const std::string& recipe) {
     if (caret == std::string::npos) return codes;
     std::stringstream split(recipe.substr(caret + 1));
     for (std::string part; codes.size() < kRecipeMaterials && std::getline(split, part, ',');)
-        if (!part.empty()) codes.push_back(std::atoi(part.c_str()));
+        if (!part.empty()) codes.push_back(PivUtility::numberOfText(part, "recipe material"));
     return codes;
 }
 

@@ -5,7 +5,7 @@
 #include "app/PivUtility.h"
 #include "production/ClicenseData.h"
 #include "production/GameSceneLicenses.h"
-#include "production/GameSceneMTRL.h"
+#include "production/materials/GameSceneMTRL.h"
 #include "shopscene/GameScene.h"
 
 namespace {

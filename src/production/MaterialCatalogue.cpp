@@ -4,7 +4,7 @@
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
 #include "production/CmtrlItem.h"
-#include "production/GameSceneMTRL.h"
+#include "production/materials/GameSceneMTRL.h"
 
 namespace {
 

@@ -55,7 +55,7 @@ struct LicenceStyle {
         if (i >= themes.size() || types.empty()) return false;
         if (i >= types.size() && !lastType) return false;
         out.theme = themes[i];
-        out.type = std::atoi(types[std::min(i, types.size() - 1)].c_str());
+        out.type = PivUtility::numberOfText(types[std::min(i, types.size() - 1)], "style type");
         return true;
     }
 };

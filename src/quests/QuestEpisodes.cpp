@@ -33,7 +33,8 @@ void QuestManager::parseStringToMtrl(int* out, const std::string& text) {
     engine::log("%s", text.c_str());
     std::stringstream pieces(text);
     std::string piece;
-    for (int i = 0; i < kQuestsPerEpisode && std::getline(pieces, piece, ','); ++i) out[i] = std::atoi(piece.c_str());
+    for (int i = 0; i < kQuestsPerEpisode && std::getline(pieces, piece, ','); ++i)
+        out[i] = PivUtility::numberOfText(piece, "episode quest");
 }
 
 void QuestManager::SetEpisodeData(int slot) {

@@ -12,9 +12,9 @@
 #include "replies/HandlerSupport.h"
 #include "replies/PivCallBack.h"
 #include "replies/ReplyValues.h"
-#include "social/CCareMng.h"
 #include "social/cFriendManager.h"
 #include "social/care/CCareBalloon.h"
+#include "social/care/CCareMng.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ constexpr int kTilesWithoutPicture[] = {0, 3, 62, 133};
 constexpr int kLastPictureNumber = 30000;
 
 int decimal(const engine::Dictionary* record, const char* key) {
-    return std::atoi(record->valueForKey(key).c_str());
+    return PivUtility::numberOfText(record->valueForKey(key), key);
 }
 
 bool sameCell(const engine::Dictionary* a, const engine::Dictionary* b) {

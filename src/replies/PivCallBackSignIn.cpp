@@ -9,7 +9,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "app/patch/PatchManager.h"
-#include "decoration/DecoPop.h"
+#include "decoration/popularity/DecoPop.h"
 #include "map/CIsometricMap.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
@@ -20,7 +20,7 @@
 #include "replies/ReplyValues.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/UIFriendShop.h"
+#include "social/visit/UIFriendShop.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 

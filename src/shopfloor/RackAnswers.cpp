@@ -1,7 +1,7 @@
 // The hanger and mannequin panels' answers: "not enough cash or gold" over either (both answers give the panel its
 // list back, and yes leaves it for the shop), and OK on the sale done from either.
-#include "shopfloor/CPannelMannequin.h"
 #include "shopfloor/GameSceneHanger.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/PivBaseLayer.h"

@@ -7,6 +7,22 @@
 // the title scene.
 //
 // Panel members whose classes live in later folders are held as engine nodes or objects; each has a typed getter.
+//
+// Most members are defined in the GameScene*.cpp files beside this header; these are defined beside what they serve:
+//   characters/ai/SceneShopFloor.cpp                     convertNum
+//   production/collection/CollectionPanelsOfScene.cpp    getM_pannelCollection, getM_pannelCollectionList,
+//                                                        getM_pannelLicCollection
+//   replies/PivCallBackLayout.cpp                        getLicenseNumInDPinfo
+//   replies/PivCallBackSignIn.cpp                        getOneTimeMtrlInfo
+//   rewards/boxes/CPannelMBox.cpp                        getM_pannelMBox, hideGiftBox
+//   rewards/boxes/CPannelMagicBox.cpp                    getM_pannelMagicBox
+//   rewards/boxes/CPannelMagicBoxItem.cpp                getM_pannelMagicBoxItem
+//   rewards/inbox/CPannelInbox.cpp                       getM_pannelInbox
+//   rewards/options/GameSceneOption.cpp                  onStartOption
+//   shopfloor/orders/OrderPanelsOfScene.cpp              getM_pannelOrder, getM_pannelOrderCheck,
+//                                                        getM_pannelOrderCompleteO, getM_pannelOrderCompleteR,
+//                                                        getM_pannelOrderManage, getM_pannelOrderMessage
+//   shopscene/CPannelPopupReward.cpp                     getM_isPopupReward, onStartPopupReward
 #pragma once
 
 #include <cstdint>

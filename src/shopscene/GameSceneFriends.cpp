@@ -3,10 +3,10 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/PopupState.h"
-#include "social/CCareMng.h"
-#include "social/UIFriendList.h"
-#include "social/UIFriendShop.h"
 #include "social/care/CCareBalloon.h"
+#include "social/care/CCareMng.h"
+#include "social/list/UIFriendList.h"
+#include "social/visit/UIFriendShop.h"
 
 UIFriendShop* GameScene::getFriendShopUI() {
     // A bar that has left the scene is no longer the scene's, whoever still holds it.

@@ -116,7 +116,7 @@ std::vector<int> GameScene::licencesInUserDp(const std::string& userDp) {
             while (true) {
                 const std::size_t hat = numbers.find('^');
                 const std::string number(numbers.substr(0, hat));
-                if (!number.empty()) licences.push_back(std::atoi(number.c_str()));
+                if (!number.empty()) licences.push_back(PivUtility::numberOfText(number, "hanger licence"));
                 if (hat == std::string_view::npos) break;
                 numbers.remove_prefix(hat + 1);
             }

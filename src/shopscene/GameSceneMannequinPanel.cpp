@@ -7,7 +7,7 @@
 #include "map/CMannequin.h"
 #include "production/ClicenseData.h"
 #include "quests/CPannelTutorial.h"
-#include "shopfloor/CPannelMannequin.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"

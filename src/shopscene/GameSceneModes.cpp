@@ -9,10 +9,10 @@
 #include "app/WZUserData.h"
 #include "app/patch/PatchManager.h"
 #include "characters/GCharacterManager.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/DecoPop.h"
-#include "decoration/GameSceneDeco.h"
-#include "decoration/GameSceneDecoList.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/list/GameSceneDecoList.h"
+#include "decoration/mode/GameSceneDeco.h"
+#include "decoration/popularity/DecoPop.h"
 #include "map/AStar.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
@@ -119,7 +119,7 @@ void GameScene::setEventSystemAlert(const std::string& title, const std::string&
     m_eventAlertTitle = engine::String::create(title);
     m_eventAlertText = engine::String::create(text);
     m_eventAlertUrl = engine::String::create(url);
-    m_eventAlertKind = std::atoi(kind.c_str());
+    m_eventAlertKind = PivUtility::numberOfText(kind, "event alert kind");
 }
 
 void GameScene::showEventSystemAlert() {

@@ -62,7 +62,7 @@ std::vector<int> GameScene::clothesSlotsOf(const std::string& clothes) {
     while (slot < slots.size() && start <= clothes.size()) {
         const std::size_t hat = clothes.find('^', start);
         const std::string text = clothes.substr(start, hat == std::string::npos ? std::string::npos : hat - start);
-        slots[slot++] = std::atoi(text.c_str());
+        slots[slot++] = PivUtility::numberOfText(text, "clothes");
         if (hat == std::string::npos) break;
         start = hat + 1;
     }

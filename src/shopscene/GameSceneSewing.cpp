@@ -10,7 +10,7 @@
 #include "map/CIsometricMap.h"
 #include "map/Furniture.h"
 #include "net/PivSendData.h"
-#include "production/CPannelSewing.h"
+#include "production/sewing/CPannelSewing.h"
 #include "quests/CPannelTutorial.h"
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"

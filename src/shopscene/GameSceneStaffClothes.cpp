@@ -5,9 +5,9 @@
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
 #include "characters/avatar/CpivCharacter.h"
-#include "decoration/DecoPop.h"
-#include "shopfloor/GameSceneCharac.h"
+#include "decoration/popularity/DecoPop.h"
 #include "shopfloor/dressing/DressingRules.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopscene/GameScene.h"
 
 engine::RefPtr<engine::String> GameScene::GetCharClothByDBformWithIdx(int index) {

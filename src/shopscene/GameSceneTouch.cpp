@@ -20,7 +20,7 @@
 #include "map/FurnitureKind.h"
 #include "net/PivSendData.h"
 #include "quests/QuestManager.h"
-#include "rewards/CPannelMagicBox.h"
+#include "rewards/boxes/CPannelMagicBox.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/PivGameData.h"
-#include "decoration/GameSceneDeco.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "map/CIsometricMap.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"

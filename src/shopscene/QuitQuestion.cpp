@@ -1,5 +1,5 @@
 // The shop's answer to its question whether to leave the game.
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 #include "ui/questions/PopupTwoButton.h"
 #include "ui/questions/TwoButtonAnswers.h"

@@ -1,7 +1,7 @@
 // The friend window opens the reward notice of an added friend over itself.
 #include "app/PivUtility.h"
 #include "shopscene/PopupState.h"
-#include "social/UIFriendList.h"
+#include "social/list/UIFriendList.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
 #include "replies/PivCallBack.h"
-#include "social/CCareMng.h"
+#include "social/care/CCareMng.h"
 
 namespace {
 

@@ -46,7 +46,7 @@ engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::strin
     label->setColor(colour);
     label->setAnchorPoint(anchorPoint(anchor));
     label->setPosition(at);
-    parent.addChild(label.get());
+    parent.addChild(label.get(), z);
     return label;
 }
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "../support/OffscreenGL.h"
 #include "app/PivGameData.h"
+#include "support/OffscreenDirector.h"
 
 // The GL driver and SDL keep a few allocations until the process ends; they are not the game's leaks.
 extern "C" const char* __lsan_default_suppressions() {
@@ -16,24 +16,12 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace avatartest {
 
 void GLTest::SetUp() {
-    ASSERT_TRUE(tabletest::openOffscreenGL());
-    auto& director = engine::Director::shared();
-    director.reset();
-    auto& view = engine::GLView::shared();
-    view.setFrameSize(960, 640);
-    view.setDesignResolutionSize(480, 320);
-    view.setReady(true);
-    director.setOpenGLView(&view);
-    director.setContentScaleFactor(2);
-    director.enableRetinaDisplay(true);
-    director.setGLDefaultValues();
+    ASSERT_TRUE(testsupport::openOffscreenGL());
+    testsupport::resetDirectorToGameScreen();
     std::string pattern = (std::filesystem::temp_directory_path() / "glimora-avatar-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_resources = pattern + "/";
-    auto& files = engine::FileUtils::shared();
-    files.setWritablePath(m_resources);
-    files.setResourceRoot(m_resources);
-    files.setPackagePath("");
+    testsupport::useResourceFolder(m_resources);
     PivGameData::removesharedData();
 }
 

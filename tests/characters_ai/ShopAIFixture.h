@@ -13,8 +13,8 @@
 #include "../map/MapTestSupport.h"
 #include "app/PivSpriteMap.h"
 #include "characters/GCharacter.h"
-#include "characters/GameSceneAI.h"
 #include "characters/ai/AIState.h"
+#include "characters/ai/GameSceneAI.h"
 #include "characters/ai/ShopFloor.h"
 
 namespace aitest {

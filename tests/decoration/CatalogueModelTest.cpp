@@ -5,8 +5,8 @@
 
 #include "../support/TableFixture.h"
 #include "app/PivUtility.h"
-#include "decoration/CPannelDP.h"
-#include "decoration/ThemeItemManager.h"
+#include "decoration/catalogue/CPannelDP.h"
+#include "decoration/catalogue/ThemeItemManager.h"
 #include "map/CFurnitureData.h"
 
 namespace {

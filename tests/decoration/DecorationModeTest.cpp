@@ -8,9 +8,9 @@
 #include "../support/TableFixture.h"
 #include "app/PivNumber.h"
 #include "app/PivUtility.h"
-#include "decoration/GameSceneDeco.h"
-#include "decoration/GameSceneDecoPopup.h"
-#include "decoration/GameSceneDecoProcess.h"
+#include "decoration/actions/GameSceneDecoPopup.h"
+#include "decoration/actions/GameSceneDecoProcess.h"
+#include "decoration/mode/GameSceneDeco.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "../support/OffscreenGL.h"
 #include "../support/TableFixture.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "decoration/DecoPop.h"
-#include "decoration/DecoPopPointUI.h"
+#include "decoration/popularity/DecoPop.h"
+#include "decoration/popularity/DecoPopPointUI.h"
 #include "map/CFurnitureData.h"
 #include "map/Furniture.h"
 #include "map/FurnitureKind.h"
 #include "map/IntPoint.h"
+#include "support/OffscreenDirector.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ const std::vector<Row> kDecorations = {
 };
 
 TEST_F(Popularity, OnlyReachableDecorationsEarnPoints) {
-    ASSERT_TRUE(tabletest::openOffscreenGL());
+    ASSERT_TRUE(testsupport::openOffscreenGL());
     writePicture("Image_UI_Popularity/decopop_x.png");
     DecoPop& pop = popularity({levelRow(10, 250, 0)}, kDecorations);
     DecoPopPoint* points = pop.getM_decoPopPoint();
@@ -309,7 +309,7 @@ TEST_F(Popularity, GaugeBarFollowsThePercentAndTheBubbleTakesATap) {
     const Case cases[] = {{0, 0}, {26, 37.44f}, {37, 53.28f}, {50, 72}, {100, 144}, {180, 144}};
     for (const Case& c : cases) EXPECT_NEAR(DecoPopPointUI::barWidth(c.percent), c.width, 0.01) << c.percent;
 
-    ASSERT_TRUE(tabletest::openOffscreenGL());
+    ASSERT_TRUE(testsupport::openOffscreenGL());
     for (const char* picture : {"top_R", "decopop_gaugeback", "decopop_gage", "decopop_icon", "decopop_info"})
         writePicture(std::string("Image_UI_Popularity/") + picture + ".png");
     addShopScene();

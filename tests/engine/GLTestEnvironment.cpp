@@ -11,6 +11,7 @@
 #include "engine/Draw.h"
 #include "engine/Sprite.h"
 #include "engine/Storage.h"
+#include "support/OffscreenDirector.h"
 
 // The GL driver and SDL keep a few allocations until the process ends; they are not the engine's leaks.
 extern "C" const char* __lsan_default_suppressions() {
@@ -65,24 +66,13 @@ void GLTestEnvironment::TearDown() {
 
 void DrawingTest::SetUp() {
     ASSERT_TRUE(GLTestEnvironment::shared().ready());
-    Director& director = Director::shared();
-    director.reset();
-    GLView& view = GLView::shared();
-    view.setFrameSize(GLTestEnvironment::kWidthPixels, GLTestEnvironment::kHeightPixels);
-    view.setDesignResolutionSize(480, 320);
-    view.setReady(true);
-    director.setOpenGLView(&view);
-    director.setContentScaleFactor(2);
-    director.enableRetinaDisplay(true);
-    director.setGLDefaultValues();
+    testsupport::resetDirectorToGameScreen(GLTestEnvironment::kWidthPixels, GLTestEnvironment::kHeightPixels);
     gl::disableScissor();
 
     std::string pattern = (std::filesystem::temp_directory_path() / "glimora-render-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_resources = pattern + "/";
-    FileUtils::shared().setResourceRoot(m_resources);
-    FileUtils::shared().setWritablePath(m_resources);
-    FileUtils::shared().setPackagePath("");
+    testsupport::useResourceFolder(m_resources);
     FileUtils::shared().setMissingResourceHandler(nullptr);
 }
 

@@ -16,13 +16,13 @@
 #include "server/ReplyFaults.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 using server::ReplyFault;
 using server::Service;
 using shopjourney::labelShows;
 using shopjourney::shows;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kServiceUnstable = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
 using shopjourney::kPlantNumber;
 constexpr const char* kThreePieces = "3 set";  // the first count of a sewing card
@@ -178,7 +178,7 @@ public:
     void saveAMovedPlant(const ReplyFault& fault) {
         moveAPlant();
         server.faults().breakReply(Service::Game, "batchshopdpset", fault, 1);
-        player->tap(455, 25);  // closing the mode saves the layout
+        player->closeShopEdit(0);
     }
     // Three pieces at the machine whose clerk waits at it: the pieces are made about ten seconds later, and only
     // then is the production reported, with the action points it spent.
@@ -309,7 +309,7 @@ TEST_P(BrokenPurchaseAnswers, EndInANoticeAndTheNextSignInShowsTheServersShop) {
         const auto stored = [&](const char* field) {
             return server
                 .queryText("SELECT json_extract(state, '$." + std::string(field) + "') FROM shops WHERE " +
-                           std::string(shopjourney::kPlayersShop))
+                           std::string(journey::kPlayersShop))
                 .value_or("[]");
         };
         const std::string layout = stored("furniture"), orders = stored("orders");

@@ -20,6 +20,7 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 namespace fs = std::filesystem;
 using journey::GameServer;
@@ -27,7 +28,6 @@ using journey::Player;
 using server::ReplyFault;
 using server::Service;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kShopAskedFor = "GameScene::initVariable() start";
 constexpr const char* kPatchDone = "login_mg_06";
 

@@ -12,14 +12,13 @@
 #include "server/ReplyFaults.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 using server::ReplyFault;
 using server::Service;
 using shopjourney::labelShows;
 using shopjourney::shows;
 using Mangling = ReplyFault::Mangling;
-
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 
 enum class Flow {
     Load,      // the shop's load
@@ -118,7 +117,7 @@ TEST_P(BrokenNumbers, EndInAWorkingScreenAndTheServersMoneyAfterANewSignIn) {
         if (c.stored) {
             auto transaction = server.database().begin();
             transaction.execute(std::string("UPDATE shops SET state = ") + c.stored + " WHERE " +
-                                shopjourney::kPlayersShop);
+                                journey::kPlayersShop);
             transaction.commit();
         }
         breakReplies();
@@ -127,7 +126,7 @@ TEST_P(BrokenNumbers, EndInAWorkingScreenAndTheServersMoneyAfterANewSignIn) {
     } else {
         buyAPlant();
         player->wait(2);
-        player->tap(455, 25);  // closes the mode
+        player->closeShopEdit(0);
     }
     EXPECT_TRUE(aliveWithin(60)) << "no play and no popup\n" << player->errorOutput();
     ASSERT_TRUE(player->isRunning()) << player->errorOutput();

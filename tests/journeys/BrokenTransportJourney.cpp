@@ -15,12 +15,12 @@
 #include "server/ReplyFaults.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 using server::ReplyFault;
 using server::Service;
 using shopjourney::shows;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 using shopjourney::kPlantNumber;
 // Long enough for many frames to pass waiting, shorter than the transport's own limit for one attempt.
 constexpr std::chrono::milliseconds kStall{10'000};
@@ -136,8 +136,7 @@ TEST_P(BrokenTransport, ALayoutSave) {
     ASSERT_GT(plants, 0);
     moveAPlant();
     server.faults().breakReply(Service::Game, "batchshopdpset", GetParam().fault, 1);
-    player->tap(455, 25);  // closing the mode saves the layout
-    player->wait(std::chrono::duration<double>(kStall).count() + 5);
+    player->closeShopEdit(std::chrono::duration<double>(kStall).count() + 5);
     player->list();
 
     expectTheServersShopAfterSigningInAgain();

@@ -15,8 +15,6 @@ namespace journey {
 
 class CleanShopJourney : public ::testing::Test {
 protected:
-    static constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
-
     void SetUp() override {
         if (!playProgram()) GTEST_SKIP() << "this build has no game program";
     }

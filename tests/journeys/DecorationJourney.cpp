@@ -24,16 +24,15 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kLoadingScreen;
+using journey::kPlayersShop;
 
 using journey::GameServer;
 using journey::Player;
 
-constexpr const char* kList = "Image_UI/phone/main_back.png";
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+using journey::kFurnitureList;
 constexpr const char* kPlant = "FurnitureIcon3304";  // "Pot tanaman rustik", 150 gold
 constexpr int kPlantPrice = 150;
-// The player's account is the server's first; the friends' shops come after it.
-constexpr const char* kPlayersShop = " shops.user_id = (SELECT min(user_id) FROM accounts) ";
 constexpr int kFloorTile = 21200;  // the plain floor of a new layout
 constexpr int kPlainWall = 20100;  // and its plain wall
 // A point on the right wall of the furnished shop, as the shop opens.
@@ -77,7 +76,8 @@ protected:
         player->wait(2);
     }
     std::int64_t account(const std::string& field) {
-        return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE" + kPlayersShop)
+        return server
+            .queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE " + std::string(kPlayersShop))
             .value_or(-1);
     }
     // How many furniture entries of the stored layout carry the catalogue number.
@@ -85,8 +85,8 @@ protected:
         return server
             .queryInteger(
                 "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE" +
-                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+                "WHERE " +
+                std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or(-1);
     }
     // How many floor cells of the stored layout carry the tile.
@@ -94,8 +94,8 @@ protected:
         return server
             .queryInteger(
                 "SELECT count(*) FROM shops, json_each(json_extract(state, '$.tiles')) "
-                "WHERE" +
-                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+                "WHERE " +
+                std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or(-1);
     }
     // How many pictures of that name are on the screen.
@@ -110,8 +110,8 @@ protected:
             .queryText(
                 "SELECT json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || "
                 "json_extract(value, '$[6]') FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE" +
-                std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+                "WHERE " +
+                std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
             .value_or("");
     }
     // The popularity display of decoration mode: "points / maximum" and "Kunjungan per jam N orang".
@@ -137,8 +137,8 @@ protected:
                 .queryText(
                     "SELECT group_concat(json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || "
                     "',' || json_extract(value, '$[6]'), ';') FROM shops, json_each(json_extract(state, "
-                    "'$.furniture')) WHERE" +
-                    std::string(kPlayersShop) + "AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+                    "'$.furniture')) WHERE " +
+                    std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
                 .value_or("");
         std::set<std::string> places;
         std::size_t from = 0;
@@ -149,16 +149,6 @@ protected:
         }
         return places;
     }
-    void openShopEdit() {
-        player->tap("btn_menu");
-        player->tap("menu_8");
-        player->tap("menu_10");
-        player->expect("tip");
-    }
-    void closeMode() {
-        player->tap(455, 25);
-        player->wait(2);
-    }
     // Picks a catalogue cell by its icon and drags the item that follows the finger onto the floor.
     void pickAndDrop(std::string_view icon, float x1 = 240, float y1 = 120, float x2 = 250, float y2 = 150) {
         player->expect(icon);
@@ -167,12 +157,6 @@ protected:
         player->tap(cell->centreX(), cell->centreY());
         player->drag(x1, y1, x2, y2);
         player->expect("btn_furnish");
-    }
-    void openFurnitureShop() {
-        player->tap("btn_menu");
-        player->tap("menu_8");
-        player->tap("menu_9");
-        player->expect(kList);
     }
     // With the furniture list open: the plant is picked, dragged and bought for its gold, and the mode closes.
     void buyPlantAndLeave() {
@@ -184,7 +168,7 @@ protected:
         player->tap("Beli");
         player->wait(2);
         EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
-        closeMode();
+        player->closeShopEdit();
         EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     }
 
@@ -196,7 +180,7 @@ protected:
     }
     // Picks the plant in the decoration shop and drops it on the floor, where its ring appears.
     void placePlant() {
-        openFurnitureShop();
+        player->openFurnitureShop();
         player->tap("furniture_tab_main_01");
         player->tap("btn_menu_2");  // floor decorations
         player->expect(kPlant);
@@ -232,9 +216,8 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     EXPECT_EQ(popularityAfter->points, popularityBefore->points + 8) << "the plant's points";
     EXPECT_GT(popularityAfter->guestsPerHour, popularityBefore->guestsPerHour);
 
-    player->tap(455, 25);  // the close button of decoration mode
-    player->wait(2);
-    EXPECT_FALSE(player->sees(kList));
+    player->closeShopEdit();
+    EXPECT_FALSE(player->sees(kFurnitureList));
     player->restartGame();
     enterShop();
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
@@ -246,12 +229,8 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
 TEST_F(DecorationJourney, TheShopEditClosedWithoutAChangeSendsNoBatch) {
     const auto layout =
         server.queryText("SELECT json_extract(state, '$.furniture') FROM shops").value_or(std::string{});
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_10");
-    player->expect("tip");
-    player->tap(455, 25);
-    player->wait(2);
+    player->openShopEdit();
+    player->closeShopEdit();
     EXPECT_FALSE(player->sees("tip"));
     EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     EXPECT_EQ(server.queryText("SELECT json_extract(state, '$.furniture') FROM shops").value_or(std::string{}), layout);
@@ -282,22 +261,18 @@ TEST_F(DecorationJourney, TooLittleGoldOffersTheGoldShopAndChargesNothing) {
 TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFloorFreeOfCharge) {
     const auto plantsBefore = storedPieces(3304);
     const auto goldBefore = account("gold");
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_10");
-    player->expect("tip");
+    player->openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant) << "the furnished shop has its plant";
     player->tap(plant->centreX(), plant->y + plant->height / 3);
     player->expect("btn_keep");
     player->tap("btn_keep");
-    player->tap(455, 25);  // close and save
-    player->wait(2);
+    player->closeShopEdit();
     EXPECT_EQ(storedPieces(3304), plantsBefore - 1);
     EXPECT_EQ(server.queryInteger("SELECT json_extract(state, '$.inventory[0][1]') FROM decoration").value_or(0), 1)
         << "the server holds the stored plant";
 
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_05");
     player->expect("btn_menu_2");
     player->tap("btn_menu_2");  // floor decorations among the own items
@@ -313,8 +288,7 @@ TEST_F(DecorationJourney, AStoredDecorationWaitsInTheInventoryAndGoesBackOnTheFl
     player->drag(240, 120, 250, 150);
     EXPECT_FALSE(player->sees("btn_furnish")) << "no copy was picked up";
     EXPECT_EQ(shown("Furniture3304"), plantsShown);
-    player->tap(455, 25);
-    player->wait(2);
+    player->closeShopEdit();
     EXPECT_EQ(storedPieces(3304), plantsBefore);
     EXPECT_EQ(account("gold"), goldBefore) << "placing from the inventory is free";
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.inventory')) FROM decoration")
@@ -330,12 +304,12 @@ TEST_F(DecorationJourney, AFloorTileLaidFromTheInventoryLeavesItAndTakesNothingE
         "INSERT OR REPLACE INTO decoration (user_id, state) VALUES ((SELECT min(user_id) FROM accounts), "
         "'{\"inventory\":[[21204,1],[3304,1]],\"bought\":{}}')");
     const auto goldBefore = account("gold");
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_05");
     player->tap("btn_menu_3");  // floor tiles among the own items
     pickAndDrop("FurnitureIcon21204");
     player->tap("btn_furnish");
-    closeMode();
+    player->closeShopEdit();
     EXPECT_EQ(storedTiles(kWood), 1) << "the tile is laid";
     EXPECT_EQ(server.queryText("SELECT json_extract(state, '$.inventory') FROM decoration").value_or(""), "[[3304,1]]")
         << "the tile left the inventory and the plant stayed";
@@ -346,14 +320,14 @@ TEST_F(DecorationJourney, AFloorTileLaidFromTheInventoryLeavesItAndTakesNothingE
 TEST_F(DecorationJourney, AStoredDecorationSoldBackFromTheInventoryPaysATenthOfItsPrice) {
     const auto plantsBefore = storedPieces(3304);
     const auto goldBefore = account("gold");
-    openShopEdit();
+    player->openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);
     player->tap(plant->centreX(), plant->y + plant->height / 3);
     player->tap("btn_keep");
-    closeMode();
+    player->closeShopEdit();
 
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_05");
     player->tap("btn_menu_2");
     player->expect("X1");
@@ -366,7 +340,7 @@ TEST_F(DecorationJourney, AStoredDecorationSoldBackFromTheInventoryPaysATenthOfI
               0)
         << "sold out of the inventory";
     EXPECT_FALSE(player->sees("X1"));
-    closeMode();
+    player->closeShopEdit();
     EXPECT_EQ(account("gold"), goldBefore + kPlantPrice / 10) << "paid once";
     EXPECT_EQ(storedPieces(3304), plantsBefore - 1);
     player->finish();
@@ -381,10 +355,7 @@ TEST_F(DecorationJourney, APieceDraggedFromInsideItsRingMovesAndTheLayoutIsSaved
             .value_or("");
     };
     const std::string before = cellOfPlant();
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_10");
-    player->expect("tip");
+    player->openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);
     const float x = plant->centreX(), y = plant->y + plant->height / 3;
@@ -392,8 +363,7 @@ TEST_F(DecorationJourney, APieceDraggedFromInsideItsRingMovesAndTheLayoutIsSaved
     player->expect("btn_furnish");
     player->drag(x, y, x + 44, y - 22);  // two tiles down and to the right
     player->tap("btn_furnish");
-    player->tap(455, 25);
-    player->wait(2);
+    player->closeShopEdit();
     EXPECT_FALSE(player->sees("tip"));
     ASSERT_EQ(server.requestsOf("batchshopdpset").size(), 1u) << "a move is saved when the mode closes";
     EXPECT_NE(cellOfPlant(), before);
@@ -404,7 +374,7 @@ TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByIts
     const auto goldBefore = account("gold");
     const auto machinesBefore =
         server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops");
-    openFurnitureShop();  // the production furniture tab, sewing machines first
+    player->openFurnitureShop();  // the production furniture tab, sewing machines first
     player->expect("FurnitureIcon100");
     const auto icon = player->find("FurnitureIcon100");
     ASSERT_TRUE(icon);
@@ -418,8 +388,7 @@ TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByIts
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops"),
               *machinesBefore + 1);
     // The next save carries no second purchase of it.
-    player->tap(455, 25);
-    player->wait(2);
+    player->closeShopEdit();
     EXPECT_EQ(account("gold"), goldBefore - 300);
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops"),
               *machinesBefore + 1);
@@ -432,17 +401,17 @@ TEST_F(DecorationJourney, AShopWithoutADoorCannotBeLeftUntilADoorIsBought) {
     constexpr float kDoorCellX = 191.6f, kDoorCellY = 215.6f;  // on the screen, as the shop opens
     runOnServer(
         "UPDATE shops SET state = json_set(state, '$.furniture', (SELECT json_group_array(json(value)) FROM "
-        "json_each(json_extract(shops.state, '$.furniture')) WHERE json_extract(value, '$[3]') != 5)) WHERE" +
+        "json_each(json_extract(shops.state, '$.furniture')) WHERE json_extract(value, '$[3]') != 5)) WHERE " +
         std::string(kPlayersShop));
     player->restartGame();
     enterShop();
     ASSERT_EQ(storedPieces(300), 0);
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap(462, 302);  // the list's close button
     player->expect("Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko");
     player->tap("Konfirmasi");
     player->wait(1);
-    EXPECT_TRUE(player->sees(kList)) << "the list stays open";
+    EXPECT_TRUE(player->sees(kFurnitureList)) << "the list stays open";
     EXPECT_TRUE(server.requestsOf("batchshopdpset").empty()) << "nothing was saved";
 
     player->tap("furniture_tab_main_01");
@@ -451,18 +420,15 @@ TEST_F(DecorationJourney, AShopWithoutADoorCannotBeLeftUntilADoorIsBought) {
     player->tap("btn_furnish");
     player->tap("Beli");
     player->wait(2);
-    closeMode();
-    EXPECT_FALSE(player->sees(kList));
+    player->closeShopEdit();
+    EXPECT_FALSE(player->sees(kFurnitureList));
     EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     EXPECT_EQ(storedPieces(300), 1) << "the door is saved";
     player->finish();
 }
 
 TEST_F(DecorationJourney, TheOnlyDoorCannotBeStored) {
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_10");
-    player->expect("tip");
+    player->openShopEdit();
     const auto door = player->find("Furniture300");
     ASSERT_TRUE(door);
     player->tap(door->centreX(), door->y + door->height / 3);
@@ -483,7 +449,7 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     const auto cells = storedTiles(kFloorTile);
     ASSERT_EQ(cells, kSide * kSide);
     const auto machinesStored = [&] {
-        return server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
+        return server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE " +
                                    std::string(kPlayersShop));
     };
     const auto machinesBefore = machinesStored();
@@ -502,7 +468,7 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     player->tap("btn_x");
     player->wait(1);
 
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_01");
     player->tap("btn_menu_3");  // floor tiles
     pickAndDrop("FurnitureIcon21204");
@@ -532,17 +498,17 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
     EXPECT_EQ(account("gold"), goldBefore - kWoodPrice - kCeramicPrice * kSide * kSide - kBrickPrice * 2 * kSide);
     EXPECT_EQ(storedPieces(kBrick), 2 * kSide) << "both walls are brick";
     EXPECT_EQ(storedPieces(kPlainWall), 0);
-    closeMode();
+    player->closeShopEdit();
 
     // Another round: the plant moves in the shop edit and the layout is saved again.
-    openShopEdit();
+    player->openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);
     const float x = plant->centreX(), y = plant->y + plant->height / 3;
     player->tap(x, y);
     player->drag(x, y, x + 22, y - 11);
     player->tap("btn_furnish");
-    closeMode();
+    player->closeShopEdit();
     EXPECT_GE(server.requestsOf("batchshopdpset").size(), 4u);
     EXPECT_EQ(storedTiles(kCeramic), cells);
     EXPECT_EQ(storedPieces(kBrick), 2 * kSide);
@@ -569,7 +535,7 @@ protected:
 TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooLittlePopularityIsRefused) {
     const auto cashBefore = account("cash");
     const int floorBefore = shown("Furniture21200");
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_03");
     player->expect("7 X 7");
     player->tap("9 X 9");
@@ -585,7 +551,7 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
     player->wait(2);
     EXPECT_EQ(account("size"), 7) << "one more cell each way";
     EXPECT_EQ(account("cash"), cashBefore - 20) << "the row's price in cash";
-    EXPECT_FALSE(player->sees(kList)) << "the list closes on the purchase";
+    EXPECT_FALSE(player->sees(kFurnitureList)) << "the list closes on the purchase";
     EXPECT_GT(shown("Furniture21200"), floorBefore) << "the new floor cells are drawn";
     EXPECT_EQ(storedTiles(kFloorTile), 7 * 7) << "the map sent holds the new floor";
     const auto paidIn = std::find_if(request->pairs.begin(), request->pairs.end(),
@@ -594,7 +560,7 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
     EXPECT_EQ(paidIn->value, "2") << "sent as a cash extension";
 
     // The next size is paid in hearts and needs more popularity than the shop has.
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_03");
     player->expect("8 X 8");
     player->tap("8 X 8");
@@ -619,7 +585,7 @@ protected:
 
 TEST_F(LockedExtension, BuyingASizeAboveThePlayersLevelClosesTheQuestionAndTheListWorksOn) {
     const auto cashBefore = account("cash");
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_03");
     player->expect("9 X 9");
     player->tap("9 X 9");
@@ -627,7 +593,7 @@ TEST_F(LockedExtension, BuyingASizeAboveThePlayersLevelClosesTheQuestionAndTheLi
     player->tap("Beli");
     player->wait(2);
     EXPECT_FALSE(player->sees("Ingin memperluas toko?")) << "the question has closed";
-    EXPECT_TRUE(player->sees(kList)) << "the list stays open";
+    EXPECT_TRUE(player->sees(kFurnitureList)) << "the list stays open";
     EXPECT_TRUE(server.requestsOf("expandmap").empty()) << "nothing is bought below the level";
     EXPECT_EQ(account("size"), 8);
     EXPECT_EQ(account("cash"), cashBefore);
@@ -642,11 +608,11 @@ TEST_F(LockedExtension, BuyingASizeAboveThePlayersLevelClosesTheQuestionAndTheLi
 TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsPointsAndGuests) {
     runOnServer(
         "UPDATE shops SET state = json_insert(state, '$.furniture[#]', json('[9,28,3300,1,1,0,0]'), "
-        "'$.furniture[#]', json('[9,31,3300,1,1,0,0]')) WHERE" +
+        "'$.furniture[#]', json('[9,31,3300,1,1,0,0]')) WHERE " +
         std::string(kPlayersShop));
     player->restartGame();
     enterShop();
-    openShopEdit();
+    player->openShopEdit();
     player->expect("decopop_info");
     const auto before = popularityShown();
     ASSERT_TRUE(before);
@@ -671,7 +637,7 @@ TEST_F(DecorationJourney, ADecorationWalledInOnAllSidesGetsAWarningSignAndCostsP
     EXPECT_EQ(after->points, before->points - 8) << "the plant's 8 points are lost";
     EXPECT_LT(after->guestsPerHour, before->guestsPerHour);
     EXPECT_EQ(shown("decopop_x"), 1) << "a warning sign over the plant";
-    closeMode();
+    player->closeShopEdit();
     EXPECT_EQ(storedPlace(3304), "8,29,0") << "the plant itself did not move";
     player->finish();
 }
@@ -695,10 +661,10 @@ TEST_F(DecorationJourney, ThePopularityPointAfterAVisitToAFriendIsTheSameAsAfter
     for (int step = 0; step < 600 && player->sees(kLoadingScreen); ++step) player->wait(0.1);
     player->wait(2);
     const auto popularity = [&] {
-        openShopEdit();
+        player->openShopEdit();
         player->expect("decopop_info");
         const auto shownNow = popularityShown();
-        closeMode();
+        player->closeShopEdit();
         return shownNow;
     };
     const auto afterTheVisit = popularity();
@@ -722,22 +688,22 @@ TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
     const auto popularityAfterSigningIn = [&] {
         player->restartGame();
         enterShop();
-        openShopEdit();
+        player->openShopEdit();
         player->expect("decopop_info");
         const auto shownNow = popularityShown();
-        closeMode();
+        player->closeShopEdit();
         return shownNow;
     };
     const auto keepOnly = [&](const std::string& condition) {
         runOnServer(
             "UPDATE shops SET state = json_set(state, '$.furniture', (SELECT json_group_array(json(value)) FROM "
             "json_each(json_extract(shops.state, '$.furniture')) WHERE " +
-            condition + ")) WHERE" + kPlayersShop);
+            condition + ")) WHERE " + std::string(kPlayersShop));
     };
     keepOnly("json_extract(value, '$[2]') != 3304");
     runOnServer(
         "UPDATE shops SET state = json_insert(state, '$.furniture[#]', json('[8,29,7008,1,1,0,0]'), "
-        "'$.furniture[#]', json('[9,28,7012,1,1,0,0]')) WHERE" +
+        "'$.furniture[#]', json('[9,28,7012,1,1,0,0]')) WHERE " +
         std::string(kPlayersShop));
     const auto furnished = popularityAfterSigningIn();
     ASSERT_TRUE(furnished);
@@ -755,7 +721,7 @@ TEST_F(DecorationJourney, TheGuestsPerHourFollowThePopularityPoint) {
 TEST_F(DecorationJourney, TheThemeTabDownloadsItsBannersAndABannerOpensItsThemesItems) {
     const auto banner = player->dataFolder() / "files/data/Themebanner/1_b-hd.png";
     EXPECT_FALSE(std::filesystem::exists(banner));
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_02");
     player->expect("1_b-hd");
     EXPECT_TRUE(std::filesystem::exists(banner)) << "downloaded from the content server";
@@ -795,20 +761,20 @@ TEST_F(DecorationJourney, ABoughtMachineBringsItsDeskAndChairRaisesTheActionPoin
         return found;
     };
     const auto machinesBefore = machinesAt();
-    openFurnitureShop();  // the production furniture tab, sewing machines first
+    player->openFurnitureShop();  // the production furniture tab, sewing machines first
     pickAndDrop("FurnitureIcon100", 200, 100, 210, 130);
     player->tap("btn_furnish");
     player->tap("Beli");
     player->wait(2);
     EXPECT_EQ(shown("Furniture102"), desks + 1) << "a desk beside the new machine";
     EXPECT_EQ(shown("Furniture103"), chairs + 1) << "and a chair";
-    closeMode();
+    player->closeShopEdit();
     ASSERT_TRUE(player->sees("btn_menu"));
     EXPECT_EQ(apLimitShown(player->list()), *limitBefore + 10) << "\"Mesin jahit kayu\" adds 10 action points";
     // The server knows the machine by an id, which is what sewing on it sends.
-    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.machines')) WHERE" +
-                                  std::string(kPlayersShop) + "AND json_extract(value, '$.id') IS NOT NULL"),
-              server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE" +
+    EXPECT_EQ(server.queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.machines')) WHERE " +
+                                  std::string(kPlayersShop) + " AND json_extract(value, '$.id') IS NOT NULL"),
+              server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops WHERE " +
                                   std::string(kPlayersShop)));
     // The new machine sews: a set chosen in its panel is made and reported.
     std::optional<std::pair<int, int>> added;
@@ -833,10 +799,10 @@ TEST_F(DecorationJourney, AMannequinBoughtAfterAShowWindowGoesStraightIntoIt) {
     constexpr int kMannequin = 2000, kMannequinPrice = 500;     // "Manekin wanita"
     const auto goldBefore = account("gold");
     const auto displaysBefore = server.queryInteger(
-        "SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" + std::string(kPlayersShop));
+        "SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE " + std::string(kPlayersShop));
     const auto windowsBefore = storedPlaces(kShowWindow);
     const auto mannequinsBefore = storedPlaces(kMannequin);
-    openFurnitureShop();
+    player->openFurnitureShop();
     player->tap("btn_menu_6");                                          // mannequins and show windows
     pickAndDrop("FurnitureIcon4000", 160, 60, kLeftWallX, kLeftWallY);  // a show window backs onto a wall
     player->tap("btn_furnish");
@@ -862,7 +828,7 @@ TEST_F(DecorationJourney, AMannequinBoughtAfterAShowWindowGoesStraightIntoIt) {
     const auto mannequins = storedPlaces(kMannequin);
     EXPECT_EQ(mannequins.size(), mannequinsBefore.size() + 1);
     EXPECT_TRUE(mannequins.count(window)) << "the mannequin stands on the new show window's cell, facing as it does";
-    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
+    EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE " +
                                   std::string(kPlayersShop)),
               *displaysBefore + 1);
     player->finish();
@@ -883,7 +849,7 @@ protected:
 TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlacedAndTheModeCloses) {
     const auto goldBefore = account("gold");
     const auto plantsBefore = storedPieces(3304);
-    openFurnitureShop();  // sewing machines first
+    player->openFurnitureShop();  // sewing machines first
     player->expect("FurnitureIcon100");
     // "Mesin jahit emas" needs level 22: its cell shows a lock and keeps the list. It lies a few cells on.
     std::optional<journey::ScreenItem> locked;
@@ -894,7 +860,7 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
     ASSERT_TRUE(locked);
     player->tap(locked->centreX(), locked->centreY());
     player->wait(1);
-    EXPECT_TRUE(player->sees(kList)) << "a locked item is not picked";
+    EXPECT_TRUE(player->sees(kFurnitureList)) << "a locked item is not picked";
     EXPECT_FALSE(player->sees("btn_furnish"));
     for (int page = 0; page < 4 && !player->find("FurnitureIcon100"); ++page) {
         player->drag(100, 100, 350, 100);
@@ -907,7 +873,7 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
     player->expect("Konfirmasi");  // the sewing slots are used up
     player->tap("Konfirmasi");
     player->wait(1);
-    EXPECT_TRUE(player->sees(kList)) << "nothing was picked";
+    EXPECT_TRUE(player->sees(kFurnitureList)) << "nothing was picked";
     EXPECT_FALSE(player->sees("btn_furnish"));
 
     player->tap("furniture_tab_main_01");
@@ -917,8 +883,8 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
     player->tap("Beli");
     player->wait(2);
     EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
-    closeMode();
-    EXPECT_FALSE(player->sees(kList));
+    player->closeShopEdit();
+    EXPECT_FALSE(player->sees(kFurnitureList));
     EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
     player->finish();
@@ -965,7 +931,7 @@ protected:
 };
 
 TEST_F(DecorationOnScreen, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas) {
-    openShopEdit();
+    player->openShopEdit();
     const auto plant = player->find("Furniture3304");
     ASSERT_TRUE(plant);
     const float x = plant->centreX(), y = plant->y + plant->height / 3;
@@ -1023,16 +989,16 @@ TEST_F(DecorationOnScreen, APieceStandsOnlyOnFreeCellsAndCancelPutsItBackAsItWas
     player->wait(1);
     EXPECT_TRUE(near(at(player->list(), "Furniture3304"), home)) << "back on its own cell";
     EXPECT_FALSE(player->sees("btn_furnish")) << "the ring has gone";
-    closeMode();
+    player->closeShopEdit();
     EXPECT_EQ(storedPlace(3304), "8,29,0") << "cell and direction as before";
 
     // Turned and confirmed, the plant keeps its cell and faces another way.
-    openShopEdit();
+    player->openShopEdit();
     player->tap(x, y);
     player->expect("btn_rotate");
     player->tap("btn_rotate");
     player->tap("btn_furnish");
-    closeMode();
+    player->closeShopEdit();
     const std::string turned = storedPlace(3304);
     EXPECT_EQ(turned.substr(0, 5), "8,29,");
     EXPECT_NE(turned, "8,29,0") << "the rotate button turned it";
@@ -1045,7 +1011,7 @@ class RestoredMannequin : public journey::CleanShopJourney {
 protected:
     std::int64_t displays() {
         return server
-            .queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE" +
+            .queryInteger("SELECT json_array_length(json_extract(state, '$.displays')) FROM shops WHERE " +
                           std::string(kPlayersShop))
             .value_or(-1);
     }
@@ -1061,23 +1027,16 @@ protected:
 TEST_F(RestoredMannequin, IsDressedUnderTheRecordTheLayoutSaveGaveIt) {
     enterCleanShop();
     const auto before = displays();
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_10");
-    player->expect("tip");
+    player->openShopEdit();
     auto body = rightmostMannequin();
     ASSERT_TRUE(body);
     player->tap(*body);
     player->expect("btn_keep");
     player->tap("btn_keep");
-    player->tap(455, 25);
-    player->wait(2);
+    player->closeShopEdit();
     ASSERT_EQ(displays(), before - 1) << "stored";
 
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_9");
-    player->expect(kList);
+    player->openFurnitureShop();
     player->tap("furniture_tab_main_05");
     player->tap("btn_menu_6");  // mannequins and show windows among the own items
     player->expect("MannequinIcon2000");
@@ -1086,14 +1045,13 @@ TEST_F(RestoredMannequin, IsDressedUnderTheRecordTheLayoutSaveGaveIt) {
     player->tap(icon->centreX(), icon->centreY());
     player->expect("btn_furnish");  // straight into the free show window
     player->tap("btn_furnish");
-    player->tap(455, 25);
-    player->wait(2);
+    player->closeShopEdit();
     ASSERT_EQ(displays(), before) << "set up again";
     // The server gives a new record the next id.
     const std::string record = server
                                    .queryText(
                                        "SELECT max(CAST(json_extract(value, '$.id') AS INTEGER)) FROM shops, "
-                                       "json_each(json_extract(state, '$.displays')) WHERE" +
+                                       "json_each(json_extract(state, '$.displays')) WHERE " +
                                        std::string(kPlayersShop))
                                    .value_or("");
     ASSERT_FALSE(record.empty());
@@ -1117,8 +1075,8 @@ TEST_F(RestoredMannequin, IsDressedUnderTheRecordTheLayoutSaveGaveIt) {
     EXPECT_EQ(named, record) << "the outfit names the mannequin's new record";
     player->expect("btn_menu");
     EXPECT_EQ(server
-                  .queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.displays')) WHERE" +
-                                std::string(kPlayersShop) + "AND json_extract(value, '$.id') = '" + record +
+                  .queryInteger("SELECT count(*) FROM shops, json_each(json_extract(state, '$.displays')) WHERE " +
+                                std::string(kPlayersShop) + " AND json_extract(value, '$.id') = '" + record +
                                 "' AND json_extract(value, '$.user_dp') != ''")
                   .value_or(0),
               1)
@@ -1158,7 +1116,7 @@ TEST_F(DecorationTutorial, StepsTwelveToFifteenBuyTheFirstMirrorAndLeaveTheModeB
     player->tap("Beli");
     // No tap on the close button: the answer to the purchase ends decoration mode and shows the next step.
     player->expect("Saat mode penataan ulang, selain penataan, perabotan bisa diputar dan dimasukkan ke daftar item.");
-    EXPECT_FALSE(player->sees(kList));
+    EXPECT_FALSE(player->sees(kFurnitureList));
     EXPECT_FALSE(player->sees("btn_furnish"));
     EXPECT_FALSE(player->sees("deco_back"));
     EXPECT_EQ(account("gold"), goldBefore - kMirrorPrice) << player->errorOutput();

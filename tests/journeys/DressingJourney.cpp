@@ -16,11 +16,11 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 using journey::GameServer;
 using journey::Player;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 // The cells of the dressing room's list: two rows, 106 points a column.
 constexpr float kFirstCellX = 63, kTopRowY = 177, kBottomRowY = 59, kColumn = 106;
 // The owner's card is the first of the staff panel; its dress icon stands near its top right.

@@ -261,6 +261,48 @@ TEST(ScreenLayout, PicturesTestedByHandMayNotOverlapOtherTappableWidgets) {
     EXPECT_EQ(excused.size(), 3u) << journey::describeFaults(excused);
 }
 
+// A bubble named as an overlay stands over the panel a while: it may cover no tab or button, though it may lie over
+// pictures that take no tap.
+TEST(ScreenLayout, AnOverlayMayCoverNoTappableWidget) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI_charac/phone/menu_6.png\t296\t252\t46\t26\n"
+        "Button\tImage_UI_charac/phone/arrow_name_left.png\t355\t225\t20\t24\n"
+        "Sprite\tImage_UI_charac/phone/menu_back.png\t0\t250\t345\t30\n"
+        "Sprite\tImage_UI_charac/phone/bubble.png\t299\t238\t100\t30\n");
+    const auto faults = journey::layoutFaults(items, {.frame = "main_back", .overlays = {"bubble"}});
+    EXPECT_EQ(faults.size(), 2u) << journey::describeFaults(faults);
+    for (const char* covered : {"menu_6.png", "arrow_name_left.png"})
+        EXPECT_EQ(
+            std::ranges::count_if(faults, [&](const std::string& f) { return f.find(covered) != std::string::npos; }),
+            1)
+            << covered;
+    EXPECT_TRUE(journey::layoutFaults(items, {.frame = "main_back"}).empty()) << "a picture not named may stand there";
+
+    const auto clear = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI_charac/phone/menu_6.png\t296\t252\t46\t26\n"
+        "Button\tImage_UI_charac/phone/arrow_name_left.png\t355\t225\t20\t24\n"
+        "Sprite\tImage_UI_charac/phone/bubble.png\t286\t227\t68\t26\n");
+    const auto cleared = journey::layoutFaults(clear, {.frame = "main_back", .overlays = {"bubble"}});
+    EXPECT_TRUE(cleared.empty()) << journey::describeFaults(cleared);
+}
+
+// A picture that belongs on a card lies inside one of them; one that overhangs its card is a fault.
+TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI_Quest/quest_board.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI_Quest/questepisode_bg.png\t121\t9\t108\t120\n"
+        "Button\tImage_UI_Quest/questepisode_bg.png\t238\t9\t108\t120\n"
+        "Sprite\t/data/story_image/thumb2_1.png\t131\t24\t103.7\t85.5\n"  // over the first card's right edge
+        "Sprite\t/data/story_image/thumb2_2.png\t249\t24\t88.6\t85.5\n");
+    const auto faults =
+        journey::layoutFaults(items, {.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}});
+    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
+    EXPECT_NE(faults[0].find("thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"), std::string::npos)
+        << faults[0];
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

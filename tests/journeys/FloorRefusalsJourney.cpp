@@ -15,11 +15,11 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kPlayersShop;
 
 using server::ReplyFault;
 using server::Service;
 
-constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 constexpr const char* kStaffTab = "title_employee_01";  // the staff tab's title; the hiring tabs have another
 constexpr const char* kGeneralError = ReplyFault::kDefaultErrorWord;
 // The third card is Kiri's, a sales clerk: its clerk, tailor and dismiss icons.

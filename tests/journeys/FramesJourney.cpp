@@ -54,6 +54,10 @@ const LayoutException kSetName{"Koleksi Kasual 1", "the set's name is the title 
 const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and its gauge open the same bubble"};
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
 
+// The dressing room, whose popularity bubble stands over it for a while after it opens.
+const LayoutCheck kDressing{.frame = kFullScreen, .exceptions = {kSameGauge}, .overlays = {"bubble"}};
+// The episode page of a story line, whose quests' pictures each stand on their card.
+const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
 const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
 // A bubble of the top bar, up to the profile picture drawn after it.
@@ -106,7 +110,7 @@ protected:
 
     void waitForShop() {
         player->expect("btn_menu");
-        for (int step = 0; step < 600 && player->sees(shopjourney::kLoadingScreen); ++step) player->wait(0.1);
+        for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         player->wait(2);
         shopjourney::takeTheGreetings(*player);
     }
@@ -214,14 +218,14 @@ std::vector<Panel> hudPanels(Account account) {
          {"btn_x", "btn_x"}},
         // The dressing room of the first staff card, its seven kinds of clothes and the wardrobe.
         {{"btn_menu", "menu_4", "shop"},
-         {{"dressing", {}, fullScreen({kSameGauge})},
-          {"dressing-2", {"menu_1"}, fullScreen({kSameGauge})},
-          {"dressing-3", {"menu_2"}, fullScreen({kSameGauge})},
-          {"dressing-4", {"menu_3"}, fullScreen({kSameGauge})},
-          {"dressing-5", {"menu_4"}, fullScreen({kSameGauge})},
-          {"dressing-6", {"menu_5"}, fullScreen({kSameGauge})},
-          {"dressing-7", {"menu_6"}, fullScreen({kSameGauge})},
-          {"dressing-wardrobe", {"character_tab_02"}, fullScreen({kSameGauge})}},
+         {{"dressing", {}, kDressing},
+          {"dressing-2", {"menu_1"}, kDressing},
+          {"dressing-3", {"menu_2"}, kDressing},
+          {"dressing-4", {"menu_3"}, kDressing},
+          {"dressing-5", {"menu_4"}, kDressing},
+          {"dressing-6", {"menu_5"}, kDressing},
+          {"dressing-7", {"menu_6"}, kDressing},
+          {"dressing-wardrobe", {"character_tab_02"}, kDressing}},
          {"btn_x"}},
         // The map of cities, the sets of the first city, and its first set.
         {{"btn_menu", "menu_5"},
@@ -292,7 +296,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{}, {{"hud-popularity", {"51,277"}, kBubble}}, {"51,277"}},
         {{"icon_cash"}, {{"currency-cash", {}, fullScreen()}}, {"btn_x"}},
         // The second quest of the quest list, a story quest on every account, in its window.
-        {{"25,163"}, {{"quest", {}, {.frame = "quest_board"}}}, {"btn_close"}},
+        {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},
     };
     if (account != Account::New) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
     return panels;

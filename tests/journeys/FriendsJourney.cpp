@@ -21,6 +21,7 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 using journey::GameServer;
 using journey::Player;
@@ -34,7 +35,6 @@ constexpr const char* kVisitBar = "shop_info";
 constexpr const char* kHomeButton = "btn_home";
 constexpr const char* kCareBubble = "care_bubble";
 constexpr const char* kHelperBubble = "care_bubble_profile";
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 
 std::vector<ScreenItem> named(const std::vector<ScreenItem>& items, const std::string& name) {
     std::vector<ScreenItem> out;

@@ -17,6 +17,7 @@
 #include "support/TempFolder.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 namespace fs = std::filesystem;
 using contentjourney::contentAskedFor;
@@ -30,7 +31,6 @@ using contentjourney::writeZip;
 using journey::GameServer;
 using journey::Player;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kNewCharacter = "woman";  // a new player's first screen: the character to make
 constexpr const char* kNoticeTick = "Stop untuk hari ini";
 constexpr const char* kNicknameTitle = "Daftar Nama Panggilan";

@@ -15,6 +15,7 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kPlayersShop;
 
 using journey::GameServer;
 using journey::Player;
@@ -25,8 +26,6 @@ constexpr const char* kPanelTitle = "mannequin_title";
 constexpr const char* kComplete = "Koordinasi selesai";
 // The first cell of the panel's list, on its box and clear of its sell button.
 constexpr float kFirstCellX = 80, kFirstCellY = 150;
-// The player's account is the server's first; the friends' shops come after it.
-const std::string kPlayersShop = " WHERE user_id = (SELECT min(user_id) FROM accounts)";
 
 std::string pairOf(const server::RecordedRequest& request, const std::string& key) {
     for (const auto& [k, v] : request.pairs)
@@ -38,7 +37,8 @@ class MannequinJourney : public journey::CleanShopJourney {
 protected:
     void setStock(const std::string& json) {
         auto transaction = server.database().begin();
-        transaction.execute("UPDATE shops SET state = json_set(state, '$.stock', json(?1))" + kPlayersShop, json);
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.stock', json(?1)) WHERE " + std::string(kPlayersShop), json);
         transaction.commit();
     }
     // The mannequin in the show window by the right wall, the shop's first: of the mannequins shown, the rightmost.
@@ -64,7 +64,9 @@ protected:
     }
     // The outfit the server keeps for the mannequin in the show window.
     std::string savedOutfit() {
-        return server.queryText("SELECT json_extract(state, '$.displays[0].user_dp') FROM shops" + kPlayersShop)
+        return server
+            .queryText("SELECT json_extract(state, '$.displays[0].user_dp') FROM shops WHERE " +
+                       std::string(kPlayersShop))
             .value_or("-");
     }
     // The cloth pictures the mannequin on the shop floor wears.

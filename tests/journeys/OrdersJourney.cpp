@@ -2,6 +2,9 @@
 // received orders answered from the HUD's order button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ protected:
     std::int64_t account(const std::string& field) {
         return server
             .queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops WHERE " +
-                          std::string(shopjourney::kPlayersShop))
+                          std::string(journey::kPlayersShop))
             .value_or(-1);
     }
     std::int64_t openReceivedOrders() {
@@ -66,8 +70,8 @@ TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     enterCleanShop([this] {
         // Below the shop's limit, where the sale's action points can still be added.
         auto transaction = server.database().begin();
-        transaction.execute(
-            "UPDATE shops SET state = json_set(state, '$.ap', 40) WHERE user_id = (SELECT min(user_id) FROM accounts)");
+        transaction.execute("UPDATE shops SET state = json_set(state, '$.ap', 40) WHERE " +
+                            std::string(journey::kPlayersShop));
         transaction.commit();
     });
     const std::int64_t cash = account("cash"), gold = account("gold"), exp = account("exp");
@@ -242,8 +246,7 @@ protected:
         const std::string word = GetParam().word;
         if (moment == Moment::BeforeTheVisit && word == "ACTION_LIMIT")
             execute("UPDATE shops SET state = json_set(state, '$.orders', json('" +
-                    openOrders(true, kOrderLimit, 100, "999999") +
-                    "')) WHERE user_id = (SELECT min(user_id) FROM accounts)");
+                    openOrders(true, kOrderLimit, 100, "999999") + "')) WHERE " + std::string(journey::kPlayersShop));
         if (moment == Moment::AtTheFriend && word == "ACCEPT_LIMIT") {
             sariPlaysHerself();
             // Orders of licences she does not offer, so that every licence of the list is still free.
@@ -358,6 +361,16 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
     player.tap(courier.centreX(), courier.centreY());
     player.expect(button);
     player.wait(1);
+    // The courier's window, slid in: its cards stand inside it. It is shot beside the frames journey's screens.
+    const auto items = player.list();
+    const auto faults = journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png"});
+    EXPECT_TRUE(faults.empty()) << button << journey::describeFaults(faults);
+    const char* build = std::getenv("GLIMORA_BUILD_DIR");
+    const auto folder = std::filesystem::path(build ? build : ".") / "frame-screenshots";
+    std::filesystem::create_directories(folder);
+    std::string name = std::string("courier-") + button;
+    std::ranges::replace(name, ' ', '-');  // a script's file name has no blank
+    player.screenshot(folder / (name + ".png"));
     player.tap(button);
     return server.waitForRequest("confirmcomplete");
 }
@@ -392,9 +405,8 @@ TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsT
         return server
             .queryInteger(
                 "SELECT coalesce(sum(json_extract(s.value, '$[1]')), 0) FROM shops, "
-                "json_each(shops.state, '$.stock') AS s WHERE user_id = (SELECT min(user_id) FROM "
-                "accounts) AND json_extract(s.value, '$[0]') = " +
-                licence)
+                "json_each(shops.state, '$.stock') AS s WHERE " +
+                std::string(journey::kPlayersShop) + " AND json_extract(s.value, '$[0]') = " + licence)
             .value_or(-1);
     };
     const std::int64_t before = piecesOnTheHangers();
@@ -428,7 +440,8 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
         auto transaction = server.database().begin();
         transaction.execute(
             "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
-            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
+            "WHERE " +
+            std::string(journey::kPlayersShop));
         transaction.commit();
     });
     player->tap(kOrderButton);
@@ -471,7 +484,7 @@ TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldA
                 "SELECT sum(CAST(json_extract(o.value, '$.row[7]') AS INTEGER)) FROM shops, "
                 "json_each(shops.state, '$.orders') AS o WHERE json_extract(o.value, '$.placed') = 0 AND "
                 "json_extract(o.value, '$.row[1]') = '3' AND json_extract(o.value, '$.row[9]') = '0' AND " +
-                std::string(shopjourney::kPlayersShop))
+                std::string(journey::kPlayersShop))
             .value_or(0);
     ASSERT_GT(reward, 0);
     const auto sent = answerCourier(*player, server, *courier, "Kirim semua");
@@ -492,11 +505,13 @@ TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesI
         auto transaction = server.database().begin();
         transaction.execute(
             "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
-            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
+            "WHERE " +
+            std::string(journey::kPlayersShop));
         transaction.execute(
             "UPDATE shops SET state = json_insert(state, '$.orders[#]', json_set(json_extract(state, '$.orders[0]'), "
             "'$.row[0]', 990, '$.row[1]', '3', '$.row[9]', '0')) "
-            "WHERE user_id = (SELECT min(user_id) FROM accounts)");
+            "WHERE " +
+            std::string(journey::kPlayersShop));
         transaction.commit();
     });
     // The received orders made and not yet sent off, as the server holds them.
@@ -506,7 +521,7 @@ TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesI
                 "SELECT count(*) FROM shops, json_each(shops.state, '$.orders') AS o WHERE "
                 "json_extract(o.value, '$.placed') = 0 AND json_extract(o.value, '$.row[1]') = '3' AND "
                 "json_extract(o.value, '$.row[9]') = '0' AND " +
-                std::string(shopjourney::kPlayersShop))
+                std::string(journey::kPlayersShop))
             .value_or(-1);
     };
     player->tap(kOrderButton);

@@ -72,7 +72,7 @@ protected:
             .queryInteger(
                 "SELECT sum(json_extract(value, '$[1]')) FROM shops, json_each(json_extract(state, "
                 "'$.stock')) WHERE " +
-                std::string(shopjourney::kPlayersShop))
+                std::string(journey::kPlayersShop))
             .value_or(0);
     }
     // The pieces customers bought since the recorder was cleared: "licence^count" pairs of the reported sales.

@@ -15,15 +15,15 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kLoadingScreen;
+using journey::kPlayersShop;
 
 using journey::GameServer;
 using journey::Player;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 // Seconds a quest window takes to slide in; its buttons are tapped where they come to rest.
 constexpr double kSlideIn = 1.5;
 constexpr const char* kServerLost = "Sambungan ke server game terputus. Masuk ke layar log in.";
-constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 
 class QuestJourney : public ::testing::Test {
 protected:

@@ -16,12 +16,12 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 using journey::GameServer;
 using journey::Player;
 
 constexpr double kPlaySeconds = 300;
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 
 struct RandomPlayCase {
     journey::Shop shop;

@@ -12,12 +12,12 @@
 #include "support/Player.h"
 
 namespace {
+using journey::kLoadingScreen;
 
 using journey::GameServer;
 using journey::Player;
 using journey::ScreenItem;
 
-constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 constexpr const char* kServiceUnstable = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
 
 // The number the loading gauge shows over its bubble, if the loading screen is up.

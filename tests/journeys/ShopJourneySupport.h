@@ -25,16 +25,15 @@
 namespace shopjourney {
 
 using journey::GameServer;
+using journey::kLoadingScreen;
+using journey::kPlayersShop;
 using journey::Player;
 using journey::ScreenItem;
 
-inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 // A floor decoration of the furnished shop: its icon in the decoration shop and its picture on the floor.
 inline constexpr int kPlantNumber = 3304;
 inline constexpr const char* kPlantIcon = "FurnitureIcon3304";
 inline constexpr const char* kPlantPicture = "Furniture3304";
-// The player's account is the server's first; the friends' shops come after it.
-inline constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 
 // A person on the shop floor, as the listing names it: "person <role> <slot> <animation>".
 struct Person {
@@ -194,10 +193,7 @@ protected:
 
     // In the decoration shop: picks a new plant and puts it on the floor, where it waits for "btn_furnish".
     void placeNewPlant() {
-        player->tap("btn_menu");
-        player->tap("menu_8");
-        player->tap("menu_9");
-        player->expect("Image_UI/phone/main_back.png");
+        player->openFurnitureShop();
         player->tap("furniture_tab_main_01");
         player->tap("btn_menu_2");  // floor decorations
         player->expect(kPlantIcon);
@@ -210,10 +206,7 @@ protected:
 
     // In the relocation mode: moves a plant of the floor two tiles and sets it down; closing the mode saves it.
     void moveAPlant() {
-        player->tap("btn_menu");
-        player->tap("menu_8");
-        player->tap("menu_10");
-        player->expect("tip");
+        player->openShopEdit();
         const auto plant = player->find(kPlantPicture);
         ASSERT_TRUE(plant);
         const float x = plant->centreX(), y = plant->y + plant->height / 3;

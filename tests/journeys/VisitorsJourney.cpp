@@ -161,13 +161,9 @@ TEST_F(Visitors, TheCourierOfAFinishedPlacedOrderWaitsForATapAndLeavesOnceTheClo
     ASSERT_FALSE(HasFailure());
 
     // Decoration mode clears the floor of people, the courier too; the next reading of the orders brings a new one.
-    player->tap("btn_menu");
-    player->tap("menu_8");
-    player->tap("menu_10");
-    player->expect("tip");
+    player->openShopEdit();
     EXPECT_FALSE(visitor("courier"));
-    player->tap(455, 25);  // the close button of decoration mode
-    player->wait(2);
+    player->closeShopEdit();
     server.recorder().clear();
     player->tap("Image_UI_main/phone/order.png");
     ASSERT_TRUE(server.waitForRequest("orderlist"));

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../support/OffscreenGL.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "map/AStar.h"
 #include "map/CFurnitureUtil.h"
+#include "support/OffscreenDirector.h"
 
 // The GL driver and SDL keep a few allocations until the process ends; they are not the game's leaks.
 extern "C" const char* __lsan_default_suppressions() {
@@ -21,30 +21,18 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace maptest {
 namespace {
 
-constexpr int kWidthPixels = tabletest::kWindowWidth, kHeightPixels = tabletest::kWindowHeight;
+constexpr int kWidthPixels = testsupport::kWindowWidth, kHeightPixels = testsupport::kWindowHeight;
 
 }  // namespace
 
 void MapTest::SetUp() {
-    ASSERT_TRUE(tabletest::openOffscreenGL()) << SDL_GetError();
-    auto& director = engine::Director::shared();
-    director.reset();
-    auto& view = engine::GLView::shared();
-    view.setFrameSize(kWidthPixels, kHeightPixels);
-    view.setDesignResolutionSize(480, 320);
-    view.setReady(true);
-    director.setOpenGLView(&view);
-    director.setContentScaleFactor(2);
-    director.enableRetinaDisplay(true);
-    director.setGLDefaultValues();
+    ASSERT_TRUE(testsupport::openOffscreenGL()) << SDL_GetError();
+    testsupport::resetDirectorToGameScreen(kWidthPixels, kHeightPixels);
 
     std::string pattern = (std::filesystem::temp_directory_path() / "glimora-map-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_resources = pattern + "/";
-    auto& files = engine::FileUtils::shared();
-    files.setWritablePath(m_resources);
-    files.setResourceRoot(m_resources);
-    files.setPackagePath("");
+    testsupport::useResourceFolder(m_resources);
 
     PivGameData::removesharedData();
     WZUserData::sharedWZUserData()->setServerLevel(1);

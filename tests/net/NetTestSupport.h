@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "net/ServerSettings.h"
 #include "server/LocalServer.h"
 #include "server/RequestRecorder.h"
+#include "support/LogLines.h"
 #include "support/TempFolder.h"
 
 namespace nettest {
@@ -33,36 +33,7 @@ inline bool readByTheServer(const std::string& outcome) {
 
 using testsupport::TempFolder;
 
-// Every log line of the test, for the lines a path leaves behind.
-class LogLines {
-public:
-    LogLines() {
-        engine::setLogToConsole(false);
-        engine::setLogSink([this](const char*, const char* text) {
-            std::lock_guard lock(m_mutex);
-            m_lines.emplace_back(text);
-        });
-    }
-    ~LogLines() {
-        engine::setLogSink(nullptr);
-        engine::setLogToConsole(true);
-    }
-    bool contains(const std::string& part) const {
-        std::lock_guard lock(m_mutex);
-        for (const auto& line : m_lines) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines() const {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
+using testsupport::LogLines;
 
 // Waits (real time) until the condition holds; false after the limit.
 template <class Condition>

@@ -1,6 +1,12 @@
 // Pictures: manifest rows and templates become PNG files of twice their size in points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "Files.h"
 #include "PackerTestSupport.h"
 #include "PicturePacker.h"
@@ -109,6 +115,43 @@ TEST(PicturePacker, ReadsManifestRowsAndRefusesBadOnes) {
          }) {
         EXPECT_THROW(PicturePacker::readManifest(parseTsv(header + row, "manifest.tsv")), PackError) << row;
     }
+}
+
+// The contrast of a caption against the colour it is written on, as a ratio of their relative luminances.
+double contrast(const std::string& a, const std::string& b) {
+    const auto luminance = [](const std::string& hex) {
+        double sum = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int c = 0; c < 3; ++c) {
+            const double v = std::stoi(hex.substr(1 + 2 * std::size_t(c), 2), nullptr, 16) / 255.0;
+            sum += weights[c] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A banner writes its caption on a ribbon of its own colour (a theme's name on the theme's colour): the caption must
+// stand out from the ribbon, a pale ribbon taking a dark caption.
+TEST(GamePictures, EveryCaptionCanBeReadOnItsRibbon) {
+    const char* source = std::getenv("GLIMORA_SOURCE_DIR");
+    const std::filesystem::path folder = std::filesystem::path(source ? source : ".") / "resources" / "pictures";
+    const auto palette = PicturePacker::readPalette(parseTsv(readFile(folder / "palette.tsv"), "palette.tsv"));
+    const auto colour = [&](const PictureRow& row, const std::string& slot, const std::string& fallback) {
+        const auto given = row.colours.find(slot);
+        const std::string name = given == row.colours.end() ? fallback : given->second;
+        const auto named = palette.find(name);
+        return named == palette.end() ? name : named->second;
+    };
+    int ribbons = 0;
+    for (const auto& row : PicturePacker::readManifest(parseTsv(readFile(folder / "manifest.tsv"), "manifest.tsv"))) {
+        if (row.caption.empty() || (row.templateName != "banner" && row.templateName != "theme_strip")) continue;
+        const std::string text = colour(row, row.templateName == "banner" ? "text" : "ink", "#FFFFFF");
+        EXPECT_GE(contrast(colour(row, "ribbon", "rose"), text), 3.0) << row.where << " " << row.caption;
+        ++ribbons;
+    }
+    EXPECT_GT(ribbons, 8);
 }
 
 }  // namespace

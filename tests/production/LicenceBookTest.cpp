@@ -17,9 +17,9 @@
 #include "production/ClicenseData.h"
 #include "production/CmyMtrlInven.h"
 #include "production/GameSceneLicenses.h"
-#include "production/GameSceneMTRL.h"
 #include "production/LicenseRecipe.h"
 #include "production/licensebook/CPannelLicenseDP.h"
+#include "production/materials/GameSceneMTRL.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/buttons/cUIButton.h"
@@ -406,6 +406,8 @@ TEST(LicenceCard, BadgesGaugesDigitsAndRecipesFollowTheirRules) {
     EXPECT_EQ(production::recipeMaterials("3^1,6"), (std::vector<int>{1, 6}));
     EXPECT_EQ(production::recipeMaterials("x"), std::vector<int>{});
     EXPECT_EQ(production::recipeMaterials("4^2,3,4,5"), (std::vector<int>{2, 3, 4}));
+    // A code too large for a number reads as none, not as the material its low bits name.
+    EXPECT_EQ(production::recipeMaterials("3^4294967297,6,10"), (std::vector<int>{0, 6, 10}));
 }
 
 TEST_F(LicenceBook, TheScratchListTakesAtMostFourEntriesOfTheViewAndTheCounterAddsUp) {

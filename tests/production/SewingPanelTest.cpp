@@ -6,9 +6,9 @@
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
-#include "production/CPannelSewing.h"
 #include "production/ClicenseData.h"
 #include "production/GameSceneLicenses.h"
+#include "production/sewing/CPannelSewing.h"
 #include "production/sewing/CPannelSewingDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
@@ -169,6 +169,7 @@ TEST_F(SewingPanel, TheHangerBarIsEmptyWithoutHangersAndTheApBarMayRunPastItsFra
 TEST(SewingCard, OptionsAndOrderPhotosFollowTheirTables) {
     EXPECT_EQ(CPannelSewingDP::optionValues("1,3,5,7,9,11,13"), (std::vector<int>{1, 3, 5, 7, 9, 11}));
     EXPECT_EQ(CPannelSewingDP::optionValues(""), std::vector<int>{});
+    EXPECT_EQ(CPannelSewingDP::optionValues("4294967299,5"), (std::vector<int>{0, 5}));
     struct Case {
         int orderUser;
         const char* photo;

@@ -10,7 +10,7 @@
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/WZUserData.h"
-#include "decoration/DecoPop.h"
+#include "decoration/popularity/DecoPop.h"
 #include "net/PivSendDataSocial.h"
 #include "production/GameSceneLicenses.h"
 #include "quests/QuestManager.h"

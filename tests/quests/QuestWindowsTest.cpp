@@ -2,19 +2,22 @@
 // and pictures over a shop scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "quests/CPannelQuestEpisode.h"
-#include "quests/CPannelQuestNpcTalk.h"
 #include "quests/CPannelTutorial.h"
-#include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
 #include "quests/hud/UIMenuQuest.h"
+#include "quests/window/CPannelQuestEpisode.h"
+#include "quests/window/CPannelQuestNpcTalk.h"
+#include "quests/window/GameSceneQuest.h"
 #include "rewards/CPannelLevelUp.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -63,6 +66,22 @@ protected:
             engine::advanceSimulatedTime(1.0 / 30);
             frame();
         }
+    }
+    // Where the letters of the talk's characters `from` to `to` (not included) are drawn, as the screen lists them.
+    static std::vector<journey::ScreenItem::Letters> drawnLetters(const CPannelQuestNpcTalk& talk, std::size_t from,
+                                                                  std::size_t to) {
+        const auto shown = uitest::listScreen();
+        std::vector<journey::ScreenItem::Letters> letters;
+        for (std::size_t i = from; i < to && i < talk.characters().size(); ++i) {
+            const engine::LabelTTF& character = *talk.characters()[i];
+            const auto box = character.boundingBox();
+            const auto item = std::ranges::find_if(shown, [&](const journey::ScreenItem& item) {
+                return item.text == character.getString() && item.letters && std::abs(item.x - box.origin.x) < 0.5f &&
+                       std::abs(item.y - box.origin.y) < 0.5f;
+            });
+            if (item != shown.end()) letters.push_back(*item->letters);
+        }
+        return letters;
     }
     GameScene* m_shop = nullptr;
 };
@@ -114,7 +133,7 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     QuestMentData& ment = *quests().makeQuestMent(5);
     ment.npc = {"1", "2", "1", "2"};
     ment.npc_name = {"Rani", "Bima", "Rani", "Bima"};
-    ment.npc_ment = {"", "Hai\nKamu", "Halo", "Ayo"};
+    ment.npc_ment = {"", "Hai\nKamu", "Halo semua\nya", "Ayo"};
     PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
     QuestManager::setReady(true);
     quests().OpenQuestMenu(5);
@@ -129,14 +148,16 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     run(1.0);
     tap({240, 160});
     ASSERT_EQ(talk->getM_nMent(), 1);
-    // The second speaker stands on the right; the line is typed from the left, one character a tick.
+    // The second speaker stands on the right; the line is typed from the left, one character a tick, each letter
+    // right after the one before it, neither over it nor apart from it.
     for (int i = 0; i < 60 && talk->characters().size() < 4; ++i) run(0.04);
     ASSERT_GE(talk->characters().size(), 4u);
-    const float xs[] = {55, 60.5f, 66};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(talk->characters()[i]->getPositionX(), xs[i]) << i;
-        EXPECT_FLOAT_EQ(talk->characters()[i]->getPositionY(), 70);
-    }
+    run(0.7);  // the letters faded in
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(talk->characters()[i]->getPositionY(), 70) << i;
+    const auto row = drawnLetters(*talk, 0, 3);
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_FLOAT_EQ(row[0].x, 30) << "an odd speaker's rows start at the left";
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) EXPECT_NEAR(row[i].x + row[i].width, row[i + 1].x, 0.5f) << i;
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionX(), 55) << "the line break starts a new row";
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionY(), 54);
     EXPECT_EQ(talk->nameLabel()->getString(), "Bima");
@@ -147,6 +168,14 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     tap({240, 160});
     ASSERT_EQ(talk->getM_nMent(), 2);
     for (int i = 0; i < 60 && !talk->isNextReady(); ++i) run(0.1);
+    // The third speaker stands on the left, and the rows of the line on the right start under one another, the
+    // widest ending near the window's edge.
+    ASSERT_EQ(talk->characters().size(), 11u) << "Halo semua / ya";
+    const auto rows = drawnLetters(*talk, 0, 11);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_NEAR(rows[9].x, rows[0].x, 0.5f) << "the second row starts under the first";
+    EXPECT_NEAR(rows[8].x + rows[8].width, 450, 1.5f) << "the widest row ends near the edge";
+    screenshot("quest-talk-left");
     tap({240, 160});
     ASSERT_EQ(talk->getM_nMent(), 3);
     EXPECT_LE(talk->characters().size(), 3u);

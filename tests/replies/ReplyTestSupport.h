@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "replies/ReplyValues.h"
+#include "support/LogLines.h"
 
 namespace replytest {
 
@@ -31,31 +31,7 @@ Reply reply(Write write) {
     return result;
 }
 
-class LogLines {
-public:
-    LogLines() {
-        engine::setLogToConsole(false);
-        engine::setLogSink([this](const char*, const char* text) {
-            std::lock_guard lock(m_mutex);
-            m_lines.emplace_back(text);
-        });
-    }
-    ~LogLines() {
-        engine::setLogSink(nullptr);
-        engine::setLogToConsole(true);
-    }
-    bool contains(const std::string& part) const {
-        std::lock_guard lock(m_mutex);
-        for (const auto& line : m_lines) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
+using testsupport::LogLines;
 
 // Gives back what the getters autoreleased, as the end of a frame does.
 class ReplyTest : public ::testing::Test {

@@ -7,8 +7,8 @@
 
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
-#include "rewards/CmainProccess.h"
 #include "rewards/minigame/CgameWindow.h"
+#include "rewards/minigame/CmainProccess.h"
 #include "rewards/minigame/Cmaneq.h"
 #include "rewards/minigame/CoordinationWindow.h"
 #include "rewards/minigame/SmainVars.h"

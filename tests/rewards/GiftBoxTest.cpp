@@ -4,7 +4,7 @@
 
 #include "UITestSupport.h"
 #include "app/PivUtility.h"
-#include "rewards/CPannelMBox.h"
+#include "rewards/boxes/CPannelMBox.h"
 #include "shopscene/GameScene.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -166,6 +167,19 @@ TEST_F(InboxLetters, AFriendsLetterIsListedAndItsRewardTakenOnce) {
     EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Inbox);
     frame(30);  // the panel slides in
     screenshot("inbox-letter");
+    // The card and everything on it stand inside the inbox's window, and no two of its buttons overlap.
+    const auto faults = journey::layoutFaults(screen(), {.frame = "Image_UI/phone/main_back.png"});
+    EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+    // The message stands clear of the button, of the reward and of the picture.
+    const auto message = find("Toko sudah dibersihkan oleh teman!");
+    ASSERT_TRUE(message && message->letters);
+    const auto apart = [&](std::string_view name) {
+        const auto other = find(name);
+        const auto& a = *message->letters;
+        return other && (a.x + a.width <= other->x || other->x + other->width <= a.x || a.y + a.height <= other->y ||
+                         other->y + other->height <= a.y);
+    };
+    for (const char* other : {"btn_normal_l", "gold_3", "clean_equipment"}) EXPECT_TRUE(apart(other)) << other;
     EXPECT_TRUE(find(kFriendNickname));
     EXPECT_TRUE(find("Toko sudah dibersihkan oleh teman!"));
     EXPECT_EQ(count("gold_3"), 1);

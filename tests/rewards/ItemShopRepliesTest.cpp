@@ -11,7 +11,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "replies/PivCallBack.h"
-#include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/boxes/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "ui/popups/PopupManager.h"
 

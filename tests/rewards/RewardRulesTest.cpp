@@ -2,11 +2,11 @@
 // level band of a licence box, the daily reward by day and the name of a saved picture.
 #include <gtest/gtest.h>
 
-#include "rewards/CPannelDaily.h"
-#include "rewards/CPannelInboxDP.h"
-#include "rewards/CPannelMagicBoxItem.h"
-#include "rewards/CPannelScreenShot.h"
+#include "rewards/boxes/CPannelMagicBoxItem.h"
 #include "rewards/currency/CurrencyPanel.h"
+#include "rewards/daily/CPannelDaily.h"
+#include "rewards/inbox/CPannelInboxDP.h"
+#include "rewards/options/CPannelScreenShot.h"
 
 namespace {
 

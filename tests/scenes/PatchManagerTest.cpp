@@ -77,6 +77,27 @@ TEST_F(PatchManager, ListLinesThatLeadOutOfTheRootAreNeitherListedNorFetched) {
     EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 50);
 }
 
+// A version file the server spoiled is a failed patch, as a missing one is: no version is taken from it.
+TEST_F(PatchManager, AVersionThatIsNoDecimalNumberFailsThePatchAndKeepsTheLocalVersion) {
+    for (const char* spoiled : {"junk\n", "99999999999999999999\n", "7x\n", "\n", "-\n"}) {
+        SCOPED_TRACE(spoiled);
+        engine::UserDefault::shared().setIntegerForKey("PatchVersion", 0);
+        writeFile(content() / "patch/patchversion.txt", spoiled);
+        engine::UserDefault::shared().setBoolForKey("FirstLaunch", false);
+        fs::create_directories(resources() / "patch");
+        patches().preparePatch();
+        ASSERT_TRUE(runUntil([&] {
+            return patches().getState() == ePatchState_Patch_Failed ||
+                   patches().getState() == ePatchState_Patch_Complete;
+        }));
+        EXPECT_EQ(patches().getState(), ePatchState_Patch_Failed);
+        EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 0);
+    }
+    setPatchVersion(8);
+    patches().preparePatch();
+    ASSERT_TRUE(runUntil([&] { return patches().getState() == ePatchState_Patch_Complete; }));
+}
+
 TEST_F(PatchManager, AListWithoutTheCoreFilesGoesStraightToApplyingAndCompletes) {
     const std::string picture = readFile(content() / "patch_new/Notice/notice_01.png");
     writeZip(content() / "patch/downloadlist.zip",

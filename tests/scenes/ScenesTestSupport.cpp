@@ -16,6 +16,7 @@
 #include "app/patch/PatchManager.h"
 #include "net/ServerSettings.h"
 #include "server/RequestRecorder.h"
+#include "support/OffscreenDirector.h"
 
 // The GL driver and SDL keep a few allocations until the process ends; they are not the game's leaks.
 extern "C" const char* __lsan_default_suppressions() {
@@ -28,20 +29,6 @@ namespace scenestest {
 namespace {
 
 // One offscreen GL ES 1.1 context for the whole program.
-bool makeGLContext() {
-    static const bool ready = [] {
-        ::setenv("LP_NUM_THREADS", "0", 0);
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_Window* window = SDL_CreateWindow("scenes tests", 0, 0, 960, 640, SDL_WINDOW_OPENGL);
-        return window && SDL_GL_CreateContext(window) != nullptr;
-    }();
-    return ready;
-}
-
 // 1 March 2026, 12:00:00 UTC.
 constexpr double kWallStart = 1'772'366'400;
 
@@ -78,19 +65,11 @@ std::uint32_t crc32Of(const std::string& bytes) {
 }
 
 void SceneTest::SetUp() {
-    ASSERT_TRUE(makeGLContext()) << SDL_GetError();
+    ASSERT_TRUE(testsupport::openOffscreenGL()) << SDL_GetError();
     m_root = m_folder.path();
     engine::Clock::useSimulatedClock(kWallStart);
+    testsupport::resetDirectorToGameScreen();
     auto& director = engine::Director::shared();
-    director.reset();
-    auto& view = engine::GLView::shared();
-    view.setFrameSize(960, 640);
-    view.setDesignResolutionSize(480, 320);
-    view.setReady(true);
-    director.setOpenGLView(&view);
-    director.setContentScaleFactor(2);
-    director.enableRetinaDisplay(true);
-    director.setGLDefaultValues();
     director.setAnimationInterval(1.0 / 60);
 
     auto& files = engine::FileUtils::shared();

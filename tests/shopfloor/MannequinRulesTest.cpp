@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shopfloor/CPannelMannequin.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "../support/TableFixture.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
-#include "shopfloor/CPannelMannequin.h"
 #include "shopfloor/GameSceneHanger.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopfloor/orders/CPannelSales.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // it is instead of reaching a panel that has gone.
 #include "../replies/LoadReplyTestSupport.h"
 #include "../support/TableFixture.h"
-#include "shopfloor/CGameSceneEmployee.h"
-#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
+#include "shopfloor/staff/CGameSceneEmployee.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 

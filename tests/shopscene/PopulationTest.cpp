@@ -3,7 +3,7 @@
 #include "ShopSceneTestSupport.h"
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
-#include "characters/GameSceneAI.h"
+#include "characters/ai/GameSceneAI.h"
 #include "map/CIsometricMap.h"
 
 namespace {

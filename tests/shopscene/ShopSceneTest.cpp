@@ -1,16 +1,16 @@
 // The running shop scene: how it is entered, its frame and popup states, the lost connection, the touch gate and
 // the hanger stock.
-#include "../support/OffscreenGL.h"
 #include "ShopSceneTestSupport.h"
 #include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "characters/bubbles/CStateBalloon.h"
 #include "characters/bubbles/CStateGauges.h"
-#include "decoration/ThemeItemManager.h"
-#include "shopfloor/CPannelMannequin.h"
+#include "decoration/catalogue/ThemeItemManager.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopscene/CPannelPopupReward.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "support/OffscreenDirector.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ TEST_F(ShopSceneTest, PiecesAddToTheirStockRecordAndEveryCountedRecordIsOfferedF
 }
 
 TEST_F(ShopSceneTest, AFittingRoomGaugeThatHasRunOutLeavesTheSceneWhenTheNextOneStarts) {
-    ASSERT_TRUE(tabletest::openOffscreenGL());
+    ASSERT_TRUE(testsupport::openOffscreenGL());
     const std::string folder = m_folder + "data/" + CStateBalloon::kFolder;
     std::filesystem::create_directories(folder);
     for (const char* name : {"gage_back", "g_dressroom", "gage_dress"})

@@ -10,7 +10,6 @@
 
 #include "../net/NetTestSupport.h"
 #include "../replies/LoadReplyTestSupport.h"
-#include "../support/OffscreenGL.h"
 #include "app/PivGameData.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
@@ -20,10 +19,11 @@
 #include "production/CmyMtrlInven.h"
 #include "replies/CurrentUserProfile.h"
 #include "shopscene/GameScene.h"
-#include "social/CCareMng.h"
-#include "social/UIFriendProfile.h"
 #include "social/cFriendManager.h"
 #include "social/care/CCareBalloon.h"
+#include "social/care/CCareMng.h"
+#include "social/profile/UIFriendProfile.h"
+#include "support/OffscreenDirector.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ Reply jsonReply(const char* mode, const char* code, loadtest::Value data, loadte
 class Care : public nettest::ServerTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tabletest::openOffscreenGL());
+        ASSERT_TRUE(testsupport::openOffscreenGL());
         ServerTest::SetUp();
         // The care pictures, in the sizes the game draws them.
         engine::FileUtils::shared().setResourceRoot(m_folder.dir() + "data/");

@@ -8,18 +8,18 @@
 #include <thread>
 
 #include "../net/NetTestSupport.h"
-#include "../support/OffscreenGL.h"
 #include "engine/Engine.h"
 #include "server/LocalServer.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
+#include "support/OffscreenDirector.h"
 
 namespace {
 
 class PhotoCache : public nettest::ServerTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tabletest::openOffscreenGL());
+        ASSERT_TRUE(testsupport::openOffscreenGL());
         ServerTest::SetUp();
         engine::FileUtils::shared().setResourceRoot(m_folder.dir() + "data/");
         for (const char* placeholder :

@@ -119,7 +119,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     }
     const std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
 
-    std::vector<const ScreenItem*> tappables;
+    std::vector<const ScreenItem*> tappables, overlays, drawn;
     for (std::size_t i = first; i < items.size(); ++i) {
         const ScreenItem& item = items[i];
         if (!check.until.empty() && item.isNamed(check.until)) break;
@@ -136,7 +136,25 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                                  describe("", letters).substr(2));
         }
         if (tappable(item)) tappables.push_back(&item);
+        drawn.push_back(&item);
+        if (std::ranges::any_of(check.overlays, [&](const std::string& name) { return item.isNamed(name); }))
+            overlays.push_back(&item);
     }
+    for (const OnCards& rule : check.onCards) {
+        const auto isCard = [&](const ScreenItem* item) { return item->isNamed(rule.card); };
+        for (const ScreenItem* item : drawn) {
+            const bool inFolder = std::filesystem::path(item->text).parent_path().filename() == rule.picture;
+            if (item->kind == kLabelKind || !(inFolder || item->isNamed(rule.picture))) continue;
+            const bool onOne = std::ranges::any_of(
+                drawn, [&](const ScreenItem* card) { return isCard(card) && inside(boxOf(*item), boxOf(*card)); });
+            if (!onOne) faults.push_back(describe(item->text, boxOf(*item)) + " stands on no \"" + rule.card + "\"");
+        }
+    }
+    for (const ScreenItem* over : overlays)
+        for (const ScreenItem* under : tappables)
+            if (under != over && overlap(boxOf(*over), boxOf(*under)))
+                faults.push_back(describe(over->text, boxOf(*over)) + " covers the tappable " +
+                                 describe(under->text, boxOf(*under)));
     for (std::size_t a = 0; a < tappables.size(); ++a)
         for (std::size_t b = a + 1; b < tappables.size(); ++b)
             if (clash(*tappables[a], *tappables[b]))

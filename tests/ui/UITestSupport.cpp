@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../support/OffscreenGL.h"
 #include "ResourcePaths.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "support/OffscreenDirector.h"
 #include "ui/popups/PopupManager.h"
 
 // The GL driver and SDL keep a few allocations until the process ends; they are not the game's leaks.
@@ -23,33 +23,23 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace uitest {
 namespace {
-constexpr int kWidthPixels = tabletest::kWindowWidth, kHeightPixels = tabletest::kWindowHeight;
+constexpr int kWidthPixels = testsupport::kWindowWidth, kHeightPixels = testsupport::kWindowHeight;
 constexpr double kWallStart = 1'772'366'400;  // 1 March 2026, 12:00 UTC
 
 }  // namespace
 
 void UiTest::SetUp() {
-    ASSERT_TRUE(tabletest::openOffscreenGL()) << SDL_GetError();
+    ASSERT_TRUE(testsupport::openOffscreenGL()) << SDL_GetError();
     engine::Clock::useSimulatedClock(kWallStart);
+    testsupport::resetDirectorToGameScreen(kWidthPixels, kHeightPixels);
     auto& director = engine::Director::shared();
-    director.reset();
-    auto& view = engine::GLView::shared();
-    view.setFrameSize(kWidthPixels, kHeightPixels);
-    view.setDesignResolutionSize(480, 320);
-    view.setReady(true);
-    director.setOpenGLView(&view);
-    director.setContentScaleFactor(2);
-    director.enableRetinaDisplay(true);
-    director.setGLDefaultValues();
     director.setAnimationInterval(1.0 / 30);
 
     std::string pattern = (std::filesystem::temp_directory_path() / "glimora-ui-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_resources = pattern + "/";
+    testsupport::useResourceFolder(m_resources);
     auto& files = engine::FileUtils::shared();
-    files.setWritablePath(m_resources);
-    files.setResourceRoot(m_resources);
-    files.setPackagePath("");
     files.setMissingResourceHandler([this](const std::string& name) { m_missing.push_back(name); });
 
     PivGameData::removesharedData();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivIcon.h"
@@ -118,6 +119,23 @@ TEST_F(WidgetsTest, AButtonRunsItsActionWhenPolledAfterATap) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->getAnchorPoint(), (engine::Point{0, 0}));
     EXPECT_EQ(ui::addPicture(scene(), "nothing_here", {0, 0}), nullptr);
+}
+
+// A label written on a picture is drawn over it when its z-order says so, whichever was added first.
+TEST_F(WidgetsTest, ALabelStandsAtItsZOrderOverAPictureAddedAfterIt) {
+    writePicture("bubble.png", 60, 20);
+    auto label = ui::addLabel(scene(), "12 / 30", {100, 100}, 10, ui::kBrown, ui::Anchor::Centre, {}, 417);
+    auto bubble = ui::addPicture(scene(), "bubble", {100, 100}, ui::Anchor::Centre, 415);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(label->getZOrder(), 417);
+    frame();
+    const auto items = uitest::listScreen();
+    const auto at = [&](const char* name) {
+        return std::ranges::find_if(items, [&](const journey::ScreenItem& i) { return i.isNamed(name); });
+    };
+    ASSERT_NE(at("bubble"), items.end());
+    ASSERT_NE(at("12 / 30"), items.end());
+    EXPECT_LT(at("bubble"), at("12 / 30")) << "the bubble is drawn over its text";
 }
 
 }  // namespace

@@ -7,16 +7,15 @@
 #include <json/writer.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
+#include "server/GameTables.h"
 #include "server/Schema.h"
 
 namespace {
@@ -56,36 +55,16 @@ struct Item {
     int kind = 0, price = 0, cash = 0, heart = 0, functional = 0, award = 0, tiles = 0;
 };
 
-std::vector<std::map<std::string, int>> readTable(const char* file) {
-    std::vector<std::map<std::string, int>> rows;
-    std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/" + file);
-    std::vector<std::string> header;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (header.empty()) {
-            for (std::string& name : fields)
-                if (!name.empty() && name.back() == '?') name.pop_back();
-            header = fields;
-            continue;
-        }
-        std::map<std::string, int> row;
-        for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i)
-            row[header[i]] = std::atoi(fields[i].c_str());
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 const std::map<int, Item>& catalogue() {
     static std::once_flag once;
     static std::map<int, Item> items;
     std::call_once(once, [] {
-        for (auto& row : readTable("ShopItems.tsv"))
-            items[row["ObjectNum"]] = {row["Kind"],       row["Price"], row["Cash"], row["heart"],
-                                       row["Functional"], row["Award"], row["Tile"]};
+        std::map<int, Item> read;
+        for (const server::Table::Row& row : server::gameTable("ShopItems.tsv"))
+            read[row.number("ObjectNum")] = {row.number("Kind"),  row.number("Price"),      row.number("Cash"),
+                                             row.number("heart"), row.number("Functional"), row.number("Award"),
+                                             row.number("Tile")};
+        items = std::move(read);
     });
     return items;
 }
@@ -96,10 +75,28 @@ Item itemOf(int code) {
     return found == items.end() ? Item{} : found->second;
 }
 
-const std::vector<std::map<std::string, int>>& extensionTable() {
-    static const auto rows = readTable("ShopExtendTable.tsv");
+// One row of the extension table: the shop side it makes, how it is paid for (kPaidInCash, kPaidInHearts or
+// else free) and its cash and heart prices.
+struct Extension {
+    int side = 0, paidIn = 0, cash = 0, heart = 0;
+};
+
+const std::vector<Extension>& extensionTable() {
+    static std::once_flag once;
+    static std::vector<Extension> rows;
+    std::call_once(once, [] {
+        std::vector<Extension> read;
+        for (const server::Table::Row& row : server::gameTable("ShopExtendTable.tsv"))
+            read.push_back({row.number("X"), row.number("price"), row.number("cash"), row.number("heart")});
+        rows = std::move(read);
+    });
     return rows;
 }
+
+const server::TableRegistration kTables{[] {
+    catalogue();
+    extensionTable();
+}};
 
 // --- the decoration state beside the shop ---
 
@@ -474,17 +471,15 @@ GameReply expandMap(const GameRequest& request, ProcedureContext& context) {
     const int newSize = s.size + 1;
     const std::string* typeFlag = request.find("typeflag");
     const bool free = !typeFlag || std::atoi(typeFlag->c_str()) == 0;
-    for (const auto& row : extensionTable()) {
-        if (row.count("X") == 0 || row.at("X") != newSize) continue;
+    for (const Extension& row : extensionTable()) {
+        if (row.side != newSize) continue;
         if (free) break;
-        if (row.count("price") && row.at("price") == kPaidInHearts) {
-            const int heart = row.count("heart") ? row.at("heart") : 0;
-            if (s.heart < heart) return GameReply::error("NOT_ENOUGH_HEART");
-            s.heart -= heart;
-        } else if (row.count("price") && row.at("price") == kPaidInCash) {
-            const int cash = row.count("cash") ? row.at("cash") : 0;
-            if (s.cash < cash) return GameReply::error("NOT_ENOUGH_CASH");
-            s.cash -= cash;
+        if (row.paidIn == kPaidInHearts) {
+            if (s.heart < row.heart) return GameReply::error("NOT_ENOUGH_HEART");
+            s.heart -= row.heart;
+        } else if (row.paidIn == kPaidInCash) {
+            if (s.cash < row.cash) return GameReply::error("NOT_ENOUGH_CASH");
+            s.cash -= row.cash;
         }
         break;
     }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
+#include "server/GameTables.h"
 #include "server/Schema.h"
 
 namespace {
@@ -57,32 +57,6 @@ struct Collection {
     int reward = 0;
 };
 
-// Rows of a tab-separated table with a header line; "#" lines are comments.
-template <class Row>
-void readTable(const char* file, Row row) {
-    std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/" + file);
-    std::vector<std::string> header;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (header.empty()) {
-            header = fields;
-            continue;
-        }
-        auto text = [&](std::string_view name) -> std::string {
-            for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i) {
-                std::string_view column = header[i];
-                if (!column.empty() && column.back() == '?') column.remove_suffix(1);
-                if (column == name) return fields[i];
-            }
-            return {};
-        };
-        row(text);
-    }
-}
-
 std::vector<int> numbers(const std::string& text, char separator) {
     std::vector<int> out;
     std::stringstream split(text);
@@ -95,25 +69,26 @@ const std::map<int, Licence>& licences() {
     static std::once_flag once;
     static std::map<int, Licence> table;
     std::call_once(once, [] {
-        readTable("LicenseData.tsv", [](auto text) {
+        std::map<int, Licence> read;
+        for (const server::Table::Row& row : server::gameTable("LicenseData.tsv")) {
             Licence l;
-            l.number = std::atoi(text("LicenseNum").c_str());
-            l.level = std::atoi(text("Level").c_str());
-            l.cost = std::atoi(text("LicenseCost").c_str());
-            l.cash = std::atoi(text("cash").c_str());
-            l.buyType = std::atoi(text("buyType").c_str());
-            l.lcType = std::atoi(text("lcType").c_str());
-            const std::string it = text("lcMaxLicenseNum");
-            l.itLicence = it.empty() ? -1 : std::atoi(it.c_str());
-            l.price = std::atoi(text("Price").c_str());
-            l.exp = std::atoi(text("EXP").c_str());
-            const std::string recipe = text("mtrl");
+            l.number = row.number("LicenseNum");
+            l.level = row.number("Level");
+            l.cost = row.number("LicenseCost");
+            l.cash = row.number("cash");
+            l.buyType = row.number("buyType");
+            l.lcType = row.number("lcType");
+            l.itLicence = row.text("lcMaxLicenseNum").empty() ? -1 : row.number("lcMaxLicenseNum");
+            l.price = row.number("Price");
+            l.exp = row.number("EXP");
+            const std::string& recipe = row.text("mtrl");
             if (const auto caret = recipe.find('^'); caret != std::string::npos) {
                 l.maxLevel = std::atoi(recipe.substr(0, caret).c_str());
                 l.materials = numbers(recipe.substr(caret + 1), ',');
             }
-            table[l.number] = l;
-        });
+            read[l.number] = l;
+        }
+        table = std::move(read);
     });
     return table;
 }
@@ -122,17 +97,24 @@ const std::map<int, Collection>& collections() {
     static std::once_flag once;
     static std::map<int, Collection> table;
     std::call_once(once, [] {
-        readTable("Collection_License.tsv", [](auto text) {
+        std::map<int, Collection> read;
+        for (const server::Table::Row& row : server::gameTable("Collection_License.tsv")) {
             Collection c;
-            c.number = std::atoi(text("CollectionSet_Num").c_str());
-            c.licences = numbers(text("LicenseList"), '^');
-            c.city = std::atoi(text("Map_Type").c_str());
-            c.reward = std::atoi(text("Reward_Furniture").c_str());
-            table[c.number] = c;
-        });
+            c.number = row.number("CollectionSet_Num");
+            c.licences = numbers(row.text("LicenseList"), '^');
+            c.city = row.number("Map_Type");
+            c.reward = row.number("Reward_Furniture");
+            read[c.number] = c;
+        }
+        table = std::move(read);
     });
     return table;
 }
+
+const server::TableRegistration kTables{[] {
+    licences();
+    collections();
+}};
 
 const server::SchemaRegistration kCollectionTables{server::kFeatureStage, "licence collections", R"sql(
     -- The licences a player has shown in a collection set, and the sets whose reward was taken.

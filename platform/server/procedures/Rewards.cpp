@@ -3,11 +3,9 @@
 // switches, the store-rating reward and the event promotion.
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "ShopState.h"
 #include "Visitors.h"
 #include "server/Database.h"
+#include "server/GameTables.h"
 #include "server/Schema.h"
 
 namespace {
@@ -160,52 +159,24 @@ GameReply saveGoldKey(const GameRequest& request, ProcedureContext& context) {
     return GameReply::ok(ValueMap{{"now_key", state.goldKeys}});
 }
 
-using Row = std::map<std::string, std::string>;
-
-// The rows of one of the game's tables, as the client's resources ship it.
-std::vector<Row> readTable(const std::string& name) {
-    std::vector<Row> rows;
-    std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/" + name + ".tsv");
-    std::vector<std::string> header;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (header.empty()) {
-            for (auto& column : fields) {
-                while (!column.empty() && (column.back() == '?' || column.back() == ']' || column.back() == '['))
-                    column.pop_back();
-            }
-            header = fields;
-            continue;
-        }
-        Row row;
-        for (std::size_t i = 0; i < header.size(); ++i) row[header[i]] = i < fields.size() ? fields[i] : "";
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+using Row = server::Table::Row;
 
 int field(const Row& row, const char* key) {
-    const auto found = row.find(key);
-    return found == row.end() ? 0 : std::atoi(found->second.c_str());
+    return row.number(key);
 }
 
 const std::vector<Row>& boxList() {
-    static std::once_flag once;
-    static std::vector<Row> rows;
-    std::call_once(once, [] { rows = readTable("BoxList"); });
-    return rows;
+    return server::gameTable("BoxList.tsv");
 }
 
 const std::vector<Row>& boxItems() {
-    static std::once_flag once;
-    static std::vector<Row> rows;
-    std::call_once(once, [] { rows = readTable("BoxItems"); });
-    return rows;
+    return server::gameTable("BoxItems.tsv");
 }
+
+const server::TableRegistration kTables{[] {
+    boxList();
+    boxItems();
+}};
 
 // The level band of a licence box's prizes.
 int licenceBand(int level) {

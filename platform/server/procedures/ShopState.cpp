@@ -8,12 +8,12 @@
 #include <array>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <variant>
 
 #include "server/Database.h"
+#include "server/GameTables.h"
 #include "server/Schema.h"
 
 namespace shop {
@@ -58,6 +58,65 @@ Json::Value parse(const std::string& text) {
     return procedures::parseJson(text, Json::Value(Json::objectValue));
 }
 
+// The stored state of a shop: one JSON object, a key a field of Shop (the account's own numbers are its row's).
+struct ShopField {
+    const char* name;
+    std::variant<int Shop::*, std::int64_t Shop::*, double Shop::*, std::string Shop::*, Json::Value Shop::*> member;
+};
+constexpr ShopField kShopFields[] = {
+    {"nickname", &Shop::nickname},
+    {"gender", &Shop::gender},
+    {"level", &Shop::level},
+    {"before_level", &Shop::beforeLevel},
+    {"exp", &Shop::exp},
+    {"gold", &Shop::gold},
+    {"cash", &Shop::cash},
+    {"heart", &Shop::heart},
+    {"pop_point", &Shop::popPoint},
+    {"ap", &Shop::ap},
+    {"ap_saved_at", &Shop::apSavedAt},
+    {"tutorial_step", &Shop::tutorialStep},
+    {"city", &Shop::city},
+    {"size", &Shop::size},
+    {"deco_point", &Shop::decoPoint},
+    {"clean_count", &Shop::cleanCount},
+    {"sold_away", &Shop::soldAway},
+    {"last_visit_at", &Shop::lastVisitAt},
+    {"tiles", &Shop::tiles},
+    {"furniture", &Shop::furniture},
+    {"displays", &Shop::displays},
+    {"machines", &Shop::machines},
+    {"licences", &Shop::licences},
+    {"materials", &Shop::materials},
+    {"stock", &Shop::stock},
+    {"staff", &Shop::staff},
+    {"orders", &Shop::orders},
+};
+
+void readField(const Json::Value& json, int& value) {
+    value = json.asInt();
+}
+void readField(const Json::Value& json, std::int64_t& value) {
+    value = json.asInt64();
+}
+void readField(const Json::Value& json, double& value) {
+    value = json.asDouble();
+}
+void readField(const Json::Value& json, std::string& value) {
+    value = json.asString();
+}
+void readField(const Json::Value& json, Json::Value& value) {
+    value = json;
+}
+
+Json::Value jsonOf(std::int64_t value) {
+    return Json::Int64(value);
+}
+template <class Value>
+Json::Value jsonOf(const Value& value) {
+    return value;
+}
+
 // The map cell of diamond cell (i, j): the shop's top corner is (10, 26).
 Json::Value cell(int i, int j) {
     Json::Value at(Json::arrayValue);
@@ -86,29 +145,15 @@ const std::map<int, LicencePrice>& licenceTable() {
     static std::once_flag once;
     static std::map<int, LicencePrice> table;
     std::call_once(once, [] {
-        std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/LicenseData.tsv");
-        std::string line;
-        std::vector<std::string> header;
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::vector<std::string> fields;
-            std::stringstream split(line);
-            for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-            if (header.empty()) {
-                header = fields;
-                continue;
-            }
-            auto column = [&](const char* name) -> int {
-                for (std::size_t i = 0; i < header.size() && i < fields.size(); ++i) {
-                    if (header[i] == name) return std::atoi(fields[i].c_str());
-                }
-                return 0;
-            };
-            table[column("LicenseNum")] = {column("Price"), column("EXP"), column("lcType") == 1};
-        }
+        std::map<int, LicencePrice> read;
+        for (const server::Table::Row& row : server::gameTable("LicenseData.tsv"))
+            read[row.number("LicenseNum")] = {row.number("Price"), row.number("EXP"), row.number("lcType") == 1};
+        table = std::move(read);
     });
     return table;
 }
+
+const server::TableRegistration kTables{[] { licenceTable(); }};
 
 Json::Value pair(int a, int b) {
     Json::Value entry(Json::arrayValue);
@@ -188,33 +233,8 @@ std::optional<Shop> load(server::ProcedureContext& context, std::int64_t userId)
     Shop shop;
     shop.userId = userId;
     shop.socialId = found.text(1);
-    shop.nickname = s["nickname"].asString();
-    shop.gender = s["gender"].asInt();
-    shop.level = s["level"].asInt();
-    shop.beforeLevel = s["before_level"].asInt();
-    shop.exp = s["exp"].asInt();
-    shop.gold = s["gold"].asInt64();
-    shop.cash = s["cash"].asInt();
-    shop.heart = s["heart"].asInt();
-    shop.popPoint = s["pop_point"].asDouble();
-    shop.ap = s["ap"].asInt();
-    shop.apSavedAt = s["ap_saved_at"].asInt64();
-    shop.tutorialStep = s["tutorial_step"].asInt();
-    shop.city = s["city"].asInt();
-    shop.size = s["size"].asInt();
-    shop.decoPoint = s["deco_point"].asInt();
-    shop.cleanCount = s["clean_count"].asInt();
-    shop.soldAway = s["sold_away"].asInt();
-    shop.lastVisitAt = s["last_visit_at"].asInt64();
-    shop.tiles = s["tiles"];
-    shop.furniture = s["furniture"];
-    shop.displays = s["displays"];
-    shop.machines = s["machines"];
-    shop.licences = s["licences"];
-    shop.materials = s["materials"];
-    shop.stock = s["stock"];
-    shop.staff = s["staff"];
-    shop.orders = s["orders"];
+    for (const ShopField& field : kShopFields)
+        std::visit([&](auto member) { readField(s[field.name], shop.*member); }, field.member);
     return shop;
 }
 
@@ -243,33 +263,8 @@ Shop require(const server::GameRequest& request, server::ProcedureContext& conte
 
 void save(server::ProcedureContext& context, const Shop& shop) {
     Json::Value s(Json::objectValue);
-    s["nickname"] = shop.nickname;
-    s["gender"] = shop.gender;
-    s["level"] = shop.level;
-    s["before_level"] = shop.beforeLevel;
-    s["exp"] = shop.exp;
-    s["gold"] = Json::Int64(shop.gold);
-    s["cash"] = shop.cash;
-    s["heart"] = shop.heart;
-    s["pop_point"] = shop.popPoint;
-    s["ap"] = shop.ap;
-    s["ap_saved_at"] = Json::Int64(shop.apSavedAt);
-    s["tutorial_step"] = shop.tutorialStep;
-    s["city"] = shop.city;
-    s["size"] = shop.size;
-    s["deco_point"] = shop.decoPoint;
-    s["clean_count"] = shop.cleanCount;
-    s["sold_away"] = shop.soldAway;
-    s["last_visit_at"] = Json::Int64(shop.lastVisitAt);
-    s["tiles"] = shop.tiles;
-    s["furniture"] = shop.furniture;
-    s["displays"] = shop.displays;
-    s["machines"] = shop.machines;
-    s["licences"] = shop.licences;
-    s["materials"] = shop.materials;
-    s["stock"] = shop.stock;
-    s["staff"] = shop.staff;
-    s["orders"] = shop.orders;
+    for (const ShopField& field : kShopFields)
+        std::visit([&](auto member) { s[field.name] = jsonOf(shop.*member); }, field.member);
     context.database.execute(
         "INSERT INTO shops (user_id, state) VALUES (?1, ?2) ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
         shop.userId, procedures::writeJson(s));

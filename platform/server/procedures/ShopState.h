@@ -40,6 +40,8 @@ struct Shop {
     int soldAway = 0;              // pieces sold while the player was away, paid by "updatesimul"
     std::int64_t lastVisitAt = 0;  // epoch seconds of the last visit to the own shop
     Json::Value tiles, furniture, displays, machines, licences, materials, stock, staff, orders;
+
+    bool operator==(const Shop&) const = default;
 };
 
 // The account of the sender ("sNo"); ProcedureError "USER_NOT_EXIST" when it never asked for a login key.

@@ -7,14 +7,13 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "RequestValues.h"
 #include "ShopState.h"
 #include "server/Database.h"
+#include "server/GameTables.h"
 #include "server/Schema.h"
 
 namespace {
@@ -49,29 +48,16 @@ int slotOfKind(int kind) {
 const std::map<std::pair<int, int>, ClothesPrice>& clothesPrices() {
     static const auto prices = [] {
         std::map<std::pair<int, int>, ClothesPrice> table;
-        std::ifstream in(std::string(GLIMORA_TABLES_DIR) + "/CharacItems.tsv");
-        std::vector<std::string> columns;
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            std::vector<std::string> cells;
-            std::stringstream split(line);
-            for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
-            if (columns.empty()) {
-                columns = cells;
-                continue;
-            }
-            auto cell = [&](std::string_view name) {
-                for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i)
-                    if (columns[i] == name) return std::atoi(cells[i].c_str());
-                return 0;
-            };
-            ClothesPrice price{cell("Price?"), cell("Cash?"), true};
-            table.emplace(std::pair{slotOfKind(cell("Kind")), cell("Type")}, price);
+        for (const server::Table::Row& row : server::gameTable("CharacItems.tsv")) {
+            const ClothesPrice price{row.number("Price"), row.number("Cash"), true};
+            table.emplace(std::pair{slotOfKind(row.number("Kind")), row.number("Type")}, price);
         }
         return table;
     }();
     return prices;
 }
+
+const server::TableRegistration kTables{[] { clothesPrices(); }};
 
 Json::Value parse(const std::string& text) {
     return procedures::parseJson(text);

@@ -5,6 +5,7 @@
 #include "HttpService.h"
 #include "PlatformService.h"
 #include "server/Database.h"
+#include "server/GameTables.h"
 #include "server/ReplyFaults.h"
 #include "server/RequestDecoder.h"
 #include "server/RequestRecorder.h"
@@ -53,7 +54,9 @@ struct LocalServer::Parts {
     bool mounted = false;
 };
 
-LocalServer::LocalServer(LocalServerOptions options) : m_parts(std::make_unique<Parts>(std::move(options))) {
+LocalServer::LocalServer(LocalServerOptions options) {
+    readRegisteredTables();
+    m_parts = std::make_unique<Parts>(std::move(options));
     auto transaction = m_parts->database.begin();
     transaction.execute(
         "INSERT INTO server_options (name, value) VALUES ('account start', ?1) "

@@ -3,7 +3,10 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
@@ -61,6 +64,16 @@ constexpr CoreFile kCoreFiles[] = {
 bool fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// The server's patch version: the first field of the line, a decimal integer and nothing else. A spoiled file
+// reads as no version at all, so that no version is taken from it.
+std::optional<int> patchVersionOf(const char* line) {
+    const char* end = line + std::strcspn(line, "\t\r\n");
+    int version = 0;
+    const auto [stop, fault] = std::from_chars(line, end, version);
+    if (fault != std::errc() || stop != end || version < 0) return std::nullopt;
+    return version;
 }
 
 }  // namespace
@@ -370,10 +383,15 @@ void cPatchManager::updateProc(ThreadWorker* ended) {
             char line[128] = {};
             const bool read = std::fgets(line, sizeof line, file) != nullptr;
             std::fclose(file);
-            const int serverVersion = read ? std::atoi(line) : 0;
-            if (serverVersion > m_localPatchVersion) {
+            const std::optional<int> serverVersion = read ? patchVersionOf(line) : std::nullopt;
+            if (!serverVersion) {
+                engine::log("patch: patchversion.txt holds no version number");
+                changeState(ePatchState_Patch_Failed);
+                break;
+            }
+            if (*serverVersion > m_localPatchVersion) {
                 m_isNewVersion = true;
-                m_localPatchVersion = serverVersion;
+                m_localPatchVersion = *serverVersion;
                 std::remove((m_root + "/patch/downloadlist.txt").c_str());
             }
             changeState(ePatchState_Download_FileList);

@@ -1,8 +1,8 @@
 // Customers: in through the door, to a mannequin or a hanger, a call for a clerk, the fitting room, the sale,
 // and out again to the entrance tile.
 #include "characters/GCharacter.h"
-#include "characters/GameSceneAI.h"
 #include "characters/ai/AIState.h"
+#include "characters/ai/GameSceneAI.h"
 #include "characters/ai/Handovers.h"
 #include "characters/ai/ShopFloor.h"
 #include "characters/ai/StateBodies.h"

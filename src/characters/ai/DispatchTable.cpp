@@ -2,8 +2,8 @@
 #include <array>
 
 #include "characters/GCharacter.h"
-#include "characters/GameSceneAI.h"
 #include "characters/ai/AIState.h"
+#include "characters/ai/GameSceneAI.h"
 #include "characters/ai/ShopFloor.h"
 #include "characters/ai/StateBodies.h"
 

@@ -1,5 +1,5 @@
 // The behaviour's shared values, the arrival hand-over and what a character does when its goal has no path.
-#include "characters/GameSceneAI.h"
+#include "characters/ai/GameSceneAI.h"
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"

@@ -1,7 +1,7 @@
 // The avatar's animation: starting an animation, stepping its frames and laying the parts of a frame out.
 #include "app/PivUtility.h"
 #include "characters/GCharacter.h"
-#include "characters/GameSceneAI.h"
+#include "characters/ai/GameSceneAI.h"
 #include "characters/avatar/CanimationId.h"
 #include "characters/avatar/CbaseSprite.h"
 #include "characters/avatar/CpivCharacter.h"

@@ -7,9 +7,9 @@
 #include "app/WZUserData.h"
 #include "net/PivSendData.h"
 #include "net/builders/RequestValues.h"
-#include "rewards/CPannelAddAP.h"
-#include "rewards/CPannelAddAngel.h"
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddAP.h"
+#include "rewards/currency/CPannelAddAngel.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 

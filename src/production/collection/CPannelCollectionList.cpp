@@ -1,4 +1,4 @@
-#include "production/CPannelCollectionList.h"
+#include "production/collection/CPannelCollectionList.h"
 
 #include <cmath>
 
@@ -7,10 +7,10 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "net/PivSendData.h"
-#include "production/CPannelCollection.h"
-#include "production/CPannelLicCollection.h"
 #include "production/GameSceneLicenses.h"
+#include "production/collection/CPannelCollection.h"
 #include "production/collection/CPannelCollectionListDP.h"
+#include "production/collection/CPannelLicCollection.h"
 #include "production/collection/CollectionFrame.h"
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"

@@ -3,7 +3,7 @@
 #include "production/collection/CollectionAnswers.h"
 
 #include "net/PivSendData.h"
-#include "production/CPannelCollection.h"
+#include "production/collection/CPannelCollection.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/PivBaseLayer.h"

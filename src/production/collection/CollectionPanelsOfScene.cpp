@@ -1,7 +1,7 @@
 // The shop scene keeps one of each collection screen, made the first time it is asked for.
-#include "production/CPannelCollection.h"
-#include "production/CPannelCollectionList.h"
-#include "production/CPannelLicCollection.h"
+#include "production/collection/CPannelCollection.h"
+#include "production/collection/CPannelCollectionList.h"
+#include "production/collection/CPannelLicCollection.h"
 #include "production/collection/CollectionSets.h"
 #include "shopscene/GameScene.h"
 #include "ui/buttons/cUIButton.h"

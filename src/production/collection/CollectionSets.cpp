@@ -46,7 +46,7 @@ std::vector<int> licencesOf(const engine::Dictionary* set) {
     for (std::string part; read < std::min(count, kMaxLicences) && std::getline(split, part, '^');) {
         if (part.empty()) continue;
         ++read;
-        const int licence = std::atoi(part.c_str());
+        const int licence = PivUtility::numberOfText(part, "LicenseList");
         if (ClicenseData::recordAt(licence)) out.push_back(licence);
     }
     return out;

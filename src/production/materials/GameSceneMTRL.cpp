@@ -1,4 +1,4 @@
-#include "production/GameSceneMTRL.h"
+#include "production/materials/GameSceneMTRL.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The materials panel's answers: buying the basket (asked over the panel or over the licence book), and "not
 // enough cash or gold" over the panel.
 #include "production/GameSceneLicenses.h"
-#include "production/GameSceneMTRL.h"
+#include "production/materials/GameSceneMTRL.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/lists/cUICustomScroll.h"

@@ -1,4 +1,4 @@
-#include "production/CPannelSewing.h"
+#include "production/sewing/CPannelSewing.h"
 
 #include <algorithm>
 #include <cmath>

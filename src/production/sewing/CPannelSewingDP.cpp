@@ -5,10 +5,10 @@
 
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
-#include "production/CPannelSewing.h"
 #include "production/ClicenseData.h"
 #include "production/CmyMtrlInven.h"
 #include "production/LicenseRecipe.h"
+#include "production/sewing/CPannelSewing.h"
 #include "shopscene/GameScene.h"
 #include "social/UserPhotoManager.h"
 #include "ui/Layering.h"
@@ -70,7 +70,7 @@ std::vector<int> CPannelSewingDP::optionValues(const std::string& text) {
     std::vector<int> values;
     std::stringstream split(text);
     for (std::string part; values.size() < kMaxOptions && std::getline(split, part, ',');)
-        if (!part.empty()) values.push_back(std::atoi(part.c_str()));
+        if (!part.empty()) values.push_back(PivUtility::numberOfText(part, "sewing option"));
     return values;
 }
 

@@ -1,5 +1,5 @@
 // The episode page of a story slot.
-#include "quests/CPannelQuestEpisode.h"
+#include "quests/window/CPannelQuestEpisode.h"
 
 #include <string>
 

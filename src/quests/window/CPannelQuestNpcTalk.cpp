@@ -1,7 +1,10 @@
 // The NPC talk before a new quest.
-#include "quests/CPannelQuestNpcTalk.h"
+#include "quests/window/CPannelQuestNpcTalk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
@@ -28,6 +31,16 @@ enum CharClass { ThreeBytes = 0, OneByte = 1, LineBreak = 2, Space = 3, End = 4 
 
 void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
+}
+
+// How wide a text is drawn in the talk's font, in points; the talk's few dozen characters are measured once.
+float widthOf(const std::string& text) {
+    static std::map<std::string, float> widths;
+    const auto known = widths.find(text);
+    if (known != widths.end()) return known->second;
+    const float width = engine::LabelTTF::create(text, ui::kFont, float(kFontSize))->getContentSize().width;
+    widths.emplace(text, width);
+    return width;
 }
 
 }  // namespace
@@ -69,6 +82,7 @@ void CPannelQuestNpcTalk::resetQuestNpcTalk() {
     m_strMent.clear();
     m_nMentLen = m_nMultiCount = m_nSingleCount = m_nLineMulti = m_nLine = m_nLineSingle = 0;
     m_nLineEnd = m_nLineWidth = 0;
+    m_rowAdvance = 0;
     m_bSkip = false;
 }
 
@@ -79,7 +93,7 @@ bool CPannelQuestNpcTalk::load(const char* script) {
     schedule(&CPannelQuestNpcTalk::loopSetMent, kTypeStep);
     if (m_spNpc && m_ment) {
         const std::string& code = m_ment->npc[std::size_t(m_nMent)];
-        m_face.start(m_spNpc.get(), code, std::atoi(code.c_str()),
+        m_face.start(m_spNpc.get(), code, PivUtility::numberOfText(code, "npc code"),
                      oddSpeaker() ? questwindow::Side::RightMirrored : questwindow::Side::Left, oddSpeaker());
     }
     return true;
@@ -135,23 +149,33 @@ int CPannelQuestNpcTalk::CheckEtcString(std::size_t at) const {
     return ThreeBytes;
 }
 
+float CPannelQuestNpcTalk::advanceAt(std::size_t at) const {
+    switch (CheckEtcString(at)) {
+        case Space: return widthOf("a a") - widthOf("aa");
+        case OneByte: return widthOf(m_strMent.substr(at, 1));
+        case ThreeBytes: return widthOf(m_strMent.substr(at, 3));
+        default: return 0;
+    }
+}
+
+// The characters are drawn one by one, each as wide as its own letter: at an even share per byte a wide letter ran
+// into the next and a narrow one stood apart. The width given back is that of the line's widest row (and a margin),
+// so that the rows of a speaker on the left start under one another, where the widest ends near the window's edge.
 int CPannelQuestNpcTalk::countingString() {
     std::size_t at = position();
-    int single = 0, multi = 0;
-    while (at < m_strMent.size()) {
-        const int kind = CheckEtcString(at);
-        if (kind == LineBreak) break;
-        if (kind == ThreeBytes) {
-            ++multi;
-            at += 3;
-        } else {
-            ++single;
-            ++at;
-        }
-    }
+    while (at < m_strMent.size() && CheckEtcString(at) != LineBreak) at += CheckEtcString(at) == ThreeBytes ? 3 : 1;
     // Just after the row's line break, where the next row starts.
     m_nLineEnd = int(at < m_strMent.size() ? at + 1 : m_strMent.size());
-    return 5 * (single + 1) + 10 * multi;
+    float widest = 0, row = 0;
+    for (std::size_t c = 0; c < m_strMent.size(); c += CheckEtcString(c) == ThreeBytes ? 3 : 1) {
+        if (CheckEtcString(c) == LineBreak) {
+            row = 0;
+            continue;
+        }
+        row += advanceAt(c);
+        widest = std::max(widest, row);
+    }
+    return int(std::ceil(widest)) + 5;
 }
 
 void CPannelQuestNpcTalk::aniStringMent(int fontSize) {
@@ -159,12 +183,14 @@ void CPannelQuestNpcTalk::aniStringMent(int fontSize) {
     const int kind = CheckEtcString(at);
     if (kind == End) return;
     if (kind == Space) {
+        m_rowAdvance += advanceAt(at);
         ++m_nSingleCount;
         ++m_nLineSingle;
         return;
     }
     if (kind == LineBreak) {
         m_nLineMulti = m_nLineSingle = 0;
+        m_rowAdvance = 0;
         ++m_nLine;
         ++m_nSingleCount;
         return;
@@ -176,12 +202,13 @@ void CPannelQuestNpcTalk::aniStringMent(int fontSize) {
     character->setColor(kLine);
     character->setOpacity(0);
     const engine::Size size = getContentSize().width > 0 ? getContentSize() : engine::Size{480, 320};
-    const double x = oddSpeaker() ? size.width / 2 - 185 + 10.0 * m_nLineMulti + 5.5 * m_nLineSingle
-                                  : size.width / 2 + 240 + 10.0 * m_nLineMulti + 5.5 * m_nLineSingle - m_nLineWidth;
+    const double x =
+        oddSpeaker() ? size.width / 2 - 185 + m_rowAdvance : size.width / 2 + 240 + m_rowAdvance - m_nLineWidth;
     character->setPosition({float(x), size.height / 2 - 90 - 16 * float(m_nLine)});
     character->runAction(engine::FadeIn::create(0.7f).get());
     addChild(character.get());
     m_characters.push_back(character);
+    m_rowAdvance += advanceAt(at);
     if (kind == OneByte) {
         ++m_nSingleCount;
         ++m_nLineSingle;

@@ -1,5 +1,5 @@
 // The quest window.
-#include "quests/GameSceneQuest.h"
+#include "quests/window/GameSceneQuest.h"
 
 #include <string>
 

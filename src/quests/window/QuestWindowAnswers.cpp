@@ -1,7 +1,7 @@
 // "Not enough cash or gold" over the quest window: yes marks the quest read and leaves the window for the shop;
 // no hands the window back as any other screen is.
-#include "quests/GameSceneQuest.h"
 #include "quests/QuestManager.h"
+#include "quests/window/GameSceneQuest.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/questions/PopupTwoButton.h"

@@ -1,4 +1,4 @@
-#include "rewards/CPannelMBox.h"
+#include "rewards/boxes/CPannelMBox.h"
 
 #include "app/PivGameData.h"
 #include "app/PivSpriteMap.h"

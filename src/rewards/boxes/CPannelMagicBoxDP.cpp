@@ -1,4 +1,4 @@
-#include "rewards/CPannelMagicBoxDP.h"
+#include "rewards/boxes/CPannelMagicBoxDP.h"
 
 #include "app/PivUtility.h"
 #include "shopscene/PopupState.h"

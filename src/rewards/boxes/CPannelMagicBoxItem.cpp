@@ -1,4 +1,4 @@
-#include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/boxes/CPannelMagicBoxItem.h"
 
 #include <cmath>
 
@@ -9,8 +9,8 @@
 #include "app/WZUserData.h"
 #include "characters/GCharacterManager.h"
 #include "net/PivSendData.h"
-#include "rewards/CPannelMagicBox.h"
-#include "rewards/CPannelMagicBoxItemDP.h"
+#include "rewards/boxes/CPannelMagicBox.h"
+#include "rewards/boxes/CPannelMagicBoxItemDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"

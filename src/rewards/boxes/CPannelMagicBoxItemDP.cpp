@@ -1,4 +1,4 @@
-#include "rewards/CPannelMagicBoxItemDP.h"
+#include "rewards/boxes/CPannelMagicBoxItemDP.h"
 
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"

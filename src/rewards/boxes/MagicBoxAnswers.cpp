@@ -3,8 +3,8 @@
 // for the message of a prize.
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
-#include "rewards/CPannelMagicBox.h"
-#include "rewards/CPannelMagicBoxItem.h"
+#include "rewards/boxes/CPannelMagicBox.h"
+#include "rewards/boxes/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/PivBaseLayer.h"

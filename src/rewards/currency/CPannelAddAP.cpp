@@ -1,4 +1,4 @@
-#include "rewards/CPannelAddAP.h"
+#include "rewards/currency/CPannelAddAP.h"
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"

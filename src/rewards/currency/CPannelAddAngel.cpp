@@ -1,10 +1,10 @@
-#include "rewards/CPannelAddAngel.h"
+#include "rewards/currency/CPannelAddAngel.h"
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "characters/GCharacterManager.h"
 #include "net/PivSendData.h"
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"

@@ -1,8 +1,8 @@
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
-#include "decoration/GameSceneDeco.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendData.h"
 #include "rewards/currency/CPannelAddCashGoldDP.h"

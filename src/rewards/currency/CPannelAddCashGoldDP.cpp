@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/PivUtility.h"
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 

@@ -2,9 +2,9 @@
 // the cash it costs), action points or wings for cash, and OK on the messages of the wings and of too little cash.
 #include "app/PivUtility.h"
 #include "production/collection/CollectionAnswers.h"
-#include "rewards/CPannelAddAP.h"
-#include "rewards/CPannelAddAngel.h"
-#include "rewards/CPannelAddCashGold.h"
+#include "rewards/currency/CPannelAddAP.h"
+#include "rewards/currency/CPannelAddAngel.h"
+#include "rewards/currency/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/popups/OneButtonAnswers.h"

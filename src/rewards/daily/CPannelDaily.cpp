@@ -1,4 +1,4 @@
-#include "rewards/CPannelDaily.h"
+#include "rewards/daily/CPannelDaily.h"
 
 #include <vector>
 

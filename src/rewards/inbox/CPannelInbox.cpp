@@ -1,4 +1,4 @@
-#include "rewards/CPannelInbox.h"
+#include "rewards/inbox/CPannelInbox.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "net/PivSendData.h"
-#include "rewards/CPannelInboxDP.h"
+#include "rewards/inbox/CPannelInboxDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"

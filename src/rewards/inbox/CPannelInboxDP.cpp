@@ -1,4 +1,4 @@
-#include "rewards/CPannelInboxDP.h"
+#include "rewards/inbox/CPannelInboxDP.h"
 
 #include "app/PivUtility.h"
 #include "production/CmtrlItem.h"
@@ -74,11 +74,15 @@ void CPannelInboxDP::generateSprite() {
     ui::addPicture(card, "Image_UI_Inbox/clean_equipment", {38, 106});
     const char* nickname = m_letter ? PivUtility::valueForKey("nickname", m_letter.get()) : nullptr;
     ui::addLabel(card, nickname ? nickname : "", {82, 221}, 9, ui::kWhite);
-    ui::addLabel(card, "Toko sudah dibersihkan oleh teman!", {15, 45}, 10, kMessageColour, ui::Anchor::Left, {130, 30});
+    // The message is wider than the card; wrapped where it was, at (15, 45), its lines met the button and the
+    // reward, so it stands in the room right of the picture.
+    ui::addLabel(card, "Toko sudah dibersihkan oleh teman!", {108, 106}, 10, kMessageColour, ui::Anchor::Centre,
+                 {72, 48});
     m_confirmButton = ui::addPicture(card, "Image_UI/phone/btn_normal_l", {77, 21});
     if (m_confirmButton) {
+        // Dark on the light button, as every caption on it is: white could not be read there.
         const auto size = m_confirmButton->getContentSize();
-        ui::addLabel(*m_confirmButton, "Konfirmasi", {size.width / 2, size.height / 2 + 2}, 11, ui::kWhite);
+        ui::addLabel(*m_confirmButton, "Konfirmasi", {size.width / 2, size.height / 2 + 2}, 11, ui::kBrown);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "decoration/GameSceneDeco.h"
+#include "decoration/mode/GameSceneDeco.h"
 #include "engine/Engine.h"
 #include "net/PivSendData.h"
 #include "quests/QuestManager.h"

@@ -4,7 +4,7 @@
 
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
-#include "rewards/CmainProccess.h"
+#include "rewards/minigame/CmainProccess.h"
 #include "rewards/minigame/Cmaneq.h"
 #include "rewards/minigame/CodiGameDP.h"
 #include "rewards/minigame/SmainVars.h"

@@ -1,4 +1,4 @@
-#include "rewards/CmainProccess.h"
+#include "rewards/minigame/CmainProccess.h"
 
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"

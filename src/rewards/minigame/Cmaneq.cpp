@@ -3,7 +3,7 @@
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
 #include "production/ClicenseData.h"
-#include "rewards/CmainProccess.h"
+#include "rewards/minigame/CmainProccess.h"
 #include "rewards/minigame/CoordinationWindow.h"
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"

@@ -11,7 +11,7 @@
 #include "net/PivSendData.h"
 #include "production/ClicenseData.h"
 #include "quests/QuestManager.h"
-#include "rewards/CmainProccess.h"
+#include "rewards/minigame/CmainProccess.h"
 #include "rewards/minigame/CoodiGameCharac.h"
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"

@@ -2,7 +2,7 @@
 
 #include "app/PivUtility.h"
 #include "characters/avatar/CpivCharacter.h"
-#include "rewards/CmainProccess.h"
+#include "rewards/minigame/CmainProccess.h"
 #include "rewards/minigame/CoodiGameCharac.h"
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"

@@ -2,9 +2,9 @@
 // the screen below the message takes touches again.
 #include "app/PivGameData.h"
 #include "net/PivSendData.h"
-#include "production/CPannelCollectionList.h"
-#include "rewards/CPannelMagicBox.h"
-#include "rewards/CPannelMagicBoxItem.h"
+#include "production/collection/CPannelCollectionList.h"
+#include "rewards/boxes/CPannelMagicBox.h"
+#include "rewards/boxes/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"

@@ -1,4 +1,4 @@
-#include "rewards/CPannelEventNotice.h"
+#include "rewards/notices/CPannelEventNotice.h"
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"

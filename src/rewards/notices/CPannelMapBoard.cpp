@@ -1,4 +1,4 @@
-#include "rewards/CPannelMapBoard.h"
+#include "rewards/notices/CPannelMapBoard.h"
 
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"

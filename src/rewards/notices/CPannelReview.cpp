@@ -1,4 +1,4 @@
-#include "rewards/CPannelReview.h"
+#include "rewards/notices/CPannelReview.h"
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"

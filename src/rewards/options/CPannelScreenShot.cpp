@@ -1,4 +1,4 @@
-#include "rewards/CPannelScreenShot.h"
+#include "rewards/options/CPannelScreenShot.h"
 
 #include <ctime>
 

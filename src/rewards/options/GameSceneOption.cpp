@@ -1,11 +1,11 @@
-#include "rewards/GameSceneOption.h"
+#include "rewards/options/GameSceneOption.h"
 
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
-#include "rewards/CPannelScreenShot.h"
+#include "rewards/options/CPannelScreenShot.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"

@@ -1,4 +1,4 @@
-#include "rewards/GameSceneOptionNewAccount.h"
+#include "rewards/options/GameSceneOptionNewAccount.h"
 
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"

@@ -1,6 +1,6 @@
 // The dressing room's answers: buying one clothes item or every worn item, too little money for them, and "not
 // enough cash or gold" over the room.
-#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/lists/cUICustomScroll.h"

@@ -9,9 +9,9 @@
 #include "app/WZUserData.h"
 #include "characters/GCharacter.h"
 #include "characters/avatar/CpivCharacter.h"
-#include "decoration/DecoPop.h"
+#include "decoration/popularity/DecoPop.h"
 #include "net/PivSendData.h"
-#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopfloor/dressing/cCharacDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -36,6 +36,10 @@ constexpr int kColumnsInView = 3;
 constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
 constexpr float kBubbleSeconds = 3.0f;
+// The popularity bubble hangs below the gauge's heart, under the seventh category tab and left of the name plate:
+// at (349, 253), with its points at (349, 248), it covered both. Its points are written on its body, below its tail.
+constexpr engine::Point kBubblePlace{320, 240};
+constexpr engine::Point kBubbleTextPlace{320, 236};
 constexpr int kCreatePopupZ = 450;
 // Unselected category tabs stay faint over the strip, which carries their captions in full; a faint tab still
 // takes its taps.
@@ -156,7 +160,7 @@ void GameSceneCharac::initUI() {
             *m_mainBack, path(kPopularity, "decopop_get_icon.png"), {358, 270}, [this] { onBtnPopularGuageIcon(); },
             nullptr, 12, 2);
         m_popularIcon = ui::addPicture(*m_mainBack, path(kPopularity, "decopop_icon"), {392, 77});
-        m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), {349, 253}, ui::Anchor::Centre, ZOrder::Top);
+        m_bubble = ui::addPicture(*m_mainBack, path(kCharac, "bubble"), kBubblePlace, ui::Anchor::Centre, ZOrder::Top);
         if (m_bubble) m_bubble->setVisible(false);
         initLabelGold();
         initLabelCash();
@@ -499,7 +503,7 @@ void GameSceneCharac::LabelTTFWithBubble() {
         m_gaugeBar->setTextureRect({0, 0, float(int(fraction * size.width)), size.height});
     }
     if (!m_mainBack) return;
-    m_bubbleLabel = ui::addLabel(*m_mainBack, MakeStr("%d / %d", point, maximum), {349, 248}, 10, ui::kBrown,
+    m_bubbleLabel = ui::addLabel(*m_mainBack, MakeStr("%d / %d", point, maximum), kBubbleTextPlace, 10, ui::kBrown,
                                  ui::Anchor::Centre, {}, 417);
 }
 

@@ -6,7 +6,7 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "shopfloor/GameSceneCharac.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopscene/GameScene.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
@@ -79,7 +79,9 @@ void cCharacDP::GenerateSpriteIcon() {
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
     const bool raised = m_mode == kShop && !isCreateCell();
-    const engine::Point centre{kSize / 2.0f, kSize / 2.0f + (raised ? 20.0f : 8.0f)};
+    // Centred on the frame, which is taller than the icon's raise needs, so that a tall piece stays inside it.
+    const engine::Size frame = m_box->getContentSize();
+    const engine::Point centre{frame.width / 2.0f, frame.height / 2.0f + (raised ? 20.0f : 8.0f)};
     m_icon->setPosition(centre);
     const std::string file = m_dbInfo->valueForKey("ItemName") + ".png";
     if (PivUtility::isExistResourceFile(

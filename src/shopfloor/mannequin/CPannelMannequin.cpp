@@ -1,4 +1,4 @@
-#include "shopfloor/CPannelMannequin.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 
 #include <algorithm>
 #include <cmath>

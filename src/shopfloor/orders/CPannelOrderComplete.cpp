@@ -106,12 +106,13 @@ void CPannelOrderComplete::showPanel() {
                                {window.width / 2 - window.width, window.height / 2});
     engine::Node& back = m_back ? static_cast<engine::Node&>(*m_back) : *this;
     orderkit::picture(back, std::string(kOrderFolder) + "title_order", {8, 291}, {0, 0});
+    // The line runs under the tab, which would otherwise be crossed out by it.
+    orderkit::picture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
     orderkit::picture(back, "Image_UI_ShopDeco/phone/furniture_tab_main_btn", {7, 253}, {0, 0});
     if (delivered())
         orderkit::picture(back, std::string(kOrderFolder) + "order_sub_04", {16, 258}, {0, 0});
     else
         orderkit::picture(back, std::string(kOrderFolder) + "order_sub_03", {18, 258}, {0, 0});
-    orderkit::picture(back, std::string(kPhone) + "main_line", {window.width / 2, 269});
     m_button = orderkit::captionedButton(back, std::string(kPhone) + "btn_pink_l", {429, 303},
                                          delivered() ? "Terima semua" : "Kirim semua", delivered() ? 13 : 11);
     m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);

@@ -3,7 +3,7 @@
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "characters/GCharacter.h"
-#include "production/CPannelSewing.h"
+#include "production/sewing/CPannelSewing.h"
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrder.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"

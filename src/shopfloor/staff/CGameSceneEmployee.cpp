@@ -1,5 +1,5 @@
 // The staff panel: its three tabs, the slot table, hiring, job changes, dismissal and the way to the dressing room.
-#include "shopfloor/CGameSceneEmployee.h"
+#include "shopfloor/staff/CGameSceneEmployee.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,8 +14,8 @@
 #include "characters/avatar/CpivCharacter.h"
 #include "net/PivSendData.h"
 #include "replies/PivCallBack.h"
-#include "shopfloor/GameSceneCharac.h"
 #include "shopfloor/dressing/DressingRules.h"
+#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopfloor/staff/CPannelEmployeeDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"

@@ -1,4 +1,4 @@
-#include "shopfloor/CPannelNPCPromotion.h"
+#include "shopfloor/staff/CPannelNPCPromotion.h"
 
 #include <cstdlib>
 
@@ -6,7 +6,7 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "net/PivSendData.h"
-#include "shopfloor/CGameSceneEmployee.h"
+#include "shopfloor/staff/CGameSceneEmployee.h"
 #include "shopscene/GameScene.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"

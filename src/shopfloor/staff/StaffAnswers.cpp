@@ -1,7 +1,7 @@
 // The staff screen's answers: dismissing a staff member, and "not enough cash or gold" over the staff screen or
 // the NPC promotion opened from it.
-#include "shopfloor/CGameSceneEmployee.h"
-#include "shopfloor/CPannelNPCPromotion.h"
+#include "shopfloor/staff/CGameSceneEmployee.h"
+#include "shopfloor/staff/CPannelNPCPromotion.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/lists/cUICustomScroll.h"

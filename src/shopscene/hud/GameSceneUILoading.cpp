@@ -4,7 +4,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "net/PMPManagerAndroid.h"
-#include "rewards/CPannelMBox.h"
+#include "rewards/boxes/CPannelMBox.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Widgets.h"

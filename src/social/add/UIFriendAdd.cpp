@@ -1,4 +1,4 @@
-#include "social/UIFriendAdd.h"
+#include "social/add/UIFriendAdd.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/UIFriendList.h"
 #include "social/cFriendManager.h"
+#include "social/list/UIFriendList.h"
 #include "social/list/UIFriendListDP.h"
 #include "social/tFriendInfo.h"
 #include "ui/Widgets.h"

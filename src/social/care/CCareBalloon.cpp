@@ -11,9 +11,9 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/effects/EffectManager.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/CCareMng.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
+#include "social/care/CCareMng.h"
 #include "ui/buttons/cUIButton.h"
 
 namespace {

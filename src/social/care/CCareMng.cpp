@@ -1,4 +1,4 @@
-#include "social/CCareMng.h"
+#include "social/care/CCareMng.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "social/UIFriendList.h"
+#include "social/list/UIFriendList.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,11 +13,11 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/UIFriendAdd.h"
-#include "social/UIFriendProfile.h"
 #include "social/UserPhotoManager.h"
+#include "social/add/UIFriendAdd.h"
 #include "social/cFriendManager.h"
 #include "social/list/UIFriendListDP.h"
+#include "social/profile/UIFriendProfile.h"
 #include "social/ranking/cUIFriendRanking.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"

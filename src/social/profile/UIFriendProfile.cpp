@@ -1,4 +1,4 @@
-#include "social/UIFriendProfile.h"
+#include "social/profile/UIFriendProfile.h"
 
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
@@ -9,10 +9,10 @@
 #include "replies/CurrentUserProfile.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
-#include "social/UIFriendList.h"
-#include "social/UIFriendShop.h"
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
+#include "social/list/UIFriendList.h"
+#include "social/visit/UIFriendShop.h"
 #include "social/visit/VisitRoad.h"
 #include "ui/script/uiutil.h"
 

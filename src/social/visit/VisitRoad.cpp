@@ -5,8 +5,8 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/UIFriendList.h"
-#include "social/UIFriendShop.h"
+#include "social/list/UIFriendList.h"
+#include "social/visit/UIFriendShop.h"
 
 namespace visitroad {
 

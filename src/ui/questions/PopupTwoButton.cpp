@@ -28,7 +28,7 @@ constexpr const char* kSlotHint =
 constexpr const char* kSlotRule = "Harus membeli item penataan jika ingin menata ulang perabotan.";
 
 int toInt(const engine::String* text) {
-    return text ? std::atoi(text->c_str()) : 0;
+    return text ? PivUtility::numberOfText(text->text()) : 0;
 }
 std::string textOf(const engine::String* text) {
     return text ? text->text() : std::string();

@@ -37,8 +37,9 @@ struct LocalServerOptions {
 
 class LocalServer {
 public:
-    // Opens the database; nothing listens until start(). Throws when the database cannot be opened or the key is
-    // no request key.
+    // Reads the game tables the procedures answer from and opens the database; nothing listens until start().
+    // Throws when a table is missing or malformed (server::TableError), the database cannot be opened or the key
+    // is no request key.
     explicit LocalServer(LocalServerOptions options);
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;

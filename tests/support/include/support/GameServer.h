@@ -27,6 +27,9 @@ namespace journey {
 
 // Not the build's default key, so that a journey shows that the game really takes its key from the settings.
 inline constexpr std::string_view kJourneyRequestKey = "JourneyKey00015";
+// The player's own shop in the server's tables, as an SQL condition: the player's account is the server's first,
+// the friends' shops come after it.
+inline constexpr const char* kPlayersShop = "user_id = (SELECT min(user_id) FROM accounts)";
 
 struct GameServerOptions {
     // Empty: the content folder the build made. A test that changes content files gives a copy of its own.

@@ -31,6 +31,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The picture of the loading screen, up while the game waits on the server or a download.
+inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
+// The picture behind the furniture shop's item list.
+inline constexpr const char* kFurnitureList = "Image_UI/phone/main_back.png";
+
 // One visible label or picture, as the program lists it: rectangles in points, origin lower left.
 struct ScreenItem {
     std::string kind;  // the engine's name of the node's class
@@ -148,6 +153,13 @@ public:
     // The item on top that the text names, now, without waiting for it.
     std::optional<ScreenItem> find(std::string_view text);
     bool sees(std::string_view text);
+
+    // The game's own paths, as a player takes them (defined in PlayerPaths.cpp). From the shop: the menu's
+    // decoration button, then its relocation mode (the map waits for a piece to be picked: "tip") or its furniture
+    // shop (the item list is up). Closing the mode saves the layout; then `settle` game seconds pass (none for 0).
+    void openShopEdit();
+    void openFurnitureShop();
+    void closeShopEdit(double settle = 2);
 
     // Ends the script: the program must end by itself with code 0.
     void finish();

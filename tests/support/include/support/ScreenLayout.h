@@ -23,12 +23,20 @@ struct LayoutException {
 // an empty frame is the window, for a full-screen panel, and then every item of the listing counts.
 // `until`, when given, names the first item drawn over the panel that is no longer the panel's (the HUD, where it
 // stays over a panel that leaves it room); `from` the first item that is, where what is drawn before it is not
-// (the shop floor under the HUD).
+// (the shop floor under the HUD). `overlays` names pictures that stand over the panel for a while, a bubble over
+// its gauge: such a picture may cover none of the panel's tappable widgets. `onCards` names pictures that belong on
+// a card of the panel, each inside one of the cards.
+struct OnCards {
+    std::string picture;  // as an item is named, or the folder its picture is in
+    std::string card;
+};
 struct LayoutCheck {
     std::string frame{};
     std::vector<LayoutException> exceptions{};
     std::string until{};
     std::string from{};
+    std::vector<std::string> overlays{};
+    std::vector<OnCards> onCards{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
