@@ -60,6 +60,9 @@ function(glimora_test name dir)
     if(GLIMORA_SANITIZE STREQUAL "address")
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/SanitizerDefaults.cpp)
     endif()
+    # The game's sources add some of their parts to shared tables while the program loads (the answers of the
+    # popups), so a test program takes all of the game, as the library does, not only what it names.
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS REPLACE "^glimora_core$" "$<LINK_LIBRARY:WHOLE_ARCHIVE,glimora_core>")
     # glimora_test_headers: the helpers every test may use (tests/support/include).
     target_link_libraries(${name} PRIVATE glimora_options glimora_test_headers GTest::gtest GTest::gtest_main
                                           GTest::gmock ${arg_UNPARSED_ARGUMENTS})

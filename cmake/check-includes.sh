@@ -10,9 +10,14 @@ cd "$root"
 posix='unistd\.h|sys/.*|dirent\.h|dlfcn\.h|fcntl\.h|malloc\.h|strings\.h'
 features='app|ui|net|replies|map|characters|shopscene|production|shopfloor|decoration|quests|social|rewards'
 
-# folder; quoted includes it may use; angle-bracket headers beyond the standard ones (extended regular expressions)
+game_angle="cryptopp/.*|curl/.*|jni\.h|msgpack\.hpp|json/.*|pugixml\.hpp|boost/.*|loki/.*|minizip/.*|zlib\.h|android/log\.h|$posix"
+
+# folder; quoted includes it may use; angle-bracket headers beyond the standard ones (extended regular expressions).
+# A file answers to every rule whose folder holds it. The toolkit of ui/ stands below the features: it reaches
+# the shop and the game's state, and a feature adds what its popups need to ui/'s tables.
 rules=(
-    "src;($features|engine)/.*;cryptopp/.*|curl/.*|jni\.h|msgpack\.hpp|json/.*|pugixml\.hpp|boost/.*|loki/.*|minizip/.*|zlib\.h|android/log\.h|$posix"
+    "src;($features|engine)/.*;$game_angle"
+    "src/ui;(app|ui|net|shopscene|engine)/.*;$game_angle"
     "platform/engine;engine/.*|[^/]*|\.\./[^/]*/[^/]*;GLES/.*|EGL/.*|SDL[_a-z]*\.h|jni\.h|pugixml\.hpp|minizip/.*|zlib\.h|android/log\.h|$posix"
     "platform/host;(cli|jni|play|java|server)/.*|[^/]*;jni\.h|SDL[_a-z]*\.h|GLES/.*|$posix"
     "platform/server;server/.*|[^/]*;json/.*|httplib\.h|msgpack\.hpp|sqlite3\.h|openssl/.*|$posix"

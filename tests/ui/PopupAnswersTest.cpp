@@ -200,6 +200,48 @@ TEST_F(PopupAnswers, AnswersHandTheScreenBackAndTakeThePopupAway) {
     EXPECT_EQ(PopupManager::sharedManager()->getCurrentPopupKind(), int(OneButton::DecorationButton));
 }
 
+TEST_F(PopupAnswers, NotEnoughMoneyHandsTheScreenBackToTheScreenThatAsked) {
+    // Asked in `asker`, answered while the popup state is `current`; the state each button leaves behind. Yes
+    // opens the cash shop (23) for every screen with a row; over the playing shop outside the interior nothing
+    // but the window goes. The city purchase asks in state 4 over the collection list (70), and its row comes
+    // after those of the screens that the staff row and the playing shop stand among.
+    struct Case {
+        unsigned asker, current;
+        unsigned afterYes, afterNo;
+    };
+    constexpr Case kCases[] = {
+        {PopupState::Charac, PopupState::TwoButtonPopup, PopupState::CashGold, PopupState::Charac},
+        {PopupState::Employee, PopupState::TwoButtonPopup, PopupState::CashGold, PopupState::Employee},
+        {PopupState::NpcPromotion, PopupState::TwoButtonPopup, PopupState::CashGold, PopupState::NpcPromotion},
+        {PopupState::Quest, PopupState::TwoButtonPopup, PopupState::CashGold, PopupState::Quest},
+        {PopupState::Sales, PopupState::TwoButtonPopup, PopupState::Sales, PopupState::Sales},
+        {PopupState::Playing, PopupState::TwoButtonPopup, PopupState::TwoButtonPopup, PopupState::TwoButtonPopup},
+        {PopupState::CollectionList, PopupState::Employee, PopupState::CashGold, PopupState::CollectionList},
+        {PopupState::CollectionList, PopupState::TwoButtonPopup, PopupState::CollectionList,
+         PopupState::CollectionList},
+        {PopupState::Quest, PopupState::Employee, PopupState::CashGold, PopupState::CollectionList},
+        {PopupState::Hanger, PopupState::Employee, PopupState::CashGold, PopupState::Hanger},
+    };
+    for (const auto& c : kCases) {
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "asked in " << c.asker << ", state " << c.current << ", " << (yes ? "yes" : "no"));
+            shop->setGamePopupState(PopupState::Playing, false, false);
+            shop->setGamePopupState(c.asker, false, false);
+            auto popup = engine::make<PopupTwoButton>();
+            popup->initWithButtonText(yes ? POPUP_TWO_CASH_SHORT : POPUP_TWO_GOLD_SHORT);
+            shop->setGamePopupState(c.current, true, true);
+            shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
+            answer(*popup, yes);
+            EXPECT_EQ(popup->getParent(), nullptr);
+            EXPECT_EQ(shop->getGamePopupState(), yes ? c.afterYes : c.afterNo);
+            shop->setNetworkLock(false);  // the cash shop's list, when it opened
+            if (auto* cashShop = shop->getChildByTag(int(PopupState::CashGold)))
+                cashShop->removeFromParentAndCleanup(true);
+        }
+    }
+}
+
 TEST_F(PopupAnswers, AMysteryBoxRewardTheBoxDoesNotHoldShowsTheMessageAlone) {
     PivGameData::sharedData()->setBoxReward(7, 424242, 0);
     PopupManager::sharedManager()->pushPopupOneButton(OneButton::MagicBox);

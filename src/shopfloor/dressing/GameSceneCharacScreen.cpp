@@ -545,6 +545,12 @@ void GameSceneCharac::openNickName() {
     if (!m_scene || !m_scene->getM_isNewPlayer()) return;
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     auto popup = engine::make<PopupCreateNickname>();
+    // The name kept shows on the dressing room open then.
+    popup->setOnNamed([](engine::Node* shopLayer, const std::string& name) {
+        if (auto* room =
+                shopLayer ? dynamic_cast<GameSceneCharac*>(shopLayer->getChildByTag(int(PopupState::Charac))) : nullptr)
+            room->changeLabelName(name);
+    });
     m_scene->addChild(popup.get(), ZOrder::Question, PopupCreateNickname::kTag);
 }
 

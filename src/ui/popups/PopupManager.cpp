@@ -2,28 +2,18 @@
 
 #include <algorithm>
 
-#include "app/PivGameData.h"
 #include "app/PivUtility.h"
-#include "app/WZUserData.h"
-#include "rewards/CPannelLevelUp.h"
-#include "rewards/GameSceneOptionNewCoupon.h"
-#include "rewards/GameSceneOptionNewCouponSub.h"
-#include "rewards/daily/CPannelDaily.h"
-#include "rewards/notices/CPannelEventNotice.h"
-#include "rewards/options/GameSceneOptionNewAccount.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PanelKinds.h"
 #include "ui/popups/PopupOneButton.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
-constexpr int kCouponTag = int(PopupState::CouponEntry);
-constexpr int kCouponRewardTag = int(PopupState::CouponReward);
-constexpr int kAccountTag = int(PopupState::Account);
 // The window and button pictures shared by the one- and two-button messages.
 constexpr const char* kWindowPictures[] = {
     "Image_UI_popup/phone/pop_s/popup_main",
@@ -97,58 +87,9 @@ void PopupManager::pushPopupOneButton(unsigned kind, engine::String* text) {
 void PopupManager::pushPopupOneButtonEtc(unsigned kind) {
     auto* scene = PivUtility::getGameScene();
     if (!scene) return;
-    switch (kind) {
-        case OneButton::DailyBonus: {
-            engine::log("pushPopupOneButtonEtc(POPUP_ONE_BUTTON_TYPE_E_DAILY_BONUS) start");
-            auto panel = engine::make<CPannelDaily>();
-            panel->initWithScene();
-            scene->addChild(panel.get(), ZOrder::Popup);
-            panel->showDaily();
-            if (auto* hud = scene->getGameUI()) {
-                hud->showTopUI();
-                hud->showMainUI();
-            }
-            m_stack.emplace_back(panel.get());
-            engine::log("pushPopupOneButtonEtc(POPUP_ONE_BUTTON_TYPE_E_DAILY_BONUS) end");
-            break;
-        }
-        case OneButton::Coupon: {
-            auto panel = engine::make<GameSceneOptionNewCoupon>();
-            scene->addChild(panel.get(), ZOrder::Popup, kCouponTag);
-            m_stack.emplace_back(panel.get());
-            break;
-        }
-        case OneButton::CouponResult: {
-            auto panel = engine::make<GameSceneOptionNewCouponSub>();
-            scene->addChild(panel.get(), ZOrder::Popup, kCouponRewardTag);
-            m_stack.emplace_back(panel.get());
-            break;
-        }
-        case OneButton::Account: {
-            auto panel = engine::make<GameSceneOptionNewAccount>();
-            scene->addChild(panel.get(), ZOrder::Popup, kAccountTag);
-            m_stack.emplace_back(panel.get());
-            break;
-        }
-        case OneButton::LevelUp: {
-            if (scene->getM_isVisiting()) break;
-            if (auto* hud = scene->getGameUI(); hud && hud->getM_isFriendListOpened()) hud->BackToFriendList();
-            auto panel = engine::make<CPannelLevelUp>();
-            panel->init(scene);
-            scene->addChild(panel.get(), panel->getZOrder());
-            panel->showLevelUp(PivGameData::getLevelUpPopupState(WZUserData::sharedWZUserData()->getServerLevel()));
-            m_stack.emplace_back(panel.get());
-            break;
-        }
-        case OneButton::EventNotice: {
-            auto panel = engine::make<CPannelEventNotice>();
-            panel->initWithScene();
-            panel->showEventNotice();
-            m_stack.emplace_back(panel.get());
-            break;
-        }
-        default: break;
-    }
+    engine::RefPtr<engine::Node> opened;
+    PanelKinds::run(kind, {*scene, opened});
+    if (opened) m_stack.emplace_back(opened.get());
 }
 
 void PopupManager::popPopup() {

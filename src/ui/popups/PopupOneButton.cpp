@@ -7,18 +7,13 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "net/PivSendData.h"
-#include "production/ClicenseData.h"
-#include "production/CmtrlItem.h"
-#include "production/CmyMtrlInven.h"
-#include "production/GameSceneLicenses.h"
-#include "rewards/boxes/CPannelMagicBoxItem.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/cFriendManager.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PopupTables.h"
 
 namespace {
 using namespace OneButton;
@@ -316,8 +311,7 @@ void PopupOneButton::initContentsLPopup() {
 void PopupOneButton::processExtraJob() {
     auto* data = PivGameData::sharedData();
     if (m_kind == int(VisitBonus)) {
-        auto* friends = cFriendManager::sharedFriendManager();
-        const bool found = friends && friends->GetFriendInfoByMemberNo(data->getCurrentFriendSocialID()) != nullptr;
+        const bool found = ui::PopupTables::ask(&ui::PopupTables::visitedOwnerIsFriend);
         const int ap = found ? kVisitBonusAP : 0, exp = found ? kVisitBonusExp : 0;
         visitBonusWithAP(ap, exp);
         // The server is told of the EXP only; the AP are credited here.
@@ -402,8 +396,7 @@ void PopupOneButton::dropLoadingIcon() {
 void PopupOneButton::GenerateSpriteIcon(int index) {
     if (!m_window) return;
     std::string name;
-    auto* licences = ClicenseData::getLicensePtr();
-    auto* record = licences ? licences->at<engine::Dictionary>(std::size_t(std::max(index, 0))) : nullptr;
+    auto* record = ui::PopupTables::ask(&ui::PopupTables::licenceAt, std::max(index, 0));
     if (record) name = PivUtility::valueForKey("ImageName", record) ? PivUtility::valueForKey("ImageName", record) : "";
     if (m_boxItemType == kItemLicense) {
         if (auto* items = cPivPlistManager::GetInstance().getBoxItems()) {
@@ -442,8 +435,7 @@ void PopupOneButton::finishDownloadIconResource() {
 
 void PopupOneButton::CollectionLic(int index) {
     m_licenseIndex = index;
-    auto* licences = ClicenseData::getLicensePtr();
-    auto* record = licences && index >= 0 ? licences->at<engine::Dictionary>(std::size_t(index)) : nullptr;
+    auto* record = index >= 0 ? ui::PopupTables::ask(&ui::PopupTables::licenceAt, index) : nullptr;
     const char* name = record ? PivUtility::valueForKey("Name", record) : nullptr;
     if (m_titleLabel) m_titleLabel->setString(name ? name : "");
     GenerateSpriteIcon(index);
@@ -515,8 +507,8 @@ void PopupOneButton::MagicBoxBuy(int value) {
         setMainText(MakeStr("+%d%s", value, kDone));
         picture(rewardKind == kRewardGold ? "image_gold" : "image_xp", kMboxFolder);
     } else if (rewardKind == kRewardMaterial) {
-        auto* name = CmtrlItem::getName(value);
-        auto* image = CmtrlItem::getImageName(value);
+        auto* name = ui::PopupTables::ask(&ui::PopupTables::materialName, value);
+        auto* image = ui::PopupTables::ask(&ui::PopupTables::materialImage, value);
         if (!name || !image) {
             // A code that matches no material: the message alone, no picture and nothing credited.
             setMainText(kDone);
@@ -524,16 +516,12 @@ void PopupOneButton::MagicBoxBuy(int value) {
             setMainText(MakeStr("%s%s", name->c_str(), kDone));
             picture(image->c_str(), "Mtrl/");
             if (m_picture && !PivUtility::isRetinaDisplay()) m_picture->setScale(0.55f);
-            auto pair = engine::Array::create();
-            pair->addObject(engine::String::create(MakeStr("%d", value)));
-            pair->addObject(engine::String::create(MakeStr("%d", 1)));
-            if (auto* inventory = GameScene::m_myMtrlInven) inventory->oneTimeInitWithData(pair.get());
+            ui::PopupTables::ask(&ui::PopupTables::grantMaterial, value);
         }
     } else {
         engine::Dictionary* match = nullptr;
         auto* scene = PivUtility::getGameScene();
-        auto* panel = scene ? scene->getM_pannelMagicBoxItem() : nullptr;
-        if (auto* items = panel ? panel->getItemList() : nullptr) {
+        if (auto* items = ui::PopupTables::ask(&ui::PopupTables::boxItems)) {
             for (const auto& entry : *items) {
                 auto* item = dynamic_cast<engine::Dictionary*>(entry.get());
                 if (!item || PivUtility::valueForKeyInt("Type1", item) != value) continue;
@@ -571,12 +559,12 @@ void PopupOneButton::MagicBoxBuy(int value) {
                 case kItemCharacter: CharacterIcon(m_boxImage); break;
                 case kItemLicense: {
                     GenerateSpriteIcon(value);
-                    auto* all = GameSceneLicenses::getAllLicense();
+                    auto* all = ui::PopupTables::ask(&ui::PopupTables::allLicences);
                     for (std::size_t i = 0; all && i < all->count(); ++i) {
                         auto* licence = all->at<engine::Dictionary>(i);
                         if (licence && PivUtility::valueForKeyInt("LicenseNum", licence) == value) {
                             if (scene && scene->getOwnLicense()) scene->getOwnLicense()->addObject(licence);
-                            GameSceneLicenses::acquireLicenseWithNum(int(i), 1);
+                            ui::PopupTables::ask(&ui::PopupTables::acquireLicence, int(i));
                             break;
                         }
                     }

@@ -13,6 +13,7 @@
 class cPivIcon;
 class cPivSprite;
 class cUIButtonAction;
+enum class OneButtonStage : unsigned;
 
 class PopupOneButton : public ui::TakesTouches<engine::Layer> {
 public:
@@ -59,7 +60,8 @@ private:
     // What OK does before and after the stack pops the popup; false when the kind goes back to sign-in.
     bool runFirstStage();
     void runSecondStage();
-    void afterPopMagicBox();
+    // The step of the kind at the stage that the feature showing it added (OneButtonAnswers.h).
+    void runFeatureStep(OneButtonStage stage);
     engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, int fontSize, engine::Color3B colour,
                                                engine::Size box = {});
     void addToWindow(engine::Node* node, int z = ZOrder::Popup);

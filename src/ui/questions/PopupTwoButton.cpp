@@ -8,12 +8,11 @@
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
-#include "production/GameSceneLicenses.h"
-#include "rewards/currency/CPannelAddCashGold.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/questions/TwoButtonAnswers.h"
 
 namespace {
 constexpr const char* kUIFolder = "Image_UI/phone/";
@@ -107,14 +106,6 @@ bool PopupTwoButton::initWithButtonText(POPUP_TWO_TYPE kind) {
 void PopupTwoButton::formatMessage() {
     const int level = WZUserData::sharedWZUserData()->getServerLevel();
     switch (m_kind) {
-        case POPUP_TWO_GOLD_FOR_CASH: {
-            auto* scene = shop();
-            auto* panel =
-                scene ? dynamic_cast<CPannelAddCashGold*>(scene->getChildByTag(int(PopupState::CashGold))) : nullptr;
-            m_message = MakeStr(m_message.c_str(), panel ? panel->getChargeCash() : 0,
-                                "Kancing berkurang. Ingin isi ulang emas?");
-            break;
-        }
         case POPUP_TWO_LIMIT_HANGER:
         case POPUP_TWO_LIMIT_DRESSROOM:
         case POPUP_TWO_LIMIT_MANNEQUIN:
@@ -126,16 +117,6 @@ void PopupTwoButton::formatMessage() {
         case POPUP_TWO_EXTEND_LEVEL:
             m_message = MakeStr(m_message.c_str(), PivGameData::sharedData()->getM_shopExtendLv());
             break;
-        case POPUP_TWO_LEARN_LICENSE: {
-            engine::log("license learn popup init text");
-            auto* scene = shop();
-            auto* book =
-                scene ? dynamic_cast<GameSceneLicenses*>(scene->getChildByTag(int(PopupState::Licenses))) : nullptr;
-            const std::string name = book ? book->GetLearnLicenseName() : std::string();
-            m_message = std::string("Ingin mulai belajar lisensi") + " " + name + "?";
-            engine::log("license learn popup init text ok");
-            break;
-        }
         case POPUP_TWO_EVENT_NOTICE: {
             auto* scene = shop();
             auto* title = scene ? scene->getM_eventAlertTitle() : nullptr;
@@ -143,7 +124,8 @@ void PopupTwoButton::formatMessage() {
             m_message = MakeStr("%s\n%s", title ? title->c_str() : "", body ? body->c_str() : "");
             break;
         }
-        default: break;
+        // A message that names something of the asking screen is that screen's to write.
+        default: TwoButtonMessages::run(m_kind, {*this, m_message}); break;
     }
 }
 

@@ -50,7 +50,18 @@ public:
     void onBtnOK(engine::Object* sender);
     void onBtnX(engine::Object* sender);
 
+    // The steps every answer is made of (the askers' own answers in TwoButtonAnswers.h use them too): the click,
+    // taking the popup off the shop scene, the shop scene and its child of a tag.
+    void click();
+    void detach();
+    // Click, take the window down and detach: how most answers begin.
+    void clickAndClose();
+    GameScene* shop() const;
+    engine::Node* panel(int tag) const;
+
     unsigned getKind() const { return m_kind; }
+    // The quit question answered no becomes a cash question, so that a late poll does not quit.
+    void setKind(POPUP_TWO_TYPE kind) { m_kind = kind; }
     int getPrice() const { return m_price; }
     int getItemId() const { return m_itemId; }
     const std::string& getTitle() const { return m_title; }
@@ -74,32 +85,13 @@ private:
     static void dropNode(engine::RefPtr<engine::Sprite>& node);
     static void dropNode(engine::RefPtr<engine::LabelTTF>& node);
 
-    // The answers; each returns after the window is down.
+    // The answers held here, the shop-wide questions; each returns after the window is down.
     void answer(bool yes);
     void answerMoneyShort(bool yes);
     void answerApShort(bool yes);
-    void answerMaterial(bool yes);
-    void answerDecorationItem(bool yes);
-    void answerWholeShop(bool yes);
-    void answerExtension(bool yes);
-    void answerSale(bool yes);
-    void answerClothes(bool yes);
-    void answerGoldForCash(bool yes);
-    void answerShopCurrency(bool yes);
-    void answerDressRoomShort(bool yes);
-    void answerSlotLimit(bool yes);
-    void answerDismiss(bool yes);
-    void answerLicense(bool yes);
     void answerEventNotice(bool yes);
-    void answerQuit(bool yes);
-    void answerPreview(bool yes);
     void answerScreenshot();
     void answerHangersFull(bool yes);
-    // Helpers of the answers.
-    void click();
-    void detach();
-    GameScene* shop() const;
-    engine::Node* panel(int tag) const;
 
     engine::Size m_size;
     unsigned m_kind = 0;

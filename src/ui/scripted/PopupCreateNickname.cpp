@@ -6,7 +6,6 @@
 #include "net/PMPManagerAndroid.h"
 #include "net/PivSendDataSocial.h"
 #include "net/platform/MobilePivImpl.h"
-#include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopscene/PopupState.h"
 #include "ui/Widgets.h"
 
@@ -115,7 +114,5 @@ void PopupCreateNickname::createNickNameComplete(int result) {
     PivUtility::setGamePopupState(int(PopupState::Charac), true, true);
     auto* profile = WZUserData::sharedWZUserData();
     profile->setServerNickName(profile->getTempNickName());
-    if (auto* room =
-            shopLayer ? dynamic_cast<GameSceneCharac*>(shopLayer->getChildByTag(int(PopupState::Charac))) : nullptr)
-        room->changeLabelName(profile->getServerNickName());
+    if (m_onNamed) m_onNamed(shopLayer.get(), profile->getServerNickName());
 }

@@ -4,6 +4,9 @@
 // could not carry as typed is refused here with the same answer.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
@@ -27,12 +30,16 @@ public:
     void alertText(int show);
     // The server's answer: 0 the name is taken for the character, anything else rejected.
     void createNickNameComplete(int result);
+    // What the screen that asked does with the name kept, given the shop layer the popup was opened on (or null).
+    using OnNamed = std::function<void(engine::Node* shopLayer, const std::string& name)>;
+    void setOnNamed(OnNamed onNamed) { m_onNamed = std::move(onNamed); }
 
     cUIButtonAction* getOkButton() const { return m_okButton.get(); }
     engine::LabelTTF* getWarningLabel() const { return m_warningLabel.get(); }
 
 private:
     engine::WeakPtr<engine::Node> m_shopLayer;
+    OnNamed m_onNamed;
     engine::RefPtr<cUIButtonAction> m_okButton;
     engine::RefPtr<engine::LabelTTF> m_warningLabel;
 };

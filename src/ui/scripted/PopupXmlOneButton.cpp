@@ -5,23 +5,17 @@
 #include "app/PivIcon.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
-#include "decoration/list/GameSceneDecoList.h"
-#include "production/CmtrlItem.h"
-#include "production/CmyMtrlInven.h"
-#include "production/GameSceneLicenses.h"
-#include "quests/QuestData.h"
-#include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
-#include "social/add/UIFriendAdd.h"
-#include "social/list/UIFriendList.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupTables.h"
 #include "ui/script/uiutil.h"
 #include "ui/scripted/CPopupEffectSprite.h"
+#include "ui/scripted/XmlOneButtonAnswers.h"
 
 namespace {
 constexpr const char* kSmallScript = "Image_UI_popup/phone/popup_s1.xml";
@@ -31,7 +25,6 @@ constexpr const char* kGiftScript = "UI_Resources/popup_L_gift_btn1.xml";
 constexpr const char* kUIFolder = "Image_UI/phone/";
 constexpr engine::Color3B kGuideBrown{64, 44, 13};
 constexpr engine::Color3B kPlainBrown = ui::kDarkBrown;  // (101, 70, 35)
-constexpr int kQuestStateDone = 50, kQuestStateRetry = 9, kQuestStateRead = 20;
 // The notices answer in the popup stack's state and in the one its panels use for a notice of their own.
 constexpr int kPanelNoticeState = 202;
 
@@ -134,20 +127,22 @@ PopupXmlOneButton::PopupXmlOneButton(tPopXmlOneBtn kind, int index, bool) : Take
     m_param1 = index;
     m_size = engine::Director::shared().getWinSize();
     if (kind == POPUP_XML_QUEST_COMPLETE) PivSoundManager::sharedData()->PlaySoundEffec("Sound/get_license.mp3");
-    auto* quests = QuestManager::sharedQuestManager();
-    if (index != 0 && quests) m_boxContentAmount = quests->IsQuestOK(index) ? 1 : 0;
+    if (index != 0) {
+        if (const auto done = ui::PopupTables::ask(&ui::PopupTables::questDone, index))
+            m_boxContentAmount = *done ? 1 : 0;
+    }
     if (kind == POPUP_XML_TUTORIAL) {
-        const QuestData* quest = quests ? quests->get_cur_quest(index) : nullptr;
+        const auto quest = ui::PopupTables::ask(&ui::PopupTables::questNotice, index);
         m_mainLabel = label("T U T O R I A L", 14, {180, 20});
-        m_questTitleLabel = label(quest ? quest->story_title : "", 11, {230, 12}, engine::TextHAlignment::Left);
+        m_questTitleLabel = label(quest ? quest->storyTitle : "", 11, {230, 12}, engine::TextHAlignment::Left);
         load(kTutorialScript);
-        if (quest) setLableTTFLine(quest->story_quest_subject[0], 35, {350, 300}, kPlainBrown, nullptr, 10);
+        if (quest) setLableTTFLine(quest->storySubject, 35, {350, 300}, kPlainBrown, nullptr, 10);
         m_loadingIcon = engine::make<cPivIcon>();
         // A quest without a story picture shows none.
-        if (quest && !quest->story_image.empty() &&
-            PivUtility::isSafeFileName("UI_Resources/story_image/", quest->story_image))
+        if (quest && !quest->storyImage.empty() &&
+            PivUtility::isSafeFileName("UI_Resources/story_image/", quest->storyImage))
             m_storyImage =
-                PivUtility::initPivSpriteJpg(MakeStr("UI_Resources/story_image/%s", quest->story_image.c_str()));
+                PivUtility::initPivSpriteJpg(MakeStr("UI_Resources/story_image/%s", quest->storyImage.c_str()));
         if (m_storyImage) {
             m_storyImage->setPosition(m_size.width / 2 + 125, m_size.height / 2 - 3);
             add(m_storyImage.get());
@@ -348,12 +343,10 @@ void PopupXmlOneButton::creditFriendReward() {
             break;
         case kRewardMaterial: {
             // A code that names no material shows no picture and no name.
-            if (auto* url = CmtrlItem::getUrl(m_param2)) picture = PivUtility::spriteWithFile("Mtrl/" + url->text());
-            if (auto* name = CmtrlItem::getName(m_param2)) sub = name->text();
-            auto material = engine::make<SmyMtrl>();
-            material->code = m_param2;
-            material->count = 1;
-            if (auto* inventory = GameScene::m_myMtrlInven) inventory->addMtrl(material.get());
+            if (auto* url = ui::PopupTables::ask(&ui::PopupTables::materialUrl, m_param2))
+                picture = PivUtility::spriteWithFile("Mtrl/" + url->text());
+            if (auto* name = ui::PopupTables::ask(&ui::PopupTables::materialName, m_param2)) sub = name->text();
+            ui::PopupTables::ask(&ui::PopupTables::addMaterial, m_param2);
             break;
         }
         case kRewardAP:
@@ -371,25 +364,24 @@ void PopupXmlOneButton::creditFriendReward() {
 }
 
 void PopupXmlOneButton::layoutQuestComplete() {
-    auto* quests = QuestManager::sharedQuestManager();
-    const QuestData* quest = quests ? quests->get_cur_quest(m_param1) : nullptr;
+    const auto quest = ui::PopupTables::ask(&ui::PopupTables::questNotice, m_param1);
     m_mainLabel = label("Quest selesai", 13);
     m_mainLabel->setAnchorPoint({0, 0});
     m_mainLabel->setPosition(10, 251);
     if (quest) {
-        setLableTTFLine(quest->rwd_ment, 30, {55, 395}, ui::kBrown, nullptr, 11);
+        setLableTTFLine(quest->rewardText, 30, {55, 395}, ui::kBrown, nullptr, 11);
         static const char* const kIcons[] = {"gold_b.png", "xp_b.png", "cash_b.png"};
-        if (quest->reward_type >= 0 && quest->reward_type < 3) {
-            m_rewardSprite = PivUtility::makeSprite(kIcons[quest->reward_type], kUIFolder, {119, 93}, {0, 0});
+        if (quest->rewardType >= 0 && quest->rewardType < 3) {
+            m_rewardSprite = PivUtility::makeSprite(kIcons[quest->rewardType], kUIFolder, {119, 93}, {0, 0});
             add(m_rewardSprite.get(), ZOrder::Top);
         }
         static const char* const kTexts[] = {"Emas + %d", "Experience Point + %d", "Kancing + %d", "Perabotan + %d"};
-        if (quest->reward_type >= 0 && quest->reward_type < 4) {
-            if (quest->reward_type == 3) initIcon();
-            m_rewardLabel = label(MakeStr(kTexts[quest->reward_type], quest->reward_value), 14);
+        if (quest->rewardType >= 0 && quest->rewardType < 4) {
+            if (quest->rewardType == 3) initIcon();
+            m_rewardLabel = label(MakeStr(kTexts[quest->rewardType], quest->rewardValue), 14);
             m_rewardLabel->setColor(ui::kBrown);
             m_rewardLabel->setAnchorPoint({0.5f, 0});
-            m_rewardLabel->setPosition(quest->reward_type == 3 ? 234 : 134, 74);
+            m_rewardLabel->setPosition(quest->rewardType == 3 ? 234 : 134, 74);
             add(m_rewardLabel.get(), ZOrder::Top);
         }
     }
@@ -463,99 +455,31 @@ void PopupXmlOneButton::onBtnOk(engine::Object*) {
     if (getParent()) removeFromParentAndCleanup(true);
     auto* scene = PivUtility::getGameScene();
     auto* hud = scene ? scene->getGameUI() : nullptr;
-    auto* quests = QuestManager::sharedQuestManager();
     unsigned old = scene ? scene->getGameOldPopupState() : PopupState::Playing;
     if (m_isOpened) old = m_stateBefore;
-    // A popup opened over this one and still up keeps the screen, and gives back what this one would have.
-    auto giveBack = [this](unsigned value) {
-        const unsigned given = m_isOpened ? PopupManager::sharedManager()->handBack(m_opening, value) : value;
-        state(given);
-        return given;
-    };
-    auto refreshFriendAdd = [&] {
-        if (auto* add =
-                shopLayer ? dynamic_cast<UIFriendAdd*>(shopLayer->getChildByTag(ShopChild::AddFriend)) : nullptr) {
-            add->setControlEnable(true);
-            add->resetDPList();
-        }
-    };
+    const XmlOneButtonAnswer answer{*this, scene, hud, shopLayer.get(), old};
     switch (m_kind) {
         case POPUP_XML_VISIT_BONUS: giveBack(PopupState::FriendShopPlaying); break;
         case POPUP_XML_GIFT_BOX: break;
-        case POPUP_XML_STORY:
-            if (quests && quests->IsQuestOK(m_param1)) {
-                quests->Change_Quest_Now();
-                quests->set_cur_quest_state(m_param1, kQuestStateDone);
-            } else if (quests) {
-                quests->set_cur_quest_state(m_param1, kQuestStateRetry);
-                quests->Change_Quest_Now();
-            }
-            giveBack(PopupState::Playing);
-            break;
-        case POPUP_XML_TUTORIAL:
-            if (quests && quests->IsQuestOK(m_param1)) {
-                quests->Change_Quest_Now();
-                quests->set_cur_quest_state(m_param1, kQuestStateDone);
-            }
-            if (quests) {
-                quests->set_cur_quest_state(m_param1, kQuestStateRead);
-                quests->Change_Quest_Read(m_param1);
-            }
-            if (hud) hud->addMainMenuTouchDelegate();
-            giveBack(PopupState::Playing);
-            break;
-        case POPUP_XML_QUEST_COMPLETE:
-            if (m_effect) {
-                m_effect->removeEffect();
-                m_effect->removeFromParentAndCleanup(true);
-            }
-            if (quests) quests->Change_Quest_Complete(m_param1);
-            giveBack(PopupState::Playing);
-            break;
         case POPUP_XML_PLAIN: giveBack(PopupState::Playing); break;
-        case POPUP_XML_FRIEND_REWARD:
-            if (giveBack(old) == PopupState::AddFriend) refreshFriendAdd();
-            if (hud) {
-                hud->LabelTTFWithCash();
-                hud->LabelTTFWithGold();
-            }
-            break;
         case POPUP_XML_INVITE_REWARD:
             giveBack(old);
             if (hud) hud->LabelTTFWithCash();
             break;
-        case POPUP_XML_FRIENDS_REMOVED:
-            if (giveBack(old) == PopupState::AddFriend) refreshFriendAdd();
-            if (auto* list =
-                    shopLayer ? dynamic_cast<UIFriendList*>(shopLayer->getChildByTag(ShopChild::FriendList)) : nullptr)
-                list->resetDPList();
-            break;
         case POPUP_XML_HEARTS_SHORT:
-            if (old == PopupState::Licenses) {
-                giveBack(old);
-                if (auto* book = shopLayer ? dynamic_cast<GameSceneLicenses*>(
-                                                 shopLayer->getChildByTag(int(PopupState::Licenses)))
-                                           : nullptr) {
-                    book->setLearnInProgress(false);
-                    book->setM_Popup_State(0);
-                }
-                break;
-            }
-            if (old != PopupState::DecoList) {
-                // Playing, or any other screen: it gets the screen back.
-                giveBack(old);
-                break;
-            }
-            [[fallthrough]];
-        case POPUP_XML_DECO_SCORE_SHORT:
-            giveBack(PopupState::DecoList);
-            if (auto* list = shopLayer
-                                 ? dynamic_cast<GameSceneDecoList*>(shopLayer->getChildByTag(int(PopupState::DecoList)))
-                                 : nullptr) {
-                if (auto* scroller = list->getScroller()) scroller->setEnable(true);
-            }
+            // Playing, or any screen without a row of its own: it gets the screen back.
+            if (!HeartsShortRows::run(old, answer)) giveBack(old);
             break;
+        // The notices of the quests, the friends and the decoration mode are theirs to answer.
+        default: XmlOneButtonAnswers::run(unsigned(m_kind), answer); break;
     }
+}
+
+unsigned PopupXmlOneButton::giveBack(unsigned value) {
+    // A popup opened over this one and still up keeps the screen, and gives back what this one would have.
+    const unsigned given = m_isOpened ? PopupManager::sharedManager()->handBack(m_opening, value) : value;
+    state(given);
+    return given;
 }
 
 void PopupXmlOneButton::onBuyYes(engine::Object*) {

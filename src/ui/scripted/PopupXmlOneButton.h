@@ -90,6 +90,10 @@ public:
     bool isTypewriterDone() const { return m_isMentFinished; }
 
     tPopXmlOneBtn getKind() const { return m_kind; }
+    int getParam1() const { return m_param1; }
+    // After confirm: gives the screen the popup state `value`, or, while a popup opened over this one is still up,
+    // leaves it to that one; the state given.
+    unsigned giveBack(unsigned value);
     // Since being added: the popup state it took the screen from, and its place in the order of openings.
     bool isOpened() const { return m_isOpened; }
     unsigned getStateBefore() const { return m_stateBefore; }

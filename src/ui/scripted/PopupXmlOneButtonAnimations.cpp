@@ -4,11 +4,10 @@
 #include "app/PivUtility.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/platform/MobilePivImpl.h"
-#include "quests/QuestData.h"
-#include "quests/QuestManager.h"
 #include "shopscene/PopupState.h"
 #include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/popups/PopupTables.h"
 #include "ui/scripted/FrameStrip.h"
 #include "ui/scripted/PopupXmlOneButton.h"
 
@@ -175,9 +174,8 @@ void PopupXmlOneButton::delayTime(float) {
 }
 
 void PopupXmlOneButton::GenerateIcon() {
-    auto* quests = QuestManager::sharedQuestManager();
-    const QuestData* quest = quests ? quests->get_cur_quest(m_param1) : nullptr;
-    const std::string name = quest ? quest->story_image : std::string();
+    const auto quest = ui::PopupTables::ask(&ui::PopupTables::questNotice, m_param1);
+    const std::string name = quest ? quest->storyImage : std::string();
     const engine::Point at{m_size.width / 2 + 125, m_size.height / 2 - 3};
     if (PivUtility::isExistResourceFile(
             "/UI_Resources/story_image", name, false, this, [this] { finishDownloadIconResource(); }, false)) {
