@@ -1,0 +1,18 @@
+# The longest journeys and about how many seconds each takes in the sanitised build at 3 jobs, so that a run with no
+# times of its own starts them first. A name that no longer exists is passed over.
+set_tests_properties([==[Seeds/FirstPlay.ANewPlayerTapsThroughTheWholeTutorial/Seed1]==] PROPERTIES COST 170)
+set_tests_properties([==[Seeds/FirstPlay.ANewPlayerTapsThroughTheWholeTutorial/Seed2]==] PROPERTIES COST 170)
+set_tests_properties([==[Seeds/FirstPlay.ANewPlayerTapsThroughTheWholeTutorial/Seed3]==] PROPERTIES COST 170)
+set_tests_properties([==[EachAccount/RandomPlay.FiveMinutesOfRandomTouchesBreakNothing/new_11]==] PROPERTIES COST 150)
+set_tests_properties([==[EachAccount/RandomPlay.FiveMinutesOfRandomTouchesBreakNothing/established_1001]==] PROPERTIES COST 150)
+set_tests_properties([==[EachAccount/RandomPlay.FiveMinutesOfRandomTouchesBreakNothing/largest_2001]==] PROPERTIES COST 150)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/MissingKey_established_31]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/MissingKey_largest_61]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/WrongType_established_31]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/WrongType_largest_61]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/ShortList_established_31]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/ShortList_largest_61]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/OutOfRange_established_31]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/OutOfRange_largest_61]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/MissingNumber_established_31]==] PROPERTIES COST 90)
+set_tests_properties([==[EachChange/MangledReplies.RandomPlayOnRepliesWithAPartChangedBreaksNothing/MissingNumber_largest_61]==] PROPERTIES COST 90)
