@@ -63,6 +63,10 @@ function(glimora_test name dir)
     endforeach()
     if(GLIMORA_SANITIZE STREQUAL "address")
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/SanitizerDefaults.cpp)
+        # GCC 12 optimising under the address sanitizer sees uninitialised reads inside the standard library's
+        # regular expressions, which the tests use to read screens and replies, where there are none. The game's
+        # own code keeps the warning here, and the tests keep it in the other builds.
+        target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
     endif()
     # glimora_test_headers: the helpers every test may use (tests/support/include).
     target_link_libraries(${name} PRIVATE glimora_options glimora_test_headers GTest::gtest GTest::gtest_main
