@@ -18,7 +18,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     target_compile_options(glimora_options INTERFACE -Wno-restrict)
 endif()
 if(GLIMORA_SANITIZE STREQUAL "address")
-    target_compile_options(glimora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    # -O1: the checks stay as they are, and the sanitised game and tests run their inner loops (pixels, tables)
+    # several times faster than unoptimised; frame pointers keep the reports' stacks whole.
+    target_compile_options(glimora_options INTERFACE -O1 -fsanitize=address,undefined -fno-omit-frame-pointer
                                                      -fno-sanitize-recover=undefined)
     target_link_options(glimora_options INTERFACE -fsanitize=address,undefined)
 elseif(GLIMORA_SANITIZE STREQUAL "thread")
@@ -41,13 +43,15 @@ endfunction()
 add_custom_target(glimora_thread_tests)
 
 # A GoogleTest program made of every .cpp below DIR; each test runs in its own process.
-#   glimora_test(NAME DIR [THREADS] [LABEL NAME] [TIMEOUT SECONDS] [SUPPORT FILE...] LIBRARIES...)
+#   glimora_test(NAME DIR [THREADS] [LABEL NAME] [TIMEOUT SECONDS] [COST SECONDS] [SUPPORT FILE...] LIBRARIES...)
 # THREADS labels its tests "threads", so that ./check runs them under the thread sanitizer too; LABEL gives them
 # another label than the program's name (the journeys', which `./check quick` leaves out). TIMEOUT gives each test
-# of a slow program (the journeys play the sanitised game) more time than the run's default. SUPPORT adds sources
-# that another test folder shares (its set-up helpers), with their folder on the include path.
+# of a slow program (the journeys play the sanitised game) more time than the run's default. COST is about how long
+# each of its tests takes: a parallel run that has no times of its own yet starts the costly ones first, so that the
+# quick ones fill in behind them instead of one long test holding the end. SUPPORT adds sources that another test
+# folder shares (its set-up helpers), with their folder on the include path.
 function(glimora_test name dir)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "TIMEOUT;LABEL" "SUPPORT")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "THREADS" "TIMEOUT;LABEL;COST" "SUPPORT")
     glimora_sources(test_sources ${dir})
     if(NOT test_sources)
         return()
@@ -59,6 +63,10 @@ function(glimora_test name dir)
     endforeach()
     if(GLIMORA_SANITIZE STREQUAL "address")
         target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/SanitizerDefaults.cpp)
+        # GCC 12 optimising under the address sanitizer sees uninitialised reads inside the standard library's
+        # regular expressions, which the tests use to read screens and replies, where there are none. The game's
+        # own code keeps the warning here, and the tests keep it in the other builds.
+        target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
     endif()
     # The game's sources add some of their parts to shared tables while the program loads (the answers of the
     # popups), so a test program takes all of the game, as the library does, not only what it names.
@@ -80,6 +88,13 @@ function(glimora_test name dir)
     if(arg_TIMEOUT)
         set(timeout TIMEOUT ${arg_TIMEOUT})
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label} ${timeout}
+    set(cost)
+    if(arg_COST)
+        set(cost COST ${arg_COST})
+    endif()
+    # NO_PRETTY_VALUES: a parameterised test is named by its own name generator alone, without the printed bytes
+    # of its parameter (which hold addresses that change from run to run), so that its name and its time in the
+    # run's history stay the same.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${label} ${timeout} ${cost}
                          ENVIRONMENT "GLIMORA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

@@ -1,6 +1,7 @@
 // The sign-in reply: one shop owner's whole record. At sign-in it is the player's own shop; while the player
 // visits, the same reply brings the friend's shop and leaves the player's own economy alone.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -82,23 +83,23 @@ int listInteger(PivCallBack& callBack, const ReplyList* list, unsigned index) {
     return (list && index < list->size()) ? callBack.getElementIntergerFromList(list, index) : 0;
 }
 
-// The [count, value] pairs of a step list, one pair for each of the three steps.
-struct StepSetters {
-    void (WZUserData::*count)(int);
-    void (WZUserData::*value)(int);
+// The [count, value] pairs of a step list, one pair for each of the three steps; 0 where a pair is missing.
+struct Step {
+    int count = 0;
+    int value = 0;
 };
 
-void readSteps(PivCallBack& callBack, const ReplyList* steps, const StepSetters (&setters)[3]) {
-    WZUserData* profile = WZUserData::sharedWZUserData();
-    for (unsigned i = 0; i < 3; ++i) {
+std::array<Step, 3> readSteps(PivCallBack& callBack, const ReplyList* steps) {
+    std::array<Step, 3> read{};
+    for (unsigned i = 0; i < read.size(); ++i) {
         std::unique_ptr<ReplyList> pair;
         if (steps && i < steps->size()) {
             const auto& element = *std::next(steps->begin(), i);
             if (element.type == msgpack::type::ARRAY) pair = callBack.getElementListFromList(steps, i);
         }
-        (profile->*setters[i].count)(listInteger(callBack, pair.get(), 0));
-        (profile->*setters[i].value)(listInteger(callBack, pair.get(), 1));
+        read[i] = {listInteger(callBack, pair.get(), 0), listInteger(callBack, pair.get(), 1)};
     }
+    return read;
 }
 
 // Invitation limits and the bonus values for invitations and friend counts.
@@ -121,14 +122,20 @@ void readInvitations(PivCallBack& callBack, const ReplyMap* data) {
         profile->setInviteExpBonusValue(listInteger(callBack, invite.get(), 2));
         profile->setInviteAPBonusValue(listInteger(callBack, invite.get(), 3));
         profile->setInviteSuccessBonusValue(listInteger(callBack, reward.get(), 1));
-        readSteps(callBack, part(2).get(),
-                  {{&WZUserData::setStepOneFBFriendCount, &WZUserData::setStepOneFBFriendBonusValue},
-                   {&WZUserData::setStepTwoFBFriendCount, &WZUserData::setStepTwoFBFriendBonusValue},
-                   {&WZUserData::setStepThreeFBFriendCount, &WZUserData::setStepThreeFBFriendBonusValue}});
-        readSteps(callBack, part(3).get(),
-                  {{&WZUserData::setStepOneFriendCount, &WZUserData::setStepOneFriendBonusValue},
-                   {&WZUserData::setStepTwoFriendCount, &WZUserData::setStepTwoFriendBonusValue},
-                   {&WZUserData::setStepThreeFriendCount, &WZUserData::setStepThreeFriendBonusValue}});
+        const auto fbSteps = readSteps(callBack, part(2).get());
+        profile->setStepOneFBFriendCount(fbSteps[0].count);
+        profile->setStepOneFBFriendBonusValue(fbSteps[0].value);
+        profile->setStepTwoFBFriendCount(fbSteps[1].count);
+        profile->setStepTwoFBFriendBonusValue(fbSteps[1].value);
+        profile->setStepThreeFBFriendCount(fbSteps[2].count);
+        profile->setStepThreeFBFriendBonusValue(fbSteps[2].value);
+        const auto friendSteps = readSteps(callBack, part(3).get());
+        profile->setStepOneFriendCount(friendSteps[0].count);
+        profile->setStepOneFriendBonusValue(friendSteps[0].value);
+        profile->setStepTwoFriendCount(friendSteps[1].count);
+        profile->setStepTwoFriendBonusValue(friendSteps[1].value);
+        profile->setStepThreeFriendCount(friendSteps[2].count);
+        profile->setStepThreeFriendBonusValue(friendSteps[2].value);
     }
     const auto friends = callBack.getValueListFromMap(data, "rewardfqty");
     profile->setStepOneFriendBonus(listInteger(callBack, friends.get(), 0));

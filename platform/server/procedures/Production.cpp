@@ -321,7 +321,7 @@ GameReply collectionState(const GameRequest& request, ProcedureContext& context)
     ValueList sets;
     for (const auto& [number, collection] : collections()) {
         ValueList codes;
-        for (const int licence : shown(context, s.userId, number)) codes.push_back(licence);
+        for (const int licence : shown(context, s.userId, number)) codes.emplace_back(licence);
         sets.push_back(ValueMap{{"collectno", number}, {"license_cd", codes}});
     }
     return GameReply::ok(sets);
@@ -351,7 +351,7 @@ GameReply rewardList(const GameRequest& request, ProcedureContext& context) {
     auto query = context.database.prepare("SELECT collectno FROM collection_rewards WHERE user_id = ?1 ORDER BY rowid");
     query.bindAll(s.userId);
     ValueList taken;
-    while (query.step()) taken.push_back(query.integer(0));
+    while (query.step()) taken.emplace_back(query.integer(0));
     return GameReply::ok(ValueMap{{"collectno", taken}});
 }
 

@@ -319,7 +319,7 @@ GameReply getPushOption(const GameRequest& request, ProcedureContext& context) {
     const RewardState state = loadState(context, s.userId);
     ValueList switches;
     for (const char c : state.pushSwitches)
-        if (c == '0' || c == '1') switches.push_back(c == '1' ? 1 : 0);
+        if (c == '0' || c == '1') switches.emplace_back(c == '1' ? 1 : 0);
     return jsonReply(switches);
 }
 

@@ -96,11 +96,13 @@ void noteDrawn(const Node& node) {
     *g_listing += '\n';
 }
 
-// Draws the scene once, off the screen, and lists what drew itself, in drawing order.
+// Draws the scene once, off the screen, and lists what drew itself, in drawing order. The listing is made of the
+// nodes' own places and of the clipping in force, never of the pixels, so the drawing goes into a target of a
+// single point: as large as the screen, its clearing, filling and making cost more than the rest of a look.
 std::string describe(Scene& scene) {
     std::string listing;
     render::QuadBatcher::OutOfFrame between;
-    auto target = RenderTexture::createForScreen();
+    auto target = RenderTexture::create(1, 1);
     if (target) target->beginWithClear(Color4F{0, 0, 0, 1});
     g_listing = &listing;
     detail::g_drawnNodeSink = noteDrawn;
