@@ -241,24 +241,27 @@ TEST(ScreenLayout, PicturesTestedByHandMayNotOverlapOtherTappableWidgets) {
         "Sprite\tImage_UI/phone/main_line.png\t0\t240\t470\t20\n"              // drawn only: under both
         "Sprite\tImage_UI_license/phone/label_hire.png\t180\t90\t60\t60\n"     // a badge, unlike the staff slot's
         "Button\tImage_UI/phone/btn_pink.png\t200\t100\t90\t30\n"
-        "Button\tImage_UI/phone/btn_ok.png\t210\t105\t40\t20\n");  // a button inside a button
+        "Button\tImage_UI/phone/btn_ok.png\t210\t105\t40\t20\n"  // a button inside a button
+        "Button\tImage_UI/phone/btn_level_up.png\t330\t20\t90\t28\n"
+        "Sprite\tMtrl/mtrl_38.png\t316.6\t38.6\t28.8\t28.8\n");  // a licence's material reaching over it
     const auto faults = journey::layoutFaults(items, {.frame = "main_back"});
     const auto named = [&](const std::string& first, const std::string& second) {
         return std::ranges::count_if(faults, [&](const std::string& f) {
             return f.find(first) != std::string::npos && f.find(second) != std::string::npos;
         });
     };
-    EXPECT_EQ(faults.size(), 4u) << journey::describeFaults(faults);
+    EXPECT_EQ(faults.size(), 5u) << journey::describeFaults(faults);
     EXPECT_EQ(named("furniture_tab_main_00.png", "furniture_tab_main_01.png"), 1);
     EXPECT_EQ(named("btn_menu_on.png", "btn_menu_off.png"), 1);
     EXPECT_EQ(named("btn_menu_5.png", "btn_menu_off.png"), 1) << "the first icon reaches the second plate";
     EXPECT_EQ(named("btn_pink.png", "btn_ok.png"), 1);
+    EXPECT_EQ(named("btn_level_up.png", "mtrl_38.png"), 1) << "a material's icon takes the tap that shows its name";
     EXPECT_EQ(named("main_line.png", ""), 0) << "a picture that takes no tap is not compared";
     EXPECT_EQ(named("label_hire.png", ""), 0) << "nor one named as a tapped one of another folder";
 
     const auto excused = journey::layoutFaults(
         items, {.frame = "main_back", .exceptions = {{"furniture_tab_main_01", "a tab reaching over the first"}}});
-    EXPECT_EQ(excused.size(), 3u) << journey::describeFaults(excused);
+    EXPECT_EQ(excused.size(), 4u) << journey::describeFaults(excused);
 }
 
 // A bubble named as an overlay stands over the panel a while: it may cover no tab or button, though it may lie over

@@ -355,6 +355,30 @@ std::optional<ScreenItem> waitForCourier(Player& player, int animation, int seco
     return courier;
 }
 
+// On each card of the courier's window the earnings read apart: the word stands clear of the card's rim, and the
+// gold figure ends before the experience icon (a gold figure of four digits ran under it).
+void expectCardEarningsApart(const std::vector<ScreenItem>& items) {
+    constexpr float kRim = 2;  // the card's outer line
+    constexpr float kGap = 2;  // between a figure and the next icon, whose outlines would otherwise touch
+    int cards = 0;
+    for (std::size_t i = 0; i + 5 < items.size(); ++i) {
+        if (!items[i].isNamed("box_order")) continue;
+        ++cards;
+        const ScreenItem& card = items[i];
+        const auto after = std::find_if(items.begin() + std::ptrdiff_t(i), items.end(),
+                                        [](const ScreenItem& item) { return item.isNamed("earns"); });
+        ASSERT_LE(after + 5, items.end());
+        const ScreenItem &earns = after[0], &goldFigure = after[2], &xp = after[3];
+        ASSERT_TRUE(after[1].isNamed("gold_s") && xp.isNamed("xp_s") && goldFigure.kind == journey::kLabelKind);
+        EXPECT_GE(earns.x, card.x + kRim) << "the word of the earnings reaches over the card's rim";
+        const float figureEnd =
+            goldFigure.letters ? goldFigure.letters->x + goldFigure.letters->width : goldFigure.x + goldFigure.width;
+        EXPECT_LE(figureEnd + kGap, xp.x)
+            << "the gold figure \"" << goldFigure.text << "\" runs under the experience icon";
+    }
+    EXPECT_GT(cards, 0) << "the courier's window shows no card";
+}
+
 // Taps the courier, then the button of its window; the "confirmcomplete" that the button sends.
 std::optional<server::RecordedRequest> answerCourier(Player& player, journey::GameServer& server,
                                                      const ScreenItem& courier, const char* button) {
@@ -365,6 +389,7 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
     const auto items = player.list();
     const auto faults = journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png"});
     EXPECT_TRUE(faults.empty()) << button << journey::describeFaults(faults);
+    expectCardEarningsApart(items);
     const char* build = std::getenv("GLIMORA_BUILD_DIR");
     const auto folder = std::filesystem::path(build ? build : ".") / "frame-screenshots";
     std::filesystem::create_directories(folder);

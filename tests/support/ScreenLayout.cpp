@@ -66,6 +66,7 @@ constexpr std::string_view kTappedByHand[] = {
     "icon_gold",                     // the top bar's money, which opens the currency panel
     "icon_cash",
     "shopdeco_level_",  // the top bar's popularity, which opens its bubble
+    "Mtrl/mtrl_",       // a licence card's materials, each of which shows its name
 };
 
 bool tappedByHand(const ScreenItem& item) {

@@ -29,7 +29,7 @@ constexpr const char* kTutorial = "Image_UI/phone/Tutorial/";
 constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr int kTutorialLearn = 2;
 constexpr float kSlotX[CPannelLicenseDP::kMaterialSlots] = {31, 76, 121};
-constexpr float kSlotY = 44;
+constexpr float kSlotY = 67;  // between the level-up button and the level gauge
 
 // The mall each band of licence levels is played in.
 struct MallBand {

@@ -49,8 +49,10 @@ void CPannelOrderCompleteDP::loadSprite() {
     ui::addPicture(box, std::string(kPhone) + "category/earns", {15, 19});
     ui::addPicture(box, std::string(kPhone) + "gold_s", {51, 18});
     ui::addLabel(box, textOf(m_record.get(), "Gold"), {66, 14}, 10, ui::kRose, {0, 0});
-    ui::addPicture(box, std::string(kPhone) + "xp_s", {99, 18});
-    ui::addLabel(box, textOf(m_record.get(), "Exp"), {114, 14}, 10, ui::kRose, {0, 0});
+    // The experience stands 8 points further right than the gold's spacing would put it, so that a gold figure
+    // of five digits ends before its icon.
+    ui::addPicture(box, std::string(kPhone) + "xp_s", {107, 18});
+    ui::addLabel(box, textOf(m_record.get(), "Exp"), {122, 14}, 10, ui::kRose, {0, 0});
     const int licence = PivUtility::valueForKeyInt("LicenseNum", m_record.get());
     const engine::String* name = ClicenseData::getLicenseName(licence);
     PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
