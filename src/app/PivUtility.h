@@ -17,7 +17,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/PivUtility.h"
 #include "engine/Engine.h"
 
 class GameScene;

@@ -77,25 +77,24 @@ TEST_F(PatchManager, ListLinesThatLeadOutOfTheRootAreNeitherListedNorFetched) {
     EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 50);
 }
 
-// A version file the server spoiled is a failed patch, as a missing one is: no version is taken from it.
-TEST_F(PatchManager, AVersionThatIsNoDecimalNumberFailsThePatchAndKeepsTheLocalVersion) {
+// A version file the server spoiled gives no version: the run goes on with the list and the version it has, as
+// with a version no higher than the local one, and it is neither taken nor stored.
+TEST_F(PatchManager, AVersionThatIsNoDecimalNumberIsNotTakenAndTheRunGoesOnWithTheLocalVersion) {
     for (const char* spoiled : {"junk\n", "99999999999999999999\n", "7x\n", "\n", "-\n"}) {
         SCOPED_TRACE(spoiled);
-        engine::UserDefault::shared().setIntegerForKey("PatchVersion", 0);
+        setPatchVersion(5);
+        runPatchAndStartPlay();
         writeFile(content() / "patch/patchversion.txt", spoiled);
-        engine::UserDefault::shared().setBoolForKey("FirstLaunch", false);
-        fs::create_directories(resources() / "patch");
+        engine::UserDefault::shared().setBoolForKey("FirstLaunch", true);
+        engine::UserDefault::shared().setIntegerForKey("PatchVersion", 5);
         patches().preparePatch();
         ASSERT_TRUE(runUntil([&] {
             return patches().getState() == ePatchState_Patch_Failed ||
                    patches().getState() == ePatchState_Patch_Complete;
         }));
-        EXPECT_EQ(patches().getState(), ePatchState_Patch_Failed);
-        EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 0);
+        EXPECT_EQ(patches().getState(), ePatchState_Patch_Complete);
+        EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 5);
     }
-    setPatchVersion(8);
-    patches().preparePatch();
-    ASSERT_TRUE(runUntil([&] { return patches().getState() == ePatchState_Patch_Complete; }));
 }
 
 TEST_F(PatchManager, AListWithoutTheCoreFilesGoesStraightToApplyingAndCompletes) {

@@ -67,7 +67,7 @@ bool fileExists(const std::string& path) {
 }
 
 // The server's patch version: the first field of the line, a decimal integer and nothing else. A spoiled file
-// reads as no version at all, so that no version is taken from it.
+// reads as no version at all, so that no version is taken from it: the run goes on with the version it has.
 std::optional<int> patchVersionOf(const char* line) {
     const char* end = line + std::strcspn(line, "\t\r\n");
     int version = 0;
@@ -384,12 +384,9 @@ void cPatchManager::updateProc(ThreadWorker* ended) {
             const bool read = std::fgets(line, sizeof line, file) != nullptr;
             std::fclose(file);
             const std::optional<int> serverVersion = read ? patchVersionOf(line) : std::nullopt;
-            if (!serverVersion) {
-                engine::log("patch: patchversion.txt holds no version number");
-                changeState(ePatchState_Patch_Failed);
-                break;
-            }
-            if (*serverVersion > m_localPatchVersion) {
+            if (!serverVersion)
+                engine::log("patch: patchversion.txt holds no version number; version %d kept", m_localPatchVersion);
+            if (serverVersion && *serverVersion > m_localPatchVersion) {
                 m_isNewVersion = true;
                 m_localPatchVersion = *serverVersion;
                 std::remove((m_root + "/patch/downloadlist.txt").c_str());
