@@ -11,6 +11,7 @@
 #include "net/platform/MobilePivImpl.h"
 #include "net/platform/PlatformTransport.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "social/profile/UIFriendProfile.h"
 
 namespace {
@@ -65,8 +66,6 @@ UIFriendProfile* openProfilePanel() {
     GameScene* scene = PivUtility::getGameScenePtr();
     return scene ? dynamic_cast<UIFriendProfile*>(scene->getChildByTag(UIFriendProfile::kTag)) : nullptr;
 }
-
-constexpr int kProfilePopupState = 201;
 
 }  // namespace
 
@@ -235,6 +234,6 @@ void PMPManagerAndroid::aPromotionLink() {
 void PMPManagerAndroid::SendPhotoAlbum(const std::string& path) {
     engine::log("gmae scene state %d", PivUtility::getGamePopupState());
     engine::Texture2D* picture = engine::TextureCache::shared().addImage(path);
-    if (PivUtility::getGamePopupState() != kProfilePopupState) return;
+    if (PivUtility::getGamePopupState() != int(PopupState::TwoButtonPopup)) return;
     if (UIFriendProfile* panel = openProfilePanel()) panel->resetMyProfilePic(picture);
 }

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kFriendShopTag = 31;
-constexpr int kFriendShopZ = 6;
 constexpr int kPatchStateLoadShop = 6;
 constexpr int kPatchStateLoadNewShop = 8;
 
@@ -282,11 +280,11 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
 
     // Step 6: on the way to a friend's shop the friend-shop bar comes up; on the way back it has already gone.
     if (scene->getGamePopupState() == PopupState::FriendShopLoading) {
-        scene->removeChildByTag(kFriendShopTag, true);
+        scene->removeChildByTag(UIFriendShop::kTag, true);
         scene->setGamePopupState(PopupState::FriendShopPlaying, true, true);
         auto bar = UIFriendShop::create();
         if (bar) {
-            scene->addChild(bar, kFriendShopZ, kFriendShopTag);
+            scene->addChild(bar, UIFriendShop::kZ, UIFriendShop::kTag);
             PivSendDataSocial::callFriendShopVisit();
             scene->setFriendShopUI(bar.get());
         }

@@ -43,7 +43,6 @@ using replyrows::Row;
 
 constexpr int kFriendListCodes[] = {0, 131, 132};
 constexpr int kShopChildCoupon = 206;
-constexpr int kPopupZ = 500;
 constexpr const char* kMyPicture = "myPic.jpg";
 constexpr const char* kPhotoFolder = "userPhoto/";  // in the cache folder
 
@@ -177,7 +176,7 @@ void PivCallBackSocial::callBackAddFriend(ReplyMap* reply) {
         popup->setLabelMainText(error->first, error->second);
         PivUtility::setPopupAnimation(popup.get(), {0, 0});
         PivUtility::setGamePopupState(int(PopupState::OneButtonPopup), true, true);
-        scene->addChild(popup.get(), kPopupZ, PopupXmlOneButton::kTag);
+        scene->addChild(popup.get(), ShopZOrder::FriendList, PopupXmlOneButton::kTag);
         return;
     }
     const Row added = replyrows::textsAt(reply, "data");

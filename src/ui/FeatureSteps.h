@@ -7,6 +7,8 @@
 //     };
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <utility>
@@ -20,9 +22,15 @@ class FeatureSteps {
 public:
     using Step = std::function<void(const Context&)>;
 
-    // Adds a step when it is made; the entries stand at namespace scope in the feature's source.
+    // Adds a step when it is made; the entries stand at namespace scope in the feature's source. A key that
+    // already has a step stops the program as it loads: one of the two would otherwise never run, and which one
+    // would hang on the order the sources happen to be linked in.
     struct Entry {
-        Entry(unsigned key, Step step) { steps()[key] = std::move(step); }
+        Entry(unsigned key, Step step) {
+            if (steps().emplace(key, std::move(step)).second) return;
+            std::fprintf(stderr, "step %u is added twice\n", key);
+            std::abort();
+        }
     };
 
     // The step under the key, or null when no feature added one.

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 
 class UITabControl;

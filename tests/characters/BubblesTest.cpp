@@ -6,6 +6,7 @@
 #include "characters/GCharacter.h"
 #include "characters/bubbles/CStateBalloon.h"
 #include "characters/bubbles/CStateGauges.h"
+#include "ui/Layering.h"
 
 using namespace avatartest;
 
@@ -32,7 +33,7 @@ TEST_F(Bubbles, APlainBubbleSitsOverTheHeadAndWobbles) {
     engine::Sprite* sprite = bubble->getBalloon();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getParent(), m_character->getIso_Sprite());
-    EXPECT_EQ(sprite->getZOrder(), 415);
+    EXPECT_EQ(sprite->getZOrder(), ZOrder::Top);
     EXPECT_EQ(sprite->getPosition(), (engine::Point{25, 55}));
     EXPECT_EQ(sprite->getAnchorPoint(), (engine::Point{0.5f, 0}));
     EXPECT_EQ(sprite->numberOfRunningActions(), 1u);

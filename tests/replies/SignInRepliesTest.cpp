@@ -6,6 +6,7 @@
 #include "LoadReplyTestSupport.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(SignInReplies, RefusedLoadStepGivesTheServiceNoticeAndTheChainStops) {
         server().recorder().clear();
         // Some other kind before; the notice of the last step is gone (one on the stack is not shown twice).
         PopupManager::sharedManager()->removeAllPopupWindow();
-        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::VisitBonus, nullptr);
         Reply reply(Map{{"mode", step.mode}, {"return", "MISSING_SITE_ID"}});
         (callBack().*step.handler)(reply.get());
         EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);
@@ -107,7 +108,7 @@ TEST_F(SignInReplies, UserRecordThatCannotBuildAShopNeverLeavesTheLoadWaiting) {
         SCOPED_TRACE(word);
         // Some other kind before; the notice of the last step is gone (one on the stack is not shown twice).
         PopupManager::sharedManager()->removeAllPopupWindow();
-        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::VisitBonus, nullptr);
         Reply reply(Map{{"mode", "uinfo"}, {"return", word}, {"data", Map{{"sdate", "261228120000"}}}});
         callBack().callBackSetUserInfo(reply.get());
         EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);

@@ -17,6 +17,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -168,7 +169,7 @@ TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadi
             hud->showLoadingUI(0);
         else
             hud->hideLoadingUI(0);
-        PopupManager::sharedManager()->pushPopupOneButton(0, nullptr);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::VisitBonus, nullptr);
         loadtest::Reply refused(loadtest::Map{{"mode", "stafflist"}, {"return", "INVALID_USER"}});
         loadtest::callBack().callBackStaffListForSetting(refused.get());
         EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), c.popupShown);

@@ -13,6 +13,7 @@
 #include "rewards/GameSceneOptionNewCoupon.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
@@ -43,7 +44,7 @@ protected:
         auto popup = engine::make<PopupTwoButton>();
         popup->initWithButtonText(POPUP_TWO_TYPE(kind));
         shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
-        shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
+        shop->addChild(popup.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         return popup;
     }
     void answer(PopupTwoButton& popup, bool yes) {
@@ -231,7 +232,7 @@ TEST_F(PopupAnswers, NotEnoughMoneyHandsTheScreenBackToTheScreenThatAsked) {
             auto popup = engine::make<PopupTwoButton>();
             popup->initWithButtonText(yes ? POPUP_TWO_CASH_SHORT : POPUP_TWO_GOLD_SHORT);
             shop->setGamePopupState(c.current, true, true);
-            shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
+            shop->addChild(popup.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
             answer(*popup, yes);
             EXPECT_EQ(popup->getParent(), nullptr);
             EXPECT_EQ(shop->getGamePopupState(), yes ? c.afterYes : c.afterNo);
@@ -330,7 +331,7 @@ TEST_F(PopupAnswers, BothHelpButtonsInOneFrameCloseItOnce) {
     shop->setGamePopupState(PopupState::Mannequin, false, false);
     shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
     auto help = engine::make<PopupTrainingQustion>(int(PopupState::Mannequin));
-    shop->addChild(help.get(), 440, PopupTrainingQustion::kTag);
+    shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
     const auto ok = centreOf(*help->getOkButton()), close = centreOf(*help->getCloseButton());
     engine::WeakPtr<PopupTrainingQustion> weak(help.get());
     help.reset();

@@ -9,6 +9,7 @@
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
@@ -237,7 +238,7 @@ TEST_F(PopupKinds, EveryTwoButtonKindOpensAndIsAnswered) {
         auto popup = engine::make<PopupTwoButton>();
         popup->initWithButtonText(POPUP_TWO_TYPE(kind));
         shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
-        shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
+        shop->addChild(popup.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         ASSERT_TRUE(popup->getMainWindow());
         ASSERT_TRUE(popup->getOkButton());
         ASSERT_TRUE(popup->getNoButton());
@@ -335,7 +336,7 @@ TEST_F(PopupKinds, HelpNicknameAndServiceCheckBuildFromTheirScripts) {
     shop->setGamePopupState(PopupState::Licenses, false, false);
     shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
     auto help = engine::make<PopupTrainingQustion>(int(PopupState::Licenses));
-    shop->addChild(help.get(), 440, PopupTrainingQustion::kTag);
+    shop->addChild(help.get(), ZOrder::Popup, PopupTrainingQustion::kTag);
     ASSERT_TRUE(help->getPage());
     ASSERT_TRUE(help->getTitle());
     ASSERT_TRUE(help->getOkButton());
@@ -402,7 +403,7 @@ TEST_F(PopupKinds, Screenshots) {
     for (unsigned kind : {0u, 17u, 33u}) {
         auto popup = engine::make<PopupTwoButton>();
         popup->initWithButtonText(POPUP_TWO_TYPE(kind));
-        shop->addChild(popup.get(), 440, ShopChild::TwoButtonPopup);
+        shop->addChild(popup.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         check("two_button_" + std::to_string(kind), popup->getMainWindow());
         popup->removeFromParentAndCleanup(true);
     }

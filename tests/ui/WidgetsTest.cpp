@@ -12,6 +12,7 @@
 #include "app/PivUtility.h"
 #include "engine/HostInterface.h"
 #include "support/Player.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 
@@ -125,7 +126,7 @@ TEST_F(WidgetsTest, AButtonRunsItsActionWhenPolledAfterATap) {
 TEST_F(WidgetsTest, ALabelStandsAtItsZOrderOverAPictureAddedAfterIt) {
     writePicture("bubble.png", 60, 20);
     auto label = ui::addLabel(scene(), "12 / 30", {100, 100}, 10, ui::kBrown, ui::Anchor::Centre, {}, 417);
-    auto bubble = ui::addPicture(scene(), "bubble", {100, 100}, ui::Anchor::Centre, 415);
+    auto bubble = ui::addPicture(scene(), "bubble", {100, 100}, ui::Anchor::Centre, ZOrder::Top);
     ASSERT_TRUE(bubble);
     EXPECT_EQ(label->getZOrder(), 417);
     frame();

@@ -218,6 +218,6 @@ void CresultWindow::BackToGamePlay() {
     auto* quests = QuestManager::sharedQuestManager();
     if (quests && quests->IsLiveQuestKind(QUEST_KIND_MINI_GAME))
         quests->Change_Quest_Value(QUEST_KIND_MINI_GAME, outcome == kHalfOutcome ? 2 : 1, 1);
-    sound->PlaySoundEffec("Sound/Mobile_click01.mp3");
+    sound->PlaySoundEffec(PivSoundManager::kClick);
     if (controller) controller->exitCodyGame();
 }

@@ -24,7 +24,6 @@ using namespace dressing;
 
 namespace {
 
-constexpr int kPopupTag = 201;
 constexpr int kStaffCharacterIndex = 5;  // element of a staff record: the character's slot in the manager
 constexpr float kTryOnSeconds = 1.0f;
 // The former piece of type 1 in the bottom slot stands for "nothing" and never returns to the wardrobe.
@@ -476,7 +475,7 @@ namespace {
 void showShortage(GameScene* scene, PopupTwoButton* popup, POPUP_TWO_TYPE kind) {
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     popup->initWithButtonText(kind);
-    if (scene) scene->addChild(popup, ZOrder::Popup, kPopupTag);
+    if (scene) scene->addChild(popup, ZOrder::Popup, ShopChild::TwoButtonPopup);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ constexpr const char* kCharacFolder = "Image_UI_charac/phone/";
 constexpr const char* kIconFolder = "/Icon/CharacItem";
 constexpr engine::Color3B kPriceColour{108, 67, 67};
 constexpr engine::Color3B kLockColour{255, 70, 70};
-constexpr int kPopupTag = 201;
 
 }  // namespace
 
@@ -197,7 +196,7 @@ void cCharacDP::onbtnBuy() {
     }
     PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     popup->initWithButtonText(kind);
-    scene->addChild(popup, ZOrder::Popup, kPopupTag);
+    scene->addChild(popup, ZOrder::Popup, ShopChild::TwoButtonPopup);
     popup->initItemBuyWithID(MakeCCString("%s", m_dbInfo->valueForKey("ItemName").c_str()).get(),
                              MakeCCString("%d", price).get(),
                              MakeCCString("%d", intOf(m_dbInfo.get(), "Popularity_Point")).get());

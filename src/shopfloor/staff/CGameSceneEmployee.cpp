@@ -43,7 +43,6 @@ constexpr float kFriendTopRowY = 192;  // four friends a column, the first row a
 constexpr float kTabY = 268;
 constexpr engine::Point kHintAt{240, 272}, kHintBesideTabsAt{330, 272};
 constexpr float kTapDistance = 5;
-constexpr int kPopupTag = 201;
 constexpr int kHelpTopic = 4;
 constexpr const char* kGuideMember = "1004";
 constexpr int kLevelsInTable = 60;
@@ -459,7 +458,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
                 PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
                 auto question = engine::make<PopupTwoButton>();
                 question->initWithButtonText(POPUP_TWO_CASH_SHORT);
-                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kPopupTag);
+                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
             } else {
                 EmployeeSpritesNPCPopUpWithIndex(i);
             }
@@ -506,7 +505,7 @@ void CGameSceneEmployee::touchEnded(engine::Touch* touch, engine::TouchEvent* ev
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto help = engine::make<PopupTrainingQustion>(kHelpTopic);
         PivUtility::setPopupAnimation(help.get(), {0, 0});
-        if (m_scene) m_scene->addChild(help.get(), ZOrder::Question, kPopupTag);
+        if (m_scene) m_scene->addChild(help.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
     }
 }
 
@@ -562,7 +561,7 @@ void CGameSceneEmployee::onStaffCellTap(int code, int slot) {
                 PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
                 auto question = engine::make<PopupTwoButton>();
                 question->initWithButtonText(POPUP_TWO_DISMISS_STAFF);
-                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kPopupTag);
+                if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
             }
             return;
         case CPannelEmployeeDP::kDress: {

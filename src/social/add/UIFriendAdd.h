@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shopscene/PopupState.h"
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
@@ -17,8 +18,8 @@ struct tFriendInfo;
 class UIFriendAdd : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_add.xml";
-    static constexpr int kTag = 101;
-    static constexpr int kZ = 6;
+    static constexpr int kTag = ShopChild::AddFriend;
+    static constexpr int kZ = ShopZOrder::Panel;
     // Cards stand on the friend window's grid: 78 x 95 points, two rows filled column by column.
     static constexpr int kCardStep = 78;
     static constexpr float kCardX = 20, kTopRowY = 100, kBottomRowY = 5;

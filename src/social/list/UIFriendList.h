@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "shopscene/PopupState.h"
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
@@ -18,8 +19,8 @@ class UIFriendListDP;
 class UIFriendList : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_list.xml";
-    static constexpr int kTag = 100;
-    static constexpr int kZ = 500;
+    static constexpr int kTag = ShopChild::FriendList;
+    static constexpr int kZ = ShopZOrder::FriendList;
     enum Tab : int { kTabFriends = 0, kTabFavourites = 1, kTabRequests = 2, kTabRanking = 3 };
     // Cards stand on a grid of 78 x 95 points, two rows filled column by column.
     static constexpr int kCardStep = 78;

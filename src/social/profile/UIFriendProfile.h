@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "shopscene/PopupState.h"
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
@@ -14,8 +15,8 @@ struct CurrentUserProfile;
 class UIFriendProfile : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_profile.xml";
-    static constexpr int kTag = 201;
-    static constexpr int kZ = 500;
+    static constexpr int kTag = ShopChild::TwoButtonPopup;
+    static constexpr int kZ = ShopZOrder::FriendList;
     enum Mode : int { kModeOwn = 1, kModeFriend = 2, kModeStranger = 3, kModeEdit = 4 };
     static constexpr int kPictureSize = 80;
     static constexpr int kMaxAge = 99;

@@ -3,6 +3,7 @@
 // bubbles. It takes the place of the player's own top bar until it goes.
 #pragma once
 
+#include "shopscene/PopupState.h"
 #include "social/tFriendInfo.h"
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
@@ -13,7 +14,7 @@ class UIFriendShop : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_shop.xml";
     static constexpr int kTag = 31;
-    static constexpr int kZ = 6;
+    static constexpr int kZ = ShopZOrder::Panel;
     static constexpr int kPictureSize = 38;
     static constexpr int kOrderPanelTag = 14;
 
