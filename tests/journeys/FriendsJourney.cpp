@@ -535,7 +535,7 @@ TEST_F(Friends, AFriendDeletedWhileVisitingLeavesTheFriendList) {
     // The server is slow to answer, as on a busy machine: the shop takes no tap until it has, and the friend
     // button below is tapped only then, as a player waits for the turning mark to go.
     server.faults().breakReply(server::Service::Game, "delfriend",
-                               server::ReplyFault::delayed(std::chrono::milliseconds(3'000)), 1);
+                               server::ReplyFault::delayed(std::chrono::milliseconds(1'000)), 1);
     player->tap("Hapus teman");
     ASSERT_TRUE(server.waitForRequest("delfriend"));
     EXPECT_EQ(server.queryInteger("SELECT count(*) FROM friendships JOIN accounts a ON a.user_id = friendships.user_id "

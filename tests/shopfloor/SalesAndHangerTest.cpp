@@ -1,4 +1,6 @@
 // The hanger screen's categories and gauges, and what an instant sale shows and pays.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,13 @@ TEST(InstantSale, FiguresFollowTheLevelsBatchAndTheKind) {
         EXPECT_EQ(figures.gold, c.gold);
         EXPECT_EQ(figures.exp, c.experience);
         EXPECT_EQ(figures.ap, c.ap);
+    }
+    // A table's experience too large for the figures (or no number at all) gives none, never a wrapped figure.
+    for (const double exp : {1e30, -1e30, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        const auto figures = CPannelSales::figuresOf(250, 20, exp, 3, 100);
+        EXPECT_EQ(figures.exp, 0) << exp;
+        EXPECT_EQ(figures.ap, 0) << exp;
+        EXPECT_EQ(figures.gold, 5000);
     }
     const std::pair<int, int> batches[] = {{1, 100},  {10, 100}, {11, 120}, {20, 120}, {21, 140},
                                            {40, 160}, {41, 180}, {50, 180}, {51, 200}, {70, 200}};

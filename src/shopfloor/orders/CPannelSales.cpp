@@ -1,6 +1,7 @@
 #include "shopfloor/orders/CPannelSales.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "app/PivGameData.h"
@@ -76,10 +77,16 @@ CPannelSales::Figures CPannelSales::figuresOf(int count, int price, double exp, 
     Figures figures;
     figures.count = count;
     figures.gold = static_cast<long long>(count) * price;
-    figures.exp = static_cast<int>(count * exp);
+    // The experience comes from the table: a figure an int cannot hold (or none at all) gives none.
+    const auto held = [](double figure) {
+        return std::isfinite(figure) && figure > double(INT_MIN) - 1 && figure < double(INT_MAX) + 1
+                   ? static_cast<int>(figure)
+                   : 0;
+    };
+    figures.exp = held(count * exp);
     // Single precision for the product, as the points have always been reckoned; the last step in double.
     const float points = static_cast<float>(exp / 5.0) * kindFactor(kind) * static_cast<float>(count);
-    figures.ap = static_cast<int>(static_cast<double>(points) * 0.2);
+    figures.ap = held(static_cast<double>(points) * 0.2);
     figures.cash = batch > 0 ? (count + batch - 1) / batch : 0;
     return figures;
 }
