@@ -10,14 +10,14 @@
 #include "ui/scripted/XmlOneButtonAnswers.h"
 
 namespace {
-constexpr int kQuestStateDone = 50, kQuestStateRetry = 9, kQuestStateRead = 20;
+constexpr int kQuestStateRetry = 9;  // a story confirmed before its quest is done
 
 void answerStory(const XmlOneButtonAnswer& answer) {
     auto* quests = QuestManager::sharedQuestManager();
     const int slot = answer.popup.getParam1();
     if (quests && quests->IsQuestOK(slot)) {
         quests->Change_Quest_Now();
-        quests->set_cur_quest_state(slot, kQuestStateDone);
+        quests->set_cur_quest_state(slot, QuestSlotState::RewardDue);
     } else if (quests) {
         quests->set_cur_quest_state(slot, kQuestStateRetry);
         quests->Change_Quest_Now();
@@ -30,10 +30,10 @@ void answerTutorialPage(const XmlOneButtonAnswer& answer) {
     const int slot = answer.popup.getParam1();
     if (quests && quests->IsQuestOK(slot)) {
         quests->Change_Quest_Now();
-        quests->set_cur_quest_state(slot, kQuestStateDone);
+        quests->set_cur_quest_state(slot, QuestSlotState::RewardDue);
     }
     if (quests) {
-        quests->set_cur_quest_state(slot, kQuestStateRead);
+        quests->set_cur_quest_state(slot, QuestSlotState::AfterUpdate);
         quests->Change_Quest_Read(slot);
     }
     if (answer.hud) answer.hud->addMainMenuTouchDelegate();

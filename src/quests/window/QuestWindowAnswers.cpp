@@ -10,15 +10,13 @@
 namespace {
 using ui::answer::state;
 
-constexpr int kQuestStateRead = 20;  // a quest slot whose quest was read
-
 void moneyShortOverQuest(const MoneyShortAnswer& answer) {
     answer.popup.removePopupWindow();
     state(answer.askedIn);
     if (!answer.yes) return;
     auto* window = dynamic_cast<GameSceneQuest*>(answer.asker);
     if (auto* quests = QuestManager::sharedQuestManager(); quests && window)
-        quests->set_cur_quest_state(window->getM_nSlot(), kQuestStateRead);
+        quests->set_cur_quest_state(window->getM_nSlot(), QuestSlotState::AfterUpdate);
     if (answer.asker) answer.asker->removeFromParentAndCleanup(true);
     state(PopupState::Playing);
     answer.openShop();
