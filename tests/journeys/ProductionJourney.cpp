@@ -45,12 +45,11 @@ protected:
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         player->expect("btn_menu");
-        player->wait(3);
-        // The day's attendance card comes first; it is put off for later.
-        if (player->sees(kDailyTitle)) {
-            player->tap("Terima lain waktu");
-            player->wait(1);
-        }
+        // The day's attendance card comes first, once the server has answered the day's count (which takes the
+        // server's time, not the game's); it is put off for later.
+        player->expect(kDailyTitle);
+        player->tap("Terima lain waktu");
+        player->wait(1);
     }
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
