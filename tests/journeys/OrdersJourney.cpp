@@ -382,7 +382,7 @@ void expectCardEarningsApart(const std::vector<ScreenItem>& items) {
 // Taps the courier, then the button of its window; the "confirmcomplete" that the button sends.
 std::optional<server::RecordedRequest> answerCourier(Player& player, journey::GameServer& server,
                                                      const ScreenItem& courier, const char* button) {
-    player.tap(courier.centreX(), courier.centreY());
+    player.tap(courier);
     player.expect(button);
     player.wait(1);
     // The courier's window, slid in: its cards stand inside it. It is shot beside the frames journey's screens.

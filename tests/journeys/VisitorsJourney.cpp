@@ -107,7 +107,7 @@ TEST_F(Visitors, TheDesignerComesWhenTheServerSendsHimWaitsForATapAndLeavesAfter
     EXPECT_TRUE(server.requestsOf("savepopdesigner").empty());
 
     const auto standing = visitor("designer");
-    player->tap(standing->item.centreX(), standing->item.centreY());
+    player->tap(standing->item);
     player->expect("title_mbox");
     player->wait(1);
     // A second look at the designer while the boxes are open does not send him off; the close button does.
@@ -172,7 +172,7 @@ TEST_F(Visitors, TheCourierOfAFinishedPlacedOrderWaitsForATapAndLeavesOnceTheClo
     ASSERT_TRUE(walksInAndWaits("courier", 110)) << "the courier sent out by decoration mode never came back";
 
     const auto standing = visitor("courier");
-    player->tap(standing->item.centreX(), standing->item.centreY());
+    player->tap(standing->item);
     player->expect("Terima semua");
     player->wait(1);
     player->tap("Terima semua");
@@ -196,7 +196,7 @@ TEST_F(Visitors, ThePickUpCourierOfAMadeOrderWaitsForATapAndLeavesCarryingThePar
     ASSERT_FALSE(HasFailure());
 
     const auto standing = visitor("courier");
-    player->tap(standing->item.centreX(), standing->item.centreY());
+    player->tap(standing->item);
     player->expect("Kirim semua");
     player->wait(1);
     player->tap("Kirim semua");
