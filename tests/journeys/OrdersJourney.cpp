@@ -379,6 +379,16 @@ void expectCardEarningsApart(const std::vector<ScreenItem>& items) {
     EXPECT_GT(cards, 0) << "the courier's window shows no card";
 }
 
+// The line under the courier window's tab is drawn before the tab, which it would otherwise cross.
+void expectLineUnderTheTab(const std::vector<ScreenItem>& items) {
+    const auto at = [&](std::string_view name) {
+        return std::ranges::find_if(items, [&](const ScreenItem& item) { return item.isNamed(name); });
+    };
+    const auto line = at("main_line"), tab = at("furniture_tab_main_btn");
+    ASSERT_TRUE(line != items.end() && tab != items.end());
+    EXPECT_LT(line, tab) << "the line is drawn over the tab";
+}
+
 // Taps the courier, then the button of its window; the "confirmcomplete" that the button sends.
 std::optional<server::RecordedRequest> answerCourier(Player& player, journey::GameServer& server,
                                                      const ScreenItem& courier, const char* button) {
@@ -390,6 +400,7 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
     const auto faults = journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png"});
     EXPECT_TRUE(faults.empty()) << button << journey::describeFaults(faults);
     expectCardEarningsApart(items);
+    expectLineUnderTheTab(items);
     const char* build = std::getenv("GLIMORA_BUILD_DIR");
     const auto folder = std::filesystem::path(build ? build : ".") / "frame-screenshots";
     std::filesystem::create_directories(folder);

@@ -168,13 +168,14 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     tap({240, 160});
     ASSERT_EQ(talk->getM_nMent(), 2);
     for (int i = 0; i < 60 && !talk->isNextReady(); ++i) run(0.1);
-    // The third speaker stands on the left, and the rows of the line on the right start under one another, the
-    // widest ending near the window's edge.
+    // The third speaker stands on the left, and each row of the line on the right, however long, ends near the
+    // window's edge.
     ASSERT_EQ(talk->characters().size(), 11u) << "Halo semua / ya";
     const auto rows = drawnLetters(*talk, 0, 11);
     ASSERT_EQ(rows.size(), 11u);
-    EXPECT_NEAR(rows[9].x, rows[0].x, 0.5f) << "the second row starts under the first";
-    EXPECT_NEAR(rows[8].x + rows[8].width, 450, 1.5f) << "the widest row ends near the edge";
+    EXPECT_NEAR(rows[8].x + rows[8].width, 450, 1.5f) << "the first row ends near the edge";
+    EXPECT_NEAR(rows[10].x + rows[10].width, 450, 1.5f) << "the second row ends where the first does";
+    EXPECT_GT(rows[9].x, rows[0].x + 20) << "the short second row starts right of the first";
     screenshot("quest-talk-left");
     tap({240, 160});
     ASSERT_EQ(talk->getM_nMent(), 3);

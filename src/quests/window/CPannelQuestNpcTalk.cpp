@@ -1,7 +1,6 @@
 // The NPC talk before a new quest.
 #include "quests/window/CPannelQuestNpcTalk.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -156,23 +155,18 @@ float CPannelQuestNpcTalk::advanceAt(std::size_t at) const {
 }
 
 // The characters are drawn one by one, each as wide as its own letter: at an even share per byte a wide letter ran
-// into the next and a narrow one stood apart. The width given back is that of the line's widest row (and a margin),
-// so that the rows of a speaker on the left start under one another, where the widest ends near the window's edge.
+// into the next and a narrow one stood apart. The width given back is that of the row from here to its line break
+// (and a margin), so that each row of a speaker on the left ends near the window's edge.
 int CPannelQuestNpcTalk::countingString() {
     std::size_t at = position();
-    while (at < m_strMent.size() && CheckEtcString(at) != LineBreak) at += CheckEtcString(at) == ThreeBytes ? 3 : 1;
+    float row = 0;
+    while (at < m_strMent.size() && CheckEtcString(at) != LineBreak) {
+        row += advanceAt(at);
+        at += CheckEtcString(at) == ThreeBytes ? 3 : 1;
+    }
     // Just after the row's line break, where the next row starts.
     m_nLineEnd = int(at < m_strMent.size() ? at + 1 : m_strMent.size());
-    float widest = 0, row = 0;
-    for (std::size_t c = 0; c < m_strMent.size(); c += CheckEtcString(c) == ThreeBytes ? 3 : 1) {
-        if (CheckEtcString(c) == LineBreak) {
-            row = 0;
-            continue;
-        }
-        row += advanceAt(c);
-        widest = std::max(widest, row);
-    }
-    return int(std::ceil(widest)) + 5;
+    return int(std::ceil(row)) + 5;
 }
 
 void CPannelQuestNpcTalk::aniStringMent(int fontSize) {
