@@ -54,8 +54,12 @@ const LayoutException kSetName{"Koleksi Kasual 1", "the set's name is the title 
 const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and its gauge open the same bubble"};
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
 
-// The dressing room, whose popularity bubble stands over it for a while after it opens.
-const LayoutCheck kDressing{.frame = kFullScreen, .exceptions = {kSameGauge}, .overlays = {"bubble"}};
+// The dressing room, whose popularity bubble stands over it for a while after it opens; a clothes cell's captions
+// stand on its card.
+const LayoutCheck kDressing{.frame = kFullScreen,
+                            .exceptions = {kSameGauge},
+                            .overlays = {"bubble"},
+                            .onCards = {{"category", "Image_UI_charac/phone/box.png"}}};
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -221,6 +225,8 @@ std::vector<Panel> hudPanels(Account account) {
          {{"dressing", {}, kDressing},
           {"dressing-2", {"menu_1"}, kDressing},
           {"dressing-3", {"menu_2"}, kDressing},
+          // The tops fill three columns, under the bubble that the gauge opens.
+          {"dressing-3-popularity", {"Image_UI_charac/phone/gage_back.png"}, kDressing},
           {"dressing-4", {"menu_3"}, kDressing},
           {"dressing-5", {"menu_4"}, kDressing},
           {"dressing-6", {"menu_5"}, kDressing},

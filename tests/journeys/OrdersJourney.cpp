@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CleanShopJourney.h"
+#include "ResourcePaths.h"
 #include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "support/GameServer.h"
@@ -379,6 +381,33 @@ void expectCardEarningsApart(const std::vector<ScreenItem>& items) {
     EXPECT_GT(cards, 0) << "the courier's window shows no card";
 }
 
+// A packaged picture's height in points, from its PNG's header (two pixels a point).
+float pictureHeight(const std::string& file) {
+    std::ifstream png(std::filesystem::path(GLIMORA_PACKAGE_RESOURCES) / file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned pixels =
+        unsigned(header[20]) << 24 | unsigned(header[21]) << 16 | unsigned(header[22]) << 8 | header[23];
+    return float(pixels) / 2;
+}
+
+// Each card of the courier's window shows whole (the list's window cut the top of the delivered cards), and the
+// line that counts a delivery ends inside the card's rim.
+void expectCardsWhole(const std::vector<ScreenItem>& items) {
+    constexpr float kRim = 2;
+    const float height = pictureHeight("Image_UI/phone/box_order.png");
+    const ScreenItem* card = nullptr;
+    for (const ScreenItem& item : items) {
+        if (item.isNamed("box_order")) {
+            card = &item;
+            EXPECT_NEAR(item.height, height, journey::kLayoutTolerance) << "the list cuts a card";
+        } else if (card && item.kind == journey::kLabelKind && item.text.starts_with("Pesanan baju") && item.letters) {
+            EXPECT_LE(item.letters->x + item.letters->width, card->x + card->width - kRim)
+                << "\"" << item.text << "\" runs into the card's rim";
+        }
+    }
+}
+
 // The line under the courier window's tab is drawn before the tab, which it would otherwise cross.
 void expectLineUnderTheTab(const std::vector<ScreenItem>& items) {
     const auto at = [&](std::string_view name) {
@@ -400,6 +429,7 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
     const auto faults = journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png"});
     EXPECT_TRUE(faults.empty()) << button << journey::describeFaults(faults);
     expectCardEarningsApart(items);
+    expectCardsWhole(items);
     expectLineUnderTheTab(items);
     const char* build = std::getenv("GLIMORA_BUILD_DIR");
     const auto folder = std::filesystem::path(build ? build : ".") / "frame-screenshots";

@@ -50,7 +50,8 @@ bool contains(const Box& outer, const Box& inner) {
 }
 
 // The pictures that their panels hit-test themselves, in a touch handler, rather than as a `Button`: named by the
-// start of their file names, with their folder where another panel draws a picture of that name only to be seen.
+// start of their file names, with as many of their folders as it takes where another panel draws a picture of that
+// name only to be seen.
 // A tab is its plate and its caption, a category button its plate and its icon.
 constexpr std::string_view kTappedByHand[] = {
     "furniture_tab_main_0",          // the decoration list's tab captions (the plate only shows the chosen one)
@@ -65,18 +66,27 @@ constexpr std::string_view kTappedByHand[] = {
     "Image_UI_employee/label_hire",  // an open staff slot
     "icon_gold",                     // the top bar's money, which opens the currency panel
     "icon_cash",
-    "shopdeco_level_",  // the top bar's popularity, which opens its bubble
-    "Mtrl/mtrl_",       // a licence card's materials, each of which shows its name
+    "shopdeco_level_",            // the top bar's popularity, which opens its bubble
+    "Mtrl/mtrl_",                 // a licence card's materials, each of which shows its name
+    "Image_UI_charac/phone/box",  // the dressing room's clothes cells and the chosen one's highlight
 };
+
+// The end of a file name without its extension, with as many folders before it as `start` names.
+std::string tailOf(const std::filesystem::path& file, std::string_view start) {
+    std::string tail = file.stem().string();
+    std::filesystem::path folder = file.parent_path();
+    for (auto folders = std::ranges::count(start, '/'); folders > 0 && !folder.empty(); --folders) {
+        tail = folder.filename().string() + "/" + tail;
+        folder = folder.parent_path();
+    }
+    return tail;
+}
 
 bool tappedByHand(const ScreenItem& item) {
     if (item.kind == kLabelKind) return false;
     const std::filesystem::path file(item.text);
-    const std::string stem = file.stem().string();
-    const std::string inFolder = file.parent_path().filename().string() + "/" + stem;
-    return std::ranges::any_of(kTappedByHand, [&](std::string_view start) {
-        return (start.find('/') == std::string_view::npos ? stem : inFolder).starts_with(start);
-    });
+    return std::ranges::any_of(kTappedByHand,
+                               [&](std::string_view start) { return tailOf(file, start).starts_with(start); });
 }
 
 bool tappable(const ScreenItem& item) {

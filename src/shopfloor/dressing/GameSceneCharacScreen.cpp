@@ -36,10 +36,12 @@ constexpr int kColumnsInView = 3;
 constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
 constexpr float kBubbleSeconds = 3.0f;
-// The popularity bubble hangs below the gauge's heart, under the seventh category tab and left of the name plate:
-// at (349, 253), with its points at (349, 248), it covered both. Its points are written on its body, below its tail.
-constexpr engine::Point kBubblePlace{320, 240};
-constexpr engine::Point kBubbleTextPlace{320, 236};
+// The popularity bubble hangs under the name plate, over the top of the avatar's box, the one place near the gauge
+// that it covers nothing tappable: at (349, 253), with its points at (349, 248), it covered the seventh category tab
+// and the name arrow, and left of the plate it reached into the top cell of the list's third column. Its points are
+// written on its body, below its tail.
+constexpr engine::Point kBubblePlace{404, 211};
+constexpr engine::Point kBubbleTextPlace{404, 207};
 constexpr int kCreatePopupZ = 450;
 // Unselected category tabs stay faint over the strip, which carries their captions in full; a faint tab still
 // takes its taps.

@@ -100,7 +100,7 @@ void CPannelOrderDP::loadSprite() {
     m_disabled = m_userId != 0;
     if (m_disabled && m_orderButton) m_orderButton->setOpacity(kDimmed);
 
-    m_icon = orders::licenceIcon(box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(box, getLicenseNum(), 155, this, [this] { finishDownloadIconResource(); });
 
     ui::addPicture(box, std::string(kPhone) + (m_lcType == 1 ? "category/earns_bonus" : "category/earns_bonus3"),
                    {110, 120});
@@ -130,7 +130,7 @@ void CPannelOrderDP::loadSprite() {
 void CPannelOrderDP::finishDownloadIconResource() {
     if (PivUtility::getGamePopupState() != int(PopupState::FriendOrder) || !m_isLoaded || !m_box) return;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orders::licenceIcon(*m_box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(*m_box, getLicenseNum(), 155, this, [this] { finishDownloadIconResource(); });
 }
 
 void CPannelOrderDP::CheckRadioButton(int option) {

@@ -105,7 +105,7 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
     }
     const engine::String* name = ClicenseData::getLicenseName(licence);
     PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
-    m_icon = orders::licenceIcon(box, licence, {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(box, licence, 155, this, [this] { finishDownloadIconResource(); });
 }
 
 void CPannelOrderCheckDP::OrderCheckSpriteUserPhoto() {
@@ -118,7 +118,7 @@ void CPannelOrderCheckDP::OrderCheckSpriteUserPhoto() {
 void CPannelOrderCheckDP::finishDownloadIconResource() {
     if (PivUtility::getGamePopupState() != int(PopupState::OrderManage) || !m_isLoaded || !m_box) return;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orders::licenceIcon(*m_box, getLicenseNum(), {75, 155}, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(*m_box, getLicenseNum(), 155, this, [this] { finishDownloadIconResource(); });
 }
 
 void CPannelOrderCheckDP::removeSprites() {

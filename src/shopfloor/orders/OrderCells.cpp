@@ -40,11 +40,11 @@ engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, con
     return photo;
 }
 
-engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engine::Point at, engine::Object* owner,
+engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, float y, engine::Object* owner,
                                          std::function<void()> onArrived, float scale) {
     auto holder = engine::make<cPivIcon>();
-    holder->setPosition(at);
-    parent.addChild(holder.get(), ZOrder::Top);
+    holder->setPosition(card.getContentSize().width / 2, y);
+    card.addChild(holder.get(), ZOrder::Top);
     const std::string file = licenceIconFile(licence);
     if (file.empty())
         holder->initLoadingAni({0, 0});

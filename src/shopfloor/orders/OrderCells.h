@@ -19,9 +19,9 @@ inline constexpr const char* kIconFolder = "/Icon/MannequinItem";
 // the member photo of their site id. Added to `parent` at `at`, anchored at its lower left.
 engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, const std::string& siteId,
                                         engine::Point at);
-// The icon of a licence in a holder that shows the loading mark while it downloads; `onArrived` runs when the
-// download has come, never once `owner` is gone.
-engine::RefPtr<engine::Node> licenceIcon(engine::Node& parent, int licence, engine::Point at, engine::Object* owner,
+// The icon of a licence on its card, centred across it at height `y`, in a holder that shows the loading mark
+// while it downloads; `onArrived` runs when the download has come, never once `owner` is gone.
+engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, float y, engine::Object* owner,
                                          std::function<void()> onArrived, float scale = 1);
 
 // The list of an order panel, three cards of the full width in view, on the parent. `loadCards` runs when the
