@@ -190,8 +190,9 @@ std::string drawHair(int view, int style, std::string_view colour) {
     const double top = kHeadY - kHeadR - 1.5;
     const bool back = !v.face;
     std::string out;
-    // What hangs behind the head first. The hair is drawn over the face, so where the face shows only the locks
-    // beside it are drawn: the one on the side the person looks to only while the face is turned less than halfway.
+    // What hangs behind the head first. The hair lies over the head, so where the face shows only the locks beside
+    // it are drawn: the one on the side the person looks to only while the face is turned less than halfway, and
+    // thinner as it turns, so that it stays clear of the cheek.
     if (style == 0 || style == 1) {
         const double length = style == 0 ? 24 : 14;
         const double spread = style == 0 ? 0.5 : 1;
@@ -200,12 +201,25 @@ std::string drawHair(int view, int style, std::string_view colour) {
         } else {
             constexpr double kLock = 4;
             out += rect(x - kHeadR - spread, kHeadY - 4, kLock, length, 2, colour);
-            if (v.facing < 0.75) out += rect(x + kHeadR + spread - kLock, kHeadY - 4, kLock, length, 2, colour);
+            const double farLock = kLock - 3 * v.facing;
+            if (v.facing < 0.75) out += rect(x + kHeadR + spread - farLock, kHeadY - 4, farLock, length, 2, colour);
         }
     }
     if (style == 2) {
-        const double tail = back ? x : x - v.facing * (kHeadR + 2) - (v.side ? 0 : 0);
-        out += ellipse(tail, kHeadY + 10, 3.5, 9, colour);
+        if (back) {
+            out += ellipse(x, kHeadY + 10, 3.5, 9, colour);
+        } else {
+            // Tied at the back of the crown, the tail shows beside the head on the side the person looks away
+            // from (the left, seen from the front): it leaves the crown's edge, swings out and hangs to the
+            // shoulder, never across the face.
+            const double edge = x - kHeadR;
+            const double swing = edge - 4.5 - 2 * v.facing;  // the tail's outer edge at its widest
+            out += path("M" + fmt(edge + 2) + "," + fmt(kHeadY - 7) + " Q" + fmt(swing - 1) + "," + fmt(kHeadY - 7) +
+                            " " + fmt(swing) + "," + fmt(kHeadY + 5) + " Q" + fmt(swing + 0.5) + "," +
+                            fmt(kHeadY + 14) + " " + fmt(edge - 2 - v.facing) + "," + fmt(kHeadY + 17) + " Q" +
+                            fmt(edge - 1) + "," + fmt(kHeadY + 10) + " " + fmt(edge - 1) + "," + fmt(kHeadY + 1) + " Z",
+                        colour);
+        }
     }
     // The crown: a cap over the top of the head, open at the face unless seen from behind.
     const double fringe = back ? kHeadY + 7 : kHeadY - 3;
