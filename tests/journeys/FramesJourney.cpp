@@ -78,6 +78,17 @@ const LayoutCheck kTalk{.frame = "talk_back"};
 const LayoutCheck kQuestWindow{.frame = "quest_board"};
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 
+// The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
+// question to hire one, whose hire button carries its caption.
+const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
+                             .onCards = {{"Mempekerjakan teman", "tab_off"},
+                                         {"Mempekerjakan orang", "tab_on"},
+                                         {"Vela", "box_default"},
+                                         {"Rosh", "box_default"},
+                                         {"Tamsi", "box_default"},
+                                         {"Kivo", "box_default"}}};
+const LayoutCheck kHireQuestion{.frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_pink"}}};
+
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
@@ -170,12 +181,14 @@ protected:
     }
 
     // Opens the panel, shoots and checks each of its screens in turn, and closes it again. A panel that cannot be
-    // gone through fails, and a game on a fresh data folder goes on with the next.
+    // gone through fails, shot as it was left ("failed-..."), and a game on a fresh data folder goes on with the next.
     void visit(const Panel& panel) {
         try {
             goThrough(panel);
         } catch (const journey::PlayerError& error) {
             ADD_FAILURE() << panel.screens.front().name << ": " << error.what();
+            player->screenshot(folder() / ("failed-" + panel.screens.front().name + ".png"));
+            writeListing(player->list(), folder() / ("failed-" + panel.screens.front().name + ".txt"));
             player = std::make_unique<Player>(server, m_options);
             waitForShop();
         }
@@ -357,9 +370,10 @@ std::vector<Panel> hudPanels(Account account) {
           {"help-collection-city", {"Konfirmasi", "thumb_0", "question_mark"}, kHelp},
           {"help-collection-set", {"Konfirmasi", "62,49", "question_mark"}, kHelp}},
          {"Konfirmasi", "btn_x"}},
-        // During the staff event an open slot offers the event's people, each hired through a question.
+        // During the staff event an open slot offers the event's people, each hired through a question (a new
+        // player, short of cash, is asked to top it up instead).
         {{"btn_menu", "menu_4"},
-         {{"promotion", toTheFirstOpenSlot, fullScreen()}, {"promotion-hire", {"npc_39"}, {.frame = "popup_main"}}},
+         {{"promotion", toTheFirstOpenSlot, kPromotion}, {"promotion-hire", {"npc_39"}, kHireQuestion}},
          {"Batal", "btn_x", "btn_x"}},
         // The first quest of a story line's episode page: its talk, line by line, then its window, and the reward
         // once its condition is finished for cash.
@@ -464,7 +478,16 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
         panel.screens.push_back({std::string("levelup-") + row.name + "-bonus",
                                  {"until Bonus level up by Konfirmasi"},
                                  fullScreen({kQuestArrow})});
-        panel.close = {"Belajar", "Ya", "until btn_menu by Konfirmasi"};
+        // Taking the free licence closes the book; from level 8 to 15 a player who has not rated the game yet is
+        // asked to, and "Nanti" leaves the question for another time.
+        const std::vector<Tap> takeTheLicence{"Belajar", "Ya", "Konfirmasi"};
+        if (reached >= 8 && reached <= 15) {
+            panel.screens.push_back(
+                {std::string("levelup-") + row.name + "-review", takeTheLicence, {.frame = "review_back"}});
+            panel.close = {"Nanti"};
+        } else {
+            panel.close = takeTheLicence;
+        }
     }
     visit(panel);
     player->finish();
