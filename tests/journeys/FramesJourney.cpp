@@ -187,8 +187,10 @@ protected:
             goThrough(panel);
         } catch (const journey::PlayerError& error) {
             ADD_FAILURE() << panel.screens.front().name << ": " << error.what();
-            player->screenshot(folder() / ("failed-" + panel.screens.front().name + ".png"));
-            writeListing(player->list(), folder() / ("failed-" + panel.screens.front().name + ".txt"));
+            if (player->isRunning()) {
+                player->screenshot(folder() / ("failed-" + panel.screens.front().name + ".png"));
+                writeListing(player->list(), folder() / ("failed-" + panel.screens.front().name + ".txt"));
+            }
             player = std::make_unique<Player>(server, m_options);
             waitForShop();
         }
@@ -352,12 +354,6 @@ std::vector<Panel> hudPanels(Account account) {
 
     // The help page of every panel that has a question mark; the page's confirm button closes it again.
     const std::vector<Panel> help = {
-        // The add-friend screen of the friend window: before a search, with a player found, and with nobody found.
-        {{"btn_friend", "btn_add_friends"},
-         {{"addfriend", {}, kAddFriend},
-          {"addfriend-found", {"Cari teman", "type bay"}, kAddFriend},
-          {"addfriend-none", {"Cari teman", "type zzz"}, kAddFriend}},
-         {"btn_close"}},
         {{"btn_menu", "menu_3"}, {{"help-licences", {"question_mark"}, kHelp}}, {"Konfirmasi", "btn_x"}},
         {{"btn_menu", "menu_4"}, {{"help-staff", {"question_mark"}, kHelp}}, {"Konfirmasi", "btn_x"}},
         {{"btn_menu", "menu_8", "menu_9"}, {{"help-decoration", {"question_mark"}, kHelp}}, {"Konfirmasi", "btn_x"}},
@@ -370,6 +366,13 @@ std::vector<Panel> hudPanels(Account account) {
           {"help-collection-city", {"Konfirmasi", "thumb_0", "question_mark"}, kHelp},
           {"help-collection-set", {"Konfirmasi", "62,49", "question_mark"}, kHelp}},
          {"Konfirmasi", "btn_x"}},
+        // The add-friend screen of the friend window: before a search, with a player found, and with nobody found.
+        // It comes after the collection, opened from the menu, whose closing must leave the friend button answering.
+        {{"btn_friend", "btn_add_friends"},
+         {{"addfriend", {}, kAddFriend},
+          {"addfriend-found", {"Cari teman", "type bay"}, kAddFriend},
+          {"addfriend-none", {"Cari teman", "type zzz"}, kAddFriend}},
+         {"btn_close"}},
         // During the staff event an open slot offers the event's people, each hired through a question (a new
         // player, short of cash, is asked to top it up instead).
         {{"btn_menu", "menu_4"},
