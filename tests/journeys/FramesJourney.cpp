@@ -29,7 +29,8 @@ using journey::Player;
 
 // A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2";
 // "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is; "leftmost
-// NAME" the leftmost of the pictures of that name; "type TEXT" types a text into the open keyboard; "until NAME by
+// NAME" the leftmost of the pictures of that name; "type TEXT" types a text into the open keyboard; "see NAME" waits
+// until NAME shows (a downloaded picture); "until NAME by
 // TAP" does the tap again, a few times at most, until NAME shows (lines of a talk, notices one after another); a
 // tap on a text waits while the text is not there.
 using Tap = std::string;
@@ -159,6 +160,8 @@ protected:
         }
         if (where.starts_with("type ")) {
             player->type(where.substr(5));
+        } else if (where.starts_with("see ")) {
+            player->expect(where.substr(4));
         } else if (where.starts_with("leftmost ")) {
             const auto items = player->list();
             const journey::ScreenItem* leftmost = nullptr;
@@ -455,14 +458,15 @@ struct LevelUp {
     const char* name;
     int level;  // before the licence
     int exp;
-    const char* window;    // of the level-up
-    const char* newItems;  // the new-item window: the small one lists licences only
+    const char* window;     // of the level-up
+    const char* newItems;   // the new-item window: the small one lists licences only
+    const char* furniture;  // the icon of the level's first new piece of furniture, downloaded for the window
 };
 
 constexpr LevelUp kLevelUps[] = {
-    {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main"},
-    {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main"},
-    {"two-digits", 10, 49'995, "back_mini", "popup_main"},
+    {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404"},
+    {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308"},
+    {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112"},
 };
 
 class LevelUpFrames : public PanelFrames, public ::testing::WithParamInterface<LevelUp> {};
@@ -475,7 +479,9 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
     enter(Account::Established);
     Panel panel{{"btn_menu", "menu_3", "Belajar", "Ya"},
                 {{std::string("levelup-") + row.name, {"Konfirmasi"}, {.frame = row.window}},
-                 {std::string("levelup-") + row.name + "-items", {"Konfirmasi"}, {.frame = row.newItems}}},
+                 {std::string("levelup-") + row.name + "-items",
+                  {"Konfirmasi", std::string("see ") + row.furniture},
+                  {.frame = row.newItems}}},
                 {"Konfirmasi"}};
     if (const int reached = row.level + 1; reached > 4 && reached % 2 == 1) {
         panel.screens.push_back({std::string("levelup-") + row.name + "-bonus",
