@@ -306,6 +306,23 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
         << faults[0];
 }
 
+// A caption belongs on its tab by the letters it draws: a caption wider than its tab is a fault.
+TEST(ScreenLayout, ACaptionOnATabStaysInsideIt) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI/phone/tab_off.png\t3\t286\t90\t26\n"
+        "Label\tMempekerjakan teman\t2\t292\t99.5\t13.5\n"
+        "Sprite\tImage_UI/phone/tab_on.png\t96\t286\t90\t26\n"
+        "Label\tOrang\t126\t292\t30\t13.5\n");
+    const journey::LayoutCheck check{.frame = "main_back",
+                                     .onCards = {{"Mempekerjakan teman", "tab_off"}, {"Orang", "tab_on"}}};
+    const auto faults = journey::layoutFaults(items, check);
+    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
+    EXPECT_NE(faults[0].find("\"Mempekerjakan teman\" at (2.0, 292.0) 99.5 x 13.5 stands on no \"tab_off\""),
+              std::string::npos)
+        << faults[0];
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

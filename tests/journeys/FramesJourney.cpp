@@ -28,7 +28,11 @@ using journey::LayoutException;
 using journey::Player;
 
 // A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2";
-// "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is.
+// "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is; "leftmost
+// NAME" the leftmost of the pictures of that name; "type TEXT" types a text into the open keyboard; "see NAME" waits
+// until NAME shows (a downloaded picture); "until NAME by
+// TAP" does the tap again, a few times at most, until NAME shows (lines of a talk, notices one after another); a
+// tap on a text waits while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -69,6 +73,26 @@ const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
+
+// A help page over the panel that opened it.
+const LayoutCheck kHelp{.frame = "help_board"};
+// The add-friend screen, under the HUD that stays over the shop.
+const LayoutCheck kAddFriend{.frame = "friend_add_bg", .until = "btn_menu"};
+// A talk of the quest's people, its quest window and the reward of a finished quest, over the shop and its HUD.
+const LayoutCheck kTalk{.frame = "talk_back"};
+const LayoutCheck kQuestWindow{.frame = "quest_board"};
+const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
+
+// The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
+// question to hire one, whose hire button carries its caption.
+const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
+                             .onCards = {{"Mempekerjakan teman", "tab_off"},
+                                         {"Mempekerjakan orang", "tab_on"},
+                                         {"Vela", "box_default"},
+                                         {"Rosh", "box_default"},
+                                         {"Tamsi", "box_default"},
+                                         {"Kivo", "box_default"}}};
+const LayoutCheck kHireQuestion{.frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_pink"}}};
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
@@ -112,6 +136,12 @@ protected:
         waitForShop();
     }
 
+    void setOption(const std::string& name, const std::string& value) {
+        auto transaction = server.database().begin();
+        transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES (?1, ?2)", name, value);
+        transaction.commit();
+    }
+
     void waitForShop() {
         player->expect("btn_menu");
         for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
@@ -122,7 +152,28 @@ protected:
     void tap(const Tap& where) {
         const auto comma = where.find(',');
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
+        if (const auto by = where.find(" by "); where.starts_with("until ") && by != std::string::npos) {
+            const std::string wanted = where.substr(6, by - 6), again = where.substr(by + 4);
+            const bool atPoint = again.find_first_not_of("0123456789.,") == std::string::npos;
+            for (int taps = 0; taps < 12 && !player->sees(wanted); ++taps) {
+                player->wait(1);
+                if (!player->sees(wanted) && (atPoint || player->sees(again))) tap(again);
+            }
+            if (!player->sees(wanted)) throw journey::PlayerError("no " + wanted + " after " + where.substr(by + 4));
+            return;
+        }
+        if (where.starts_with("type ")) {
+            player->type(where.substr(5));
+        } else if (where.starts_with("see ")) {
+            player->expect(where.substr(4));
+        } else if (where.starts_with("leftmost ")) {
+            const auto items = player->list();
+            const journey::ScreenItem* leftmost = nullptr;
+            for (const auto& item : items)
+                if (item.isNamed(where.substr(9)) && (!leftmost || item.x < leftmost->x)) leftmost = &item;
+            if (!leftmost) throw journey::PlayerError("no " + where.substr(9) + " on the screen");
+            player->tap(leftmost->centreX(), leftmost->centreY());
+        } else if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
             player->drag(x1, y1, x2, y2);
         } else if (where.starts_with("piece ")) {
             const auto piece = player->find(where.substr(6));
@@ -137,12 +188,16 @@ protected:
     }
 
     // Opens the panel, shoots and checks each of its screens in turn, and closes it again. A panel that cannot be
-    // gone through fails, and a game on a fresh data folder goes on with the next.
+    // gone through fails, shot as it was left ("failed-..."), and a game on a fresh data folder goes on with the next.
     void visit(const Panel& panel) {
         try {
             goThrough(panel);
         } catch (const journey::PlayerError& error) {
             ADD_FAILURE() << panel.screens.front().name << ": " << error.what();
+            if (player->isRunning()) {
+                player->screenshot(folder() / ("failed-" + panel.screens.front().name + ".png"));
+                writeListing(player->list(), folder() / ("failed-" + panel.screens.front().name + ".txt"));
+            }
             player = std::make_unique<Player>(server, m_options);
             waitForShop();
         }
@@ -305,12 +360,49 @@ std::vector<Panel> hudPanels(Account account) {
         {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},
     };
     if (account != Account::New) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
+
+    // The help page of every panel that has a question mark; the page's confirm button closes it again.
+    const std::vector<Panel> help = {
+        {{"btn_menu", "menu_3"}, {{"help-licences", {"question_mark"}, kHelp}}, {"Konfirmasi", "btn_x"}},
+        {{"btn_menu", "menu_4"}, {{"help-staff", {"question_mark"}, kHelp}}, {"Konfirmasi", "btn_x"}},
+        {{"btn_menu", "menu_8", "menu_9"}, {{"help-decoration", {"question_mark"}, kHelp}}, {"Konfirmasi", "btn_x"}},
+        {{"order"},
+         {{"help-orders-received", {"question_mark"}, kHelp},
+          {"help-orders-placed", {"Konfirmasi", "124,267", "question_mark"}, kHelp}},
+         {"Konfirmasi", "btn_x"}},
+        {{"btn_menu", "menu_5"},
+         {{"help-collection", {"question_mark"}, kHelp},
+          {"help-collection-city", {"Konfirmasi", "thumb_0", "question_mark"}, kHelp},
+          {"help-collection-set", {"Konfirmasi", "62,49", "question_mark"}, kHelp}},
+         {"Konfirmasi", "btn_x"}},
+        // The add-friend screen of the friend window: before a search, with a player found, and with nobody found.
+        // It comes after the collection, opened from the menu, whose closing must leave the friend button answering.
+        {{"btn_friend", "btn_add_friends"},
+         {{"addfriend", {}, kAddFriend},
+          {"addfriend-found", {"Cari teman", "type bay"}, kAddFriend},
+          {"addfriend-none", {"Cari teman", "type zzz"}, kAddFriend}},
+         {"btn_close"}},
+        // During the staff event an open slot offers the event's people, each hired through a question (a new
+        // player, short of cash, is asked to top it up instead).
+        {{"btn_menu", "menu_4"},
+         {{"promotion", toTheFirstOpenSlot, kPromotion}, {"promotion-hire", {"npc_39"}, kHireQuestion}},
+         {"Batal", "btn_x", "btn_x"}},
+        // The first quest of a story line's episode page: its talk, line by line, then its window, and the reward
+        // once its condition is finished for cash.
+        {{"25,163"},
+         {{"talk", {"leftmost questepisode_bg"}, kTalk},
+          {"talk-2", {"240,160", "240,160"}, kTalk},
+          {"talk-quest", {"until Terima Reward by 240,160"}, kQuestWindow},
+          {"talk-reward", {"btn_comp", "btn_reward"}, kReward}},
+         {"Konfirmasi"}},
+    };
+    panels.insert(panels.end(), help.begin(), help.end());
     return panels;
 }
 
 // The panels go through in four groups, each a game of its own, so that one test stays short on a loaded machine;
 // a panel belongs to a group by the first word of its first screen's name, and whatever no group names is the HUD's.
-enum class Group { Menus, CollectionAndOptions, Decoration, Hud };
+enum class Group { Menus, CollectionAndOptions, Decoration, Hud, HelpAndFriends, Events };
 
 bool inGroup(const Panel& panel, Group group) {
     const std::string& name = panel.screens.front().name;
@@ -321,11 +413,15 @@ bool inGroup(const Panel& panel, Group group) {
     const bool menus = of({"materials", "licences", "staff", "dressing"});
     const bool collection = of({"collection", "options"});
     const bool decoration = of({"decoration", "shop"});
+    const bool help = of({"help", "addfriend"});
+    const bool events = of({"promotion", "talk"});
     switch (group) {
         case Group::Menus: return menus;
         case Group::CollectionAndOptions: return collection;
         case Group::Decoration: return decoration;
-        case Group::Hud: return !menus && !collection && !decoration;
+        case Group::HelpAndFriends: return help;
+        case Group::Events: return events;
+        case Group::Hud: return !menus && !collection && !decoration && !help && !events;
     }
     return false;
 }
@@ -334,6 +430,7 @@ class PanelGroup : public PanelFrames, public ::testing::WithParamInterface<std:
 
 TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
     const auto [account, group] = GetParam();
+    if (group == Group::Events) setOption("staff event", "1");
     enter(account);
     int visited = 0;
     for (const auto& panel : hudPanels(account)) {
@@ -346,7 +443,8 @@ TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>& info) {
-    static constexpr const char* kGroups[] = {"Menus", "CollectionAndOptions", "Decoration", "Hud"};
+    static constexpr const char* kGroups[] = {"Menus", "CollectionAndOptions", "Decoration",
+                                              "Hud",   "HelpAndFriends",       "Events"};
     std::string account = nameOf(std::get<0>(info.param));
     account[0] = static_cast<char>(account[0] - 'a' + 'A');
     return account + "Account" + kGroups[static_cast<int>(std::get<1>(info.param))];
@@ -355,7 +453,67 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>&
 INSTANTIATE_TEST_SUITE_P(PanelFrames, PanelGroup,
                          ::testing::Combine(::testing::Values(Account::New, Account::Established, Account::Largest),
                                             ::testing::Values(Group::Menus, Group::CollectionAndOptions,
-                                                              Group::Decoration, Group::Hud)),
+                                                              Group::Decoration, Group::Hud, Group::HelpAndFriends,
+                                                              Group::Events)),
                          caseName);
+
+// The level-up window and the new-item window after it, for a level of each layout: a player a few points short
+// of the level learns the next licence, whose points pass it. At an odd level above four the book of the level's
+// free licence follows, which is left by taking the licence.
+struct LevelUp {
+    const char* name;
+    int level;  // before the licence
+    int exp;
+    const char* window;     // of the level-up
+    const char* newItems;   // the new-item window: the small one lists licences only
+    const char* furniture;  // the icon of the level's first new piece of furniture, downloaded for the window
+};
+
+constexpr LevelUp kLevelUps[] = {
+    {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404"},
+    {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308"},
+    {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112"},
+};
+
+class LevelUpFrames : public PanelFrames, public ::testing::WithParamInterface<LevelUp> {};
+
+TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
+    const LevelUp& row = GetParam();
+    setOption("account level", std::to_string(row.level));
+    setOption("account exp", std::to_string(row.exp));
+    setOption("account licences", "8");
+    enter(Account::Established);
+    Panel panel{{"btn_menu", "menu_3", "Belajar", "Ya"},
+                {{std::string("levelup-") + row.name, {"Konfirmasi"}, {.frame = row.window}},
+                 {std::string("levelup-") + row.name + "-items",
+                  {"Konfirmasi", std::string("see ") + row.furniture},
+                  {.frame = row.newItems}}},
+                {"Konfirmasi"}};
+    if (const int reached = row.level + 1; reached > 4 && reached % 2 == 1) {
+        panel.screens.push_back({std::string("levelup-") + row.name + "-bonus",
+                                 {"until Bonus level up by Konfirmasi"},
+                                 fullScreen({kQuestArrow})});
+        // Taking the free licence closes the book; from level 8 to 15 a player who has not rated the game yet is
+        // asked to, and "Nanti" leaves the question for another time.
+        const std::vector<Tap> takeTheLicence{"Belajar", "Ya", "Konfirmasi"};
+        if (reached >= 8 && reached <= 15) {
+            panel.screens.push_back(
+                {std::string("levelup-") + row.name + "-review", takeTheLicence, {.frame = "review_back"}});
+            panel.close = {"Nanti"};
+        } else {
+            panel.close = takeTheLicence;
+        }
+    }
+    visit(panel);
+    player->finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelFrames, LevelUpFrames, ::testing::ValuesIn(kLevelUps),
+                         [](const ::testing::TestParamInfo<LevelUp>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (*c != '-') name += name.empty() || c[-1] == '-' ? char(*c - 'a' + 'A') : *c;
+                             return name;
+                         });
 
 }  // namespace

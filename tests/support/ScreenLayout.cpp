@@ -154,11 +154,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     for (const OnCards& rule : check.onCards) {
         const auto isCard = [&](const ScreenItem* item) { return item->isNamed(rule.card); };
         for (const ScreenItem* item : drawn) {
-            const bool inFolder = std::filesystem::path(item->text).parent_path().filename() == rule.picture;
-            if (item->kind == kLabelKind || !(inFolder || item->isNamed(rule.picture))) continue;
+            // A label belongs by its whole text (a caption on its tab), a picture also by its folder.
+            const bool label = item->kind == kLabelKind;
+            const bool inFolder = !label && std::filesystem::path(item->text).parent_path().filename() == rule.picture;
+            if (!(inFolder || (label ? item->text == rule.picture : item->isNamed(rule.picture)))) continue;
+            const Box shown = label ? drawnLetters(*item) : boxOf(*item);
             const bool onOne = std::ranges::any_of(
-                drawn, [&](const ScreenItem* card) { return isCard(card) && inside(boxOf(*item), boxOf(*card)); });
-            if (!onOne) faults.push_back(describe(item->text, boxOf(*item)) + " stands on no \"" + rule.card + "\"");
+                drawn, [&](const ScreenItem* card) { return isCard(card) && inside(shown, boxOf(*card)); });
+            if (!onOne) faults.push_back(describe(item->text, shown) + " stands on no \"" + rule.card + "\"");
         }
     }
     for (const ScreenItem* over : overlays)

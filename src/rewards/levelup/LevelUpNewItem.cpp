@@ -86,12 +86,15 @@ void NewItemIcon::loadPicture() {
     engine::WeakPtr<NewItemIcon> weak(this);
     const char* folder = pictureFolder();
     const std::string file = pictureFile();
+    // The window shows its icons only once every one of them is in, so a missing picture is fetched at once (a
+    // deferred request waits for some other download to start the queue) and this icon is told when it arrives,
+    // also when another screen had asked for the same picture before.
     if (!PivUtility::isExistResourceFile(
-            folder, file, true, this,
+            folder, file, false, this,
             [weak] {
                 if (auto* icon = weak.get()) icon->pictureArrived();
             },
-            true)) {
+            false)) {
         m_icon->initLoadingAni({0, 0});
         return;
     }

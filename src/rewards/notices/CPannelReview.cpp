@@ -32,7 +32,8 @@ void CPannelReview::generateSpritesUI() {
     if (!m_window) return;
     auto& window = *m_window;
     ui::addLabel(window, "Jika memberikan rate maka", {105, 90}, 12, kTextColour, ui::Anchor::BottomLeft);
-    ui::addLabel(window, "5 kancing", {152, 67}, 12, kRewardColour, ui::Anchor::BottomLeft);
+    // The reward ends before the rest of its line begins (from 152 it ran into it).
+    ui::addLabel(window, "5 kancing", {129, 67}, 12, kRewardColour, ui::Anchor::BottomLeft);
     ui::addLabel(window, "akan diberikan!", {190, 67}, 12, kTextColour, ui::Anchor::BottomLeft);
     m_rateButton = ui::addCaptionedPicture(window, "Image_UI/phone/btn_pink", {135, 36}, "Beri rate", 12);
     m_laterButton = ui::addCaptionedPicture(window, "Image_UI/phone/btn_orange", {228, 36}, "Nanti", 12);

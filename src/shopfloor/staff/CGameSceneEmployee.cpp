@@ -344,7 +344,7 @@ void CGameSceneEmployee::EmployeeSpritesNPCPopUpWithIndex(int index) {
     ui::addLabel(*window, MakeStr("%d", kNpcCost), {132, 80}, 14, {84, 26, 0}, ui::Anchor::Left);
     ui::addPicture(*window, "Image_UI_Popularity/decopop_get_icon", {185, 80});
     ui::addLabel(*window, UpdatePopularPointChar(kFirstNpcId + index), {198, 80}, 14, {84, 26, 0}, ui::Anchor::Left);
-    m_btnHire = ui::addButton(*window, std::string(kUi) + "btn_pink.png", {80, 32}, nullptr, "Mempekerjakan", 12);
+    m_btnHire = ui::addButton(*window, std::string(kUi) + "btn_pink.png", {80, 32}, nullptr, "Mempekerjakan", 11);
     m_btnCancel = ui::addButton(*window, std::string(kUi) + "btn_orange.png", {190, 32}, nullptr, "Batal", 12);
 }
 

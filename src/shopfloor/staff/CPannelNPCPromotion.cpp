@@ -19,6 +19,12 @@ constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", "Tamsi", "Kivo"};
 constexpr engine::Color3B kValueColour{84, 26, 0};
 constexpr int kQuestionTag = 201;
+// The header: two tabs 93 points apart, each caption on two lines so that it stays on its 90-point tab; the line
+// under the header, and the hint just under the line, above the boxes of the event's people.
+constexpr engine::Point kFriendTabAt{48, 299}, kPeopleTabAt{141, 299};
+constexpr int kTabFontSize = 8;
+constexpr engine::Size kTabCaptionBox{72, 26};
+constexpr float kDividerY = 269, kHintY = 257;
 
 bool polled(cUIButtonAction* button) {
     return button && button->isSelected();
@@ -76,12 +82,14 @@ void CPannelNPCPromotion::GenerateSpriteUI() {
     ui::addPicture(layer, std::string(kUi) + "back_gold", {305, 302});
     ui::addPicture(layer, std::string(kUi) + "gold", {232, 302});
     ui::addPicture(layer, std::string(kUi) + "cash", {335, 302});
-    ui::addPicture(layer, std::string(kUi) + "main_line", {m_winSize.width / 2, 135});
-    m_btnTabFriend =
-        ui::addButton(layer, std::string(kUi) + "tab_off.png", {48, 270}, nullptr, "Mempekerjakan teman", 9);
-    ui::addPicture(layer, std::string(kUi) + "tab_on", {141, 270});
-    ui::addLabel(layer, "Mempekerjakan orang", {141, 270}, 9, {255, 63, 129});
-    ui::addLabel(layer, "Silakan pilih orang yang akan dipekerjakan.", {m_winSize.width / 2 + 110, 250}, 11,
+    ui::addPicture(layer, std::string(kUi) + "main_line", {m_winSize.width / 2, kDividerY});
+    m_btnTabFriend = ui::addButton(layer, std::string(kUi) + "tab_off.png", kFriendTabAt, nullptr);
+    ui::addLabel(layer, "Mempekerjakan teman", kFriendTabAt, kTabFontSize, ui::kBrown, ui::Anchor::Centre,
+                 kTabCaptionBox, 1);
+    ui::addPicture(layer, std::string(kUi) + "tab_on", kPeopleTabAt);
+    ui::addLabel(layer, "Mempekerjakan orang", kPeopleTabAt, kTabFontSize, {255, 63, 129}, ui::Anchor::Centre,
+                 kTabCaptionBox, 1);
+    ui::addLabel(layer, "Silakan pilih orang yang akan dipekerjakan.", {m_winSize.width / 2 - 47, kHintY}, 13,
                  {183, 76, 101});
     m_btnX = ui::addButton(layer, std::string(kUi) + "btn_x.png", {462, 302}, nullptr);
     m_btnBanner =
@@ -143,7 +151,7 @@ void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {
     ui::addPicture(window, "Image_UI_Popularity/decopop_get_icon", {185, 80});
     const std::string popularity = staffScreen() ? staffScreen()->UpdatePopularPointChar(kFirstId + index) : "0";
     ui::addLabel(window, popularity, {198, 80}, 16, kValueColour, ui::Anchor::Left);
-    m_btnOk = ui::addButton(window, std::string(kUi) + "btn_pink.png", {80, 32}, nullptr, "Mempekerjakan", 12);
+    m_btnOk = ui::addButton(window, std::string(kUi) + "btn_pink.png", {80, 32}, nullptr, "Mempekerjakan", 11);
     m_btnCancel = ui::addButton(window, std::string(kUi) + "btn_orange.png", {190, 32}, nullptr, "Batal", 13);
 }
 

@@ -167,7 +167,10 @@ void GameSceneUI::XpBubbleTouchDelegate() {
         removeHandler(m_xpBubble.get());
 }
 
+// A choice of the menu closes it, so the friend button, quiet while the menu is open, answers again once the chosen
+// panel is gone: a panel that leaves the shop in sight (the collection) does not reset the flag on its way out.
 void GameSceneUI::closeSubMenu() {
+    m_isMenuOpened = false;
     removeTargetTouchDelegate();
     hideSubUIAction();
 }

@@ -27,7 +27,7 @@ struct LayoutException {
 // its gauge: such a picture may cover none of the panel's tappable widgets. `onCards` names pictures that belong on
 // a card of the panel, each inside one of the cards.
 struct OnCards {
-    std::string picture;  // as an item is named, or the folder its picture is in
+    std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
 };
 struct LayoutCheck {
