@@ -8,10 +8,11 @@ REGEX selects the files by their path below ROOT ("src/|platform/"). A file's ve
 everything that decides it: the tool itself and its version, the checks' configuration files that apply to it, the
 extra arguments, the file's compile command, its preprocessed source and the text of every file that went into it
 (the checks look at macros, which the preprocessed source no longer shows). Paths inside ROOT are written relative
-to it, so that clones in other folders share the verdicts. Only passes are kept: a file with a finding is analysed
-again each time and its report shown. The verdicts are kept in $GLIMORA_TIDY_CACHE, else in
+to it, so that clones in other folders share the verdicts. Only clean passes are kept: a file with a finding is
+analysed again each time and its report shown. The verdicts are kept in $GLIMORA_TIDY_CACHE, else in
 $XDG_CACHE_HOME/glimora-tidy (~/.cache/glimora-tidy); one unused for 30 days is removed.
-Exits 0 when every file passed, 1 when one has a finding or could not be analysed.
+Exits 0 when every file passed, 1 when the analyser failed on one (a finding the configuration makes an error, or
+a file it could not analyse).
 """
 
 import argparse
@@ -179,8 +180,9 @@ def main():
             return source, True, True, ""
         run = subprocess.run(command + [source], capture_output=True, text=True, errors="replace")
         report = run.stdout + run.stderr
-        passed = run.returncode == 0 and not re.search(r"(error|warning):", run.stdout)
-        if passed and verdict:
+        passed = run.returncode == 0
+        # A pass with warnings (a check that is no error) is not kept, so that they are shown again next time.
+        if passed and verdict and not re.search(r"(error|warning):", run.stdout):
             os.makedirs(os.path.dirname(verdict), exist_ok=True)
             with tempfile.NamedTemporaryFile("w", dir=os.path.dirname(verdict), delete=False) as f:
                 f.write(os.path.relpath(source, root) + "\n")
