@@ -1,5 +1,5 @@
 # Sourced by ./play and ./check: installs the Debian packages of packages.txt that are missing, then
-# offers glimora_build PRESET [TARGET...].
+# offers glimora_configure PRESET and glimora_build PRESET [TARGET...].
 glimora_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 glimora_install_packages() {
@@ -16,14 +16,18 @@ glimora_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+glimora_configure() {  # PRESET: configures its build folder once
+    if [ ! -f "$glimora_root/build/$1/build.ninja" ]; then
+        cmake --preset "$1" -S "$glimora_root" >/dev/null
+    fi
+}
+
 glimora_build() {
     local preset="$1"
     shift
     export CCACHE_BASEDIR="$glimora_root"
     export CCACHE_NOHASHDIR=1
-    if [ ! -f "$glimora_root/build/$preset/build.ninja" ]; then
-        cmake --preset "$preset" -S "$glimora_root" >/dev/null
-    fi
+    glimora_configure "$preset"
     local jobs="${GLIMORA_JOBS:-$(nproc)}"
     if [ $# -gt 0 ]; then
         cmake --build "$glimora_root/build/$preset" -j "$jobs" --target "$@"

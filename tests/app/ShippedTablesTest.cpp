@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         apptest::FrameTest::SetUp();
         std::string archive;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(GLIMORA_CONTENT_DIR))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(resource_paths::kContentFolder))
             if (entry.path().filename() == "plist.zip") archive = entry.path();
         ASSERT_FALSE(archive.empty()) << "the content folder has no table archive";
         engine::ZipReader zip;

@@ -16,7 +16,7 @@ class Bubbles : public GLTest {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        engine::FileUtils::shared().setResourceRoot(std::string(GLIMORA_PACKAGE_RESOURCES) + "/");
+        engine::FileUtils::shared().setResourceRoot(std::string(resource_paths::kPackageResources) + "/");
         m_character = engine::make<GCharacter>();
         m_character->init(299, 0, 0, 100, 0);
     }

@@ -20,7 +20,7 @@ class CharacterPool : public GLTest {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        engine::FileUtils::shared().setResourceRoot(std::string(GLIMORA_PACKAGE_RESOURCES) + "/");
+        engine::FileUtils::shared().setResourceRoot(std::string(resource_paths::kPackageResources) + "/");
         m_pool = engine::make<GCharacterManager>();
         m_pool->init(nullptr);
     }

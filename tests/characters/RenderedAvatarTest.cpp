@@ -17,7 +17,7 @@ class RenderedAvatar : public GLTest {
 protected:
     void SetUp() override {
         GLTest::SetUp();
-        engine::FileUtils::shared().setResourceRoot(std::string(GLIMORA_PACKAGE_RESOURCES) + "/");
+        engine::FileUtils::shared().setResourceRoot(std::string(resource_paths::kPackageResources) + "/");
         m_tables.loadPivData();
     }
 

@@ -87,7 +87,7 @@ inline std::uint32_t crcOf(const std::string& bytes) {
 // A private copy of the build's content folder that a test may change while the game plays against it.
 class Content {
 public:
-    Content() { fs::copy(GLIMORA_CONTENT_DIR, m_folder.path(), fs::copy_options::recursive); }
+    Content() { fs::copy(resource_paths::kContentFolder, m_folder.path(), fs::copy_options::recursive); }
 
     const fs::path& folder() const { return m_folder.path(); }
     fs::path served(const std::string& key) const { return m_folder.path() / "ZQ_IN_REAL/ANDROID_CDN" / key; }

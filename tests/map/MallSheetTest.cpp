@@ -13,7 +13,7 @@
 namespace {
 
 std::string frameList(int mallType) {
-    std::ifstream in(std::string(GLIMORA_PACKAGE_RESOURCES) + "/" + CTileMng::sheetPath(mallType, ".plist"));
+    std::ifstream in(std::string(resource_paths::kPackageResources) + "/" + CTileMng::sheetPath(mallType, ".plist"));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

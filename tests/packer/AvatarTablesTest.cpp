@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = GLIMORA_PACKAGE_RESOURCES;
+const fs::path kRoot = resource_paths::kPackageResources;
 fs::path sourceFolder() {
     const char* source = std::getenv("GLIMORA_SOURCE_DIR");
     return fs::path(source ? source : ".") / "resources";
@@ -116,8 +116,8 @@ TEST(BuiltAvatars, EveryGarmentTheGameCanPutOnHasARecordWithAListedPicture) {
     for (std::size_t i = 0; i < infos.size(); ++i) first.try_emplace({infos[i].kind, infos[i].item}, i);
 
     const std::string list = [] {
-        const auto entries =
-            ZipArchive::read(fs::path(GLIMORA_CONTENT_DIR) / ContentWriter::kBasePath / "patch" / "downloadlist.zip");
+        const auto entries = ZipArchive::read(fs::path(resource_paths::kContentFolder) / ContentWriter::kBasePath /
+                                              "patch" / "downloadlist.zip");
         return entries.empty() ? std::string() : entries.front().bytes;
     }();
     for (const Info& info : infos) {

@@ -20,10 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::linesOf;
 
-const fs::path kContentBase = fs::path(GLIMORA_CONTENT_DIR) / ContentWriter::kBasePath;
+const fs::path kContentBase = fs::path(resource_paths::kContentFolder) / ContentWriter::kBasePath;
 
 std::vector<ZipEntry> packageEntries() {
-    return ZipArchive::read(GLIMORA_PACKAGE_FILE);
+    return ZipArchive::read(resource_paths::kPackageFile);
 }
 
 TEST(BuiltPackage, HoldsOnlyFilesBelowTheResourceFolderWithNamesTheCopyCanRead) {
@@ -52,7 +52,7 @@ TEST(BuiltPackage, HoldsWhatTheGameLoadsBeforeUnpackingAndTheScreensAndTables) {
     EXPECT_FALSE(testing::readPropertyList(files["Plist/notice.plist"]).empty());
     EXPECT_NE(files["Intro/noticeUi.xml"].find("<scene"), std::string::npos);
     // The unpacked view is the package, file for file.
-    EXPECT_EQ(listFiles(GLIMORA_PACKAGE_RESOURCES).size(), files.size());
+    EXPECT_EQ(listFiles(resource_paths::kPackageResources).size(), files.size());
 }
 
 TEST(BuiltPackage, HoldsEveryTableTheGameLoadsInThePackageAndThePatch) {
@@ -68,7 +68,7 @@ TEST(BuiltPackage, HoldsEveryTableTheGameLoadsInThePackageAndThePatch) {
     }
     for (const std::string table : tables) {
         const std::string file = table + ".plist";
-        const std::string packaged = readFile(fs::path(GLIMORA_PACKAGE_RESOURCES) / "Plist" / file);
+        const std::string packaged = readFile(fs::path(resource_paths::kPackageResources) / "Plist" / file);
         EXPECT_EQ(patched[file], packaged) << file;
         EXPECT_FALSE(testing::readPropertyList(packaged).empty()) << file << " has no rows";
     }
@@ -93,7 +93,7 @@ TEST(BuiltContent, TheDownloadListNamesEveryServedFileWithItsTrueCrcInAFolderThe
     ASSERT_EQ(list[0].name, "downloadlist.txt");
 
     std::set<std::string> packageFolders;
-    for (const auto& file : listFiles(GLIMORA_PACKAGE_RESOURCES)) {
+    for (const auto& file : listFiles(resource_paths::kPackageResources)) {
         for (auto slash = file.find('/'); slash != std::string::npos; slash = file.find('/', slash + 1)) {
             packageFolders.insert(file.substr(0, slash));
         }

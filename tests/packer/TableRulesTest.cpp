@@ -26,8 +26,9 @@ const TableSet& gameTables() {
             const std::string name = file.substr(0, file.size() - 4);
             tables.tables.emplace(name, parseTsv(readFile(folder / file), "tables/" + file));
         }
-        for (const auto& path : listFiles(GLIMORA_PACKAGE_RESOURCES)) tables.paths.insert(path);
-        const fs::path served = fs::path(GLIMORA_CONTENT_DIR) / ContentWriter::kBasePath / ContentWriter::kFilesFolder;
+        for (const auto& path : listFiles(resource_paths::kPackageResources)) tables.paths.insert(path);
+        const fs::path served =
+            fs::path(resource_paths::kContentFolder) / ContentWriter::kBasePath / ContentWriter::kFilesFolder;
         for (const auto& path : listFiles(served)) tables.paths.insert(path);
         return tables;
     }();

@@ -162,7 +162,7 @@ TEST_F(Collections, TheListOfSetsShowsTheMoneyAndEachMannequinWhole) {
             << money;
 
     // The body's pictures come with the first patch run: their size is read from the content folder.
-    auto body = engine::Sprite::create(std::string(GLIMORA_CONTENT_DIR) +
+    auto body = engine::Sprite::create(std::string(resource_paths::kContentFolder) +
                                        "/ZQ_IN_REAL/ANDROID_CDN/patch_new/Manequin/body/female/M_head_0.png");
     ASSERT_TRUE(body);
     constexpr float kListHeight = 252;

@@ -77,7 +77,7 @@ void SceneTest::SetUp() {
     files.setWritablePath(writable().string() + "/");
     files.setResourceRoot("");
     files.setCachePath((m_root / "cache").string() + "/");
-    files.setPackagePath(GLIMORA_PACKAGE_FILE);
+    files.setPackagePath(resource_paths::kPackageFile);
     engine::UserDefault::shared().reload();
     engine::setLogSink([this](const char*, const char* text) { m_log.emplace_back(text); });
     engine::setLogToConsole(false);
@@ -117,7 +117,7 @@ bool SceneTest::logged(const std::string& piece) const {
 
 void ServerSceneTest::SetUp() {
     SceneTest::SetUp();
-    fs::copy(GLIMORA_CONTENT_DIR, m_root / "content", fs::copy_options::recursive);
+    fs::copy(resource_paths::kContentFolder, m_root / "content", fs::copy_options::recursive);
     m_server = std::make_unique<server::LocalServer>(
         server::LocalServerOptions{.databaseFile = m_root / "server.sqlite", .contentFolder = m_root / "content"});
     m_server->start();

@@ -43,7 +43,7 @@ int holdPort(int port) {
 
 GameServer::GameServer(GameServerOptions options)
     : m_requestKey(std::move(options.requestKey)),
-      m_contentFolder(options.contentFolder.empty() ? std::filesystem::path(GLIMORA_CONTENT_DIR)
+      m_contentFolder(options.contentFolder.empty() ? std::filesystem::path(resource_paths::kContentFolder)
                                                     : std::move(options.contentFolder)),
       m_databaseFile(m_folder.path() / "glimora-server.db") {
     m_server = std::make_unique<server::LocalServer>(server::LocalServerOptions{

@@ -84,14 +84,6 @@ std::string seconds(std::chrono::milliseconds duration) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> playProgram() {
-#ifdef GLIMORA_PLAY_PROGRAM
-    return std::filesystem::path(GLIMORA_PLAY_PROGRAM);
-#else
-    return std::nullopt;
-#endif
-}
-
 std::vector<ScreenItem> parseListing(std::string_view output) {
     std::vector<ScreenItem> items;
     std::istringstream lines{std::string(output)};

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "ResourcePaths.h"
 
 namespace journey {
@@ -31,21 +32,11 @@ constexpr const char* kNoServer = "http://127.0.0.1:9";
 constexpr double kUnpackLimitSeconds = 120;
 constexpr double kPollSeconds = 0.25;
 
-fs::path preparedRoot() {
-#ifdef GLIMORA_PREPARED_DATA_DIR
-    return GLIMORA_PREPARED_DATA_DIR;
-#else
-    return fs::temp_directory_path() / "glimora-prepared-data";
-#endif
-}
-
 // What the unpacking depends on: the program, the library beside it and the package, by size and time of change.
 std::string stampOf(const fs::path& program) {
     std::string stamp;
-    std::vector<fs::path> inputs{program, GLIMORA_PACKAGE_FILE};
-#ifdef GLIMORA_LIBRARY_FILE
-    inputs.emplace_back(GLIMORA_LIBRARY_FILE);
-#endif
+    std::vector<fs::path> inputs{program, resource_paths::kPackageFile};
+    if (const auto library = libraryFile()) inputs.push_back(*library);
     for (const fs::path& input : inputs) {
         std::error_code error;
         const auto size = fs::file_size(input, error);
@@ -94,7 +85,7 @@ fs::path preparedDataFolder(const fs::path& program) {
     // One test process asks once; the others find it made.
     static std::mutex mutex;
     std::lock_guard inProcess(mutex);
-    const fs::path root = preparedRoot();
+    const fs::path root = preparedDataRoot();
     const fs::path ready = root / ("unpacked-" + stampOf(program));
     if (fs::exists(ready)) return ready;
 

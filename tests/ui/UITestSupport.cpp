@@ -68,7 +68,7 @@ void UiTest::TearDown() {
 
 void PackagedUiTest::SetUp() {
     UiTest::SetUp();
-    engine::FileUtils::shared().setResourceRoot(std::string(GLIMORA_PACKAGE_RESOURCES) + "/");
+    engine::FileUtils::shared().setResourceRoot(std::string(resource_paths::kPackageResources) + "/");
 }
 
 void UiTest::writePicture(const std::string& name, int widthPoints, int heightPoints, engine::Color4B colour) {

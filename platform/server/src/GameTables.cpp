@@ -1,5 +1,7 @@
 #include "server/GameTables.h"
 
+#include "TablesFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -89,7 +91,7 @@ const std::vector<Table::Row>& gameTable(const std::string& file) {
     static std::map<std::string, std::vector<Table::Row>> tables;
     std::lock_guard lock(mutex);
     if (const auto found = tables.find(file); found != tables.end()) return found->second;
-    return tables.emplace(file, Table::read(std::filesystem::path(GLIMORA_TABLES_DIR) / file)).first->second;
+    return tables.emplace(file, Table::read(std::filesystem::path(tablesFolder()) / file)).first->second;
 }
 
 TableRegistration::TableRegistration(std::function<void()> read) {

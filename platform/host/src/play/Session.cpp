@@ -120,7 +120,7 @@ Session::Session(const Options& options, Settings settings)
     // As the app starts on a phone: the library is loaded, the engine learns its folders, the gateway object
     // registers itself, and the renderer's surface is made.
     m_door->load();
-    m_door->setPaths(GLIMORA_PACKAGE_FILE, m_layout.writable, m_layout.cache);
+    m_door->setPaths(resource_paths::kPackageFile, m_layout.writable, m_layout.cache);
     for (const auto& [phone, local] : deviceFolders(m_layout)) m_door->mapDeviceFolder(phone, local);
     m_door->gatewayInit();
     m_display->beginFrame();
@@ -138,7 +138,7 @@ void Session::startServers() {
     createFolder(m_layout.server);
     server::LocalServerOptions options;
     options.databaseFile = m_layout.server + "glimora.db";
-    options.contentFolder = GLIMORA_CONTENT_DIR;
+    options.contentFolder = resource_paths::kContentFolder;
     options.requestKey = m_settings.requestKey;
     // The start that a fresh data folder noted for its account.
     std::ifstream(m_layout.root + "account-start") >> options.accountStart;
