@@ -383,7 +383,7 @@ void expectCardEarningsApart(const std::vector<ScreenItem>& items) {
 
 // A packaged picture's height in points, from its PNG's header (two pixels a point).
 float pictureHeight(const std::string& file) {
-    std::ifstream png(std::filesystem::path(GLIMORA_PACKAGE_RESOURCES) / file, std::ios::binary);
+    std::ifstream png(std::filesystem::path(resource_paths::kPackageResources) / file, std::ios::binary);
     unsigned char header[24] = {};
     png.read(reinterpret_cast<char*>(header), sizeof header);
     const unsigned pixels =

@@ -1,7 +1,9 @@
 // The first-run copy of the package: which entries land where, what the count and the percentage say, the marker,
 // and what a damaged package leaves behind.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "ScenesTestSupport.h"
 #include "app/logo/GameLogoScene.h"
@@ -12,11 +14,14 @@
 namespace scenestest {
 namespace {
 
-// Waits for the extractor's result, as its owner's 0.25 s poll would see it.
-int finish(UnzipUtil& unzip, SceneTest& test, const std::function<void(int)>& eachFrame = {}) {
-    for (int frame = 0; frame < 6000 && unzip.getState() == UnzipUtil::Working; ++frame) {
+// Waits for the extractor's result, as its owner's 0.25 s poll would see it. The copy runs on a thread of its own
+// in real time, so the wait is bounded by the clock on the wall, with room for a fully loaded machine, not by a count
+// of frames that a fast main loop runs through before the thread has been given any time.
+int finish(UnzipUtil& unzip) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (unzip.getState() == UnzipUtil::Working && std::chrono::steady_clock::now() < deadline) {
         engine::Director::shared().mainLoop();
-        if (eachFrame) eachFrame(frame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return unzip.getState();
 }
@@ -61,7 +66,7 @@ TEST_F(Unpacking, SelectedEntriesLandBelowTheResourceRootAndNothingClimbsOut) {
                             {"classes.dex", "code"},
                         });
     auto unzip = startCopy();
-    ASSERT_EQ(finish(*unzip, *this), UnzipUtil::Complete);
+    ASSERT_EQ(finish(*unzip), UnzipUtil::Complete);
 
     EXPECT_EQ(filesBelow(writable()),
               (std::vector<std::string>{"data/Plist/x.plist", "data/a/b.txt", "data/abs.txt", "data/empty.txt"}));
@@ -126,7 +131,7 @@ TEST_F(Unpacking, ADamagedEntryEndsTheCopyWithoutMarkerAndKeepsWhatWasWritten) {
     writeFile(package(), bytes);
 
     auto unzip = startCopy();
-    EXPECT_EQ(finish(*unzip, *this), UnzipUtil::Error);
+    EXPECT_EQ(finish(*unzip), UnzipUtil::Error);
     EXPECT_EQ(readFile(resources() / "first.txt"), "first");
     EXPECT_EQ(unzip->getCount(), 1);
 
