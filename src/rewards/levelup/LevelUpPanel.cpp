@@ -163,10 +163,8 @@ void CPannelLevelUp::showParticle() {
 }
 
 void CPannelLevelUp::loopCheckTouched(float) {
-    engine::RefPtr<CPannelLevelUp> self(this);
-    // The button stays alive through its own callback, which takes the window down.
-    engine::RefPtr<cUIButtonAction> button = m_pBtnOK;
-    if (button) button->isSelected();
+    // The button and the window stay alive through the button's callback, which takes the window down.
+    if (m_pBtnOK) m_pBtnOK->isSelected();
 }
 
 void CPannelLevelUp::onBtnOK(engine::Object*) {
