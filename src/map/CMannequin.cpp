@@ -63,12 +63,8 @@ bool CMannequinCloth::init(const std::string& name, int kind, int licence, int p
 bool CMannequin::init(int objectId, const std::string& name, int kind, int type, unsigned tileX, unsigned tileY,
                       CFurnitureMng* manager, int size, int sex, bool flipX, float scale) {
     Furniture::init(name, kind, size, true, flipX, scale);
-    m_objectID = objectId;
+    place(objectId, type, tileX, tileY, manager);
     m_sex = sex;
-    m_tileX = tileX;
-    m_tileY = tileY;
-    m_manager = manager;
-    m_type = type;
     m_displayID = 0;
     m_maleBody = 0;
     // Other catalogue numbers take the female body.

@@ -117,25 +117,25 @@ void Furniture::changeHangerFillState(HangerFillState state) {
     }
 }
 
-bool CFurniture::init(int objectId, const std::string& name, int kind, int type, unsigned tileX, unsigned tileY,
-                      CFurnitureMng* manager, int size, bool withoutPicture, bool flipX, float scale) {
-    Furniture::init(name, kind, size, withoutPicture, flipX, scale);
+void Furniture::place(int objectId, int type, unsigned tileX, unsigned tileY, CFurnitureMng* manager) {
     m_objectID = objectId;
     m_type = type;
     m_tileX = tileX;
     m_tileY = tileY;
     m_manager = manager;
+}
+
+bool CFurniture::init(int objectId, const std::string& name, int kind, int type, unsigned tileX, unsigned tileY,
+                      CFurnitureMng* manager, int size, bool withoutPicture, bool flipX, float scale) {
+    Furniture::init(name, kind, size, withoutPicture, flipX, scale);
+    place(objectId, type, tileX, tileY, manager);
     return true;
 }
 
 bool CSewingMachine::init(int objectId, const std::string& name, int kind, int type, unsigned tileX, unsigned tileY,
                           CFurnitureMng* manager, int size, bool flipX, float scale) {
     Furniture::init(name, kind, size, false, flipX, scale);
-    m_objectID = objectId;
-    m_type = type;
-    m_tileX = tileX;
-    m_tileY = tileY;
-    m_manager = manager;
+    place(objectId, type, tileX, tileY, manager);
     m_serverID = 0;
     m_makingStartTime = 0;
     m_makingList = engine::Array::create();

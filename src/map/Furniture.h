@@ -111,6 +111,9 @@ public:
     unsigned char m_isDeleted = 0;
 
 protected:
+    // Where a made object stands, what it is and which manager made it.
+    void place(int objectId, int type, unsigned tileX, unsigned tileY, CFurnitureMng* manager);
+
     engine::RefPtr<PivSpriteMap> m_sprite;
     engine::RefPtr<engine::Texture2D> m_textureDoor, m_textureDressroom;
     int m_kind = 0;

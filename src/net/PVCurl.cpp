@@ -10,6 +10,7 @@
 
 #include "app/patch/SafeResourcePath.h"
 #include "engine/Engine.h"
+#include "net/CurlPost.h"
 #include "net/PVSsl.h"
 #include "net/ServerSettings.h"
 
@@ -26,15 +27,6 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_ALL); });
 }
 
-// Progress callback of posts: a non-zero answer ends the transfer, once the worker is being stopped.
-int stopWhenKilled(void* worker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<PVCurl*>(worker)->isRunning() ? 0 : 1;
-}
-
-struct ReplyBuffer {
-    std::string bytes;
-};
-
 // How long a wait between attempts sleeps at most before it looks whether the worker is being stopped.
 constexpr double kStopCheckSeconds = 0.25;
 
@@ -49,7 +41,7 @@ bool endsWith(const std::string& text, std::string_view tail) {
 }  // namespace
 
 std::size_t PVCurl::write_data(char* chunk, std::size_t size, std::size_t count, void* target) {
-    auto& buffer = static_cast<ReplyBuffer*>(target)->bytes;
+    auto& buffer = *static_cast<std::string*>(target);
     const std::size_t bytes = size * count;
     const std::size_t room = kReplyLimit - buffer.size();
     // What passes the end is dropped while the chunk is still taken: the cut reply reads as truncated.
@@ -146,25 +138,16 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
     // The body can carry the player's keys: only its length is logged.
     engine::log(">> arg = %zu bytes", body.size());
 
-    ReplyBuffer buffer;
-    buffer.bytes.reserve(kReplyLimit);
+    std::string reply;
+    reply.reserve(kReplyLimit);
     CURL* curl = curl_easy_init();
     if (!curl) return std::nullopt;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    net::setPostOptions(curl, url, reply, *this);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_data);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &buffer);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    // A server that accepts and never answers must not hold up every later request.
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kAttemptLimitSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenKilled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
 
     auto attempt = [&] {
-        buffer.bytes.clear();
+        reply.clear();
         const CURLcode result = curl_easy_perform(curl);
         return std::pair{result, wholeSeconds()};
     };
@@ -189,7 +172,7 @@ std::optional<std::string> PVCurl::postDataToUrl(const std::string& url, const s
         return std::nullopt;
     }
     // Any other ending hands on what came, often nothing: the reply queue reports that as a broken reply.
-    return std::move(buffer.bytes);
+    return reply;
 }
 
 int PVCurl::downloadDataFromWebAndSaveAsync(const std::string& source, const std::string& remotePath,

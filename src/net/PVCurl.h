@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "net/PVSsl.h"
 #include "net/RecordWorker.h"
 
 // One queued record of the HTTP worker: a post of a body to a procedure page, or a download into a folder.
@@ -29,7 +30,8 @@ struct PVNETMSG {
 class PVCurl {
 public:
     static constexpr std::size_t kRingRecords = 300;
-    static constexpr std::size_t kReplyLimit = 102'400;  // bytes kept of one reply; the rest is dropped
+    // Bytes kept of one reply, as many as the reply queue takes; the rest is dropped.
+    static constexpr std::size_t kReplyLimit = PVSsl::kReplyLimit;
     static constexpr int kExtraAttempts = 3;
     static constexpr int kRetryGapSeconds = 6;
     static constexpr long kAttemptLimitSeconds = 120;
@@ -92,7 +94,7 @@ public:
     // False once the worker is being stopped; transfers and waits then end early.
     bool isRunning() const { return m_worker.isRunning(); }
 
-    // Transfer callbacks: a reply into its buffer (at most kReplyLimit bytes kept), a download into its file.
+    // Transfer callbacks: a reply into its std::string (at most kReplyLimit bytes kept), a download into its file.
     static std::size_t write_data(char* chunk, std::size_t size, std::size_t count, void* buffer);
     static std::size_t write_file(char* chunk, std::size_t size, std::size_t count, void* file);
 

@@ -3,6 +3,7 @@
 // stock, the last of them, takes the loading screen away.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -409,14 +410,36 @@ bool isPlacedOrderTextField(unsigned element) {
     return element <= 11;  // list O reads these as texts; a number there is stored empty
 }
 
-// Empties the held order list for the reply's rows and takes the reply's server date as today's. An empty server
-// date cannot be read back, so the one held stays.
-std::unique_ptr<ReplyList> startOrderList(PivCallBack& callBack, ReplyMap* reply, engine::Array& orders) {
-    auto list = callBack.getValueListFromMap(reply, "data");
+// What an order list's reply held: whether its list had any entry at all, and whether one of its orders is due.
+struct OrderRows {
+    bool any = false;
+    bool due = false;
+};
+
+// Refills the held order list from the reply's rows: a record a row, of its order id and of each field that
+// `fieldOf(row, element)` gives a text for (no text leaves the field out); `isDue(row)` says whether the row's order
+// is due. The reply's server date is taken as today's; an empty one cannot be read back, so the one held stays.
+template <class FieldOf, class IsDue>
+OrderRows readOrderList(PivCallBack& callBack, ReplyMap* reply, engine::Array& orders, FieldOf fieldOf, IsDue isDue) {
+    const auto list = callBack.getValueListFromMap(reply, "data");
     orders.removeAllObjects();
     const std::string serverTime = callBack.getValueStringFromMap(reply, "servertime");
     if (!serverTime.empty()) PivGameData::sharedData()->setTodayDate(engine::String::create(serverTime).get());
-    return list;
+    OrderRows rows;
+    rows.any = list && !list->empty();
+    for (unsigned i = 0; list && i < list->size(); ++i) {
+        if (!isList(list.get(), i)) continue;
+        const auto row = callBack.getElementListFromList(list.get(), i);
+        auto record = engine::Dictionary::create();
+        record->setString(std::to_string(callBack.getElementIntergerFromList(row.get(), 0)), "OrderID");
+        for (const auto& field : kOrderFields) {
+            if (std::optional<std::string> value = fieldOf(row.get(), field.element))
+                record->setString(*value, field.key);
+        }
+        orders.addObject(record);
+        rows.due = rows.due || isDue(row.get());
+    }
+    return rows;
 }
 
 }  // namespace
@@ -427,23 +450,17 @@ void PivCallBack::callBackOrderListO(ReplyMap* reply) {
     if (replies::isOk(*this, reply)) {
         PivGameData* state = PivGameData::sharedData();
         engine::Array* orders = state->getM_orderListO();
-        const auto list = startOrderList(*this, reply, *orders);
-        bool due = false;
-        for (unsigned i = 0; list && i < list->size(); ++i) {
-            if (!isList(list.get(), i)) continue;
-            const auto row = getElementListFromList(list.get(), i);
-            auto record = engine::Dictionary::create();
-            record->setString(std::to_string(getElementIntergerFromList(row.get(), 0)), "OrderID");
-            for (const auto& field : kOrderFields) {
-                record->setString(isPlacedOrderTextField(field.element) ? textOnly(*this, row.get(), field.element)
-                                                                        : textOrNumber(*this, row.get(), field.element),
-                                  field.key);
-            }
-            orders->addObject(record);
-            due = due || OrderLists::isPlacedOrderDue(textOnly(*this, row.get(), 1), textOnly(*this, row.get(), 3),
-                                                      textOnly(*this, row.get(), 9), textOnly(*this, row.get(), 14));
-        }
-        if (scene && due && !scene->getM_isVisiting() && scene->getM_charManager()) {
+        const OrderRows rows = readOrderList(
+            *this, reply, *orders,
+            [this](const ReplyList* row, unsigned element) -> std::optional<std::string> {
+                return isPlacedOrderTextField(element) ? textOnly(*this, row, element)
+                                                       : textOrNumber(*this, row, element);
+            },
+            [this](const ReplyList* row) {
+                return OrderLists::isPlacedOrderDue(textOnly(*this, row, 1), textOnly(*this, row, 3),
+                                                    textOnly(*this, row, 9), textOnly(*this, row, 14));
+            });
+        if (scene && rows.due && !scene->getM_isVisiting() && scene->getM_charManager()) {
             scene->getM_charManager()->createDelivery(2);
             engine::log("DELIVERY_RECEIVE");
         }
@@ -460,28 +477,20 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
     if (replies::isOk(*this, reply)) {
         PivGameData* state = PivGameData::sharedData();
         engine::Array* orders = state->getM_orderListR();
-        const auto list = startOrderList(*this, reply, *orders);
-        bool due = false;
-        for (unsigned i = 0; list && i < list->size(); ++i) {
-            if (!isList(list.get(), i)) continue;
-            const auto row = getElementListFromList(list.get(), i);
-            auto record = engine::Dictionary::create();
-            record->setString(std::to_string(getElementIntergerFromList(row.get(), 0)), "OrderID");
-            for (const auto& field : kOrderFields) {
-                if (field.element == 3) continue;  // the maker is the player
-                const engine::String* value = getElementObjectPointFromList(row.get(), field.element);
-                if (field.element == 16) {
-                    record->setString(value ? value->text() : "NULL", field.key);
-                } else {
-                    record->setString(value ? value->text() : std::string(), field.key);
-                }
-            }
-            orders->addObject(record);
-            due = due || OrderLists::isReceivedOrderDue(textOnly(*this, row.get(), 1), textOnly(*this, row.get(), 3),
-                                                        textOnly(*this, row.get(), 9));
-        }
-        if (scene && list && !list->empty()) {
-            if (due && !scene->getM_isVisiting() && scene->getM_charManager()) {
+        const OrderRows rows = readOrderList(
+            *this, reply, *orders,
+            [this](const ReplyList* row, unsigned element) -> std::optional<std::string> {
+                if (element == 3) return std::nullopt;  // the maker is the player
+                if (element != 16) return textOrNumber(*this, row, element);
+                const engine::String* nickname = getElementObjectPointFromList(row, element);
+                return nickname ? nickname->text() : "NULL";
+            },
+            [this](const ReplyList* row) {
+                return OrderLists::isReceivedOrderDue(textOnly(*this, row, 1), textOnly(*this, row, 3),
+                                                      textOnly(*this, row, 9));
+            });
+        if (scene && rows.any) {
+            if (rows.due && !scene->getM_isVisiting() && scene->getM_charManager()) {
                 scene->getM_charManager()->createDelivery(1);
             }
             if (GameSceneUI* hud = scene->getGameUI()) {

@@ -84,6 +84,15 @@ struct LSortGameObject {
     bool operator()(const engine::Node* a, const engine::Node* b) const;
 };
 
+// The kinds of the event system's alert: a notice, or a question whose first button opens the event's page outside
+// the game (1) or inside it (3). The event notice lets touches through to an alert of kind 2.
+namespace EventAlertKind {
+inline constexpr int Notice = 0;
+inline constexpr int QuestionOutside = 1;
+inline constexpr int PassingNotice = 2;
+inline constexpr int QuestionInside = 3;
+}  // namespace EventAlertKind
+
 class GameScene : public engine::Layer {
 public:
     GameScene();
@@ -304,7 +313,7 @@ public:
     bool firstMannequin(engine::Node*& sprite, bool& dressed);
     bool isMannequinSettingEmpty();
     bool hasMannequins();
-    // The kind is a decimal text: 0 and 2 show a notice, 1 and 3 a question whose first button opens the link.
+    // The kind is a decimal text, an EventAlertKind.
     void setEventSystemAlert(const std::string& title, const std::string& text, const std::string& url,
                              const std::string& kind);
     void showEventSystemAlert();
@@ -439,6 +448,11 @@ public:
     bool getM_isEventAlert() const { return m_isEventAlert; }
     void setM_isEventAlert(bool on) { m_isEventAlert = on; }
     int getM_eventAlertKind() const { return m_eventAlertKind; }
+    // Whether the event alert is up and asks a question.
+    bool isEventAlertQuestion() const;
+    // While the event alert is up, a panel opened over it hands the screen back to it: the popup state becomes the
+    // two-button one for a question, the one-button one for a notice.
+    void returnScreenToEventAlert() const;
     engine::String* getM_eventAlertTitle() const { return m_eventAlertTitle.get(); }
     engine::String* getM_eventAlertText() const { return m_eventAlertText.get(); }
     // Starts true; set whenever the owned licences change so that the lists built from them are rebuilt.

@@ -122,10 +122,22 @@ void GameScene::setEventSystemAlert(const std::string& title, const std::string&
     m_eventAlertKind = PivUtility::numberOfText(kind, "event alert kind");
 }
 
+bool GameScene::isEventAlertQuestion() const {
+    return m_isEventAlert &&
+           (m_eventAlertKind == EventAlertKind::QuestionOutside || m_eventAlertKind == EventAlertKind::QuestionInside);
+}
+
+void GameScene::returnScreenToEventAlert() const {
+    if (!m_isEventAlert) return;
+    PivUtility::setGamePopupState(int(isEventAlertQuestion() ? PopupState::TwoButtonPopup : PopupState::OneButtonPopup),
+                                  true, true);
+}
+
 void GameScene::showEventSystemAlert() {
-    if (m_eventAlertKind == 0 || m_eventAlertKind == 2) {
+    if (m_eventAlertKind == EventAlertKind::Notice || m_eventAlertKind == EventAlertKind::PassingNotice) {
         PopupManager::sharedManager()->pushPopupOneButton(OneButton::EventAlert);
-    } else if (m_eventAlertKind == 1 || m_eventAlertKind == 3) {
+    } else if (m_eventAlertKind == EventAlertKind::QuestionOutside ||
+               m_eventAlertKind == EventAlertKind::QuestionInside) {
         auto question = engine::make<PopupTwoButton>();
         question->initWithButtonText(POPUP_TWO_EVENT_NOTICE);
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
@@ -138,13 +150,13 @@ void GameScene::alertView(int button) {
     auto& defaults = engine::UserDefault::shared();
     engine::String* today = PivGameData::sharedData()->getTodayDate();
     const bool hasLink = m_eventAlertUrl && m_eventAlertUrl->length() > 0;
-    if (m_eventAlertKind == 1) {
+    if (m_eventAlertKind == EventAlertKind::QuestionOutside) {
         if (hasLink)
             if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance())
                 platform->openUrl(m_eventAlertUrl->c_str());
         defaults.setStringForKey(kAlertDateSetting, today ? today->text() : std::string());
         defaults.flush();
-    } else if (m_eventAlertKind == 3) {
+    } else if (m_eventAlertKind == EventAlertKind::QuestionInside) {
         defaults.setStringForKey(kAlertDateSetting, today ? today->text() : std::string());
         defaults.flush();
         if (hasLink) EventManager::sharedEventManager().openEventUrl(m_eventAlertUrl->c_str(), true);

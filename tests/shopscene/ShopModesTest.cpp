@@ -26,6 +26,25 @@ TEST_F(ShopSceneTest, AnEventAlertIsShownUntilItsLinkWasFollowedAndOnlyLinksStor
     EXPECT_TRUE(defaults.getStringForKey("EventSystemNoticeDate").empty()) << "a notice has no link to follow";
 }
 
+TEST_F(ShopSceneTest, APanelOverAnEventAlertGivesTheScreenBackToItAsAQuestionOnlyForTheQuestionKinds) {
+    GameScene& shop = enterShop();
+    struct Case {
+        const char* kind;
+        unsigned popupState;
+    };
+    for (const Case& c : {Case{"0", PopupState::OneButtonPopup}, Case{"1", PopupState::TwoButtonPopup},
+                          Case{"2", PopupState::OneButtonPopup}, Case{"3", PopupState::TwoButtonPopup}}) {
+        shop.setEventSystemAlert("Festival", "Diskon besar", "", c.kind);
+        shop.setGamePopupState(PopupState::Playing, true, true);
+        shop.returnScreenToEventAlert();
+        EXPECT_EQ(shop.getGamePopupState(), c.popupState) << "kind " << c.kind;
+    }
+    shop.setM_isEventAlert(false);
+    shop.setGamePopupState(PopupState::Playing, true, true);
+    shop.returnScreenToEventAlert();
+    EXPECT_EQ(shop.getGamePopupState(), PopupState::Playing) << "no alert is up";
+}
+
 TEST_F(ShopSceneTest, DecorationModeOpensOnceAndItsReleaseClearsBothModes) {
     GameScene& shop = enterShop();
     shop.setGameState(GameState::Playing);

@@ -47,6 +47,17 @@ bool reserveRandomMannequin(GCharacter& customer, ShopFloor& floor, unsigned nex
     return true;
 }
 
+// After a reservation tried again: a success starts the count afresh; a failure waits again while the tries last,
+// else gives up.
+void afterTryingAgain(GCharacter& customer, bool reserved, unsigned tries, unsigned waitAgain, unsigned giveUp) {
+    if (reserved) {
+        customer.setM_retryCount(0);
+        return;
+    }
+    customer.setM_retryCount(customer.getM_retryCount() + 1);
+    switchTo(customer, customer.getM_retryCount() <= tries ? waitAgain : giveUp);
+}
+
 bool reserveFittingRoom(GCharacter& customer, ShopFloor& floor) {
     auto tile = itemPosition(floor, ItemType::DressRoom);
     if (isNone(*tile)) return false;
@@ -196,12 +207,8 @@ void waitForMannequin(GCharacter& customer, ShopFloor& floor) {
 }
 
 void tryMannequinAgain(GCharacter& customer, ShopFloor& floor) {
-    if (reserveRandomMannequin(customer, floor, LookAtMannequin)) {
-        customer.setM_retryCount(0);
-        return;
-    }
-    customer.setM_retryCount(customer.getM_retryCount() + 1);
-    switchTo(customer, customer.getM_retryCount() <= kMannequinTries ? WaitForMannequin : GiveUpMannequin);
+    afterTryingAgain(customer, reserveRandomMannequin(customer, floor, LookAtMannequin), kMannequinTries,
+                     WaitForMannequin, GiveUpMannequin);
 }
 
 void giveUpMannequin(GCharacter& customer, ShopFloor& floor) {
@@ -334,12 +341,8 @@ void waitForFittingRoom(GCharacter& customer, ShopFloor& floor) {
 }
 
 void tryFittingRoomAgain(GCharacter& customer, ShopFloor& floor) {
-    if (reserveFittingRoom(customer, floor)) {
-        customer.setM_retryCount(0);
-        return;
-    }
-    customer.setM_retryCount(customer.getM_retryCount() + 1);
-    switchTo(customer, customer.getM_retryCount() <= kFittingRoomTries ? WaitForFittingRoom : GiveUpFittingRoom);
+    afterTryingAgain(customer, reserveFittingRoom(customer, floor), kFittingRoomTries, WaitForFittingRoom,
+                     GiveUpFittingRoom);
 }
 
 void giveUpFittingRoom(GCharacter& customer, ShopFloor& floor) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "net/CurlPost.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/ServerSettings.h"
 #include "net/pivSaveData.h"
@@ -21,10 +22,8 @@ namespace PMP {
 namespace {
 
 constexpr std::array<const char*, 3> kPages = {"pvlive", "clerk", "phpTest2"};
-constexpr std::size_t kReplyLimit = 102'400;
 constexpr std::size_t kQuotedLimit = 255;
 constexpr std::size_t kNextKeyLimit = 63;
-constexpr long kAttemptLimitSeconds = 120;
 
 struct ModeWord {
     std::string_view word;
@@ -38,12 +37,6 @@ constexpr std::array<ModeWord, 6> kModes = {{
     {"glogin", pivSsl::kGetLogin},
     {"chkplaytype", pivSsl::kCheckPlayType},
 }};
-
-std::size_t writeData(char* chunk, std::size_t size, std::size_t count, void* target) {
-    auto& buffer = *static_cast<std::string*>(target);
-    buffer.append(chunk, std::min(size * count, kReplyLimit - buffer.size()));
-    return count;
-}
 
 // The text between the next pair of double quotes from `at` on, or up to the end; it keeps 255 bytes.
 std::string nextQuoted(const std::string& text, std::size_t& at) {
@@ -60,11 +53,6 @@ std::string nextQuoted(const std::string& text, std::size_t& at) {
 
 MobilePivCallBack* callBack() {
     return PMPManagerAndroid::getInstance()->callBack();
-}
-
-// Progress callback of the posts: a non-zero answer ends the transfer, once the worker is being stopped.
-int stopWhenKilled(void* worker, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<pivCurl*>(worker)->isRunning() ? 0 : 1;
 }
 
 // The engine's frame loop polls the platform reply queue through this target, once a frame on the main thread.
@@ -128,16 +116,8 @@ std::string pivCurl::postDataToUrl(const std::string& url, const std::string& js
         form = std::string("req=") + (escaped ? escaped : "");
         curl_free(escaped);
     }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    net::setPostOptions(curl, url, reply, *this);
     if (!json.empty()) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kAttemptLimitSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenKilled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     return reply;

@@ -62,9 +62,10 @@ GameSceneLicenses::GameSceneLicenses(bool free, int start, bool focus) {
     engine::log(">> GameSceneLicense Start!!");
     m_scene = PivUtility::getGameScene();
     if (free && m_scene && m_scene->getM_isEventAlert())
-        PivUtility::setGamePopupState(
-            m_scene->getM_eventAlertKind() == 1 ? int(PopupState::TwoButtonPopup) : int(PopupState::OneButtonPopup),
-            true, true);
+        PivUtility::setGamePopupState(m_scene->getM_eventAlertKind() == EventAlertKind::QuestionOutside
+                                          ? int(PopupState::TwoButtonPopup)
+                                          : int(PopupState::OneButtonPopup),
+                                      true, true);
     m_start = start;
     m_AddLicenseFree = free;
     m_focusMode = focus;

@@ -33,9 +33,6 @@ constexpr engine::Color3B kGuideText{166, 89, 107};
 constexpr engine::Color3B kAmountText{119, 57, 72};
 constexpr const char* kConfirm = "Konfirmasi";
 constexpr int kConfirmFont = 10;
-// An event alert takes the screen from the overlay: its question kinds 1 and 3 as a confirmation.
-constexpr int kAlertQuestionKinds[] = {1, 3};
-constexpr unsigned kAlertQuestionState = PopupState::TwoButtonPopup;
 // Clerk animations of a clerk waiting at an idle machine.
 constexpr int kIdleClerkAnimations[] = {25, 105, 125};
 // Where the arrow stands on the map object's picture.
@@ -111,10 +108,8 @@ engine::Rect CPannelTutorial::screenRectOf(engine::Node* sprite) {
 
 void CPannelTutorial::takeScreen() {
     PivUtility::setGamePopupState(int(PopupState::Tutorial), true, true);
-    if (!m_pGameScene || !m_pGameScene->getM_isEventAlert()) return;
-    const int kind = m_pGameScene->getM_eventAlertKind();
-    const bool question = kind == kAlertQuestionKinds[0] || kind == kAlertQuestionKinds[1];
-    PivUtility::setGamePopupState(int(question ? kAlertQuestionState : PopupState::OneButtonPopup), true, true);
+    // An event alert takes the screen from the overlay.
+    if (m_pGameScene) m_pGameScene->returnScreenToEventAlert();
 }
 
 void CPannelTutorial::TutorialSpritesWithMain(float) {

@@ -76,12 +76,8 @@ void CPannelQuestEpisode::createControl(UIResource* resource) {
         return engine::RefPtr<engine::Sprite>(sprite.get());
     };
     if (id == "btn_close") {
-        m_btnClose = createSpriteButtonAction("btn_close", nullptr, 11, kMoney);
-        if (m_btnClose) {
-            PivUtility::setCenterAnchorPoint(m_btnClose.get());
-            const engine::Size size = m_btnClose->getContentSize();
-            m_btnClose->setMinTouchSizeWH(int(size.width) + 5, int(size.height) + 5);
-        }
+        m_btnClose = createCloseButton(11, kMoney);
+        if (m_btnClose) PivUtility::setCenterAnchorPoint(m_btnClose.get());
     } else if (int n = indexIn(kImgBgIds, id); n >= 0) {
         auto back = cUIButtonAction::createButton("Image_UI_Quest/questepisode_bg.png", "", 11, kMoney);
         if (!back) return;

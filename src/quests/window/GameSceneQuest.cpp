@@ -100,10 +100,8 @@ void GameSceneQuest::createControl(UIResource* resource) {
         return engine::RefPtr<engine::Sprite>(sprite.get());
     };
     if (id == "btn_close") {
-        if ((m_btnClose = make("btn_close", nullptr, 11, kProgress))) {
-            const engine::Size size = m_btnClose->getContentSize();
-            m_btnClose->setMinTouchSizeWH(int(size.width) + 5, int(size.height) + 5);
-        }
+        m_btnClose = createCloseButton(11, kProgress);
+        if (m_btnClose) PivUtility::setCenterAnchorPoint(m_btnClose.get());
     } else if (id == "btn_notok") {
         m_btnNotOk = make("btn_notok", "Terima Reward", 10, kDisabled);
     } else if (id == "btn_ok") {

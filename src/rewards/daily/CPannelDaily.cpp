@@ -29,10 +29,6 @@ constexpr float kRewardLineY = 62;
 constexpr float kRewardLineGap = 4;
 constexpr float kRewardLineRoom = 196;
 
-// The alert kinds that keep the screen on a two-button question.
-constexpr int kAlertQuestionA = 1;
-constexpr int kAlertQuestionB = 3;
-
 constexpr CPannelDaily::DayReward kRewards[CPannelDaily::kDays] = {
     {.cash = false, .amount = 100, .label = "100", .labelSize = 18},
     {.cash = false, .amount = 500, .label = "500", .labelSize = 22},
@@ -66,12 +62,7 @@ CPannelDaily::~CPannelDaily() {
 
 void CPannelDaily::initWithScene() {
     m_pScene = PivUtility::getGameScene();
-    if (m_pScene && m_pScene->getM_isEventAlert()) {
-        const int kind = m_pScene->getM_eventAlertKind();
-        const bool question = kind == kAlertQuestionA || kind == kAlertQuestionB;
-        PivUtility::setGamePopupState(int(question ? PopupState::TwoButtonPopup : PopupState::OneButtonPopup), true,
-                                      true);
-    }
+    if (m_pScene) m_pScene->returnScreenToEventAlert();
     m_bPopupOpen = false;
     m_todayButton = m_laterButton = m_confirmButton = m_cancelButton = nullptr;
     schedule(&CPannelDaily::loopCheckTouched);

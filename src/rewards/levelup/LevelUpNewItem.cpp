@@ -322,9 +322,7 @@ void CLevelUpNewItem::LicenseRepeatAction() {
 }
 
 void CLevelUpNewItem::loopCheckTouched(float) {
-    engine::RefPtr<CLevelUpNewItem> self(this);
-    engine::RefPtr<cUIButtonAction> button = m_pBtnOk;
-    if (button) button->isSelected();
+    if (m_pBtnOk) m_pBtnOk->isSelected();
 }
 
 void CLevelUpNewItem::onBtn_ok(engine::Object*) {

@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kFolder = "Image_UI_popup/phone/levelup/";
 constexpr const char* kFanfare = "Sound/Mobile_allclean.mp3";
-constexpr int kAlertQuestionKind = 1;
 constexpr int kBoxLevel = 5;
 constexpr unsigned kReceivedOrdersOnly = 0;
 constexpr engine::Point kConfirmAt{128, 35};
@@ -79,7 +78,7 @@ void CPannelLevelUp::init(GameScene* scene) {
     engine::log("GameOldPopupState -> %d", int(m_nOldPopupState));
     engine::log("GamePopupState -> %d", int(scene->getGamePopupState()));
     if (scene->getM_isEventAlert())
-        PivUtility::setGamePopupState(scene->getM_eventAlertKind() == kAlertQuestionKind
+        PivUtility::setGamePopupState(scene->getM_eventAlertKind() == EventAlertKind::QuestionOutside
                                           ? int(PopupState::TwoButtonPopup)
                                           : int(PopupState::OneButtonPopup),
                                       true, true);
@@ -164,10 +163,8 @@ void CPannelLevelUp::showParticle() {
 }
 
 void CPannelLevelUp::loopCheckTouched(float) {
-    engine::RefPtr<CPannelLevelUp> self(this);
-    // The button stays alive through its own callback, which takes the window down.
-    engine::RefPtr<cUIButtonAction> button = m_pBtnOK;
-    if (button) button->isSelected();
+    // The button and the window stay alive through the button's callback, which takes the window down.
+    if (m_pBtnOK) m_pBtnOK->isSelected();
 }
 
 void CPannelLevelUp::onBtnOK(engine::Object*) {

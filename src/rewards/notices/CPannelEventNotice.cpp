@@ -26,14 +26,6 @@ constexpr engine::Color3B kCheckColour{183, 76, 101};
 // Event kinds: 2 and 3 have a page, 3 opens it inside the app.
 constexpr int kEventWithPage = 2;
 constexpr int kEventWithInnerPage = 3;
-// The event-system alert kinds: 1 and 3 keep a question up, 2 lets touches pass to it.
-constexpr int kAlertPassTouches = 2;
-
-bool alertKeepsQuestion(const GameScene* scene) {
-    if (!scene || !scene->getM_isEventAlert()) return false;
-    const int kind = scene->getM_eventAlertKind();
-    return kind == 1 || kind == 3;
-}
 
 // A hit on a sprite that is there and shown.
 engine::RefPtr<cPivSprite> addButtonPicture(engine::Node& parent, const char* caption, engine::Point at) {
@@ -51,10 +43,9 @@ void CPannelEventNotice::initWithScene() {
     m_frame = m_picture = m_checkBox = m_checkMark = m_closeButton = m_detailButton = nullptr;
     m_checkLabel = nullptr;
     GameScene* scene = PivUtility::getGameScene();
-    if (scene && scene->getM_isEventAlert())
-        PivUtility::setGamePopupState(
-            int(alertKeepsQuestion(scene) ? PopupState::TwoButtonPopup : PopupState::OneButtonPopup), true, true);
-    if (scene) scene->addChild(this, ZOrder::Popup);
+    if (!scene) return;
+    scene->returnScreenToEventAlert();
+    scene->addChild(this, ZOrder::Popup);
 }
 
 void CPannelEventNotice::showEventNotice() {
@@ -87,7 +78,8 @@ bool CPannelEventNotice::isTicked() const {
 
 bool CPannelEventNotice::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     GameScene* scene = PivUtility::getGameScene();
-    if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == kAlertPassTouches) return false;
+    if (scene && scene->getM_isEventAlert() && scene->getM_eventAlertKind() == EventAlertKind::PassingNotice)
+        return false;
     if (PopupManager::sharedManager()->getOneButtonType(OneButton::BackgroundSale)) return false;
     if (ui::hits(m_closeButton.get(), touch->getLocation())) ui::press(m_closeButton.get());
     return true;
@@ -113,7 +105,7 @@ void CPannelEventNotice::touchEnded(engine::Touch* touch, engine::TouchEvent*) {
         if (ui::hits(m_checkBox.get(), point) && m_checkMark) m_checkMark->setVisible(!m_checkMark->isVisible());
         return;
     }
-    if (alertKeepsQuestion(PivUtility::getGameScene()))
+    if (const GameScene* scene = PivUtility::getGameScene(); scene && scene->isEventAlertQuestion())
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
     removeFromParentAndCleanup(true);
 }

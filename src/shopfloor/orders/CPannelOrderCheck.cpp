@@ -40,21 +40,8 @@ GameScene* scene() {
 
 // --- the card ---
 
-CPannelOrderCheckDP::~CPannelOrderCheckDP() {
-    PivUtility::removeDownloadCallBack(this);
-}
+CPannelOrderCheckDP::CPannelOrderCheckDP() : OrderCard(PopupState::OrderManage) {}
 
-void CPannelOrderCheckDP::initBox(engine::Node*, engine::Point position, int index) {
-    m_index = index;
-    setPosition(position);
-}
-
-int CPannelOrderCheckDP::getOrderID() const {
-    return PivUtility::valueForKeyInt("OrderID", m_record.get());
-}
-int CPannelOrderCheckDP::getLicenseNum() const {
-    return PivUtility::valueForKeyInt("LicenseNum", m_record.get());
-}
 int CPannelOrderCheckDP::getOrderUserID() const {
     return PivUtility::valueForKeyInt("OrderUser", m_record.get());
 }
@@ -103,31 +90,17 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
         ui::addLabel(box, "Mohon produksi dengan meja jahit!", {20, 17}, 10, kAccepted, {0, 0.5f});
         nickAndSets();
     }
-    const engine::String* name = ClicenseData::getLicenseName(licence);
-    PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
-    m_icon = orders::licenceIcon(box, licence, 155, this, [this] { finishDownloadIconResource(); });
+    addLicenceName(box);
+    addLicenceIcon(box);
 }
 
 void CPannelOrderCheckDP::OrderCheckSpriteUserPhoto() {
-    if (!m_box) return;
-    if (auto frame = ui::addPicture(*m_box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0}))
-        frame->setVisible(false);
-    orders::orderPhoto(*m_box, getOrderUserID(), textOf(m_record.get(), "site_id"), {112, 118});
-}
-
-void CPannelOrderCheckDP::finishDownloadIconResource() {
-    if (PivUtility::getGamePopupState() != int(PopupState::OrderManage) || !m_isLoaded || !m_box) return;
-    if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orders::licenceIcon(*m_box, getLicenseNum(), 155, this, [this] { finishDownloadIconResource(); });
+    if (m_box) addPhoto(*m_box, getOrderUserID());
 }
 
 void CPannelOrderCheckDP::removeSprites() {
-    if (!m_isLoaded) return;
-    PivUtility::removeDownloadCallBack(this);
-    if (m_box) m_box->removeFromParentAndCleanup(true);
-    m_box = m_accept = m_refuse = m_toLicence = nullptr;
-    m_icon = nullptr;
-    m_isLoaded = false;
+    OrderCard::removeSprites();
+    m_accept = m_refuse = m_toLicence = nullptr;
 }
 
 int CPannelOrderCheckDP::buttonAt(engine::Point point) const {

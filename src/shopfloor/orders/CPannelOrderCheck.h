@@ -7,26 +7,21 @@
 #include <functional>
 #include <vector>
 
+#include "shopfloor/orders/OrderCard.h"
 #include "ui/PivBaseLayer.h"
 #include "ui/TakesTouches.h"
-#include "ui/lists/cUIScrollitem.h"
 
 class cUICustomScroll;
 class GameScene;
 
-class CPannelOrderCheckDP : public cUIScrollitem {
+class CPannelOrderCheckDP : public OrderCard {
 public:
     enum Button : int { kNone = 0, kAccept = 1, kRefuse = 2, kToLicence = 3 };
-    static constexpr int kWidth = 158;
 
-    ~CPannelOrderCheckDP() override;
-    void initBox(engine::Node* parent, engine::Point position, int index);
-    void setLicense(engine::Dictionary* record) { m_record = record; }
-    engine::Dictionary* getRecord() const { return m_record.get(); }
+    CPannelOrderCheckDP();
     // What the panel does with a pressed button.
     void setOnButton(std::function<void(CPannelOrderCheckDP&, int)> onButton) { m_onButton = std::move(onButton); }
 
-    int getItemWidth() override { return kWidth; }
     void loadSprite() override;
     void removeSprites() override;
     int touchBeganWithLocation(engine::Point point) override;
@@ -34,22 +29,15 @@ public:
     // Which button of the card lies under the point.
     int buttonAt(engine::Point point) const;
 
-    int getOrderID() const;
-    int getLicenseNum() const;
     int getOrderUserID() const;
-    int getIndex() const { return m_index; }
     void timeTick(float) {}
-    void finishDownloadIconResource();
 
 private:
     void GenerateSpriteOrderCheck();
     // The hidden frame that marks the place, and the face of whoever placed the order.
     void OrderCheckSpriteUserPhoto();
 
-    engine::RefPtr<engine::Dictionary> m_record;
-    int m_index = 0;
-    engine::RefPtr<engine::Sprite> m_box, m_accept, m_refuse, m_toLicence;
-    engine::RefPtr<engine::Node> m_icon;
+    engine::RefPtr<engine::Sprite> m_accept, m_refuse, m_toLicence;
     std::function<void(CPannelOrderCheckDP&, int)> m_onButton;
 };
 

@@ -3,7 +3,6 @@
 #include "app/PivUtility.h"
 #include "characters/GCharacterManager.h"
 #include "net/PivSendData.h"
-#include "production/ClicenseData.h"
 #include "quests/CPannelTutorial.h"
 #include "shopfloor/orders/CPannelOrderCompleteO.h"
 #include "shopfloor/orders/CPannelOrderCompleteR.h"
@@ -28,18 +27,8 @@ GameScene* scene() {
 
 // --- the cell ---
 
-CPannelOrderCompleteDP::~CPannelOrderCompleteDP() {
-    PivUtility::removeDownloadCallBack(this);
-}
-
-void CPannelOrderCompleteDP::initBox(engine::Node*, engine::Point position, int index) {
-    m_index = index;
-    setPosition(position);
-}
-
-int CPannelOrderCompleteDP::getOrderID() const {
-    return PivUtility::valueForKeyInt("OrderID", m_record.get());
-}
+CPannelOrderCompleteDP::CPannelOrderCompleteDP(bool delivered)
+    : OrderCard(delivered ? PopupState::OrderCompleteO : PopupState::OrderCompleteR), m_delivered(delivered) {}
 
 void CPannelOrderCompleteDP::loadSprite() {
     if (m_isLoaded || !m_record) return;
@@ -53,9 +42,7 @@ void CPannelOrderCompleteDP::loadSprite() {
     // of five digits ends before its icon.
     ui::addPicture(box, std::string(kPhone) + "xp_s", {107, 18});
     ui::addLabel(box, textOf(m_record.get(), "Exp"), {122, 14}, 10, ui::kRose, {0, 0});
-    const int licence = PivUtility::valueForKeyInt("LicenseNum", m_record.get());
-    const engine::String* name = ClicenseData::getLicenseName(licence);
-    PivUtility::setLabelTTFLine(name ? name->text() : "", nullptr, 14, {78, 216}, ui::kBrown, 12, &box);
+    addLicenceName(box);
     ui::addLabel(box, textOf(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, ui::kNickname,
                  {0, 0.5f});
     if (m_delivered) {
@@ -65,28 +52,9 @@ void CPannelOrderCompleteDP::loadSprite() {
         ui::addPicture(box, std::string(kPhone) + "hanger_s", {22, 42});
         ui::addLabel(box, textOf(m_record.get(), "EA"), {32, 42}, 10, ui::kRose, {0, 0.5f});
     }
-    if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);
-    const int other = PivUtility::valueForKeyInt(m_delivered ? "ReceiveUser" : "OrderUser", m_record.get());
-    orders::orderPhoto(box, other, textOf(m_record.get(), "site_id"), {112, 118});
-    m_icon = orders::licenceIcon(box, licence, 155, this, [this] { finishDownloadIconResource(); });
+    addPhoto(box, PivUtility::valueForKeyInt(m_delivered ? "ReceiveUser" : "OrderUser", m_record.get()));
+    addLicenceIcon(box);
     m_isLoaded = true;
-}
-
-void CPannelOrderCompleteDP::finishDownloadIconResource() {
-    const int own = m_delivered ? int(PopupState::OrderCompleteO) : int(PopupState::OrderCompleteR);
-    if (PivUtility::getGamePopupState() != own || !m_isLoaded || !m_box) return;
-    if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orders::licenceIcon(*m_box, PivUtility::valueForKeyInt("LicenseNum", m_record.get()), 155, this,
-                                 [this] { finishDownloadIconResource(); });
-}
-
-void CPannelOrderCompleteDP::removeSprites() {
-    if (!m_isLoaded) return;
-    PivUtility::removeDownloadCallBack(this);
-    if (m_box) m_box->removeFromParentAndCleanup(true);
-    m_box = nullptr;
-    m_icon = nullptr;
-    m_isLoaded = false;
 }
 
 // --- both panels ---

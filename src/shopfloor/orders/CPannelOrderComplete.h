@@ -6,35 +6,22 @@
 
 #include <vector>
 
+#include "shopfloor/orders/OrderCard.h"
 #include "ui/PivBaseLayer.h"
 #include "ui/TakesTouches.h"
-#include "ui/lists/cUIScrollitem.h"
 
 class cUICustomScroll;
 class GameScene;
 
-class CPannelOrderCompleteDP : public cUIScrollitem {
+class CPannelOrderCompleteDP : public OrderCard {
 public:
-    static constexpr int kWidth = 158;
-    explicit CPannelOrderCompleteDP(bool delivered) : m_delivered(delivered) {}
-    ~CPannelOrderCompleteDP() override;
+    explicit CPannelOrderCompleteDP(bool delivered);
 
-    void initBox(engine::Node* parent, engine::Point position, int index);
-    void setLicense(engine::Dictionary* record) { m_record = record; }
-    engine::Dictionary* getRecord() const { return m_record.get(); }
-    int getItemWidth() override { return kWidth; }
     void loadSprite() override;
-    void removeSprites() override;
     int touchEndedWithLocation(engine::Point) override { return 0; }
-    int getOrderID() const;
-    void finishDownloadIconResource();
 
 private:
     bool m_delivered;
-    int m_index = 0;
-    engine::RefPtr<engine::Dictionary> m_record;
-    engine::RefPtr<engine::Sprite> m_box;
-    engine::RefPtr<engine::Node> m_icon;
 };
 
 // A cell of the delivered orders.

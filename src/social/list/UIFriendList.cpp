@@ -74,10 +74,7 @@ void UIFriendList::placeMyPicture(engine::Node* picture) {
 void UIFriendList::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "btn_close") {
-        m_closeButton = createSpriteButtonAction("btn_close", nullptr, 10, ui::kBrown);
-        if (m_closeButton)
-            m_closeButton->setMinTouchSizeWH(int(m_closeButton->getContentSize().width) + 5,
-                                             int(m_closeButton->getContentSize().height) + 5);
+        m_closeButton = createCloseButton(10, ui::kBrown);
     } else if (id == "btn_profile") {
         const std::string nickname = WZUserData::sharedWZUserData()->getServerNickName();
         m_profileButton = createSpriteButtonAction("btn_profile", nickname.c_str(), 9, ui::kBrown);

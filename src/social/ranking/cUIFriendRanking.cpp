@@ -142,10 +142,7 @@ cUIFriendRanking::~cUIFriendRanking() = default;
 void cUIFriendRanking::createControl(UIResource* resource) {
     const std::string& id = resource->id;
     if (id == "btn_close") {
-        m_closeButton = createSpriteButtonAction("btn_close", nullptr, 10, ui::kBrown);
-        if (m_closeButton)
-            m_closeButton->setMinTouchSizeWH(int(m_closeButton->getContentSize().width) + 5,
-                                             int(m_closeButton->getContentSize().height) + 5);
+        m_closeButton = createCloseButton(10, ui::kBrown);
     } else if (id == "pic_profile") {
         auto frame = uiutil::SpritePivWithResource(idMap(), id);
         if (!frame) return;

@@ -55,6 +55,15 @@ cUIButtonAction* UIBase::createSpriteButtonActionZ(const char* id, const char* l
     return button.get();
 }
 
+cUIButtonAction* UIBase::createCloseButton(int fontSize, engine::Color3B colour) {
+    cUIButtonAction* button = createSpriteButtonAction("btn_close", nullptr, fontSize, colour);
+    if (button) {
+        const engine::Size size = button->getContentSize();
+        button->setMinTouchSizeWH(int(size.width) + kCloseTouchMargin, int(size.height) + kCloseTouchMargin);
+    }
+    return button;
+}
+
 cUIButtonTab* UIBase::createSpriteTabButton(const char* id) {
     auto tab = uiutil::CreateSpriteTabButton(idMap(), id);
     if (tab) addChild(tab.get());

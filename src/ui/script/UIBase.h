@@ -11,6 +11,8 @@
 
 class UIBase : public PivBaseLayer {
 public:
+    static constexpr int kCloseTouchMargin = 5;
+
     // The flag and the second name are not read; a script name given here is loaded at once.
     explicit UIBase(bool unused = true, const char* script = nullptr, const char* secondName = nullptr);
     ~UIBase() override;
@@ -28,6 +30,8 @@ public:
     cUIButtonAction* createSpriteButtonAction(const char* id, const char* label, int fontSize, engine::Color3B colour);
     cUIButtonAction* createSpriteButtonActionZ(const char* id, const char* label, int fontSize, engine::Color3B colour,
                                                int z);
+    // The script's "btn_close", whose touch size is kCloseTouchMargin points wider and taller than its picture.
+    cUIButtonAction* createCloseButton(int fontSize, engine::Color3B colour);
     cUIButtonTab* createSpriteTabButton(const char* id);
     cUIButtonTab* createSpriteTabButton(const char* id, const char* label, int fontSize, engine::Color3B colour);
     cUIButtonTab* createSpriteTabBGButton(const char* iconId, const char* tabId, const char* label, int fontSize,

@@ -28,7 +28,6 @@ constexpr HelpTopic kTopics[] = {
     {72, "sp_collection", "collection_title", "Image_UI_license/phone/"},
 };
 constexpr int kOrderManageTopic = 50;
-constexpr float kCloseMargin = 5;
 
 const HelpTopic* topicOf(int topic) {
     for (const auto& row : kTopics)
@@ -63,11 +62,9 @@ PopupTrainingQustion::~PopupTrainingQustion() {
 
 void PopupTrainingQustion::createControl(UIResource* resource) {
     if (resource->id == "btn_close") {
-        m_closeButton = createSpriteButtonAction("btn_close", nullptr, 10, ui::kWhite);
+        m_closeButton = createCloseButton(10, ui::kWhite);
         if (!m_closeButton) return;
         PivUtility::setCenterAnchorPoint(m_closeButton.get());
-        const auto size = m_closeButton->getContentSize();
-        m_closeButton->setMinTouchSizeWH(int(size.width + kCloseMargin), int(size.height + kCloseMargin));
         m_closeButton->setTarget(this, &PopupTrainingQustion::onBtnX);
         return;
     }
