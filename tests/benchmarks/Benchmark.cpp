@@ -46,16 +46,8 @@ Run play(const char* start, const std::filesystem::path& folder, const std::stri
                  .commandTimeout = std::chrono::milliseconds(1'800'000)});
     player.expect("btn_menu");
     player.wait(5);
-    // The first sign-in of the day shows the attendance card, which holds the shop still: it is taken.
-    for (int i = 0; i < 4; ++i) {
-        if (player.sees("Konfirmasi"))
-            player.tap("Konfirmasi");
-        else if (player.sees("Terima hari ini"))
-            player.tap("Terima hari ini");
-        else
-            break;
-        player.wait(1.5);
-    }
+    // The attendance card of the first sign-in holds the shop still.
+    player.takeTheGreetings();
     // Wait in steps, so that no single verb runs for long.
     for (;;) {
         const auto stats = FrameStats::read(file);

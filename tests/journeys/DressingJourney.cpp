@@ -344,11 +344,7 @@ int sewers(const std::vector<journey::ScreenItem>& items) {
 
 TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSitsDown) {
     startEstablished();
-    const auto machine = shopjourney::staffedMachine(player->list());
-    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-    player->tap(*machine);
-    player->expect("sewing_title");
-    player->wait(1);
+    ASSERT_TRUE(shopjourney::openSewing(*player)) << "no sewing clerk on the floor";
     player->tap("box_mishin");
     player->expect("3 set");
     player->wait(1);

@@ -112,7 +112,7 @@ protected:
         player->expect("btn_menu");
         for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         player->wait(2);
-        shopjourney::takeTheGreetings(*player);
+        player->takeTheGreetings();
     }
 
     void tap(const Tap& where) {

@@ -42,16 +42,7 @@ TEST_P(Malls, TheShopIsDrawnInItsMall) {
     Player player(server, {.shop = journey::Shop::Established, .drawEvery = journey::kEveryFrame});
     player.expect("btn_menu");
     player.wait(2);
-    // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
-    for (int i = 0; i < 4; ++i) {
-        if (player.sees("Konfirmasi"))
-            player.tap("Konfirmasi");
-        else if (player.sees("Terima hari ini"))
-            player.tap("Terima hari ini");
-        else
-            break;
-        player.wait(1.5);
-    }
+    player.takeTheGreetings();
     player.wait(2);
 
     const auto folder = std::filesystem::current_path() / "malls";
