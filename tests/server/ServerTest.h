@@ -32,8 +32,10 @@ protected:
     // How the server starts the shop of an account that has none; set before createServer.
     std::string m_accountStart = "new";
     void start() { m_server->start(); }
-    // The established shop's server, started, with the test's account holding its login key.
-    void startEstablished();
+    // The server, started with that account start, with the test's account holding its login key.
+    void startWith(std::string_view accountStart);
+    // The same for the established shop.
+    void startEstablished() { startWith("established"); }
     // A key/value request with the next "seq", read as the client reads it.
     GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
         return GameReplyReader(postGame(mode, pairs, ++m_seq).body);

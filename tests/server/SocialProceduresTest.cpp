@@ -44,10 +44,6 @@ protected:
         return queryInteger("SELECT json_extract(state, '$." + field +
                             "') FROM shops WHERE user_id = " + userId(player));
     }
-    static std::vector<msgpack::object> list(const msgpack::object& value) {
-        if (value.type != msgpack::type::ARRAY) return {};
-        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
-    }
     static std::string text(const msgpack::object& value) {
         return value.type == msgpack::type::STR ? value.as<std::string>() : std::to_string(value.as<long long>());
     }
