@@ -161,16 +161,7 @@ int held(const shop::Shop& s, int code) {
 }
 
 void addMaterial(shop::Shop& s, int code, int count) {
-    for (auto& material : s.materials) {
-        if (material[0].asInt() != code) continue;
-        material[1] = std::max(0, material[1].asInt() + count);
-        return;
-    }
-    if (count <= 0) return;
-    Json::Value material(Json::arrayValue);
-    material.append(code);
-    material.append(count);
-    s.materials.append(material);
+    shop::addToCount(s.materials, {code}, count);
 }
 
 bool isToday(int code) {

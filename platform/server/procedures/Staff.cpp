@@ -95,20 +95,6 @@ void saveWardrobe(ProcedureContext& context, std::int64_t userId, const Json::Va
         userId, Json::writeString(writer, items));
 }
 
-void changeWardrobe(Json::Value& items, int slot, int type, int delta) {
-    for (auto& item : items) {
-        if (item[0].asInt() != slot || item[1].asInt() != type) continue;
-        item[2] = std::max(0, item[2].asInt() + delta);
-        return;
-    }
-    if (delta <= 0) return;
-    Json::Value item(Json::arrayValue);
-    item.append(slot);
-    item.append(type);
-    item.append(delta);
-    items.append(item);
-}
-
 GameReply clothesList(const GameRequest& request, ProcedureContext& context) {
     const shop::Shop s = shop::require(request, context);
     ValueList rows;
@@ -147,8 +133,8 @@ GameReply clothesBatch(const GameRequest& request, ProcedureContext& context) {
         if (mode == "saveclothesinven") {
             for (const auto& change : entry["inven_info"]) {
                 const int quantity = intOf(change["qty"]);
-                changeWardrobe(wardrobe, intOf(change["item_kind"]), intOf(change["item_type"]),
-                               change["act"].asString() == "OUT" ? -quantity : quantity);
+                shop::addToCount(wardrobe, {intOf(change["item_kind"]), intOf(change["item_type"])},
+                                 change["act"].asString() == "OUT" ? -quantity : quantity);
             }
         } else if (mode == "saveappearance") {
             const std::string staff = entry["staff_id"].asString();
