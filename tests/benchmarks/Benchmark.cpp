@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "FrameStatsFile.h"
-#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
@@ -32,11 +31,7 @@ struct Run {
 Run play(const char* start, const std::filesystem::path& folder, const std::string& sparse, double untilGameSeconds,
          bool tapTheMap) {
     journey::GameServer server;
-    {
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'", std::string(start));
-        transaction.commit();
-    }
+    server.setOption("account start", start);
     const auto file = folder / (std::string(start) + ".stats");
     journey::Player player(
         server, {.shop = std::string(start) == "largest" ? journey::Shop::Largest : journey::Shop::Established,

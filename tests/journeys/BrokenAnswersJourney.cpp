@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        takeTodaysAttendance();
+        server.takeTodaysAttendance();
     }
 
     // Something that answers within the game time: a notice's button, or the shop handed over to play.

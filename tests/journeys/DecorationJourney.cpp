@@ -45,17 +45,10 @@ class DecorationJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        {
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            transaction.commit();
-        }
+        server.setOption("account start", "established");
         beforeSignIn();
         // Today's daily bonus is taken already: its panel would hold the screen.
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
+        server.takeTodaysAttendance();
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{
                         .shop = journey::Shop::Established, .drawEvery = drawEvery(), .allowMissingResources = true});
@@ -496,9 +489,7 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
 // A shop of 6 x 6 at level 20: the extension tab offers the next sizes.
 class ShopExtension : public DecorationJourney {
 protected:
-    void beforeSignIn() override {
-        runOnServer("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '6')");
-    }
+    void beforeSignIn() override { server.setOption("account size", "6"); }
 };
 
 TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooLittlePopularityIsRefused) {
@@ -547,8 +538,8 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
 class LockedExtension : public DecorationJourney {
 protected:
     void beforeSignIn() override {
-        runOnServer(
-            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '8'), ('account level', '7')");
+        server.setOption("account size", "8");
+        server.setOption("account level", "7");
     }
 };
 
@@ -845,16 +836,9 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
     EXPECT_TRUE(player->sees(kFurnitureList)) << "nothing was picked";
     EXPECT_FALSE(player->sees("btn_furnish"));
 
-    player->tap("furniture_tab_main_01");
-    player->tap("btn_menu_2");
-    pickAndDrop(kPlant);
-    player->tap("btn_furnish");
-    player->tap("Beli");
-    player->wait(2);
-    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
-    player->closeShopEdit();
+    buyPlantAndLeave();
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice) << "only the plant was paid for";
     EXPECT_FALSE(player->sees(kFurnitureList));
-    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
     player->finish();
 }
@@ -1060,9 +1044,8 @@ namespace {
 class DecorationTutorial : public DecorationJourney {
 protected:
     void beforeSignIn() override {
-        runOnServer(
-            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account level', '3'), "
-            "('account tutorial step', '12')");
+        server.setOption("account level", "3");
+        server.setOption("account tutorial step", "12");
     }
 };
 

@@ -140,7 +140,7 @@ TEST_F(FloorRefusals, AnNpcHireThatIsRefusedChargesNothingAndTheStaffTabComesBac
 }
 
 TEST_F(FloorRefusals, AnEventNpcHireThatIsRefusedReturnsToTheStaffTabOrClosesWhenTheEventIsOver) {
-    enterCleanShop([this] { execute("INSERT INTO server_options (name, value) VALUES ('staff event', '1')"); });
+    enterCleanShop([this] { server.setOption("staff event", "1"); });
     const std::string staff = staffIds();
     const std::int64_t cash = account("cash");
     const Refusal refusals[] = {

@@ -78,14 +78,9 @@ class Friends : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-        transaction.commit();
+        server.setOption("account start", "established");
         // The daily bonus is not what these journeys are about: it counts as taken.
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
+        server.takeTodaysAttendance();
     }
     std::unique_ptr<Player> start() {
         auto player = std::make_unique<Player>(

@@ -88,10 +88,7 @@ protected:
 TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     enterCleanShop([this] {
         // Below the shop's limit, where the sale's action points can still be added.
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE shops SET state = json_set(state, '$.ap', 40) WHERE " +
-                            std::string(journey::kPlayersShop));
-        transaction.commit();
+        runOnServer("UPDATE shops SET state = json_set(state, '$.ap', 40) WHERE " + std::string(journey::kPlayersShop));
     });
     const std::int64_t cash = account("cash"), gold = account("gold"), exp = account("exp");
     const std::int64_t stocked = stockedLicences();
@@ -156,10 +153,8 @@ TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing)
 TEST_F(OrdersJourney, AnOrderOfALicenceNotLearnedOpensTheLicenceBookAtThatLicence) {
     enterCleanShop([this] {
         // The first received order is of licence 12, which the shop then no longer has.
-        auto transaction = server.database().begin();
-        transaction.execute(
+        runOnServer(
             "UPDATE shops SET state = json_set(json_remove(state, '$.licences[12]'), '$.orders[0].row[4]', '12')");
-        transaction.commit();
     });
     player->openOrderPanel("Perlu belajar lisensi!");
     player->tap("Pindah lisensi yang bersangkutan");
@@ -228,34 +223,30 @@ struct Refusal {
 
 class OrderRefusals : public OrdersJourney, public ::testing::WithParamInterface<Refusal> {
 protected:
-    void execute(const std::string& sql) {
-        auto transaction = server.database().begin();
-        transaction.execute(sql);
-        transaction.commit();
-    }
     std::string sariShop() {
         return " WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = '" + std::string(kSariMember) + "')";
     }
     // Sari signs in herself from now on, so her own limits and orders count.
     void sariPlaysHerself() {
-        execute("UPDATE accounts SET login_key = 'her own' WHERE social_id = '" + std::string(kSariMember) + "'");
+        runOnServer("UPDATE accounts SET login_key = 'her own' WHERE social_id = '" + std::string(kSariMember) + "'");
     }
     void arrange(Moment moment) {
         const std::string word = GetParam().word;
         if (moment == Moment::BeforeTheVisit && word == "ACTION_LIMIT")
-            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" +
-                    openOrders(true, kOrderLimit, 100, "999999") + "')) WHERE " + std::string(journey::kPlayersShop));
+            runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('" +
+                        openOrders(true, kOrderLimit, 100, "999999") + "')) WHERE " +
+                        std::string(journey::kPlayersShop));
         if (moment == Moment::AtTheFriend && word == "ACCEPT_LIMIT") {
             sariPlaysHerself();
             // Orders of licences she does not offer, so that every licence of the list is still free.
-            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" +
-                    openOrders(false, kOrderLimit, 200, "0") + "'))" + sariShop());
+            runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('" +
+                        openOrders(false, kOrderLimit, 200, "0") + "'))" + sariShop());
         }
         if (moment == Moment::WithTheListShown && word == "ALREADY_USED") {
             // While the list is up, another friend orders every licence there is.
             sariPlaysHerself();
-            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" + openOrders(false, 150, 0, "0") +
-                    "'))" + sariShop());
+            runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('" + openOrders(false, 150, 0, "0") +
+                        "'))" + sariShop());
         }
     }
 };

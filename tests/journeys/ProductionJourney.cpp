@@ -31,17 +31,8 @@ protected:
 
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        {
-            // The server's database is held until the transaction goes.
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            for (const auto& [name, value] : accountOptions())
-                transaction.execute(
-                    "INSERT INTO server_options (name, value) VALUES (?1, ?2) "
-                    "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-                    name, value);
-            transaction.commit();
-        }
+        server.setOption("account start", "established");
+        for (const auto& [name, value] : accountOptions()) server.setOption(name, value);
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         player->expect("btn_menu");
@@ -67,14 +58,13 @@ protected:
         return server.queryInteger("SELECT json_array_length(json_extract(state, '$.licences')) FROM shops")
             .value_or(-1);
     }
-    std::int64_t stockOf(int licence) {
-        return server
-            .queryInteger(
-                "SELECT json_extract(value, '$[1]') FROM shops, json_each(json_extract(state, '$.stock')) "
-                "WHERE json_extract(value, '$[0]') = " +
-                std::to_string(licence))
-            .value_or(0);
+    // What `select` answers of the entries of a list of the shop's state ([code, count or level, ...]) whose
+    // first field is `code`.
+    std::optional<std::int64_t> ofEntries(const std::string& select, const char* list, int code) {
+        return server.queryInteger("SELECT " + select + " FROM shops, json_each(json_extract(state, '$." + list +
+                                   "')) WHERE json_extract(value, '$[0]') = " + std::to_string(code));
     }
+    static constexpr const char* kSecondField = "json_extract(value, '$[1]')";
     std::int64_t totalStock() {
         return server
             .queryInteger(
@@ -100,30 +90,9 @@ protected:
             if (item.isNamed(name)) out.push_back(item);
         return out;
     }
-    bool ownsLicence(int licence) {
-        return server
-                   .queryInteger(
-                       "SELECT count(*) FROM shops, json_each(json_extract(state, '$.licences')) "
-                       "WHERE json_extract(value, '$[0]') = " +
-                       std::to_string(licence))
-                   .value_or(0) > 0;
-    }
-    std::int64_t levelOf(int licence) {
-        return server
-            .queryInteger(
-                "SELECT json_extract(value, '$[1]') FROM shops, json_each(json_extract(state, '$.licences')) "
-                "WHERE json_extract(value, '$[0]') = " +
-                std::to_string(licence))
-            .value_or(-1);
-    }
-    std::int64_t heldMaterial(int code) {
-        return server
-            .queryInteger(
-                "SELECT json_extract(value, '$[1]') FROM shops, json_each(json_extract(state, '$.materials')) "
-                "WHERE json_extract(value, '$[0]') = " +
-                std::to_string(code))
-            .value_or(0);
-    }
+    bool ownsLicence(int licence) { return ofEntries("count(*)", "licences", licence).value_or(0) > 0; }
+    std::int64_t levelOf(int licence) { return ofEntries(kSecondField, "licences", licence).value_or(-1); }
+    std::int64_t heldMaterial(int code) { return ofEntries(kSecondField, "materials", code).value_or(0); }
     void setAccount(const std::string& field, std::int64_t value) {
         auto transaction = server.database().begin();
         transaction.execute("UPDATE shops SET state = json_set(state, '$." + field + "', " + std::to_string(value) +

@@ -162,13 +162,7 @@ class EstablishedShop : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        setAccountStart("established");
-    }
-
-    void setAccountStart(const std::string& start) {
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'", start);
-        transaction.commit();
+        server.setOption("account start", "established");
     }
 
     // Starts the game and plays on until the shop is open: the loading screen gone and play handed over.
@@ -210,14 +204,6 @@ protected:
     // How many furniture entries of the stored layout carry the catalogue number.
     std::int64_t storedPieces(int objectNum) {
         return server.queryInteger(storedEntriesQuery("count(*)", "furniture", objectNum)).value_or(-1);
-    }
-
-    // Today's attendance is taken already: its card would stand over every start.
-    void takeTodaysAttendance() {
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
     }
 
     void placeNewPlant() { shopjourney::placeNewPlant(*player); }

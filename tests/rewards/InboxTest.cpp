@@ -39,10 +39,10 @@ protected:
         m_server = uitest::startLocalServers();
         {
             // A furnished account, and the letter a friend left when she cleaned the shop.
+            m_server->setOption("account start", "established");
+            m_server->setOption("account level", "10");
+            m_server->setOption("account exp", "0");
             auto transaction = m_server->database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account level', '10')");
-            transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account exp', '0')");
             transaction.execute("INSERT INTO accounts (social_id, created_at, last_login_at) VALUES (?1, 0, 0)",
                                 std::string(kPlayer));
             transaction.execute(
