@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::string_view kOther = "7002";
-constexpr std::int64_t kDay = 24 * 3600;
 
 class SocialProcedures : public ServerTest {
 protected:
