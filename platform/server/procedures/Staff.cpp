@@ -5,7 +5,6 @@
 // is worn at once, so a purchase charges the player and stores nothing; the wardrobe changes of the same batch
 // say what went in or out.
 #include <json/reader.h>
-#include <json/writer.h>
 
 #include <map>
 #include <string>
@@ -87,12 +86,10 @@ Json::Value loadWardrobe(ProcedureContext& context, std::int64_t userId) {
 }
 
 void saveWardrobe(ProcedureContext& context, std::int64_t userId, const Json::Value& items) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
     context.database.execute(
         "INSERT INTO staff_wardrobes (user_id, items) VALUES (?1, ?2) "
         "ON CONFLICT (user_id) DO UPDATE SET items = excluded.items",
-        userId, Json::writeString(writer, items));
+        userId, procedures::writeJson(items));
 }
 
 GameReply clothesList(const GameRequest& request, ProcedureContext& context) {
