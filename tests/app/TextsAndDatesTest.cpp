@@ -1,10 +1,10 @@
 // Texts and dates: the player state's texts that replies may leave null, the name cut of labels, the date
 // arithmetic on the server's date texts and the formatted-text helpers.
 #include <cstring>
-#include <ctime>
 
 #include "AppTestSupport.h"
 #include "app/PivUtility.h"
+#include "support/LocalTime.h"
 
 namespace {
 
@@ -96,17 +96,7 @@ TEST(CutHangle, LongTextsStayInsideTheLabelBuffer) {
 
 using Dates = FrameTest;
 
-std::int64_t localEpoch(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::int64_t(std::mktime(&t));
-}
+using testsupport::localEpoch;
 
 TEST_F(Dates, DateTextsReadAsLocalTime) {
     EXPECT_EQ(PivUtility::calcTotalSec(text("130101000000")), localEpoch(2013, 1, 1, 0, 0, 0));

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "FrameStatsFile.h"
-#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
@@ -32,11 +31,7 @@ struct Run {
 Run play(const char* start, const std::filesystem::path& folder, const std::string& sparse, double untilGameSeconds,
          bool tapTheMap) {
     journey::GameServer server;
-    {
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'", std::string(start));
-        transaction.commit();
-    }
+    server.setOption("account start", start);
     const auto file = folder / (std::string(start) + ".stats");
     journey::Player player(
         server, {.shop = std::string(start) == "largest" ? journey::Shop::Largest : journey::Shop::Established,
@@ -46,16 +41,8 @@ Run play(const char* start, const std::filesystem::path& folder, const std::stri
                  .commandTimeout = std::chrono::milliseconds(1'800'000)});
     player.expect("btn_menu");
     player.wait(5);
-    // The first sign-in of the day shows the attendance card, which holds the shop still: it is taken.
-    for (int i = 0; i < 4; ++i) {
-        if (player.sees("Konfirmasi"))
-            player.tap("Konfirmasi");
-        else if (player.sees("Terima hari ini"))
-            player.tap("Terima hari ini");
-        else
-            break;
-        player.wait(1.5);
-    }
+    // The attendance card of the first sign-in holds the shop still.
+    player.takeTheGreetings();
     // Wait in steps, so that no single verb runs for long.
     for (;;) {
         const auto stats = FrameStats::read(file);

@@ -1,11 +1,13 @@
 // The HUD's arithmetic and texts, case by case.
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <cstdint>
 
 #include "shopscene/hud/HudRules.h"
+#include "support/LocalTime.h"
 
 using namespace hudrules;
+using testsupport::localEpoch;
 
 TEST(HudGauges, WidthIsTheFractionOfTheTrackTruncated) {
     struct Case {
@@ -73,33 +75,19 @@ TEST(HudTexts, StockNotice) {
     EXPECT_EQ(hangerTimeText(1, 0, true), "Mohon produksi baju");  // halved to 0
 }
 
-namespace {
-std::int64_t localTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
-}  // namespace
-
 TEST(HudTexts, CashEventWindowRunsToTheEndOfItsLastDay) {
     struct Case {
         int start, end;
         std::int64_t now;
         bool active;
     } const cases[] = {
-        {261201, 261228, localTime(2026, 12, 28, 23, 59, 58), true},  // the end date is today
-        {261201, 261228, localTime(2026, 12, 29, 0, 0, 0), false},
-        {261201, 261228, localTime(2026, 12, 1, 0, 0, 0), false},  // strictly inside
-        {261201, 261228, localTime(2026, 12, 1, 0, 0, 1), true},
-        {0, 261228, localTime(2026, 12, 10, 12, 0, 0), false},  // no window
-        {261201, -1, localTime(2026, 12, 10, 12, 0, 0), false},
-        {10101, 261228, localTime(2026, 12, 10, 12, 0, 0), false},  // a start that writes shorter than 12 characters
+        {261201, 261228, localEpoch(2026, 12, 28, 23, 59, 58), true},  // the end date is today
+        {261201, 261228, localEpoch(2026, 12, 29, 0, 0, 0), false},
+        {261201, 261228, localEpoch(2026, 12, 1, 0, 0, 0), false},  // strictly inside
+        {261201, 261228, localEpoch(2026, 12, 1, 0, 0, 1), true},
+        {0, 261228, localEpoch(2026, 12, 10, 12, 0, 0), false},  // no window
+        {261201, -1, localEpoch(2026, 12, 10, 12, 0, 0), false},
+        {10101, 261228, localEpoch(2026, 12, 10, 12, 0, 0), false},  // a start that writes shorter than 12 characters
     };
     for (const auto& c : cases) EXPECT_EQ(cashEventActive(c.start, c.end, c.now), c.active) << c.start << " " << c.end;
 }

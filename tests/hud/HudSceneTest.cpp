@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "LocalServers.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "engine/HostInterface.h"
-#include "net/ServerSettings.h"
 #include "rewards/options/CPannelScreenShot.h"
 #include "rewards/options/GameSceneOption.h"
 #include "shopscene/GameScene.h"
@@ -71,11 +71,7 @@ class HudWithServer : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
-        m_server = std::make_unique<journey::GameServer>();
-        ServerSettings::setRequestKey(m_server->requestKey());
-        ServerSettings::setGameBaseUrl(m_server->local().gameBaseUrl());
-        ServerSettings::setPlatformBaseUrl(m_server->local().platformBaseUrl());
-        ServerSettings::setContentBaseUrl(m_server->local().contentBaseUrl());
+        m_server = uitest::startLocalServers();
     }
     void TearDown() override {
         Hud::TearDown();

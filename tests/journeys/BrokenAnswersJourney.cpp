@@ -26,8 +26,7 @@ using shopjourney::shows;
 constexpr const char* kServiceUnstable = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
 using shopjourney::kPlantNumber;
 constexpr const char* kThreePieces = "3 set";  // the first count of a sewing card
-constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
-constexpr double kAnswerWithin = 60;  // game seconds
+constexpr double kAnswerWithin = 60;           // game seconds
 
 struct AnswerCase {
     const char* name;
@@ -63,7 +62,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        takeTodaysAttendance();
+        server.takeTodaysAttendance();
     }
 
     // Something that answers within the game time: a notice's button, or the shop handed over to play.
@@ -119,11 +118,7 @@ protected:
             return false;
         };
         for (int step = 0; step < 40 && !seated(); ++step) player->wait(0.5);
-        const auto machine = shopjourney::staffedMachine(player->list());
-        ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-        player->tap(*machine);
-        player->expect("sewing_title");
-        player->wait(1);  // the panel takes no taps while it slides in
+        ASSERT_TRUE(shopjourney::openSewing(*player)) << "no sewing clerk on the floor";
     }
 
     void openMenu(const char* button) {
@@ -180,11 +175,7 @@ public:
     }
     // An order accepted and sewn from the tab of accepted orders: that production is reported as it starts.
     void sewAnOrder(const ReplyFault& fault) {
-        player->tap(kOrderButton);
-        player->expect("Terima");
-        player->wait(1);  // the panel slides in
-        player->tap("Terima");
-        player->expect("Mohon produksi dengan meja jahit!");
+        player->acceptTheFirstOrder();
         player->tap(462, 302);  // the order panel's close button
         player->wait(1.5);
         // The next orders ask over the floor, which takes no taps meanwhile: they are turned down.
@@ -202,9 +193,7 @@ public:
     }
     // The flows that pay nothing: an accepted order and the load of a friend's shop.
     void acceptAnOrder(const ReplyFault& fault) {
-        player->tap(kOrderButton);
-        player->expect("Terima");
-        player->wait(1);  // the panel slides in
+        player->openOrderPanel("Terima");
         server.faults().breakReply(Service::Game, "receiveorder", fault, 1);
         player->tap("Terima");
     }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "RandomTouches.h"
-#include "server/Database.h"
 #include "server/ReplyFaults.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -49,12 +48,6 @@ void expectTheShopAgain(Player& player) {
     EXPECT_TRUE(inShop(player)) << "the shop did not load again\n" << player.errorOutput();
 }
 
-void setAccountStart(GameServer& server, const char* start) {
-    auto transaction = server.database().begin();
-    transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'", std::string(start));
-    transaction.commit();
-}
-
 class BrokenInput : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +69,7 @@ class MangledReplies : public BrokenInput, public ::testing::WithParamInterface<
 TEST_P(MangledReplies, RandomPlayOnRepliesWithAPartChangedBreaksNothing) {
     const MangledCase& broken = GetParam();
     GameServer server;
-    setAccountStart(server, broken.start);
+    server.setOption("account start", broken.start);
     constexpr int kEveryThird = 3;
     server.faults().breakReply(Service::Game, ReplyFault::kEveryName,
                                ReplyFault::mangled(broken.mangling, broken.seed).onlyEvery(kEveryThird));
@@ -131,7 +124,7 @@ class BrokenDownloads : public BrokenInput, public ::testing::WithParamInterface
 TEST_P(BrokenDownloads, ADamagedDownloadEndsInAPopupOrIsAskedForAgain) {
     const FileCase& broken = GetParam();
     GameServer server;
-    setAccountStart(server, "established");
+    server.setOption("account start", "established");
     const ReplyFault fault = broken.flipped ? ReplyFault::flippedBytes(7) : ReplyFault::truncatedBody();
     server.faults().breakReply(Service::Content, broken.file, fault);
     Player player(server, {.shop = journey::Shop::Established, .allowMissingResources = true});
@@ -160,7 +153,7 @@ TEST_F(BrokenInput, ADamagedLoginKeyFileLeadsToANewSignIn) {
     for (const bool flipped : {false, true}) {
         SCOPED_TRACE(flipped ? "flipped" : "cut");
         GameServer server;
-        setAccountStart(server, "established");
+        server.setOption("account start", "established");
         Player player(server, {.shop = journey::Shop::Established});
         player.wait(1);
         const fs::path key = player.dataFolder() / "files/.gameData";
@@ -185,7 +178,7 @@ TEST_F(BrokenInput, AProgramKilledWhileUnpackingOrPatchingStartsProperlyNextTime
     for (const Moment moment : {Moment{"unpacking", 1.0}, Moment{"patching", 3.5}}) {
         SCOPED_TRACE(moment.what);
         GameServer server;
-        setAccountStart(server, "established");
+        server.setOption("account start", "established");
         // Slow downloads keep the patch in flight at the moment of the kill.
         server.faults().breakReply(Service::Content, "patch_new/Plist/plist.zip",
                                    ReplyFault::delayed(std::chrono::milliseconds(1500)));

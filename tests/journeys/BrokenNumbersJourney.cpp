@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        takeTodaysAttendance();
+        server.takeTodaysAttendance();
     }
 
     void breakReplies() {

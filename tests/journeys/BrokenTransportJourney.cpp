@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         EstablishedShop::SetUp();
         if (IsSkipped()) return;
-        takeTodaysAttendance();
+        server.takeTodaysAttendance();
     }
 
     // The game either shows something that can be answered (a popup's button) or has handed the shop over; a

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 
@@ -21,12 +20,7 @@ protected:
 
     // `beforeTheSecondEntry` changes the server's copy between the two entries.
     void enterCleanShop(const std::function<void()>& beforeTheSecondEntry = {}) {
-        {
-            // The server has one connection: the transaction must be gone before the game asks anything.
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            transaction.commit();
-        }
+        server.setOption("account start", "established");
         player =
             std::make_unique<Player>(server, PlayerOptions{.shop = Shop::Established, .allowMissingResources = true});
         waitForTheShop();

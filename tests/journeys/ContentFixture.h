@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <unzip.h>
-#include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "support/GameServer.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
+#include "support/ZipArchive.h"
 
 namespace contentjourney {
 
@@ -32,36 +32,14 @@ namespace fs = std::filesystem;
 inline constexpr const char* kPatchDone = "login_mg_06";
 inline constexpr const char* kShopAskedFor = "GameScene::initVariable() start";
 
-inline std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-inline void writeFile(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    fs::create_directories(path.parent_path());
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
+using testsupport::readFile;
+using testsupport::writeFile;
+using testsupport::writeZip;
+using testsupport::ZipEntry;
 
 // The entries of a zip archive, in order, with their bytes.
-inline std::vector<std::pair<std::string, std::string>> zipEntries(const fs::path& path) {
-    std::vector<std::pair<std::string, std::string>> entries;
+inline std::vector<ZipEntry> zipEntries(const fs::path& path) {
+    std::vector<ZipEntry> entries;
     unzFile zip = unzOpen(path.c_str());
     if (!zip) return entries;
     for (int more = unzGoToFirstFile(zip); more == UNZ_OK; more = unzGoToNextFile(zip)) {
@@ -73,7 +51,7 @@ inline std::vector<std::pair<std::string, std::string>> zipEntries(const fs::pat
         const int read = unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
         unzCloseCurrentFile(zip);
         if (read != static_cast<int>(bytes.size())) break;
-        entries.emplace_back(name, std::move(bytes));
+        entries.push_back({name, std::move(bytes)});
     }
     unzClose(zip);
     return entries;

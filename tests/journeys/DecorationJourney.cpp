@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CleanShopJourney.h"
+#include "ShopJourneySupport.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "server/ProcedureTable.h"
@@ -31,7 +32,7 @@ using journey::GameServer;
 using journey::Player;
 
 using journey::kFurnitureList;
-constexpr const char* kPlant = "FurnitureIcon3304";  // "Pot tanaman rustik", 150 gold
+constexpr const char* kPlant = shopjourney::kPlantIcon;  // "Pot tanaman rustik", 150 gold
 constexpr int kPlantPrice = 150;
 constexpr int kFloorTile = 21200;  // the plain floor of a new layout
 constexpr int kPlainWall = 20100;  // and its plain wall
@@ -44,17 +45,10 @@ class DecorationJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        {
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            transaction.commit();
-        }
+        server.setOption("account start", "established");
         beforeSignIn();
         // Today's daily bonus is taken already: its panel would hold the screen.
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
+        server.takeTodaysAttendance();
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{
                         .shop = journey::Shop::Established, .drawEvery = drawEvery(), .allowMissingResources = true});
@@ -82,21 +76,11 @@ protected:
     }
     // How many furniture entries of the stored layout carry the catalogue number.
     std::int64_t storedPieces(int objectNum) {
-        return server
-            .queryInteger(
-                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE " +
-                std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
-            .value_or(-1);
+        return server.queryInteger(shopjourney::storedEntriesQuery("count(*)", "furniture", objectNum)).value_or(-1);
     }
     // How many floor cells of the stored layout carry the tile.
     std::int64_t storedTiles(int objectNum) {
-        return server
-            .queryInteger(
-                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.tiles')) "
-                "WHERE " +
-                std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
-            .value_or(-1);
+        return server.queryInteger(shopjourney::storedEntriesQuery("count(*)", "tiles", objectNum)).value_or(-1);
     }
     // How many pictures of that name are on the screen.
     int shown(std::string_view name) {
@@ -104,15 +88,12 @@ protected:
         for (const auto& item : player->list()) n += item.isNamed(name);
         return n;
     }
-    // The layout entry of the first piece with that catalogue number: "column,row,direction".
+    // A furniture entry of the layout as "column,row,direction".
+    static constexpr const char* kPlaceOfEntry =
+        "json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || json_extract(value, '$[6]')";
+    // The layout entry of the first piece with that catalogue number.
     std::string storedPlace(int objectNum) {
-        return server
-            .queryText(
-                "SELECT json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || ',' || "
-                "json_extract(value, '$[6]') FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE " +
-                std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
-            .value_or("");
+        return server.queryText(shopjourney::storedEntriesQuery(kPlaceOfEntry, "furniture", objectNum)).value_or("");
     }
     // The popularity display of decoration mode: "points / maximum" and "Kunjungan per jam N orang".
     struct Popularity {
@@ -130,15 +111,12 @@ protected:
         if (!points || !guests) return std::nullopt;
         return Popularity{*points, *guests};
     }
-    // Every layout entry with that catalogue number, as "column,row,direction".
+    // Every layout entry with that catalogue number.
     std::set<std::string> storedPlaces(int objectNum) {
         const std::string all =
             server
-                .queryText(
-                    "SELECT group_concat(json_extract(value, '$[0]') || ',' || json_extract(value, '$[1]') || "
-                    "',' || json_extract(value, '$[6]'), ';') FROM shops, json_each(json_extract(state, "
-                    "'$.furniture')) WHERE " +
-                    std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum))
+                .queryText(shopjourney::storedEntriesQuery("group_concat(" + std::string(kPlaceOfEntry) + ", ';')",
+                                                           "furniture", objectNum))
                 .value_or("");
         std::set<std::string> places;
         std::size_t from = 0;
@@ -151,12 +129,7 @@ protected:
     }
     // Picks a catalogue cell by its icon and drags the item that follows the finger onto the floor.
     void pickAndDrop(std::string_view icon, float x1 = 240, float y1 = 120, float x2 = 250, float y2 = 150) {
-        player->expect(icon);
-        const auto cell = player->find(icon);
-        ASSERT_TRUE(cell);
-        player->tap(cell->centreX(), cell->centreY());
-        player->drag(x1, y1, x2, y2);
-        player->expect("btn_furnish");
+        shopjourney::pickAndDrop(*player, icon, x1, y1, x2, y2);
     }
     // With the furniture list open: the plant is picked, dragged and bought for its gold, and the mode closes.
     void buyPlantAndLeave() {
@@ -179,18 +152,7 @@ protected:
         transaction.commit();
     }
     // Picks the plant in the decoration shop and drops it on the floor, where its ring appears.
-    void placePlant() {
-        player->openFurnitureShop();
-        player->tap("furniture_tab_main_01");
-        player->tap("btn_menu_2");  // floor decorations
-        player->expect(kPlant);
-        const auto icon = player->find(kPlant);
-        ASSERT_TRUE(icon);
-        player->tap(icon->centreX(), icon->centreY());
-        // The list gives way to the map; the picked plant follows the finger onto the floor.
-        player->drag(240, 120, 250, 150);
-        player->expect("btn_furnish");
-    }
+    void placePlant() { shopjourney::placeNewPlant(*player); }
 
     GameServer server;
     std::unique_ptr<Player> player;
@@ -527,9 +489,7 @@ TEST_F(DecorationJourney, FloorAndWallDesignsBoughtForTheWholeShopStayThroughAno
 // A shop of 6 x 6 at level 20: the extension tab offers the next sizes.
 class ShopExtension : public DecorationJourney {
 protected:
-    void beforeSignIn() override {
-        runOnServer("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '6')");
-    }
+    void beforeSignIn() override { server.setOption("account size", "6"); }
 };
 
 TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooLittlePopularityIsRefused) {
@@ -578,8 +538,8 @@ TEST_F(ShopExtension, TheNextSizeIsChargedAndGrowsTheShopWhileASkippedSizeOrTooL
 class LockedExtension : public DecorationJourney {
 protected:
     void beforeSignIn() override {
-        runOnServer(
-            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account size', '8'), ('account level', '7')");
+        server.setOption("account size", "8");
+        server.setOption("account level", "7");
     }
 };
 
@@ -876,16 +836,9 @@ TEST_F(UsedUpSlots, ALockedCellIsNotPickedAndAfterTheSlotNoticeAnotherItemIsPlac
     EXPECT_TRUE(player->sees(kFurnitureList)) << "nothing was picked";
     EXPECT_FALSE(player->sees("btn_furnish"));
 
-    player->tap("furniture_tab_main_01");
-    player->tap("btn_menu_2");
-    pickAndDrop(kPlant);
-    player->tap("btn_furnish");
-    player->tap("Beli");
-    player->wait(2);
-    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
-    player->closeShopEdit();
+    buyPlantAndLeave();
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice) << "only the plant was paid for";
     EXPECT_FALSE(player->sees(kFurnitureList));
-    EXPECT_TRUE(player->sees("btn_menu")) << "back in the running shop";
     EXPECT_EQ(storedPieces(3304), plantsBefore + 1);
     player->finish();
 }
@@ -1091,9 +1044,8 @@ namespace {
 class DecorationTutorial : public DecorationJourney {
 protected:
     void beforeSignIn() override {
-        runOnServer(
-            "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account level', '3'), "
-            "('account tutorial step', '12')");
+        server.setOption("account level", "3");
+        server.setOption("account tutorial step", "12");
     }
 };
 

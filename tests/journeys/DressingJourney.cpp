@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ShopJourneySupport.h"
-#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 
@@ -56,13 +55,8 @@ protected:
 
     // A furnished shop, met on its second day: the first start leaves it clean for the next.
     void startEstablished(bool staffEvent = false) {
-        {
-            // The database stays locked while a transaction lives.
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            if (staffEvent) transaction.execute("INSERT INTO server_options (name, value) VALUES ('staff event', '1')");
-            transaction.commit();
-        }
+        server.setOption("account start", "established");
+        if (staffEvent) server.setOption("staff event", "1");
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         player->expect("btn_menu");
@@ -344,11 +338,7 @@ int sewers(const std::vector<journey::ScreenItem>& items) {
 
 TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSitsDown) {
     startEstablished();
-    const auto machine = shopjourney::staffedMachine(player->list());
-    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-    player->tap(*machine);
-    player->expect("sewing_title");
-    player->wait(1);
+    ASSERT_TRUE(shopjourney::openSewing(*player)) << "no sewing clerk on the floor";
     player->tap("box_mishin");
     player->expect("3 set");
     player->wait(1);

@@ -234,12 +234,7 @@ TEST_P(ResumedTutorial, GoesOnAtTheSavedStepAndCanBeFinished) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     const Resumption& r = GetParam();
     GameServer server;
-    {
-        auto transaction = server.database().begin();
-        transaction.execute("INSERT INTO server_options (name, value) VALUES ('account tutorial step', ?1)",
-                            std::to_string(r.savedStep));
-        transaction.commit();
-    }
+    server.setOption("account tutorial step", std::to_string(r.savedStep));
     Player player(server);
     const std::string first = firstExpectAfter(r.from);
     ASSERT_FALSE(first.empty());
@@ -297,13 +292,8 @@ bool waitForClerk(Player& player, bool (*test)(std::optional<int>), double secon
 TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
-    {
-        auto transaction = server.database().begin();
-        transaction.execute(
-            "INSERT INTO server_options (name, value) VALUES ('account tutorial step', '3'), ('clerk interaction', "
-            "'4')");
-        transaction.commit();
-    }
+    server.setOption("account tutorial step", "3");
+    server.setOption("clerk interaction", "4");
     Player player(server);
     player.expect(firstExpectAfter("# Step 3:"));
     ASSERT_TRUE(waitForClerk(player, dozing, 90)) << "the clerk never dozed off";
@@ -332,11 +322,7 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
 TEST(FirstPlayJourney, TheGuidesOrderStandsInTheFirstCardBehindAFriendsOrder) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
-    {
-        auto transaction = server.database().begin();
-        transaction.execute("INSERT INTO server_options (name, value) VALUES ('account tutorial step', '17')");
-        transaction.commit();
-    }
+    server.setOption("account tutorial step", "17");
     Player player(server);
     player.expect(firstExpectAfter("# Step 17:"));
     {

@@ -140,7 +140,7 @@ TEST_F(FloorRefusals, AnNpcHireThatIsRefusedChargesNothingAndTheStaffTabComesBac
 }
 
 TEST_F(FloorRefusals, AnEventNpcHireThatIsRefusedReturnsToTheStaffTabOrClosesWhenTheEventIsOver) {
-    enterCleanShop([this] { execute("INSERT INTO server_options (name, value) VALUES ('staff event', '1')"); });
+    enterCleanShop([this] { server.setOption("staff event", "1"); });
     const std::string staff = staffIds();
     const std::int64_t cash = account("cash");
     const Refusal refusals[] = {
@@ -362,7 +362,6 @@ constexpr const char* kMannequinBody = "M_chest_0_a";  // the female mannequin o
 constexpr const char* kSaleQuestion = "Ingin jual baju sekarang?";
 constexpr const char* kSaleDone = "Penjualan sudah selesai.";
 constexpr float kSaleSellX = 188, kSaleSellY = 64;  // the sale popup's sell button
-constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
 
 class FloorSaleRefusals : public FloorRefusals {
 protected:
@@ -437,9 +436,7 @@ TEST_F(FloorSaleRefusals, AnAnswerToAnOrderThatIsRefusedLeavesItWaitingAndThePan
     enterCleanShop();
     const int waiting = openReceivedOrders("1");
     ASSERT_GT(waiting, 1);
-    player->tap(kOrderButton);
-    player->expect("Terima");
-    player->wait(1);  // the panel slides in
+    player->openOrderPanel("Terima");
     const Refusal refusals[] = {
         {kGeneralError, refuse("receiveorder", kGeneralError)},
         {kGeneralError, refuse("refuseorder", kGeneralError)},
@@ -462,8 +459,7 @@ TEST_F(FloorSaleRefusals, AnAnswerToAnOrderThatIsRefusedLeavesItWaitingAndThePan
     EXPECT_EQ(nextRequest("receiveorder", sent).outcome, "OK");
     player->expect("Mohon produksi dengan meja jahit!");
     EXPECT_EQ(openReceivedOrders("2"), 1);
-    player->tap(462, 302);  // the close button
-    player->expect(kOrderButton);
+    player->closeOrderPanel();
     EXPECT_FALSE(player->sees("Mohon produksi dengan meja jahit!"));
 }
 

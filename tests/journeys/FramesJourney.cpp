@@ -117,17 +117,10 @@ protected:
 
     void enter(Account account) {
         m_account = account;
-        {
-            auto transaction = server.database().begin();
-            if (account == Account::New)
-                // A new player who has played the tutorial through.
-                transaction.execute(
-                    "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account tutorial step', '24')");
-            else
-                transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'",
-                                    std::string(nameOf(account)));
-            transaction.commit();
-        }
+        if (account == Account::New)
+            server.setOption("account tutorial step", "24");  // a new player who has played the tutorial through
+        else
+            server.setOption("account start", nameOf(account));
         const journey::Shop shop = account == Account::New           ? journey::Shop::New
                                    : account == Account::Established ? journey::Shop::Established
                                                                      : journey::Shop::Largest;
@@ -146,7 +139,7 @@ protected:
         player->expect("btn_menu");
         for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         player->wait(2);
-        shopjourney::takeTheGreetings(*player);
+        player->takeTheGreetings();
     }
 
     void tap(const Tap& where) {

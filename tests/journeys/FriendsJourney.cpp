@@ -78,14 +78,9 @@ class Friends : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-        transaction.commit();
+        server.setOption("account start", "established");
         // The daily bonus is not what these journeys are about: it counts as taken.
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
+        server.takeTodaysAttendance();
     }
     std::unique_ptr<Player> start() {
         auto player = std::make_unique<Player>(
@@ -653,7 +648,6 @@ namespace {
 // Two accounts on one server: one orders clothes in the other's shop; the other finds the order at home, takes it
 // on, sews it and sends it; the first takes the delivery onto its hangers.
 TEST_F(Friends, AnOrderPlacedInAFriendsShopIsSewnAndSentByThatFriendAndArrivesAtTheOrderer) {
-    constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
     auto owner = start();
     const std::string ownerId = newestPlayer();
     auto visitor = start();
@@ -676,25 +670,15 @@ TEST_F(Friends, AnOrderPlacedInAFriendsShopIsSewnAndSentByThatFriendAndArrivesAt
     tapCardOf(*visitor, "Bunga");
     visitor->expect(kVisitBar);
     waitLoaded(*visitor);
-    visitor->tap(kOrderButton);
-    visitor->expect("Pesan");
-    visitor->wait(1);       // the panel slides in
-    visitor->tap(110, 90);  // the third size of the first licence
-    visitor->wait(1);
-    visitor->tap(83, 30);  // and its "Pesan"
-    visitor->expect("Konfirmasi");
-    visitor->wait(1);
-    visitor->tap("Konfirmasi");
+    visitor->openOrderPanel("Pesan");
+    visitor->orderTheFirstLicence(journey::OrderSize::Third);
     ASSERT_TRUE(server.waitForRequest("saveorder"));
     const auto placed = server.requestsOf("saveorder").back();
     const std::string licence = shopjourney::pairOf(placed, "license_cd").value_or("");
     const int sets = std::atoi(shopjourney::pairOf(placed, "order_num").value_or("0").c_str());
     ASSERT_FALSE(licence.empty());
     ASSERT_GT(sets, 0);
-    visitor->expect("Pendaftaran pemesanan sudah berhasil!");
-    visitor->wait(2);
-    visitor->tap("Image_UI/phone/btn_pink.png");  // the notice's button
-    visitor->wait(1);
+    visitor->closeOrderNotice();
 
     const std::string orderOf =
         "SELECT json_extract(o.value, '$.row[1]') FROM shops, json_each(shops.state, '$.orders') AS o "
@@ -704,38 +688,18 @@ TEST_F(Friends, AnOrderPlacedInAFriendsShopIsSewnAndSentByThatFriendAndArrivesAt
 
     owner->restartGame();
     enterShop(*owner);
-    owner->tap(kOrderButton);
-    owner->expect("Terima");
-    owner->wait(1);  // the panel slides in
-    owner->tap("Terima");
+    owner->acceptTheFirstOrder();
     ASSERT_TRUE(server.waitForRequest("receiveorder"));
-    owner->expect("Mohon produksi dengan meja jahit!");
     EXPECT_EQ(server.queryText(orderOf), "2") << "accepted in the friend's shop";
 
     // The friend sews it at a staffed machine, from the tab of accepted orders.
-    owner->tap(462, 302);  // the order panel's close button
-    owner->expect(kOrderButton);
+    owner->closeOrderPanel();
     owner->wait(1);
-    const auto machine = shopjourney::staffedMachine(owner->list());
-    ASSERT_TRUE(machine) << "no sewing clerk on the friend's floor";
-    owner->tap(*machine);
-    owner->expect("sewing_title");
-    owner->wait(1);
-    owner->tap("mannequin_tab07");
-    owner->expect("Produksi");
-    owner->wait(0.5);
-    owner->tap("Produksi");
+    ASSERT_TRUE(shopjourney::sewTheAcceptedOrders(*owner)) << "in the friend's shop";
     ASSERT_TRUE(server.waitForRequest("product"));
 
-    // Once made, the pick-up courier waits in the friend's shop; the received orders bring it in.
-    std::optional<ScreenItem> pickUp;
-    for (int round = 0; round < 4 && !pickUp; ++round) {
-        owner->tap(kOrderButton);
-        owner->wait(2);
-        owner->tap(462, 302);
-        owner->expect(kOrderButton);
-        pickUp = shopjourney::waitForCourier(*owner, 65, 15);
-    }
+    // Once made, the pick-up courier waits in the friend's shop.
+    const auto pickUp = shopjourney::callThePickUpCourier(*owner);
     ASSERT_TRUE(pickUp) << "no pick-up courier waits in the friend's shop";
     const auto sent = shopjourney::answerCourier(*owner, server, *pickUp, "Kirim semua");
     ASSERT_TRUE(sent);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ContentFixture.h"
-#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 #include "support/TempFolder.h"
@@ -95,10 +94,7 @@ protected:
         player = std::make_unique<Player>(*server, std::move(options));
     }
     void setAccountStart(journey::Shop shop) {
-        auto transaction = server->database().begin();
-        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'",
-                            std::string(shop == journey::Shop::Largest ? "largest" : "established"));
-        transaction.commit();
+        server->setOption("account start", shop == journey::Shop::Largest ? "largest" : "established");
     }
     fs::path data() const { return player->dataFolder() / "files/data"; }
     bool shopAskedFor() const { return player->errorOutput().find(kShopAskedFor) != std::string::npos; }
@@ -172,8 +168,8 @@ TEST_F(InputFromOutside, AnArchiveWithSubFoldersIsUnpackedAndAnEntryThatCannotBe
     const fs::path tables = content.served("patch_new/Plist/plist.zip");
     auto entries = contentjourney::zipEntries(tables);
     ASSERT_FALSE(entries.empty());
-    entries.emplace_back("sub/inner.plist", "<plist><array/></plist>");
-    entries.emplace_back(entries.front().first + "/below-a-file.plist", "x");
+    entries.push_back({"sub/inner.plist", "<plist><array/></plist>"});
+    entries.push_back({entries.front().name + "/below-a-file.plist", "x"});
     fs::remove(tables);
     writeZip(tables, entries);
     content.rewriteDownloadList();
@@ -183,7 +179,7 @@ TEST_F(InputFromOutside, AnArchiveWithSubFoldersIsUnpackedAndAnEntryThatCannotBe
     EXPECT_TRUE(shopAskedFor()) << player->errorOutput();
     EXPECT_EQ(countOf(contentAskedFor(*server), "patch_new/Plist/plist.zip"), 1);
     EXPECT_EQ(readFile(data() / "Plist/sub/inner.plist"), "<plist><array/></plist>");
-    EXPECT_EQ(readFile(data() / "Plist" / entries.front().first), entries.front().second);
+    EXPECT_EQ(readFile(data() / "Plist" / entries.front().name), entries.front().bytes);
     EXPECT_EQ(userDefault(*player, "FirstLaunch"), "true");
     player->finish();
 }

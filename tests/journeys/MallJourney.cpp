@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Picture.h"
 #include "support/Player.h"
@@ -31,27 +30,13 @@ protected:
 TEST_P(Malls, TheShopIsDrawnInItsMall) {
     const MallCase& mall = GetParam();
     GameServer server;
-    {
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-        transaction.execute(
-            "INSERT INTO server_options (name, value) VALUES ('account city', ?1), ('account size', ?2)",
-            std::to_string(mall.city), std::to_string(mall.side));
-        transaction.commit();
-    }
+    server.setOption("account start", "established");
+    server.setOption("account city", std::to_string(mall.city));
+    server.setOption("account size", std::to_string(mall.side));
     Player player(server, {.shop = journey::Shop::Established, .drawEvery = journey::kEveryFrame});
     player.expect("btn_menu");
     player.wait(2);
-    // The first sign-in of the day greets the player with the attendance card; it is taken, as a player would.
-    for (int i = 0; i < 4; ++i) {
-        if (player.sees("Konfirmasi"))
-            player.tap("Konfirmasi");
-        else if (player.sees("Terima hari ini"))
-            player.tap("Terima hari ini");
-        else
-            break;
-        player.wait(1.5);
-    }
+    player.takeTheGreetings();
     player.wait(2);
 
     const auto folder = std::filesystem::current_path() / "malls";

@@ -22,10 +22,11 @@
 namespace {
 
 using journey::GameServer;
+using journey::kOrderButton;
+using journey::OrderSize;
 using journey::Player;
 using journey::ScreenItem;
 
-constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
 constexpr const char* kHanger = "Furniture5000A.png";  // a hanger with clothes on it
 constexpr const char* kSaleDone = "Penjualan sudah selesai.";
 
@@ -66,15 +67,30 @@ protected:
             if (item.kind == journey::kLabelKind && item.text == text) ++count;
         return count;
     }
+    void runOnServer(const std::string& sql) {
+        auto transaction = server.database().begin();
+        transaction.execute(sql);
+        transaction.commit();
+    }
+    // Only the first received order is left, so that no other one waits for an answer on the HUD afterwards.
+    void keepOnlyTheFirstReceivedOrder() {
+        runOnServer("UPDATE shops SET state = json_remove(state, '$.orders[1]') WHERE " +
+                    std::string(journey::kPlayersShop));
+    }
+    // Sari, a friend of the player's from the friend list.
+    void visitSari() {
+        player->tap("Image_UI_main/phone/btn_friend.png");
+        player->wait(2);
+        player->tap("Sari");
+        player->expect("Image_UI_friend/btn_home.png");
+        player->wait(3);
+    }
 };
 
 TEST_F(OrdersJourney, SellingAHangersWholeStockPaysAtOnceAndTheCardGoes) {
     enterCleanShop([this] {
         // Below the shop's limit, where the sale's action points can still be added.
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE shops SET state = json_set(state, '$.ap', 40) WHERE " +
-                            std::string(journey::kPlayersShop));
-        transaction.commit();
+        runOnServer("UPDATE shops SET state = json_set(state, '$.ap', 40) WHERE " + std::string(journey::kPlayersShop));
     });
     const std::int64_t cash = account("cash"), gold = account("gold"), exp = account("exp");
     const std::int64_t stocked = stockedLicences();
@@ -116,9 +132,7 @@ TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing)
     enterCleanShop();
     const std::int64_t open = openReceivedOrders();
     ASSERT_GT(open, 1);
-    player->tap(kOrderButton);
-    player->expect("Tolak");
-    player->wait(1);  // the panel slides in
+    player->openOrderPanel("Tolak");
     const int cards = countOf("Tolak");
     player->tap("Tolak");
     ASSERT_TRUE(server.waitForRequest("refuseorder"));
@@ -135,21 +149,16 @@ TEST_F(OrdersJourney, RefusingAnOrderRemovesItsCardAndAcceptingOneAsksForSewing)
                                 "WHERE json_extract(o.value, '$.row[1]') = '2'")
                   .value_or(-1),
               1);
-    player->tap(462, 302);  // the close button
-    player->expect(kOrderButton);
+    player->closeOrderPanel();
 }
 
 TEST_F(OrdersJourney, AnOrderOfALicenceNotLearnedOpensTheLicenceBookAtThatLicence) {
     enterCleanShop([this] {
         // The first received order is of licence 12, which the shop then no longer has.
-        auto transaction = server.database().begin();
-        transaction.execute(
+        runOnServer(
             "UPDATE shops SET state = json_set(json_remove(state, '$.licences[12]'), '$.orders[0].row[4]', '12')");
-        transaction.commit();
     });
-    player->tap(kOrderButton);
-    player->expect("Perlu belajar lisensi!");
-    player->wait(1);  // the panel slides in
+    player->openOrderPanel("Perlu belajar lisensi!");
     player->tap("Pindah lisensi yang bersangkutan");
     player->expect("Image_UI_license/phone/license_title.png");
     player->wait(2);  // the book slides in and builds its list
@@ -164,35 +173,19 @@ TEST_F(OrdersJourney, AnOrderOfALicenceNotLearnedOpensTheLicenceBookAtThatLicenc
 
 TEST_F(OrdersJourney, AnOrderPlacedWhileVisitingAFriendIsSentAndCountsDownInTheOverview) {
     enterCleanShop();
-    player->tap("Image_UI_main/phone/btn_friend.png");
-    player->wait(2);
-    player->tap("Sari");
-    player->expect("Image_UI_friend/btn_home.png");
-    player->wait(3);
-    player->tap(kOrderButton);
-    player->expect("Pesan");
-    player->wait(1);       // the panel slides in
-    player->tap(110, 90);  // the third size of the first licence
-    player->wait(1);
-    player->tap(83, 30);  // and its "Pesan"
-    player->expect("Konfirmasi");
-    player->wait(1);
-    player->tap("Konfirmasi");
+    visitSari();
+    player->openOrderPanel("Pesan");
+    player->orderTheFirstLicence(OrderSize::Third);
     const auto order = server.waitForRequest("saveorder");
     ASSERT_TRUE(order);
     std::string type;
     for (const auto& [key, value] : order->pairs)
         if (key == "order_type") type = value;
     EXPECT_EQ(type, "3");
-    player->expect("Pendaftaran pemesanan sudah berhasil!");
 
     // The friend sends it at once; its twelve hours count down in the overview.
-    player->wait(2);
-    player->tap("Image_UI/phone/btn_pink.png");  // the popup's button, drawn over everything
-    player->wait(1);
-    player->tap(kOrderButton);
-    player->expect("Pesan");
-    player->wait(1);
+    player->closeOrderNotice();
+    player->openOrderPanel("Pesan");
     player->tap("Image_UI_order/order_sub_06.png");
     player->wait(2);
     bool counting = false;
@@ -232,54 +225,31 @@ struct Refusal {
 
 class OrderRefusals : public OrdersJourney, public ::testing::WithParamInterface<Refusal> {
 protected:
-    void execute(const std::string& sql) {
-        auto transaction = server.database().begin();
-        transaction.execute(sql);
-        transaction.commit();
-    }
     std::string sariShop() {
         return " WHERE user_id = (SELECT user_id FROM accounts WHERE social_id = '" + std::string(kSariMember) + "')";
     }
     // Sari signs in herself from now on, so her own limits and orders count.
     void sariPlaysHerself() {
-        execute("UPDATE accounts SET login_key = 'her own' WHERE social_id = '" + std::string(kSariMember) + "'");
+        runOnServer("UPDATE accounts SET login_key = 'her own' WHERE social_id = '" + std::string(kSariMember) + "'");
     }
     void arrange(Moment moment) {
         const std::string word = GetParam().word;
         if (moment == Moment::BeforeTheVisit && word == "ACTION_LIMIT")
-            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" +
-                    openOrders(true, kOrderLimit, 100, "999999") + "')) WHERE " + std::string(journey::kPlayersShop));
+            runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('" +
+                        openOrders(true, kOrderLimit, 100, "999999") + "')) WHERE " +
+                        std::string(journey::kPlayersShop));
         if (moment == Moment::AtTheFriend && word == "ACCEPT_LIMIT") {
             sariPlaysHerself();
             // Orders of licences she does not offer, so that every licence of the list is still free.
-            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" +
-                    openOrders(false, kOrderLimit, 200, "0") + "'))" + sariShop());
+            runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('" +
+                        openOrders(false, kOrderLimit, 200, "0") + "'))" + sariShop());
         }
         if (moment == Moment::WithTheListShown && word == "ALREADY_USED") {
             // While the list is up, another friend orders every licence there is.
             sariPlaysHerself();
-            execute("UPDATE shops SET state = json_set(state, '$.orders', json('" + openOrders(false, 150, 0, "0") +
-                    "'))" + sariShop());
+            runOnServer("UPDATE shops SET state = json_set(state, '$.orders', json('" + openOrders(false, 150, 0, "0") +
+                        "'))" + sariShop());
         }
-    }
-    void visitSari() {
-        player->tap("Image_UI_main/phone/btn_friend.png");
-        player->wait(2);
-        player->tap("Sari");
-        player->expect("Image_UI_friend/btn_home.png");
-        player->wait(3);
-    }
-    void openOrderPanel() {
-        player->tap(kOrderButton);
-        player->expect("Pesan");
-        player->wait(1);  // the panel slides in
-    }
-    // Orders the first licence of the list and confirms it.
-    void order() {
-        player->tap(83, 30);  // the first licence's "Pesan"
-        player->expect("Konfirmasi");
-        player->wait(1);
-        player->tap("Konfirmasi");
     }
 };
 
@@ -290,17 +260,14 @@ TEST_P(OrderRefusals, ShowTheirMessageAndLeaveTheOrderPanelWorking) {
     arrange(Moment::AtTheFriend);
     if (std::string_view(refusal.word) == "PERSON_ACCEPT_LIMIT") {
         // A first order goes through; the second one to the same friend is refused.
-        openOrderPanel();
-        order();
-        player->expect("Pendaftaran pemesanan sudah berhasil!");
-        player->wait(2);
-        player->tap("Image_UI/phone/btn_pink.png");
-        player->wait(1);
+        player->openOrderPanel("Pesan");
+        player->orderTheFirstLicence();
+        player->closeOrderNotice();
     }
-    openOrderPanel();
+    player->openOrderPanel("Pesan");
     arrange(Moment::WithTheListShown);
     const std::size_t sent = server.requestsOf("saveorder").size();
-    order();
+    player->orderTheFirstLicence();
     for (int i = 0; i < 100 && server.requestsOf("saveorder").size() == sent; ++i) player->wait(0.1);
     player->expect(refusal.message);
     player->wait(1);
@@ -310,11 +277,10 @@ TEST_P(OrderRefusals, ShowTheirMessageAndLeaveTheOrderPanelWorking) {
     EXPECT_FALSE(player->sees("Pesan")) << "the order panel goes with the message";
 
     // The panel opens again, and its close button leaves the friend's shop as it was.
-    openOrderPanel();
-    player->tap(462, 302);
+    player->openOrderPanel("Pesan");
+    player->closeOrderPanel();
     player->wait(1);
     EXPECT_FALSE(player->sees("Pesan"));
-    EXPECT_TRUE(player->sees(kOrderButton));
     EXPECT_TRUE(player->sees("Image_UI_friend/btn_home.png"));
 }
 
@@ -337,25 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// The courier of a role that waits in the shop for the player's tap ("person courier <slot> <animation>").
-std::optional<ScreenItem> courierIn(const std::vector<ScreenItem>& items, int animation) {
-    const std::string tail = " " + std::to_string(animation);
-    for (const ScreenItem& item : items)
-        if (item.text.rfind("person courier ", 0) == 0 && item.text.size() > tail.size() &&
-            item.text.compare(item.text.size() - tail.size(), tail.size(), tail) == 0)
-            return item;
-    return std::nullopt;
-}
-
-// Waits up to `seconds` for the courier with that animation, game second by game second.
-std::optional<ScreenItem> waitForCourier(Player& player, int animation, int seconds) {
-    std::optional<ScreenItem> courier;
-    for (int i = 0; i < seconds && !courier; ++i) {
-        player.wait(1);
-        courier = courierIn(player.list(), animation);
-    }
-    return courier;
-}
+using shopjourney::courierIn;
+using shopjourney::waitForCourier;
 
 // On each card of the courier's window the earnings read apart: the word stands clear of the card's rim, and the
 // gold figure ends before the experience icon (a gold figure of four digits ran under it).
@@ -443,20 +392,9 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
 
 TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsTheHangers) {
     enterCleanShop();
-    player->tap("Image_UI_main/phone/btn_friend.png");
-    player->wait(2);
-    player->tap("Sari");
-    player->expect("Image_UI_friend/btn_home.png");
-    player->wait(3);
-    player->tap(kOrderButton);
-    player->expect("Pesan");
-    player->wait(1);
-    player->tap(110, 90);  // the third size of the first licence: twelve hours
-    player->wait(1);
-    player->tap(83, 30);
-    player->expect("Konfirmasi");
-    player->wait(1);
-    player->tap("Konfirmasi");
+    visitSari();
+    player->openOrderPanel("Pesan");
+    player->orderTheFirstLicence(OrderSize::Third);  // twelve hours
     const auto order = server.waitForRequest("saveorder");
     ASSERT_TRUE(order);
     int sets = 0;
@@ -476,10 +414,7 @@ TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsT
             .value_or(-1);
     };
     const std::int64_t before = piecesOnTheHangers();
-    player->expect("Pendaftaran pemesanan sudah berhasil!");
-    player->wait(2);
-    player->tap("Image_UI/phone/btn_pink.png");
-    player->wait(1);
+    player->closeOrderNotice();
 
     // Half a day later the friend's clothes are done; back home a courier brings them.
     server.advanceClock(12 * 3600 + 60);
@@ -501,47 +436,19 @@ TEST_F(OrdersJourney, AnOrderSentByTheFriendIsBroughtByACourierAndTakingItFillsT
 namespace {
 
 TEST_F(OrdersJourney, AnAcceptedOrderIsSewnFromTheOrderTabAndSendingItDropsGoldAndExperience) {
-    enterCleanShop([this] {
-        // Only the first received order is left, so that no other one waits for an answer on the HUD afterwards.
-        auto transaction = server.database().begin();
-        transaction.execute(
-            "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
-            "WHERE " +
-            std::string(journey::kPlayersShop));
-        transaction.commit();
-    });
-    player->tap(kOrderButton);
-    player->expect("Terima");
-    player->wait(1);
-    player->tap("Terima");
+    enterCleanShop([this] { keepOnlyTheFirstReceivedOrder(); });
+    player->acceptTheFirstOrder();
     ASSERT_TRUE(server.waitForRequest("receiveorder"));
-    player->expect("Mohon produksi dengan meja jahit!");
-    player->tap(462, 302);
-    player->expect(kOrderButton);
+    player->closeOrderPanel();
     player->wait(1);
 
-    const auto machine = shopjourney::staffedMachine(player->list());
-    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-    player->tap(*machine);
-    player->expect("sewing_title");
-    player->wait(1);
-    player->tap("mannequin_tab07");  // the accepted orders
-    player->expect("Produksi");
-    player->wait(0.5);
-    player->tap("Produksi");
+    ASSERT_TRUE(shopjourney::sewTheAcceptedOrders(*player));
     const auto made = server.waitForRequest("product");
     ASSERT_TRUE(made);
     EXPECT_NE(shopjourney::pairOf(*made, "orders").value_or("").find('['), std::string::npos);
 
-    // Once it is made the pick-up courier waits in the shop; the received orders bring it in.
-    std::optional<ScreenItem> courier;
-    for (int round = 0; round < 4 && !courier; ++round) {
-        player->tap(kOrderButton);
-        player->wait(2);
-        player->tap(462, 302);
-        player->expect(kOrderButton);
-        courier = waitForCourier(*player, 65, 15);
-    }
+    // Once it is made the pick-up courier waits in the shop.
+    const auto courier = shopjourney::callThePickUpCourier(*player);
     ASSERT_TRUE(courier) << "no pick-up courier waits in the shop";
     const std::int64_t gold = account("gold");
     const std::int64_t reward =
@@ -568,17 +475,12 @@ TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesI
     enterCleanShop([this] {
         // The first received order is left to accept, and a copy of it stands made already, so that its pick-up
         // courier waits in the shop before the sewing starts.
-        auto transaction = server.database().begin();
-        transaction.execute(
-            "UPDATE shops SET state = json_remove(state, '$.orders[1]') "
-            "WHERE " +
-            std::string(journey::kPlayersShop));
-        transaction.execute(
+        keepOnlyTheFirstReceivedOrder();
+        runOnServer(
             "UPDATE shops SET state = json_insert(state, '$.orders[#]', json_set(json_extract(state, '$.orders[0]'), "
             "'$.row[0]', 990, '$.row[1]', '3', '$.row[9]', '0')) "
             "WHERE " +
             std::string(journey::kPlayersShop));
-        transaction.commit();
     });
     // The received orders made and not yet sent off, as the server holds them.
     const auto unsent = [this] {
@@ -590,25 +492,12 @@ TEST_F(OrdersJourney, ThePickUpCourierIsHandedNothingWhileAnOrderIsSewnAndTakesI
                 std::string(journey::kPlayersShop))
             .value_or(-1);
     };
-    player->tap(kOrderButton);
-    player->expect("Terima");
-    player->wait(1);
-    player->tap("Terima");
+    player->acceptTheFirstOrder();
     ASSERT_TRUE(server.waitForRequest("receiveorder"));
-    player->expect("Mohon produksi dengan meja jahit!");
-    player->tap(462, 302);
-    player->expect(kOrderButton);
+    player->closeOrderPanel();
     ASSERT_TRUE(waitForCourier(*player, 65, 40)) << "no pick-up courier comes for the order made before";
 
-    const auto machine = shopjourney::staffedMachine(player->list());
-    ASSERT_TRUE(machine) << "no sewing clerk on the floor";
-    player->tap(*machine);
-    player->expect("sewing_title");
-    player->wait(1);
-    player->tap("mannequin_tab07");  // the accepted orders
-    player->expect("Produksi");
-    player->wait(0.5);
-    player->tap("Produksi");
+    ASSERT_TRUE(shopjourney::sewTheAcceptedOrders(*player));
     ASSERT_TRUE(server.waitForRequest("product"));
     EXPECT_EQ(unsent(), 2);
 

@@ -31,25 +31,25 @@ protected:
 
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        {
-            // The server's database is held until the transaction goes.
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            for (const auto& [name, value] : accountOptions())
-                transaction.execute(
-                    "INSERT INTO server_options (name, value) VALUES (?1, ?2) "
-                    "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-                    name, value);
-            transaction.commit();
-        }
+        server.setOption("account start", "established");
+        for (const auto& [name, value] : accountOptions()) server.setOption(name, value);
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         player->expect("btn_menu");
         // The day's attendance card comes first, once the server has answered the day's count (which takes the
-        // server's time, not the game's); it is put off for later.
+        // server's time, not the game's).
         player->expect(kDailyTitle);
+        putOffTheDailyCard();
+    }
+    // The attendance card, put off for later.
+    void putOffTheDailyCard() {
         player->tap("Terima lain waktu");
         player->wait(1);
+    }
+    // After a new sign-in the card may come again.
+    void putOffTheDailyCardIfItComes() {
+        player->wait(3);
+        if (player->sees(kDailyTitle)) putOffTheDailyCard();
     }
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
@@ -58,14 +58,13 @@ protected:
         return server.queryInteger("SELECT json_array_length(json_extract(state, '$.licences')) FROM shops")
             .value_or(-1);
     }
-    std::int64_t stockOf(int licence) {
-        return server
-            .queryInteger(
-                "SELECT json_extract(value, '$[1]') FROM shops, json_each(json_extract(state, '$.stock')) "
-                "WHERE json_extract(value, '$[0]') = " +
-                std::to_string(licence))
-            .value_or(0);
+    // What `select` answers of the entries of a list of the shop's state ([code, count or level, ...]) whose
+    // first field is `code`.
+    std::optional<std::int64_t> ofEntries(const std::string& select, const char* list, int code) {
+        return server.queryInteger("SELECT " + select + " FROM shops, json_each(json_extract(state, '$." + list +
+                                   "')) WHERE json_extract(value, '$[0]') = " + std::to_string(code));
     }
+    static constexpr const char* kSecondField = "json_extract(value, '$[1]')";
     std::int64_t totalStock() {
         return server
             .queryInteger(
@@ -91,30 +90,9 @@ protected:
             if (item.isNamed(name)) out.push_back(item);
         return out;
     }
-    bool ownsLicence(int licence) {
-        return server
-                   .queryInteger(
-                       "SELECT count(*) FROM shops, json_each(json_extract(state, '$.licences')) "
-                       "WHERE json_extract(value, '$[0]') = " +
-                       std::to_string(licence))
-                   .value_or(0) > 0;
-    }
-    std::int64_t levelOf(int licence) {
-        return server
-            .queryInteger(
-                "SELECT json_extract(value, '$[1]') FROM shops, json_each(json_extract(state, '$.licences')) "
-                "WHERE json_extract(value, '$[0]') = " +
-                std::to_string(licence))
-            .value_or(-1);
-    }
-    std::int64_t heldMaterial(int code) {
-        return server
-            .queryInteger(
-                "SELECT json_extract(value, '$[1]') FROM shops, json_each(json_extract(state, '$.materials')) "
-                "WHERE json_extract(value, '$[0]') = " +
-                std::to_string(code))
-            .value_or(0);
-    }
+    bool ownsLicence(int licence) { return ofEntries("count(*)", "licences", licence).value_or(0) > 0; }
+    std::int64_t levelOf(int licence) { return ofEntries(kSecondField, "licences", licence).value_or(-1); }
+    std::int64_t heldMaterial(int code) { return ofEntries(kSecondField, "materials", code).value_or(0); }
     void setAccount(const std::string& field, std::int64_t value) {
         auto transaction = server.database().begin();
         transaction.execute("UPDATE shops SET state = json_set(state, '$." + field + "', " + std::to_string(value) +
@@ -155,21 +133,59 @@ protected:
         }
         return player->sees(text);
     }
-    // Opens the sewing panel at the machine the sewing clerk sits at (the machine nearest to the clerk).
-    bool openSewing() {
-        const auto machine = shopjourney::staffedMachine(player->list());
-        if (!machine) return false;
-        player->tap(*machine);
-        player->expect("sewing_title");
-        // The panel takes no taps while it slides in.
-        player->wait(1);
-        return true;
-    }
     void openMenu(const char* button) {
         player->tap("btn_menu");
         player->wait(0.5);
         player->tap(button);
         player->wait(1);
+    }
+    void openLicenceBook() {
+        openMenu("menu_3");
+        player->expect("license_title");
+        player->wait(1);
+    }
+    // The collection book at the sets of the first city.
+    void openFirstCitysSets() {
+        openMenu("menu_5");
+        player->expect("collection_title");
+        player->tap("thumb_0");
+        player->expect("platform");
+        player->wait(1);
+    }
+    // In the material shop: today's material, bought for cash.
+    void buyTodaysMaterial() {
+        openMenu("menu_1");
+        player->expect("title_mtrl");
+        player->tap("npc_box");
+        player->expect("Beli");
+        player->tap("Beli");
+    }
+    // Taps the button of that name on the card (the licence book's "Belajar" and "Upgrade").
+    ::testing::AssertionResult tapOnCard(const std::string& button, const ScreenItem& card) {
+        const auto shown = nearest(button, card.centreX());
+        if (!shown) return ::testing::AssertionFailure() << "no " << button << " on the card";
+        player->tap(shown->centreX(), shown->centreY());
+        return ::testing::AssertionSuccess();
+    }
+    // After a tap on "Belajar": yes to the question, and the licence is learnt on the server.
+    ::testing::AssertionResult learnsOnYes() {
+        player->expect("Tidak");
+        player->tap("Ya");
+        player->expect("Perolehan lisensi");
+        if (!server.waitForRequest("addlicense")) return ::testing::AssertionFailure() << "no addlicense was sent";
+        return ::testing::AssertionSuccess();
+    }
+    // A notice confirmed once it has come in.
+    void confirm(double settle = 1) {
+        player->wait(1);
+        player->tap("Konfirmasi");
+        player->wait(settle);
+    }
+    // The open window closed by its "btn_x": whether its title has gone.
+    bool closes(const char* title) {
+        player->tap("btn_x");
+        player->wait(1);
+        return !player->sees(title);
     }
 
     GameServer server;
@@ -179,18 +195,12 @@ protected:
 TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
     const auto goldBefore = account("gold");
     const auto ownedBefore = ownedLicences();
-    openMenu("menu_3");
-    player->expect("license_title");
+    openLicenceBook();
     player->tap("Belajar");
-    player->expect("Tidak");
-    player->tap("Ya");
-    player->expect("Perolehan lisensi");
-    ASSERT_TRUE(server.waitForRequest("addlicense"));
+    ASSERT_TRUE(learnsOnYes());
     EXPECT_LT(account("gold"), goldBefore);
     EXPECT_EQ(ownedLicences(), ownedBefore + 1);
-    player->wait(1);
-    player->tap("Konfirmasi");
-    player->wait(1);
+    confirm();
     EXPECT_FALSE(player->sees("Perolehan lisensi"));
     // The learnt licence's card now shows its level gauge and the materials of its next level.
     const auto learnt = server.queryInteger(
@@ -204,31 +214,24 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
         EXPECT_TRUE(shown && std::abs(shown->centreX() - card->centreX()) < 70) << part;
     }
     // The book still answers: it closes.
-    player->tap("btn_x");
-    player->wait(1);
-    EXPECT_FALSE(player->sees("license_title"));
+    EXPECT_TRUE(closes("license_title"));
 
     player->restartGame();
     player->expect("btn_menu");
     EXPECT_EQ(ownedLicences(), ownedBefore + 1);
     // After the new sign-in it can be sewn: the highest licence owned, it is the sewing panel's first card.
-    player->wait(3);
-    if (player->sees(kDailyTitle)) {
-        player->tap("Terima lain waktu");
-        player->wait(1);
-    }
-    ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
+    putOffTheDailyCardIfItComes();
+    ASSERT_TRUE(shopjourney::openSewing(*player)) << "no machine opened the sewing panel";
     char icon[16];
     std::snprintf(icon, sizeof icon, "lic_%03d", int(*learnt));
     EXPECT_TRUE(player->sees(icon)) << "the learnt licence is not in the sewing panel";
-    player->tap("btn_x");
-    player->wait(1);
+    EXPECT_TRUE(closes("sewing_title"));
     player->finish();
 }
 
 TEST_F(Production, SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
     const auto apBefore = account("ap");
-    ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
+    ASSERT_TRUE(shopjourney::openSewing(*player)) << "no machine opened the sewing panel";
     server.recorder().clear();
     const auto stockBefore = totalStock();
     player->tap("box_mishin");
@@ -256,11 +259,7 @@ TEST_F(Production, SewingAtAMachineSpendsActionPointsAndFillsTheStock) {
 
 TEST_F(Production, TodaysMaterialCostsThreeCashAndIsThenHeld) {
     const auto cashBefore = account("cash");
-    openMenu("menu_1");
-    player->expect("title_mtrl");
-    player->tap("npc_box");
-    player->expect("Beli");
-    player->tap("Beli");
+    buyTodaysMaterial();
     player->expect("Pembelian item bahan selesai.");
     EXPECT_EQ(account("cash"), cashBefore - 3);
     player->tap("Konfirmasi");
@@ -268,19 +267,13 @@ TEST_F(Production, TodaysMaterialCostsThreeCashAndIsThenHeld) {
     player->tap("mtrl_tab_main_03");
     player->wait(0.5);
     EXPECT_TRUE(player->sees("4 buah")) << "today's first material is not counted in the inventory";
-    player->tap("btn_x");
-    player->wait(1);
-    EXPECT_FALSE(player->sees("title_mtrl"));
+    EXPECT_TRUE(closes("title_mtrl"));
     player->finish();
 }
 
 TEST_F(Production, ACompleteCollectionSetGivesItsRewardOnceAndIsThenShownCompleted) {
-    openMenu("menu_5");
-    player->expect("collection_title");
-    player->tap("thumb_0");
     // The first set of the first city is licences 0 to 3, all owned by this shop.
-    player->expect("platform");
-    player->wait(1);
+    openFirstCitysSets();
     player->tap(62, 49);
     player->expect("Terima Reward");
     player->tap("Terima Reward");
@@ -291,18 +284,14 @@ TEST_F(Production, ACompleteCollectionSetGivesItsRewardOnceAndIsThenShownComplet
     EXPECT_FALSE(player->sees("Terima Reward")) << "a taken reward is offered again";
     player->tap("btn_back");
     player->expect("completed");
-    player->tap("btn_x");
-    player->wait(1);
-    EXPECT_FALSE(player->sees("collection_title"));
+    EXPECT_TRUE(closes("collection_title"));
     player->finish();
 }
 
 TEST_F(Production, AnUpgradeBuysWhatIsMissingThenTakesAHeartAndTheMaterials) {
     const auto heartsBefore = account("heart");
     const auto cashBefore = account("cash");
-    openMenu("menu_3");
-    player->expect("license_title");
-    player->wait(1);
+    openLicenceBook();
     // The book opens at the licences of the player's level; the owned ones lie further back.
     for (int drag = 0; drag < 8 && !player->sees("Upgrade"); ++drag) {
         player->drag(60, 120, 420, 120);
@@ -324,28 +313,20 @@ TEST_F(Production, AnUpgradeBuysWhatIsMissingThenTakesAHeartAndTheMaterials) {
     player->expect("Konfirmasi");
     player->tap("Konfirmasi");
     player->wait(1);
-    player->tap("btn_x");
-    player->wait(1);
-    EXPECT_FALSE(player->sees("license_title"));
+    EXPECT_TRUE(closes("license_title"));
     player->finish();
 }
 
 TEST_F(Production, WithoutCashTodaysMaterialAsksToRefillAndTheShopStillCloses) {
     setAccount("cash", 0);
-    openMenu("menu_1");
-    player->expect("title_mtrl");
-    player->tap("npc_box");
-    player->expect("Beli");
-    player->tap("Beli");
+    buyTodaysMaterial();
     player->expect("Kurang kancing. Ingin isi ulang?");
     EXPECT_EQ(account("cash"), 0);
     EXPECT_EQ(heldMaterial(1), 3) << "a refused purchase still gave the material";
     player->tap("Batal");
     player->wait(1);
     EXPECT_FALSE(player->sees("Kurang kancing. Ingin isi ulang?"));
-    player->tap("btn_x");
-    player->wait(1);
-    EXPECT_FALSE(player->sees("title_mtrl"));
+    EXPECT_TRUE(closes("title_mtrl"));
     player->finish();
 }
 
@@ -354,14 +335,10 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
     constexpr int kLicence = 1, kItLicence = 137;
     const auto heartsBefore = account("heart");
     const auto cashBefore = account("cash");
-    openMenu("menu_3");
-    player->expect("license_title");
-    player->wait(1);
+    openLicenceBook();
     const auto card = findCard(kLicence);
     ASSERT_TRUE(card) << "licence 1 is not in the book";
-    auto upgrade = nearest("Upgrade", card->centreX());
-    ASSERT_TRUE(upgrade);
-    player->tap(upgrade->centreX(), upgrade->centreY());
+    ASSERT_TRUE(tapOnCard("Upgrade", *card));
     // The two missing materials are offered at five cash each.
     player->expect("Kurang bahan");
     player->wait(1);
@@ -382,18 +359,14 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
 
     const auto again = findCard(kLicence);
     ASSERT_TRUE(again);
-    upgrade = nearest("Upgrade", again->centreX());
-    ASSERT_TRUE(upgrade);
-    player->tap(upgrade->centreX(), upgrade->centreY());
+    ASSERT_TRUE(tapOnCard("Upgrade", *again));
     player->expect("Selamat atas peraihan It Lisensi!");
     EXPECT_EQ(levelOf(kLicence), 3);
     EXPECT_TRUE(ownsLicence(kItLicence));
     EXPECT_EQ(account("heart"), heartsBefore - 1);
     EXPECT_EQ(heldMaterial(4), 2);
     EXPECT_EQ(heldMaterial(13), 0);
-    player->wait(1);
-    player->tap("Konfirmasi");
-    player->wait(1);
+    confirm();
     // At its top the card has no upgrade left.
     const auto top = findCard(kLicence);
     ASSERT_TRUE(top);
@@ -407,17 +380,13 @@ TEST_F(Production, UpgradingToTheTopLevelGrantsTheItLicence) {
     ASSERT_TRUE(granted) << "the granted IT licence is not in the book";
     const auto itCard = nearest("box_it", granted->centreX());
     EXPECT_TRUE(itCard && std::abs(itCard->centreX() - granted->centreX()) < 40);
-    player->tap("btn_x");
-    player->wait(1);
-    ASSERT_FALSE(player->sees("license_title"));
+    ASSERT_TRUE(closes("license_title"));
     // ... and it can be sewn: the sewing panel lists it under the IT tab.
-    ASSERT_TRUE(openSewing()) << "no machine opened the sewing panel";
+    ASSERT_TRUE(shopjourney::openSewing(*player)) << "no machine opened the sewing panel";
     player->tap("mannequin_tab06");
     player->wait(1);
     EXPECT_TRUE(player->sees("lic_137")) << "the IT licence is not under the sewing panel's IT tab";
-    player->tap("btn_x");
-    player->wait(1);
-    EXPECT_FALSE(player->sees("sewing_title"));
+    EXPECT_TRUE(closes("sewing_title"));
     player->finish();
 }
 
@@ -425,11 +394,7 @@ TEST_F(Production, AHiddenLicenceOfASetIsShownForOneCashAndThenLearntFromTheBook
     // The fifth set of the first city is licences 30 to 32, none of them owned by this shop.
     const auto cashBefore = account("cash");
     const auto goldBefore = account("gold");
-    openMenu("menu_5");
-    player->expect("collection_title");
-    player->tap("thumb_0");
-    player->expect("platform");
-    player->wait(1);
+    openFirstCitysSets();
     std::optional<ScreenItem> set;
     for (int drag = 0; drag < 4; ++drag) {
         set = player->find("Koleksi Klasik 1");
@@ -462,21 +427,12 @@ TEST_F(Production, AHiddenLicenceOfASetIsShownForOneCashAndThenLearntFromTheBook
     player->wait(1);
     const auto card = findCard(30);
     ASSERT_TRUE(card) << "the book does not show licence 30";
-    const auto learn = nearest("Belajar", card->centreX());
-    ASSERT_TRUE(learn);
-    player->tap(learn->centreX(), learn->centreY());
-    player->expect("Tidak");
-    player->tap("Ya");
-    player->expect("Perolehan lisensi");
-    ASSERT_TRUE(server.waitForRequest("addlicense"));
+    ASSERT_TRUE(tapOnCard("Belajar", *card));
+    ASSERT_TRUE(learnsOnYes());
     EXPECT_TRUE(ownsLicence(30));
     EXPECT_EQ(account("gold"), goldBefore - 4780);
-    player->wait(1);
-    player->tap("Konfirmasi");
-    player->wait(1);
-    player->tap("btn_x");
-    player->wait(1);
-    EXPECT_FALSE(player->sees("license_title"));
+    confirm();
+    EXPECT_TRUE(closes("license_title"));
     player->finish();
 }
 
@@ -491,21 +447,15 @@ protected:
 TEST_F(FirstMall, ALicenceOfMallLuxuryIsLearntOnceTheShopHasMovedThere) {
     // Licence 33 ("Sweter kampus hitam") is of level 16: Mall Luxury's.
     constexpr int kLicence = 33;
-    openMenu("menu_3");
-    player->expect("license_title");
-    player->wait(1);
+    openLicenceBook();
     auto card = findCard(kLicence);
     ASSERT_TRUE(card);
-    auto learn = nearest("Belajar", card->centreX());
-    ASSERT_TRUE(learn);
-    player->tap(learn->centreX(), learn->centreY());
+    ASSERT_TRUE(tapOnCard("Belajar", *card));
     player->expect("Bisa dibeli jika pindah ke map Mall Luxury");
     EXPECT_TRUE(server.requestsOf("addlicense").empty());
     player->tap("Konfirmasi");
     player->wait(1);
-    player->tap("btn_x");
-    player->wait(1);
-    ASSERT_FALSE(player->sees("license_title")) << "the book no longer closes after the mall notice";
+    ASSERT_TRUE(closes("license_title")) << "the book no longer closes after the mall notice";
 
     const auto goldBefore = account("gold");
     openMenu("menu_5");
@@ -519,28 +469,15 @@ TEST_F(FirstMall, ALicenceOfMallLuxuryIsLearntOnceTheShopHasMovedThere) {
     EXPECT_EQ(account("gold"), goldBefore - 10'000);
     // The shop is loaded again, now in Mall Luxury.
     player->expect("btn_menu");
-    player->wait(3);
-    if (player->sees(kDailyTitle)) {
-        player->tap("Terima lain waktu");
-        player->wait(1);
-    }
+    putOffTheDailyCardIfItComes();
 
-    openMenu("menu_3");
-    player->expect("license_title");
-    player->wait(1);
+    openLicenceBook();
     card = findCard(kLicence);
     ASSERT_TRUE(card);
-    learn = nearest("Belajar", card->centreX());
-    ASSERT_TRUE(learn);
-    player->tap(learn->centreX(), learn->centreY());
-    player->expect("Tidak");
-    player->tap("Ya");
-    player->expect("Perolehan lisensi");
-    ASSERT_TRUE(server.waitForRequest("addlicense"));
+    ASSERT_TRUE(tapOnCard("Belajar", *card));
+    ASSERT_TRUE(learnsOnYes());
     EXPECT_TRUE(ownsLicence(kLicence));
-    player->wait(1);
-    player->tap("Konfirmasi");
-    player->wait(1);
+    confirm();
     player->tap("btn_x");
     player->finish();
 }
@@ -555,14 +492,9 @@ protected:
 
 TEST_F(NearLevelFive, TheBonusBookOffersOnlyTheNewLevelsFreeLicenceAndGivesItForNothing) {
     // Learning licence 8 (level 4, 12 experience) reaches level 5, whose one free licence is 10.
-    openMenu("menu_3");
-    player->expect("license_title");
-    player->wait(1);
+    openLicenceBook();
     player->tap("Belajar");
-    player->expect("Tidak");
-    player->tap("Ya");
-    player->expect("Perolehan lisensi");
-    ASSERT_TRUE(server.waitForRequest("addlicense"));
+    ASSERT_TRUE(learnsOnYes());
     EXPECT_EQ(account("level"), 5);
     player->wait(1);
     ASSERT_TRUE(confirmUntil("Bonus level up")) << "the level-up did not lead to the bonus book";
@@ -571,16 +503,11 @@ TEST_F(NearLevelFive, TheBonusBookOffersOnlyTheNewLevelsFreeLicenceAndGivesItFor
     const auto goldBefore = account("gold");
     const auto cashBefore = account("cash");
     player->tap("Belajar");
-    player->expect("Tidak");
-    player->tap("Ya");
-    ASSERT_TRUE(server.waitForRequest("addlicense"));
-    player->expect("Perolehan lisensi");
+    ASSERT_TRUE(learnsOnYes());
     EXPECT_TRUE(ownsLicence(10));
     EXPECT_EQ(account("gold"), goldBefore);
     EXPECT_EQ(account("cash"), cashBefore);
-    player->wait(1);
-    player->tap("Konfirmasi");
-    player->wait(1.5);
+    confirm(1.5);
     EXPECT_FALSE(player->sees("Bonus level up")) << "the bonus book stays after its licence was taken";
     EXPECT_FALSE(player->sees("license_title"));
     player->finish();

@@ -33,13 +33,8 @@ protected:
     // The furnished shop, at the level and with the purse the options give ("account level", "account cash"),
     // entered for the second time that day.
     void start(const std::vector<std::pair<std::string, std::string>>& options) {
-        {
-            auto transaction = server.database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            for (const auto& [name, value] : options)
-                transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES (?1, ?2)", name, value);
-            transaction.commit();
-        }
+        server.setOption("account start", "established");
+        for (const auto& [name, value] : options) server.setOption(name, value);
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         // The day's card and the dust of a day away are met on a first visit; the second finds the shop clean.

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "RandomTouches.h"
-#include "server/Database.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
 
@@ -45,12 +44,7 @@ protected:
 TEST_P(RandomPlay, FiveMinutesOfRandomTouchesBreakNothing) {
     const RandomPlayCase& play = GetParam();
     GameServer server;
-    {
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'",
-                            std::string(play.start));
-        transaction.commit();
-    }
+    server.setOption("account start", play.start);
     Player player(server, {.shop = play.shop, .seed = play.seed});
     std::mt19937_64 random(play.seed);
 

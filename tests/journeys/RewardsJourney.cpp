@@ -89,9 +89,7 @@ class Rewards : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-        transaction.commit();
+        server.setOption("account start", "established");
     }
     void start(std::uint64_t seed = 1, unsigned drawEvery = journey::kSparseDrawing) {
         // The malls' backdrop sheets are not in the package yet; the shop itself draws without them.
@@ -102,11 +100,6 @@ protected:
     }
     std::int64_t account(const std::string& field) {
         return server.queryInteger("SELECT json_extract(state, '$." + field + "') FROM shops").value_or(-1);
-    }
-    void setOption(const std::string& name, const std::string& value) {
-        auto transaction = server.database().begin();
-        transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES (?, ?)", name, value);
-        transaction.commit();
     }
     // Restarts the game and waits until the shop has loaded (the care list is asked for right after the daily
     // check).
@@ -296,7 +289,7 @@ TEST_F(Rewards, TheThirdDayInARowShowsThreeStampsAndPaysItsGold) {
 
 TEST_F(Rewards, AnEventNoticeTickedForTodayStaysAwayUntilTheNextDate) {
     constexpr const char* kTick = "Window tidak buka hari ini";
-    setOption("event promotion", "1");
+    server.setOption("event promotion", "1");
     start();
     player->expect(kTick);
     EXPECT_TRUE(player->sees("EventNotice_AD"));
@@ -626,9 +619,9 @@ TEST_F(Rewards, ACoordinationLeftToRunOutPaysNothing) {
 // A player a few points short of level 9, with licences left to learn: the level's free licence comes with the
 // offer to rate the game.
 TEST_F(Rewards, AfterTheFreeLicenceOfLevelNineBeriRateGivesFiveCashOnce) {
-    setOption("account level", "8");
-    setOption("account exp", "29995");
-    setOption("account licences", "8");
+    server.setOption("account level", "8");
+    server.setOption("account exp", "29995");
+    server.setOption("account licences", "8");
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
@@ -675,7 +668,7 @@ TEST_F(Rewards, AfterTheFreeLicenceOfLevelNineBeriRateGivesFiveCashOnce) {
 }
 
 TEST_F(Rewards, TheMallBoardTellsAtWhichLevelTheShopMovesToTheNextMall) {
-    setOption("account city", "0");  // the first mall, whose board points to the luxury mall
+    server.setOption("account city", "0");  // the first mall, whose board points to the luxury mall
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
@@ -698,7 +691,7 @@ TEST_F(Rewards, TheMallBoardTellsAtWhichLevelTheShopMovesToTheNextMall) {
 }
 
 TEST_F(Rewards, TheLuxuryMallsBoardPointsToMilanoAtLevelThirty) {
-    setOption("account city", "1");
+    server.setOption("account city", "1");
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");

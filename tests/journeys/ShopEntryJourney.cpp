@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "server/Database.h"
 #include "server/ReplyFaults.h"
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -57,9 +56,7 @@ protected:
     }
     void start() {
         // A new account on these servers starts as the furnished shop.
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-        transaction.commit();
+        server.setOption("account start", "established");
         // The malls' backdrop sheets are not in the package yet; the shop itself draws without them.
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});

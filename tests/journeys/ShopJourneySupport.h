@@ -109,18 +109,52 @@ inline std::optional<journey::ScreenItem> staffedMachine(const std::vector<journ
     return nearest;
 }
 
-// The first sign-in of the day greets the player with the attendance card and its notices; they are taken, as a
-// player would.
-inline void takeTheGreetings(Player& player) {
-    for (int i = 0; i < 4; ++i) {
-        if (player.sees("Konfirmasi"))
-            player.tap("Konfirmasi");
-        else if (player.sees("Terima hari ini"))
-            player.tap("Terima hari ini");
-        else
-            break;
-        player.wait(1.5);
-    }
+// A query of the entries of a list of the player's stored layout ("furniture", "tiles") that carry the catalogue
+// number; `select` names what it answers of them.
+inline std::string storedEntriesQuery(const std::string& select, const char* list, int objectNum) {
+    return "SELECT " + select + " FROM shops, json_each(json_extract(state, '$." + list + "')) WHERE " +
+           std::string(kPlayersShop) + " AND json_extract(value, '$[2]') = " + std::to_string(objectNum);
+}
+
+// In the decoration shop's list: picks a cell by its icon; the list gives way to the map, and the picked item
+// follows the finger onto the floor, where it waits for "btn_furnish".
+inline void pickAndDrop(Player& player, std::string_view icon, float x1 = 240, float y1 = 120, float x2 = 250,
+                        float y2 = 150) {
+    player.expect(icon);
+    const auto cell = player.find(icon);
+    ASSERT_TRUE(cell);
+    player.tap(cell->centreX(), cell->centreY());
+    player.drag(x1, y1, x2, y2);
+    player.expect("btn_furnish");
+}
+
+// From the shop: a new plant picked in the decoration shop's floor decorations and put on the floor.
+inline void placeNewPlant(Player& player) {
+    player.openFurnitureShop();
+    player.tap("furniture_tab_main_01");
+    player.tap("btn_menu_2");  // floor decorations
+    pickAndDrop(player, kPlantIcon);
+}
+
+// Opens the sewing panel at the machine the sewing clerk sits at; false when no clerk sits at one.
+inline bool openSewing(Player& player) {
+    const auto machine = staffedMachine(player.list());
+    if (!machine) return false;
+    player.tap(*machine);
+    player.expect("sewing_title");
+    // The panel takes no taps while it slides in.
+    player.wait(1);
+    return true;
+}
+
+// At home, with an order accepted: the sewing panel's tab of accepted orders, and its "Produksi".
+inline ::testing::AssertionResult sewTheAcceptedOrders(Player& player) {
+    if (!openSewing(player)) return ::testing::AssertionFailure() << "no sewing clerk on the floor";
+    player.tap("mannequin_tab07");
+    player.expect("Produksi");
+    player.wait(0.5);
+    player.tap("Produksi");
+    return ::testing::AssertionSuccess();
 }
 
 // The furnished shop of about level 20, entered from a fresh data folder.
@@ -128,13 +162,7 @@ class EstablishedShop : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
-        setAccountStart("established");
-    }
-
-    void setAccountStart(const std::string& start) {
-        auto transaction = server.database().begin();
-        transaction.execute("UPDATE server_options SET value = ?1 WHERE name = 'account start'", start);
-        transaction.commit();
+        server.setOption("account start", "established");
     }
 
     // Starts the game and plays on until the shop is open: the loading screen gone and play handed over.
@@ -149,7 +177,7 @@ protected:
         for (int step = 0; step < 600 && shows(player->list(), kLoadingScreen); ++step) player->wait(0.1);
         ASSERT_FALSE(shows(player->list(), kLoadingScreen)) << "the loading screen stays\n" << player->errorOutput();
         player->wait(2);
-        takeTheGreetings(*player);
+        player->takeTheGreetings();
     }
 
     // A field of the player's account on the server.
@@ -175,34 +203,10 @@ protected:
 
     // How many furniture entries of the stored layout carry the catalogue number.
     std::int64_t storedPieces(int objectNum) {
-        return server
-            .queryInteger(
-                "SELECT count(*) FROM shops, json_each(json_extract(state, '$.furniture')) "
-                "WHERE json_extract(value, '$[2]') = " +
-                std::to_string(objectNum) + " AND " + kPlayersShop)
-            .value_or(-1);
+        return server.queryInteger(storedEntriesQuery("count(*)", "furniture", objectNum)).value_or(-1);
     }
 
-    // Today's attendance is taken already: its card would stand over every start.
-    void takeTodaysAttendance() {
-        server.local().gameProcedures().replace("dailycnt",
-                                                {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
-                                                    return server::GameReply::ok(server::ValueList{1, 1});
-                                                }});
-    }
-
-    // In the decoration shop: picks a new plant and puts it on the floor, where it waits for "btn_furnish".
-    void placeNewPlant() {
-        player->openFurnitureShop();
-        player->tap("furniture_tab_main_01");
-        player->tap("btn_menu_2");  // floor decorations
-        player->expect(kPlantIcon);
-        const auto icon = player->find(kPlantIcon);
-        ASSERT_TRUE(icon);
-        player->tap(icon->centreX(), icon->centreY());
-        player->drag(240, 120, 250, 150);
-        player->expect("btn_furnish");
-    }
+    void placeNewPlant() { shopjourney::placeNewPlant(*player); }
 
     // In the relocation mode: moves a plant of the floor two tiles and sets it down; closing the mode saves it.
     void moveAPlant() {
@@ -295,6 +299,19 @@ inline std::optional<ScreenItem> waitForCourier(Player& player, int animation, i
     for (int i = 0; i < seconds && !courier; ++i) {
         player.wait(1);
         courier = courierIn(player.list(), animation);
+    }
+    return courier;
+}
+
+// Once an order is made the pick-up courier (65) comes to the shop: opening and closing the received orders brings
+// him in. Waits for him a few rounds.
+inline std::optional<ScreenItem> callThePickUpCourier(Player& player) {
+    std::optional<ScreenItem> courier;
+    for (int round = 0; round < 4 && !courier; ++round) {
+        player.tap(journey::kOrderButton);
+        player.wait(2);
+        player.closeOrderPanel();
+        courier = waitForCourier(player, 65, 15);
     }
     return courier;
 }

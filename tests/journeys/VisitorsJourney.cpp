@@ -20,12 +20,6 @@ bool walking(int animation) {
 
 class Visitors : public EstablishedShop {
 protected:
-    void setServerOption(const std::string& name, const std::string& value) {
-        auto transaction = server.database().begin();
-        transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES (?1, ?2)", name, value);
-        transaction.commit();
-    }
-
     // Enters, changes the server's copy, and comes back: the second entry finds the shop clean (dust would take the
     // taps) and reads what was changed.
     void enterAgainAfter(const std::function<void()>& change) {
@@ -98,7 +92,7 @@ protected:
 };
 
 TEST_F(Visitors, TheDesignerComesWhenTheServerSendsHimWaitsForATapAndLeavesAfterTheBoxes) {
-    setServerOption("designer visits", "1");
+    server.setOption("designer visits", "1");
     enterAgainAfter({});
     const auto designer = walksInAndWaits("designer", 65);
     ASSERT_TRUE(designer);

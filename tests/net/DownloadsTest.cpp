@@ -1,30 +1,16 @@
 // Files fetched by the HTTP worker into a local folder, and archives unpacked there: what ends up on disk.
-#include <zip.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "NetTestSupport.h"
 #include "net/PVCurl.h"
+#include "support/ZipArchive.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    fs::create_directories(path.parent_path());
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        ASSERT_EQ(zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size())), ZIP_OK);
-        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
-    }
-    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
-}
+using testsupport::writeZip;
 
 std::string fileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -74,12 +74,6 @@ protected:
         return *m_shop->getM_pannelCollection();
     }
 
-    void tapNode(engine::Node* node) {
-        ASSERT_TRUE(node && node->getParent());
-        const engine::Rect box = node->boundingBox();
-        tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
-        frame(3);
-    }
     // OK on a notice, "no" on a question, as a player would answer them.
     void answerPopups() {
         for (int i = 0; i < 2; ++i) {

@@ -80,12 +80,6 @@ protected:
         }
     }
 
-    void tapNode(engine::Node* node) {
-        ASSERT_TRUE(node && node->getParent());
-        const engine::Rect box = node->boundingBox();
-        tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
-        frame(3);
-    }
     // Answers what the refusal put up, as a player would: OK on a notice, "no" on a question.
     void answerPopups() {
         for (int i = 0; i < 3; ++i) {

@@ -51,13 +51,6 @@ protected:
         }
     }
 
-    void tapNode(engine::Node* node) {
-        ASSERT_TRUE(node && node->getParent());
-        const engine::Rect box = node->boundingBox();
-        tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
-        frame(3);
-    }
-
     engine::RefPtr<CmyMtrlInven> m_inventory = engine::make<CmyMtrlInven>();
     GameScene* m_shop = nullptr;
 };

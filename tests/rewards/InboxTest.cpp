@@ -10,13 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "LocalServers.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "engine/HostInterface.h"
 #include "net/PVSsl.h"
 #include "net/PivSendData.h"
-#include "net/ServerSettings.h"
 #include "server/Database.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -36,17 +36,13 @@ class InboxLetters : public uitest::PackagedUiTest {
 protected:
     void SetUp() override {
         PackagedUiTest::SetUp();
-        m_server = std::make_unique<journey::GameServer>();
-        ServerSettings::setRequestKey(m_server->requestKey());
-        ServerSettings::setGameBaseUrl(m_server->local().gameBaseUrl());
-        ServerSettings::setPlatformBaseUrl(m_server->local().platformBaseUrl());
-        ServerSettings::setContentBaseUrl(m_server->local().contentBaseUrl());
+        m_server = uitest::startLocalServers();
         {
             // A furnished account, and the letter a friend left when she cleaned the shop.
+            m_server->setOption("account start", "established");
+            m_server->setOption("account level", "10");
+            m_server->setOption("account exp", "0");
             auto transaction = m_server->database().begin();
-            transaction.execute("UPDATE server_options SET value = 'established' WHERE name = 'account start'");
-            transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account level', '10')");
-            transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account exp', '0')");
             transaction.execute("INSERT INTO accounts (social_id, created_at, last_login_at) VALUES (?1, 0, 0)",
                                 std::string(kPlayer));
             transaction.execute(

@@ -3,7 +3,6 @@
 #include <GLES/gl.h>
 #include <SDL.h>
 #include <stdlib.h>
-#include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -33,21 +32,6 @@ namespace {
 constexpr double kWallStart = 1'772'366'400;
 
 }  // namespace
-
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries, bool stored) {
-    fs::create_directories(path.parent_path());
-    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, bytes] : entries) {
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                      stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
 
 std::vector<std::string> filesBelow(const fs::path& folder) {
     std::vector<std::string> files;

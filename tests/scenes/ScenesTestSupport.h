@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "server/LocalServer.h"
 #include "support/TempFolder.h"
+#include "support/ZipArchive.h"
 
 namespace scenestest {
 
@@ -23,9 +24,8 @@ namespace fs = std::filesystem;
 using testsupport::readFile;
 using testsupport::TempFolder;
 using testsupport::writeFile;
-// A zip archive of the entries (name, bytes), in the order given; deflated, or stored as they are.
-void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries,
-              bool stored = false);
+using testsupport::writeZip;
+using testsupport::ZipEntry;
 // Every regular file below the folder, as paths relative to it.
 std::vector<std::string> filesBelow(const fs::path& folder);
 std::uint32_t crc32Of(const std::string& bytes);

@@ -79,9 +79,9 @@ TEST_F(Unpacking, SelectedEntriesLandBelowTheResourceRootAndNothingClimbsOut) {
 }
 
 TEST_F(Unpacking, TheSceneCountsUpToAHundredWritesTheMarkerAndHandsOverToTheTitle) {
-    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<ZipEntry> entries;
     for (int i = 0; i < 40; ++i)
-        entries.emplace_back("assets/Resources/Images/p" + std::to_string(i), std::string(4000, 'x'));
+        entries.push_back({"assets/Resources/Images/p" + std::to_string(i), std::string(4000, 'x')});
     writeZip(package(), entries);
     engine::FileUtils::shared().setPackagePath(package().string());
 
@@ -121,8 +121,8 @@ TEST_F(Unpacking, WithTheMarkerPresentTheTitleTakesOverAtOnceAndNothingIsCopied)
 }
 
 TEST_F(Unpacking, ADamagedEntryEndsTheCopyWithoutMarkerAndKeepsWhatWasWritten) {
-    writeZip(package(), {{"assets/Resources/first.txt", "first"}, {"assets/Resources/second.txt", "second entry"}},
-             /*stored=*/true);
+    writeZip(package(),
+             {{"assets/Resources/first.txt", "first", true}, {"assets/Resources/second.txt", "second entry", true}});
     // Spoil the stored bytes of the second entry, so that its CRC no longer matches.
     std::string bytes = readFile(package());
     const auto at = bytes.find("second entry");

@@ -19,16 +19,10 @@ constexpr const char* kMannequin = "2000";  // "Manekin wanita", 500 gold
 class DecorationProcedures : public ServerTest {
 protected:
     void SetUp() override {
-        m_accountStart = "established";
-        createServer();
-        start();
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+        startEstablished();
         ASSERT_EQ(call("uinfo", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
     }
 
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
-    }
     GameReplyReader batch(const std::string& records) {
         return call("batchshopdpset", {{"user_id", "1"}, {"batchinfo", "[" + records + "]"}});
     }

@@ -45,10 +45,6 @@ protected:
         return std::to_string(
             queryInteger("SELECT user_id FROM accounts WHERE social_id = '" + std::string(player) + "'"));
     }
-    static std::vector<msgpack::object> list(const msgpack::object& value) {
-        if (value.type != msgpack::type::ARRAY) return {};
-        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
-    }
     // The row of an order in a player's list ("order" placed, "receive" received); empty when it is not there.
     // Its elements after the id, as texts; element 0 is the id itself.
     std::vector<std::string> rowOf(std::string_view player, const char* listType, long long id) {

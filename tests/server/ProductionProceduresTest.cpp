@@ -18,10 +18,6 @@ protected:
         if (value.type == msgpack::type::STR) return std::stoll(value.as<std::string>());
         return value.as<long long>();
     }
-    static std::vector<msgpack::object> list(const msgpack::object& value) {
-        if (value.type != msgpack::type::ARRAY) return {};
-        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
-    }
     msgpack::object user() {
         reply = std::make_unique<GameReplyReader>(call("uinfo", {{"site_id", std::string(kSocialNo)}}));
         return member(reply->at("data"), "user");

@@ -14,14 +14,8 @@ namespace {
 class QuestProcedures : public ServerTest {
 protected:
     void SetUp() override {
-        m_accountStart = "new";
-        createServer();
-        start();
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+        startWith("new");
         ASSERT_EQ(call("addaccount", {{"nickname", "Sari"}, {"gender", "1"}}).text("return"), "OK");
-    }
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
     }
     // A quest procedure in its JSON form; `records` is the text after the player id.
     GameReplyReader quest(const std::string& mode, const std::string& records) {
@@ -29,10 +23,6 @@ protected:
                                  std::string(kSocialNo) + R"(","seq":")" + std::to_string(++m_seq) + R"(")" +
                                  (mode == "qupdate" ? R"(,"rdata2":["1",)" + records + "]" : "") + "}";
         return GameReplyReader(postJson("platform", json, true).body);
-    }
-    static std::vector<msgpack::object> list(const msgpack::object& value) {
-        if (value.type != msgpack::type::ARRAY) return {};
-        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
     }
     static std::vector<long long> integers(const msgpack::object& value) {
         std::vector<long long> out;
@@ -104,12 +94,7 @@ TEST_F(QuestProcedures, DuringTheTutorialOnlyTheChapterBonusesRaiseTheLevel) {
 // what the tutorial had given by then.
 class SavedTutorialStep : public QuestProcedures {
 protected:
-    void SetUp() override {
-        m_accountStart = "new";
-        createServer();
-        start();
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
-    }
+    void SetUp() override { startWith("new"); }
     void saveStep(int step) {
         auto transaction = server().database().begin();
         transaction.execute("INSERT OR REPLACE INTO server_options (name, value) VALUES ('account tutorial step', ?1)",

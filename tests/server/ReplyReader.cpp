@@ -10,6 +10,11 @@ msgpack::object member(const msgpack::object& map, std::string_view key) {
     return {};
 }
 
+std::vector<msgpack::object> list(const msgpack::object& value) {
+    if (value.type != msgpack::type::ARRAY) return {};
+    return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
+}
+
 GameReplyReader::GameReplyReader(const std::string& bytes) {
     try {
         m_handle = msgpack::unpack(bytes.data(), bytes.size());

@@ -27,3 +27,5 @@ private:
 
 // The members of a MessagePack map object by key; nil when absent.
 msgpack::object member(const msgpack::object& map, std::string_view key);
+// The elements of a MessagePack array object; none when it is no array.
+std::vector<msgpack::object> list(const msgpack::object& value);

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr std::int64_t kDay = 24 * 3600;
-// Noon of some day, so that an hour either way stays on the same day.
-constexpr std::int64_t kNoon = 20'000 * kDay + 12 * 3600;
-
 class RewardProcedures : public ServerTest {
 protected:
     void SetUp() override {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
-void ServerTest::startEstablished() {
-    m_accountStart = "established";
+void ServerTest::startWith(std::string_view accountStart) {
+    m_accountStart = accountStart;
     createServer();
     start();
     ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ using testsupport::TempFolder;
 // Not the build's default key, so that a test never passes by accident of the environment.
 inline constexpr std::string_view kTestKey = "UnitTestKey0015";
 inline constexpr std::string_view kSocialNo = "7001";
+// The server's clock in seconds: a day, and noon of some day, so that an hour either way stays on the same day.
+inline constexpr std::int64_t kDay = 24 * 3600;
+inline constexpr std::int64_t kNoon = 20'000 * kDay + 12 * 3600;
 
 class ServerTest : public ::testing::Test {
 protected:
@@ -32,8 +36,10 @@ protected:
     // How the server starts the shop of an account that has none; set before createServer.
     std::string m_accountStart = "new";
     void start() { m_server->start(); }
-    // The established shop's server, started, with the test's account holding its login key.
-    void startEstablished();
+    // The server, started with that account start, with the test's account holding its login key.
+    void startWith(std::string_view accountStart);
+    // The same for the established shop.
+    void startEstablished() { startWith("established"); }
     // A key/value request with the next "seq", read as the client reads it.
     GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
         return GameReplyReader(postGame(mode, pairs, ++m_seq).body);

@@ -16,22 +16,9 @@ using testing::Pair;
 
 class ShopProcedures : public ServerTest {
 protected:
-    void startWith(const char* accountStart) {
-        m_accountStart = accountStart;
-        createServer();
-        start();
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
-    }
     void SetUp() override {}
 
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
-    }
     static msgpack::object data(const GameReplyReader& reply) { return reply.at("data"); }
-    static std::vector<msgpack::object> list(const msgpack::object& value) {
-        if (value.type != msgpack::type::ARRAY) return {};
-        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
-    }
     static long long integer(const msgpack::object& value) { return value.as<long long>(); }
 
     int m_seq = 0;

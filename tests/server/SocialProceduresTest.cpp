@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::string_view kOther = "7002";
-constexpr std::int64_t kDay = 24 * 3600;
 
 class SocialProcedures : public ServerTest {
 protected:
@@ -43,10 +42,6 @@ protected:
     std::int64_t shopValue(std::string_view player, const std::string& field) {
         return queryInteger("SELECT json_extract(state, '$." + field +
                             "') FROM shops WHERE user_id = " + userId(player));
-    }
-    static std::vector<msgpack::object> list(const msgpack::object& value) {
-        if (value.type != msgpack::type::ARRAY) return {};
-        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
     }
     static std::string text(const msgpack::object& value) {
         return value.type == msgpack::type::STR ? value.as<std::string>() : std::to_string(value.as<long long>());

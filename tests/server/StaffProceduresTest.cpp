@@ -11,20 +11,10 @@ namespace {
 class StaffProcedures : public ServerTest {
 protected:
     void SetUp() override {
-        m_accountStart = "established";
-        createServer();
-        start();
-        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+        startEstablished();
         ASSERT_EQ(call("uinfo", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
     }
 
-    GameReplyReader call(std::string_view mode, const server::Pairs& pairs = {}) {
-        return GameReplyReader(postGame(mode, pairs, ++m_seq).body);
-    }
-    static std::vector<msgpack::object> list(const msgpack::object& value) {
-        if (value.type != msgpack::type::ARRAY) return {};
-        return {value.via.array.ptr, value.via.array.ptr + value.via.array.size};
-    }
     // Element `field` of each staff member, as text.
     std::vector<std::string> staff(int field) {
         const auto reply = call("stafflist");

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr std::int64_t kDay = 24 * 3600;
-constexpr std::int64_t kNoon = 20'000 * kDay + 12 * 3600;
-
 class VisitorProcedures : public ServerTest {
 protected:
     void SetUp() override {

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "../replies/LoadReplyTestSupport.h"
+#include "LocalServers.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/WZUserData.h"
 #include "characters/GCharacterManager.h"
-#include "net/ServerSettings.h"
 #include "production/GameSceneLicenses.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -39,11 +39,7 @@ class OrderAnswers : public uitest::PackagedUiTest {
 protected:
     void SetUp() override {
         PackagedUiTest::SetUp();
-        m_server = std::make_unique<journey::GameServer>();
-        ServerSettings::setRequestKey(m_server->requestKey());
-        ServerSettings::setGameBaseUrl(m_server->local().gameBaseUrl());
-        ServerSettings::setPlatformBaseUrl(m_server->local().platformBaseUrl());
-        ServerSettings::setContentBaseUrl(m_server->local().contentBaseUrl());
+        m_server = uitest::startLocalServers();
         cPivPlistManager::GetInstance().loadAllPlistFiles();
         WZUserData::sharedWZUserData()->setServerLevel(20);
         GameSceneLicenses::acquireLicenseWithNum(0, 1);

@@ -2,6 +2,7 @@
 
 #include "ResourcePaths.h"
 #include "server/Database.h"
+#include "server/ProcedureTable.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -80,6 +81,21 @@ server::ReplyFaults& GameServer::faults() {
 }
 server::ServerClock& GameServer::clock() {
     return m_server->clock();
+}
+
+void GameServer::setOption(std::string_view name, std::string_view value) {
+    auto transaction = database().begin();
+    transaction.execute(
+        "INSERT INTO server_options (name, value) VALUES (?1, ?2) "
+        "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+        std::string(name), std::string(value));
+    transaction.commit();
+}
+
+void GameServer::takeTodaysAttendance() {
+    local().gameProcedures().replace("dailycnt", {.handler = [](const server::GameRequest&, server::ProcedureContext&) {
+                                         return server::GameReply::ok(server::ValueList{1, 1});
+                                     }});
 }
 
 void GameServer::advanceClock(std::int64_t seconds) {

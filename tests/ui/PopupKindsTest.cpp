@@ -99,6 +99,20 @@ void collectCovered(const engine::Node& root, std::vector<std::string>& covered)
     }
 }
 
+// A popup's texts can all be read: those below `windowRoot` stand inside `window`, and none runs into an icon or
+// is cut at its foot.
+void expectTextsReadable(const engine::Node& popup, const engine::Node& windowRoot, const engine::Rect& window) {
+    std::vector<std::string> strays;
+    collectStrays(windowRoot, window, strays);
+    EXPECT_TRUE(strays.empty()) << strays.front();
+    std::vector<std::string> covered;
+    collectCovered(popup, covered);
+    EXPECT_TRUE(covered.empty()) << covered.front();
+    std::vector<std::string> cut;
+    collectCut(popup, cut);
+    EXPECT_TRUE(cut.empty()) << cut.front();
+}
+
 engine::Point centreOf(const engine::Node& node) {
     const auto box = worldBox(node);
     return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
@@ -161,15 +175,7 @@ TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
         }
         ASSERT_TRUE(popup->getWindow());
         ASSERT_TRUE(popup->getOkButton());
-        std::vector<std::string> strays;
-        collectStrays(*popup->getWindow(), worldBox(*popup->getWindow()), strays);
-        EXPECT_TRUE(strays.empty()) << strays.front();
-        std::vector<std::string> covered;
-        collectCovered(*popup, covered);
-        EXPECT_TRUE(covered.empty()) << covered.front();
-        std::vector<std::string> cut;
-        collectCut(*popup, cut);
-        EXPECT_TRUE(cut.empty()) << cut.front();
+        expectTextsReadable(*popup, *popup->getWindow(), worldBox(*popup->getWindow()));
 
         tap(centreOf(*popup->getOkButton()));
         frame();
@@ -276,15 +282,7 @@ TEST_F(PopupKinds, EveryScriptedKindOpensAndClosesWithItsTextInside) {
         for (const auto& child : popup->getChildren())
             if (dynamic_cast<cPivSprite*>(child.get()) && !window) window = child.get();
         ASSERT_TRUE(window);
-        std::vector<std::string> strays;
-        collectStrays(*popup, worldBox(*window), strays);
-        EXPECT_TRUE(strays.empty()) << strays.front();
-        std::vector<std::string> covered;
-        collectCovered(*popup, covered);
-        EXPECT_TRUE(covered.empty()) << covered.front();
-        std::vector<std::string> cut;
-        collectCut(*popup, cut);
-        EXPECT_TRUE(cut.empty()) << cut.front();
+        expectTextsReadable(*popup, *popup, worldBox(*window));
         tap(centreOf(*popup->getOkButton()));
         frame();
         EXPECT_EQ(popup->getParent(), nullptr);

@@ -110,6 +110,13 @@ void UiTest::tap(engine::Point at) {
     lift(at);
 }
 
+void UiTest::tapNode(engine::Node* node) {
+    ASSERT_TRUE(node && node->getParent());
+    const engine::Rect box = node->boundingBox();
+    tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+    frame(3);
+}
+
 void UiTest::frame(int count) {
     for (int i = 0; i < count; ++i) engine::Director::shared().mainLoop();
 }

@@ -35,6 +35,8 @@ protected:
     void move(engine::Point to);
     void lift(engine::Point at);
     void tap(engine::Point at);
+    // A tap at the middle of a node on the scene, then three frames for what it answers.
+    void tapNode(engine::Node* node);
     // One frame of the director: timers, actions, drawing.
     void frame(int count = 1);
 

@@ -1,7 +1,6 @@
 // The requests of clothing production: learning and levelling licences, buying materials, instant sales of
 // stock, buying a city, and the licence collections with their rewards.
 #include <json/reader.h>
-#include <json/writer.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -161,16 +160,7 @@ int held(const shop::Shop& s, int code) {
 }
 
 void addMaterial(shop::Shop& s, int code, int count) {
-    for (auto& material : s.materials) {
-        if (material[0].asInt() != code) continue;
-        material[1] = std::max(0, material[1].asInt() + count);
-        return;
-    }
-    if (count <= 0) return;
-    Json::Value material(Json::arrayValue);
-    material.append(code);
-    material.append(count);
-    s.materials.append(material);
+    shop::addToCount(s.materials, {code}, count);
 }
 
 bool isToday(int code) {
@@ -381,12 +371,10 @@ void giveItem(ProcedureContext& context, std::int64_t user, int item) {
         entry.append(1);
         inventory.append(entry);
     }
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
     context.database.execute(
         "INSERT INTO decoration (user_id, state) VALUES (?1, ?2) "
         "ON CONFLICT (user_id) DO UPDATE SET state = excluded.state",
-        user, Json::writeString(writer, state));
+        user, procedures::writeJson(state));
 }
 
 // A set whose licences are all owned gives its furniture once.

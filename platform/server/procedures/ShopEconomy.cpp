@@ -25,16 +25,7 @@ constexpr int kOrderMade = 3;
 
 // Adds pieces of a licence to the stock (a negative count takes them away, never below 0).
 void addStock(shop::Shop& s, int licence, int count) {
-    for (auto& entry : s.stock) {
-        if (entry[0].asInt() != licence) continue;
-        entry[1] = std::max(0, entry[1].asInt() + count);
-        return;
-    }
-    if (count <= 0) return;
-    Json::Value entry(Json::arrayValue);
-    entry.append(licence);
-    entry.append(count);
-    s.stock.append(entry);
+    shop::addToCount(s.stock, {licence}, count);
 }
 
 // The money list the client reads back: gold, cash, experience and level.

@@ -512,6 +512,26 @@ int levelAfterBonus(int step) {
 }
 }  // namespace
 
+void addToCount(Json::Value& list, std::initializer_list<int> key, int delta) {
+    const auto countAt = Json::ArrayIndex(key.size());
+    const auto hasKey = [&](Json::Value& entry) {
+        Json::ArrayIndex i = 0;
+        for (const int field : key)
+            if (entry[i++].asInt() != field) return false;
+        return true;
+    };
+    for (auto& entry : list) {
+        if (!hasKey(entry)) continue;
+        entry[countAt] = std::max(0, entry[countAt].asInt() + delta);
+        return;
+    }
+    if (delta <= 0) return;
+    Json::Value entry(Json::arrayValue);
+    for (const int field : key) entry.append(field);
+    entry.append(delta);
+    list.append(entry);
+}
+
 void applyExperience(Shop& shop) {
     if (shop.tutorialStep >= 1 && shop.tutorialStep <= kLastTutorialStep) {
         const int need = experienceToLeave(shop.level);

@@ -6,6 +6,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,10 @@ std::string dateTime(std::int64_t epochSeconds);
 int experienceToLeave(int level);
 // Raises the level while the experience has passed the level's need; the experience is a total.
 void applyExperience(Shop& shop);
+
+// Adds to the count of the entry [key..., count] of a list whose first fields are `key` (a negative delta takes
+// away, never below 0); a key the list lacks gets an entry of its own when the delta is positive.
+void addToCount(Json::Value& list, std::initializer_list<int> key, int delta);
 
 // The licence table's "Price" and "EXP" of one licence; 0 for an unknown number.
 struct LicencePrice {

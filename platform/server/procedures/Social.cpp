@@ -568,19 +568,6 @@ GameReply inviteSuccesses(const GameRequest& request, ProcedureContext& context)
     return success(request, ValueList{0, ValueList{}});
 }
 
-// Adds `pieces` of a material to the shop's [[code, pieces]] list.
-void addMaterial(shop::Shop& s, int code, int pieces) {
-    for (auto& material : s.materials)
-        if (material[0].asInt() == code) {
-            material[1] = material[1].asInt() + pieces;
-            return;
-        }
-    Json::Value material(Json::arrayValue);
-    material.append(code);
-    material.append(pieces);
-    s.materials.append(material);
-}
-
 // Rewards granted by outside services, as the client reports them: ["id", kind, sub-value, amount, ...]. Kind 4
 // is a material, the sub-value its code; wings (kind 3) run on the client's clock only.
 GameReply analyticsReward(const GameRequest& request, ProcedureContext& context) {
@@ -590,7 +577,7 @@ GameReply analyticsReward(const GameRequest& request, ProcedureContext& context)
     if (amount < 0) return answer(request, kBadReward, ValueList{});  // a reward never takes away
     if (kind == 1) s.gold += amount;
     if (kind == 2) s.cash += int(amount);
-    if (kind == 4 && value > 0 && amount > 0) addMaterial(s, int(value), int(amount));
+    if (kind == 4 && value > 0 && amount > 0) shop::addToCount(s.materials, {int(value)}, int(amount));
     if (kind == 5) s.heart += int(amount);
     shop::save(context, s);
     return success(request);

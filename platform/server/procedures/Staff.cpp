@@ -5,7 +5,6 @@
 // is worn at once, so a purchase charges the player and stores nothing; the wardrobe changes of the same batch
 // say what went in or out.
 #include <json/reader.h>
-#include <json/writer.h>
 
 #include <map>
 #include <string>
@@ -87,26 +86,10 @@ Json::Value loadWardrobe(ProcedureContext& context, std::int64_t userId) {
 }
 
 void saveWardrobe(ProcedureContext& context, std::int64_t userId, const Json::Value& items) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
     context.database.execute(
         "INSERT INTO staff_wardrobes (user_id, items) VALUES (?1, ?2) "
         "ON CONFLICT (user_id) DO UPDATE SET items = excluded.items",
-        userId, Json::writeString(writer, items));
-}
-
-void changeWardrobe(Json::Value& items, int slot, int type, int delta) {
-    for (auto& item : items) {
-        if (item[0].asInt() != slot || item[1].asInt() != type) continue;
-        item[2] = std::max(0, item[2].asInt() + delta);
-        return;
-    }
-    if (delta <= 0) return;
-    Json::Value item(Json::arrayValue);
-    item.append(slot);
-    item.append(type);
-    item.append(delta);
-    items.append(item);
+        userId, procedures::writeJson(items));
 }
 
 GameReply clothesList(const GameRequest& request, ProcedureContext& context) {
@@ -147,8 +130,8 @@ GameReply clothesBatch(const GameRequest& request, ProcedureContext& context) {
         if (mode == "saveclothesinven") {
             for (const auto& change : entry["inven_info"]) {
                 const int quantity = intOf(change["qty"]);
-                changeWardrobe(wardrobe, intOf(change["item_kind"]), intOf(change["item_type"]),
-                               change["act"].asString() == "OUT" ? -quantity : quantity);
+                shop::addToCount(wardrobe, {intOf(change["item_kind"]), intOf(change["item_type"])},
+                                 change["act"].asString() == "OUT" ? -quantity : quantity);
             }
         } else if (mode == "saveappearance") {
             const std::string staff = entry["staff_id"].asString();

@@ -61,6 +61,13 @@ public:
     server::ReplyFaults& faults();
     server::ServerClock& clock();
 
+    // Sets one of the servers' options ("account start", "account level", ...), which shape the shop a new account
+    // starts with and what the servers do besides.
+    void setOption(std::string_view name, std::string_view value);
+    // Today's attendance counts as taken: the day's count answers that its card was seen, so that no attendance
+    // card stands over the shop.
+    void takeTodaysAttendance();
+
     // Stands the servers' clock still at its present second moved on by `seconds`: a day passes for the server in a
     // moment. The game keeps a clock of its own.
     void advanceClock(std::int64_t seconds);

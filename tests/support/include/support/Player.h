@@ -35,6 +35,11 @@ public:
 inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 // The picture behind the furniture shop's item list.
 inline constexpr const char* kFurnitureList = "Image_UI/phone/main_back.png";
+// The HUD's order button.
+inline constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
+
+// The size of an order placed at a friend's shop: the first of the licence's sizes, or its third (twelve hours).
+enum class OrderSize { First, Third };
 
 // One visible label or picture, as the program lists it: rectangles in points, origin lower left.
 struct ScreenItem {
@@ -160,6 +165,18 @@ public:
     void openShopEdit();
     void openFurnitureShop();
     void closeShopEdit(double settle = 2);
+    // The first sign-in of the day greets the player with the attendance card and its notices: they are taken.
+    void takeTheGreetings();
+    // The order panel of the HUD's order button, slid in once `shows` is seen: the licences to order at a friend's
+    // shop ("Pesan"), the received orders at home ("Terima"). Its close button leaves the HUD.
+    void openOrderPanel(std::string_view shows);
+    void closeOrderPanel();
+    // At a friend's shop, in the open panel: the first licence ordered in that size and confirmed; then the notice
+    // that the order is registered, taken away.
+    void orderTheFirstLicence(OrderSize size = OrderSize::First);
+    void closeOrderNotice();
+    // At home: the first received order accepted, up to the game's request to sew it; the panel stays open.
+    void acceptTheFirstOrder();
 
     // Ends the script: the program must end by itself with code 0.
     void finish();
