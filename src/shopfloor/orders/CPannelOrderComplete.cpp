@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
+// The licence's icon, and a little lower the loading mark while the icon downloads.
+constexpr orders::IconHeights kIconHeights{155, 150};
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -68,7 +70,7 @@ void CPannelOrderCompleteDP::loadSprite() {
     if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);
     const int other = PivUtility::valueForKeyInt(m_delivered ? "ReceiveUser" : "OrderUser", m_record.get());
     orders::orderPhoto(box, other, textOf(m_record.get(), "site_id"), {112, 118});
-    m_icon = orders::licenceIcon(box, licence, 155, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(box, licence, kIconHeights, this, [this] { finishDownloadIconResource(); });
     m_isLoaded = true;
 }
 
@@ -76,7 +78,7 @@ void CPannelOrderCompleteDP::finishDownloadIconResource() {
     const int own = m_delivered ? int(PopupState::OrderCompleteO) : int(PopupState::OrderCompleteR);
     if (PivUtility::getGamePopupState() != own || !m_isLoaded || !m_box) return;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orders::licenceIcon(*m_box, PivUtility::valueForKeyInt("LicenseNum", m_record.get()), 155, this,
+    m_icon = orders::licenceIcon(*m_box, PivUtility::valueForKeyInt("LicenseNum", m_record.get()), kIconHeights, this,
                                  [this] { finishDownloadIconResource(); });
 }
 
