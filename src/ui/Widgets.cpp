@@ -45,7 +45,7 @@ engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& i
 
 engine::RefPtr<cPivSprite> addCaptionedPicture(engine::Node& parent, const std::string& image, engine::Point at,
                                                const std::string& caption, int fontSize, engine::Color3B colour,
-                                               engine::Size box, int z) {
+                                               TextBox box, int z) {
     auto picture = addPicture(parent, image, at, Anchor::Centre, z);
     if (!picture) return nullptr;
     const auto content = picture->getContentSize();
@@ -65,10 +65,9 @@ engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::strin
 namespace {
 
 engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, engine::Point at, int fontSize,
-                                           engine::Color3B colour, engine::Point anchor, engine::Size box) {
-    auto label = box.width > 0
-                     ? engine::LabelTTF::create(text, kFont, float(fontSize), box, engine::TextHAlignment::Center)
-                     : engine::LabelTTF::create(text, kFont, float(fontSize));
+                                           engine::Color3B colour, engine::Point anchor, TextBox box) {
+    auto label = box.size.width > 0 ? engine::LabelTTF::create(text, kFont, float(fontSize), box.size, box.align)
+                                    : engine::LabelTTF::create(text, kFont, float(fontSize));
     label->setColor(colour);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
@@ -78,14 +77,14 @@ engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, engine::Poin
 }  // namespace
 
 engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
-                                          engine::Color3B colour, Anchor anchor, engine::Size box, int z) {
+                                          engine::Color3B colour, Anchor anchor, TextBox box, int z) {
     auto label = makeLabel(text, at, fontSize, colour, anchorPoint(anchor), box);
     parent.addChild(label.get(), z);
     return label;
 }
 
 engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
-                                          engine::Color3B colour, engine::Point anchor, engine::Size box, int z) {
+                                          engine::Color3B colour, engine::Point anchor, TextBox box, int z) {
     auto label = makeLabel(text, at, fontSize, colour, anchor, box);
     parent.addChild(label.get(), z);
     return label;

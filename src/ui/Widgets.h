@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.h"
 #include "ui/buttons/cUIButton.h"
 
 class UITabControl;
@@ -27,6 +28,22 @@ inline constexpr engine::Color3B kWarning{255, 70, 70};    // finished deliverie
 
 enum class Anchor { Centre, BottomLeft, Left, Bottom };
 engine::Point anchorPoint(Anchor anchor);
+
+// The box a label's text is laid out in: its size (width 0 sizes the label to its text) and where each line
+// stands across it, centred unless asked otherwise.
+struct TextBox {
+    engine::Size size{};
+    engine::TextHAlignment align = engine::TextHAlignment::Center;
+
+    constexpr TextBox() = default;
+    constexpr TextBox(engine::Size size, engine::TextHAlignment align = engine::TextHAlignment::Center)
+        : size(size), align(align) {}
+    constexpr TextBox(float width, float height) : size{width, height} {}
+};
+// A box whose lines start at its left edge.
+constexpr TextBox leftAligned(engine::Size size) {
+    return {size, engine::TextHAlignment::Left};
+}
 
 // The click of a tapped button.
 void click();
@@ -59,19 +76,18 @@ engine::RefPtr<cPivSprite> addPicture(engine::Node& parent, const std::string& i
 // null when the image cannot be loaded.
 engine::RefPtr<cPivSprite> addCaptionedPicture(engine::Node& parent, const std::string& image, engine::Point at,
                                                const std::string& caption, int fontSize,
-                                               engine::Color3B colour = kBrown, engine::Size box = {}, int z = 0);
+                                               engine::Color3B colour = kBrown, TextBox box = {}, int z = 0);
 // A button that grows while pressed; `onTap` runs when the owner polls it after a tap.
 engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::string& image, engine::Point at,
                                           std::function<void()> onTap, const char* caption = nullptr, int fontSize = 12,
                                           int z = 0);
-// A label in the game's font; a box of width 0 sizes itself.
+// A label in the game's font, its text laid out in `box`.
 engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
                                           engine::Color3B colour = kBrown, Anchor anchor = Anchor::Centre,
-                                          engine::Size box = {}, int z = 0);
+                                          TextBox box = {}, int z = 0);
 // The same with any anchor point, drawn in the parent's order z.
 engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
-                                          engine::Color3B colour, engine::Point anchor, engine::Size box = {},
-                                          int z = 0);
+                                          engine::Color3B colour, engine::Point anchor, TextBox box = {}, int z = 0);
 
 template <class Widget, class... Args>
 engine::RefPtr<Widget> add(engine::Node& parent, engine::Point at, Args&&... args) {

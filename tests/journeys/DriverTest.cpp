@@ -323,6 +323,22 @@ TEST(ScreenLayout, ACaptionOnATabStaysInsideIt) {
         << faults[0];
 }
 
+// The cards of one list, and a frame laid round one of them, share one height; a card of another is a fault.
+TEST(ScreenLayout, TheCardsOfOneListShareASize) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
+        "Sprite\tImage_UI/phone/Tutorial/box3.png\t4\t8\t156\t234\n"
+        "Sprite\tImage_UI/phone/box_it.png\t162\t9\t150\t240\n");
+    const journey::LayoutCheck check{.frame = "Image_UI/phone/main_back.png",
+                                     .cards = {"box_normal2", "box_it", "box3"}};
+    const auto faults = journey::layoutFaults(items, check);
+    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
+    EXPECT_NE(faults[0].find("box_it.png\" at (162.0, 9.0) 150.0 x 240.0 is not the height of the card"),
+              std::string::npos)
+        << faults[0];
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

@@ -97,6 +97,9 @@ const LayoutCheck kHireQuestion{.frame = "popup_main", .onCards = {{"Mempekerjak
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
+// The licence book, whose ordinary and IT cards and the frame round a card share one shape.
+const LayoutCheck kLicences{
+    .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
 
 enum class Account { New, Established, Largest };
 
@@ -254,13 +257,13 @@ std::vector<Panel> hudPanels(Account account) {
           {"materials-owned", {"mtrl_tab_main_03"}, fullScreen()}},
          {"btn_x"}},
         {{"btn_menu", "menu_3"},
-         {{"licences-all", {}, fullScreen({kQuestArrow})},
-          {"licences-tops", {"mannequin_tab01"}, fullScreen({kQuestArrow})},
-          {"licences-bottoms", {"mannequin_tab02"}, fullScreen({kQuestArrow})},
-          {"licences-dresses", {"mannequin_tab03"}, fullScreen({kQuestArrow})},
-          {"licences-shoes", {"mannequin_tab04"}, fullScreen({kQuestArrow})},
-          {"licences-accessories", {"mannequin_tab05"}, fullScreen({kQuestArrow})},
-          {"licences-sorting", {"item_select"}, fullScreen({kQuestArrow})}},
+         {{"licences-all", {}, kLicences},
+          {"licences-tops", {"mannequin_tab01"}, kLicences},
+          {"licences-bottoms", {"mannequin_tab02"}, kLicences},
+          {"licences-dresses", {"mannequin_tab03"}, kLicences},
+          {"licences-shoes", {"mannequin_tab04"}, kLicences},
+          {"licences-accessories", {"mannequin_tab05"}, kLicences},
+          {"licences-sorting", {"item_select"}, kLicences}},
          {"btn_x"}},
         // The hiring tabs open from the first open slot; closing a hiring tab goes back to the staff.
         {{"btn_menu", "menu_4"},

@@ -15,6 +15,7 @@
 #include "shopfloor/orders/CPannelOrderCompleteR.h"
 #include "shopfloor/orders/CPannelOrderManage.h"
 #include "shopfloor/orders/CPannelOrderMessage.h"
+#include "shopfloor/orders/OrderCells.h"
 #include "ui/lists/cUICustomScroll.h"
 
 namespace {
@@ -92,6 +93,15 @@ protected:
     static PivCallBack& callBack() { return loadtest::callBack(); }
     GameScene* scene = nullptr;
 };
+
+// Until a licence's icon has come its loading mark stands in for it, at the height that the card gives the mark.
+TEST_F(OrderPanels, ALicenceIconWaitsForItsDownloadAtTheMarksHeight) {
+    auto card = engine::make<engine::Node>();
+    card->setContentSize({156, 234});
+    const auto waiting = orders::licenceIcon(*card, 3, {155, 150}, nullptr, {});
+    EXPECT_EQ(waiting->getPosition(), (engine::Point{78, 150}));
+    EXPECT_EQ(orders::licenceIcon(*card, 3, 155, nullptr, {})->getPosition(), (engine::Point{78, 155}));
+}
 
 TEST_F(OrderPanels, TheOrderPanelSortsByTypeLevelAndNumberAndKeepsOddKindsUnderTheFirstTab) {
     auto records = engine::Array::create();

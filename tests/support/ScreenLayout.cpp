@@ -1,6 +1,7 @@
 #include "support/ScreenLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -162,6 +163,16 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const bool onOne = std::ranges::any_of(
                 drawn, [&](const ScreenItem* card) { return isCard(card) && inside(shown, boxOf(*card)); });
             if (!onOne) faults.push_back(describe(item->text, shown) + " stands on no \"" + rule.card + "\"");
+        }
+    }
+    const ScreenItem* firstCard = nullptr;
+    for (const ScreenItem* item : drawn) {
+        if (!std::ranges::any_of(check.cards, [&](const std::string& name) { return item->isNamed(name); })) continue;
+        if (!firstCard) {
+            firstCard = item;
+        } else if (std::abs(item->height - firstCard->height) > kLayoutTolerance) {
+            faults.push_back(describe(item->text, boxOf(*item)) + " is not the height of the card " +
+                             describe(firstCard->text, boxOf(*firstCard)));
         }
     }
     for (const ScreenItem* over : overlays)

@@ -139,6 +139,25 @@ TEST_F(WidgetsTest, ALabelStandsAtItsZOrderOverAPictureAddedAfterIt) {
     EXPECT_LT(at("bubble"), at("12 / 30")) << "the bubble is drawn over its text";
 }
 
+// A label asked for a left-aligned box starts its text at the box's left edge, where a centred one leaves half the
+// box's spare width before it: a name written beside an icon must not run onto it.
+TEST_F(WidgetsTest, ABoxedLabelStandsItsTextWhereItsBoxAsks) {
+    auto left = ui::addLabel(scene(), "Ani", {13, 88}, 10, ui::kNickname, ui::Anchor::Left, ui::leftAligned({156, 20}));
+    auto centred = ui::addLabel(scene(), "Budi", {13, 188}, 10, ui::kNickname, ui::Anchor::Left, {156, 20});
+    frame();
+    const auto items = uitest::listScreen();
+    const auto letters = [&](const char* name) {
+        const auto item = std::ranges::find_if(items, [&](const journey::ScreenItem& i) { return i.isNamed(name); });
+        return item == items.end() || !item->letters ? journey::ScreenItem::Letters{} : *item->letters;
+    };
+    const auto ani = letters("Ani"), budi = letters("Budi");
+    ASSERT_GT(ani.width, 0);
+    ASSERT_GT(budi.width, 0);
+    EXPECT_NEAR(ani.x, 13, 2) << "the left-aligned name starts at its box's left edge";
+    EXPECT_LT(ani.x + ani.width, 13 + 64) << "and ends before an icon 64 points along";
+    EXPECT_NEAR(budi.x + budi.width / 2, 13 + 78, 2) << "a box that asks nothing centres its text";
+}
+
 }  // namespace
 
 // A picture named by a table is loaded from below its folder only: a name that climbs out of it gives no picture,

@@ -217,8 +217,7 @@ void CPannelSewingDP::GenerateSpriteOrderLicense() {
     m_badge = picture(*m_box, kCategory, it ? "earns_bonus" : "earns_bonus3", {31, 179});
     PivUtility::setLabelTTFLine(m_entry->valueForKey("Name"), nullptr, 12, {78, 216}, ui::kBrown, 9, m_box.get());
     m_nickname = ui::addLabel(*m_box, m_entry->valueForKey("NickName"), {13, 88}, 10, kNickname, ui::Anchor::Left,
-                              {156, 20}, ZOrder::Top);
-    m_nickname->setAnchorPoint({0, 0.5f});
+                              ui::leftAligned({156, 20}), ZOrder::Top);
     m_hangerIcon = ui::addPicture(*m_box, std::string(kPhone) + "hanger_s", {77, 88}, ui::Anchor::Left, ZOrder::Top);
     m_orderCount = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("OrderEA", m_entry.get())), {103, 88}, 10,
                          kNickname, ui::Anchor::Left);

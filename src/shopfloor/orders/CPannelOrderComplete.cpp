@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
+// The licence's icon, and a little lower the loading mark while the icon downloads.
+constexpr orders::IconHeights kIconHeights{155, 150};
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -28,7 +30,8 @@ GameScene* scene() {
 // --- the cell ---
 
 CPannelOrderCompleteDP::CPannelOrderCompleteDP(bool delivered)
-    : OrderCard(delivered ? PopupState::OrderCompleteO : PopupState::OrderCompleteR), m_delivered(delivered) {}
+    : OrderCard(delivered ? PopupState::OrderCompleteO : PopupState::OrderCompleteR, kIconHeights),
+      m_delivered(delivered) {}
 
 void CPannelOrderCompleteDP::loadSprite() {
     if (m_isLoaded || !m_record) return;

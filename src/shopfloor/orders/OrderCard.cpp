@@ -5,12 +5,6 @@
 #include "shopfloor/orders/OrderCells.h"
 #include "ui/Widgets.h"
 
-namespace {
-
-constexpr float kIconY = 155;  // the icon is centred across the card
-
-}  // namespace
-
 OrderCard::~OrderCard() {
     PivUtility::removeDownloadCallBack(this);
 }
@@ -34,7 +28,7 @@ void OrderCard::addLicenceName(engine::Node& box) {
 
 void OrderCard::addLicenceIcon(engine::Node& box) {
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    m_icon = orders::licenceIcon(box, getLicenseNum(), kIconY, this, [this] { finishDownloadIconResource(); });
+    m_icon = orders::licenceIcon(box, getLicenseNum(), m_iconHeights, this, [this] { finishDownloadIconResource(); });
 }
 
 void OrderCard::addPhoto(engine::Node& box, int user) {

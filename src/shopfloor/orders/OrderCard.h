@@ -2,6 +2,7 @@
 // list, the licence's name over the card and its icon, and the photo of the other player of the order.
 #pragma once
 
+#include "shopfloor/orders/OrderCells.h"
 #include "ui/lists/cUIScrollitem.h"
 
 class OrderCard : public cUIScrollitem {
@@ -22,8 +23,10 @@ public:
     void finishDownloadIconResource();
 
 protected:
-    // `popupState` is that of the panel the card belongs to.
-    explicit OrderCard(unsigned popupState) : m_popupState(popupState) {}
+    // `popupState` is that of the panel the card belongs to; `iconHeights` where its licence icon and the loading
+    // mark before it stand.
+    explicit OrderCard(unsigned popupState, orders::IconHeights iconHeights = kIconY)
+        : m_popupState(popupState), m_iconHeights(iconHeights) {}
 
     // The licence's name over the card.
     void addLicenceName(engine::Node& box);
@@ -38,5 +41,8 @@ protected:
     engine::RefPtr<engine::Node> m_icon;
 
 private:
+    static constexpr float kIconY = 155;  // the icon is centred across the card
+
     unsigned m_popupState;
+    orders::IconHeights m_iconHeights;
 };

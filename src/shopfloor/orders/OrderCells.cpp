@@ -40,16 +40,17 @@ engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, con
     return photo;
 }
 
-engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, float y, engine::Object* owner,
+engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, IconHeights heights, engine::Object* owner,
                                          std::function<void()> onArrived, float scale) {
     auto holder = engine::make<cPivIcon>();
-    holder->setPosition(card.getContentSize().width / 2, y);
     card.addChild(holder.get(), ZOrder::Top);
     const std::string file = licenceIconFile(licence);
+    bool shown = false;
     if (file.empty())
         holder->initLoadingAni({0, 0});
     else
-        ui::showDownloaded(*holder, kIconFolder, file, scale, owner, std::move(onArrived));
+        shown = ui::showDownloaded(*holder, kIconFolder, file, scale, owner, std::move(onArrived));
+    holder->setPosition(card.getContentSize().width / 2, shown ? heights.icon : heights.mark);
     return holder;
 }
 

@@ -19,9 +19,19 @@ inline constexpr const char* kIconFolder = "/Icon/MannequinItem";
 // the member photo of their site id. Added to `parent` at `at`, anchored at its lower left.
 engine::RefPtr<engine::Node> orderPhoto(engine::Node& parent, int orderUser, const std::string& siteId,
                                         engine::Point at);
-// The icon of a licence on its card, centred across it at height `y`, in a holder that shows the loading mark
-// while it downloads; `onArrived` runs when the download has come, never once `owner` is gone.
-engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, float y, engine::Object* owner,
+// Heights on a card of a licence's icon and of the loading mark that stands for it until it has come; the mark
+// stands where the icon will unless a card says otherwise.
+struct IconHeights {
+    float icon = 0;
+    float mark = 0;
+
+    constexpr IconHeights(float icon) : icon(icon), mark(icon) {}
+    constexpr IconHeights(float icon, float mark) : icon(icon), mark(mark) {}
+};
+
+// The icon of a licence on its card, centred across it, in a holder that shows the loading mark while it
+// downloads; `onArrived` runs when the download has come, never once `owner` is gone.
+engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, IconHeights heights, engine::Object* owner,
                                          std::function<void()> onArrived, float scale = 1);
 
 // The list of an order panel, three cards of the full width in view, on the parent. `loadCards` runs when the
