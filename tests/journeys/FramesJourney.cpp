@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -29,10 +30,11 @@ using journey::Player;
 
 // A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2";
 // "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is; "leftmost
-// NAME" the leftmost of the pictures of that name; "type TEXT" types a text into the open keyboard; "see NAME" waits
-// until NAME shows (a downloaded picture); "until NAME by
-// TAP" does the tap again, a few times at most, until NAME shows (lines of a talk, notices one after another); a
-// tap on a text waits while the text is not there.
+// NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "machine" the
+// sewing machine its clerk sits at; "loaded" waits while a shop's loading screen shows; "type TEXT" types a text
+// into the open keyboard; "see NAME" waits until NAME shows (a downloaded picture); "until NAME by TAP" does the tap
+// again, a few times at most, until NAME shows (lines of a talk, notices one after another); a tap on a text waits
+// while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -74,6 +76,8 @@ const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
 
+// A friend's shop: the visit's bar and buttons over the friend's floor.
+const LayoutCheck kVisit{.from = "shop_info"};
 // A help page over the panel that opened it.
 const LayoutCheck kHelp{.frame = "help_board"};
 // The add-friend screen, under the HUD that stays over the shop.
@@ -169,6 +173,14 @@ protected:
                 if (item.isNamed(where.substr(9)) && (!leftmost || item.x < leftmost->x)) leftmost = &item;
             if (!leftmost) throw journey::PlayerError("no " + where.substr(9) + " on the screen");
             player->tap(leftmost->centreX(), leftmost->centreY());
+        } else if (where == "mannequin") {
+            tapTheShowWindow();
+        } else if (where == "machine") {
+            const auto machine = shopjourney::staffedMachine(player->list());
+            if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
+            player->tap(*machine);
+        } else if (where == "loaded") {
+            for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         } else if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
             player->drag(x1, y1, x2, y2);
         } else if (where.starts_with("piece ")) {
@@ -181,6 +193,32 @@ protected:
             player->tap(where);
         }
         player->wait(1);
+    }
+
+    // The show window's mannequin is the rightmost; its glass box fills the lower half of its picture, which the
+    // busy floor in front of it may partly cover: it is tapped where nothing drawn after it stands, or else on the
+    // top of its glass.
+    void tapTheShowWindow() {
+        const auto items = player->list();
+        auto window = items.end();
+        for (auto item = items.begin(); item != items.end(); ++item)
+            if (item->isNamed("Furniture4000") && (window == items.end() || item->x > window->x)) window = item;
+        if (window == items.end()) throw journey::PlayerError("no show window on the shop floor");
+        const auto covered = [&](float x, float y) {
+            return std::any_of(std::next(window), items.end(), [&](const journey::ScreenItem& item) {
+                const bool itsOwn = item.x == window->x && item.y == window->y;  // its base, its figure's parts
+                return !itsOwn && !item.text.starts_with("Manequin/") && x >= item.x && x <= item.x + item.width &&
+                       y >= item.y && y <= item.y + item.height;
+            });
+        };
+        for (const float up : {0.35f, 0.45f, 0.25f})
+            for (const float across : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+                const float x = window->x + window->width * across, y = window->y + window->height * up;
+                if (covered(x, y)) continue;
+                player->tap(x, y);
+                return;
+            }
+        player->tap(window->centreX(), window->centreY());  // the top of the glass, over whatever stands in front
     }
 
     // Opens the panel, shoots and checks each of its screens in turn, and closes it again. A panel that cannot be
@@ -393,12 +431,45 @@ std::vector<Panel> hudPanels(Account account) {
          {"Konfirmasi"}},
     };
     panels.insert(panels.end(), help.begin(), help.end());
+
+    // A friend's shop, entered from the friend list, with the panel that places an order there and its help page;
+    // the way home brings the player's own shop back.
+    panels.push_back({{},
+                      {{"visit-shop", {"btn_friend", "Sari", "see btn_home", "loaded"}, kVisit},
+                       {"visit-order", {"order"}, fullScreen()},
+                       {"visit-order-help", {"question_mark"}, kHelp}},
+                      {"Konfirmasi", "btn_x", "btn_home", "loaded"}});
+
+    // The panels that pieces of the floor open: the sewing panel of the staffed machine with each kind of licence,
+    // and the mannequin in the show window with each kind of clothes and its help page.
+    panels.push_back({{"machine"},
+                      {{"sewing", {}, fullScreen()},
+                       {"sewing-1", {"mannequin_tab01"}, fullScreen()},
+                       {"sewing-2", {"mannequin_tab02"}, fullScreen()},
+                       {"sewing-3", {"mannequin_tab03"}, fullScreen()},
+                       {"sewing-4", {"mannequin_tab04"}, fullScreen()},
+                       {"sewing-5", {"mannequin_tab05"}, fullScreen()},
+                       {"sewing-6", {"mannequin_tab06"}, fullScreen()},
+                       {"sewing-7", {"mannequin_tab07"}, fullScreen()}},
+                      {"btn_x"}});
+    // The established shop's show window stands behind its staffed sewing machine, whose clerks take every tap on
+    // it: its mannequin is met on the other accounts.
+    if (account != Account::Established)
+        panels.push_back({{"mannequin"},
+                          {{"mannequin", {}, fullScreen()},
+                           {"mannequin-tops", {"mannequin_tab01"}, fullScreen()},
+                           {"mannequin-bottoms", {"mannequin_tab02"}, fullScreen()},
+                           {"mannequin-dresses", {"mannequin_tab03"}, fullScreen()},
+                           {"mannequin-shoes", {"mannequin_tab04"}, fullScreen()},
+                           {"mannequin-accessories", {"mannequin_tab05"}, fullScreen()},
+                           {"mannequin-help", {"question_mark"}, kHelp}},
+                          {"Konfirmasi", "btn_x"}});
     return panels;
 }
 
-// The panels go through in four groups, each a game of its own, so that one test stays short on a loaded machine;
+// The panels go through in groups, each a game of its own, so that one test stays short on a loaded machine;
 // a panel belongs to a group by the first word of its first screen's name, and whatever no group names is the HUD's.
-enum class Group { Menus, CollectionAndOptions, Decoration, Hud, HelpAndFriends, Events };
+enum class Group { Menus, CollectionAndOptions, Decoration, Hud, HelpAndFriends, Events, Visit, Floor };
 
 bool inGroup(const Panel& panel, Group group) {
     const std::string& name = panel.screens.front().name;
@@ -411,13 +482,17 @@ bool inGroup(const Panel& panel, Group group) {
     const bool decoration = of({"decoration", "shop"});
     const bool help = of({"help", "addfriend"});
     const bool events = of({"promotion", "talk"});
+    const bool visit = of({"visit"});
+    const bool floor = of({"sewing", "mannequin"});
     switch (group) {
         case Group::Menus: return menus;
         case Group::CollectionAndOptions: return collection;
         case Group::Decoration: return decoration;
         case Group::HelpAndFriends: return help;
         case Group::Events: return events;
-        case Group::Hud: return !menus && !collection && !decoration && !help && !events;
+        case Group::Visit: return visit;
+        case Group::Floor: return floor;
+        case Group::Hud: return !menus && !collection && !decoration && !help && !events && !visit && !floor;
     }
     return false;
 }
@@ -439,8 +514,8 @@ TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>& info) {
-    static constexpr const char* kGroups[] = {"Menus", "CollectionAndOptions", "Decoration",
-                                              "Hud",   "HelpAndFriends",       "Events"};
+    static constexpr const char* kGroups[] = {
+        "Menus", "CollectionAndOptions", "Decoration", "Hud", "HelpAndFriends", "Events", "Visit", "Floor"};
     std::string account = nameOf(std::get<0>(info.param));
     account[0] = static_cast<char>(account[0] - 'a' + 'A');
     return account + "Account" + kGroups[static_cast<int>(std::get<1>(info.param))];
@@ -450,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(PanelFrames, PanelGroup,
                          ::testing::Combine(::testing::Values(Account::New, Account::Established, Account::Largest),
                                             ::testing::Values(Group::Menus, Group::CollectionAndOptions,
                                                               Group::Decoration, Group::Hud, Group::HelpAndFriends,
-                                                              Group::Events)),
+                                                              Group::Events, Group::Visit, Group::Floor)),
                          caseName);
 
 // The level-up window and the new-item window after it, for a level of each layout: a player a few points short
