@@ -1,5 +1,6 @@
 // Drawing only every n-th frame: the frames between step the game but draw nothing, and a reader of the screen
-// between frames gets the undrawn frame drawn.
+// between frames gets the undrawn frame drawn. Thin frames draw the scene off the screen, so a reader gets the
+// frame drawn on it too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ protected:
     }
     void TearDown() override {
         director.setDrawInterval(1);
+        director.setThinFrames(false);
         DrawingTest::TearDown();
     }
     long draws() const { return std::count(journal.begin(), journal.end(), "drawn"); }
@@ -56,6 +58,17 @@ TEST_F(DrawInterval, OnlyEveryNthFrameIsDrawnAndEveryFrameSteps) {
     EXPECT_FALSE(director.drawSkippedFrame()) << "once";
     EXPECT_EQ(draws(), 4);
     EXPECT_EQ(steps, 8) << "drawing it moves nothing on";
+}
+
+TEST_F(DrawInterval, ThinFramesDrawTheWholeSceneAndAReaderStillGetsTheFrameDrawnOnTheScreen) {
+    director.setDrawInterval(3);
+    director.setThinFrames(true);
+    for (int frame = 0; frame < 4; ++frame) director.mainLoop();
+    EXPECT_EQ(draws(), 2) << "frames 0 and 3 draw every node, into a single point";
+    EXPECT_TRUE(director.drawSkippedFrame()) << "frame 3 left the screen undrawn";
+    EXPECT_EQ(draws(), 3);
+    EXPECT_FALSE(director.drawSkippedFrame());
+    EXPECT_EQ(steps, 4);
 }
 
 }  // namespace

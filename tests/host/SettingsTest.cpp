@@ -75,8 +75,8 @@ TEST(Settings, RequestKeyHasABuildDefaultThatTheEnvironmentOverrides) {
 }
 
 TEST(Options, AllOptionsAreRead) {
-    const auto parsed = parseOptions(
-        {"--data-dir", "/d", "--shop", "largest", "--headless", "--script", "-", "--seed", "42", "--draw-every", "30"});
+    const auto parsed = parseOptions({"--data-dir", "/d", "--shop", "largest", "--headless", "--script", "-", "--seed",
+                                      "42", "--draw-every", "30", "--thin-frames"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<OptionError>(parsed).message;
     const Options& options = std::get<Options>(parsed);
     EXPECT_EQ(options.dataDir, "/d");
@@ -85,6 +85,7 @@ TEST(Options, AllOptionsAreRead) {
     EXPECT_EQ(options.scriptFile, "-");
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.drawEvery, 30u);
+    EXPECT_TRUE(options.thinFrames);
     EXPECT_FALSE(options.help);
 
     const Options defaults = std::get<Options>(parseOptions({}));
@@ -92,6 +93,7 @@ TEST(Options, AllOptionsAreRead) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seed.has_value());
     EXPECT_EQ(defaults.drawEvery, 1u) << "every frame is drawn";
+    EXPECT_FALSE(defaults.thinFrames);
 }
 
 TEST(Options, BadOptionsAreRefusedWithAReason) {

@@ -154,7 +154,8 @@ TEST_F(Driver, VerbsReachTheProgramAsScriptLinesWithTheServersSettings) {
     EXPECT_THAT(launch, HasSubstr("--data-dir " + player.dataFolder().string()));
     EXPECT_THAT(launch, HasSubstr("--shop established"));
     EXPECT_THAT(launch, HasSubstr("--seed 7"));
-    EXPECT_THAT(launch, HasSubstr("--draw-every 30")) << "a journey draws one frame in 30 unless it asks for all";
+    EXPECT_THAT(launch, HasSubstr("--draw-every 30 --thin-frames"))
+        << "a journey draws one frame in 30, and those thin, unless it asks for all";
     EXPECT_THAT(launch, HasSubstr("--script -"));
     EXPECT_THAT(launch, HasSubstr("game=" + server.local().gameBaseUrl() + " "));
     EXPECT_THAT(launch, HasSubstr("platform=" + server.local().platformBaseUrl() + " "));

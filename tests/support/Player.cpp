@@ -147,8 +147,9 @@ void Player::launch() {
                       std::to_string(m_options.drawEvery), "--script", "-"},
         .environment = {},
         .standardOutput = outputFile(),
-        .standardError = m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt"),
+        .standardError = errorFile(),
     };
+    if (m_options.drawEvery != kEveryFrame) launch.arguments.insert(launch.arguments.end() - 2, "--thin-frames");
     // The settings of the test's own environment would point the program elsewhere; it gets only ours.
     for (char** variable = environ; *variable; ++variable) {
         if (std::string_view(*variable).rfind("GLIMORA_", 0) != 0) launch.environment.emplace_back(*variable);
@@ -267,7 +268,7 @@ void Player::finish() {
     const auto status = m_child->waitFor(m_options.exitTimeout);
     if (!status) fail(line, "the program did not end within " + seconds(m_options.exitTimeout));
     if (!status->succeeded()) fail(line, "the program did not end cleanly");
-    checkResources(line);
+    checkResources(line, true);
     m_child.reset();
 }
 
@@ -288,7 +289,7 @@ bool Player::isRunning() {
 }
 
 std::string Player::errorOutput() const {
-    return readFile(m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt"));
+    return readFile(errorFile());
 }
 
 // The first picture, sound or screen script that the error output reports missing.
@@ -309,11 +310,13 @@ static std::optional<std::string> missingPackagedResource(std::string_view error
     return std::nullopt;
 }
 
-void Player::checkResources(const std::string& line) {
-    const std::string errors = errorOutput();
-    const std::string_view fresh = std::string_view(errors).substr(std::min<std::size_t>(m_errorsRead, errors.size()));
-    const auto missing = missingPackagedResource(fresh);
-    m_errorsRead = errors.size();
+// Only the lines written since the last check are read, so that a long journey does not read its growing error
+// output again at every command; a line still being written waits for the next check.
+void Player::checkResources(const std::string& line, bool ended) {
+    const std::string fresh = readFile(errorFile(), m_errorsRead);
+    const std::size_t complete = ended ? fresh.size() : fresh.rfind('\n') + 1;  // rfind: 0 without a whole line
+    const auto missing = missingPackagedResource(std::string_view(fresh).substr(0, complete));
+    m_errorsRead += complete;
     if (missing && !m_options.allowMissingResources)
         fail(line, "the game looked for " + *missing + ", which the package lacks");
 }
@@ -379,6 +382,10 @@ void Player::fail(const std::string& line, const std::string& what) {
 
 std::filesystem::path Player::outputFile() const {
     return m_folder.path() / ("output-" + std::to_string(m_launches) + ".txt");
+}
+
+std::filesystem::path Player::errorFile() const {
+    return m_folder.path() / ("errors-" + std::to_string(m_launches) + ".txt");
 }
 
 }  // namespace journey

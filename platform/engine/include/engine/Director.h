@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 class GLView {
 public:
     static GLView& shared();
@@ -119,6 +121,11 @@ public:
     // headless run that only reads the screen now and then plays at the speed of its game logic.
     void setDrawInterval(unsigned frames) { m_drawInterval = frames > 0 ? frames : 1; }
     unsigned getDrawInterval() const { return m_drawInterval; }
+    // Thin frames: the frames that mainLoop draws go into a target of a single point. The scene draws itself as
+    // always, every node and every call, but almost no pixel is filled, and the screen keeps its last picture;
+    // drawSkippedFrame then draws the whole frame for whoever reads it. Filling the pixels is most of the cost
+    // of a headless frame on a software rasteriser, and between two looks nothing reads them.
+    void setThinFrames(bool thin) { m_thinFrames = thin; }
     // Draws the scene as the last frame left it, unless that frame was drawn: whoever reads the screen between
     // frames sees a drawn frame. Time does not move on. True when it drew.
     bool drawSkippedFrame();
@@ -132,6 +139,7 @@ public:
 private:
     Director() = default;
     void drawScene();
+    void drawThinFrame();
     void applyNextScene();
 
     struct Service {
@@ -155,6 +163,8 @@ private:
     unsigned m_totalFrames = 0;
     unsigned m_drawInterval = 1;
     bool m_lastFrameDrawn = false;
+    bool m_thinFrames = false;
+    RefPtr<RenderTexture> m_thinTarget;  // the single point that thin frames are drawn into, made on first use
     bool m_retina = false;
     bool m_paused = false;
     bool m_animationStopped = false;

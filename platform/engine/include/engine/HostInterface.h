@@ -42,6 +42,8 @@ JNIEXPORT double glimoraEngineNow();
 JNIEXPORT void glimoraEngineSeed(std::uint64_t seed);
 // Draws only every n-th frame from now on (1: every frame); see Director::setDrawInterval.
 JNIEXPORT void glimoraEngineSetDrawInterval(unsigned frames);
+// Draws the frames of the frame loop into a single point from now on; see Director::setThinFrames.
+JNIEXPORT void glimoraEngineSetThinFrames(bool thin);
 // Draws the scene as the last frame left it when that frame was not drawn; true when it drew.
 JNIEXPORT bool glimoraEngineDrawSkippedFrame();
 // Holds frames from waiting on worker jobs (a test that keeps a reply back).

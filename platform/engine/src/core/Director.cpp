@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Draw.h"
+#include "engine/Effects.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -181,10 +182,14 @@ void Director::mainLoop() {
         const bool drawn = (!measured || stats::drawsFrame(now)) && m_totalFrames % m_drawInterval == 0;
         if (drawn) {
             stats::Span scene(sceneMs);
-            drawScene();
+            if (m_thinFrames) {
+                drawThinFrame();
+            } else {
+                drawScene();
+            }
             if (measured) gl::flush();
         }
-        m_lastFrameDrawn = drawn;
+        m_lastFrameDrawn = drawn && !m_thinFrames;
         if (measured) glFinish();
     }
     if (measured) {
@@ -211,6 +216,18 @@ void Director::drawScene() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::loadIdentity();
     if (m_running && !m_ended) m_running->visit();
+}
+
+void Director::drawThinFrame() {
+    if (!m_view || !m_view->isReady() || !m_running || m_ended) return;
+    if (!m_thinTarget) m_thinTarget = RenderTexture::create(1, 1);
+    if (!m_thinTarget) return drawScene();
+    m_thinTarget->beginWithClear(Color4F{0, 0, 0, 1});
+    gl::pushMatrix();
+    gl::loadIdentity();
+    m_running->visit();
+    gl::popMatrix();
+    m_thinTarget->end();
 }
 
 void Director::applyNextScene() {

@@ -94,6 +94,10 @@ JNIEXPORT void glimoraEngineSetDrawInterval(unsigned frames) {
     engine::Director::shared().setDrawInterval(frames);
 }
 
+JNIEXPORT void glimoraEngineSetThinFrames(bool thin) {
+    engine::Director::shared().setThinFrames(thin);
+}
+
 JNIEXPORT bool glimoraEngineDrawSkippedFrame() {
     return engine::Director::shared().drawSkippedFrame();
 }

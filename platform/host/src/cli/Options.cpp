@@ -25,7 +25,7 @@ const char* shopStartName(ShopStart shop) {
 
 std::string usageText() {
     return "usage: glimora-play [--data-dir DIR] [--shop new|established|largest] [--headless] [--script FILE]\n"
-           "                    [--seed N] [--draw-every N] [--help]\n"
+           "                    [--seed N] [--draw-every N] [--thin-frames] [--help]\n"
            "  --data-dir DIR  the game's data folder (default: $GLIMORA_DATA_DIR, else $XDG_DATA_HOME/glimora)\n"
            "  --shop KIND     how a fresh data folder's account starts (default: new)\n"
            "  --headless      no window and no sound device; time is simulated\n"
@@ -33,6 +33,8 @@ std::string usageText() {
            "  --seed N        seed of the game's random source\n"
            "  --draw-every N  draw only every N-th frame (default 1); the game steps every frame as before, and\n"
            "                  list, screenshot, tap \"TEXT\" and expect draw each frame they read\n"
+           "  --thin-frames   the frames drawn meanwhile go through the whole scene but into a single point:\n"
+           "                  no pixel is filled until list, screenshot, tap \"TEXT\" or expect draws in full\n"
            "Environment: GLIMORA_DATA_DIR, GLIMORA_GAME_URL, GLIMORA_PLATFORM_URL, GLIMORA_CONTENT_URL,\n"
            "GLIMORA_REQUEST_KEY; a server address that is not set is served by the program itself.\n"
            "Script commands, one a line, coordinates in points (480 x 320, origin lower left):\n"
@@ -78,6 +80,8 @@ std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& 
                 return OptionError{"--draw-every: '" + *text + "' is not a whole number from 1 up"};
             }
             options.drawEvery = frames;
+        } else if (option == "--thin-frames") {
+            options.thinFrames = true;
         } else if (option == "--seed") {
             const std::string* text = value();
             if (!text) return OptionError{"--seed needs a number"};

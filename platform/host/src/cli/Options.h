@@ -20,6 +20,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // Only every n-th frame is drawn; the screen is drawn whenever a script reads it.
     unsigned drawEvery = 1;
+    // The frames drawn between two reads of the screen fill no pixels (see --thin-frames).
+    bool thinFrames = false;
     bool help = false;
 };
 

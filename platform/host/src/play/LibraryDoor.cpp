@@ -227,6 +227,10 @@ void LibraryDoor::setDrawInterval(unsigned frames) {
     if (auto call = as<void (*)(unsigned)>(find("glimoraEngineSetDrawInterval"))) call(frames);
 }
 
+void LibraryDoor::setThinFrames(bool thin) {
+    if (auto call = as<void (*)(bool)>(find("glimoraEngineSetThinFrames"))) call(thin);
+}
+
 bool LibraryDoor::drawSkippedFrame() {
     auto call = as<bool (*)()>(find("glimoraEngineDrawSkippedFrame"));
     return call && call();

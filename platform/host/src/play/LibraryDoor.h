@@ -67,6 +67,7 @@ public:
     void advanceTime(double seconds);
     void seed(std::uint64_t seed);
     void setDrawInterval(unsigned frames);
+    void setThinFrames(bool thin);
     // Draws the scene as the last frame left it, when that frame was not drawn; true when it drew.
     bool drawSkippedFrame();
     // The listing of glimoraEngineDescribeScreen; empty without it.

@@ -116,6 +116,7 @@ Session::Session(const Options& options, Settings settings)
     }
     if (options.seed) m_door->seed(*options.seed);
     m_door->setDrawInterval(options.drawEvery);
+    m_door->setThinFrames(options.thinFrames);
 
     // As the app starts on a phone: the library is loaded, the engine learns its folders, the gateway object
     // registers itself, and the renderer's surface is made.

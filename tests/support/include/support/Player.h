@@ -81,7 +81,8 @@ enum class Shop { New, Established, Largest };
 enum class DataStart { Empty, Unpacked };
 
 // Frames drawn: every one, or one in kSparseDrawing, the journeys' default. The game steps every frame either way,
-// and the program draws the frame that a listing, a screenshot, a tap on a text or an expect reads.
+// and the program draws the frame that a listing, a screenshot, a tap on a text or an expect reads. A sparse run
+// draws its unread frames thin: through the whole scene, into a single point (see glimora-play --help).
 inline constexpr unsigned kEveryFrame = 1;
 inline constexpr unsigned kSparseDrawing = 30;
 
@@ -199,11 +200,13 @@ private:
     // Sends one command and returns what the program printed for it, once it has carried it out.
     std::string run(std::string_view verb, const std::string& arguments = {});
     // Fails at `line` when the program has reported a missing picture, sound or screen script since the last check.
-    void checkResources(const std::string& line);
+    // `ended`: the program has ended, so its last line is whole even without a line break.
+    void checkResources(const std::string& line, bool ended = false);
     std::string awaitAcknowledgement(const std::string& line, const std::string& acknowledgement);
     std::optional<std::string> nextOutputLine();
     [[noreturn]] void fail(const std::string& line, const std::string& what);
     std::filesystem::path outputFile() const;
+    std::filesystem::path errorFile() const;
 
     GameServer* m_server;
     PlayerOptions m_options;
