@@ -27,7 +27,6 @@ namespace {
 
 // The tabs and the sort selector (its entries open downwards) stand over the list's cards.
 constexpr int kOverListZ = ZOrder::Top + 1;
-constexpr int kPanelZ = 425;
 constexpr int kTabCount = 6;
 constexpr int kCellsLoaded = 4;
 constexpr int kTutorialLearn = 2;
@@ -121,7 +120,7 @@ void GameSceneLicenses::showLicenses() {
     }
     m_views.filterLicense();
     m_panel = engine::Node::create();
-    addChild(m_panel.get(), kPanelZ);
+    addChild(m_panel.get(), ZOrder::PanelBack);
     if (m_AddLicenseFree)
         GenerateSpritesLevelUPBonus();
     else
