@@ -35,8 +35,6 @@ constexpr int kExtraCodeFactor = 100;
 // The main line waits at its fifth quest until the player reaches level 3.
 constexpr int kWaitingQuest = 5, kWaitUntilLevel = 3;
 constexpr int kWaitForLevel = 1;
-constexpr int kWindowZ = 6;
-constexpr int kWindowTag = 91;
 
 enum StoryType { None = 0, MainStart = 1, Story = 2, Extra = 3, Event = 4 };
 
@@ -61,7 +59,7 @@ void openWindow(engine::Node* window) {
     GameScene* shop = scene();
     if (!shop || !window) return;
     shop->setGamePopupState(PopupState::Quest, true, true);
-    shop->addChild(window, kWindowZ, kWindowTag);
+    shop->addChild(window, ShopZOrder::Panel, int(PopupState::Quest));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/WZUserData.h"
 #include "app/title/MenuScene.h"
 #include "map/CIsometricMap.h"
+#include "net/PVSsl.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/OneButtonKind.h"
@@ -13,7 +14,6 @@
 namespace replies {
 
 namespace {
-constexpr int kTitleDisconnectState = 22;
 
 MenuScene* titleScene() {
     return dynamic_cast<MenuScene*>(PivUtility::getMenuScene());
@@ -55,7 +55,7 @@ void showServiceUnstable() {
         if (!popups->isShowing(OneButton::ServiceUnstable)) popups->pushPopupOneButton(OneButton::ServiceUnstable);
     } else {
         // The notice leads back through the shop scene, which the title scene does not have.
-        titleScene()->showUiforRSP(kTitleDisconnectState);
+        titleScene()->showUiforRSP(PVSsl::kTitleDisconnectState);
     }
 }
 

@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr int kStaffScreenTag = 4;
-constexpr int kOrderCheckTag = 11;
 constexpr int kFriendVisitFill = 100;  // a friend's hangers always show full
 constexpr int kDesignerLevel = 4;      // the popular designer visits from the level above this
 constexpr const char* kHangerKeys[] = {"Kind", "Type", "Cost", "Price", "Name", "Mpose", "MakeTime", "EXP"};
@@ -71,7 +69,7 @@ void staffListRefused(GameScene* scene) {
     if (!scene || scene->getChildByTag(int(PopupState::NpcPromotion))) return;
     const unsigned popup = scene->getGamePopupState();
     if (popup != PopupState::Employee && popup != PopupState::NpcPromotion) return;
-    auto* screen = dynamic_cast<CGameSceneEmployee*>(scene->getChildByTag(kStaffScreenTag));
+    auto* screen = dynamic_cast<CGameSceneEmployee*>(scene->getChildByTag(int(PopupState::Employee)));
     if (!screen) return;
     engine::RefPtr<CGameSceneEmployee> held(screen);
     if (popup == PopupState::NpcPromotion) scene->setGamePopupState(PopupState::Employee, true, true);
@@ -217,7 +215,7 @@ void PivCallBack::callBackStaffListForSetting(ReplyMap* reply) {
     }
     scene->setM_isInitPopulation(true);
     const unsigned popup = scene->getGamePopupState();
-    auto* screen = dynamic_cast<CGameSceneEmployee*>(scene->getChildByTag(kStaffScreenTag));
+    auto* screen = dynamic_cast<CGameSceneEmployee*>(scene->getChildByTag(int(PopupState::Employee)));
     if (popup == PopupState::Employee && screen) {
         screen->RemoveSpritesFromClerk();
         screen->EmployeeSpritesClerk();
@@ -267,7 +265,7 @@ void PivCallBack::callBackStaffListForPopup(ReplyMap* reply) {
     } else {
         auto screen = CGameSceneEmployee::create();
         if (screen) {
-            scene->addChild(screen, ShopZOrder::Panel, kStaffScreenTag);
+            scene->addChild(screen, ShopZOrder::Panel, int(PopupState::Employee));
             scene->setGamePopupState(PopupState::Employee, true, true);
             screen->showEmployee();
             PivUtility::MoveUiAnimation(screen.get(), tUiMove{}, engine::Point{});
@@ -521,12 +519,13 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                         hud->hideOrderBubble();
                         hud->removeMainMenuTouchDelegate();
                     }
-                    if (!check->getParent()) scene->addChild(check, ShopZOrder::Panel, kOrderCheckTag);
+                    if (!check->getParent()) scene->addChild(check, ShopZOrder::Panel, int(PopupState::OrderManage));
                 }
             }
         }
     } else if (scene && scene->getGamePopupState() == PopupState::OrderManage &&
-               !scene->getChildByTag(kOrderCheckTag) && scene->getGameOldPopupState() != PopupState::OrderManage &&
+               !scene->getChildByTag(int(PopupState::OrderManage)) &&
+               scene->getGameOldPopupState() != PopupState::OrderManage &&
                scene->getGameOldPopupState() != PopupState::OrderManageFromOrder) {
         // The HUD's order button waits for this list to open the received orders; refused, the shop is played
         // again instead of staying behind a panel that never comes.

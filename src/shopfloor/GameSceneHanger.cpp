@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kListZ = 425;
 constexpr int kListWidth = 475, kListHeight = 252;
 constexpr int kVisibleCards = 3;
 constexpr int kCardsLoadedAtOnce = 4;
@@ -166,7 +165,7 @@ void GameSceneHanger::ResetDPList() {
         m_list->setUseSubScroll(false, false);
         m_list->setSubScrollVisible(false);
         m_list->loadItemFn(this, [this] { showItems(); });
-        addChild(m_list.get(), kListZ);
+        addChild(m_list.get(), ZOrder::PanelBack);
     }
     const auto& records = categoryList(m_category);
     m_list->resizeScroll(int(records.size()));

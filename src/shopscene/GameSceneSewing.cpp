@@ -16,6 +16,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
@@ -255,7 +256,7 @@ bool GameSceneTouch::SewingMachineStartMaking() {
         question->initWithButtonText(POPUP_TWO_AP_SHORT);
         m_chargePopupAp = question;
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
-        m_scene->addChild(question.get(), 99, ShopChild::TwoButtonPopup);
+        m_scene->addChild(question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
         return false;
     }
     if (kind != kOrderKind && (m_gameData->getM_amount() >= m_gameData->getM_hangerCapacity() ||

@@ -5,8 +5,6 @@
 #include "ui/scripted/PopupXmlOneButton.h"
 
 namespace {
-constexpr int kOverFriendListZ = 500;
-
 void openReward(int type, int amount, int z) {
     auto* running = engine::Director::shared().getRunningScene();
     auto* shopLayer = running ? running->getChildByTag(SceneTag::ShopScene) : nullptr;
@@ -18,5 +16,5 @@ void openReward(int type, int amount, int z) {
 }  // namespace
 
 void UIFriendList::setViewAddRewardPopup(int type, int amount) {
-    openReward(type, amount, kOverFriendListZ);
+    openReward(type, amount, kZ);  // at the window's own z, added after it: over it
 }

@@ -8,6 +8,10 @@ inline constexpr int Question = 99;
 // Over everything else under the same parent: a panel's cards, icons and labels over its back, balloons and gauges
 // over furniture and avatars, the HUD's buttons, the loading icon over the shop.
 inline constexpr int Top = 415;
+// A panel's back, its root sprite or its list, over the scene's parts at Top; what lies on it stands at Top.
+inline constexpr int PanelBack = 425;
+// A mannequin shown over a panel's back.
+inline constexpr int Mannequin = 430;
 // A popup window or a question over a panel and its parts.
 inline constexpr int Popup = 440;
 }  // namespace ZOrder

@@ -48,7 +48,6 @@ Json::Value parse(const std::string& text) {
     return procedures::parseJson(text, Json::Value(Json::nullValue));
 }
 
-// Numbers come as JSON integers or as decimal texts.
 // --- the catalogue and the extension table, read once from their sources ---
 
 struct Item {

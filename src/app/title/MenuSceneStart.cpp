@@ -8,6 +8,7 @@
 #include "app/title/NoticeData.h"
 #include "net/PMPManagerAndroid.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 
 namespace {
 
@@ -80,13 +81,13 @@ void MenuScene::setStartGameScene() {
     s_startInProgress = true;
     auto shopScene = GameScene::scene();
     if (!shopScene) return;
-    shopScene->addChild(engine::Layer::create().get(), 0, 100);
-    shopScene->addChild(engine::Layer::create().get(), 1, 102);
+    shopScene->addChild(engine::Layer::create().get(), 0, SceneTag::PlainLayer);
+    shopScene->addChild(engine::Layer::create().get(), 1, SceneTag::MapLayer);
     auto shop = GameScene::node();
     if (shop) applySceneScale(shop.get());
     if (!m_startGame || !shop) return;
     m_startGame = false;
-    shopScene->addChild(shop.get(), 3, 101);
+    shopScene->addChild(shop.get(), 3, SceneTag::ShopScene);
     shop->initVariable();
     engine::Director::shared().replaceScene(shopScene.get());
     removeAllChildrenWithCleanup(true);

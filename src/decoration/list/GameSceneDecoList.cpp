@@ -20,6 +20,7 @@
 #include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
@@ -134,7 +135,7 @@ void GameSceneDecoList::initMenuIcons() {
     if (!m_spBack) m_spBack = engine::Sprite::create();
     m_spBack->setAnchorPoint({0, 0});
     m_spBack->setPosition({0, 0});
-    if (m_pGameScene) m_pGameScene->addChild(m_spBack.get(), kRootZ);
+    if (m_pGameScene) m_pGameScene->addChild(m_spBack.get(), ZOrder::PanelBack);
     m_spTitle = addSprite("furniture_title", DecoFolder, {8, 291});
     m_btnHelp = cUIButtonAction::createButton("Image_UI/phone/question_mark.png", nullptr, 10, kWhite);
     if (m_btnHelp) {

@@ -21,7 +21,6 @@ class GameSceneDecoList : public ui::TakesTouches<PivBaseLayer> {
 public:
     static constexpr int kTabCount = 6;
     static constexpr int kCategoryCount = 9;
-    static constexpr int kRootZ = 425;
     // A touch is a tap while it moved at most this far sideways, points.
     static constexpr int kTapSlack = 20;
     // The catalogue "Kind" of each category button (no button offers kind 8).

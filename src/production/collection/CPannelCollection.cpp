@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kMannequinZ = 430;
 constexpr int kHelpZ = 529;
 constexpr int kHelpTopic = 72;
 // The set's background holds both rows of boxes (the lower from y 3) and the set's name, and ends under the
@@ -96,7 +95,7 @@ void CPannelCollection::setManneq(engine::Dictionary* set) {
                                                       collection::ownedOf(set), int(PopupState::CollectionItem));
     m_mannequin->setPosition(400, 157);
     m_mannequin->setScale(2.3f);
-    m_root->addChild(m_mannequin.get(), kMannequinZ);
+    m_root->addChild(m_mannequin.get(), ZOrder::Mannequin);
 }
 
 void CPannelCollection::RemoveSpriteUI() {

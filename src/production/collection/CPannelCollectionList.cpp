@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kMannequinZ = 430;
 constexpr int kAnimationZ = 450;
 constexpr int kHelpTopic = 71;
 constexpr float kTapSlack = 5;   // points a tap may move
@@ -57,7 +56,7 @@ void CPannelCollectionListDP::loadSprite() {
                                                       owned, int(PopupState::CollectionDetail));
     m_mannequin->setPosition(kMannequinAt);
     m_mannequin->setScale(kMannequinScale);
-    addChild(m_mannequin.get(), kMannequinZ);
+    addChild(m_mannequin.get(), ZOrder::Mannequin);
     const bool special = PivUtility::valueForKeyInt("Collection_Kind", m_row.get()) == 1;
     m_platform = ui::addPicture(*this, std::string(kLicense) + (special ? "platform_it" : "platform"), {57, 40},
                                 ui::Anchor::Centre, ZOrder::Top);

@@ -14,6 +14,7 @@
 #include "production/licensebook/CPannelLicenseDP.h"
 #include "production/materials/GameSceneMTRL.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
@@ -27,12 +28,10 @@ namespace {
 
 // The tabs and the sort selector (its entries open downwards) stand over the list's cards.
 constexpr int kOverListZ = ZOrder::Top + 1;
-constexpr int kPanelZ = 425;
 constexpr int kTabCount = 6;
 constexpr int kCellsLoaded = 4;
 constexpr int kTutorialLearn = 2;
 constexpr int kHelpTopic = 3;
-constexpr unsigned kRewardState = 41;
 constexpr float kSlide = 0.2f;
 // The tab row and the sort selector stand above the cards' top edge (249), which would cover their captions.
 constexpr float kTabRowY = 259;
@@ -121,7 +120,7 @@ void GameSceneLicenses::showLicenses() {
     }
     m_views.filterLicense();
     m_panel = engine::Node::create();
-    addChild(m_panel.get(), kPanelZ);
+    addChild(m_panel.get(), ZOrder::PanelBack);
     if (m_AddLicenseFree)
         GenerateSpritesLevelUPBonus();
     else
@@ -335,7 +334,7 @@ void GameSceneLicenses::listTouch(bool on) {
 // --- the poll ---
 
 void GameSceneLicenses::loopCheckTouched(float) {
-    if (PivUtility::getGamePopupState() == int(kRewardState) || !m_ready) return;
+    if (PivUtility::getGamePopupState() == int(PopupState::PopupReward) || !m_ready) return;
     engine::RefPtr<GameSceneLicenses> self(this);
     for (std::size_t i = 0; i < m_popupButtons.size() && i < m_popupActions.size(); ++i) {
         if (m_popupButtons[i] && m_popupButtons[i]->isSelected()) {
@@ -590,8 +589,8 @@ void GameSceneLicenses::BackToGamePlay() {
         engine::log("GameSceneLicenses::BackToGamePlay addMainMenuTouchDelegate");
         scene->getGameUI()->addMainMenuTouchDelegate();
     }
-    if (m_AddLicenseFree && scene->getGameOldPopupState() == kRewardState)
-        scene->setGamePopupState(kRewardState, true, true);
+    if (m_AddLicenseFree && scene->getGameOldPopupState() == PopupState::PopupReward)
+        scene->setGamePopupState(PopupState::PopupReward, true, true);
     else
         scene->setGamePopupState(PopupState::Playing, true, true);
     unscheduleAllSelectors();

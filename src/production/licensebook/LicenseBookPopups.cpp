@@ -16,6 +16,7 @@
 #include "quests/CPannelTutorial.h"
 #include "rewards/notices/CPannelReview.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
 constexpr int kExpDigits = 5;
 constexpr int kTutorialLearn = 2;
-constexpr unsigned kRewardState = 41;
 constexpr engine::Color3B kHeadline{119, 57, 72};
 constexpr engine::Color3B kBonusText{108, 67, 67};
 constexpr engine::Color3B kCaption{166, 89, 107};
@@ -418,8 +418,8 @@ void GameSceneLicenses::onBtnPiv() {
     m_touchLock = false;
     GameScene* scene = m_scene;
     if (!m_tutorial && !m_AddLicenseFree) {
-        if (scene && scene->getGameOldPopupState() == kRewardState) {
-            scene->setGamePopupState(kRewardState, true, true);
+        if (scene && scene->getGameOldPopupState() == PopupState::PopupReward) {
+            scene->setGamePopupState(PopupState::PopupReward, true, true);
             scene->SetGameOldPopupState(PopupState::Licenses);
         } else {
             PivUtility::setGamePopupState(int(PopupState::Licenses), true, true);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kListZ = 425;
 constexpr int kOrderState = 2;  // an accepted order
 constexpr int kTutorialFirstMake = 3;
 constexpr int kTutorialOrder = 19;
@@ -172,7 +171,7 @@ void CPannelSewing::showLicenses() {
         m_list->setUseSubScroll(true, false);
         m_list->setSubScrollVisible(false);
         m_list->loadItemFn(this, [this] { setLicense(); });
-        m_back->addChild(m_list.get(), kListZ);
+        m_back->addChild(m_list.get(), ZOrder::PanelBack);
     }
     const float width = PivUtility::getWindowSizeWidth();
     m_back->stopAllActions();

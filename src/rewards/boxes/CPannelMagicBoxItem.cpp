@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kPanelZ = 6;
 constexpr const char* kFolder = "Image_UI_mbox/";
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr engine::Color3B kHeadlineColour{191, 76, 101};
@@ -73,7 +72,7 @@ int CPannelMagicBoxItem::getM_moneyType() {
 }
 
 void CPannelMagicBoxItem::ShowMagicBoxItem(engine::Dictionary* box) {
-    if (m_scene && !getParent()) m_scene->addChild(this, kPanelZ, int(PopupState::MagicBoxItem));
+    if (m_scene && !getParent()) m_scene->addChild(this, ShopZOrder::Panel, int(PopupState::MagicBoxItem));
     PivUtility::setGamePopupState(int(PopupState::MagicBoxItem), true, true);
     m_box = box;
     m_boxItems = cPivPlistManager::GetInstance().getBoxItems();

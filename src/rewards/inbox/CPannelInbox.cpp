@@ -9,11 +9,11 @@
 #include "rewards/inbox/CPannelInboxDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/lists/cUICustomScroll.h"
 
 namespace {
-constexpr int kRootZ = 425;
 constexpr engine::Color3B kTitleColour{255, 63, 129};
 constexpr engine::Color3B kHintColour{183, 76, 101};
 constexpr float kCardPitch = 158;
@@ -65,7 +65,7 @@ void CPannelInbox::generateSpriteUI() {
     if (!m_root) return;
     m_root->setAnchorPoint({0, 0});
     m_root->setPosition({-m_winSize.width, 0});
-    m_pScene->addChild(m_root.get(), kRootZ);
+    m_pScene->addChild(m_root.get(), ZOrder::PanelBack);
     auto& root = *m_root;
     ui::addPicture(root, "Image_UI_Inbox/main_line", {m_winSize.width / 2, 268});
     ui::addPicture(root, "Image_UI_Inbox/tab_on", {48, 299});

@@ -7,10 +7,10 @@
 #include "rewards/minigame/CoordinationWindow.h"
 #include "rewards/minigame/SmainVars.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 
 namespace {
 
-constexpr int kMannequinZ = 430;  // above the game window
 constexpr const char* kClothFolder = "/Manequin/Cloth";
 enum BodyPart { kHead = 0, kChest = 1, kHip = 2 };
 
@@ -56,7 +56,7 @@ void Cmaneq::initWithScene(GameScene* scene, CmainProccess* controller) {
     m_pMannequin->setScale(PivUtility::isRetinaDisplay() ? 2.3f : 1.2f);
     m_pMannequin->setPosition({m_winSize.width / 2 + 150, m_winSize.height / 2 - 20});
     addChild(m_pMannequin.get());
-    if (m_pScene) m_pScene->addChild(this, kMannequinZ);
+    if (m_pScene) m_pScene->addChild(this, ZOrder::Mannequin);
 }
 
 std::string Cmaneq::bodyPicture(int sex, int part, int pose) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "shopscene/PopupState.h"
 #include "ui/Layering.h"
 #include "ui/PivBaseLayer.h"
 #include "ui/TakesTouches.h"
@@ -16,12 +17,12 @@ class cPivSprite;
 namespace coordination {
 
 // The popup states of the game's windows, which are also their tags on the scene.
-inline constexpr unsigned kTitleState = 17;
-inline constexpr unsigned kGameState = 18;
-inline constexpr unsigned kResultState = 19;
+inline constexpr unsigned kTitleState = PopupState::CoordiTitle;
+inline constexpr unsigned kGameState = PopupState::CoordiGame;
+inline constexpr unsigned kResultState = PopupState::CoordiResult;
 // The windows stand at z 6 on the scene; their backgrounds and what lies on them higher up.
-inline constexpr int kWindowZ = 6;
-inline constexpr int kBackZ = 425;
+inline constexpr int kWindowZ = ShopZOrder::Panel;
+inline constexpr int kBackZ = ZOrder::PanelBack;
 
 enum class Folder { Coordination, Phone, Popup };
 std::string picturePath(Folder folder, const std::string& name);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kBoardZ = 6;
 constexpr engine::Color3B kHighlight{255, 70, 70};
 constexpr engine::Color3B kPlain{183, 76, 101};
 
@@ -66,7 +65,7 @@ void CPannelMapBoard::initWithScene() {
     m_winSize = engine::Director::shared().getWinSize();
     m_board = m_button = nullptr;
     m_scene = PivUtility::getGameScenePtr();
-    if (m_scene) m_scene->addChild(this, kBoardZ);
+    if (m_scene) m_scene->addChild(this, ShopZOrder::Panel);
 }
 
 void CPannelMapBoard::showMapBoard() {

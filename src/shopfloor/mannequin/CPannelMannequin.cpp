@@ -38,7 +38,6 @@ constexpr engine::Point kListAt{0, 8};
 constexpr engine::Point kDividerAt{240, 256};
 constexpr float kCellStep = 158;
 constexpr float kTapDistance = 5, kCellEdgeX = 342, kButtonAreaX = 325, kBottomStripY = 26;
-constexpr int kBodyZ = 430;
 constexpr int kHelpTopic = 22;
 constexpr int kTutorialStep = 7;
 constexpr std::uint8_t kDim = 76, kLit = 255;
@@ -153,7 +152,7 @@ void CPannelMannequin::setVariableWithID(int mannequinId, engine::Array* userSet
     sortItem();
     showMannequin();
     m_body->setPosition(400, 157);
-    if (m_container) m_container->addChild(m_body.get(), kBodyZ);
+    if (m_container) m_container->addChild(m_body.get(), ZOrder::Mannequin);
 }
 
 void CPannelMannequin::sortItem() {

@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr const char* kTutorialFolder = "Image_UI/phone/Tutorial/";
 constexpr float kEdgeX = 340;  // the list's right edge: a touch beyond it is the panel's
-constexpr int kSaleTag = 44;
 constexpr int kTutorialStep = 7;
 
 GameScene* shop() {
@@ -86,7 +85,7 @@ int CPannelMannequinDP::touchEndedWithLocation(engine::Point point) {
     if (!tutorialStep() && m_sell && PivUtility::PtInRectToSpace(m_sell.get(), point)) {
         if (!scene || scene->getGamePopupState() == PopupState::Sales || scene->getNetworkLock()) return kNothing;
         auto sale = engine::make<CPannelSales>();
-        scene->addChild(sale.get(), 6, kSaleTag);
+        scene->addChild(sale.get(), ShopZOrder::Panel, int(PopupState::Sales));
         PivUtility::setGamePopupState(int(PopupState::Sales), true, true);
         sale->ShowSalesWithLicense(m_record.get());
         return kSell;

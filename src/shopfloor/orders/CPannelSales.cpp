@@ -14,6 +14,7 @@
 #include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopfloor/orders/OrderCells.h"
 #include "shopscene/GameScene.h"
+#include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
@@ -35,7 +36,6 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kSewing = "Image_UI_sewing/phone/";
 constexpr const char* kThankYou = "Sound/thank_you.mp3";
 constexpr engine::Point kPopupAt{103, 24};
-constexpr int kPopupZ = 425;
 constexpr std::uint8_t kDimmed = 128;
 constexpr engine::Point kRadioAt[] = {{123, 125}, {181, 125}};
 
@@ -142,7 +142,7 @@ void CPannelSales::GenerateSpriteSales() {
     if (!m_popup) return;
     m_popup->setAnchorPoint({0, 0});
     m_popup->setPosition(kPopupAt);
-    addChild(m_popup.get(), kPopupZ);
+    addChild(m_popup.get(), ZOrder::PanelBack);
 }
 
 void CPannelSales::GenerateSpriteBox() {

@@ -8,6 +8,7 @@
 #include "net/PivSendData.h"
 #include "shopfloor/staff/CGameSceneEmployee.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -18,7 +19,6 @@ constexpr const char* kUi = "Image_UI/phone/";
 constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", "Tamsi", "Kivo"};
 constexpr engine::Color3B kValueColour{84, 26, 0};
-constexpr int kQuestionTag = 201;
 // The header: two tabs 93 points apart, each caption on two lines so that it stays on its 90-point tab; the line
 // under the header, and the hint just under the line, above the boxes of the event's people.
 constexpr engine::Point kFriendTabAt{48, 299}, kPeopleTabAt{141, 299};
@@ -212,7 +212,7 @@ void CPannelNPCPromotion::touchEnded(engine::Touch* touch, engine::TouchEvent*) 
         PivUtility::setGamePopupState(int(PopupState::TwoButtonPopup), true, true);
         auto question = engine::make<PopupTwoButton>();
         question->initWithButtonText(POPUP_TWO_CASH_SHORT);
-        if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, kQuestionTag);
+        if (m_scene) m_scene->addChild(question.get(), ZOrder::Question, ShopChild::TwoButtonPopup);
         return;
     }
     m_isPopupOpen = true;

@@ -35,7 +35,6 @@ constexpr engine::Point kPictureOffset{-35, -25};  // from the own-profile butto
 constexpr engine::Point kTabShift{20, -0.5f};
 constexpr int kScrollWidth = 530, kScrollHeight = 200;
 constexpr engine::Point kScrollAt{70, 0};
-constexpr int kRankingZ = 6;
 constexpr int kOwnProfileRequest = 2;
 // The tabs in the order of UIFriendList::Tab.
 constexpr std::string_view kTabIds[] = {"tab_1", "tab_2", "tab_3", "tab_4"};
@@ -225,7 +224,7 @@ void UIFriendList::onSelectTab(int tab) {
             shop->setGamePopupState(PopupState::FriendListTab, true, true);
             auto ranking = engine::make<cUIFriendRanking>(nullptr);
             PivUtility::MoveUiAnimation(ranking.get(), tUiMove::FromBelow, {0, 0});
-            shop->addChild(ranking.get(), kRankingZ, cUIFriendRanking::kTag);
+            shop->addChild(ranking.get(), ShopZOrder::Panel, cUIFriendRanking::kTag);
             break;
         }
         default: break;

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr unsigned kProfileState = 201;
 constexpr engine::Point kPictureAt{20, 156};
 constexpr engine::Point kNicknameAt{68, 135};
 constexpr engine::Point kLevelAt{23, 129};
@@ -93,7 +92,7 @@ UIFriendProfile* UIFriendProfile::open(int mode) {
     // Nor does a second answer while a profile is shown (two quick taps ask twice): a screen over the first would
     // take the first's popup state as the one to go back to, and closing both would leave the game in it.
     if (shop->getChildByTag(kTag)) return nullptr;
-    shop->setGamePopupState(kProfileState, true, true);
+    shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
     auto screen = engine::make<UIFriendProfile>(mode);
     shop->addChild(screen.get(), kZ, kTag);
     return screen.get();
@@ -231,7 +230,7 @@ void UIFriendProfile::initLabelTTF() {
 }
 
 void UIFriendProfile::loopCheckTouched(float) {
-    if (unsigned(PivUtility::getGamePopupState()) != kProfileState) return;
+    if (unsigned(PivUtility::getGamePopupState()) != PopupState::TwoButtonPopup) return;
     engine::RefPtr<UIFriendProfile> self(this);
     using Poll = std::pair<cUIButtonAction*, void (UIFriendProfile::*)()>;
     std::vector<Poll> polls = {{m_mainButton.get(), &UIFriendProfile::onBtnLeft},

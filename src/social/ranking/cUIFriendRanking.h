@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shopscene/PopupState.h"
 #include "ui/TakesTouches.h"
 #include "ui/lists/cUIScrollitem.h"
 #include "ui/script/UIBase.h"
@@ -46,7 +47,7 @@ private:
 class cUIFriendRanking : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_ranking.xml";
-    static constexpr int kTag = 103;
+    static constexpr int kTag = int(PopupState::FriendListTab);
 
     // The array is not read.
     explicit cUIFriendRanking(engine::Array* unused);

@@ -13,10 +13,10 @@ class PivSpriteTouch;
 class UIFriendShop : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_friend/friend_shop.xml";
-    static constexpr int kTag = 31;
+    static constexpr int kTag = int(PopupState::FriendShopPlaying);
     static constexpr int kZ = ShopZOrder::Panel;
     static constexpr int kPictureSize = 38;
-    static constexpr int kOrderPanelTag = 14;
+    static constexpr int kOrderPanelTag = int(PopupState::FriendOrder);
 
     static engine::RefPtr<UIFriendShop> create();
     UIFriendShop();

@@ -7,13 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "shopscene/PopupState.h"
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class PopupCreateNickname : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Image_UI_popup/phone/nicknameUi.xml";
-    static constexpr int kTag = 201;
+    static constexpr int kTag = ShopChild::TwoButtonPopup;
     static constexpr int kNicknameKeyboard = 1;  // the facade's keyboard value while a name is typed
     static constexpr int kNameRefused = 1;       // an answer of createNickNameComplete
 

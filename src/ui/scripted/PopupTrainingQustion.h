@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "shopscene/PopupState.h"
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
 class PopupTrainingQustion : public ui::TakesTouches<UIBase> {
 public:
     static constexpr const char* kScript = "Help/help_new.xml";
-    static constexpr int kTag = 201;
+    static constexpr int kTag = ShopChild::TwoButtonPopup;
 
     explicit PopupTrainingQustion(int topic);
     ~PopupTrainingQustion() override;

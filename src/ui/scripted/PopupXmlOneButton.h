@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "shopscene/PopupState.h"
 #include "ui/TakesTouches.h"
 #include "ui/script/UIBase.h"
 
@@ -38,7 +39,7 @@ class PopupXmlOneButton : public ui::TakesTouches<UIBase> {
 public:
     // Reward types of the friend reward (kind 6).
     enum Reward : int { kRewardGold = 1, kRewardCash = 2, kRewardMaterial = 3, kRewardAP = 4 };
-    static constexpr int kTag = 200;
+    static constexpr int kTag = ShopChild::OneButtonPopup;
 
     // The form every opener uses.
     PopupXmlOneButton(tPopXmlOneBtn kind, int param1, int param2 = 0, int param3 = 0, int param4 = 0);
