@@ -84,7 +84,8 @@ const LayoutCheck kHelp{.frame = "help_board"};
 const LayoutCheck kAddFriend{.frame = "friend_add_bg", .until = "btn_menu"};
 // A talk of the quest's people, its quest window and the reward of a finished quest, over the shop and its HUD.
 const LayoutCheck kTalk{.frame = "talk_back"};
-const LayoutCheck kQuestWindow{.frame = "quest_board"};
+// The quest window, whose finish buttons carry a price beside a cash coin.
+const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}};
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
