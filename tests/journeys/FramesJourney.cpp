@@ -89,7 +89,8 @@ const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}};
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
-// question to hire one, whose hire button carries its caption.
+// question to hire one, whose hire button carries its caption and whose cost and popularity stand beside their
+// icons.
 const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                              .onCards = {{"Mempekerjakan teman", "tab_off"},
                                          {"Mempekerjakan orang", "tab_on"},
@@ -97,7 +98,8 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Rosh", "box_default"},
                                          {"Tamsi", "box_default"},
                                          {"Kivo", "box_default"}}};
-const LayoutCheck kHireQuestion{.frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_pink"}}};
+const LayoutCheck kHireQuestion{
+    .frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_hire"}}, .icons = {"cash", "decopop_get_icon"}};
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
