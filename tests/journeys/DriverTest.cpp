@@ -340,6 +340,31 @@ TEST(ScreenLayout, TheCardsOfOneListShareASize) {
         << faults[0];
 }
 
+// An icon set beside its figure leaves the figure's letters clear; one that lies over them is a fault, and so is
+// one over a caption nearby.
+TEST(ScreenLayout, AnIconBesideItsFigureLeavesTheLettersClear) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI_Quest/quest_board.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI_Quest/btn_comp.png\t322\t230\t64\t40\n"
+        "Label\tSelesai\t333.5\t227.5\t37\t16\n"
+        "Label\t3\t354\t245\t7\t16\n"
+        "Sprite\tImage_UI/phone/cash.png\t334\t245\t24\t24\n"
+        "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
+        "Label\t200\t354\t292\t80\t20\t413\t294\t21\t16\n");
+    const journey::LayoutCheck check{.frame = "quest_board", .icons = {"cash"}};
+    const auto faults = journey::layoutFaults(items, check);
+    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
+    EXPECT_NE(faults[0].find("cash.png\" at (334.0, 245.0) 24.0 x 24.0 covers the letters of \"3\""), std::string::npos)
+        << faults[0];
+
+    auto smaller = items;
+    smaller[4].width = smaller[4].height = 18;
+    EXPECT_TRUE(journey::layoutFaults(smaller, check).empty())
+        << journey::describeFaults(journey::layoutFaults(smaller, check));
+    smaller[4].y = 228;
+    EXPECT_EQ(journey::layoutFaults(smaller, check).size(), 1u) << "an icon over the caption under the figure";
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

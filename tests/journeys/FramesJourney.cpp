@@ -84,11 +84,13 @@ const LayoutCheck kHelp{.frame = "help_board"};
 const LayoutCheck kAddFriend{.frame = "friend_add_bg", .until = "btn_menu"};
 // A talk of the quest's people, its quest window and the reward of a finished quest, over the shop and its HUD.
 const LayoutCheck kTalk{.frame = "talk_back"};
-const LayoutCheck kQuestWindow{.frame = "quest_board"};
+// The quest window, whose finish buttons carry a price beside a cash coin.
+const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}};
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
-// question to hire one, whose hire button carries its caption.
+// question to hire one, whose hire button carries its caption and whose cost and popularity stand beside their
+// icons.
 const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                              .onCards = {{"Mempekerjakan teman", "tab_off"},
                                          {"Mempekerjakan orang", "tab_on"},
@@ -96,7 +98,8 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Rosh", "box_default"},
                                          {"Tamsi", "box_default"},
                                          {"Kivo", "box_default"}}};
-const LayoutCheck kHireQuestion{.frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_pink"}}};
+const LayoutCheck kHireQuestion{
+    .frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_hire"}}, .icons = {"cash", "decopop_get_icon"}};
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};

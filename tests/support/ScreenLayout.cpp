@@ -175,6 +175,16 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                              describe(firstCard->text, boxOf(*firstCard)));
         }
     }
+    const auto named = [](const ScreenItem* item, const std::vector<std::string>& names) {
+        return std::ranges::any_of(names, [&](const std::string& name) { return item->isNamed(name); });
+    };
+    for (const ScreenItem* icon : drawn) {
+        if (icon->kind == kLabelKind || !named(icon, check.icons)) continue;
+        for (const ScreenItem* label : drawn)
+            if (label->kind == kLabelKind && overlap(boxOf(*icon), drawnLetters(*label)))
+                faults.push_back(describe(icon->text, boxOf(*icon)) + " covers the letters of " +
+                                 describe(label->text, drawnLetters(*label)));
+    }
     for (const ScreenItem* over : overlays)
         for (const ScreenItem* under : tappables)
             if (under != over && overlap(boxOf(*over), boxOf(*under)))

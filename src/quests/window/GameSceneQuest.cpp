@@ -33,6 +33,10 @@ constexpr engine::Color3B kTargetCount{104, 97, 93};
 constexpr engine::Color3B kDisabled{185, 175, 155};
 constexpr engine::Point kLowerLeft{0, 0}, kCentre{0.5f, 0.5f}, kBottomCentre{0.5f, 0};
 constexpr int kPriceZ = 2;
+// A finish button's price stands at x 32 with its cash coin from x 12: the shared coin is drawn smaller here, so that
+// it ends 2 points short of the price's first letter.
+constexpr engine::Point kPriceAt{32, 15}, kPriceCoinAt{12, 15};
+constexpr float kPriceCoinWidth = kPriceAt.x - kPriceCoinAt.x - 2;
 constexpr int kQuestionTag = 201;
 constexpr int kLicenceShortcut1 = 1, kLicenceShortcut2 = 20;
 
@@ -230,11 +234,13 @@ void GameSceneQuest::buildCondition(int index) {
         auto price = engine::LabelTTF::create(std::to_string(quest->story_quest_cash[i]), ui::kFont, 11);
         price->setColor(kProgress);
         price->setAnchorPoint(kLowerLeft);
-        price->setPosition({32, 15});
+        price->setPosition(kPriceAt);
         finish->addChild(price.get(), kPriceZ);
         if (auto icon = PivUtility::initPivSprite("cash", "Image_UI/phone/")) {
             icon->setAnchorPoint(kLowerLeft);
-            icon->setPosition({12, 15});
+            icon->setPosition(kPriceCoinAt);
+            if (const float width = icon->getContentSize().width; width > kPriceCoinWidth)
+                icon->setScale(kPriceCoinWidth / width);
             finish->addChild(icon.get(), kPriceZ);
         }
     } else if (finish) {
