@@ -535,15 +535,18 @@ struct LevelUp {
     const char* name;
     int level;  // before the licence
     int exp;
-    const char* window;     // of the level-up
-    const char* newItems;   // the new-item window: the small one lists licences only
-    const char* furniture;  // the icon of the level's first new piece of furniture, downloaded for the window
+    const char* window;    // of the level-up
+    const char* newItems;  // the new-item window: the small one lists licences only
+    const char* icon;      // of the level's first new piece of furniture (else licence), downloaded for the window
+    int city;              // whose licences the book offers
 };
 
 constexpr LevelUp kLevelUps[] = {
-    {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404"},
-    {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308"},
-    {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112"},
+    {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404", 1},
+    {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308", 1},
+    {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112", 1},
+    // Level 38 brings licences and no furniture; the licences of level 37 are sold in the third city.
+    {"no-furniture", 37, 5'286'995, "back_mini", "popup_main_s", "lic_082", 3},
 };
 
 class LevelUpFrames : public PanelFrames, public ::testing::WithParamInterface<LevelUp> {};
@@ -553,11 +556,12 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
     setOption("account level", std::to_string(row.level));
     setOption("account exp", std::to_string(row.exp));
     setOption("account licences", "8");
+    setOption("account city", std::to_string(row.city));
     enter(Account::Established);
     Panel panel{{"btn_menu", "menu_3", "Belajar", "Ya"},
                 {{std::string("levelup-") + row.name, {"Konfirmasi"}, {.frame = row.window}},
                  {std::string("levelup-") + row.name + "-items",
-                  {"Konfirmasi", std::string("see ") + row.furniture},
+                  {"Konfirmasi", std::string("see ") + row.icon},
                   {.frame = row.newItems}}},
                 {"Konfirmasi"}};
     if (const int reached = row.level + 1; reached > 4 && reached % 2 == 1) {
@@ -585,6 +589,56 @@ INSTANTIATE_TEST_SUITE_P(PanelFrames, LevelUpFrames, ::testing::ValuesIn(kLevelU
                              for (const char* c = info.param.name; *c; ++c)
                                  if (*c != '-') name += name.empty() || c[-1] == '-' ? char(*c - 'a' + 'A') : *c;
                              return name;
+                         });
+
+// The tutorial's first two chapters each end in a level-up, to level 2 and to level 3, as a new player meets them:
+// the player comes back to the chapter's last dialog (its saved step), confirms it and takes the chapter's bonus,
+// whose points bring the level-up window and the new-item window after it; closing that opens the next chapter.
+struct TutorialLevelUp {
+    const char* name;
+    int savedStep;
+    const char* bonus;        // the bonus box's title
+    const char* furniture;    // the icon of the level's first new piece of furniture
+    const char* nextChapter;  // the next chapter's dialog
+};
+
+constexpr TutorialLevelUp kTutorialLevelUps[] = {
+    {"level-2", 4, "Tutorial bonus pembuatan baju", "FurnitureIcon400",
+     "Kali ini aku akan mengajarkan cara melakukan DP baju di manekin. Coba lakukan DP dengan menyentuh manekin agar "
+     "baju dapat dijual dengan melakukan DP pembuatan baju di manekin."},
+    {"level-3", 8, "Tutorial Bonus Manekin DP", "FurnitureIcon104",
+     "Selanjutnya, mau coba belajar dekorasi toko? Pasti para tamu suka kalau toko dihiasi dengan perabotan cantik. "
+     "Nah, bisa kita mulai sekarang?"},
+};
+
+class TutorialLevelUpFrames : public PanelFrames, public ::testing::WithParamInterface<TutorialLevelUp> {};
+
+TEST_P(TutorialLevelUpFrames, EveryWindowStaysInsideItsFrame) {
+    const TutorialLevelUp& row = GetParam();
+    server.setOption("account tutorial step", std::to_string(row.savedStep));
+    m_options = journey::PlayerOptions{.shop = journey::Shop::New};
+    player = std::make_unique<Player>(server, m_options);
+    player->expect("btn_menu");
+    tap("loaded");
+    const std::string name = std::string("tutorial-") + row.name;
+    // The guide's dialog, its bonus box, and the level's two windows; the next chapter's dialog, over the shop.
+    const LayoutCheck dialog{.frame = "Image_UI/phone/Tutorial/talk1.png"};
+    const Panel panel{{},
+                      {{name + "-dialog", {"see Konfirmasi"}, dialog},
+                       {name + "-bonus", {"Konfirmasi", std::string("see ") + row.bonus}, {.frame = "popup_main"}},
+                       {name,
+                        {"Konfirmasi", "see Image_UI_popup/phone/levelup/back.png"},
+                        {.frame = "Image_UI_popup/phone/levelup/back.png"}},
+                       {name + "-items", {"Konfirmasi", std::string("see ") + row.furniture}, {.frame = "popup_main"}},
+                       {name + "-next", {"Konfirmasi", std::string("see ") + row.nextChapter}, dialog}},
+                      {}};
+    visit(panel);
+    player->finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelFrames, TutorialLevelUpFrames, ::testing::ValuesIn(kTutorialLevelUps),
+                         [](const ::testing::TestParamInfo<TutorialLevelUp>& info) {
+                             return std::string("Level") + info.param.name[6];
                          });
 
 }  // namespace
