@@ -31,10 +31,11 @@ using journey::Player;
 // A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2";
 // "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is; "leftmost
 // NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "machine" the
-// sewing machine its clerk sits at; "loaded" waits while a shop's loading screen shows; "type TEXT" types a text
-// into the open keyboard; "see NAME" waits until NAME shows (a downloaded picture); "until NAME by TAP" does the tap
-// again, a few times at most, until NAME shows (lines of a talk, notices one after another); a tap on a text waits
-// while the text is not there.
+// sewing machine its clerk sits at; "made orders" has the server hold every received order of the player's as made;
+// "courier" brings the pick-up courier in for the made orders and taps him; "loaded" waits while a shop's loading
+// screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
+// picture); "until NAME by TAP" does the tap again, a few times at most, until NAME shows (lines of a talk, notices
+// one after another); a tap on a text waits while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -97,6 +98,18 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Tamsi", "box_default"},
                                          {"Kivo", "box_default"}}};
 const LayoutCheck kHireQuestion{.frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_pink"}}};
+
+// The pick-up courier's window, whose cards of made orders share one shape and hold their pictures (the
+// clothes, the orderer, the count and what the order earns), and the button that sends them.
+const LayoutCheck kCourier{.frame = kFullScreen,
+                           .onCards = {{"MannequinItem", "box_order"},
+                                       {"Pic_39x39", "box_order"},
+                                       {"hanger_s", "box_order"},
+                                       {"earns", "box_order"},
+                                       {"gold_s", "box_order"},
+                                       {"xp_s", "box_order"}},
+                           .cards = {"box_order"}};
+constexpr const char* kCourierButton = "Kirim semua";
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
@@ -179,6 +192,10 @@ protected:
             const auto machine = shopjourney::staffedMachine(player->list());
             if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
             player->tap(*machine);
+        } else if (where == "made orders") {
+            markTheReceivedOrdersMade();
+        } else if (where == "courier") {
+            tapThePickUpCourier();
         } else if (where == "loaded") {
             for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         } else if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
@@ -219,6 +236,27 @@ protected:
                 return;
             }
         player->tap(window->centreX(), window->centreY());  // the top of the glass, over whatever stands in front
+    }
+
+    void markTheReceivedOrdersMade() {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.orders', (SELECT json_group_array(CASE WHEN "
+            "json_extract(o.value, '$.placed') = 0 THEN json_set(o.value, '$.row[1]', '3', '$.row[9]', '0') ELSE "
+            "json(o.value) END) FROM json_each(shops.state, '$.orders') AS o)) WHERE " +
+            std::string(journey::kPlayersShop));
+        transaction.commit();
+    }
+
+    // The courier comes once the game has read the made orders; the dust before him may take a tap first.
+    void tapThePickUpCourier() {
+        const auto courier = shopjourney::callThePickUpCourier(*player);
+        if (!courier) throw journey::PlayerError("no pick-up courier comes for the made orders");
+        for (int attempt = 0; attempt < 6 && !player->sees(kCourierButton); ++attempt) {
+            player->tap(*courier);  // where nothing over him, the quest column for one, takes the tap
+            player->wait(1.5);
+        }
+        if (!player->sees(kCourierButton)) throw journey::PlayerError("the pick-up courier does not answer a tap");
     }
 
     // Opens the panel, shoots and checks each of its screens in turn, and closes it again. A panel that cannot be
@@ -464,6 +502,9 @@ std::vector<Panel> hudPanels(Account account) {
                            {"mannequin-accessories", {"mannequin_tab05"}, fullScreen()},
                            {"mannequin-help", {"question_mark"}, kHelp}},
                           {"Konfirmasi", "btn_x"}});
+    // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
+    // hands them over.
+    panels.push_back({{"made orders", "courier"}, {{"courier", {}, kCourier}}, {kCourierButton}});
     return panels;
 }
 
@@ -483,7 +524,7 @@ bool inGroup(const Panel& panel, Group group) {
     const bool help = of({"help", "addfriend"});
     const bool events = of({"promotion", "talk"});
     const bool visit = of({"visit"});
-    const bool floor = of({"sewing", "mannequin"});
+    const bool floor = of({"sewing", "mannequin", "courier"});
     switch (group) {
         case Group::Menus: return menus;
         case Group::CollectionAndOptions: return collection;
