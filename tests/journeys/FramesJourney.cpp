@@ -31,10 +31,11 @@ using journey::Player;
 // A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2";
 // "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is; "leftmost
 // NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "machine" the
-// sewing machine its clerk sits at; "loaded" waits while a shop's loading screen shows; "type TEXT" types a text
-// into the open keyboard; "see NAME" waits until NAME shows (a downloaded picture); "until NAME by TAP" does the tap
-// again, a few times at most, until NAME shows (lines of a talk, notices one after another); a tap on a text waits
-// while the text is not there.
+// sewing machine its clerk sits at; "made orders" has the server hold every received order of the player's as made;
+// "courier" brings the pick-up courier in for the made orders and taps him; "loaded" waits while a shop's loading
+// screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
+// picture); "until NAME by TAP" does the tap again, a few times at most, until NAME shows (lines of a talk, notices
+// one after another); a tap on a text waits while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -100,6 +101,18 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Kivo", "box_default"}}};
 const LayoutCheck kHireQuestion{
     .frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_hire"}}, .icons = {"cash", "decopop_get_icon"}};
+
+// The pick-up courier's window, whose cards of made orders share one shape and hold their pictures (the
+// clothes, the orderer, the count and what the order earns), and the button that sends them.
+const LayoutCheck kCourier{.frame = kFullScreen,
+                           .onCards = {{"MannequinItem", "box_order"},
+                                       {"Pic_39x39", "box_order"},
+                                       {"hanger_s", "box_order"},
+                                       {"earns", "box_order"},
+                                       {"gold_s", "box_order"},
+                                       {"xp_s", "box_order"}},
+                           .cards = {"box_order"}};
+constexpr const char* kCourierButton = "Kirim semua";
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
@@ -182,6 +195,10 @@ protected:
             const auto machine = shopjourney::staffedMachine(player->list());
             if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
             player->tap(*machine);
+        } else if (where == "made orders") {
+            markTheReceivedOrdersMade();
+        } else if (where == "courier") {
+            tapThePickUpCourier();
         } else if (where == "loaded") {
             for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         } else if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
@@ -222,6 +239,27 @@ protected:
                 return;
             }
         player->tap(window->centreX(), window->centreY());  // the top of the glass, over whatever stands in front
+    }
+
+    void markTheReceivedOrdersMade() {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.orders', (SELECT json_group_array(CASE WHEN "
+            "json_extract(o.value, '$.placed') = 0 THEN json_set(o.value, '$.row[1]', '3', '$.row[9]', '0') ELSE "
+            "json(o.value) END) FROM json_each(shops.state, '$.orders') AS o)) WHERE " +
+            std::string(journey::kPlayersShop));
+        transaction.commit();
+    }
+
+    // The courier comes once the game has read the made orders; the dust before him may take a tap first.
+    void tapThePickUpCourier() {
+        const auto courier = shopjourney::callThePickUpCourier(*player);
+        if (!courier) throw journey::PlayerError("no pick-up courier comes for the made orders");
+        for (int attempt = 0; attempt < 6 && !player->sees(kCourierButton); ++attempt) {
+            player->tap(*courier);  // where nothing over him, the quest column for one, takes the tap
+            player->wait(1.5);
+        }
+        if (!player->sees(kCourierButton)) throw journey::PlayerError("the pick-up courier does not answer a tap");
     }
 
     // Opens the panel, shoots and checks each of its screens in turn, and closes it again. A panel that cannot be
@@ -467,6 +505,9 @@ std::vector<Panel> hudPanels(Account account) {
                            {"mannequin-accessories", {"mannequin_tab05"}, fullScreen()},
                            {"mannequin-help", {"question_mark"}, kHelp}},
                           {"Konfirmasi", "btn_x"}});
+    // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
+    // hands them over.
+    panels.push_back({{"made orders", "courier"}, {{"courier", {}, kCourier}}, {kCourierButton}});
     return panels;
 }
 
@@ -486,7 +527,7 @@ bool inGroup(const Panel& panel, Group group) {
     const bool help = of({"help", "addfriend"});
     const bool events = of({"promotion", "talk"});
     const bool visit = of({"visit"});
-    const bool floor = of({"sewing", "mannequin"});
+    const bool floor = of({"sewing", "mannequin", "courier"});
     switch (group) {
         case Group::Menus: return menus;
         case Group::CollectionAndOptions: return collection;
@@ -538,15 +579,18 @@ struct LevelUp {
     const char* name;
     int level;  // before the licence
     int exp;
-    const char* window;     // of the level-up
-    const char* newItems;   // the new-item window: the small one lists licences only
-    const char* furniture;  // the icon of the level's first new piece of furniture, downloaded for the window
+    const char* window;    // of the level-up
+    const char* newItems;  // the new-item window: the small one lists licences only
+    const char* icon;      // of the level's first new piece of furniture (else licence), downloaded for the window
+    int city;              // whose licences the book offers
 };
 
 constexpr LevelUp kLevelUps[] = {
-    {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404"},
-    {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308"},
-    {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112"},
+    {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404", 1},
+    {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308", 1},
+    {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112", 1},
+    // Level 38 brings licences and no furniture; the licences of level 37 are sold in the third city.
+    {"no-furniture", 37, 5'286'995, "back_mini", "popup_main_s", "lic_082", 3},
 };
 
 class LevelUpFrames : public PanelFrames, public ::testing::WithParamInterface<LevelUp> {};
@@ -556,11 +600,12 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
     setOption("account level", std::to_string(row.level));
     setOption("account exp", std::to_string(row.exp));
     setOption("account licences", "8");
+    setOption("account city", std::to_string(row.city));
     enter(Account::Established);
     Panel panel{{"btn_menu", "menu_3", "Belajar", "Ya"},
                 {{std::string("levelup-") + row.name, {"Konfirmasi"}, {.frame = row.window}},
                  {std::string("levelup-") + row.name + "-items",
-                  {"Konfirmasi", std::string("see ") + row.furniture},
+                  {"Konfirmasi", std::string("see ") + row.icon},
                   {.frame = row.newItems}}},
                 {"Konfirmasi"}};
     if (const int reached = row.level + 1; reached > 4 && reached % 2 == 1) {
@@ -588,6 +633,56 @@ INSTANTIATE_TEST_SUITE_P(PanelFrames, LevelUpFrames, ::testing::ValuesIn(kLevelU
                              for (const char* c = info.param.name; *c; ++c)
                                  if (*c != '-') name += name.empty() || c[-1] == '-' ? char(*c - 'a' + 'A') : *c;
                              return name;
+                         });
+
+// The tutorial's first two chapters each end in a level-up, to level 2 and to level 3, as a new player meets them:
+// the player comes back to the chapter's last dialog (its saved step), confirms it and takes the chapter's bonus,
+// whose points bring the level-up window and the new-item window after it; closing that opens the next chapter.
+struct TutorialLevelUp {
+    const char* name;
+    int savedStep;
+    const char* bonus;        // the bonus box's title
+    const char* furniture;    // the icon of the level's first new piece of furniture
+    const char* nextChapter;  // the next chapter's dialog
+};
+
+constexpr TutorialLevelUp kTutorialLevelUps[] = {
+    {"level-2", 4, "Tutorial bonus pembuatan baju", "FurnitureIcon400",
+     "Kali ini aku akan mengajarkan cara melakukan DP baju di manekin. Coba lakukan DP dengan menyentuh manekin agar "
+     "baju dapat dijual dengan melakukan DP pembuatan baju di manekin."},
+    {"level-3", 8, "Tutorial Bonus Manekin DP", "FurnitureIcon104",
+     "Selanjutnya, mau coba belajar dekorasi toko? Pasti para tamu suka kalau toko dihiasi dengan perabotan cantik. "
+     "Nah, bisa kita mulai sekarang?"},
+};
+
+class TutorialLevelUpFrames : public PanelFrames, public ::testing::WithParamInterface<TutorialLevelUp> {};
+
+TEST_P(TutorialLevelUpFrames, EveryWindowStaysInsideItsFrame) {
+    const TutorialLevelUp& row = GetParam();
+    server.setOption("account tutorial step", std::to_string(row.savedStep));
+    m_options = journey::PlayerOptions{.shop = journey::Shop::New};
+    player = std::make_unique<Player>(server, m_options);
+    player->expect("btn_menu");
+    tap("loaded");
+    const std::string name = std::string("tutorial-") + row.name;
+    // The guide's dialog, its bonus box, and the level's two windows; the next chapter's dialog, over the shop.
+    const LayoutCheck dialog{.frame = "Image_UI/phone/Tutorial/talk1.png"};
+    const Panel panel{{},
+                      {{name + "-dialog", {"see Konfirmasi"}, dialog},
+                       {name + "-bonus", {"Konfirmasi", std::string("see ") + row.bonus}, {.frame = "popup_main"}},
+                       {name,
+                        {"Konfirmasi", "see Image_UI_popup/phone/levelup/back.png"},
+                        {.frame = "Image_UI_popup/phone/levelup/back.png"}},
+                       {name + "-items", {"Konfirmasi", std::string("see ") + row.furniture}, {.frame = "popup_main"}},
+                       {name + "-next", {"Konfirmasi", std::string("see ") + row.nextChapter}, dialog}},
+                      {}};
+    visit(panel);
+    player->finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelFrames, TutorialLevelUpFrames, ::testing::ValuesIn(kTutorialLevelUps),
+                         [](const ::testing::TestParamInfo<TutorialLevelUp>& info) {
+                             return std::string("Level") + info.param.name[6];
                          });
 
 }  // namespace
