@@ -340,6 +340,28 @@ TEST(ScreenLayout, TheCardsOfOneListShareASize) {
         << faults[0];
 }
 
+// A figure beside its icon begins where the icon ends: one that runs onto the icon, or onto the next figure's, is a
+// fault; a caption over the icons' row is not.
+TEST(ScreenLayout, AFigureStaysClearOfTheIconsBesideIt) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/gold.png\t55\t35\t24\t24\n"
+        "Sprite\tImage_UI/phone/xp.png\t96\t36\t18\t18\n"
+        "Label\tWaktu jual 1 buah\t34\t65\t95.5\t16\t34\t65\t95.5\t16\n"
+        "Label\t372\t74\t34\t24\t17.5\t74\t34\t24\t17.5\n"
+        "Label\t66\t115\t34\t16\t17.5\t115\t34\t16\t17.5\n");
+    const journey::LayoutCheck check{.frame = "main_back", .besideText = {"gold", "xp"}};
+    const auto faults = journey::layoutFaults(items, check);
+    ASSERT_EQ(faults.size(), 2u) << journey::describeFaults(faults);
+    EXPECT_NE(
+        faults[0].find("\"372\" at (74.0, 34.0) 24.0 x 17.5 is written over the icon \"Image_UI/phone/gold.png\""),
+        std::string::npos)
+        << faults[0];
+    EXPECT_NE(faults[1].find("\"372\" at (74.0, 34.0) 24.0 x 17.5 is written over the icon \"Image_UI/phone/xp.png\""),
+              std::string::npos)
+        << faults[1];
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

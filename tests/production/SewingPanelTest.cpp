@@ -147,6 +147,13 @@ TEST_F(SewingPanel, AnOrderCardShowsTheOrdersTotalsAndNoMakeBox) {
     // Licence 0 of the game's table costs 2.3 action points a piece: 5 pieces take 11.5, shown as 12.
     EXPECT_EQ(card->orderActionPoints(), 12);
     EXPECT_EQ(card->photoName(), "pic_npc_1_32");
+    ASSERT_TRUE(card->box() && card->photo());
+    const engine::Rect box = uitest::worldBox(*card->box()), photo = uitest::worldBox(*card->photo());
+    EXPECT_TRUE(box.minX() <= photo.minX() && photo.maxX() <= box.maxX() && box.minY() <= photo.minY() &&
+                photo.maxY() <= box.maxY())
+        << "the orderer's picture from x " << photo.minX() << " to " << photo.maxX() << " on a card to " << box.maxX();
+    frame(20);
+    screenshot("sewing-order-card");
     m_panel->onSelectDP(card);
     EXPECT_FALSE(card->isMakeBoxVisible());
     EXPECT_EQ(m_panel->openCellIndex(), -1);

@@ -175,6 +175,15 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                              describe(firstCard->text, boxOf(*firstCard)));
         }
     }
+    for (const ScreenItem* icon : drawn) {
+        if (icon->kind == kLabelKind ||
+            !std::ranges::any_of(check.besideText, [&](const std::string& name) { return icon->isNamed(name); }))
+            continue;
+        for (const ScreenItem* text : drawn)
+            if (text->kind == kLabelKind && overlap(drawnLetters(*text), boxOf(*icon)))
+                faults.push_back(describe(text->text, drawnLetters(*text)) + " is written over the icon " +
+                                 describe(icon->text, boxOf(*icon)));
+    }
     for (const ScreenItem* over : overlays)
         for (const ScreenItem* under : tappables)
             if (under != over && overlap(boxOf(*over), boxOf(*under)))

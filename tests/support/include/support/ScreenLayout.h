@@ -27,7 +27,8 @@ struct LayoutException {
 // its gauge: such a picture may cover none of the panel's tappable widgets. `onCards` names pictures that belong on
 // a card of the panel, each inside one of the cards. `cards` names the pictures of one list's cards, and those laid
 // over a whole card (a make box, a tutorial frame): all of them that are drawn share one height (a list scrolls
-// across, so its window cuts the width of the cards at its sides but never their height).
+// across, so its window cuts the width of the cards at its sides but never their height). `besideText` names the
+// icons that stand beside a figure or a caption (a coin before its price): no label's letters may cover one.
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
@@ -40,6 +41,7 @@ struct LayoutCheck {
     std::vector<std::string> overlays{};
     std::vector<OnCards> onCards{};
     std::vector<std::string> cards{};
+    std::vector<std::string> besideText{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
