@@ -159,6 +159,19 @@ TEST_F(SewingPanel, AnOrderCardShowsTheOrdersTotalsAndNoMakeBox) {
     EXPECT_EQ(m_panel->openCellIndex(), -1);
 }
 
+TEST_F(SewingPanel, AnEmptyTabSaysThereIsNothingToSewThere) {
+    open({licence("1", "1", "2")}, 0);
+    EXPECT_EQ(m_panel->emptyLine(), "");
+    m_panel->selectTab(CPannelSewing::kItTab);
+    EXPECT_EQ(m_panel->emptyLine(), "Belum ada yang bisa dijahit di sini.");
+    m_panel->selectTab(CPannelSewing::kOrderTab);
+    EXPECT_EQ(m_panel->emptyLine(), "Belum ada pesanan yang diterima.");
+    frame(20);
+    screenshot("sewing-no-orders");
+    m_panel->selectTab(1);
+    EXPECT_EQ(m_panel->emptyLine(), "");
+}
+
 TEST_F(SewingPanel, TheHangerBarIsEmptyWithoutHangersAndTheApBarMayRunPastItsFrame) {
     auto* state = PivGameData::sharedData();
     state->setM_hangerCapacity(0);
