@@ -365,6 +365,25 @@ TEST(ScreenLayout, AnIconBesideItsFigureLeavesTheLettersClear) {
     EXPECT_EQ(journey::layoutFaults(smaller, check).size(), 1u) << "an icon over the caption under the figure";
 }
 
+// A figure beside its icon begins where the icon ends: one that runs onto the icon, or onto the next figure's, is a
+// fault; a caption over the icons' row is not.
+TEST(ScreenLayout, AFigureStaysClearOfTheIconsBesideIt) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/gold.png\t55\t35\t24\t24\n"
+        "Sprite\tImage_UI/phone/xp.png\t96\t36\t18\t18\n"
+        "Label\tWaktu jual 1 buah\t34\t65\t95.5\t16\t34\t65\t95.5\t16\n"
+        "Label\t372\t74\t34\t24\t17.5\t74\t34\t24\t17.5\n"
+        "Label\t66\t115\t34\t16\t17.5\t115\t34\t16\t17.5\n");
+    const journey::LayoutCheck check{.frame = "main_back", .icons = {"gold", "xp"}};
+    const auto faults = journey::layoutFaults(items, check);
+    ASSERT_EQ(faults.size(), 2u) << journey::describeFaults(faults);
+    EXPECT_NE(faults[0].find("gold.png\" at (55.0, 35.0) 24.0 x 24.0 covers the letters of \"372\""), std::string::npos)
+        << faults[0];
+    EXPECT_NE(faults[1].find("xp.png\" at (96.0, 36.0) 18.0 x 18.0 covers the letters of \"372\""), std::string::npos)
+        << faults[1];
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

@@ -117,6 +117,9 @@ constexpr const char* kCourierButton = "Kirim semua";
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
+// The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon.
+const LayoutCheck kSewing{.frame = kFullScreen,
+                          .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
 const LayoutCheck kLicences{
     .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
@@ -484,14 +487,14 @@ std::vector<Panel> hudPanels(Account account) {
     // The panels that pieces of the floor open: the sewing panel of the staffed machine with each kind of licence,
     // and the mannequin in the show window with each kind of clothes and its help page.
     panels.push_back({{"machine"},
-                      {{"sewing", {}, fullScreen()},
-                       {"sewing-1", {"mannequin_tab01"}, fullScreen()},
-                       {"sewing-2", {"mannequin_tab02"}, fullScreen()},
-                       {"sewing-3", {"mannequin_tab03"}, fullScreen()},
-                       {"sewing-4", {"mannequin_tab04"}, fullScreen()},
-                       {"sewing-5", {"mannequin_tab05"}, fullScreen()},
-                       {"sewing-6", {"mannequin_tab06"}, fullScreen()},
-                       {"sewing-7", {"mannequin_tab07"}, fullScreen()}},
+                      {{"sewing", {}, kSewing},
+                       {"sewing-1", {"mannequin_tab01"}, kSewing},
+                       {"sewing-2", {"mannequin_tab02"}, kSewing},
+                       {"sewing-3", {"mannequin_tab03"}, kSewing},
+                       {"sewing-4", {"mannequin_tab04"}, kSewing},
+                       {"sewing-5", {"mannequin_tab05"}, kSewing},
+                       {"sewing-6", {"mannequin_tab06"}, kSewing},
+                       {"sewing-7", {"mannequin_tab07"}, kSewing}},
                       {"btn_x"}});
     // The established shop's show window stands behind its staffed sewing machine, whose clerks take every tap on
     // it: its mannequin is met on the other accounts.

@@ -147,9 +147,29 @@ TEST_F(SewingPanel, AnOrderCardShowsTheOrdersTotalsAndNoMakeBox) {
     // Licence 0 of the game's table costs 2.3 action points a piece: 5 pieces take 11.5, shown as 12.
     EXPECT_EQ(card->orderActionPoints(), 12);
     EXPECT_EQ(card->photoName(), "pic_npc_1_32");
+    ASSERT_TRUE(card->box() && card->photo());
+    const engine::Rect box = uitest::worldBox(*card->box()), photo = uitest::worldBox(*card->photo());
+    EXPECT_TRUE(box.minX() <= photo.minX() && photo.maxX() <= box.maxX() && box.minY() <= photo.minY() &&
+                photo.maxY() <= box.maxY())
+        << "the orderer's picture from x " << photo.minX() << " to " << photo.maxX() << " on a card to " << box.maxX();
+    frame(20);
+    screenshot("sewing-order-card");
     m_panel->onSelectDP(card);
     EXPECT_FALSE(card->isMakeBoxVisible());
     EXPECT_EQ(m_panel->openCellIndex(), -1);
+}
+
+TEST_F(SewingPanel, AnEmptyTabSaysThereIsNothingToSewThere) {
+    open({licence("1", "1", "2")}, 0);
+    EXPECT_EQ(m_panel->emptyLine(), "");
+    m_panel->selectTab(CPannelSewing::kItTab);
+    EXPECT_EQ(m_panel->emptyLine(), "Belum ada yang bisa dijahit di sini.");
+    m_panel->selectTab(CPannelSewing::kOrderTab);
+    EXPECT_EQ(m_panel->emptyLine(), "Belum ada pesanan yang diterima.");
+    frame(20);
+    screenshot("sewing-no-orders");
+    m_panel->selectTab(1);
+    EXPECT_EQ(m_panel->emptyLine(), "");
 }
 
 TEST_F(SewingPanel, TheHangerBarIsEmptyWithoutHangersAndTheApBarMayRunPastItsFrame) {

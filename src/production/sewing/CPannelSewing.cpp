@@ -30,6 +30,12 @@ constexpr float kBubbleSeconds = 3.0f;
 constexpr int kCellsLoaded = 4;
 constexpr const char* kSewing = "Image_UI_sewing/phone/";
 constexpr const char* kPhone = "Image_UI/phone/";
+// What an empty tab says, where its cards would stand.
+constexpr const char* kNothingToSew = "Belum ada yang bisa dijahit di sini.";
+constexpr const char* kNoOrderToSew = "Belum ada pesanan yang diterima.";
+constexpr engine::Point kEmptyLineAt{240, 140};
+constexpr int kEmptyLineSize = 16;
+constexpr engine::Color3B kEmptyLineColour{116, 80, 64};
 // The keys an order entry copies from the licence table.
 constexpr const char* kOrderKeys[] = {"Type",     "Cost", "Price", "Name",    "Mpose",
                                       "MakeTime", "AP",   "EXP",   "LcLevel", "lcType"};
@@ -308,6 +314,11 @@ void CPannelSewing::ResetDPList() {
     if (!m_list) return;
     engine::Array* current = m_categories[std::size_t(std::clamp(m_currentKind, 0, kTabCount - 1))].get();
     m_list->resizeScroll(int(current->count()));
+    if (m_empty) m_empty->removeFromParentAndCleanup(true);
+    m_empty = nullptr;
+    if (current->count() == 0 && m_back)
+        m_empty = ui::addLabel(*m_back, m_currentKind == kOrderTab ? kNoOrderToSew : kNothingToSew, kEmptyLineAt,
+                               kEmptyLineSize, kEmptyLineColour, ui::Anchor::Centre, {}, ZOrder::Top);
     for (std::size_t i = 0; i < current->count(); ++i) {
         auto cell = engine::make<CPannelSewingDP>();
         cell->initBox({4 + kCellWidth * float(i), 9}, int(i));
@@ -319,6 +330,10 @@ void CPannelSewing::ResetDPList() {
     }
     m_openCell = -1;
     setLicense();
+}
+
+std::string CPannelSewing::emptyLine() const {
+    return m_empty ? m_empty->getString() : std::string();
 }
 
 void CPannelSewing::setLicense() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "ui/PivBaseLayer.h"
 
@@ -77,6 +78,8 @@ public:
     // The widths the two gauges are cut to, in points.
     float apBarWidth() const;
     float hangerBarWidth() const;
+    // The line that stands in an empty tab's list, empty while the tab lists cards.
+    std::string emptyLine() const;
     // The restore index: the first visible cell when the panel last closed.
     int restoreIndex() const { return m_restoreIndex; }
 
@@ -115,6 +118,6 @@ private:
     std::array<engine::RefPtr<PivSpriteTouch>, kTabCount> m_tabs;
     std::array<engine::RefPtr<cPivSprite>, kTabCount> m_tabLabels;
     engine::RefPtr<cPivSprite> m_apBar, m_apIcon, m_apBubble, m_hangerBar, m_hangerIcon;
-    engine::RefPtr<engine::LabelTTF> m_apTop, m_apBubbleCaption, m_apBubbleValue, m_hangerLabel;
+    engine::RefPtr<engine::LabelTTF> m_apTop, m_apBubbleCaption, m_apBubbleValue, m_hangerLabel, m_empty;
     engine::RefPtr<cUICustomScroll> m_list;
 };

@@ -48,6 +48,19 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
     return ui::addLabel(parent, text, at, size, colour, anchor, {}, ZOrder::Top);
 }
 
+// The coin, the XP badge and the "Harga"/"Untung" captions are shared with screens that give them more or less
+// room than a card's row of earnings, where each figure begins right after its icon: there they are drawn this
+// many points across, keeping their lower-left corner.
+constexpr float kCardIcon = 18;      // a licence card's coin and XP badge, before figures at x 70 and 111
+constexpr float kCardCaption = 33;   // a licence card's "Untung", from x 16 to before the coin at x 51
+constexpr float kOrderIcon = 12;     // an order card's small icons, before figures 13 or 14 points on
+constexpr float kOrderCaption = 27;  // an order card's "Harga" and "Untung", one over the other
+constexpr int kCardFigureSize = 11;  // a three-digit price fits the 22 points before the XP badge
+
+void drawAcross(cPivSprite* sprite, float width) {
+    if (sprite && sprite->getContentSize().width > 0) sprite->setScale(width / sprite->getContentSize().width);
+}
+
 void bounce(engine::Node* node, float height) {
     if (!node) return;
     node->stopAllActions();
@@ -164,11 +177,16 @@ void CPannelSewingDP::GenerateSpriteInfo() {
     if (!m_box) return;
     m_earnsBack = picture(*m_box, kSewing, "earns_bg", {6, 17});
     m_earnsCaption = picture(*m_box, kCategory, "earns", {16, 31});
+    drawAcross(m_earnsCaption.get(), kCardCaption);
     m_goldIcon = picture(*m_box, kPhone, "gold", {51, 26});
+    drawAcross(m_goldIcon.get(), kCardIcon);
     m_xpIcon = picture(*m_box, kPhone, "xp", {92, 27});
+    drawAcross(m_xpIcon.get(), kCardIcon);
     m_caption = label(*m_box, "Waktu jual 1 buah", {78, 56}, 11, kEarnings, ui::Anchor::Bottom);
-    m_price = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("Price", m_entry.get())), {70, 25}, 12, kEarnings);
-    m_exp = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EXP", m_entry.get())), {111, 25}, 12, kEarnings);
+    m_price = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("Price", m_entry.get())), {70, 25},
+                    kCardFigureSize, kEarnings);
+    m_exp = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EXP", m_entry.get())), {111, 25}, kCardFigureSize,
+                  kEarnings);
 }
 
 void CPannelSewingDP::LicenseLevelUpCheck() {
@@ -233,11 +251,15 @@ void CPannelSewingDP::GenerateSpriteInfoOrder() {
     m_orderAp = int(std::ceil(PivUtility::valueForKeyFloat("AP", m_entry.get()) * float(count) *
                               float(PivUtility::valueForKeyInt("Multiple", m_entry.get()))));
     m_costIcon = picture(*m_box, kCategory, "cost", {15, 63});
-    picture(*m_box, kPhone, "ap_s", {46, 63});
+    drawAcross(m_costIcon.get(), kOrderCaption);
+    drawAcross(picture(*m_box, kPhone, "ap_s", {46, 63}).get(), kOrderIcon);
     m_apLabel = label(*m_box, MakeStr("%d", m_orderAp), {60, 60}, 11, kEarnings);
     m_earnsCaption = picture(*m_box, kCategory, "earns", {15, 45});
+    drawAcross(m_earnsCaption.get(), kOrderCaption);
     m_goldIcon = picture(*m_box, kPhone, "gold_s", {51, 44});
+    drawAcross(m_goldIcon.get(), kOrderIcon);
     m_xpIcon = picture(*m_box, kPhone, "xp_s", {99, 44});
+    drawAcross(m_xpIcon.get(), kOrderIcon);
     m_price = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("Price", m_entry.get()) * count), {64, 40}, 11,
                     kEarnings);
     m_exp = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EXP", m_entry.get()) * count), {112, 40}, 11,
@@ -254,8 +276,10 @@ void CPannelSewingDP::GenerateSpriteUserPhoto() {
     m_photoFrame = picture(*m_box, kPhone, "top_pic", {125, 178});
     if (m_photoFrame) m_photoFrame->setVisible(false);
     m_photoName = npcPhotoOf(PivUtility::valueForKeyInt("OrderUser", order));
+    // A customer's picture stands where a friend's photo does, centred on the place: from its corner there it
+    // would hang over the card's right edge.
     if (!m_photoName.empty()) {
-        m_photo = ui::addPicture(*m_box, "Image_UI/phone/Pic_39x39/" + m_photoName, {130, 133}, ui::Anchor::BottomLeft,
+        m_photo = ui::addPicture(*m_box, "Image_UI/phone/Pic_39x39/" + m_photoName, {130, 133}, ui::Anchor::Centre,
                                  ZOrder::Top);
     } else if (UserPhotoManager* photos = UserPhotoManager::sharedManager()) {
         m_photo = photos->getUserPhoto(m_entry->valueForKey("site_id"), PHOTO_SCALE_TYPE(32));

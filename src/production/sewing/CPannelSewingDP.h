@@ -62,6 +62,9 @@ public:
     int orderActionPoints() const { return m_orderAp; }
     // The picture over an order card: an NPC's picture name, or "" for the friend's photo.
     const std::string& photoName() const { return m_photoName; }
+    // The card's box, under which everything of the card hangs, and the orderer's picture on it.
+    cPivSprite* box() const { return m_box.get(); }
+    cPivSprite* photo() const { return m_photo.get(); }
 
     // The sewing entry's options: counts from "ServiceArray", costs from "SupplyArray", at most six.
     static std::vector<int> optionValues(const std::string& text);
