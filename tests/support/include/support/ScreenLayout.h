@@ -27,10 +27,15 @@ struct LayoutException {
 // its gauge: such a picture may cover none of the panel's tappable widgets. `onCards` names pictures that belong on
 // a card of the panel, each inside one of the cards. `cards` names the pictures of one list's cards, and those laid
 // over a whole card (a make box, a tutorial frame): all of them that are drawn share one height (a list scrolls
-// across, so its window cuts the width of the cards at its sides but never their height).
+// across, so its window cuts the width of the cards at its sides but never their height). `apart` names pairs of
+// items that stand side by side on one card, a radio and its caption, an icon and its figure: no item of the one
+// name overlaps an item of the other (a label by where its letters are).
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
+};
+struct Apart {
+    std::string one, other;  // as items are named; a label by its whole text
 };
 struct LayoutCheck {
     std::string frame{};
@@ -40,6 +45,7 @@ struct LayoutCheck {
     std::vector<std::string> overlays{};
     std::vector<OnCards> onCards{};
     std::vector<std::string> cards{};
+    std::vector<Apart> apart{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
