@@ -87,7 +87,8 @@ const LayoutCheck kOrder{.frame = kFullScreen,
                                    {"order_now_32", "earns_bonus"},
                                    {"order_now_32", "delivery"},
                                    {"delivery", "earns_bonus3"},
-                                   {"delivery", "earns_bonus"}}};
+                                   {"delivery", "earns_bonus"},
+                                   {"earns", "gold"}}};
 // A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar.
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
 // A help page over the panel that opened it.
