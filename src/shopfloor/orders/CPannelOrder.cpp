@@ -111,11 +111,12 @@ void CPannelOrderDP::loadSprite() {
                    {72, 118});
     ui::addPicture(box, std::string(kPhone) + "category/delivery", {24, 118});
     ui::addPicture(box, std::string(kPhone) + "category/icon_time", {33, 59});
-    ui::addPicture(box, std::string(kPhone) + "category/earns", {18, 40});
-    ui::addPicture(box, std::string(kPhone) + "gold", {42, 40})->setScale(0.6f);
-    m_gold = ui::addLabel(box, "", {52, 40}, 11, kEarnings, {0, 0.5f});
-    ui::addPicture(box, std::string(kPhone) + "xp", {96, 40})->setScale(0.6f);
-    m_expLabel = ui::addLabel(box, "", {106, 40}, 11, kEarnings, {0, 0.5f});
+    // The earnings' caption stands under the delivery's, with room on both sides of its centre.
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {24, 40});
+    ui::addPicture(box, std::string(kPhone) + "gold", {48, 40})->setScale(0.6f);
+    m_gold = ui::addLabel(box, "", {58, 40}, 11, kEarnings, {0, 0.5f});
+    ui::addPicture(box, std::string(kPhone) + "xp", {102, 40})->setScale(0.6f);
+    m_expLabel = ui::addLabel(box, "", {112, 40}, 11, kEarnings, {0, 0.5f});
     CheckRadioButton(0);
 
     if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);
