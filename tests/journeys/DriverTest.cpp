@@ -384,6 +384,22 @@ TEST(ScreenLayout, AFigureStaysClearOfTheIconsBesideIt) {
         << faults[1];
 }
 
+TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
+    // A radio with its caption touching it, and a time icon clear of its figure.
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_sewing/phone/btn_radio_check.png\t8\t80\t20\t20\n"
+        "Label\tX4\t20\t82\t15\t16\t20\t82\t15\t16\n"
+        "Sprite\tImage_UI/phone/category/icon_time.png\t28\t61\t16\t16\n"
+        "Label\t4 jam\t46\t61\t29\t16\t46\t61\t29\t16\n");
+    const journey::LayoutCheck check{.frame = "Image_UI/phone/main_back.png",
+                                     .apart = {{"btn_radio_check", "X4"}, {"icon_time", "4 jam"}}};
+    const auto faults = journey::layoutFaults(items, check);
+    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
+    EXPECT_NE(faults[0].find("btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\""), std::string::npos)
+        << faults[0];
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

@@ -77,8 +77,21 @@ const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
 
-// A friend's shop: the visit's bar and buttons over the friend's floor.
-const LayoutCheck kVisit{.from = "shop_info"};
+// The order panel of a friend's shop: on each card the radios and their counts, the time and the earnings stand
+// beside their icons, and the orderer's photo clear of the bonus.
+const LayoutCheck kOrder{.frame = kFullScreen,
+                         .apart = {{"btn_radio_check", "X4"},
+                                   {"btn_radio_check", "X5"},
+                                   {"btn_radio_check", "X6"},
+                                   {"icon_time", "4 jam"},
+                                   {"order_now_32", "earns_bonus3"},
+                                   {"order_now_32", "earns_bonus"},
+                                   {"order_now_32", "delivery"},
+                                   {"delivery", "earns_bonus3"},
+                                   {"delivery", "earns_bonus"},
+                                   {"earns", "gold"}}};
+// A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar.
+const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
 // A help page over the panel that opened it.
 const LayoutCheck kHelp{.frame = "help_board"};
 // The add-friend screen, under the HUD that stays over the shop.
@@ -480,7 +493,7 @@ std::vector<Panel> hudPanels(Account account) {
     // the way home brings the player's own shop back.
     panels.push_back({{},
                       {{"visit-shop", {"btn_friend", "Sari", "see btn_home", "loaded"}, kVisit},
-                       {"visit-order", {"order"}, fullScreen()},
+                       {"visit-order", {"order"}, kOrder},
                        {"visit-order-help", {"question_mark"}, kHelp}},
                       {"Konfirmasi", "btn_x", "btn_home", "loaded"}});
 

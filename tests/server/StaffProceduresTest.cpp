@@ -136,4 +136,32 @@ TEST_F(StaffProcedures, AMannequinsOutfitIsStoredAndComesBackWithTheShop) {
     EXPECT_EQ(call("savedp", {{"id", "9999"}, {"uset", ""}}).text("return"), "NOT_EXIST_DP");
 }
 
+// A visitor asks for the staff and the hangers of the shop on screen by its owner's user id: a friend's shop shows
+// the friend's people and stock, the visitor's own ones stay at home.
+TEST_F(StaffProcedures, TheStaffAndHangersAskedForAreThoseOfTheShopShown) {
+    constexpr std::string_view kFriend = "7002";
+    ASSERT_EQ(GameReplyReader(postGame("makeloginkey", {{"site_id", std::string(kFriend)}}, ++m_seq, kFriend).body)
+                  .text("return"),
+              "OK");
+    postGame("uinfo", {{"site_id", std::string(kFriend)}}, ++m_seq, kFriend);  // the friend's shop is made
+    const std::string friendId =
+        std::to_string(queryInteger("SELECT user_id FROM accounts WHERE social_id = '" + std::string(kFriend) + "'"));
+    // The visitor sells two pieces of licence 0 at home; the friend's hangers keep all four.
+    call("saveactivity", {{"gold", "0"}, {"cash", "0"}, {"exp", "0"}, {"sales", "0^2"}});
+    const auto firstStock = [&](const server::Pairs& pairs) {
+        const auto reply = call("hangerlist", pairs);
+        return list(list(reply.at("data"))[0])[0].via.array.ptr[1].as<int>();
+    };
+    const auto owner = [&](const server::Pairs& pairs) {
+        const auto reply = call("stafflist", pairs);
+        return list(reply.at("data"))[0].via.array.ptr[0].as<std::string>();
+    };
+    EXPECT_EQ(owner({{"user_id", friendId}}), kFriend);
+    EXPECT_EQ(firstStock({{"user_id", friendId}}), 4);
+    const std::string ownId =
+        std::to_string(queryInteger("SELECT user_id FROM accounts WHERE social_id = '" + std::string(kSocialNo) + "'"));
+    EXPECT_EQ(owner({{"user_id", ownId}}), kSocialNo);
+    EXPECT_EQ(firstStock({{"user_id", ownId}}), 2);
+}
+
 }  // namespace

@@ -185,6 +185,18 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                 faults.push_back(describe(icon->text, boxOf(*icon)) + " covers the letters of " +
                                  describe(label->text, drawnLetters(*label)));
     }
+    for (const Apart& pair : check.apart) {
+        const auto shownOf = [](const ScreenItem* item) {
+            return item->kind == kLabelKind ? drawnLetters(*item) : boxOf(*item);
+        };
+        for (const ScreenItem* one : drawn) {
+            if (!one->isNamed(pair.one)) continue;
+            for (const ScreenItem* other : drawn)
+                if (other != one && other->isNamed(pair.other) && overlap(shownOf(one), shownOf(other)))
+                    faults.push_back(describe(one->text, shownOf(one)) + " overlaps " +
+                                     describe(other->text, shownOf(other)));
+        }
+    }
     for (const ScreenItem* over : overlays)
         for (const ScreenItem* under : tappables)
             if (under != over && overlap(boxOf(*over), boxOf(*under)))

@@ -31,6 +31,13 @@ std::optional<shop::Shop> shopOfSite(const GameRequest& request, ProcedureContex
     return shop::load(context, found.integer(0));
 }
 
+// The shop on the sender's screen, named by its owner's "user_id": a friend's while the sender visits it.
+std::optional<shop::Shop> shopShown(const GameRequest& request, ProcedureContext& context) {
+    const std::string* user = request.find("user_id");
+    if (!user) return shop::own(request, context);
+    return shop::load(context, std::atoll(user->c_str()));
+}
+
 std::string sizeText(int side) {
     return std::to_string(side) + "^" + std::to_string(side);
 }
@@ -121,14 +128,14 @@ GameReply init(const GameRequest&, ProcedureContext&) {
 }
 
 GameReply staffList(const GameRequest& request, ProcedureContext& context) {
-    const auto found = shopOfSite(request, context);
+    const auto found = shopShown(request, context);
     GameReply reply = GameReply::ok(found ? shop::valueOf(found->staff) : Value(ValueList{}));
     if (const std::string* callType = request.find("CallType")) reply.with("Calltype", *callType);
     return reply;
 }
 
 GameReply hangerList(const GameRequest& request, ProcedureContext& context) {
-    const auto found = shopOfSite(request, context);
+    const auto found = shopShown(request, context);
     if (!found) return GameReply::ok(ValueList{ValueList{}, 0});
     return GameReply::ok(ValueList{shop::valueOf(found->stock), found->soldAway});
 }

@@ -29,6 +29,7 @@ constexpr float kHeaderY = 255;
 constexpr int kHelpTopic = 14;
 constexpr std::uint8_t kDimmed = 128;
 constexpr engine::Color3B kEarnings{84, 26, 0};
+constexpr float kCountFromRadio = 12;  // from a radio's centre to its count's left end
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -88,7 +89,10 @@ void CPannelOrderDP::loadSprite() {
     for (int i = 0; i < 3; ++i) {
         const engine::Point at{14.0f + 46.0f * float(i), 80};
         m_radios[std::size_t(i)] = ui::addPicture(box, std::string(kSewing) + "btn_radio_check", at);
-        ui::addLabel(box, MakeStr("X%d", optionCount(m_buyType, i)), {at.x + 16, at.y}, 11, ui::kBrown, {0.5f, 0.5f});
+        // The count starts just right of its radio: centred 16 points right of it, it would cover the radio's edge,
+        // and "X12" would reach the next radio.
+        ui::addLabel(box, MakeStr("X%d", optionCount(m_buyType, i)), {at.x + kCountFromRadio, at.y}, 11, ui::kBrown,
+                     {0, 0.5f});
     }
     m_option = 0;
     m_count = optionCount(m_buyType, 0);
@@ -102,15 +106,17 @@ void CPannelOrderDP::loadSprite() {
 
     m_icon = orders::licenceIcon(box, getLicenseNum(), 155, this, [this] { finishDownloadIconResource(); });
 
+    // The delivery's bonus reads "Kirim x3" along one line, left of the orderer's photo.
     ui::addPicture(box, std::string(kPhone) + (m_lcType == 1 ? "category/earns_bonus" : "category/earns_bonus3"),
-                   {110, 120});
-    ui::addPicture(box, std::string(kPhone) + "category/delivery", {18, 120});
-    ui::addPicture(box, std::string(kPhone) + "category/icon_time", {40, 59});
-    ui::addPicture(box, std::string(kPhone) + "category/earns", {18, 40});
-    ui::addPicture(box, std::string(kPhone) + "gold", {42, 40})->setScale(0.6f);
-    m_gold = ui::addLabel(box, "", {52, 40}, 11, kEarnings, {0, 0.5f});
-    ui::addPicture(box, std::string(kPhone) + "xp", {96, 40})->setScale(0.6f);
-    m_expLabel = ui::addLabel(box, "", {106, 40}, 11, kEarnings, {0, 0.5f});
+                   {72, 118});
+    ui::addPicture(box, std::string(kPhone) + "category/delivery", {24, 118});
+    ui::addPicture(box, std::string(kPhone) + "category/icon_time", {33, 59});
+    // The earnings' caption stands under the delivery's, with room on both sides of its centre.
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {24, 40});
+    ui::addPicture(box, std::string(kPhone) + "gold", {48, 40})->setScale(0.6f);
+    m_gold = ui::addLabel(box, "", {58, 40}, 11, kEarnings, {0, 0.5f});
+    ui::addPicture(box, std::string(kPhone) + "xp", {102, 40})->setScale(0.6f);
+    m_expLabel = ui::addLabel(box, "", {112, 40}, 11, kEarnings, {0, 0.5f});
     CheckRadioButton(0);
 
     if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);

@@ -28,10 +28,15 @@ struct LayoutException {
 // a card of the panel, each inside one of the cards. `cards` names the pictures of one list's cards, and those laid
 // over a whole card (a make box, a tutorial frame): all of them that are drawn share one height (a list scrolls
 // across, so its window cuts the width of the cards at its sides but never their height). `icons` names pictures set
-// beside a text, a price's coin: none of them may lie over the letters of a label.
+// beside a text, a price's coin: none of them may lie over the letters of a label. `apart` names pairs of items
+// that stand side by side on one card, a radio and its caption, an icon and its figure: no item of the one name
+// overlaps an item of the other (a label by where its letters are).
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
+};
+struct Apart {
+    std::string one, other;  // as items are named; a label by its whole text
 };
 struct LayoutCheck {
     std::string frame{};
@@ -42,6 +47,7 @@ struct LayoutCheck {
     std::vector<OnCards> onCards{};
     std::vector<std::string> cards{};
     std::vector<std::string> icons{};
+    std::vector<Apart> apart{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
