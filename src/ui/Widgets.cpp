@@ -234,8 +234,8 @@ MoneyHeader::MoneyHeader(const std::string& box) {
     m_goldIcon = addPicture(*this, "Image_UI/phone/gold", {0, 0}, Anchor::Centre);
     m_cashIcon = addPicture(*this, "Image_UI/phone/cash", {kCashIcon, 0}, Anchor::Centre);
     const auto count = [&](float start, float end) {
-        auto label =
-            engine::LabelTTF::create("", kFont, kCountFontSize, {end - start, 20}, engine::TextHAlignment::Right);
+        auto label = engine::LabelTTF::create("", kFont, kCountFontSize, {end - start, 20},
+                                              engine::TextHAlignment::Right, engine::TextVAlignment::Center);
         label->setColor(kBrown);
         label->setAnchorPoint({1, 0.5f});
         label->setPosition({end, 0});
