@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/PivGameData.h"
 #include "app/PivIcon.h"
@@ -186,35 +187,70 @@ int TabRow::selected() const {
     return m_control->getCurTab();
 }
 
-engine::RefPtr<MoneyHeader> MoneyHeader::addTo(engine::Node& parent, engine::Point coin, int z) {
-    auto header = engine::make<MoneyHeader>();
+namespace {
+
+constexpr float kSmallestCountSize = 6;  // a figure that would need less is cut by its box
+constexpr float kSizeStep = 0.25f;
+
+float freeWidth(const std::string& text, const std::string& font, float size) {
+    return engine::LabelTTF::create(text, font, size)->getContentSize().width;
+}
+
+}  // namespace
+
+void fitText(engine::LabelTTF& label, const std::string& text, float size) {
+    if (label.getString() == text && label.getFontSize() <= size) return;  // a panel redraws its counts each frame
+    const float room = label.getDimensions().width;
+    if (room > 0 && !text.empty()) {
+        // The width of a text grows about as its size does: start from that guess and step down from it.
+        for (float width = freeWidth(text, label.getFontName(), size); width > room && size > kSmallestCountSize;
+             width = freeWidth(text, label.getFontName(), size)) {
+            const float guess = std::floor(size * room / width / kSizeStep) * kSizeStep;
+            size = std::max(kSmallestCountSize, std::min(guess, size - kSizeStep));
+        }
+    }
+    label.setFontSize(size);
+    label.setString(text);
+}
+
+engine::RefPtr<MoneyHeader> MoneyHeader::addTo(engine::Node& parent, engine::Point coin, int z,
+                                               const std::string& box) {
+    auto header = engine::make<MoneyHeader>(box);
     header->setPosition(coin);
     parent.addChild(header.get(), z);
     return header;
 }
 
-MoneyHeader::MoneyHeader() {
-    constexpr float kCoinHalf = 12;  // the 24-point coin
-    m_box = addPicture(*this, "Image_UI/phone/back_gold", {-kCoinHalf, 0}, Anchor::Left);
+engine::RefPtr<MoneyHeader> MoneyHeader::addCentred(engine::Node& parent, engine::Point boxCentre, int z) {
+    auto header = addTo(parent, boxCentre, z);
+    const float halfBox = header->m_box ? header->m_box->getContentSize().width / 2 : 0;
+    header->setPosition({boxCentre.x - halfBox + kIconHalf, boxCentre.y});
+    return header;
+}
+
+MoneyHeader::MoneyHeader(const std::string& box) {
+    constexpr float kGap = 2;  // between an icon and the room of its count
+    m_box = addPicture(*this, box, {-kIconHalf, 0}, Anchor::Left);
     m_goldIcon = addPicture(*this, "Image_UI/phone/gold", {0, 0}, Anchor::Centre);
     m_cashIcon = addPicture(*this, "Image_UI/phone/cash", {kCashIcon, 0}, Anchor::Centre);
-    const auto count = [&](engine::Size box, float end) {
-        auto label = engine::LabelTTF::create("", kFont, 11, box, engine::TextHAlignment::Right);
+    const auto count = [&](float start, float end) {
+        auto label = engine::LabelTTF::create("", kFont, kCountFontSize, {end - start, 20},
+                                              engine::TextHAlignment::Right, engine::TextVAlignment::Center);
         label->setColor(kBrown);
         label->setAnchorPoint({1, 0.5f});
         label->setPosition({end, 0});
         addChild(label.get());
         return label;
     };
-    m_gold = count({120, 20}, kGoldEnd);
-    m_cash = count({80, 20}, kCashEnd);
+    m_gold = count(kIconHalf + kGap, kGoldEnd);
+    m_cash = count(kCashIcon + kIconHalf + kGap, kCashEnd);
     refresh();
 }
 
 void MoneyHeader::refresh() {
     auto* data = PivGameData::sharedData();
-    m_gold->setString(MakeStr("%lld", static_cast<long long>(data->getM_gold())));
-    m_cash->setString(MakeStr("%u", data->getM_cash()));
+    fitText(*m_gold, MakeStr("%lld", static_cast<long long>(data->getM_gold())));
+    fitText(*m_cash, MakeStr("%u", data->getM_cash()));
 }
 
 }  // namespace ui

@@ -25,6 +25,7 @@ inline constexpr engine::Color3B kRose{119, 57, 72};       // message lines and 
 inline constexpr engine::Color3B kNickname{159, 84, 102};  // the other player's name, headings
 inline constexpr engine::Color3B kDarkRose{108, 67, 67};   // radio labels
 inline constexpr engine::Color3B kWarning{255, 70, 70};    // finished deliveries
+inline constexpr float kCountFontSize = 11;                // the money counts of the panels' headers
 
 enum class Anchor { Centre, BottomLeft, Left, Bottom };
 engine::Point anchorPoint(Anchor anchor);
@@ -159,17 +160,30 @@ private:
     std::vector<engine::RefPtr<cUIButtonTab>> m_tabs;
 };
 
+// Writes a figure into its label at `size` points, or smaller when it would not fit the width of the label's box,
+// so that a large count stays in its box instead of running over what stands beside it. A label without a box
+// width keeps the size; one that already shows the text is left as it is.
+void fitText(engine::LabelTTF& label, const std::string& text, float size = kCountFontSize);
+
 // The player's gold and cash on their money box, as at the top of the full-screen panels. The header stands at
-// the gold coin's centre; the box starts at the coin's left edge, each count is right-aligned before the icon or
-// the box's end that follows it, and ten digits of gold fit between the coin and the cash icon.
+// the gold coin's centre and the box starts at the coin's left edge. Each count is right-aligned in the room
+// between its icon and what follows it (the cash icon, the box's end), and shrinks to fit it.
 class MoneyHeader : public engine::Node {
 public:
-    // Right of the coin's centre: the end of the gold count, the cash icon's centre, the end of the cash count.
-    static constexpr float kGoldEnd = 82, kCashIcon = 97, kCashEnd = 153;
+    // Right of the coin's centre: the end of the gold count, the cash icon's centre, the end of the cash count
+    // (the box's picture is 160 wide and ends 148 right of the coin's centre).
+    static constexpr float kGoldEnd = 74, kCashIcon = 89, kCashEnd = 142;
+    static constexpr float kIconHalf = 12;  // the 24-point coins
 
-    MoneyHeader();
-    // A header on the parent with its coin's centre at the point, drawn in the parent's order z.
-    static engine::RefPtr<MoneyHeader> addTo(engine::Node& parent, engine::Point coin, int z = 0);
+    static constexpr const char* kBox = "Image_UI/phone/back_gold";
+
+    explicit MoneyHeader(const std::string& box = kBox);
+    // A header on the parent with its coin's centre at the point, drawn in the parent's order z, on the box
+    // picture named.
+    static engine::RefPtr<MoneyHeader> addTo(engine::Node& parent, engine::Point coin, int z = 0,
+                                             const std::string& box = kBox);
+    // The same with the box's centre at the point, where a panel centres its money box.
+    static engine::RefPtr<MoneyHeader> addCentred(engine::Node& parent, engine::Point boxCentre, int z = 0);
     // Reads the player state again.
     void refresh();
     engine::LabelTTF* goldLabel() const { return m_gold.get(); }

@@ -400,6 +400,48 @@ TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
         << faults[0];
 }
 
+// The counts on a money box stay inside it and clear of its coins, and no button reaches over the box: the figures
+// of a staff screen and a decoration list with ten digits of gold, before their headers were mended.
+TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
+    const auto listing = [](const std::string& money) {
+        return journey::parseListing("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n" + money);
+    };
+    const std::string box =
+        "Sprite\tImage_UI/phone/back_gold.png\t220\t290\t170\t24\n"
+        "Sprite\tImage_UI/phone/gold.png\t220\t290\t24\t24\n"
+        "Sprite\tImage_UI/phone/cash.png\t323\t290\t24\t24\n";
+    struct Case {
+        const char* what;
+        std::string money;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"counts clear of the icons, inside the box",
+         box + "Label\t2000000142\t250\t292\t72\t20\t250\t294\t70\t16\n"
+               "Label\t5000\t349\t292\t38\t20\t359\t294\t28\t16\n",
+         {}},
+        {"the gold count touches the cash icon, the cash count the box's end",
+         box + "Label\t2000000142\t202\t292\t120\t20\t252\t294\t70\t16\n"
+               "Label\t5000\t310\t292\t80\t20\t362\t294\t28\t16\n",
+         {"\"2000000142\" at (252.0, 292.0) 70.0 x 20.0 runs into the icon \"Image_UI/phone/cash.png\"",
+          "\"5000\" at (362.0, 292.0) 28.0 x 20.0 leaves its money box"}},
+        {"the gold count runs over its coin",
+         box + "Label\t2000000142\t183\t292\t120\t20\t233\t294\t70\t16\n",
+         {"\"2000000142\" at (233.0, 292.0) 70.0 x 20.0 runs into the icon \"Image_UI/phone/gold.png\""}},
+        {"the close button under the box's end",
+         "Button\tImage_UI/phone/btn_x.png\t448\t288\t28\t28\n"
+         "Sprite\tImage_UI/phone/back_gold.png\t288\t294\t170\t24\n",
+         {"the tappable \"Image_UI/phone/btn_x.png\" at (448.0, 288.0) 28.0 x 28.0 reaches over the money box"}},
+    };
+    for (const Case& c : cases) {
+        const auto faults = journey::layoutFaults(listing(c.money), {.frame = "main_back"});
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << journey::describeFaults(faults);
+        for (const std::string& expected : c.faults)
+            EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
+                << c.what << ": " << expected << journey::describeFaults(faults);
+    }
+}
+
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {
     Player player(server, fakeOptions());
     player.tap("Masuk sekarang");

@@ -104,6 +104,51 @@ bool clash(const ScreenItem& a, const ScreenItem& b) {
     return bothButtons || !(contains(boxA, boxB) || contains(boxB, boxA));
 }
 
+// A money box: the plate that a panel's gold and cash counts stand on, with their icons.
+bool moneyBox(const ScreenItem& item) {
+    return item.kind != kLabelKind && std::filesystem::path(item.text).stem().string().starts_with("back_gold");
+}
+
+// Letters closer to an icon or the box's end than this many points run into it.
+constexpr float kCountGap = 1.5f;
+
+// How far apart two boxes stand across, where they share a height: below 0 where they overlap.
+float gapAcross(const Box& a, const Box& b) {
+    return std::max(a.x, b.x) - std::min(a.right(), b.right());
+}
+
+// Every count on a money box stays inside it, off its rim and clear of its icons, and no tappable widget reaches over
+// the box.
+void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vector<const ScreenItem*>& tappables,
+                     std::vector<std::string>& faults) {
+    for (std::size_t b = 0; b < drawn.size(); ++b) {
+        if (!moneyBox(*drawn[b])) continue;
+        const Box box = boxOf(*drawn[b]);
+        for (const ScreenItem* tappable : tappables)
+            if (overlap(boxOf(*tappable), box))
+                faults.push_back("the tappable " + describe(tappable->text, boxOf(*tappable)) +
+                                 " reaches over the money box " + describe(drawn[b]->text, box));
+        for (std::size_t l = b + 1; l < drawn.size(); ++l) {
+            const ScreenItem& count = *drawn[l];
+            if (count.kind != kLabelKind || !count.letters) continue;
+            const Box letters = drawnLetters(count);
+            if (!overlap(letters, box)) continue;
+            const bool offTheRim = letters.x >= box.x + kCountGap && letters.right() <= box.right() - kCountGap;
+            if (!inside(letters, box) || !offTheRim)
+                faults.push_back(describe(count.text, letters) + " leaves its money box " +
+                                 describe(drawn[b]->text, box));
+            for (std::size_t i = b + 1; i < drawn.size(); ++i) {
+                const ScreenItem& icon = *drawn[i];
+                if (icon.kind == kLabelKind || !overlap(boxOf(icon), box)) continue;
+                if (std::min(letters.top(), boxOf(icon).top()) - std::max(letters.y, boxOf(icon).y) <= 0) continue;
+                if (gapAcross(letters, boxOf(icon)) < kCountGap)
+                    faults.push_back(describe(count.text, letters) + " runs into the icon " +
+                                     describe(icon.text, boxOf(icon)));
+            }
+        }
+    }
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -197,6 +242,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                                      describe(other->text, shownOf(other)));
         }
     }
+    checkMoneyBoxes(drawn, tappables, faults);
     for (const ScreenItem* over : overlays)
         for (const ScreenItem* under : tappables)
             if (under != over && overlap(boxOf(*over), boxOf(*under)))

@@ -149,8 +149,7 @@ void GameSceneDecoList::initMenuIcons() {
         m_btnClose->setPosition({462, 302});
         m_spBack->addChild(m_btnClose.get());
     }
-    // The money box at the coin's place; ten digits of gold push the cash icon 9 points right of (376, 294), and
-    // both counts stand on the icons' line.
+    // The money box at the coin's place, both counts on the icons' line.
     auto money = ui::MoneyHeader::addTo(*m_spBack, {300, 306});
     m_spGoldBg = money->box();
     m_spGold = money->goldIcon();
@@ -559,27 +558,21 @@ void GameSceneDecoList::showTalkVisible() {
 void GameSceneDecoList::initLabelTTF() {
     PivGameData* data = PivGameData::sharedData();
     DecoPop* pop = m_pGameScene ? m_pGameScene->getM_decoPop() : nullptr;
-    auto label = [this](engine::RefPtr<engine::LabelTTF>& target, const std::string& text, engine::Size box,
-                        engine::TextHAlignment align, engine::Point anchor, engine::Point at, engine::Color3B colour) {
-        if (target) {
-            target->setString(text);
-            return;
-        }
-        target = box.width > 0 ? engine::LabelTTF::create(text, kFont, 11, box, align)
-                               : engine::LabelTTF::create(text, kFont, 11);
-        target->setAnchorPoint(anchor);
-        target->setPosition(at);
-        target->setColor(colour);
-        if (m_spBack) m_spBack->addChild(target.get());
-    };
-    label(m_lblGold, MakeStr("%lld", static_cast<long long>(data->getM_gold())), {120, 20},
-          engine::TextHAlignment::Right, {0.5f, 0.5f}, {308, 303}, kBrown);
-    label(m_lblCash, MakeStr("%u", data->getM_cash()), {80, 20}, engine::TextHAlignment::Right, {0.5f, 0.5f},
-          {396, 303}, kBrown);
+    // The money header made both counts with the panel.
+    if (m_lblGold) ui::fitText(*m_lblGold, MakeStr("%lld", static_cast<long long>(data->getM_gold())));
+    if (m_lblCash) ui::fitText(*m_lblCash, MakeStr("%u", data->getM_cash()));
     const int current = pop ? pop->getCurrentPopPoint() : 0;
     const int maximum = pop ? pop->getPopPointMax() : 0;
-    label(m_lblDecoPop, MakeStr("%d/%d", current, maximum), {}, engine::TextHAlignment::Center, {0.5f, 0}, {246, 294},
-          kWhite);
+    const std::string popularity = MakeStr("%d/%d", current, maximum);
+    if (m_lblDecoPop) {
+        m_lblDecoPop->setString(popularity);
+    } else {
+        m_lblDecoPop = engine::LabelTTF::create(popularity, kFont, 11);
+        m_lblDecoPop->setAnchorPoint({0.5f, 0});
+        m_lblDecoPop->setPosition({246, 294});
+        m_lblDecoPop->setColor(kWhite);
+        if (m_spBack) m_spBack->addChild(m_lblDecoPop.get());
+    }
     UpdateDecoPointGauge(pop ? pop->getPopPointPercent() : 0);
 }
 

@@ -40,11 +40,11 @@ Frame addFrame(engine::Node& root, engine::RefPtr<engine::LabelTTF>& gold, engin
 }
 
 void showGold(engine::Node&, engine::RefPtr<engine::LabelTTF>& label) {
-    if (label) label->setString(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
+    if (label) ui::fitText(*label, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
 }
 
 void showCash(engine::Node&, engine::RefPtr<engine::LabelTTF>& label) {
-    if (label) label->setString(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
+    if (label) ui::fitText(*label, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
 }
 
 void openHelp(GameScene& scene, int topic, int z) {

@@ -30,6 +30,8 @@ constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr int kTutorialLearn = 2;
 constexpr float kSlotX[CPannelLicenseDP::kMaterialSlots] = {31, 76, 121};
 constexpr float kSlotY = 67;  // between the level-up button and the level gauge
+// The mall badge's centre left of the card's right edge: the 40-point badge ends inside the card's dashed rim.
+constexpr float kMallBadgeInset = 32;
 
 // The mall each band of licence levels is played in.
 struct MallBand {
@@ -192,10 +194,11 @@ void CPannelLicenseDP::GenerateOwnedState() {
     const int level = PivUtility::valueForKeyInt("LcLevel", m_record.get());
     const int top = ClicenseData::getLicenseMaxLevel(licence);
     auto makeLevelUp = [&] {
-        m_BtnLevelup = ui::addButton(*spBox, std::string(kPhone) + "btn_level_up", {width / 2, 25}, nullptr, "Upgrade",
-                                     11, ZOrder::Top);
-        m_heart = picture(*spBox, kPhone, "heart", {width / 2 + 40, 25});
-        m_upgradeHeartLabel = label(*spBox, "1", {width / 2 + 52, 25}, 11, ui::kBrown);
+        // The button left of centre, so that its price (one heart) stands beside it inside the card's rim.
+        m_BtnLevelup = ui::addButton(*spBox, std::string(kPhone) + "btn_level_up", {width / 2 - 12, 25}, nullptr,
+                                     "Upgrade", 11, ZOrder::Top);
+        m_heart = picture(*spBox, kPhone, "heart", {width / 2 + 46, 25});
+        m_upgradeHeartLabel = label(*spBox, "1", {width / 2 + 59, 25}, 11, ui::kBrown, ui::Anchor::Left);
     };
     // A licence at or past its top level (also one without a recipe, whose top is 0) draws as finished.
     if (level >= top) {
@@ -282,7 +285,7 @@ void CPannelLicenseDP::GenerateSpriteMap() {
         mallBadgeFor(PivUtility::valueForKeyInt("Level", m_record.get()),
                      PivUtility::valueForKeyInt("Block", m_record.get()), PivGameData::sharedData()->getM_cityNo());
     if (!m_mallBadge.empty())
-        m_mall = picture(*spBox, kLicense, m_mallBadge, {spBox->getContentSize().width - 22, 190});
+        m_mall = picture(*spBox, kLicense, m_mallBadge, {spBox->getContentSize().width - kMallBadgeInset, 190});
 }
 
 void CPannelLicenseDP::GenerateTutorial() {

@@ -202,12 +202,12 @@ void GameSceneLicenses::GenerateSprites() {
 
 void GameSceneLicenses::LabelTTFWithGold() {
     if (m_AddLicenseFree || !m_goldLabel) return;
-    m_goldLabel->setString(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
+    ui::fitText(*m_goldLabel, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
 }
 
 void GameSceneLicenses::LabelTTFWithCash() {
     if (m_AddLicenseFree || !m_cashLabel) return;
-    m_cashLabel->setString(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
+    ui::fitText(*m_cashLabel, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
 }
 
 void GameSceneLicenses::FinishMainPopupAction() {

@@ -157,17 +157,18 @@ void GameSceneMTRL::initUI() {
 }
 
 void GameSceneMTRL::GenerateSprites() {
-    for (auto* old : {m_back.get(), m_title.get(), m_line.get(), m_goldBox.get(), m_goldIcon.get(), m_cashIcon.get(),
-                      m_todayBack.get()})
+    for (engine::Node* old : std::initializer_list<engine::Node*>{m_back.get(), m_title.get(), m_line.get(),
+                                                                  m_money.get(), m_todayBack.get()})
         if (old) old->removeFromParentAndCleanup(true);
     if (m_close) m_close->removeFromParentAndCleanup(true);
     const engine::Point centre = PivUtility::getPointCenterOfWindow();
     m_back = ui::addPicture(*this, std::string(kPhone) + "main_back", centre, ui::Anchor::Centre, ZOrder::Top);
     m_title = ui::addPicture(*this, std::string(kMtrl) + "title_mtrl", {8, 290}, ui::Anchor::BottomLeft, ZOrder::Top);
     m_line = ui::addPicture(*this, std::string(kPhone) + "main_line", {centre.x, 268}, ui::Anchor::Centre, ZOrder::Top);
-    m_goldBox = ui::addPicture(*this, std::string(kPhone) + "back_gold", {300, 302}, ui::Anchor::Centre, ZOrder::Top);
-    m_goldIcon = ui::addPicture(*this, std::string(kPhone) + "gold", {226, 302}, ui::Anchor::Centre, ZOrder::Top);
-    m_cashIcon = ui::addPicture(*this, std::string(kPhone) + "cash", {326, 302}, ui::Anchor::Centre, ZOrder::Top);
+    auto money = ui::MoneyHeader::addCentred(*this, {300, 302}, ZOrder::Top);
+    m_money = money;
+    m_goldLabel = money->goldLabel();
+    m_cashLabel = money->cashLabel();
     m_todayBack =
         ui::addPicture(*this, std::string(kMtrl) + "back_today", kTodayBackAt, ui::Anchor::Centre, ZOrder::Top);
     m_close = ui::addButton(
@@ -177,27 +178,11 @@ void GameSceneMTRL::GenerateSprites() {
 }
 
 void GameSceneMTRL::LabelTTFWithGold() {
-    if (m_goldLabel) m_goldLabel->removeFromParentAndCleanup(true);
-    // Right-aligned between the gold icon and the cash icon, room for ten digits: a box of 120 would run under the
-    // cash icon.
-    const float x = m_goldIcon ? m_goldIcon->getPositionX() + 14 : 240;
-    m_goldLabel = engine::LabelTTF::create(MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()),
-                                           ui::kFont, 11, {72, 20}, engine::TextHAlignment::Right);
-    m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setAnchorPoint({0, 0.5f});
-    m_goldLabel->setPosition(x, 302);
-    addChild(m_goldLabel.get(), ZOrder::Top);
+    if (m_goldLabel) ui::fitText(*m_goldLabel, MakeStr("%lld", (long long)PivGameData::sharedData()->getM_gold()));
 }
 
 void GameSceneMTRL::LabelTTFWithCash() {
-    if (m_cashLabel) m_cashLabel->removeFromParentAndCleanup(true);
-    const float x = m_cashIcon ? m_cashIcon->getPositionX() + 14 : 340;
-    m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
-                                           {40, 20}, engine::TextHAlignment::Right);
-    m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setAnchorPoint({0, 0.5f});
-    m_cashLabel->setPosition(x, 302);
-    addChild(m_cashLabel.get(), ZOrder::Top);
+    if (m_cashLabel) ui::fitText(*m_cashLabel, MakeStr("%u", PivGameData::sharedData()->getM_cash()));
 }
 
 void GameSceneMTRL::GenerateSpriteAnimation() {

@@ -118,7 +118,8 @@ private:
     bool m_armed = true;
     bool m_todayBuilt = false;
     engine::RefPtr<engine::Array> m_priceRows, m_shopRows, m_inventoryRows;
-    engine::RefPtr<cPivSprite> m_back, m_title, m_line, m_goldBox, m_goldIcon, m_cashIcon, m_todayBack, m_eyes, m_mouth;
+    engine::RefPtr<cPivSprite> m_back, m_title, m_line, m_todayBack, m_eyes, m_mouth;
+    engine::RefPtr<engine::Node> m_money;  // the money header with both counts
     engine::RefPtr<cUIButtonAction> m_close;
     engine::RefPtr<engine::LabelTTF> m_goldLabel, m_cashLabel;
     std::array<engine::RefPtr<cUIButtonAction>, 3> m_tabs;

@@ -54,12 +54,10 @@ void CurrencyPanel::buildFrame(Tab own) {
     const std::string folder = kFolder;
     ui::addPicture(root, folder + "title_goldcash", {8, 291}, ui::Anchor::Left);
     m_closeButton = ui::addButton(root, "Image_UI/phone/btn_x.png", {462, 302}, [this] { closePanel(); });
-    ui::addPicture(root, folder + "back_gold", {285, 291}, ui::Anchor::Left);
-    ui::addPicture(root, "Image_UI/phone/gold", {285, 293});
-    // Ten digits of gold end before the cash icon, and the cash count ends inside the header.
-    ui::addPicture(root, "Image_UI/phone/cash", {384, 293});
-    m_goldLabel = ui::addLabel(root, "", {297, 293}, 11, ui::kBrown, ui::Anchor::Left, {72, 20});
-    m_cashLabel = ui::addLabel(root, "", {396, 293}, 11, ui::kBrown, ui::Anchor::Left, {54, 20});
+    // The header bar starts at the coin's left edge, so that it ends before the close button.
+    auto money = ui::MoneyHeader::addTo(root, {285, 293}, 0, folder + "back_gold");
+    m_goldLabel = money->goldLabel();
+    m_cashLabel = money->cashLabel();
     ui::addPicture(root, folder + "wing_gauge_bg", {158 - kWingShift, 290}, ui::Anchor::Left);
     m_pWingGauge = ui::addPicture(root, folder + "wing_gauge", {161 - kWingShift, 290}, ui::Anchor::Left);
     if (m_pWingGauge) m_pWingGauge->setVisible(false);
@@ -110,8 +108,8 @@ void CurrencyPanel::onTab(Tab tab) {
 
 void CurrencyPanel::refreshHeader() {
     auto* data = PivGameData::sharedData();
-    if (m_goldLabel) m_goldLabel->setString(MakeStr("%lld", static_cast<long long>(data->getM_gold())));
-    if (m_cashLabel) m_cashLabel->setString(MakeStr("%d", int(data->getM_cash())));
+    if (m_goldLabel) ui::fitText(*m_goldLabel, MakeStr("%lld", static_cast<long long>(data->getM_gold())));
+    if (m_cashLabel) ui::fitText(*m_cashLabel, MakeStr("%d", int(data->getM_cash())));
 }
 
 void CurrencyPanel::LabelTTFWithWing() {

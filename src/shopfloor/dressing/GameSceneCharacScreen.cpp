@@ -209,11 +209,11 @@ void GameSceneCharac::showCategoryTab(int tab) {
 
 void GameSceneCharac::initLabelGold() {
     if (m_goldLabel)
-        m_goldLabel->setString(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
+        ui::fitText(*m_goldLabel, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
 }
 
 void GameSceneCharac::initLabelCash() {
-    if (m_cashLabel) m_cashLabel->setString(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
+    if (m_cashLabel) ui::fitText(*m_cashLabel, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
 }
 
 void GameSceneCharac::initLabelName(int index) {

@@ -206,9 +206,9 @@ void CPannelMannequin::MannequinSpritesUI() {
     m_btnClose = ui::addButton(c, std::string(kUi) + "btn_x.png", {462, 302}, nullptr);
     ui::addPicture(c, "Image_UI_license/phone/mannequin_title", {8, 291}, ui::Anchor::BottomLeft);
     m_btnHelp = ui::addButton(c, std::string(kUi) + "question_mark.png", {160, 302}, nullptr);
-    ui::addPicture(c, std::string(kUi) + "back_gold", {305, 302});
-    ui::addPicture(c, std::string(kUi) + "gold", {232, 302});
-    ui::addPicture(c, std::string(kUi) + "cash", {335, 302});
+    auto money = ui::MoneyHeader::addCentred(c, {305, 302}, 3);
+    m_goldLabel = money->goldLabel();
+    m_cashLabel = money->cashLabel();
     m_btnComplete =
         ui::addButton(c, std::string(kUi) + "btn_pink_s.png", {378, 19}, nullptr, "Koordinasi\nselesai", 10, 5);
     m_btnTakeOff = ui::addButton(c, std::string(kUi) + "btn_orange_s.png", {445, 19}, nullptr, "Lepas\nsemua", 10, 5);
@@ -237,20 +237,9 @@ void CPannelMannequin::MannequinSpritesUI() {
 }
 
 void CPannelMannequin::redrawLabels() {
-    ui::drop(m_goldLabel);
-    ui::drop(m_cashLabel);
-    if (!m_container) return;
-    m_goldLabel =
-        engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                                 ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
-    m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(262, 302);
-    m_container->addChild(m_goldLabel.get(), 3);
-    m_cashLabel = engine::LabelTTF::create(MakeStr("%d", int(PivGameData::sharedData()->getM_cash())), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
-    m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(350, 302);
-    m_container->addChild(m_cashLabel.get(), 3);
+    if (m_goldLabel)
+        ui::fitText(*m_goldLabel, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
+    if (m_cashLabel) ui::fitText(*m_cashLabel, MakeStr("%d", int(PivGameData::sharedData()->getM_cash())));
 }
 
 // --- the list ---

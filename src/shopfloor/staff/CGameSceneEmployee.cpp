@@ -177,9 +177,9 @@ void CGameSceneEmployee::addFrame(const char* title, bool withTabs) {
     engine::Node& frame = *m_tabLayer;
     ui::addPicture(frame, std::string(kUi) + "main_back", {m_winSize.width / 2, m_winSize.height / 2});
     ui::addPicture(frame, std::string(kEmployee) + title, {8, 291}, ui::Anchor::BottomLeft);
-    ui::addPicture(frame, std::string(kUi) + "back_gold", {305, 302});
-    ui::addPicture(frame, std::string(kUi) + "gold", {232, 302});
-    ui::addPicture(frame, std::string(kUi) + "cash", {335, 302});
+    auto money = ui::MoneyHeader::addCentred(frame, {305, 302}, 1);
+    m_goldLabel = money->goldLabel();
+    m_cashLabel = money->cashLabel();
     ui::addLabel(frame, "Silakan pilih karyawan yang akan dipekerjakan.", withTabs ? kHintBesideTabsAt : kHintAt, 11);
     m_btnClose = ui::addButton(frame, std::string(kUi) + "btn_x.png", {462, 302}, nullptr);
     m_btnHelp = ui::addButton(frame, std::string(kUi) + "question_mark.png", {160, 302}, nullptr);
@@ -195,24 +195,12 @@ void CGameSceneEmployee::addFrame(const char* title, bool withTabs) {
 }
 
 void CGameSceneEmployee::LabelTTFWithGold() {
-    ui::drop(m_goldLabel);
-    if (!m_tabLayer) return;
-    m_goldLabel =
-        engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                                 ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
-    m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(262, 302);
-    m_tabLayer->addChild(m_goldLabel.get(), 1);
+    if (m_goldLabel)
+        ui::fitText(*m_goldLabel, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
 }
 
 void CGameSceneEmployee::LabelTTFWithCash() {
-    ui::drop(m_cashLabel);
-    if (!m_tabLayer) return;
-    m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
-    m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(350, 302);
-    m_tabLayer->addChild(m_cashLabel.get(), 1);
+    if (m_cashLabel) ui::fitText(*m_cashLabel, MakeStr("%u", PivGameData::sharedData()->getM_cash()));
 }
 
 void CGameSceneEmployee::EmployeeSpritesClerk() {

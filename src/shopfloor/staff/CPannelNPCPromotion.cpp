@@ -89,9 +89,9 @@ void CPannelNPCPromotion::GenerateSpriteUI() {
     addChild(m_layer.get());
     engine::Node& layer = *m_layer;
     ui::addPicture(layer, std::string(kUi) + "main_back", {m_winSize.width / 2, m_winSize.height / 2});
-    ui::addPicture(layer, std::string(kUi) + "back_gold", {305, 302});
-    ui::addPicture(layer, std::string(kUi) + "gold", {232, 302});
-    ui::addPicture(layer, std::string(kUi) + "cash", {335, 302});
+    auto money = ui::MoneyHeader::addCentred(layer, {305, 302}, 1);
+    m_goldLabel = money->goldLabel();
+    m_cashLabel = money->cashLabel();
     ui::addPicture(layer, std::string(kUi) + "main_line", {m_winSize.width / 2, kDividerY});
     m_btnTabFriend = ui::addButton(layer, std::string(kUi) + "tab_off.png", kFriendTabAt, nullptr);
     ui::addLabel(layer, "Mempekerjakan teman", kFriendTabAt, kTabFontSize, ui::kBrown, ui::Anchor::Centre,
@@ -181,24 +181,12 @@ void CPannelNPCPromotion::RemoveSpriteUI() {
 }
 
 void CPannelNPCPromotion::LabelTTFWithGold() {
-    ui::drop(m_goldLabel);
-    if (!m_layer) return;
-    m_goldLabel =
-        engine::LabelTTF::create(MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())),
-                                 ui::kFont, 11, {120, 20}, engine::TextHAlignment::Right);
-    m_goldLabel->setColor(ui::kBrown);
-    m_goldLabel->setPosition(262, 302);
-    m_layer->addChild(m_goldLabel.get(), 1);
+    if (m_goldLabel)
+        ui::fitText(*m_goldLabel, MakeStr("%lld", static_cast<long long>(PivGameData::sharedData()->getM_gold())));
 }
 
 void CPannelNPCPromotion::LabelTTFWithCash() {
-    ui::drop(m_cashLabel);
-    if (!m_layer) return;
-    m_cashLabel = engine::LabelTTF::create(MakeStr("%u", PivGameData::sharedData()->getM_cash()), ui::kFont, 11,
-                                           {80, 20}, engine::TextHAlignment::Right);
-    m_cashLabel->setColor(ui::kBrown);
-    m_cashLabel->setPosition(350, 302);
-    m_layer->addChild(m_cashLabel.get(), 1);
+    if (m_cashLabel) ui::fitText(*m_cashLabel, MakeStr("%u", PivGameData::sharedData()->getM_cash()));
 }
 
 int CPannelNPCPromotion::portraitAt(engine::Point point) const {

@@ -1,7 +1,9 @@
 // Whether a screen is laid out inside its frame, judged from the screen listing alone: every picture, label and
 // button drawn over a panel's frame picture lies inside it, every label's letters fit the label's box, and no two
 // tappable widgets of the panel overlap (a tap on the one would be taken by the other): its buttons, and the
-// pictures that the panel hit-tests itself (tabs, category buttons, switches, cards).
+// pictures that the panel hit-tests itself (tabs, category buttons, switches, cards). On a money box (a picture
+// named "back_gold..."), each count stays inside the box and clear of its icons, and no tappable widget reaches
+// over the box.
 #pragma once
 
 #include <string>
