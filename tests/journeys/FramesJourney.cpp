@@ -136,6 +136,8 @@ const LayoutCheck kSewing{.frame = kFullScreen,
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
 const LayoutCheck kLicences{
     .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
+// The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
+const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
 
 enum class Account { New, Established, Largest };
 
@@ -515,12 +517,12 @@ std::vector<Panel> hudPanels(Account account) {
                        {"sewing-7", {"mannequin_tab07"}, kSewing}},
                       {"btn_x"}});
     panels.push_back({{"mannequin"},
-                      {{"mannequin", {}, fullScreen()},
-                       {"mannequin-tops", {"mannequin_tab01"}, fullScreen()},
-                       {"mannequin-bottoms", {"mannequin_tab02"}, fullScreen()},
-                       {"mannequin-dresses", {"mannequin_tab03"}, fullScreen()},
-                       {"mannequin-shoes", {"mannequin_tab04"}, fullScreen()},
-                       {"mannequin-accessories", {"mannequin_tab05"}, fullScreen()},
+                      {{"mannequin", {}, kMannequin},
+                       {"mannequin-tops", {"mannequin_tab01"}, kMannequin},
+                       {"mannequin-bottoms", {"mannequin_tab02"}, kMannequin},
+                       {"mannequin-dresses", {"mannequin_tab03"}, kMannequin},
+                       {"mannequin-shoes", {"mannequin_tab04"}, kMannequin},
+                       {"mannequin-accessories", {"mannequin_tab05"}, kMannequin},
                        {"mannequin-help", {"question_mark"}, kHelp}},
                       {"Konfirmasi", "btn_x"}});
     // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
