@@ -523,6 +523,7 @@ std::vector<Panel> hudPanels(Account account) {
                        {"mannequin-dresses", {"mannequin_tab03"}, kMannequin},
                        {"mannequin-shoes", {"mannequin_tab04"}, kMannequin},
                        {"mannequin-accessories", {"mannequin_tab05"}, kMannequin},
+                       {"mannequin-dressed", {"mannequin_tab00", "leftmost box_mannequin"}, kMannequin},
                        {"mannequin-help", {"question_mark"}, kHelp}},
                       {"Konfirmasi", "btn_x"}});
     // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
