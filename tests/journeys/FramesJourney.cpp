@@ -131,8 +131,7 @@ LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon.
-const LayoutCheck kSewing{.frame = kFullScreen,
-                          .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"}};
+const LayoutCheck kSewing{.frame = kFullScreen, .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
 const LayoutCheck kLicences{
     .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
