@@ -131,11 +131,12 @@ LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon.
-const LayoutCheck kSewing{.frame = kFullScreen,
-                          .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"}};
+const LayoutCheck kSewing{.frame = kFullScreen, .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
 const LayoutCheck kLicences{
     .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
+// The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
+const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
 
 enum class Account { New, Established, Largest };
 
@@ -206,7 +207,11 @@ protected:
             if (!leftmost) throw journey::PlayerError("no " + where.substr(9) + " on the screen");
             player->tap(leftmost->centreX(), leftmost->centreY());
         } else if (where == "mannequin") {
-            tapTheShowWindow();
+            // A tap near the dirt on a mannequin cleans it first, one spot a tap, as it would for a player.
+            for (int taps = 0; taps < 6 && !player->sees("mannequin_title"); ++taps) {
+                tapTheShowWindow();
+                player->wait(1);
+            }
         } else if (where == "machine") {
             const auto machine = shopjourney::staffedMachine(player->list());
             if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
@@ -232,8 +237,9 @@ protected:
     }
 
     // The show window's mannequin is the rightmost; its glass box fills the lower half of its picture, which the
-    // busy floor in front of it may partly cover: it is tapped where nothing drawn after it stands, or else on the
-    // top of its glass.
+    // busy floor in front of it may partly cover: it is tapped where nothing drawn after it stands, on the glass or
+    // else higher, on the figure's head or chest (a staffed machine in front may hide the whole glass), or at last on
+    // the top of its glass.
     void tapTheShowWindow() {
         const auto items = player->list();
         auto window = items.end();
@@ -247,7 +253,7 @@ protected:
                        y >= item.y && y <= item.y + item.height;
             });
         };
-        for (const float up : {0.35f, 0.45f, 0.25f})
+        for (const float up : {0.35f, 0.45f, 0.25f, 0.85f, 0.6f})
             for (const float across : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
                 const float x = window->x + window->width * across, y = window->y + window->height * up;
                 if (covered(x, y)) continue;
@@ -509,18 +515,16 @@ std::vector<Panel> hudPanels(Account account) {
                        {"sewing-6", {"mannequin_tab06"}, kSewing},
                        {"sewing-7", {"mannequin_tab07"}, kSewing}},
                       {"btn_x"}});
-    // The established shop's show window stands behind its staffed sewing machine, whose clerks take every tap on
-    // it: its mannequin is met on the other accounts.
-    if (account != Account::Established)
-        panels.push_back({{"mannequin"},
-                          {{"mannequin", {}, fullScreen()},
-                           {"mannequin-tops", {"mannequin_tab01"}, fullScreen()},
-                           {"mannequin-bottoms", {"mannequin_tab02"}, fullScreen()},
-                           {"mannequin-dresses", {"mannequin_tab03"}, fullScreen()},
-                           {"mannequin-shoes", {"mannequin_tab04"}, fullScreen()},
-                           {"mannequin-accessories", {"mannequin_tab05"}, fullScreen()},
-                           {"mannequin-help", {"question_mark"}, kHelp}},
-                          {"Konfirmasi", "btn_x"}});
+    panels.push_back({{"mannequin"},
+                      {{"mannequin", {}, kMannequin},
+                       {"mannequin-tops", {"mannequin_tab01"}, kMannequin},
+                       {"mannequin-bottoms", {"mannequin_tab02"}, kMannequin},
+                       {"mannequin-dresses", {"mannequin_tab03"}, kMannequin},
+                       {"mannequin-shoes", {"mannequin_tab04"}, kMannequin},
+                       {"mannequin-accessories", {"mannequin_tab05"}, kMannequin},
+                       {"mannequin-dressed", {"mannequin_tab00", "leftmost box_mannequin"}, kMannequin},
+                       {"mannequin-help", {"question_mark"}, kHelp}},
+                      {"Konfirmasi", "btn_x"}});
     // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
     // hands them over.
     panels.push_back({{"made orders", "courier"}, {{"courier", {}, kCourier}}, {kCourierButton}});

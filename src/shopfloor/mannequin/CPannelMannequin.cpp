@@ -39,6 +39,12 @@ constexpr engine::Point kDividerAt{240, 256};
 constexpr float kCellStep = 158;
 constexpr float kTapDistance = 5, kCellEdgeX = 342, kButtonAreaX = 325, kBottomStripY = 26;
 constexpr int kHelpTopic = 22;
+// Two lines of a caption fit the face of a small button, above its rim, at this size.
+constexpr int kButtonFont = 9;
+// The right of the stage, clear of the figure: the rating over its gauge, and the style set's card.
+constexpr engine::Point kRatingAt{452, 198}, kGaugeAt{454, 181}, kSetCardAt{449, 104};
+constexpr float kSetCaptionWidth = 48;
+constexpr engine::Point kSetMarkerAt[] = {{438, 102}, {460, 102}, {438, 85}, {460, 85}, {449, 68}};
 constexpr int kTutorialStep = 7;
 constexpr std::uint8_t kDim = 76, kLit = 255;
 constexpr int kItSetScore = 100;
@@ -209,9 +215,10 @@ void CPannelMannequin::MannequinSpritesUI() {
     auto money = ui::MoneyHeader::addCentred(c, {305, 302}, 3);
     m_goldLabel = money->goldLabel();
     m_cashLabel = money->cashLabel();
-    m_btnComplete =
-        ui::addButton(c, std::string(kUi) + "btn_pink_s.png", {378, 19}, nullptr, "Koordinasi\nselesai", 10, 5);
-    m_btnTakeOff = ui::addButton(c, std::string(kUi) + "btn_orange_s.png", {445, 19}, nullptr, "Lepas\nsemua", 10, 5);
+    m_btnComplete = ui::addButton(c, std::string(kUi) + "btn_pink_s.png", {378, 19}, nullptr, "Koordinasi\nselesai",
+                                  kButtonFont, 5);
+    m_btnTakeOff =
+        ui::addButton(c, std::string(kUi) + "btn_orange_s.png", {445, 19}, nullptr, "Lepas\nsemua", kButtonFont, 5);
     ui::addPicture(c, std::string(kUi) + "main_line", kDividerAt);
     for (int i = 0; i < kCategories; ++i) {
         const engine::Point at{32 + 56 * float(i), 270};
@@ -220,16 +227,19 @@ void CPannelMannequin::MannequinSpritesUI() {
             ui::addPicture(c, MakeStr("%smannequin_tab0%d", kUi, i), at, ui::Anchor::Centre, 2);
     }
     ui::addPicture(c, std::string(kUi) + "back_char", {410, 142});
-    ui::addLabel(c, "Set It Style", {410, 238}, 11, {255, 217, 131}, ui::Anchor::Centre, {}, 3);
-    ui::addPicture(c, std::string(kUi) + "mannequin_box", {410, 225}, ui::Anchor::Centre, 3);
+    // The figure fills the stage but for a strip at its right, below the hand: the style set's card stands there,
+    // its caption over the markers, and the rating with its gauge above the hand, beside the head.
+    ui::addPicture(c, std::string(kUi) + "mannequin_box", kSetCardAt, ui::Anchor::Centre, 3);
+    ui::addLabel(c, "Set It Style", {kSetCardAt.x, kSetCardAt.y + 30}, 11, {255, 217, 131}, ui::Anchor::Centre,
+                 {kSetCaptionWidth, 32}, 4);
     constexpr const char* kMarkers[] = {"mannequin_top", "mannequin_bottom", "mannequin_shoes", "mannequin_acc",
                                         "mannequin_acc"};
     for (std::size_t i = 0; i < m_setMarkers.size(); ++i)
-        m_setMarkers[i] =
-            ui::addPicture(c, std::string(kUi) + kMarkers[i], {362 + 24 * float(i), 225}, ui::Anchor::Centre, 4);
-    m_completed = ui::addPicture(c, std::string(kUi) + "mannequin_completed", {410, 225}, ui::Anchor::Centre, 5);
-    ui::addPicture(c, std::string(kUi) + "mannequin_back", {452, 198}, ui::Anchor::Centre, 3);
-    m_gaugeBack = ui::addPicture(c, std::string(kUi) + "mannequin_gage_back", {410, 70}, ui::Anchor::Centre, 3);
+        m_setMarkers[i] = ui::addPicture(c, std::string(kUi) + kMarkers[i], kSetMarkerAt[i], ui::Anchor::Centre, 4);
+    m_completed =
+        ui::addPicture(c, std::string(kUi) + "mannequin_completed", {kSetCardAt.x, 85}, ui::Anchor::Centre, 5);
+    ui::addPicture(c, std::string(kUi) + "mannequin_back", kRatingAt, ui::Anchor::Centre, 3);
+    m_gaugeBack = ui::addPicture(c, std::string(kUi) + "mannequin_gage_back", kGaugeAt, ui::Anchor::Centre, 3);
     if (m_gaugeBack) {
         m_gauge = ui::addPicture(*m_gaugeBack, std::string(kUi) + "mannequin_gage", {0, 0}, ui::Anchor::BottomLeft);
         if (m_gauge) m_gauge->setVisible(false);
@@ -433,7 +443,7 @@ void CPannelMannequin::MannequinSpritesDPPoint() {
     ui::drop(m_ratingLabel);
     const ScoreShown shown = scoreShown(score, m_isSetComplete);
     if (shown.label && m_container) {
-        m_ratingLabel = ui::addPicture(*m_container, std::string(kUi) + shown.label, {452, 198}, ui::Anchor::Centre, 4);
+        m_ratingLabel = ui::addPicture(*m_container, std::string(kUi) + shown.label, kRatingAt, ui::Anchor::Centre, 4);
         if (shown.rating != m_rating && m_isScoreSound && shown.sound) {
             PivSoundManager::sharedData()->PlaySoundEffec(shown.sound);
             pulse(m_ratingLabel.get());

@@ -13,6 +13,8 @@ constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr const char* kTutorialFolder = "Image_UI/phone/Tutorial/";
 constexpr float kEdgeX = 340;  // the list's right edge: a touch beyond it is the panel's
 constexpr int kTutorialStep = 7;
+// The stock count and its hanger stand on a row of their own over the sell button (its top at 33), under the icon.
+constexpr engine::Point kHangerAt{51, 47}, kCountAt{90, 37};
 
 GameScene* shop() {
     return PivUtility::getGameScene();
@@ -42,8 +44,8 @@ void CPannelMannequinDP::loadSprite() {
     if (!m_box) return;
     PivUtility::setLabelTTFLine(m_record ? m_record->valueForKey("Name") : std::string(), nullptr, 14, {78, 216},
                                 ui::kBrown, 11, m_box.get());
-    m_hanger = ui::addPicture(*m_box, "Image_UI/phone/hanger", {51, 33});
-    m_count = ui::addLabel(*m_box, m_record ? m_record->valueForKey("EA") : "0", {90, 31}, 13, ui::kBrown,
+    m_hanger = ui::addPicture(*m_box, "Image_UI/phone/hanger", kHangerAt);
+    m_count = ui::addLabel(*m_box, m_record ? m_record->valueForKey("EA") : "0", kCountAt, 13, ui::kBrown,
                            ui::Anchor::Bottom);
     m_sell = ui::addButton(*m_box, "Image_UI/phone/btn_normal_l.png", {79, 20}, nullptr, "Jual sekarang", 11);
     if (m_sell && m_sell->getLabel()) m_sell->getLabel()->setColor({119, 57, 72});
