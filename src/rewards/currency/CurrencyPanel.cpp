@@ -54,8 +54,9 @@ void CurrencyPanel::buildFrame(Tab own) {
     const std::string folder = kFolder;
     ui::addPicture(root, folder + "title_goldcash", {8, 291}, ui::Anchor::Left);
     m_closeButton = ui::addButton(root, "Image_UI/phone/btn_x.png", {462, 302}, [this] { closePanel(); });
-    // The header bar starts at the coin's left edge, so that it ends before the close button.
-    auto money = ui::MoneyHeader::addTo(root, {285, 293}, 0, folder + "back_gold");
+    // The header bar and the gold coin both start at x 285, the cash coin at 374; the bar ends before the close
+    // button.
+    auto money = ui::MoneyHeader::addTo(root, {285 + ui::MoneyHeader::kIconHalf, 293}, 0, folder + "back_gold");
     m_goldLabel = money->goldLabel();
     m_cashLabel = money->cashLabel();
     ui::addPicture(root, folder + "wing_gauge_bg", {158 - kWingShift, 290}, ui::Anchor::Left);

@@ -89,8 +89,8 @@ void CPannelOrderDP::loadSprite() {
     for (int i = 0; i < 3; ++i) {
         const engine::Point at{14.0f + 46.0f * float(i), 80};
         m_radios[std::size_t(i)] = ui::addPicture(box, std::string(kSewing) + "btn_radio_check", at);
-        // The count starts just right of its radio: centred 16 points right of it, it would cover the radio's edge,
-        // and "X12" would reach the next radio.
+        // The count starts just right of its radio: centred 16 points right of the radio's centre, "X4" would cover
+        // the radio's edge and "X12" begin inside it.
         ui::addLabel(box, MakeStr("X%d", optionCount(m_buyType, i)), {at.x + kCountFromRadio, at.y}, 11, ui::kBrown,
                      {0, 0.5f});
     }
