@@ -366,12 +366,14 @@ std::vector<Panel> hudPanels(Account account) {
           {"licences-accessories", {"mannequin_tab05"}, kLicences},
           {"licences-sorting", {"item_select"}, kLicences}},
          {"btn_x"}},
-        // The hiring tabs open from the first open slot; closing a hiring tab goes back to the staff.
+        // The hiring tabs open from the first open slot; closing a hiring tab goes back to the staff. A person not
+        // yet hired is asked about (a player short of cash is asked to top it up instead).
         {{"btn_menu", "menu_4"},
          {{"staff", {}, fullScreen()},
           {"staff-hire-friends", toTheFirstOpenSlot, fullScreen()},
-          {"staff-hire-people", {"Orang"}, fullScreen()}},
-         {"btn_x", "btn_x"}},
+          {"staff-hire-people", {"Orang"}, fullScreen()},
+          {"staff-hire-question", {"pic_npc_6"}, kHireQuestion}},
+         {"Batal", "btn_x", "btn_x"}},
         // The dressing room of the first staff card, its seven kinds of clothes and the wardrobe.
         {{"btn_menu", "menu_4", "shop"},
          {{"dressing", {}, kDressing},
@@ -629,9 +631,10 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
                   {.frame = row.newItems}}},
                 {"Konfirmasi"}};
     if (const int reached = row.level + 1; reached > 4 && reached % 2 == 1) {
-        panel.screens.push_back({std::string("levelup-") + row.name + "-bonus",
-                                 {"until Bonus level up by Konfirmasi"},
-                                 fullScreen({kQuestArrow})});
+        panel.screens.push_back(
+            {std::string("levelup-") + row.name + "-bonus",
+             {"until Bonus level up by Konfirmasi"},
+             {.frame = kFullScreen, .exceptions = {kQuestArrow}, .onCards = {{"Bonus level up", "tab_on"}}}});
         // Taking the free licence closes the book; from level 8 to 15 a player who has not rated the game yet is
         // asked to, and "Nanti" leaves the question for another time.
         const std::vector<Tap> takeTheLicence{"Belajar", "Ya", "Konfirmasi"};

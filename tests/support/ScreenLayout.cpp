@@ -205,8 +205,13 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const bool inFolder = !label && std::filesystem::path(item->text).parent_path().filename() == rule.picture;
             if (!(inFolder || (label ? item->text == rule.picture : item->isNamed(rule.picture)))) continue;
             const Box shown = label ? drawnLetters(*item) : boxOf(*item);
-            const bool onOne = std::ranges::any_of(
-                drawn, [&](const ScreenItem* card) { return isCard(card) && inside(shown, boxOf(*card)); });
+            // A caption's letters also stay off the card's rim at its sides.
+            const auto offTheRim = [&](const Box& card) {
+                return !label || (shown.x >= card.x + kCountGap && shown.right() <= card.right() - kCountGap);
+            };
+            const bool onOne = std::ranges::any_of(drawn, [&](const ScreenItem* card) {
+                return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(boxOf(*card));
+            });
             if (!onOne) faults.push_back(describe(item->text, shown) + " stands on no \"" + rule.card + "\"");
         }
     }

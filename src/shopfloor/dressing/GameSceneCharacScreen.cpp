@@ -32,6 +32,8 @@ constexpr const char* kPopupFolder = "Image_UI_popup/phone/pop_s/";
 constexpr engine::Color3B kPopupText{119, 57, 72};
 constexpr int kListWidth = 330, kListHeight = 252;
 constexpr int kCellsLoadedAtOnce = 10;
+// The totals' two buttons carry two lines each; at 9 points both stay on the small buttons' face, above their rim.
+constexpr int kTotalButtonFont = 9;
 constexpr int kColumnsInView = 3;
 constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
@@ -246,9 +248,11 @@ void GameSceneCharac::initshopSprite() {
     m_totalGoldLabel = ui::addLabel(*m_mainBack, "0", {371, 49}, 10, ui::kBrown, ui::Anchor::Left);
     m_totalCashLabel = ui::addLabel(*m_mainBack, "0", {466, 49}, 10, ui::kBrown, ui::Anchor::Left);
     m_btnAllBuy = ui::addButton(
-        *m_mainBack, path(kUi, "btn_pink_s.png"), {377, 19}, [this] { onBtnAllBuy(); }, "Beli\nsemua", 10);
+        *m_mainBack, path(kUi, "btn_pink_s.png"), {377, 19}, [this] { onBtnAllBuy(); }, "Beli\nsemua",
+        kTotalButtonFont);
     m_btnPrevious = ui::addButton(
-        *m_mainBack, path(kUi, "btn_orange_s.png"), {444, 19}, [this] { onBtnPrevious(); }, "Kembali\nke asal", 10);
+        *m_mainBack, path(kUi, "btn_orange_s.png"), {444, 19}, [this] { onBtnPrevious(); }, "Kembali\nke asal",
+        kTotalButtonFont);
     showTotals();
 }
 

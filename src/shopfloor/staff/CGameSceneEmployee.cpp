@@ -17,6 +17,7 @@
 #include "shopfloor/dressing/DressingRules.h"
 #include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopfloor/staff/CPannelEmployeeDP.h"
+#include "shopfloor/staff/HireQuestion.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/GameSceneTouch.h"
 #include "shopscene/hud/GameSceneUI.h"
@@ -320,20 +321,13 @@ void CGameSceneEmployee::EmployeeSpritesNPCPopUpWithIndex(int index) {
     RemoveFromPopup();
     m_selectedNpc = index;
     m_isNpcPopupOpen = true;
-    auto window = ui::addPicture(*m_scene, "Image_UI_popup/phone/pop_s/popup_main",
-                                 {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, ZOrder::Popup);
-    m_npcPopup = window;
-    if (!window) return;
-    ui::addLabel(*window, "Mempekerjakan orang", {135, 166}, 12, ui::kWhite);
-    ui::addPicture(*window, std::string(kEmployee) + GetSpriteFileNameNPC(index), {50, 100});
-    ui::addLabel(*window, MakeStr("Ingin mempekerjakan %s sebagai karyawan?", nPCNAME(index)), {160, 125}, 11,
-                 {108, 67, 67}, ui::Anchor::Centre, {170, 40});
-    ui::addPicture(*window, std::string(kUi) + "cash_s", {120, 80});
-    ui::addLabel(*window, MakeStr("%d", kNpcCost), {132, 80}, 14, {84, 26, 0}, ui::Anchor::Left);
-    ui::addPicture(*window, "Image_UI_Popularity/decopop_get_icon", {185, 80});
-    ui::addLabel(*window, UpdatePopularPointChar(kFirstNpcId + index), {198, 80}, 14, {84, 26, 0}, ui::Anchor::Left);
-    m_btnHire = ui::addButton(*window, std::string(kUi) + "btn_pink.png", {80, 32}, nullptr, "Mempekerjakan", 11);
-    m_btnCancel = ui::addButton(*window, std::string(kUi) + "btn_orange.png", {190, 32}, nullptr, "Batal", 12);
+    if (!m_scene) return;
+    HireQuestion question =
+        addHireQuestion(*m_scene, m_winSize, std::string(kEmployee) + GetSpriteFileNameNPC(index),
+                        nPCNAME(index) ? nPCNAME(index) : "", kNpcCost, UpdatePopularPointChar(kFirstNpcId + index));
+    m_npcPopup = question.window;
+    m_btnHire = question.hire;
+    m_btnCancel = question.cancel;
 }
 
 void CGameSceneEmployee::RemoveFromPopup() {

@@ -7,6 +7,7 @@
 #include "app/PivUtility.h"
 #include "net/PivSendData.h"
 #include "shopfloor/staff/CGameSceneEmployee.h"
+#include "shopfloor/staff/HireQuestion.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/Layering.h"
@@ -25,16 +26,6 @@ constexpr engine::Point kFriendTabAt{48, 299}, kPeopleTabAt{141, 299};
 constexpr int kTabFontSize = 8;
 constexpr engine::Size kTabCaptionBox{72, 26};
 constexpr float kDividerY = 269, kHintY = 257;
-// The hire question, in the window's points: the portrait at the left, the question in three lines beside it over
-// the cost and the popularity, and the two buttons side by side along the bottom. The hire button is wider than the
-// shared pink button, so that "Mempekerjakan" fits on it at 13 points.
-constexpr engine::Point kQuestionPortraitAt{45, 98}, kQuestionAt{168, 110};
-constexpr engine::Size kQuestionBox{176, 58};
-constexpr float kFiguresY = 70;
-constexpr engine::Point kQuestionCashAt{118, kFiguresY}, kQuestionCostAt{134, kFiguresY};
-constexpr engine::Point kQuestionHeartAt{184, kFiguresY}, kQuestionPopularityAt{198, kFiguresY};
-constexpr engine::Point kHireAt{83, 32}, kCancelAt{197, 32};
-constexpr int kQuestionFontSize = 14, kFigureFontSize = 18, kButtonFontSize = 13;
 
 bool polled(cUIButtonAction* button) {
     return button && button->isSelected();
@@ -148,23 +139,12 @@ void CPannelNPCPromotion::ShowBoxNPCWithIndex(int index) {
 void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {
     RemoveFromPopup();
     m_selected = index;
-    m_popup = ui::addPicture(*this, "Image_UI_popup/phone/pop_s/popup_main",
-                             {m_winSize.width / 2, m_winSize.height / 2}, ui::Anchor::Centre, ZOrder::Popup);
-    if (!m_popup) return;
-    engine::Node& window = *m_popup;
-    ui::addLabel(window, "Mempekerjakan orang", {135, 166}, 12, ui::kWhite);
-    ui::addPicture(window, std::string(kEmployee) + GetNPCFileName(index), kQuestionPortraitAt);
-    ui::addLabel(window, MakeStr("Ingin mempekerjakan %s sebagai karyawan?", GetNPCName(index).c_str()), kQuestionAt,
-                 kQuestionFontSize, {108, 67, 67}, ui::Anchor::Centre, kQuestionBox);
-    ui::addPicture(window, std::string(kUi) + "cash", kQuestionCashAt);
-    ui::addLabel(window, MakeStr("%d", kCost), kQuestionCostAt, kFigureFontSize, kValueColour, ui::Anchor::Left);
-    ui::addPicture(window, "Image_UI_Popularity/decopop_get_icon", kQuestionHeartAt);
     const std::string popularity = staffScreen() ? staffScreen()->UpdatePopularPointChar(kFirstId + index) : "0";
-    ui::addLabel(window, popularity, kQuestionPopularityAt, kFigureFontSize, kValueColour, ui::Anchor::Left);
-    m_btnOk = ui::addButton(window, std::string(kEmployee) + "btn_hire.png", kHireAt, nullptr, "Mempekerjakan",
-                            kButtonFontSize);
-    m_btnCancel =
-        ui::addButton(window, std::string(kUi) + "btn_orange.png", kCancelAt, nullptr, "Batal", kButtonFontSize);
+    HireQuestion question = addHireQuestion(*this, m_winSize, std::string(kEmployee) + GetNPCFileName(index),
+                                            GetNPCName(index), kCost, popularity);
+    m_popup = question.window;
+    m_btnOk = question.hire;
+    m_btnCancel = question.cancel;
 }
 
 void CPannelNPCPromotion::RemoveFromPopup() {

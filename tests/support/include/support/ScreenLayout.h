@@ -27,12 +27,12 @@ struct LayoutException {
 // stays over a panel that leaves it room); `from` the first item that is, where what is drawn before it is not
 // (the shop floor under the HUD). `overlays` names pictures that stand over the panel for a while, a bubble over
 // its gauge: such a picture may cover none of the panel's tappable widgets. `onCards` names pictures that belong on
-// a card of the panel, each inside one of the cards. `cards` names the pictures of one list's cards, and those laid
-// over a whole card (a make box, a tutorial frame): all of them that are drawn share one height (a list scrolls
-// across, so its window cuts the width of the cards at its sides but never their height). `icons` names pictures set
-// beside a text, a price's coin: none of them may lie over the letters of a label. `apart` names pairs of items
-// that stand side by side on one card, a radio and its caption, an icon and its figure: no item of the one name
-// overlaps an item of the other (a label by where its letters are).
+// a card of the panel, each inside one of the cards (a caption's letters also clear of the card's sides). `cards` names
+// the pictures of one list's cards, and those laid over a whole card (a make box, a tutorial frame): all of them that
+// are drawn share one height (a list scrolls across, so its window cuts the width of the cards at its sides but never
+// their height). `icons` names pictures set beside a text, a price's coin: none of them may lie over the letters of a
+// label. `apart` names pairs of items that stand side by side on one card, a radio and its caption, an icon and its
+// figure: no item of the one name overlaps an item of the other (a label by where its letters are).
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
