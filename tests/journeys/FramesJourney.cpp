@@ -63,11 +63,12 @@ const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and it
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
 
 // The dressing room, whose popularity bubble stands over it for a while after it opens; a clothes cell's captions
-// stand on its card.
+// stand on its card, before the price's coin and the popularity's heart.
 const LayoutCheck kDressing{.frame = kFullScreen,
                             .exceptions = {kSameGauge},
                             .overlays = {"bubble"},
-                            .onCards = {{"category", "Image_UI_charac/phone/box.png"}}};
+                            .onCards = {{"category", "Image_UI_charac/phone/box.png"}},
+                            .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}}};
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -125,14 +126,18 @@ const LayoutCheck kCourier{.frame = kFullScreen,
                                        {"earns", "box_order"},
                                        {"gold_s", "box_order"},
                                        {"xp_s", "box_order"}},
-                           .cards = {"box_order"}};
+                           .cards = {"box_order"},
+                           .apart = {{"earns", "gold_s"}}};
 constexpr const char* kCourierButton = "Kirim semua";
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
-// The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon.
-const LayoutCheck kSewing{.frame = kFullScreen, .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"}};
+// The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
+// captions end before the icons after them.
+const LayoutCheck kSewing{.frame = kFullScreen,
+                          .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"},
+                          .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
 const LayoutCheck kLicences{
     .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
