@@ -13,6 +13,7 @@
 
 namespace {
 constexpr float kIconScale = 1.6f;
+constexpr int kNameSize = 9;
 }  // namespace
 
 CPannelHangerDP::~CPannelHangerDP() {
@@ -32,26 +33,8 @@ void CPannelHangerDP::loadSprite() {
 
 void CPannelHangerDP::GenerateSpriteLicense() {
     if (!m_record) return;
-    m_box = PivUtility::initPivSprite("Image_UI/phone/box_mannequin");
-    if (!m_box) return;
-    addChild(m_box.get(), ZOrder::Top);
-    const char* name = PivUtility::valueForKey("Name", m_record.get());
-    PivUtility::setLabelTTFLine(name ? name : "", nullptr, 12, {78, 216}, ui::kBrown, 9, m_box.get());
-    m_hangerIcon = PivUtility::initPivSprite("Image_UI/phone/hanger");
-    if (m_hangerIcon) {
-        m_hangerIcon->setPosition(51, 34);
-        m_box->addChild(m_hangerIcon.get());
-    }
-    m_countLabel = ui::addLabel(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EA", m_record.get())), {90, 31}, 13,
-                                ui::kRose, {0.5f, 0});
-    m_sellButton = PivUtility::initPivSprite("Image_UI/phone/btn_normal_l");
-    if (m_sellButton) {
-        m_sellButton->setPosition(78, 20);
-        m_box->addChild(m_sellButton.get());
-        const auto size = m_sellButton->getContentSize();
-        m_sellCaption = ui::addLabel(*m_sellButton, "Jual sekarang", {size.width / 2 + 13, size.height / 2}, 11,
-                                     ui::kRose, {0.5f, 0.5f});
-    }
+    m_box = ui::addPicture(*this, "Image_UI/phone/box_mannequin", {0, 0}, ui::Anchor::Centre, ZOrder::Top);
+    if (m_box) m_face = stockcard::draw(*m_box, m_record.get(), kNameSize);
 }
 
 void CPannelHangerDP::GenerateSpriteIcon() {
@@ -72,18 +55,14 @@ void CPannelHangerDP::finishDownloadIconResource() {
     GenerateSpriteIcon();
 }
 
-engine::Node* CPannelHangerDP::getSellButton() const {
-    return m_sellButton.get();
-}
-
 int CPannelHangerDP::touchEndedWithLocation(engine::Point point) {
     const char* name = m_record ? PivUtility::valueForKey("Name", m_record.get()) : nullptr;
     engine::log(" dp Name: %s , position x: %f , y: %f", name ? name : "", point.x, point.y);
-    if (!m_sellButton) return 0;
-    m_sellButton->setScale(1.0f);
+    if (!m_face.sell) return 0;
+    m_face.sell->setScale(1.0f);
     GameScene* scene = PivUtility::getGameScene();
     const int popup = PivUtility::getGamePopupState();
-    if (!scene || !ui::hits(m_sellButton.get(), point) || popup == int(PopupState::Sales) ||
+    if (!scene || !ui::hits(m_face.sell.get(), point) || popup == int(PopupState::Sales) ||
         popup == int(PopupState::OneButtonPopup) || scene->getNetworkLock())
         return 0;
     ui::click();
@@ -98,10 +77,8 @@ int CPannelHangerDP::touchEndedWithLocation(engine::Point point) {
 void CPannelHangerDP::removeSprites() {
     if (!m_isLoaded) return;
     PivUtility::removeDownloadCallBack(this);
-    if (m_icon) m_icon->removeFromParentAndCleanup(true);
-    if (m_box) m_box->removeFromParentAndCleanup(true);
-    m_icon = nullptr;
-    m_box = m_hangerIcon = m_sellButton = nullptr;
-    m_countLabel = m_sellCaption = nullptr;
+    ui::drop(m_icon);
+    stockcard::drop(m_face);
+    ui::drop(m_box);
     m_isLoaded = false;
 }

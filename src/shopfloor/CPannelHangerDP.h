@@ -1,7 +1,8 @@
-// One card of the hanger screen: the licence's picture and name, the pieces in stock and the "Jual sekarang"
-// button that opens the instant sale of that stock record.
+// One card of the hanger screen: the licence's picture on the face that every stock card shows (its name, the
+// pieces in stock beside a hanger, and the "Jual sekarang" button that opens the instant sale of the record).
 #pragma once
 
+#include "shopfloor/StockCardFace.h"
 #include "ui/lists/cUIScrollitem.h"
 
 class cPivIcon;
@@ -25,15 +26,13 @@ public:
     void loadSprite() override;
     void removeSprites() override;
 
-    engine::Node* getSellButton() const;
-
 private:
     void GenerateSpriteLicense();
     void GenerateSpriteIcon();
     void finishDownloadIconResource();
 
     engine::RefPtr<engine::Dictionary> m_record;
-    engine::RefPtr<cPivSprite> m_box, m_hangerIcon, m_sellButton;
-    engine::RefPtr<engine::LabelTTF> m_countLabel, m_sellCaption;
+    engine::RefPtr<cPivSprite> m_box;
+    stockcard::Face m_face;
     engine::RefPtr<cPivIcon> m_icon;
 };

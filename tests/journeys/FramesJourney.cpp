@@ -30,7 +30,8 @@ using journey::Player;
 
 // A tap on a label's text or a picture's name, on a point given as "x,y", or a drag given as "drag x1,y1,x2,y2";
 // "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is; "leftmost
-// NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "machine" the
+// NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "hanger" a hanger
+// with clothes on it; "machine" the
 // sewing machine its clerk sits at; "made orders" has the server hold every received order of the player's as made;
 // "courier" brings the pick-up courier in for the made orders and taps him; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
@@ -62,11 +63,12 @@ const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and it
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
 
 // The dressing room, whose popularity bubble stands over it for a while after it opens; a clothes cell's captions
-// stand on its card.
+// stand on its card, before the price's coin and the popularity's heart.
 const LayoutCheck kDressing{.frame = kFullScreen,
                             .exceptions = {kSameGauge},
                             .overlays = {"bubble"},
-                            .onCards = {{"category", "Image_UI_charac/phone/box.png"}}};
+                            .onCards = {{"category", "Image_UI_charac/phone/box.png"}},
+                            .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}}};
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -124,19 +126,29 @@ const LayoutCheck kCourier{.frame = kFullScreen,
                                        {"earns", "box_order"},
                                        {"gold_s", "box_order"},
                                        {"xp_s", "box_order"}},
-                           .cards = {"box_order"}};
+                           .cards = {"box_order"},
+                           .apart = {{"earns", "gold_s"}}};
 constexpr const char* kCourierButton = "Kirim semua";
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
-// The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon.
-const LayoutCheck kSewing{.frame = kFullScreen, .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"}};
+// The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
+// captions end before the icons after them.
+const LayoutCheck kSewing{.frame = kFullScreen,
+                          .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"},
+                          .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
 const LayoutCheck kLicences{
     .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
 // The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
 const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
+// The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
+// stand beside their icons and the batch's size clear of both radios.
+constexpr const char* kHangerTitle = "hanger_title";
+const LayoutCheck kHangerStock{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
+const LayoutCheck kSale{.frame = "popup_main",
+                        .icons = {"cash", "ap_s", "gold_s", "xp_s", "hanger_s", "btn_radio_check"}};
 
 enum class Account { New, Established, Largest };
 
@@ -212,6 +224,12 @@ protected:
                 tapTheShowWindow();
                 player->wait(1);
             }
+        } else if (where == "hanger") {
+            // A hanger may stand behind people, or its tap may first clean the dirt beside it.
+            for (int taps = 0; taps < 6 && !player->sees(kHangerTitle); ++taps) {
+                tapAHanger(taps);
+                player->wait(1);
+            }
         } else if (where == "machine") {
             const auto machine = shopjourney::staffedMachine(player->list());
             if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
@@ -246,21 +264,72 @@ protected:
         for (auto item = items.begin(); item != items.end(); ++item)
             if (item->isNamed("Furniture4000") && (window == items.end() || item->x > window->x)) window = item;
         if (window == items.end()) throw journey::PlayerError("no show window on the shop floor");
+        int first = 0;
+        if (!tapUncovered(items, window, rows({0.35f, 0.45f, 0.25f, 0.85f, 0.6f}), first))
+            player->tap(window->centreX(), window->centreY());  // the top of the glass, over whatever stands in front
+    }
+
+    // The map's hangers are pieces 5000 to 5029; the picture of one with clothes on it ends in "A".
+    static bool isFullHanger(const journey::ScreenItem& item) {
+        const std::string stem = std::filesystem::path(item.text).stem().string();
+        return stem.size() == 14 && stem.starts_with("Furniture50") && stem.ends_with('A');
+    }
+
+    // A hanger with clothes on it, tapped where nothing drawn after it stands, on its clothes or its foot (the top
+    // half of its picture is empty, and a tap there goes through it), or past the edge of a clerk sitting in front.
+    // The attempt-th free spot of all the full hangers is tapped, so that a tap that missed the hanger's clothes or
+    // was taken by the dirt or a passer-by is not simply repeated.
+    void tapAHanger(int attempt) {
+        static const Spots kHangerSpots = [] {
+            Spots spots = rows({0.3f, 0.4f, 0.2f, 0.45f});
+            spots.slimPeople = true;
+            for (const float across : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) spots.points.push_back({across, 0.1f});
+            return spots;
+        }();
+        const auto items = player->list();
+        for (const int first : {attempt, 0}) {  // round to the first free spot again when the spots run out
+            int skip = first;
+            for (auto item = items.begin(); item != items.end(); ++item)
+                if (isFullHanger(*item) && tapUncovered(items, item, kHangerSpots, skip)) return;
+        }
+        throw journey::PlayerError("no hanger with clothes stands free on the shop floor");
+    }
+
+    // Where to tap a piece of the floor: points in fractions of its picture, across from its left and up from its
+    // foot, in the order they are tried.
+    struct Spot {
+        float across, up;
+    };
+    struct Spots {
+        std::vector<Spot> points;
+        bool slimPeople = false;  // a person covers the middle half of the box round them only
+    };
+    static Spots rows(std::initializer_list<float> heights) {
+        Spots spots;
+        for (const float up : heights)
+            for (const float across : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) spots.points.push_back({across, up});
+        return spots;
+    }
+
+    // Taps a piece of the floor at the first of its spots where nothing drawn after it covers it, passing over the
+    // first `skip` such spots (and counting them off); false when no spot is left.
+    bool tapUncovered(const std::vector<journey::ScreenItem>& items,
+                      std::vector<journey::ScreenItem>::const_iterator piece, const Spots& spots, int& skip) {
         const auto covered = [&](float x, float y) {
-            return std::any_of(std::next(window), items.end(), [&](const journey::ScreenItem& item) {
-                const bool itsOwn = item.x == window->x && item.y == window->y;  // its base, its figure's parts
-                return !itsOwn && !item.text.starts_with("Manequin/") && x >= item.x && x <= item.x + item.width &&
-                       y >= item.y && y <= item.y + item.height;
+            return std::any_of(std::next(piece), items.end(), [&](const journey::ScreenItem& item) {
+                const bool itsOwn = item.x == piece->x && item.y == piece->y;  // its base, a figure's parts
+                const float margin = spots.slimPeople && item.isPerson() ? item.width / 4 : 0;
+                return !itsOwn && !item.text.starts_with("Manequin/") && x >= item.x + margin &&
+                       x <= item.x + item.width - margin && y >= item.y && y <= item.y + item.height;
             });
         };
-        for (const float up : {0.35f, 0.45f, 0.25f, 0.85f, 0.6f})
-            for (const float across : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
-                const float x = window->x + window->width * across, y = window->y + window->height * up;
-                if (covered(x, y)) continue;
-                player->tap(x, y);
-                return;
-            }
-        player->tap(window->centreX(), window->centreY());  // the top of the glass, over whatever stands in front
+        for (const Spot& spot : spots.points) {
+            const float x = piece->x + piece->width * spot.across, y = piece->y + piece->height * spot.up;
+            if (covered(x, y) || skip-- > 0) continue;
+            player->tap(x, y);
+            return true;
+        }
+        return false;
     }
 
     void markTheReceivedOrdersMade() {
@@ -506,7 +575,7 @@ std::vector<Panel> hudPanels(Account account) {
                       {"Konfirmasi", "btn_x", "btn_home", "loaded"}});
 
     // The panels that pieces of the floor open: the sewing panel of the staffed machine with each kind of licence,
-    // and the mannequin in the show window with each kind of clothes and its help page.
+    // the mannequin in the show window with each kind of clothes and its help page, and the hanger's stock.
     panels.push_back({{"machine"},
                       {{"sewing", {}, kSewing},
                        {"sewing-1", {"mannequin_tab01"}, kSewing},
@@ -527,6 +596,18 @@ std::vector<Panel> hudPanels(Account account) {
                        {"mannequin-dressed", {"mannequin_tab00", "leftmost box_mannequin"}, kMannequin},
                        {"mannequin-help", {"question_mark"}, kHelp}},
                       {"Konfirmasi", "btn_x"}});
+    // The hanger screen of a hanger with clothes on it, with each kind of clothes, and the instant sale of its first
+    // card. The new shop's only hanger stands behind its sewing clerk and machine, whose clerk takes every tap on it.
+    if (account != Account::New)
+        panels.push_back({{"hanger"},
+                          {{"hanger", {}, kHangerStock},
+                           {"hanger-tops", {"mannequin_tab01"}, kHangerStock},
+                           {"hanger-bottoms", {"mannequin_tab02"}, kHangerStock},
+                           {"hanger-dresses", {"mannequin_tab03"}, kHangerStock},
+                           {"hanger-shoes", {"mannequin_tab04"}, kHangerStock},
+                           {"hanger-accessories", {"mannequin_tab05"}, kHangerStock},
+                           {"hanger-sale", {"mannequin_tab00", "Jual sekarang"}, kSale}},
+                          {"Batal", "btn_x"}});
     // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
     // hands them over.
     panels.push_back({{"made orders", "courier"}, {{"courier", {}, kCourier}}, {kCourierButton}});
@@ -549,7 +630,7 @@ bool inGroup(const Panel& panel, Group group) {
     const bool help = of({"help", "addfriend"});
     const bool events = of({"promotion", "talk"});
     const bool visit = of({"visit"});
-    const bool floor = of({"sewing", "mannequin", "courier"});
+    const bool floor = of({"sewing", "mannequin", "hanger", "courier"});
     switch (group) {
         case Group::Menus: return menus;
         case Group::CollectionAndOptions: return collection;

@@ -48,13 +48,12 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
     return ui::addLabel(parent, text, at, size, colour, anchor, {}, ZOrder::Top);
 }
 
-// The coin, the XP badge and the "Harga"/"Untung" captions are shared with screens that give them more or less
-// room than a card's row of earnings, where each figure begins right after its icon: there they are drawn this
-// many points across, keeping their lower-left corner.
+// The coin and the XP badge are shared with screens that give them more or less room than a card's row of
+// earnings, where each figure begins right after its icon: there they are drawn this many points across, keeping
+// their lower-left corner. The "Harga"/"Untung" captions keep their own size: "Untung" from x 15 or 16 ends
+// before the coin at x 51, "Harga" before the action points at x 46.
 constexpr float kCardIcon = 18;      // a licence card's coin and XP badge, before figures at x 70 and 111
-constexpr float kCardCaption = 33;   // a licence card's "Untung", from x 16 to before the coin at x 51
 constexpr float kOrderIcon = 12;     // an order card's small icons, before figures 13 or 14 points on
-constexpr float kOrderCaption = 27;  // an order card's "Harga" and "Untung", one over the other
 constexpr int kCardFigureSize = 11;  // a three-digit price fits the 22 points before the XP badge
 
 void drawAcross(cPivSprite* sprite, float width) {
@@ -177,7 +176,6 @@ void CPannelSewingDP::GenerateSpriteInfo() {
     if (!m_box) return;
     m_earnsBack = picture(*m_box, kSewing, "earns_bg", {6, 17});
     m_earnsCaption = picture(*m_box, kCategory, "earns", {16, 31});
-    drawAcross(m_earnsCaption.get(), kCardCaption);
     m_goldIcon = picture(*m_box, kPhone, "gold", {51, 26});
     drawAcross(m_goldIcon.get(), kCardIcon);
     m_xpIcon = picture(*m_box, kPhone, "xp", {92, 27});
@@ -251,11 +249,9 @@ void CPannelSewingDP::GenerateSpriteInfoOrder() {
     m_orderAp = int(std::ceil(PivUtility::valueForKeyFloat("AP", m_entry.get()) * float(count) *
                               float(PivUtility::valueForKeyInt("Multiple", m_entry.get()))));
     m_costIcon = picture(*m_box, kCategory, "cost", {15, 63});
-    drawAcross(m_costIcon.get(), kOrderCaption);
     drawAcross(picture(*m_box, kPhone, "ap_s", {46, 63}).get(), kOrderIcon);
     m_apLabel = label(*m_box, MakeStr("%d", m_orderAp), {60, 60}, 11, kEarnings);
     m_earnsCaption = picture(*m_box, kCategory, "earns", {15, 45});
-    drawAcross(m_earnsCaption.get(), kOrderCaption);
     m_goldIcon = picture(*m_box, kPhone, "gold_s", {51, 44});
     drawAcross(m_goldIcon.get(), kOrderIcon);
     m_xpIcon = picture(*m_box, kPhone, "xp_s", {99, 44});

@@ -90,8 +90,9 @@ void cCharacDP::finishDownloadIconResource() {
 
 void cCharacDP::initShopSprite() {
     const std::string category = "Image_UI/phone/category/";
-    m_costImage = ui::addPicture(*this, category + "cost", {11, 12});
-    m_earnsImage = ui::addPicture(*this, category + "earns", {11, 27});
+    // The captions stand from the card's left edge, so that each ends before the icon after it.
+    m_costImage = ui::addPicture(*this, category + "cost", {1, 12}, ui::Anchor::Left);
+    m_earnsImage = ui::addPicture(*this, category + "earns", {1, 27}, ui::Anchor::Left);
     m_popularIcon = ui::addPicture(*this, "Image_UI_main/phone/shopdeco_level_5", {47, 27});
     m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {61, 23}, 10,
                                   kPriceColour, ui::Anchor::Left);

@@ -13,8 +13,7 @@ constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr const char* kTutorialFolder = "Image_UI/phone/Tutorial/";
 constexpr float kEdgeX = 340;  // the list's right edge: a touch beyond it is the panel's
 constexpr int kTutorialStep = 7;
-// The stock count and its hanger stand on a row of their own over the sell button (its top at 33), under the icon.
-constexpr engine::Point kHangerAt{51, 47}, kCountAt{90, 37};
+constexpr int kNameSize = 11;
 
 GameScene* shop() {
     return PivUtility::getGameScene();
@@ -42,13 +41,7 @@ void CPannelMannequinDP::loadSprite() {
     m_isLoaded = true;
     m_box = ui::addPicture(*this, "Image_UI/phone/box_mannequin", {0, 0}, ui::Anchor::BottomLeft);
     if (!m_box) return;
-    PivUtility::setLabelTTFLine(m_record ? m_record->valueForKey("Name") : std::string(), nullptr, 14, {78, 216},
-                                ui::kBrown, 11, m_box.get());
-    m_hanger = ui::addPicture(*m_box, "Image_UI/phone/hanger", kHangerAt);
-    m_count = ui::addLabel(*m_box, m_record ? m_record->valueForKey("EA") : "0", kCountAt, 13, ui::kBrown,
-                           ui::Anchor::Bottom);
-    m_sell = ui::addButton(*m_box, "Image_UI/phone/btn_normal_l.png", {79, 20}, nullptr, "Jual sekarang", 11);
-    if (m_sell && m_sell->getLabel()) m_sell->getLabel()->setColor({119, 57, 72});
+    m_face = stockcard::draw(*m_box, m_record.get(), kNameSize);
     makeIcon();
     if (tutorialStep() && PivUtility::valueForKeyInt("LicenseNum", m_record.get()) == 0) {
         m_tutorialFrame =
@@ -84,7 +77,7 @@ void CPannelMannequinDP::removeTutorialMarks() {
 int CPannelMannequinDP::touchEndedWithLocation(engine::Point point) {
     if (point.x >= kEdgeX || !m_box) return kNothing;
     GameScene* scene = shop();
-    if (!tutorialStep() && m_sell && PivUtility::PtInRectToSpace(m_sell.get(), point)) {
+    if (!tutorialStep() && m_face.sell && PivUtility::PtInRectToSpace(m_face.sell.get(), point)) {
         if (!scene || scene->getGamePopupState() == PopupState::Sales || scene->getNetworkLock()) return kNothing;
         auto sale = engine::make<CPannelSales>();
         scene->addChild(sale.get(), ShopZOrder::Panel, int(PopupState::Sales));
@@ -101,9 +94,7 @@ void CPannelMannequinDP::removeSprites() {
     PivUtility::removeDownloadCallBack(this);
     removeTutorialMarks();
     ui::drop(m_icon);
-    ui::drop(m_sell);
-    ui::drop(m_count);
-    ui::drop(m_hanger);
+    stockcard::drop(m_face);
     ui::drop(m_box);
     m_isLoaded = false;
 }

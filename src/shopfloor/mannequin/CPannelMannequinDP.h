@@ -1,13 +1,13 @@
-// One cell of the mannequin panel's list: a stock entry with its name, its count on the hanger icon, its icon and
-// the "Jual sekarang" button that opens the instant sale of its licence.
+// One cell of the mannequin panel's list: a stock entry with its icon on the face that every stock card shows (its
+// name, its count beside a hanger, and the "Jual sekarang" button that opens the instant sale of its licence).
 #pragma once
 
 #include "engine/Engine.h"
+#include "shopfloor/StockCardFace.h"
 #include "ui/lists/cUIScrollitem.h"
 
 class cPivIcon;
 class cPivSprite;
-class cUIButtonAction;
 
 class CPannelMannequinDP : public cUIScrollitem {
 public:
@@ -35,8 +35,7 @@ private:
 
     int m_index = 0;
     engine::RefPtr<engine::Dictionary> m_record;
-    engine::RefPtr<cPivSprite> m_box, m_hanger, m_tutorialFrame, m_tutorialArrow;
-    engine::RefPtr<engine::LabelTTF> m_count;
-    engine::RefPtr<cUIButtonAction> m_sell;
+    engine::RefPtr<cPivSprite> m_box, m_tutorialFrame, m_tutorialArrow;
+    stockcard::Face m_face;
     engine::RefPtr<cPivIcon> m_icon;
 };

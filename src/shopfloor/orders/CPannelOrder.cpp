@@ -111,8 +111,8 @@ void CPannelOrderDP::loadSprite() {
                    {72, 118});
     ui::addPicture(box, std::string(kPhone) + "category/delivery", {24, 118});
     ui::addPicture(box, std::string(kPhone) + "category/icon_time", {33, 59});
-    // The earnings' caption stands under the delivery's, with room on both sides of its centre.
-    ui::addPicture(box, std::string(kPhone) + "category/earns", {24, 40});
+    // The earnings' caption stands under the delivery's, ending before the coin.
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {22, 40});
     ui::addPicture(box, std::string(kPhone) + "gold", {48, 40})->setScale(0.6f);
     m_gold = ui::addLabel(box, "", {58, 40}, 11, kEarnings, {0, 0.5f});
     ui::addPicture(box, std::string(kPhone) + "xp", {102, 40})->setScale(0.6f);

@@ -38,6 +38,10 @@ constexpr const char* kThankYou = "Sound/thank_you.mp3";
 constexpr engine::Point kPopupAt{103, 24};
 constexpr std::uint8_t kDimmed = 128;
 constexpr engine::Point kRadioAt[] = {{123, 125}, {181, 125}};
+constexpr engine::Point kBatchIconAt{141, 125}, kBatchSizeAt{150, 125};
+constexpr float kFigureGap = 2;
+// "Jual sekarang" at 12 points: at 13 it is as wide as its 90-point button.
+constexpr int kSellCaptionSize = 12;
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -153,24 +157,27 @@ void CPannelSales::GenerateSpriteBox() {
     ui::addLabel(popup, "Jual sekarang", {50, 258}, 12, ui::kWhite, {0, 0.5f});
     ui::addLabel(popup, "Ingin jual baju sekarang?", {137, 220}, 14, ui::kRose, {0.5f, 0.5f});
     m_countLine = ui::addLabel(popup, "", {137, 198}, 10, ui::kRose, {0.5f, 0.5f});
-    picture(popup, std::string(kPhone) + "cash", {156, 156});
-    m_cashLabel = ui::addLabel(popup, "", {166, 156}, 10, ui::kRose, {0, 0.5f});
-    picture(popup, std::string(kPhone) + "ap_s", {81, 78});
-    m_apLabel = ui::addLabel(popup, "", {91, 78}, 10, ui::kRose, {0, 0.5f});
-    picture(popup, std::string(kPhone) + "gold_s", {127, 78});
-    m_goldLabel = ui::addLabel(popup, "", {137, 78}, 10, ui::kRose, {0, 0.5f});
-    picture(popup, std::string(kPhone) + "xp_s", {190, 79});
-    m_expLabel = ui::addLabel(popup, "", {200, 79}, 10, ui::kRose, {0, 0.5f});
+    // Each figure starts just right of its icon.
+    const auto figure = [&](const char* icon, engine::Point at) {
+        auto shown = picture(popup, std::string(kPhone) + icon, at);
+        const float right = at.x + (shown ? shown->getContentSize().width / 2 : 0) + kFigureGap;
+        return ui::addLabel(popup, "", {right, at.y}, 10, ui::kRose, {0, 0.5f});
+    };
+    m_cashLabel = figure("cash", {156, 156});
+    m_apLabel = figure("ap_s", {81, 78});
+    m_goldLabel = figure("gold_s", {127, 78});
+    m_expLabel = figure("xp_s", {190, 79});
     for (int i = 0; i < 2; ++i) m_radios[i] = picture(popup, std::string(kSewing) + "btn_radio_check", kRadioAt[i]);
-    m_batchLabel = ui::addLabel(popup, MakeStr("   %d", m_batch), {kRadioAt[0].x + 10, kRadioAt[0].y}, 11,
-                                ui::kDarkRose, {0, 0.5f});
-    m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", {kRadioAt[0].x + 16, kRadioAt[0].y});
+    // The batch's hanger and its size stand between the two radios, the size after the hanger.
+    m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", kBatchIconAt);
+    m_batchLabel = ui::addLabel(popup, MakeStr("%d", m_batch), kBatchSizeAt, 11, ui::kDarkRose, {0, 0.5f});
     ui::addLabel(popup, "Jual semua", {kRadioAt[1].x + 10, kRadioAt[1].y}, 11, ui::kDarkRose, {0, 0.5f});
     m_check = picture(popup, std::string(kSewing) + "btn_check", kRadioAt[1], 1);
     m_sell = picture(popup, std::string(kPhone) + "btn_pink", {85, 40});
     if (m_sell) {
         const auto size = m_sell->getContentSize();
-        ui::addLabel(*m_sell, "Jual sekarang", {size.width / 2, size.height / 2}, 13, ui::kBrown, {0.5f, 0.5f});
+        ui::addLabel(*m_sell, "Jual sekarang", {size.width / 2, size.height / 2}, kSellCaptionSize, ui::kBrown,
+                     {0.5f, 0.5f});
     }
     m_cancel = picture(popup, std::string(kPhone) + "btn_orange", {178, 40});
     if (m_cancel) {

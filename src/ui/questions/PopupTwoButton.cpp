@@ -263,7 +263,7 @@ void PopupTwoButton::initItemAllBuyWithPrice(engine::String* gold, engine::Strin
         m_priceLabel = rightOf(m_spIcon.get(), gold, 10, 0);
         m_materialPicture = PivUtility::makeSprite("cash_s", kUIFolder, {144, 86}, {0.5f, 0.5f});
         m_priceLabel2 = rightOf(m_materialPicture.get(), cash, 10, 0);
-        m_spIcon1 = PivUtility::makeSprite("cost", kCategoryFolder, {23, 82}, {0, 0});
+        m_spIcon1 = PivUtility::makeSprite("cost", kCategoryFolder, {18, 82}, {0, 0});  // ends before the coin
         m_spIcon2 = PivUtility::makeSprite("earns", kCategoryFolder, {178, 82}, {0, 0});
         m_spIcon3 = PivUtility::makeSprite("decopop_icon_mini", kPopularityFolder, {215, 81}, {0, 0});
         m_popularityLabel = rightOf(m_spIcon3.get(), popularity, 15, 5);
