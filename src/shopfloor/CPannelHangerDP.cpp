@@ -13,7 +13,9 @@
 
 namespace {
 constexpr float kIconScale = 1.6f;
-constexpr int kNameSize = 9;
+// The name in 9 points, the count in rose, the sell button at (78, 20) with its caption 13 points right of its
+// centre.
+const stockcard::Style kFace{.nameSize = 9, .countColour = {119, 57, 72}, .sellAt = {78, 20}, .captionShift = 13};
 }  // namespace
 
 CPannelHangerDP::~CPannelHangerDP() {
@@ -34,7 +36,7 @@ void CPannelHangerDP::loadSprite() {
 void CPannelHangerDP::GenerateSpriteLicense() {
     if (!m_record) return;
     m_box = ui::addPicture(*this, "Image_UI/phone/box_mannequin", {0, 0}, ui::Anchor::Centre, ZOrder::Top);
-    if (m_box) m_face = stockcard::draw(*m_box, m_record.get(), kNameSize);
+    if (m_box) m_face = stockcard::draw(*m_box, m_record.get(), kFace);
 }
 
 void CPannelHangerDP::GenerateSpriteIcon() {

@@ -16,8 +16,16 @@ struct Face {
     engine::RefPtr<cUIButtonAction> sell;
 };
 
-// Draws the face on a "box_mannequin" box; the name is written in nameSize points.
-Face draw(engine::Node& box, engine::Dictionary* record, int nameSize);
+// What the two screens' cards write differently.
+struct Style {
+    int nameSize;                 // points of the licence's name
+    engine::Color3B countColour;  // of the pieces in stock
+    engine::Point sellAt;         // the sell button's centre
+    float captionShift = 0;       // of the button's caption, right of the button's centre
+};
+
+// Draws the face on a "box_mannequin" box.
+Face draw(engine::Node& box, engine::Dictionary* record, const Style& style);
 // Takes the face off its box.
 void drop(Face& face);
 

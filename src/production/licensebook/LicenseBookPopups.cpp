@@ -504,8 +504,7 @@ void GameSceneLicenses::GenerateSpritesLevelUPBonus() {
     auto tab = ui::addPicture(parent, std::string(kPhone) + "tab_on", {centre.x - 192, centre.y + 139},
                               ui::Anchor::Centre, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus sprite init");
-    // At 12 points: at 13 the caption is wider than any tab at x 48 can be and still stay inside the window.
-    ui::addLabel(parent, "Bonus level up", tab ? tab->getPosition() : engine::Point{48, 299}, 12, ui::kBrown,
+    ui::addLabel(parent, "Bonus level up", tab ? tab->getPosition() : engine::Point{48, 299}, 13, ui::kBrown,
                  ui::Anchor::Centre, {}, ZOrder::Top);
     ui::addLabel(parent, "Silakan pilih baju yang akan diterima", {centre.x + 60, 280}, 11, ui::kBrown,
                  ui::Anchor::Centre, {}, ZOrder::Top);

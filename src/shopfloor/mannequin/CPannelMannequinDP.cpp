@@ -13,7 +13,7 @@ constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr const char* kTutorialFolder = "Image_UI/phone/Tutorial/";
 constexpr float kEdgeX = 340;  // the list's right edge: a touch beyond it is the panel's
 constexpr int kTutorialStep = 7;
-constexpr int kNameSize = 11;
+const stockcard::Style kFace{.nameSize = 11, .countColour = ui::kBrown, .sellAt = {79, 20}};
 
 GameScene* shop() {
     return PivUtility::getGameScene();
@@ -41,7 +41,7 @@ void CPannelMannequinDP::loadSprite() {
     m_isLoaded = true;
     m_box = ui::addPicture(*this, "Image_UI/phone/box_mannequin", {0, 0}, ui::Anchor::BottomLeft);
     if (!m_box) return;
-    m_face = stockcard::draw(*m_box, m_record.get(), kNameSize);
+    m_face = stockcard::draw(*m_box, m_record.get(), kFace);
     makeIcon();
     if (tutorialStep() && PivUtility::valueForKeyInt("LicenseNum", m_record.get()) == 0) {
         m_tutorialFrame =
