@@ -38,7 +38,7 @@ constexpr const char* kThankYou = "Sound/thank_you.mp3";
 constexpr engine::Point kPopupAt{103, 24};
 constexpr std::uint8_t kDimmed = 128;
 constexpr engine::Point kRadioAt[] = {{123, 125}, {181, 125}};
-constexpr engine::Point kBatchIconAt{141, 125}, kBatchSizeAt{150, 125};
+constexpr engine::Point kBatchIconAt{141, 125};
 constexpr float kFigureGap = 2;
 // "Jual sekarang" at 12 points: at 13 it is as wide as its 90-point button.
 constexpr int kSellCaptionSize = 12;
@@ -168,9 +168,10 @@ void CPannelSales::GenerateSpriteBox() {
     m_goldLabel = figure("gold_s", {127, 78});
     m_expLabel = figure("xp_s", {190, 79});
     for (int i = 0; i < 2; ++i) m_radios[i] = picture(popup, std::string(kSewing) + "btn_radio_check", kRadioAt[i]);
-    // The batch's hanger and its size stand between the two radios, the size after the hanger.
+    // The batch's hanger and its size stand between the two radios: the label starts at the hanger's centre, and
+    // its three leading spaces leave the hanger's right half its room.
     m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", kBatchIconAt);
-    m_batchLabel = ui::addLabel(popup, MakeStr("%d", m_batch), kBatchSizeAt, 11, ui::kDarkRose, {0, 0.5f});
+    m_batchLabel = ui::addLabel(popup, MakeStr("   %d", m_batch), kBatchIconAt, 11, ui::kDarkRose, {0, 0.5f});
     ui::addLabel(popup, "Jual semua", {kRadioAt[1].x + 10, kRadioAt[1].y}, 11, ui::kDarkRose, {0, 0.5f});
     m_check = picture(popup, std::string(kSewing) + "btn_check", kRadioAt[1], 1);
     m_sell = picture(popup, std::string(kPhone) + "btn_pink", {85, 40});
