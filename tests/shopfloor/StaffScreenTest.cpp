@@ -151,6 +151,43 @@ TEST_F(StaffScreen, TheFriendTabShowsFourWholeFriendsAColumnUnderItsHint) {
     CGameSceneEmployee::m_employeeList = nullptr;
 }
 
+// An event person already on the staff: the box says so inside itself, clear of its check mark.
+TEST_F(StaffScreen, AHiredEventPersonsBoxSaysSoInsideItClearOfItsCheckMark) {
+    ownerAloneOnTheStaff();
+    auto hired = engine::Array::create();
+    for (const char* value : {"38", "Vela", "0", "1^1^^^^^^^^1^22^^^", "0"})
+        hired->addObject(engine::String::create(value));
+    CGameSceneEmployee::m_employeeList->addObject(hired);
+    m_shop = addShopScene();
+    m_shop->setGamePopupState(PopupState::Employee, false, false);
+    m_shop->onStartNPCPromotion();
+    frame();
+    screenshot("promotion-hired");
+
+    std::optional<engine::Rect> words, check;
+    std::vector<engine::Rect> boxes;
+    std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+            if (sprite->sourceName().ends_with("box_default.png")) boxes.push_back(uitest::worldBox(*sprite));
+            if (sprite->sourceName().ends_with("phone/check.png")) check = uitest::worldBox(*sprite);
+        }
+        if (auto* label = dynamic_cast<const engine::LabelTTF*>(&node);
+            label && label->getString().starts_with("Selesai"))
+            words = uitest::worldBox(*label);
+        for (const auto& child : node.getChildren()) find(*child);
+    };
+    find(*m_shop);
+    ASSERT_TRUE(words);
+    ASSERT_TRUE(check);
+    ASSERT_EQ(boxes.size(), 4u);
+    const engine::Rect& box = boxes.front();  // the first event person's
+    EXPECT_GE(words->minX(), box.minX());
+    EXPECT_LE(words->maxX(), box.maxX());
+    EXPECT_GE(words->minY(), box.minY());
+    EXPECT_FALSE(words->intersects(*check)) << "the words run onto the check mark";
+    CGameSceneEmployee::m_employeeList = nullptr;
+}
+
 TEST_F(StaffScreen, AStaffListRefusedDuringTheLoadSaysSoInsteadOfLeavingTheLoadingScreenUp) {
     GameScene* shop = addShopScene();
     shop->initUI();

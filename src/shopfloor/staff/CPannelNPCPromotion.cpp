@@ -124,9 +124,11 @@ void CPannelNPCPromotion::ShowBoxNPCWithIndex(int index) {
     const engine::Point at =
         m_portraits[std::size_t(index)] ? m_portraits[std::size_t(index)]->getPosition() : engine::Point{};
     if (hired) {
-        ui::addPicture(layer, std::string(kUi) + "check", {at.x - 35, at.y - 42}, ui::Anchor::Centre, 2);
-        ui::addLabel(layer, "Selesai mempekerjakan", {at.x + 5, at.y - 42}, 9, {255, 124, 88}, ui::Anchor::Centre, {},
-                     2);
+        // At 12 points the words are wider than the box on one line, and from (x + 5) they would cover the check
+        // mark at (x - 35): they take two lines across the box's bottom, and the check mark stands above them,
+        // beside the portrait's feet, as on the staff screen.
+        ui::addPicture(layer, std::string(kUi) + "check", {at.x + 36, at.y - 10}, ui::Anchor::Centre, 2);
+        ui::addLabel(layer, "Selesai\nmempekerjakan", {at.x, at.y - 40}, 12, {255, 124, 88}, ui::Anchor::Centre, {}, 2);
         return;
     }
     ui::addPicture(layer, std::string(kUi) + "cash_s", {at.x - 30, at.y - 42}, ui::Anchor::Centre, 2);
