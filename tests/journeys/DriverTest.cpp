@@ -19,13 +19,27 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// Checks a listing and expects just the faults whose lines hold the given texts, in their order.
+void expectFaults(const std::vector<journey::ScreenItem>& items, const journey::LayoutCheck& check,
+                  std::initializer_list<std::string_view> expected) {
+    const auto faults = journey::layoutFaults(items, check);
+    ASSERT_EQ(faults.size(), expected.size()) << journey::describeFaults(faults);
+    std::size_t index = 0;
+    for (const std::string_view text : expected) {
+        EXPECT_NE(faults[index].find(text), std::string::npos) << faults[index];
+        ++index;
+    }
+}
 
 using journey::GameServer;
 using journey::Player;
@@ -300,11 +314,8 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
         "Button\tImage_UI_Quest/questepisode_bg.png\t238\t9\t108\t120\n"
         "Sprite\t/data/story_image/thumb2_1.png\t131\t24\t103.7\t85.5\n"  // over the first card's right edge
         "Sprite\t/data/story_image/thumb2_2.png\t249\t24\t88.6\t85.5\n");
-    const auto faults =
-        journey::layoutFaults(items, {.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}});
-    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
-    EXPECT_NE(faults[0].find("thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"), std::string::npos)
-        << faults[0];
+    expectFaults(items, {.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}},
+                 {"thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"});
 }
 
 // A caption belongs on its tab by the letters it draws: a caption wider than its tab is a fault.
@@ -317,11 +328,7 @@ TEST(ScreenLayout, ACaptionOnATabStaysInsideIt) {
         "Label\tOrang\t126\t292\t30\t13.5\n");
     const journey::LayoutCheck check{.frame = "main_back",
                                      .onCards = {{"Mempekerjakan teman", "tab_off"}, {"Orang", "tab_on"}}};
-    const auto faults = journey::layoutFaults(items, check);
-    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
-    EXPECT_NE(faults[0].find("\"Mempekerjakan teman\" at (2.0, 292.0) 99.5 x 13.5 stands on no \"tab_off\""),
-              std::string::npos)
-        << faults[0];
+    expectFaults(items, check, {"\"Mempekerjakan teman\" at (2.0, 292.0) 99.5 x 13.5 stands on no \"tab_off\""});
 }
 
 // The cards of one list, and a frame laid round one of them, share one height; a card of another is a fault.
@@ -333,11 +340,7 @@ TEST(ScreenLayout, TheCardsOfOneListShareASize) {
         "Sprite\tImage_UI/phone/box_it.png\t162\t9\t150\t240\n");
     const journey::LayoutCheck check{.frame = "Image_UI/phone/main_back.png",
                                      .cards = {"box_normal2", "box_it", "box3"}};
-    const auto faults = journey::layoutFaults(items, check);
-    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
-    EXPECT_NE(faults[0].find("box_it.png\" at (162.0, 9.0) 150.0 x 240.0 is not the height of the card"),
-              std::string::npos)
-        << faults[0];
+    expectFaults(items, check, {"box_it.png\" at (162.0, 9.0) 150.0 x 240.0 is not the height of the card"});
 }
 
 // An icon set beside its figure leaves the figure's letters clear; one that lies over them is a fault, and so is
@@ -352,10 +355,7 @@ TEST(ScreenLayout, AnIconBesideItsFigureLeavesTheLettersClear) {
         "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
         "Label\t200\t354\t292\t80\t20\t413\t294\t21\t16\n");
     const journey::LayoutCheck check{.frame = "quest_board", .icons = {"cash"}};
-    const auto faults = journey::layoutFaults(items, check);
-    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
-    EXPECT_NE(faults[0].find("cash.png\" at (334.0, 245.0) 24.0 x 24.0 covers the letters of \"3\""), std::string::npos)
-        << faults[0];
+    expectFaults(items, check, {"cash.png\" at (334.0, 245.0) 24.0 x 24.0 covers the letters of \"3\""});
 
     auto smaller = items;
     smaller[4].width = smaller[4].height = 18;
@@ -376,12 +376,9 @@ TEST(ScreenLayout, AFigureStaysClearOfTheIconsBesideIt) {
         "Label\t372\t74\t34\t24\t17.5\t74\t34\t24\t17.5\n"
         "Label\t66\t115\t34\t16\t17.5\t115\t34\t16\t17.5\n");
     const journey::LayoutCheck check{.frame = "main_back", .icons = {"gold", "xp"}};
-    const auto faults = journey::layoutFaults(items, check);
-    ASSERT_EQ(faults.size(), 2u) << journey::describeFaults(faults);
-    EXPECT_NE(faults[0].find("gold.png\" at (55.0, 35.0) 24.0 x 24.0 covers the letters of \"372\""), std::string::npos)
-        << faults[0];
-    EXPECT_NE(faults[1].find("xp.png\" at (96.0, 36.0) 18.0 x 18.0 covers the letters of \"372\""), std::string::npos)
-        << faults[1];
+    expectFaults(items, check,
+                 {"gold.png\" at (55.0, 35.0) 24.0 x 24.0 covers the letters of \"372\"",
+                  "xp.png\" at (96.0, 36.0) 18.0 x 18.0 covers the letters of \"372\""});
 }
 
 TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
@@ -394,10 +391,7 @@ TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
         "Label\t4 jam\t46\t61\t29\t16\t46\t61\t29\t16\n");
     const journey::LayoutCheck check{.frame = "Image_UI/phone/main_back.png",
                                      .apart = {{"btn_radio_check", "X4"}, {"icon_time", "4 jam"}}};
-    const auto faults = journey::layoutFaults(items, check);
-    ASSERT_EQ(faults.size(), 1u) << journey::describeFaults(faults);
-    EXPECT_NE(faults[0].find("btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\""), std::string::npos)
-        << faults[0];
+    expectFaults(items, check, {"btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\""});
 }
 
 // The counts on a money box stay inside it and clear of its coins, and no button reaches over the box: the figures
