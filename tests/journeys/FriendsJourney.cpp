@@ -629,11 +629,15 @@ TEST_F(Friends, AnalyticsRewardsAndACouponFromThePhoneAreCreditedAndShow) {
     for (const Gain& gain : gains) {
         SCOPED_TRACE(gain.what);
         const auto before = shopValue(self, gain.field);
-        const auto requests = server.requestsOf("reward5rocks").size() + server.requestsOf("geteventreward").size();
+        const auto handedIn = [&] {
+            return server.requestsOf("reward5rocks").size() + server.requestsOf("geteventreward").size();
+        };
+        const auto requests = handedIn();
         gain.hand(*player);
-        for (int i = 0; i < 50 && shopValue(self, gain.field) == before; ++i) player->wait(0.1);
+        // The server records a request once it has answered it, so the shop's value is settled by then.
+        for (int i = 0; i < 600 && handedIn() == requests; ++i) player->wait(0.1);
+        EXPECT_EQ(handedIn(), requests + 1);
         EXPECT_EQ(shopValue(self, gain.field), before + gain.amount);
-        EXPECT_EQ(server.requestsOf("reward5rocks").size() + server.requestsOf("geteventreward").size(), requests + 1);
         player->expect(std::to_string(before + gain.amount));
     }
     // No coupon window is open: the coupon's answer opens none.
