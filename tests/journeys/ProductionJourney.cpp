@@ -46,7 +46,15 @@ protected:
         player->tap("Terima lain waktu");
         player->wait(1);
     }
-    // After a new sign-in the card may come again.
+    // Signs in again: the day's count is asked once the shop plays, and its card comes again; it is put off.
+    void signInAgain() {
+        const auto countsBefore = server.requestsOf("dailycnt").size();
+        player->restartGame();
+        player->expect("btn_menu");
+        for (int i = 0; i < 600 && server.requestsOf("dailycnt").size() == countsBefore; ++i) player->wait(0.1);
+        putOffTheDailyCardIfItComes();
+    }
+    // After the shop loads again the card may come again.
     void putOffTheDailyCardIfItComes() {
         player->wait(3);
         if (player->sees(kDailyTitle)) putOffTheDailyCard();
@@ -216,11 +224,9 @@ TEST_F(Production, LearningAGoldLicenceAsksPaysAndKeepsItAfterSigningInAgain) {
     // The book still answers: it closes.
     EXPECT_TRUE(closes("license_title"));
 
-    player->restartGame();
-    player->expect("btn_menu");
+    signInAgain();
     EXPECT_EQ(ownedLicences(), ownedBefore + 1);
     // After the new sign-in it can be sewn: the highest licence owned, it is the sewing panel's first card.
-    putOffTheDailyCardIfItComes();
     ASSERT_TRUE(shopjourney::openSewing(*player)) << "no machine opened the sewing panel";
     char icon[16];
     std::snprintf(icon, sizeof icon, "lic_%03d", int(*learnt));
