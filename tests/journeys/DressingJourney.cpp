@@ -60,8 +60,9 @@ protected:
         player = std::make_unique<Player>(
             server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
         player->expect("btn_menu");
-        // The day's bonus and the dirt of a day away are met on this first visit, not on the next.
-        server.waitForRequest("dailycnt");
+        // The day's bonus and the dirt of a day away are met on this first visit, not on the next: the day's
+        // attendance card comes once the shop plays.
+        player->expect(journey::kDailyTitle);
         player->wait(3);
         player->restartGame();
         shopShown();

@@ -19,10 +19,9 @@
 namespace {
 
 using journey::GameServer;
+using journey::kDailyTitle;
 using journey::Player;
 using journey::ScreenItem;
-
-constexpr const char* kDailyTitle = "Cek kehadiran harian";
 
 class Production : public ::testing::Test {
 protected:

@@ -21,10 +21,10 @@
 namespace {
 
 using journey::GameServer;
+using journey::kDailyTitle;
 using journey::Player;
 using journey::ScreenItem;
 
-constexpr const char* kDailyTitle = "Cek kehadiran harian";
 constexpr std::int64_t kDay = 24 * 3600;
 
 std::string pairOf(const server::RecordedRequest& request, const std::string& key) {

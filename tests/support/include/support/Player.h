@@ -37,6 +37,8 @@ inline constexpr const char* kLoadingScreen = "Image_UI/phone/loading.png";
 inline constexpr const char* kFurnitureList = "Image_UI/phone/main_back.png";
 // The HUD's order button.
 inline constexpr const char* kOrderButton = "Image_UI_main/phone/order.png";
+// The title of the day's attendance card.
+inline constexpr const char* kDailyTitle = "Cek kehadiran harian";
 
 // The size of an order placed at a friend's shop: the first of the licence's sizes, or its third (twelve hours).
 enum class OrderSize { First, Third };
