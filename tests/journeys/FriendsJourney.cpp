@@ -635,7 +635,7 @@ TEST_F(Friends, AnalyticsRewardsAndACouponFromThePhoneAreCreditedAndShow) {
         const auto requests = handedIn();
         gain.hand(*player);
         // The server records a request once it has answered it, so the shop's value is settled by then.
-        for (int i = 0; i < 600 && handedIn() == requests; ++i) player->wait(0.1);
+        shopjourney::playUntil(*player, [&] { return handedIn() > requests; });
         EXPECT_EQ(handedIn(), requests + 1);
         EXPECT_EQ(shopValue(self, gain.field), before + gain.amount);
         player->expect(std::to_string(before + gain.amount));

@@ -50,7 +50,7 @@ protected:
         const auto countsBefore = server.requestsOf("dailycnt").size();
         player->restartGame();
         player->expect("btn_menu");
-        for (int i = 0; i < 600 && server.requestsOf("dailycnt").size() == countsBefore; ++i) player->wait(0.1);
+        shopjourney::playUntil(*player, [&] { return server.requestsOf("dailycnt").size() > countsBefore; });
         putOffTheDailyCardIfItComes();
     }
     // After the shop loads again the card may come again.

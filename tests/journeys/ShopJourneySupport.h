@@ -137,6 +137,14 @@ inline void placeNewPlant(Player& player) {
 }
 
 // Opens the sewing panel at the machine the sewing clerk sits at; false when no clerk sits at one.
+// Lets the game play a tenth of a second at a time until `done` holds, for at most `seconds` of game time; whether
+// it came to hold. For what the servers do meanwhile, in their own time.
+template <class Done>
+bool playUntil(Player& player, Done done, double seconds = 60) {
+    for (double played = 0; played < seconds && !done(); played += 0.1) player.wait(0.1);
+    return done();
+}
+
 inline bool openSewing(Player& player) {
     const auto machine = staffedMachine(player.list());
     if (!machine) return false;
