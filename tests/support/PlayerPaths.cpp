@@ -10,6 +10,9 @@ constexpr float kCloseShopEditX = 455, kCloseShopEditY = 25;
 constexpr float kCloseOrdersX = 462, kCloseOrdersY = 302;
 constexpr float kThirdSizeX = 110, kThirdSizeY = 90;
 constexpr float kOrderX = 83, kOrderY = 30;
+// A tap that comes while the shop waits for the server is dropped, as on the phone; the player taps again.
+constexpr int kTapAttempts = 5;
+constexpr double kPanelSlideSeconds = 3;
 
 }  // namespace
 
@@ -51,7 +54,13 @@ void Player::openOrderPanel(std::string_view shows) {
 }
 
 void Player::closeOrderPanel() {
-    tap(kCloseOrdersX, kCloseOrdersY);
+    // The lists reload after an order is taken or placed, and the close button takes no tap meanwhile.
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        tap(kCloseOrdersX, kCloseOrdersY);
+        // The panel slides out, and the HUD's button comes back.
+        for (double waited = 0; waited < kPanelSlideSeconds && !sees(kOrderButton); waited += 0.1) wait(0.1);
+        if (sees(kOrderButton)) break;
+    }
     expect(kOrderButton);
 }
 
