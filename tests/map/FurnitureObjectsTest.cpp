@@ -111,9 +111,17 @@ TEST_F(FurnitureObjectsTest, DoorsAndFittingRoomsAreStripsOfFiveFrames) {
     registerPiece(Door, 23039);
     Furniture* door = piece(create(23039, Door));
     ASSERT_TRUE(door->getM_sprite());
-    // 503 pixels at content scale 2 are 251.5 points: each frame is a fifth of it, cut to whole points.
+    // Each frame is a fifth of the strip's 503 pixels, cut to whole pixels: 100 pixels, 50 points at content scale 2.
     EXPECT_EQ(door->getM_sprite()->getTextureRect().size.width, 50.0f);
     EXPECT_TRUE(door->getM_animateDoor());
+
+    // 509 pixels give frames of 101 pixels, as the touch test cuts them, not 100 (a fifth of 254.5 points, cut).
+    writePicture("Furniture/Furniture23040.png", 509, 120, {90, 60, 40, 255});
+    registerPiece(FittingRoom, 23040);
+    Furniture* room = piece(create(23040, FittingRoom));
+    ASSERT_TRUE(room->getM_sprite());
+    EXPECT_EQ(room->getM_sprite()->getTextureRect().size.width, 50.5f);
+    EXPECT_TRUE(room->getM_animateDressroom());
 }
 
 TEST_F(FurnitureObjectsTest, HangersShowTheirStockBiggestFirst) {
