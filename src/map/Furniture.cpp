@@ -70,10 +70,11 @@ void Furniture::bitmapLoader(const std::string& name) {
     (door ? m_textureDoor : m_textureDressroom) = strip;
     if (!door) engine::log("%s -> m_textureDressroom = %x", __PRETTY_FUNCTION__, unsigned(std::uintptr_t(strip)));
     if (!strip) return;
-    // The strip's frames lie side by side, each a fifth of its width (in points, as the texture reports).
-    const engine::Size whole = strip->getContentSize();
-    const float frameWidth = float(int(whole.width / kStripFrames));
-    const float frameHeight = float(int(whole.height));
+    // The strip's frames lie side by side, each a fifth of its width in whole pixels, the same cut that the touch
+    // test makes in the picture's pixels; the frames' rectangles are in points.
+    const float scale = float(strip->pixelsWide()) / strip->getContentSize().width;
+    const float frameWidth = float(strip->pixelsWide() / kStripFrames) / scale;
+    const float frameHeight = float(strip->pixelsHigh()) / scale;
     std::vector<engine::RefPtr<engine::SpriteFrame>> frames;
     for (int i = 0; i < kStripFrames; ++i)
         frames.push_back(

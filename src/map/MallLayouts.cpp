@@ -136,6 +136,9 @@ Grid milanoGrid() {
             at(grid, x, y) = kind;
         }
     for (int x = 0; x < kW; ++x) at(grid, x, 0) = kRow0[x];
+    // On the shop's middle row the band spans columns 2 to 17 only; the cells beside it are paved.
+    for (int x = 0; x < kW; ++x)
+        if ((x < 2 || x > 17) && at(grid, x, 41) == 78) at(grid, x, 41) = 79 + (x * 3 + 41) % 11;
     at(grid, 0, 41) = 81;
     at(grid, 0, 10) = 79;
     at(grid, 20, 67) = 96;
@@ -166,9 +169,11 @@ std::vector<TileRow> newYorkTiles() {
 
 // --- buildings ---
 
-bool isBuildingFree(int mallType, int x, int y, const std::vector<BuildingRow>& rows) {
+// The scroll-bound cells (0, 10) and (20, 67) stay clear of single pieces; a full row of the background art covers
+// its whole width, the bound cell included.
+bool isBuildingFree(int mallType, int x, int y, const std::vector<BuildingRow>& rows, bool fullRow = false) {
     if (isShopReserved(mallType, x, y) || isEntranceStrip(mallType, x, y) || MapCell{x, y} == kEntrance) return false;
-    if (MapCell{x, y} == MapCell{0, 10} || MapCell{x, y} == MapCell{20, 67}) return false;
+    if (!fullRow && (MapCell{x, y} == MapCell{0, 10} || MapCell{x, y} == MapCell{20, 67})) return false;
     for (const BuildingRow& row : rows)
         if (row.x == x && row.y == y) return false;
     return true;
@@ -186,13 +191,13 @@ std::vector<BuildingRow> sheetBuildings(int mallType, int count, const std::vect
             ++number;
         return number++;
     };
-    auto add = [&](int x, int y) {
-        if (int(rows.size()) < count && isBuildingFree(mallType, x, y, rows))
+    auto add = [&](int x, int y, bool fullRow = false) {
+        if (int(rows.size()) < count && isBuildingFree(mallType, x, y, rows, fullRow))
             rows.push_back({next(), x, y, false, false});
     };
     for (int y : fullRows)
         for (int x = 0; x < kW; ++x)
-            if (std::find(gaps.begin(), gaps.end(), MapCell{x, y}) == gaps.end()) add(x, y);
+            if (std::find(gaps.begin(), gaps.end(), MapCell{x, y}) == gaps.end()) add(x, y, true);
     for (int y = 26; y <= 46; y += 2) {
         add(20, y);
         if (y <= 36) add(0, y);

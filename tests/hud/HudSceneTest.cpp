@@ -115,6 +115,26 @@ TEST_F(Hud, TopBarShowsThePlayersValues) {
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 
+// The hanger gauge's bar starts inside its track: a full stock fills the bar's own picture and ends inside the
+// track, half the stock fills half of it, and a bar is cut, never stretched past its picture.
+TEST_F(Hud, TheHangerBarEndsInsideItsTrack) {
+    auto& hud = build();
+    PivGameData::sharedData()->setM_hangerCapacity(40);
+    engine::Sprite* bar = hud.hangerFill();
+    ASSERT_TRUE(bar && bar->getTexture());
+    const float barWidth = bar->getTexture()->getContentSize().width;
+    auto stock = recordOf({{"LicenseNum", "0"}, {"EA", "20"}});
+    m_shop->getStackHanger()->addObject(stock);
+    hud.LabelTTFWithHanger();
+    EXPECT_EQ(bar->getTextureRect().size.width, std::trunc(barWidth / 2));
+    stock->setString("40", "EA");
+    hud.LabelTTFWithHanger();
+    EXPECT_EQ(bar->getTextureRect().size.width, barWidth);
+    const engine::Rect track = uitest::worldBox(*hud.hangerBack()), full = uitest::worldBox(*bar);
+    EXPECT_LE(full.maxX(), track.maxX()) << "the full bar runs past its track";
+    EXPECT_GE(full.minX(), track.minX());
+}
+
 TEST_F(Hud, LoadingScreenRunsItsGaugeAndClosesIntoPlay) {
     auto& hud = build();
     ASSERT_TRUE(hud.getM_isLoadingShown());

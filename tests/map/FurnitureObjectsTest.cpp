@@ -5,9 +5,12 @@
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/PivSpriteMap.h"
+#include "app/WZUserData.h"
 #include "map/CFurnitureData.h"
 #include "map/CMannequin.h"
 #include "map/IntPoint.h"
+#include "shopscene/effects/CIconCollecting.h"
+#include "shopscene/effects/CIconCollectingMng.h"
 
 namespace maptest {
 namespace {
@@ -111,9 +114,17 @@ TEST_F(FurnitureObjectsTest, DoorsAndFittingRoomsAreStripsOfFiveFrames) {
     registerPiece(Door, 23039);
     Furniture* door = piece(create(23039, Door));
     ASSERT_TRUE(door->getM_sprite());
-    // 503 pixels at content scale 2 are 251.5 points: each frame is a fifth of it, cut to whole points.
+    // Each frame is a fifth of the strip's 503 pixels, cut to whole pixels: 100 pixels, 50 points at content scale 2.
     EXPECT_EQ(door->getM_sprite()->getTextureRect().size.width, 50.0f);
     EXPECT_TRUE(door->getM_animateDoor());
+
+    // 509 pixels give frames of 101 pixels, as the touch test cuts them, not 100 (a fifth of 254.5 points, cut).
+    writePicture("Furniture/Furniture23040.png", 509, 120, {90, 60, 40, 255});
+    registerPiece(FittingRoom, 23040);
+    Furniture* room = piece(create(23040, FittingRoom));
+    ASSERT_TRUE(room->getM_sprite());
+    EXPECT_EQ(room->getM_sprite()->getTextureRect().size.width, 50.5f);
+    EXPECT_TRUE(room->getM_animateDressroom());
 }
 
 TEST_F(FurnitureObjectsTest, HangersShowTheirStockBiggestFirst) {
@@ -156,6 +167,64 @@ TEST_F(FurnitureObjectsTest, HangersShowTheirStockBiggestFirst) {
     ASSERT_EQ(map().targets(ItemType::Hanger)->count(), 2u);
     pieces().setHangerFillState(25);
     EXPECT_EQ(states(), cases[0].shown) << "with the biggest hanger reserved";
+}
+
+// After a reload, what sold while the player was away comes off the hangers as money icons: the stock fills the
+// biggest hangers first, the pieces collected are shown over the hangers left, and more than the hangers hold
+// goes on one icon.
+TEST_F(FurnitureObjectsTest, CollectedSalesShowAsMoneyOverTheHangersTheStockLeaves) {
+    loadCatalogue();
+    layShop(7);
+    for (int type : {12670, 12671, 12672}) {
+        writePicture("Furniture/Furniture" + std::to_string(type) + ".png", 40, 60, {200, 150, 90, 255});
+        registerPiece(Hanger, type);
+    }
+    std::vector<int> hangers;  // capacities 10, 20 and 10
+    int j = 0;
+    for (int type : {12672, 12670, 12671}) {
+        const MapCell c = CIsometricMap::diamondCell(3, 2 + 3 * j++);
+        hangers.push_back(map().setNewFurnitureByType(c.x, c.y, type, 0, 1, Hanger, true, false));
+    }
+    PivGameData::sharedData()->setM_remainWing(0);
+    PivGameData::sharedData()->setM_hangerCapacity(40);
+    for (int id : hangers) ASSERT_TRUE(piece(id)->getM_sprite());
+    struct Icon {
+        int hanger;  // index into hangers, -1: one of the two small ones
+        unsigned amount;
+    };
+    struct Case {
+        const char* what;
+        int level, collected, stock;
+        std::vector<Icon> icons;
+        int fullOrHalf;  // hangers left showing stock
+    } cases[] = {
+        {"room on the hangers: the small hanger the stock left shows its share", 10, 12, 25, {{-1, 10}}, 2},
+        {"more than the hangers hold: all of it on the hanger left", 10, 30, 25, {{-1, 30}}, 2},
+        {"more than the hangers hold: shared by their room, the rest on the last", 10, 31, 20, {{-1, 15}, {-1, 16}}, 1},
+        {"below the minimum and no hanger left: no icon", 1, 3, 38, {}, 3},
+        {"nothing collected and no stock", 10, 0, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int id : hangers) piece(id)->changeHangerFillState(HANGER_FILL_EMPTY);
+        CIconCollectingMng::createIconCollecting(CIconCollectingMng::kMoney, piece(hangers[0])->getM_sprite(), 7,
+                                                 hangers[0]);
+        WZUserData::sharedWZUserData()->setServerLevel(c.level);
+        pieces().setHangerCollect(c.collected, c.stock);
+        CIconCollectingMng* icons = CIconCollectingMng::sharedMng();
+        ASSERT_EQ(icons->count(), c.icons.size()) << "the icon made before is gone";
+        for (std::size_t k = 0; k < c.icons.size(); ++k) {
+            const int id = icons->iconAt(k)->getFurnitureId();
+            EXPECT_TRUE(id == hangers[0] || id == hangers[2]) << "over a small hanger";
+            EXPECT_EQ(icons->iconAt(k)->getValue(), c.icons[k].amount);
+            EXPECT_EQ(piece(id)->getFillState(), HANGER_FILL_EMPTY);
+        }
+        int showing = 0;
+        for (int id : hangers) showing += piece(id)->getFillState() != HANGER_FILL_EMPTY;
+        EXPECT_EQ(showing, c.fullOrHalf);
+        EXPECT_EQ(piece(hangers[1])->getFillState(), c.stock >= 20 ? HANGER_FILL_FULL : HANGER_FILL_EMPTY);
+    }
+    CIconCollectingMng::DeleteIconAll();
 }
 
 TEST_F(FurnitureObjectsTest, CatalogueIsSortedOnceAndLooksRowsUp) {

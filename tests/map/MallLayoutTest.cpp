@@ -89,6 +89,17 @@ TEST_F(MallLayoutTest, EachMallKeepsItsCountsNumbersAndNoticeBoard) {
         if (row.y == 41) read.push_back(row.number);
     EXPECT_EQ(read, (std::vector<int>{142, 143, 132, 136, 140, 143, 142, 143, 142, 143, 142,
                                       143, 142, 143, 142, 132, 136, 140, 142, 143, 161}));
+    // The Multiplex's background art: full rows of 21 pieces, one gap at (8, 22).
+    for (int y : {0, 2, 6, 10, 14, 18, 22}) {
+        int pieces = 0;
+        for (const mall::BuildingRow& row : mall::buildingLayout(0)) pieces += row.y == y;
+        EXPECT_EQ(pieces, y == 22 ? 20 : 21) << "row " << y;
+    }
+    // Milano's blocking band crosses its middle row from column 2 to 17.
+    std::vector<int> band;
+    for (const mall::TileRow& row : mall::tileLayout(2))
+        if (row.y == 41 && row.number == 78) band.push_back(row.x);
+    EXPECT_EQ(band, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
     m_map->MapDataInit();
     loadMall(2);
     EXPECT_EQ(map().getTileKind(0, 41), 81);

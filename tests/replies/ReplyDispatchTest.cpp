@@ -55,9 +55,19 @@ TEST_F(ReplyDispatch, SharedWordsFollowTheLastRequestOrTheReply) {
 TEST_F(ReplyDispatch, WordsAreComparedWholeAndCaseSensitively) {
     dispatch(withMode("saverating"));
     EXPECT_TRUE(m_log.contains("callBackSaveRating(") && m_log.contains(" start]"));
-    dispatch(withMode("OrderList"));
-    dispatch(withMode("getranking"));
-    dispatch(withMode("saveratingx"));
+    // A word that differs in case or in length from a row's reaches no handler; "getranking" has a row but no
+    // handler. None of them is a failed answer: nothing runs and nothing is shown.
+    for (const char* word : {"OrderList", "getranking", "saveratingx", "saveratin"}) {
+        SCOPED_TRACE(word);
+        const std::size_t before = m_log.lines().size();
+        dispatch(withMode(word));
+        const auto lines = m_log.lines();
+        for (std::size_t i = before; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].find(" start]"), std::string::npos) << "a handler ran: " << lines[i];
+            EXPECT_EQ(lines[i].find("processFailedAnswer"), std::string::npos) << lines[i];
+        }
+        EXPECT_EQ(PopupManager::sharedManager()->stackSize(), 0u);
+    }
     EXPECT_FALSE(m_log.contains("CallBack OrderList"));
     // A care list that arrives after the shop was left finds no shop and is dropped.
     dispatch(withMode("getcare"));

@@ -1,6 +1,7 @@
 // Friends, visits and care on the local game server, between two players who both signed in.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 
 #include "ReplyReader.h"
@@ -69,6 +70,54 @@ TEST_F(SocialProcedures, FriendListHoldsTheBuiltInMemberAndRecommendsTheOthers) 
         recommended.push_back(text(row.via.array.ptr[0]));
     EXPECT_THAT(recommended, ::testing::Contains(std::string(kOther)));
     EXPECT_THAT(recommended, ::testing::Not(::testing::Contains(std::string("1004"))));
+}
+
+// A visit shows the friend's own shop: no two shops share a size, and each has its own people.
+TEST_F(SocialProcedures, EachFriendHasAShopOfTheirOwn) {
+    call(kSocialNo, "friends", "[]");
+    const auto shopOf = [&](const std::string& socialId) {
+        const std::string id = userId(socialId);
+        struct Seen {
+            std::int64_t size, level;
+            std::string furniture, staff, owner;
+        };
+        const std::string of = "FROM shops WHERE user_id = " + id;
+        return Seen{queryInteger("SELECT json_extract(state, '$.size') " + of),
+                    queryInteger("SELECT json_extract(state, '$.level') " + of),
+                    queryText("SELECT json_extract(state, '$.furniture') " + of),
+                    queryText("SELECT json_extract(state, '$.staff') " + of),
+                    queryText("SELECT json_extract(state, '$.staff[0][1]') " + of)};
+    };
+    std::set<std::int64_t> sizes{shopOf(std::string(kSocialNo)).size};
+    std::set<std::string> layouts{shopOf(std::string(kSocialNo)).furniture};
+    std::set<std::string> staffIds;
+    for (const std::string& id : {std::string(kSocialNo), std::string(kOther)})
+        staffIds.insert(
+            queryText("SELECT json_extract(state, '$.staff[1][0]') FROM shops WHERE user_id = " + userId(id)));
+    const struct {
+        const char* socialId;
+        const char* nickname;
+        int level;
+    } friends[] = {{"1004", "Glimora", 20},
+                   {"310001", "Sari", 12},
+                   {"310002", "Dewi", 15},
+                   {"310003", "Rina", 9},
+                   {"310004", "Bayu", 18}};
+    for (const auto& f : friends) {
+        SCOPED_TRACE(f.nickname);
+        const auto seen = shopOf(f.socialId);
+        EXPECT_EQ(seen.level, f.level);
+        EXPECT_EQ(seen.owner, f.nickname);
+        EXPECT_TRUE(sizes.insert(seen.size).second) << "a size another shop has: " << seen.size;
+        EXPECT_TRUE(layouts.insert(seen.furniture).second) << "another shop's layout";
+        for (int k = 1; k <= 2; ++k) {
+            const std::string staffId = queryText("SELECT json_extract(state, '$.staff[" + std::to_string(k) +
+                                                  "][0]') FROM shops WHERE user_id = " + userId(f.socialId));
+            EXPECT_TRUE(staffIds.insert(staffId).second) << "a clerk of another shop: " << staffId;
+        }
+        // The shop grows with its level: no larger than the extension the level has reached.
+        EXPECT_LE(seen.size, f.level >= 20 ? 13 : f.level >= 16 ? 12 : f.level >= 13 ? 11 : f.level >= 10 ? 10 : 9);
+    }
 }
 
 TEST_F(SocialProcedures, AddingVisitingAndRemovingAFriend) {

@@ -152,4 +152,29 @@ TEST_F(HangerScreen, ARefusedSaleLetsTheMannequinPanelItCameFromTakeTouchesAgain
     EXPECT_FALSE(panel->isInputBlocked());
 }
 
+// An accessory (kind 5) is worn, hung on a mannequin and carried by its licence's subtype; the carrying pose
+// changes again while the player has wings.
+using AccessoryKinds = tabletest::TableTest;
+
+TEST_F(AccessoryKinds, SlotsAndCarryingPosesFollowTheLicencesSubtype) {
+    writeTable("LicenseData.plist", {{{"LicenseNum", "0"}, {"Kind", "5"}, {"_SUBTYPE", "0"}},
+                                     {{"LicenseNum", "1"}, {"Kind", "5"}, {"_SUBTYPE", "1"}},
+                                     {{"LicenseNum", "2"}, {"Kind", "5"}, {"_SUBTYPE", "3"}}});
+    loadTables();
+    struct Case {
+        int licence;
+        bool wings;
+        int avatar, mannequin, carrying;
+    } cases[] = {{0, false, 2, 2, 3}, {1, false, 2, 7, 8}, {2, false, 12, 2, 3}, {-1, false, 2, 2, 3},
+                 {0, true, 2, 2, 17}, {1, true, 2, 7, 15}, {2, true, 12, 2, 17}, {-1, true, 2, 2, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "licence " << c.licence << (c.wings ? " with wings" : ""));
+        PivGameData::sharedData()->setM_remainWing(c.wings ? 1 : 0);
+        EXPECT_EQ(GameScene::convertNum(5, c.licence), c.avatar);
+        EXPECT_EQ(GameScene::convertNum2(5, c.licence), c.mannequin);
+        EXPECT_EQ(GameScene::convertNum3(5, c.licence), c.carrying);
+    }
+    PivGameData::sharedData()->setM_remainWing(0);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/WZUserData.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "shopscene/effects/EffectManager.h"
 #include "support/OffscreenDirector.h"
 #include "ui/popups/PopupManager.h"
 
@@ -58,7 +59,10 @@ void UiTest::TearDown() {
     engine::Director::shared().reset();
     engine::TextureCache::shared().removeAllTextures();
     engine::FileUtils::shared().setMissingResourceHandler(nullptr);
+    // The per-play singletons go as they go when the player leaves the shop: an effect manager kept from one test
+    // would stay on that test's scene, which no longer runs, and tick no effect of the next.
     PivGameData::removesharedData();
+    EffectManager::releaseSharedMng();
     // A request that a popup sent may still be waiting on the simulated clock to retry; on the real clock it
     // sees the worker stop when the process exits instead of waiting for a frame that never comes.
     engine::Clock::useRealClock();

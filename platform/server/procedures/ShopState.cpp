@@ -281,12 +281,7 @@ void applyAccountOverrides(server::ProcedureContext& context, Shop& shop) {
         return std::atoi(found.text(0).c_str());
     };
     if (const auto city = option("account city")) shop.city = *city;
-    if (const auto side = option("account size"); side && *side != shop.size) {
-        shop.size = *side;
-        shop.tiles = defaultTiles(shop.size);
-        shop.furniture = defaultFurniture(shop.size);
-        functionalRecords(shop);
-    }
+    if (const auto side = option("account size"); side && *side != shop.size) resize(shop, *side);
     // "account level" and "account exp" put the player elsewhere on the ladder, "account cash" and "account ap"
     // give another purse; "account licences" keeps only the first n licences of the start, so that the next ones are
     // still there to be learnt; "account tutorial step" has the tutorial go on from that step at the first sign-in.
@@ -399,6 +394,13 @@ void functionalRecords(Shop& shop) {
     }
 }
 
+void resize(Shop& shop, int side) {
+    shop.size = side;
+    shop.tiles = defaultTiles(side);
+    shop.furniture = defaultFurniture(side);
+    functionalRecords(shop);
+}
+
 Shop make(Start start, std::int64_t userId, const std::string& socialId, std::int64_t now) {
     Shop shop;
     shop.userId = userId;
@@ -452,9 +454,7 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
             for (int code = 1; code <= 30; ++code) shop.materials.append(pair(code, 9));
             break;
     }
-    shop.tiles = defaultTiles(shop.size);
-    shop.furniture = defaultFurniture(shop.size);
-    functionalRecords(shop);
+    resize(shop, shop.size);
     shop.orders.append(receivedOrder(1, userId, 0, 2));
     if (start != Start::New) shop.orders.append(receivedOrder(2, userId, 3, 4));
     // A new player dresses the owner when making the character; the played shops' people are dressed already.

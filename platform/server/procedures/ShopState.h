@@ -65,6 +65,8 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
 // The floor and the default furniture of a shop with side n, as the layout replies carry them.
 Json::Value defaultTiles(int side);
 Json::Value defaultFurniture(int side);
+// Gives the shop side n with its default floor and furniture, and the display and machine records they need.
+void resize(Shop& shop, int side);
 
 // Reply values of a stored JSON value: texts, integers, reals, lists and maps as they are.
 server::Value valueOf(const Json::Value& json);

@@ -45,6 +45,11 @@ constexpr std::size_t kMaxFound = 10;  // players a nickname search answers at m
 // Uploaded pictures are served below this folder of the content server, as "<member number>.jpg".
 constexpr const char* kPhotoFolder = "patch_new/userPhoto/";
 
+// The clerks of a seeded shop, in the order of a played shop's staff after its owner: a woman, then a man.
+struct SeededClerks {
+    const char* ids[2];
+    const char* names[2];
+};
 struct SeededPlayer {
     const char* socialId;
     const char* nickname;
@@ -53,14 +58,64 @@ struct SeededPlayer {
     int gender;
     bool friendAtStart;   // a new account starts as this player's friend
     const char* picture;  // below the content address, empty for none
+    int side;             // the shop's side: within what the level allows, and no other shop's
+    SeededClerks clerks;
 };
 constexpr SeededPlayer kSeeded[] = {
-    {"1004", "Glimora", 20, 0, 0, true, ""},
-    {"310001", "Sari", 12, 900, 0, true, "/patch_new/userPhoto/member_310001.png"},
-    {"310002", "Dewi", 15, 300, 0, true, "/patch_new/userPhoto/member_310002.png"},
-    {"310003", "Rina", 9, 100, 0, false, "/patch_new/userPhoto/member_310003.png"},
-    {"310004", "Bayu", 18, 700, 1, false, "/patch_new/userPhoto/member_310004.png"},
+    {"1004", "Glimora", 20, 0, 0, true, "", 12, {{"1004001", "1004002"}, {"Ayu", "Raka"}}},
+    {"310001",
+     "Sari",
+     12,
+     900,
+     0,
+     true,
+     "/patch_new/userPhoto/member_310001.png",
+     9,
+     {{"3100011", "3100012"}, {"Mila", "Dodi"}}},
+    {"310002",
+     "Dewi",
+     15,
+     300,
+     0,
+     true,
+     "/patch_new/userPhoto/member_310002.png",
+     10,
+     {{"3100021", "3100022"}, {"Tari", "Joko"}}},
+    {"310003",
+     "Rina",
+     9,
+     100,
+     0,
+     false,
+     "/patch_new/userPhoto/member_310003.png",
+     8,
+     {{"3100031", "3100032"}, {"Nina", "Agus"}}},
+    {"310004",
+     "Bayu",
+     18,
+     700,
+     1,
+     false,
+     "/patch_new/userPhoto/member_310004.png",
+     11,
+     {{"3100041", "3100042"}, {"Wulan", "Eko"}}},
 };
+
+// A played shop made for a seeded player becomes that player's own: its side, its owner and its clerks.
+void makeOwn(shop::Shop& s, const SeededPlayer& seeded) {
+    constexpr Json::ArrayIndex kId = 0, kName = 1, kClothes = 3, kSex = 4;
+    shop::resize(s, seeded.side);
+    Json::Value& staff = s.staff;
+    if (staff.size() < 3) return;
+    staff[0][kName] = seeded.nickname;
+    staff[0][kSex] = seeded.gender;
+    // A man owner wears what the man clerk of a played shop wears.
+    if (seeded.gender == 1) staff[0][kClothes] = staff[2][kClothes];
+    for (Json::ArrayIndex k = 0; k < 2; ++k) {
+        staff[k + 1][kId] = seeded.clerks.ids[k];
+        staff[k + 1][kName] = seeded.clerks.names[k];
+    }
+}
 
 const server::SchemaRegistration kSocialTables{server::kFeatureStage, "social", R"sql(
     -- user_id lists friend_id as a friend; the other way round is a row of its own.
@@ -186,6 +241,7 @@ void seedPlayers(ProcedureContext& context) {
         s.level = s.beforeLevel = seeded.level;
         s.exp = shop::experienceToLeave(seeded.level - 1) + seeded.exp;
         s.gender = seeded.gender;
+        makeOwn(s, seeded);
         shop::save(context, s);
         const std::string picture = *seeded.picture ? url + seeded.picture : std::string();
         context.database.execute(

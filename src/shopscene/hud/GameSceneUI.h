@@ -196,6 +196,7 @@ public:
     engine::Sprite* expFill() const { return m_expFill.get(); }
     engine::Sprite* apFill() const { return m_apFill.get(); }
     engine::Sprite* hangerFill() const { return m_hangerFill.get(); }
+    cUIButton* hangerBack() const { return m_hangerBack.get(); }
     engine::Sprite* popularityFill() const { return m_popularityFill.get(); }
     engine::Node* menuButton() const;
     engine::Node* friendButton() const;

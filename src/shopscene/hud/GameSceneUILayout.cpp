@@ -242,10 +242,11 @@ void setOrMake(engine::RefPtr<engine::LabelTTF>& label, engine::Node* parent, co
 }
 }  // namespace
 
+// A bar is cut from the left, never stretched past its own picture.
 void GameSceneUI::setCut(engine::Sprite* fill, float width) {
     if (!fill || !fill->getTexture()) return;
-    const float height = fill->getTexture()->getContentSize().height;
-    fill->setTextureRect({0, 0, std::max(width, 0.0f), height});
+    const engine::Size picture = fill->getTexture()->getContentSize();
+    fill->setTextureRect({0, 0, std::clamp(width, 0.0f, picture.width), picture.height});
 }
 
 void GameSceneUI::LabelTTF() {
@@ -329,7 +330,11 @@ void GameSceneUI::LabelTTFWithHanger() {
     const int capacity = data->getM_hangerCapacity();
     setOrMake(m_hangerLabel, m_infoPanel.get(), MakeStr("%d / %d", amount, capacity), {352, 40}, 9, ui::kWhite, {1, 0},
               ZOrder::Top, {200, 0});
-    setCut(m_hangerFill.get(), hudrules::gaugeWidth(widthOf(m_hangerBack.get()), amount, capacity));
+    // The bar starts 11 points inside its track: it runs the width of its own picture, which ends inside the track,
+    // not the track's whole width.
+    const float bar =
+        m_hangerFill && m_hangerFill->getTexture() ? m_hangerFill->getTexture()->getContentSize().width : 0;
+    setCut(m_hangerFill.get(), hudrules::gaugeWidth(bar, amount, capacity));
 }
 
 void GameSceneUI::LabelTTFWithPopularity() {
