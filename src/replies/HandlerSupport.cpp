@@ -6,6 +6,7 @@
 #include "app/title/MenuScene.h"
 #include "map/CIsometricMap.h"
 #include "net/PVSsl.h"
+#include "replies/ReplyValues.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/OneButtonKind.h"
@@ -19,6 +20,11 @@ MenuScene* titleScene() {
     return dynamic_cast<MenuScene*>(PivUtility::getMenuScene());
 }
 }  // namespace
+
+std::unique_ptr<ReplyList> needed(std::unique_ptr<ReplyList> list, std::size_t elements, const char* what) {
+    if (!list || list->size() < elements) throw UnreadableAnswer(std::string("no ") + what);
+    return list;
+}
 
 std::optional<ShopSize> shopSizeOf(const std::string& text) {
     const auto parts = PivUtility::ArrayByString(text, "^");

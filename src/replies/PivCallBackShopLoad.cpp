@@ -88,8 +88,9 @@ void PivCallBack::callBackMyLicense(ReplyMap* reply) {
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
-    const auto list = getValueListFromMap(reply, "data");
-    if (!list || list->empty()) return;
+    // A player may own no licence yet; a reply without the list at all cannot be read.
+    const auto list = replies::needed(getValueListFromMap(reply, "data"), "data");
+    if (list->empty()) return;
     engine::log(" callBackMyLicense 2");
     engine::Array* owned = scene->getOwnLicense();
     if (!owned) return;

@@ -336,8 +336,7 @@ void PivCallBackSocial::callBackFriendShopVisit(ReplyMap* reply) {
     engine::log("--------[%s start]---------", "callBackFriendShopVisit");
     int hearts = 0;
     if (codeText(reply) == "0") {
-        const auto data = read().getValueListFromMap(reply, "data");
-        if (!data || data->empty()) return;
+        const auto data = replies::needed(read().getValueListFromMap(reply, "data"), 1, "data");
         const std::string time = read().getElementStringFromList(data.get(), 0);
         hearts = replies::numberOrText(read(), data.get(), 1);
         cFriendManager::sharedFriendManager()->friendlastVisitTimeUpdate(echoedUserId(reply), time);
@@ -508,8 +507,9 @@ void PivCallBackSocial::callBackEventReward(ReplyMap* reply) {
         }
         return;
     }
+    // The coupon window waits for what the reward was.
     const Row data = replyrows::textsAt(reply, "data");
-    if (data.empty()) return;
+    if (data.empty()) throw replies::UnreadableAnswer("no data");
     const int kind = intAt(data, 0);
     const int cash = intAt(data, 1);
     const int hearts = intAt(data, 4);
