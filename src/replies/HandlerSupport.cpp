@@ -37,6 +37,14 @@ std::optional<ShopSize> shopSizeOf(const std::string& text) {
     return ShopSize{static_cast<int>(*x), static_cast<int>(*y)};
 }
 
+void storeCleaningCount(PivCallBack& callBack, const ReplyMap* data) {
+    if (!data) return;
+    const auto count = callBack.getCheckedNumberFromMap(data, "cleancnt", ReplyRanges::kCount);
+    if (!count) return;
+    engine::log("CleanCount : %lld", *count);
+    if (GameScene* scene = shopScene()) scene->setM_cleanCount(static_cast<int>(*count));
+}
+
 GameScene* shopScene() {
     return PivUtility::getGameScene();
 }

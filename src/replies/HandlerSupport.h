@@ -61,6 +61,9 @@ struct Totals {
 };
 void storeTotals(const Totals& totals);
 
+// The shop's cleaning count from an answer's "cleancnt"; an absent or impossible count keeps the one held.
+void storeCleaningCount(PivCallBack& callBack, const ReplyMap* data);
+
 // The running shop scene and its HUD; null outside the shop.
 GameScene* shopScene();
 GameSceneUI* shopHud();

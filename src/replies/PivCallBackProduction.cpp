@@ -258,12 +258,7 @@ void PivCallBack::callBackMaterialFree(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     if (replies::isOk(*this, reply)) {
         const auto data = getValueMapFromMap(reply, "data");
-        // An absent count keeps the one held.
-        if (const engine::String* cleaned = data ? getValueObjectPointFromMap(data.get(), "cleancnt") : nullptr) {
-            const int count = cleaned->intValue();
-            engine::log("CleanCount : %d", count);
-            if (GameScene* scene = replies::shopScene()) scene->setM_cleanCount(count);
-        }
+        replies::storeCleaningCount(*this, data.get());
         const auto given = data ? getValueListFromMap(data.get(), "mtrl") : nullptr;
         CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
         for (unsigned i = 0; given && inventory && i < given->size(); ++i) {

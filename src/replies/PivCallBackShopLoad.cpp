@@ -163,12 +163,7 @@ void PivCallBack::callBackMyMtrlLoad(ReplyMap* reply) {
                 if (code) state->getM_todayMtrl()->insertObject(engine::String::format("%lld", *code), placed++);
             }
         }
-        // An absent count keeps the one held.
-        if (const engine::String* cleaned = data ? getValueObjectPointFromMap(data.get(), "cleancnt") : nullptr) {
-            const int count = cleaned->intValue();
-            engine::log("CleanCount : %d", count);
-            if (GameScene* scene = replies::shopScene()) scene->setM_cleanCount(count);
-        }
+        replies::storeCleaningCount(*this, data.get());
         // The book marks every material that was ever one of today's.
         if (const auto today = data ? getValueListFromMap(data.get(), "mtoday") : nullptr) {
             for (unsigned i = 0; i < today->size(); ++i)

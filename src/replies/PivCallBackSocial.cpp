@@ -2,12 +2,12 @@
 // profiles and shop visits; the player's account, invitations and their rewards, event and outside-service
 // rewards, push options and the profile photo.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
@@ -66,10 +66,7 @@ const std::string& at(const Row& row, std::size_t index) {
 }
 // The element's decimal number; 0 for a text that holds no 32-bit number.
 int intAt(const Row& row, std::size_t index) {
-    const std::string text = at(row, index);
-    int number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && stop == text.data() + text.size() ? number : 0;
+    return static_cast<int>(outside::decimalNumber(at(row, index), INT_MIN, INT_MAX).value_or(0));
 }
 
 // A record of one of the friend answers, the five elements member, user id, nickname, picture and level.
