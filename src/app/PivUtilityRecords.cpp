@@ -1,10 +1,11 @@
 // Typed reads of game records and the sorts of record arrays.
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivUtility.h"
 #include "social/tFriendInfo.h"
 
@@ -17,10 +18,9 @@ const engine::Dictionary* asRecord(const engine::Object* object) {
 // The leading decimal number of a record's text (blanks and a sign before it, anything after it left out), or 0,
 // logged, for one outside [low, high]: tables and replies are read from outside and never wrap.
 long long leadingNumber(const char* key, const char* text, long long low, long long high) {
-    errno = 0;
-    const long long number = std::strtoll(text, nullptr, 10);
-    if (errno != ERANGE && number >= low && number <= high) return number;
-    engine::log(">> record value %s = %s cannot be held, read as 0", key, text);
+    if (const auto number = outside::leadingNumber(text, low, high)) return *number;
+    // A text without a number (an empty field, most often) is 0 too, but says nothing.
+    if (std::strpbrk(text, "0123456789")) engine::log(">> record value %s = %s cannot be held, read as 0", key, text);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "app/title/MenuScene.h"
 #include "map/CIsometricMap.h"
 #include "net/PVSsl.h"
+#include "replies/ReplyValues.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/popups/OneButtonKind.h"
@@ -20,6 +21,11 @@ MenuScene* titleScene() {
 }
 }  // namespace
 
+std::unique_ptr<ReplyList> needed(std::unique_ptr<ReplyList> list, std::size_t elements, const char* what) {
+    if (!list || list->size() < elements) throw UnreadableAnswer(std::string("no ") + what);
+    return list;
+}
+
 std::optional<ShopSize> shopSizeOf(const std::string& text) {
     const auto parts = PivUtility::ArrayByString(text, "^");
     if (!parts || parts->count() < 2) return std::nullopt;
@@ -29,6 +35,14 @@ std::optional<ShopSize> shopSizeOf(const std::string& text) {
     const auto y = checkedNumberOfText(parts->at<engine::String>(1)->text(), kSide, "hsize y");
     if (!x || !y) return std::nullopt;
     return ShopSize{static_cast<int>(*x), static_cast<int>(*y)};
+}
+
+void storeCleaningCount(PivCallBack& callBack, const ReplyMap* data) {
+    if (!data) return;
+    const auto count = callBack.getCheckedNumberFromMap(data, "cleancnt", ReplyRanges::kCount);
+    if (!count) return;
+    engine::log("CleanCount : %lld", *count);
+    if (GameScene* scene = shopScene()) scene->setM_cleanCount(static_cast<int>(*count));
 }
 
 GameScene* shopScene() {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "replies/PivCallBack.h"
@@ -16,6 +18,23 @@ namespace replies {
 inline bool isOk(PivCallBack& callBack, const ReplyMap* reply) {
     return callBack.getValueStringFromMap(reply, "return") == "OK";
 }
+
+// An "OK" that its handler cannot read: a part that the success path needs is absent or not of its kind. Thrown by
+// the handler before it changes anything, it makes the reply a failed answer of its request, as an unreadable
+// reply is: the handler's refusal branch gives the screen back, the lock is released and the service notice shown.
+class UnreadableAnswer : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The part an "OK" needs (a map or a list of the reply), or an UnreadableAnswer naming `what`; a list must hold
+// at least `elements`.
+template <class Part>
+std::unique_ptr<Part> needed(std::unique_ptr<Part> part, const char* what) {
+    if (!part) throw UnreadableAnswer(std::string("no ") + what);
+    return part;
+}
+std::unique_ptr<ReplyList> needed(std::unique_ptr<ReplyList> list, std::size_t elements, const char* what);
 
 // A value sent as a number or as decimal text; `fallback` when the key is absent or holds no 32-bit number.
 inline int numberOrText(PivCallBack& callBack, const ReplyMap* map, const std::string& key, int fallback = 0) {
@@ -41,6 +60,9 @@ struct Totals {
     std::optional<long long> gold = {}, cash = {}, exp = {}, hearts = {};
 };
 void storeTotals(const Totals& totals);
+
+// The shop's cleaning count from an answer's "cleancnt"; an absent or impossible count keeps the one held.
+void storeCleaningCount(PivCallBack& callBack, const ReplyMap* data);
 
 // The running shop scene and its HUD; null outside the shop.
 GameScene* shopScene();

@@ -1,11 +1,11 @@
 // Reading the tile and furniture lists of a layout reply into their record lists.
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "app/OutsideNumbers.h"
 #include "engine/Engine.h"
 #include "map/CFurnitureData.h"
 #include "replies/ReplyValues.h"
@@ -34,10 +34,9 @@ std::optional<std::int32_t> layoutValue(const msgpack::object& value) {
             const std::string text = value.type == msgpack::type::STR
                                          ? std::string(value.via.str.ptr, value.via.str.size)
                                          : std::string(value.via.bin.ptr, value.via.bin.size);
-            errno = 0;
-            const long long number = std::strtoll(text.c_str(), nullptr, 10);
-            if (errno == ERANGE) return std::nullopt;
-            return in32Bits(number);
+            const auto number = outside::leadingNumber(text, INT32_MIN, INT32_MAX);
+            if (!number) return std::nullopt;
+            return std::int32_t(*number);
         }
         default: return std::nullopt;
     }

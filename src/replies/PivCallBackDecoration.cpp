@@ -269,7 +269,9 @@ void PivCallBack::callBackAddPopDeco(ReplyMap*) {
 void PivCallBack::callBackConfirmLevelUp(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     GameScene* scene = replies::shopScene();
-    const auto data = replies::isOk(*this, reply) ? getValueMapFromMap(reply, "data") : nullptr;
+    // The new level's layout is the answer: an "OK" without it cannot be played on.
+    const auto data =
+        replies::isOk(*this, reply) ? replies::needed(getValueMapFromMap(reply, "data"), "data") : nullptr;
     if (data && scene) {
         if (const auto tiles = getValueListFromMap(data.get(), "user_tmap"))
             if (cMsgTileMap* records = scene->getM_tileMapMsg()) records->setTileMap(tiles.get());

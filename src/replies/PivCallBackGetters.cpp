@@ -1,10 +1,10 @@
 // The typed getters: how each wire type becomes a game value. The wire type of each field is the contract, so an
 // integer sent as digits reads 0 through an integer getter, and a real is never read as an integer by mistake.
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 
+#include "app/OutsideNumbers.h"
 #include "replies/PivCallBack.h"
 #include "replies/ReplyValues.h"
 
@@ -88,11 +88,7 @@ std::string objectValue(const msgpack::object& value) {
 
 // A text of decimal digits with an optional minus sign and nothing else, when a signed 64-bit integer holds it.
 std::optional<long long> decimalNumber(std::string_view text) {
-    long long number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return number;
+    return outside::decimalNumber(text);
 }
 
 // The number a value stands for, if it is one that a signed 64-bit integer holds: an integer, a finite real

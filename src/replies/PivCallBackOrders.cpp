@@ -56,6 +56,17 @@ void showEmptyOrderPanel(GameScene* scene) {
     panel->showOrder();
 }
 
+// An answer that came back with an error word may still have been taken (the server answers after it stored it):
+// the player is told, and the received orders come again, so that the cards show what the server holds. A failed
+// answer shows the service notice of its own instead.
+void orderAnswerRefused(PivCallBack& callBack, ReplyMap* reply) {
+    const std::string word = callBack.getValueStringFromMap(reply, "return");
+    if (word != PivCallBack::kFailedAnswerWord)
+        PopupManager::sharedManager()->pushPopupOneButton(word == "ACCEPT_LIMIT" ? OneButton::OrderLimit
+                                                                                 : OneButton::OrderAnswerFailed);
+    PivSendData::callOrderListR(0);
+}
+
 // The answer to accepting or refusing an order, in the received-order panel or in the HUD's order popup.
 void answerOrder(PivCallBack& callBack, ReplyMap* reply, bool accepted) {
     GameScene* scene = replies::shopScene();
@@ -63,20 +74,23 @@ void answerOrder(PivCallBack& callBack, ReplyMap* reply, bool accepted) {
     const bool ok = replies::isOk(callBack, reply);
     if (scene->getGamePopupState() == PopupState::OrderManage) {
         CPannelOrderCheck* panel = scene->getM_pannelOrderCheck();
-        if (!ok)
-            panel->UnLockOrder();
-        else if (accepted)
+        if (ok && accepted) {
             panel->AcceptOrder();
-        else
+        } else if (ok) {
             panel->RejectOrder();
+        } else {
+            panel->UnLockOrder();
+            orderAnswerRefused(callBack, reply);
+        }
     } else if (scene->getGamePopupState() == PopupState::Playing) {
         GameSceneUI* hud = scene->getGameUI();
         if (!hud) return;
-        // A refused answer leaves the order as it was; only the notice is drawn again.
-        if (ok)
+        if (ok) {
             hud->resultOrder();
-        else
+        } else {
             hud->showOrderNotice();
+            orderAnswerRefused(callBack, reply);
+        }
     }
 }
 

@@ -97,32 +97,34 @@ void PivCallBack::callBackAddLicense(ReplyMap* reply) {
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
-    const auto data = getValueMapFromMap(reply, "data");
+    // A licence learnt for nothing needs no totals; a paid one cannot be shown without them.
+    const bool free = book && book->getM_AddLicenseFree();
+    const auto data =
+        free ? getValueMapFromMap(reply, "data") : replies::needed(getValueMapFromMap(reply, "data"), "data");
+    const auto totals =
+        free ? nullptr : replies::needed(getValueListFromMap(data.get(), "checklevel"), 1, "data.checklevel");
     // An absent or impossible total leaves the one held.
     if (data) {
         replies::storeTotals({.gold = getCheckedNumberFromMap(data.get(), "gold", ReplyRanges::kCount),
                               .cash = getCheckedNumberFromMap(data.get(), "cash", ReplyRanges::kCount)});
     }
-    if (book && book->getM_AddLicenseFree()) {
+    if (free) {
         book->addLicense(0, false);
-    } else if (data) {
+    } else {
         const int gained =
             static_cast<int>(getCheckedNumberFromMap(data.get(), "getexp", ReplyRanges::kCount).value_or(0));
-        const auto totals = getValueListFromMap(data.get(), "checklevel");
-        if (totals && !totals->empty()) {
-            const int level =
-                getElementObjectPointFromList(totals.get(), 3) ? getElementIntergerFromList(totals.get(), 3) : 0;
-            replies::storeTotals({.exp = getCheckedNumberFromList(totals.get(), 2, ReplyRanges::kCount)});
-            WZUserData* profile = WZUserData::sharedWZUserData();
-            const bool levelled = level > profile->getServerLevel() && level <= PivGameData::kMaxLevel;
-            if (levelled) {
-                engine::log("Level UP:%d -> %d", profile->getServerLevel(), level);
-                profile->setServerLevel(level);
-            }
-            // The book shows the player's level-up when its result popup is confirmed.
-            if (book) book->addLicense(gained, levelled);
-            replies::refreshMoneyLabels();
+        const int level =
+            getElementObjectPointFromList(totals.get(), 3) ? getElementIntergerFromList(totals.get(), 3) : 0;
+        replies::storeTotals({.exp = getCheckedNumberFromList(totals.get(), 2, ReplyRanges::kCount)});
+        WZUserData* profile = WZUserData::sharedWZUserData();
+        const bool levelled = level > profile->getServerLevel() && level <= PivGameData::kMaxLevel;
+        if (levelled) {
+            engine::log("Level UP:%d -> %d", profile->getServerLevel(), level);
+            profile->setServerLevel(level);
         }
+        // The book shows the player's level-up when its result popup is confirmed.
+        if (book) book->addLicense(gained, levelled);
+        replies::refreshMoneyLabels();
     }
     questHandOver(QUEST_KIND_LICENSE_LEARNED);
     engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
@@ -256,12 +258,7 @@ void PivCallBack::callBackMaterialFree(ReplyMap* reply) {
     engine::log("--------[%s start]---------", __PRETTY_FUNCTION__);
     if (replies::isOk(*this, reply)) {
         const auto data = getValueMapFromMap(reply, "data");
-        // An absent count keeps the one held.
-        if (const engine::String* cleaned = data ? getValueObjectPointFromMap(data.get(), "cleancnt") : nullptr) {
-            const int count = cleaned->intValue();
-            engine::log("CleanCount : %d", count);
-            if (GameScene* scene = replies::shopScene()) scene->setM_cleanCount(count);
-        }
+        replies::storeCleaningCount(*this, data.get());
         const auto given = data ? getValueListFromMap(data.get(), "mtrl") : nullptr;
         CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
         for (unsigned i = 0; given && inventory && i < given->size(); ++i) {
@@ -291,8 +288,8 @@ void PivCallBack::callBackSlicsale(ReplyMap* reply) {
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
-    const auto data = getValueListFromMap(reply, "data");
-    if (!data || data->empty() || !scene) {
+    const auto data = replies::needed(getValueListFromMap(reply, "data"), 1, "data");
+    if (!scene) {
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }

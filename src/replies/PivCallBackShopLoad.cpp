@@ -88,8 +88,9 @@ void PivCallBack::callBackMyLicense(ReplyMap* reply) {
         engine::log("--------[%s end]---------", __PRETTY_FUNCTION__);
         return;
     }
-    const auto list = getValueListFromMap(reply, "data");
-    if (!list || list->empty()) return;
+    // A player may own no licence yet; a reply without the list at all cannot be read.
+    const auto list = replies::needed(getValueListFromMap(reply, "data"), "data");
+    if (list->empty()) return;
     engine::log(" callBackMyLicense 2");
     engine::Array* owned = scene->getOwnLicense();
     if (!owned) return;
@@ -162,12 +163,7 @@ void PivCallBack::callBackMyMtrlLoad(ReplyMap* reply) {
                 if (code) state->getM_todayMtrl()->insertObject(engine::String::format("%lld", *code), placed++);
             }
         }
-        // An absent count keeps the one held.
-        if (const engine::String* cleaned = data ? getValueObjectPointFromMap(data.get(), "cleancnt") : nullptr) {
-            const int count = cleaned->intValue();
-            engine::log("CleanCount : %d", count);
-            if (GameScene* scene = replies::shopScene()) scene->setM_cleanCount(count);
-        }
+        replies::storeCleaningCount(*this, data.get());
         // The book marks every material that was ever one of today's.
         if (const auto today = data ? getValueListFromMap(data.get(), "mtoday") : nullptr) {
             for (unsigned i = 0; i < today->size(); ++i)
@@ -487,13 +483,16 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                 return OrderLists::isReceivedOrderDue(textOnly(*this, row, 1), textOnly(*this, row, 3),
                                                       textOnly(*this, row, 9));
             });
+        // The received-order panel already on screen (a notice may stand over it) shows the list itself.
+        CPannelOrderCheck* shown = scene ? scene->getM_pannelOrderCheck() : nullptr;
+        if (shown && shown->getParent() != scene) shown = nullptr;
         if (scene && rows.any) {
             if (rows.due && !scene->getM_isVisiting() && scene->getM_charManager()) {
                 scene->getM_charManager()->createDelivery(1);
             }
             if (GameSceneUI* hud = scene->getGameUI()) {
                 if (hud->getM_isOrderNoticesStarted()) {
-                    if (PivUtility::getGamePopupState() != static_cast<int>(PopupState::Licenses))
+                    if (!shown && PivUtility::getGamePopupState() != static_cast<int>(PopupState::Licenses))
                         hud->showOrderPopup();
                     if (scene->getGamePopupState() != PopupState::OrderManageFromOrder) hud->showOrderNotice();
                 } else {
@@ -506,7 +505,7 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
             const unsigned before = scene->getGameOldPopupState();
             if (popup == PopupState::Sewing) {
                 if (CPannelSewing* sewing = scene->getPannelSewing()) sewing->setOrderListWithArray(orders);
-            } else if (popup == PopupState::OrderManage && before != PopupState::OrderManage &&
+            } else if (popup == PopupState::OrderManage && !shown && before != PopupState::OrderManage &&
                        before != PopupState::OrderManageFromOrder) {
                 CPannelOrderCheck* check = scene->getM_pannelOrderCheck();
                 GameSceneUI* hud = scene->getGameUI();
@@ -521,6 +520,8 @@ void PivCallBack::callBackOrderListR(ReplyMap* reply) {
                     }
                     if (!check->getParent()) scene->addChild(check, ShopZOrder::Panel, int(PopupState::OrderManage));
                 }
+            } else if (shown && !shown->isLocked()) {
+                shown->ResetDpList();
             }
         }
     } else if (scene && scene->getGamePopupState() == PopupState::OrderManage &&

@@ -2,12 +2,12 @@
 // profiles and shop visits; the player's account, invitations and their rewards, event and outside-service
 // rewards, push options and the profile photo.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
@@ -66,10 +66,7 @@ const std::string& at(const Row& row, std::size_t index) {
 }
 // The element's decimal number; 0 for a text that holds no 32-bit number.
 int intAt(const Row& row, std::size_t index) {
-    const std::string text = at(row, index);
-    int number = 0;
-    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && stop == text.data() + text.size() ? number : 0;
+    return static_cast<int>(outside::decimalNumber(at(row, index), INT_MIN, INT_MAX).value_or(0));
 }
 
 // A record of one of the friend answers, the five elements member, user id, nickname, picture and level.
@@ -336,8 +333,7 @@ void PivCallBackSocial::callBackFriendShopVisit(ReplyMap* reply) {
     engine::log("--------[%s start]---------", "callBackFriendShopVisit");
     int hearts = 0;
     if (codeText(reply) == "0") {
-        const auto data = read().getValueListFromMap(reply, "data");
-        if (!data || data->empty()) return;
+        const auto data = replies::needed(read().getValueListFromMap(reply, "data"), 1, "data");
         const std::string time = read().getElementStringFromList(data.get(), 0);
         hearts = replies::numberOrText(read(), data.get(), 1);
         cFriendManager::sharedFriendManager()->friendlastVisitTimeUpdate(echoedUserId(reply), time);
@@ -508,8 +504,9 @@ void PivCallBackSocial::callBackEventReward(ReplyMap* reply) {
         }
         return;
     }
+    // The coupon window waits for what the reward was.
     const Row data = replyrows::textsAt(reply, "data");
-    if (data.empty()) return;
+    if (data.empty()) throw replies::UnreadableAnswer("no data");
     const int kind = intAt(data, 0);
     const int cash = intAt(data, 1);
     const int hearts = intAt(data, 4);

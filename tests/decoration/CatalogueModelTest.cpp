@@ -182,6 +182,10 @@ TEST_F(CatalogueModel, InventoryChangesAndTheirSaveForm) {
     entry("100", "3");
     entry("103", "0");   // none held: no record
     entry("4040", "1");  // not in the catalogue
+    // Beyond 32 bits a number names no item, though the low bits of these would name 100.
+    entry("4294967396", "1");
+    entry("-4294967196", "1");
+    entry("18446744073709551716", "1");
     dp.addMyItemsWithList(reply);
     ASSERT_EQ(dp.getM_arrMyItem()->count(), 2u);
     EXPECT_EQ(field(dp.getM_arrMyItem()->at<engine::Dictionary>(1), "EA"), "3");

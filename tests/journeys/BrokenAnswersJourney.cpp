@@ -260,6 +260,17 @@ TEST_F(BrokenAnswers, ASignInWhoseHandlerStopsOnAWrongTypeEndsInANotice) {
     player->finish();
 }
 
+// An "OK" that its handler cannot read is a failed answer: a learnt licence whose reply lost its level totals
+// leaves the book for the notice, and the new sign-in shows what the server charged.
+TEST_F(BrokenAnswers, ALicenceAnsweredWithoutItsTotalsEndsInTheNotice) {
+    enter();
+    learnALicence(ReplyFault::mangled(ReplyFault::Mangling::MissingKey, 0).at("checklevel"));
+    expectTheNoticeAndSignInAgain("a licence answered without \"checklevel\"");
+    server.faults().clear();
+    expectTheServersShop("after the new sign-in");
+    player->finish();
+}
+
 // --- the purchases ---
 
 struct FlowCase {

@@ -361,6 +361,7 @@ constexpr const char* kHanger = "Furniture5000A.png";  // a hanger with clothes 
 constexpr const char* kMannequinBody = "M_chest_0_a";  // the female mannequin of the show window
 constexpr const char* kSaleQuestion = "Ingin jual baju sekarang?";
 constexpr const char* kSaleDone = "Penjualan sudah selesai.";
+constexpr const char* kServiceUnstable = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
 constexpr float kSaleSellX = 188, kSaleSellY = 64;  // the sale popup's sell button
 
 class FloorSaleRefusals : public FloorRefusals {
@@ -449,6 +450,10 @@ TEST_F(FloorSaleRefusals, AnAnswerToAnOrderThatIsRefusedLeavesItWaitingAndThePan
         refusals[i].arrange();
         player->tap(buttons[i]);
         EXPECT_EQ(nextRequest(modes[i], sent).outcome, refusals[i].word);
+        // The player is told, and the notice gives the panel back.
+        player->expect(kServiceUnstable);
+        player->wait(0.5);
+        player->tap("Konfirmasi");
         player->wait(1);
         EXPECT_EQ(openReceivedOrders("1"), waiting);
         EXPECT_FALSE(player->sees("Mohon produksi dengan meja jahit!"));
@@ -461,6 +466,24 @@ TEST_F(FloorSaleRefusals, AnAnswerToAnOrderThatIsRefusedLeavesItWaitingAndThePan
     EXPECT_EQ(openReceivedOrders("2"), 1);
     player->closeOrderPanel();
     EXPECT_FALSE(player->sees("Mohon produksi dengan meja jahit!"));
+}
+
+// The server takes an acceptance whose answer comes back with an error word: the player is told, and the card
+// follows the server, without a new sign-in.
+TEST_F(FloorSaleRefusals, AnAcceptanceAnsweredWithAnErrorWordIsToldAndTheCardFollowsTheServer) {
+    enterCleanShop();
+    const int waiting = openReceivedOrders("1");
+    ASSERT_GT(waiting, 0);
+    player->openOrderPanel("Terima");
+    server.faults().breakReply(Service::Game, "receiveorder", ReplyFault::errorWord(kGeneralError), 1);
+    player->tap("Terima");
+    player->expect(kServiceUnstable);
+    EXPECT_EQ(openReceivedOrders("2"), 1) << "the server took the order";
+    player->wait(0.5);
+    player->tap("Konfirmasi");
+    player->expect("Mohon produksi dengan meja jahit!");
+    EXPECT_EQ(openReceivedOrders("1"), waiting - 1);
+    player->closeOrderPanel();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Which handler a reply reaches: by its mode word, and for the words that several requests share, by the call-type
 // slot of the last request, the reply's "Calltype" or the shop on screen.
+#include "LoadReplyTestSupport.h"
 #include "ReplyTestSupport.h"
+#include "app/PivGameData.h"
 #include "net/PivSendData.h"
 #include "replies/PivCallBack.h"
 #include "ui/popups/PopupManager.h"
@@ -112,6 +114,54 @@ TEST_F(ReplyDispatch, AnAnswerUnderAnotherWordIsAFailedAnswerOfItsRequest) {
     auto unknown = withMode("nosuchword");
     PivCallBack::sharedCallBack()->processWithRecivedData(&unknown.map, "chktime");
     EXPECT_EQ(PopupManager::sharedManager()->stackSize(), 1u);
+    PopupManager::sharedManager()->removeAllPopupWindow();
+}
+
+// An "OK" without the part that its success path needs is a failed answer too: nothing of it is stored, the
+// request's refusal branch runs and the service notice shows, once. A sound "OK" shows none.
+TEST_F(ReplyDispatch, AnOkWithoutThePartItsHandlerNeedsIsAFailedAnswer) {
+    using loadtest::List;
+    using loadtest::Map;
+    const Map licence{{"gold", 4000}, {"cash", 30}, {"getexp", "20"}, {"checklevel", List{4000, 30, 350, 7}}};
+    auto licenceWith = [&](const char* key, loadtest::Value value) {
+        Map data;
+        for (const auto& member : licence)
+            if (member.first != key) data.push_back(member);
+        if (!std::holds_alternative<std::nullptr_t>(value.v)) data.emplace_back(key, std::move(value));
+        return Map{{"mode", "addlicense"}, {"return", "OK"}, {"data", data}};
+    };
+    struct Case {
+        const char* what;
+        Map reply;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"a licence with all it needs", licenceWith("", nullptr), false},
+        {"a licence without data", {{"mode", "addlicense"}, {"return", "OK"}}, true},
+        {"a licence whose data is a list", {{"mode", "addlicense"}, {"return", "OK"}, {"data", List{4000}}}, true},
+        {"a licence without data.checklevel", licenceWith("checklevel", nullptr), true},
+        {"a licence whose checklevel is a text", licenceWith("checklevel", "4000"), true},
+        {"a licence whose checklevel is empty", licenceWith("checklevel", List{}), true},
+        {"an instant sale without data", {{"mode", "inslicsale"}, {"return", "OK"}}, true},
+        {"an instant sale with no totals", {{"mode", "inslicsale"}, {"return", "OK"}, {"data", List{}}}, true},
+        {"a new level without its layout", {{"mode", "confirmlevelup"}, {"return", "OK"}}, true},
+        {"a friend's shop visit without data", {{"mode", "fvisit"}, {"retCode", "0"}}, true},
+        {"an event reward without data", {{"mode", "geteventreward"}, {"retCode", 0}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PivGameData::sharedData()->setGold(5000);
+        PopupManager::sharedManager()->removeAllPopupWindow();
+        loadtest::Reply answer(c.reply);
+        loadtest::answer(answer);
+        EXPECT_EQ(PopupManager::sharedManager()->stackSize(), c.failed ? 1u : 0u);
+        if (c.failed) {
+            EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), 19u);
+            EXPECT_EQ(PivGameData::sharedData()->getM_gold(), 5000) << "stored from an answer that was not taken";
+        } else {
+            EXPECT_EQ(PivGameData::sharedData()->getM_gold(), 4000);
+        }
+    }
     PopupManager::sharedManager()->removeAllPopupWindow();
 }
 

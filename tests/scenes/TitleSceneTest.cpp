@@ -197,6 +197,20 @@ TEST_F(TitleScene, PopupsAnswerOnlyTheirButtonAndRetryingStartsAgainAtTheSocialI
     EXPECT_FALSE(title->confirmButton()->isVisible());
 }
 
+// A minimum client version that no int holds is still above this client's: the player is sent for the new version.
+class TitleSceneWithAnOverlongMinimum : public TitleScene, public ::testing::WithParamInterface<const char*> {
+    void prepareServer() override { setClientInfo({{4, GetParam()}}); }
+};
+
+TEST_P(TitleSceneWithAnOverlongMinimum, AsksForTheNewVersion) {
+    ASSERT_TRUE(runUntil([&] { return title->getCurrentState() == MenuScene::eMENU_POPUP_NEW_VERSION; }))
+        << "state " << title->getCurrentState();
+    EXPECT_TRUE(title->downloadButton()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Minimum, TitleSceneWithAnOverlongMinimum,
+                         ::testing::Values("2147483648", "99999999999999999999", "4294967397"));
+
 TEST_F(TitleScene, LeavingTheStageTakesTheScreenDownAndTheGoneSceneIsForgotten) {
     runToPatchComplete();
     engine::Node* ui = title->uiLayer();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "../replies/LoadReplyTestSupport.h"
 #include "LocalServers.h"
@@ -17,6 +18,8 @@
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "support/GameServer.h"
+#include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -60,7 +63,7 @@ protected:
     GameScene* m_shop = nullptr;
 };
 
-TEST_F(OrderAnswers, ARefusalOfTheAnswerLeavesTheOrderWaitingAndOnlyDrawsTheNoticeAgain) {
+TEST_F(OrderAnswers, ARefusalOfTheAnswerLeavesTheOrderWaitingIsToldAndDrawsTheNoticeAgain) {
     engine::Array* received = PivGameData::sharedData()->getM_orderListR();
     received->addObject(newOrder("5"));
     received->addObject(newOrder("6"));
@@ -100,6 +103,17 @@ TEST_F(OrderAnswers, ARefusalOfTheAnswerLeavesTheOrderWaitingAndOnlyDrawsTheNoti
         EXPECT_EQ(received->count(), c.ordersLeft);
         EXPECT_EQ(received->at<engine::Dictionary>(0)->valueForKey("OrderState"), c.stateOfTheFirst);
         EXPECT_EQ(noticeCount(), "2");
+        // A refusal is told; its OK gives the shop back.
+        PopupManager* popups = PopupManager::sharedManager();
+        if (std::string_view(c.answer) == "OK") {
+            EXPECT_EQ(popups->stackSize(), 0u);
+            continue;
+        }
+        ASSERT_EQ(popups->stackSize(), 1u);
+        EXPECT_EQ(popups->getLastKind(),
+                  std::string_view(c.answer) == "ACCEPT_LIMIT" ? OneButton::OrderLimit : OneButton::OrderAnswerFailed);
+        popups->popPopup();
+        EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
     }
     // The other order is refused from the card and the server takes it: it leaves the list and the count.
     hud->showOrderPopup();

@@ -17,6 +17,8 @@
 #include "shopfloor/orders/CPannelOrderMessage.h"
 #include "shopfloor/orders/OrderCells.h"
 #include "ui/lists/cUICustomScroll.h"
+#include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -179,6 +181,11 @@ TEST_F(OrderPanels, ReceivedOrdersListWaitingOnesAndAnAnswerChangesOnlyTheLocked
     callBack().callBackAcceptOrder(refused.get());
     EXPECT_FALSE(panel->isLocked());
     EXPECT_EQ(received->at<engine::Dictionary>(0)->valueForKey("OrderState"), "1");
+    // The refusal is told over the panel, and its OK gives the panel back.
+    ASSERT_EQ(PopupManager::sharedManager()->stackSize(), 1u);
+    EXPECT_EQ(PopupManager::sharedManager()->getLastKind(), OneButton::OrderLimit);
+    PopupManager::sharedManager()->popPopup();
+    EXPECT_EQ(scene->getGamePopupState(), PopupState::OrderManage);
 
     panel->LockOrder(3);
     Reply accepted(Map{{"mode", "receiveorder"}, {"return", "OK"}});

@@ -3,11 +3,11 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
@@ -69,11 +69,9 @@ bool fileExists(const std::string& path) {
 // The server's patch version: the first field of the line, a decimal integer and nothing else. A spoiled file
 // reads as no version at all, so that no version is taken from it: the run goes on with the version it has.
 std::optional<int> patchVersionOf(const char* line) {
-    const char* end = line + std::strcspn(line, "\t\r\n");
-    int version = 0;
-    const auto [stop, fault] = std::from_chars(line, end, version);
-    if (fault != std::errc() || stop != end || version < 0) return std::nullopt;
-    return version;
+    const auto version = outside::decimalNumber(std::string_view(line, std::strcspn(line, "\t\r\n")), 0, INT_MAX);
+    if (!version) return std::nullopt;
+    return static_cast<int>(*version);
 }
 
 }  // namespace

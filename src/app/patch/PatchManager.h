@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/ScheduleThreadWorkerManager.h"
 
@@ -59,6 +60,11 @@ public:
     static constexpr int kTitleRetries = 1000;
 
     static cPatchManager* GetInstance();
+
+    // The client information's version check: the platform's client version ("1.2.3" is 123) is below the
+    // minimum of the client information. Either is read as the decimal number it is, whatever its length, and one
+    // that is no number is 0.
+    static bool needsNewClient(std::string clientVersion, std::string_view minimum);
 
     void getClientInfoFileDown();
     void preparePatch();

@@ -1,9 +1,10 @@
 // The patch protocol's text files: the client information and the download list.
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "app/patch/PatchManager.h"
@@ -85,14 +86,19 @@ void cPatchManager::readClientInfo() {
         showTitleState(MenuScene::eMENU_POPUP_SERVER_ERROR, TitleLookup::Platform);
         return;
     }
-    // "1.2.3" reads as 123.
     PMPManagerAndroid* platform = PMPManagerAndroid::getInstance();
-    std::string version = platform ? platform->getClientVersion() : "";
-    std::erase(version, '.');
-    const int minimum = std::atoi(line(kMinimumVersionLine).c_str());
-    showTitleState(
-        std::atoi(version.c_str()) < minimum ? MenuScene::eMENU_POPUP_NEW_VERSION : MenuScene::eMENU_UI_VERSION_CHECK,
-        TitleLookup::Platform);
+    showTitleState(needsNewClient(platform ? platform->getClientVersion() : "", line(kMinimumVersionLine))
+                       ? MenuScene::eMENU_POPUP_NEW_VERSION
+                       : MenuScene::eMENU_UI_VERSION_CHECK,
+                   TitleLookup::Platform);
+}
+
+bool cPatchManager::needsNewClient(std::string clientVersion, std::string_view minimum) {
+    std::erase(clientVersion, '.');
+    const auto versionOf = [](std::string_view text) {
+        return outside::Version::of(text).value_or(outside::Version::zero());
+    };
+    return versionOf(clientVersion) < versionOf(minimum);
 }
 
 bool cPatchManager::readDownloadList() {
@@ -108,7 +114,8 @@ bool cPatchManager::readDownloadList() {
             engine::log("patch: skipped unsafe list line %s", key.c_str());
             return true;
         }
-        const auto crc = static_cast<std::uint32_t>(std::strtoul(fields[2].c_str(), nullptr, 0));
+        // A CRC that is no 32-bit decimal matches no file, which is then fetched again.
+        const auto crc = static_cast<std::uint32_t>(outside::decimalNumber(fields[2], 0, UINT32_MAX).value_or(0));
         m_downloadList.emplace(key, tResouceFileInfo{.name = fields[1], .directory = fields[0], .crc = crc});
         return true;
     });

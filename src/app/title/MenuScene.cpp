@@ -1,11 +1,11 @@
 // The title scene's screen, its UI states and the flow of the start-up.
 #include "app/title/MenuScene.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
@@ -35,10 +35,7 @@ constexpr engine::Point kBubblePosition{218, 21};
 // A stored social id is a whole number that fits 64 bits (a guest's is negative); the defaults file lives on the
 // phone, so anything else is treated as no id at all.
 bool isSocialIdText(const std::string& text) {
-    std::int64_t id = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, id);
-    return !text.empty() && error == std::errc() && stop == end;
+    return outside::decimalNumber(text).has_value();
 }
 
 }  // namespace

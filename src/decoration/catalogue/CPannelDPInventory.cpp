@@ -1,8 +1,9 @@
 // The item inventory of the catalogue model: loading it, storing and taking out items, and the net change per
 // object number that the layout save sends.
-#include <cstdlib>
+#include <climits>
 #include <string>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivUtility.h"
 #include "decoration/catalogue/CPannelDP.h"
 #include "decoration/list/GameSceneDecoList.h"
@@ -64,7 +65,9 @@ void CPannelDP::addMyItemsWithList(engine::Array* entries) {
             const std::string objectNum = textOf(fields->objectAt(0));
             const std::string count = textOf(fields->objectAt(2));
             if (PivUtility::numberOfText(count, "inventory count") == 0) continue;
-            const engine::Dictionary* row = firstRow(unsigned(std::strtoul(objectNum.c_str(), nullptr, 10)));
+            // A number that names no catalogue item names none, however long it is.
+            const auto number = outside::decimalNumber(objectNum, 0, UINT_MAX);
+            const engine::Dictionary* row = number ? firstRow(unsigned(*number)) : nullptr;
             if (!row) continue;
             auto record = newItemRecord(*row, true);
             record->setString(count, "EA");

@@ -3,12 +3,12 @@
 #include <jni.h>
 
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/OutsideNumbers.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "app/title/MenuScene.h"
@@ -50,11 +50,10 @@ constexpr int kFriendListDoneState = 3;
 // 0 to the largest int.
 std::optional<int> itemNumber(std::string_view name) {
     const std::string_view digits = name.substr(0, name.find(' '));
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || digits.front() == '-' || error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
+    if (digits.starts_with('-')) return std::nullopt;
+    const auto value = outside::decimalNumber(digits, 0, INT_MAX);
+    if (!value) return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 jstring returnText(JNIEnv* env, const std::string& text) {

@@ -37,6 +37,10 @@ inline constexpr unsigned MannequinSlotsFull = 31;
 inline constexpr unsigned SewingSlotsFull = 32;
 inline constexpr unsigned CannotRearrange = 33;
 inline constexpr unsigned StaffFixedWhileSewing = 34;
+// An answer to a received order that the server did not take as sent, and one refused for the order limit; their
+// OK only closes, over the panel or the shop.
+inline constexpr unsigned OrderAnswerFailed = 35;
+inline constexpr unsigned OrderLimit = 36;
 inline constexpr unsigned ExtensionSize = 44;
 inline constexpr unsigned ExtensionAfterCityMove = 45;
 inline constexpr unsigned BackgroundSale = 46;

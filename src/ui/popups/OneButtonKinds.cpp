@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kInfo = "Info";
 constexpr const char* kUntranslated = "번역안됨";
+constexpr const char* kServiceUnstable = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
 
 struct Row {
     unsigned kind;
@@ -37,7 +38,7 @@ constexpr Row kRows[] = {
     {16, kInfo, "Bisa digunakan mulai dari level 5"},
     {17, kInfo, "Mohon tunggu. Sedang proses unduh perabotan."},
     {18, kInfo, "Game tidak bisa dimainkan karena koneksi network tidak lancar. Masuk ke layar log in."},
-    {19, kInfo, "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi."},
+    {19, kInfo, kServiceUnstable},
     {20, kInfo, "Database eror (tipe invalid). Mohon hubungi tim develop."},
     {21, kInfo, "Toko menjadi luas jika mencapai level %d"},
     {22, kInfo, "Terjadi tumpang tindih sambungan ke tempat lain. Masuk ke layar log in."},
@@ -48,6 +49,8 @@ constexpr Row kRows[] = {
     {32, kInfo, kUntranslated},
     {33, kInfo, "Tidak bisa ditata ulang"},
     {34, kInfo, "Keadaan asisten tidak bisa dirubah sewaktu produksi baju."},
+    {35, kInfo, kServiceUnstable},
+    {36, kInfo, "Jumlah pesanan baju melebihi batas maksimum."},
     {44, kInfo, "%d X %d harus diperluas terlebih dahulu"},
     {45, kInfo, "Perluasan dapat dilakukan setelah pindah ke map kota di level 16"},
     {46, kInfo, "Baju telah terjual sebanyak ini selama toko kosong!"},
