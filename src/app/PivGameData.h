@@ -103,7 +103,8 @@ public:
     void setM_AP(int ap);
     unsigned getM_APlimit() const { return m_APlimit; }
     void setM_APlimit(unsigned limit) { m_APlimit = limit; }
-    // Epoch seconds at which the current regeneration period started; 0: AP full, no period running.
+    // Seconds of the running clock (PivUtility::getRunningTimeSecond) at which the current regeneration period
+    // started; 0: AP full, no period running.
     std::int64_t getM_lastAddAPtime() const { return m_lastAddAPtime; }
     void setM_lastAddAPtime(std::int64_t seconds) { m_lastAddAPtime = seconds; }
     // Regenerates the points for the whole periods passed; called periodically by the shop.
@@ -397,7 +398,7 @@ private:
     int m_shopItemSortValue = 0;
     unsigned m_APlimit = 1;  // 1: not computed yet
     std::int64_t m_lastAddAPtime = 0;
-    std::int64_t m_lastAPLabelTime = 0;  // milliseconds
+    std::int64_t m_lastAPLabelTime = 0;  // milliseconds of the running clock
     std::int64_t m_gold = 0;
     unsigned m_cash = 0;
     int m_Exp = 0;  // inside the current level
@@ -426,7 +427,7 @@ private:
     int m_shopSizeX = 0, m_shopSizeY = 0;
     engine::RefPtr<engine::Array> m_mapExtendTable;
     engine::RefPtr<engine::Array> m_shopExtendTable;
-    std::int64_t m_nextAmountNoticeTime = 30000;  // seconds
+    std::int64_t m_nextAmountNoticeTime = 30000;  // seconds of the running clock
     int m_visitTerm = 0;
     int m_FitemCode = 0;
     engine::RefPtr<engine::String> m_loginKey;

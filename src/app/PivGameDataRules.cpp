@@ -216,9 +216,11 @@ void PivGameData::addAP() {
         }
     } else if (m_lastAddAPtime != 0) {
         const int level = playerLevel();
-        const std::int64_t now = PivUtility::getCurrentTimeSecond();
+        const std::int64_t now = PivUtility::getRunningTimeSecond();
         const std::int64_t wait = getAddAPWaitTime(level) / 1000;  // whole seconds
         const std::int64_t elapsed = now - m_lastAddAPtime;
+        // A period that would start in the future would never end: it starts again now.
+        if (elapsed < 0) m_lastAddAPtime = now;
         // A regeneration period only counts once strictly more than its length has passed.
         if (wait > 0 && elapsed > wait) {
             const unsigned interval = getAddAPinterval(level);
@@ -236,8 +238,8 @@ void PivGameData::addAP() {
             }
             PivSendData::saveAP(false);
         }
-        const std::int64_t nowMs = PivUtility::getCurrentTime();
-        if (nowMs - m_lastAPLabelTime > kAPLabelRefreshMs) {
+        const std::int64_t nowMs = PivUtility::getRunningTime();
+        if (nowMs - m_lastAPLabelTime > kAPLabelRefreshMs || nowMs < m_lastAPLabelTime) {
             if (GameSceneUI* ui = hud()) ui->LabelTTFWithAPCharge();
             m_lastAPLabelTime = nowMs;
         }
@@ -362,7 +364,7 @@ unsigned PivGameData::getGuestMaxNumberPerHour() {
 }
 
 void PivGameData::controlAmountNotice() {
-    const std::int64_t now = PivUtility::getCurrentTimeSecond();
+    const std::int64_t now = PivUtility::getRunningTimeSecond();
     if (now < m_nextAmountNoticeTime) return;
     m_nextAmountNoticeTime = now + kAmountNoticeSeconds;
     if (GameSceneUI* ui = hud()) ui->LabelTTFWithHangerTime(getTimeForClothSoldOut());

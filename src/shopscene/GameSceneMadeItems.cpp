@@ -67,9 +67,11 @@ void GameScene::addMadeItem() {
         if (!machine || machine->getM_makingList()->empty()) continue;
         auto* making = machine->getM_makingList()->at<engine::Dictionary>(0);
         if (!making || !making->objectForKey("MakeTime") || !machine->getM_isMaking()) continue;
-        const std::int64_t now = PivUtility::getCurrentTime();
-        if (float(now - machine->getM_makingStartTime()) <= float(PivUtility::valueForKeyLongLong("MakeTime", making)))
-            continue;
+        const std::int64_t now = PivUtility::getRunningTime();
+        const std::int64_t sewn = now - machine->getM_makingStartTime();
+        // A piece whose start lies ahead would never be done: its time starts again.
+        if (sewn < 0) machine->setM_makingStartTime(now);
+        if (float(sewn) <= float(PivUtility::valueForKeyLongLong("MakeTime", making))) continue;
 
         // The production always names its clerk while it runs; without one the piece waits.
         const int clerkIndex = clerkOfMachine(m_allSewingMachine.get(), machineId);
@@ -147,7 +149,7 @@ void GameScene::reportProduction(CSewingMachine& machine, GCharacter& clerk) {
             platform->fiveRocksEvent("make costume", std::to_string(level), making->valueForKey("Name"), total);
     }
     engine::log("GameScene::addMadeItem() #2");
-    const std::int64_t sinceAp = PivUtility::getCurrentTimeSecond() - PivGameData::sharedData()->getM_lastAddAPtime();
+    const std::int64_t sinceAp = PivUtility::getRunningTimeSecond() - PivGameData::sharedData()->getM_lastAddAPtime();
     PivSendData::callMakeSave(report.get(), unsigned(sinceAp > 0 ? sinceAp : 0));
 
     auto* held = dynamic_cast<engine::Dictionary*>(clerk.getM_carryList()->objectAt(0));

@@ -294,9 +294,8 @@ bool GameSceneTouch::SewingMachineStartMaking() {
     making->setObject(MakeCCString("%lld", static_cast<long long>(10000.0f / float(pieces))), "MakeTime");
     machine->getM_makingList()->addObject(making);
 
-    const std::int64_t now = PivUtility::getCurrentTime();
-    machine->setM_makingStartTime(now);
-    if (m_gameData->getM_lastAddAPtime() == 0) m_gameData->setM_lastAddAPtime(PivUtility::getCurrentTimeSecond());
+    machine->setM_makingStartTime(PivUtility::getRunningTime());
+    if (m_gameData->getM_lastAddAPtime() == 0) m_gameData->setM_lastAddAPtime(PivUtility::getRunningTimeSecond());
 
     auto working = engine::Dictionary::create();
     working->setObject(MakeCCString("%d", machineId), "ID");
@@ -348,7 +347,7 @@ void GameSceneTouch::reportOrderProduction(CSewingMachine& machine) {
         order->addObject(engine::String::create(making->valueForKey("EA")));
         auto orders = engine::Array::create();
         orders->addObject(order);
-        const std::int64_t sinceAp = PivUtility::getCurrentTimeSecond() - m_gameData->getM_lastAddAPtime();
+        const std::int64_t sinceAp = PivUtility::getRunningTimeSecond() - m_gameData->getM_lastAddAPtime();
         PivSendData::callMakeSave(orders.get(), unsigned(sinceAp > 0 ? sinceAp : 0));
         if (PivUtility::valueForKeyInt("Kind", making) == kOrderKind)
             if (GCharacterManager* people = m_scene->getM_charManager()) people->createDelivery(1);

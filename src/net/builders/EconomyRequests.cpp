@@ -146,7 +146,7 @@ void PivSendData::saveAP(bool) {
     pair("ap", number(data->getM_AP()));
     const std::int64_t lastGain = data->getM_lastAddAPtime();
     if (lastGain != 0) {
-        const std::int64_t since = PivUtility::getCurrentTimeSecond() - lastGain;
+        const std::int64_t since = PivUtility::getRunningTimeSecond() - lastGain;
         if (since > 0) pair("aptime", number(since));
     }
     send();
