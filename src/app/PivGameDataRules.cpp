@@ -207,6 +207,23 @@ void PivGameData::setM_AP(int ap) {
     reportAP();
 }
 
+void PivGameData::addUnreportedRunAP(int ap) {
+    m_unreportedRunAP += std::max(ap, 0);
+}
+
+void PivGameData::removeUnreportedRunAP(int ap) {
+    m_unreportedRunAP = std::max(m_unreportedRunAP - std::max(ap, 0), 0);
+}
+
+unsigned PivGameData::getAPToSave() const {
+    if (m_unreportedRunAP == 0) return m_AP;
+    // The points may have been driven below zero at level 1: they are read back through int.
+    const std::int64_t ap = int(m_AP);
+    std::int64_t saved = ap + m_unreportedRunAP;
+    if (m_APlimit > kLimitNotComputed) saved = std::min(saved, std::max(ap, std::int64_t(m_APlimit)));
+    return unsigned(saved);
+}
+
 void PivGameData::addAP() {
     if (m_AP >= m_APlimit) {
         if (m_APlimit > kLimitNotComputed) {

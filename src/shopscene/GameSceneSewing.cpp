@@ -289,6 +289,12 @@ bool GameSceneTouch::SewingMachineStartMaking() {
         quests->Change_Quest_Value(kQuestApSpent, 4, int(apCost));
     }
     m_gameData->setM_AP(int(newAp));
+    if (!forOrder) {
+        // Until the run is reported, the points saved meanwhile give this cost back.
+        const int cost = int(ap) - int(newAp);
+        making->setObject(MakeCCString("%d", cost), GameScene::kUnreportedApKey);
+        m_gameData->addUnreportedRunAP(cost);
+    }
     making->setObject(MakeCCString("%d", pieces), "EA");
     making->setObject(MakeCCString("%d", pieces), "TotalEA");
     making->setObject(MakeCCString("%lld", static_cast<long long>(10000.0f / float(pieces))), "MakeTime");

@@ -64,6 +64,31 @@ TEST_F(PlayerState, ApRefillsInPlayTimeWhateverTheWallClockDoes) {
     EXPECT_EQ(state().getM_AP(), 41u) << "the period waits for a start still to come";
 }
 
+// What the server is told the player holds while a sewing run is not reported yet: the run's cost given back, as
+// if it had not started, so a game ended before the report loses nothing.
+TEST_F(PlayerState, ThePointsSavedGiveBackTheCostOfARunNotYetReported) {
+    struct Case {
+        const char* what;
+        int ap;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"a run of 30 spent", 400, 430},
+        {"refilled near the limit meanwhile", 490, 500},
+        {"above the limit already", 600, 600},
+        {"driven below zero at level 1", -3, 27},
+    };
+    state().setM_APlimit(500);
+    state().addUnreportedRunAP(30);
+    for (const Case& c : cases) {
+        state().setM_AP(c.ap);
+        EXPECT_EQ(state().getAPToSave(), c.expected) << c.what;
+    }
+    state().removeUnreportedRunAP(30);  // reported
+    state().setM_AP(400);
+    EXPECT_EQ(state().getAPToSave(), 400u);
+}
+
 TEST_F(PlayerState, ApReachingOrPassingTheLimitEndsThePeriod) {
     struct Case {
         unsigned ap;
