@@ -103,9 +103,18 @@ public:
     void setM_AP(int ap);
     unsigned getM_APlimit() const { return m_APlimit; }
     void setM_APlimit(unsigned limit) { m_APlimit = limit; }
-    // Epoch seconds at which the current regeneration period started; 0: AP full, no period running.
+    // Seconds of the running clock (PivUtility::getRunningTimeSecond) at which the current regeneration period
+    // started; 0: AP full, no period running.
     std::int64_t getM_lastAddAPtime() const { return m_lastAddAPtime; }
     void setM_lastAddAPtime(std::int64_t seconds) { m_lastAddAPtime = seconds; }
+    // Points spent on sewing runs that the server has not heard of yet. A run is reported when its last piece is
+    // made; until then the points saved for the player give its cost back, so that a game ended in the middle of a
+    // run loses neither the points nor the pieces: for the server the run never happened.
+    void addUnreportedRunAP(int ap);
+    void removeUnreportedRunAP(int ap);
+    // The points the server keeps for the player: the current ones with the unreported runs' cost given back,
+    // within the limit (a refill to the limit meanwhile left no room for that cost) unless they are above it already.
+    unsigned getAPToSave() const;
     // Regenerates the points for the whole periods passed; called periodically by the shop.
     void addAP();
     void APCharge(int kind);
@@ -397,7 +406,8 @@ private:
     int m_shopItemSortValue = 0;
     unsigned m_APlimit = 1;  // 1: not computed yet
     std::int64_t m_lastAddAPtime = 0;
-    std::int64_t m_lastAPLabelTime = 0;  // milliseconds
+    std::int64_t m_lastAPLabelTime = 0;  // milliseconds of the running clock
+    int m_unreportedRunAP = 0;
     std::int64_t m_gold = 0;
     unsigned m_cash = 0;
     int m_Exp = 0;  // inside the current level
@@ -426,7 +436,7 @@ private:
     int m_shopSizeX = 0, m_shopSizeY = 0;
     engine::RefPtr<engine::Array> m_mapExtendTable;
     engine::RefPtr<engine::Array> m_shopExtendTable;
-    std::int64_t m_nextAmountNoticeTime = 30000;  // seconds
+    std::int64_t m_nextAmountNoticeTime = 30000;  // seconds of the running clock
     int m_visitTerm = 0;
     int m_FitemCode = 0;
     engine::RefPtr<engine::String> m_loginKey;

@@ -207,6 +207,23 @@ void PivGameData::setM_AP(int ap) {
     reportAP();
 }
 
+void PivGameData::addUnreportedRunAP(int ap) {
+    m_unreportedRunAP += std::max(ap, 0);
+}
+
+void PivGameData::removeUnreportedRunAP(int ap) {
+    m_unreportedRunAP = std::max(m_unreportedRunAP - std::max(ap, 0), 0);
+}
+
+unsigned PivGameData::getAPToSave() const {
+    if (m_unreportedRunAP == 0) return m_AP;
+    // The points may have been driven below zero at level 1: they are read back through int.
+    const std::int64_t ap = int(m_AP);
+    std::int64_t saved = ap + m_unreportedRunAP;
+    if (m_APlimit > kLimitNotComputed) saved = std::min(saved, std::max(ap, std::int64_t(m_APlimit)));
+    return unsigned(saved);
+}
+
 void PivGameData::addAP() {
     if (m_AP >= m_APlimit) {
         if (m_APlimit > kLimitNotComputed) {
@@ -216,9 +233,11 @@ void PivGameData::addAP() {
         }
     } else if (m_lastAddAPtime != 0) {
         const int level = playerLevel();
-        const std::int64_t now = PivUtility::getCurrentTimeSecond();
+        const std::int64_t now = PivUtility::getRunningTimeSecond();
         const std::int64_t wait = getAddAPWaitTime(level) / 1000;  // whole seconds
         const std::int64_t elapsed = now - m_lastAddAPtime;
+        // A period that would start in the future would never end: it starts again now.
+        if (elapsed < 0) m_lastAddAPtime = now;
         // A regeneration period only counts once strictly more than its length has passed.
         if (wait > 0 && elapsed > wait) {
             const unsigned interval = getAddAPinterval(level);
@@ -236,8 +255,8 @@ void PivGameData::addAP() {
             }
             PivSendData::saveAP(false);
         }
-        const std::int64_t nowMs = PivUtility::getCurrentTime();
-        if (nowMs - m_lastAPLabelTime > kAPLabelRefreshMs) {
+        const std::int64_t nowMs = PivUtility::getRunningTime();
+        if (nowMs - m_lastAPLabelTime > kAPLabelRefreshMs || nowMs < m_lastAPLabelTime) {
             if (GameSceneUI* ui = hud()) ui->LabelTTFWithAPCharge();
             m_lastAPLabelTime = nowMs;
         }
@@ -362,7 +381,7 @@ unsigned PivGameData::getGuestMaxNumberPerHour() {
 }
 
 void PivGameData::controlAmountNotice() {
-    const std::int64_t now = PivUtility::getCurrentTimeSecond();
+    const std::int64_t now = PivUtility::getRunningTimeSecond();
     if (now < m_nextAmountNoticeTime) return;
     m_nextAmountNoticeTime = now + kAmountNoticeSeconds;
     if (GameSceneUI* ui = hud()) ui->LabelTTFWithHangerTime(getTimeForClothSoldOut());

@@ -86,9 +86,16 @@ public:
     static void friendRankingSorting(std::vector<tFriendInfo*>* friends);
 
     // --- dates and times ---
-    // The engine clock's time of day in milliseconds and in whole seconds since the epoch.
+    // The engine clock's time of day in milliseconds and in whole seconds since the epoch: for what the server or a
+    // stored record takes as a date.
     static std::int64_t getCurrentTime();
     static std::int64_t getCurrentTimeSecond();
+    // The game's running time in milliseconds and in whole seconds: the engine's monotonic clock, for what play
+    // measures as a duration (a sewing run, the action-point refill, a clerk's wait), which a wall clock set back
+    // or on must not stretch or cut. It counts from an origin far from 0, so a reading is never 0, the "none" of
+    // the times kept from it.
+    static std::int64_t getRunningTime();
+    static std::int64_t getRunningTimeSecond();
     // Epoch seconds of a YYMMDDhhmmss text in local time; 0 for a null text or one shorter than 10 characters.
     static std::int64_t calcTotalSec(const engine::String* dateTime);
     // Seconds from the server's current date-time to the given one (negative once passed); 0 for a short text.

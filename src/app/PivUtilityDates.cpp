@@ -41,6 +41,18 @@ std::int64_t PivUtility::getCurrentTimeSecond() {
     return std::int64_t(std::floor(engine::Clock::get().wallTime()));
 }
 
+namespace {
+constexpr double kRunningOriginSeconds = 1'000'000'000;
+}  // namespace
+
+std::int64_t PivUtility::getRunningTime() {
+    return std::int64_t(std::floor((kRunningOriginSeconds + engine::Clock::get().now()) * 1000.0));
+}
+
+std::int64_t PivUtility::getRunningTimeSecond() {
+    return std::int64_t(std::floor(kRunningOriginSeconds + engine::Clock::get().now()));
+}
+
 std::int64_t PivUtility::calcTotalSec(const engine::String* dateTime) {
     return isDateTime(dateTime) ? secondsOf(dateTime->text()) : 0;
 }

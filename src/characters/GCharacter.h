@@ -94,7 +94,7 @@ public:
     void setM_targetX(unsigned x) { m_targetX = x; }
     unsigned getM_targetY() const { return m_targetY; }
     void setM_targetY(unsigned y) { m_targetY = y; }
-    // Milliseconds of PivUtility::getCurrentTime at which a wait ends; 0: no timed wait.
+    // Milliseconds of the running clock (PivUtility::getRunningTime) at which a wait ends; 0: no timed wait.
     std::int64_t getM_delayTime() const { return m_delayTime; }
     void setM_delayTime(std::int64_t ms) { m_delayTime = ms; }
     unsigned getM_direction() const { return m_direction; }

@@ -167,7 +167,7 @@ public:
 
 private:
     int m_serverID = 0;
-    std::int64_t m_makingStartTime = 0;  // milliseconds of the game clock
+    std::int64_t m_makingStartTime = 0;  // milliseconds of the running clock (PivUtility::getRunningTime)
     engine::RefPtr<engine::Array> m_makingList;
     bool m_isMaking = false;
     bool m_secondFlag = false;

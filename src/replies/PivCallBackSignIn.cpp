@@ -462,7 +462,7 @@ void PivCallBack::applyActionPoints(const ReplyMap* user) {
     const unsigned interval = PivGameData::getAddAPinterval(level);
     const int period = static_cast<int>(wait / 1000);
     const int gain = interval ? static_cast<int>(wait / interval) : 0;
-    const std::int64_t now = PivUtility::getCurrentTimeSecond();
+    const std::int64_t now = PivUtility::getRunningTimeSecond();
     if (period > 0) {
         data->setM_AP(static_cast<int>(
             std::min<long long>(ap + static_cast<long long>(since / period) * gain, ReplyRanges::kCount.high)));

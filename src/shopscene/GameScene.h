@@ -175,6 +175,9 @@ public:
     static int convertNum2(unsigned kind, int licence);
     static int convertNum3(unsigned kind, int licence);
     void addMadeItem();
+    // Key of a making record: the action points its run spent that the server has not been told of yet (a run not
+    // for an order is reported only when it ends).
+    static constexpr const char* kUnreportedApKey = "UnreportedAP";
     // What a finished production reports: per making record [order id, "-1", total] for an order, else
     // ["-1", licence, total].
     static engine::RefPtr<engine::Array> madeItemReport(engine::Array* makingList);

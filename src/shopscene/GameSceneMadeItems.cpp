@@ -67,9 +67,11 @@ void GameScene::addMadeItem() {
         if (!machine || machine->getM_makingList()->empty()) continue;
         auto* making = machine->getM_makingList()->at<engine::Dictionary>(0);
         if (!making || !making->objectForKey("MakeTime") || !machine->getM_isMaking()) continue;
-        const std::int64_t now = PivUtility::getCurrentTime();
-        if (float(now - machine->getM_makingStartTime()) <= float(PivUtility::valueForKeyLongLong("MakeTime", making)))
-            continue;
+        const std::int64_t now = PivUtility::getRunningTime();
+        const std::int64_t sewn = now - machine->getM_makingStartTime();
+        // A piece whose start lies ahead would never be done: its time starts again.
+        if (sewn < 0) machine->setM_makingStartTime(now);
+        if (float(sewn) <= float(PivUtility::valueForKeyLongLong("MakeTime", making))) continue;
 
         // The production always names its clerk while it runs; without one the piece waits.
         const int clerkIndex = clerkOfMachine(m_allSewingMachine.get(), machineId);
@@ -131,10 +133,13 @@ void GameScene::reportProduction(CSewingMachine& machine, GCharacter& clerk) {
     auto report = madeItemReport(makingList);
     auto* quests = QuestManager::sharedQuestManager();
     const int level = WZUserData::sharedWZUserData()->getServerLevel();
+    PivGameData* state = PivGameData::sharedData();
     int licence = 0, total = 0;
     for (const auto& entry : *makingList) {
         auto* making = dynamic_cast<engine::Dictionary*>(entry.get());
         if (!making) continue;
+        // Reported now: the points of the run are spent for the server too.
+        if (making->objectForKey(kUnreportedApKey)) state->removeUnreportedRunAP(intOf(making, kUnreportedApKey));
         licence = intOf(making, "LicenseNum");
         total = intOf(making, "TotalEA");
         if (quests) {
@@ -147,13 +152,13 @@ void GameScene::reportProduction(CSewingMachine& machine, GCharacter& clerk) {
             platform->fiveRocksEvent("make costume", std::to_string(level), making->valueForKey("Name"), total);
     }
     engine::log("GameScene::addMadeItem() #2");
-    const std::int64_t sinceAp = PivUtility::getCurrentTimeSecond() - PivGameData::sharedData()->getM_lastAddAPtime();
+    const std::int64_t sinceAp = PivUtility::getRunningTimeSecond() - state->getM_lastAddAPtime();
     PivSendData::callMakeSave(report.get(), unsigned(sinceAp > 0 ? sinceAp : 0));
 
     auto* held = dynamic_cast<engine::Dictionary*>(clerk.getM_carryList()->objectAt(0));
     if (held && intOf(held, "Kind") != kOrderKind) {
         addItemToHangerWithLicenseNum(licence, total);
-        PivGameData::sharedData()->setM_nextAmountNoticeTime(0);
-        PivGameData::sharedData()->controlAmountNotice();
+        state->setM_nextAmountNoticeTime(0);
+        state->controlAmountNotice();
     }
 }

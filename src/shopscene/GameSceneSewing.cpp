@@ -289,14 +289,19 @@ bool GameSceneTouch::SewingMachineStartMaking() {
         quests->Change_Quest_Value(kQuestApSpent, 4, int(apCost));
     }
     m_gameData->setM_AP(int(newAp));
+    if (!forOrder) {
+        // Until the run is reported, the points saved meanwhile give this cost back.
+        const int cost = int(ap) - int(newAp);
+        making->setObject(MakeCCString("%d", cost), GameScene::kUnreportedApKey);
+        m_gameData->addUnreportedRunAP(cost);
+    }
     making->setObject(MakeCCString("%d", pieces), "EA");
     making->setObject(MakeCCString("%d", pieces), "TotalEA");
     making->setObject(MakeCCString("%lld", static_cast<long long>(10000.0f / float(pieces))), "MakeTime");
     machine->getM_makingList()->addObject(making);
 
-    const std::int64_t now = PivUtility::getCurrentTime();
-    machine->setM_makingStartTime(now);
-    if (m_gameData->getM_lastAddAPtime() == 0) m_gameData->setM_lastAddAPtime(PivUtility::getCurrentTimeSecond());
+    machine->setM_makingStartTime(PivUtility::getRunningTime());
+    if (m_gameData->getM_lastAddAPtime() == 0) m_gameData->setM_lastAddAPtime(PivUtility::getRunningTimeSecond());
 
     auto working = engine::Dictionary::create();
     working->setObject(MakeCCString("%d", machineId), "ID");
@@ -348,7 +353,7 @@ void GameSceneTouch::reportOrderProduction(CSewingMachine& machine) {
         order->addObject(engine::String::create(making->valueForKey("EA")));
         auto orders = engine::Array::create();
         orders->addObject(order);
-        const std::int64_t sinceAp = PivUtility::getCurrentTimeSecond() - m_gameData->getM_lastAddAPtime();
+        const std::int64_t sinceAp = PivUtility::getRunningTimeSecond() - m_gameData->getM_lastAddAPtime();
         PivSendData::callMakeSave(orders.get(), unsigned(sinceAp > 0 ? sinceAp : 0));
         if (PivUtility::valueForKeyInt("Kind", making) == kOrderKind)
             if (GCharacterManager* people = m_scene->getM_charManager()) people->createDelivery(1);

@@ -1,5 +1,6 @@
 // The player state's rules: action-point regeneration and refills, level-up, clamps and the balance tables.
 #include "AppTestSupport.h"
+#include "app/PivUtility.h"
 
 #include <climits>
 
@@ -9,11 +10,13 @@ using apptest::FrameTest;
 
 class PlayerState : public FrameTest {
 protected:
+    // The refill counts on the game's running clock.
+    static std::int64_t playNow() { return PivUtility::getRunningTimeSecond(); }
     // AP `ap` of `limit`, with a regeneration period that started `secondsAgo` ago.
     void regenerating(unsigned ap, unsigned limit, std::int64_t secondsAgo) {
         state().setM_APlimit(limit);
         state().setM_AP(int(ap));
-        state().setM_lastAddAPtime(now() - secondsAgo);
+        state().setM_lastAddAPtime(playNow() - secondsAgo);
     }
 };
 
@@ -22,7 +25,7 @@ TEST_F(PlayerState, ApRegeneratesWholePeriodsAndKeepsTheUnfinishedPart) {
     regenerating(0, 500, 1250);
     state().addAP();
     EXPECT_EQ(state().getM_AP(), 82u);
-    EXPECT_EQ(state().getM_lastAddAPtime(), now() - 50);
+    EXPECT_EQ(state().getM_lastAddAPtime(), playNow() - 50);
 
     // The period only counts once strictly more than 600 s have passed.
     advance(549);
@@ -34,6 +37,56 @@ TEST_F(PlayerState, ApRegeneratesWholePeriodsAndKeepsTheUnfinishedPart) {
     advance(1);
     state().addAP();
     EXPECT_EQ(state().getM_AP(), 123u);
+}
+
+// The refill counts the time played: a wall clock set back an hour or on a day neither stalls nor hurries it, and
+// a period that would have started in the future starts again now.
+TEST_F(PlayerState, ApRefillsInPlayTimeWhateverTheWallClockDoes) {
+    for (const double moved : {-3600.0, 86'400.0}) {
+        SCOPED_TRACE(moved);
+        regenerating(0, 500, 1250);
+        state().addAP();
+        ASSERT_EQ(state().getM_AP(), 82u);
+        engine::setSimulatedWallTime(engine::Clock::get().wallTime() + moved);
+        advance(550);
+        state().addAP();
+        EXPECT_EQ(state().getM_AP(), 82u);
+        advance(1);
+        state().addAP();
+        EXPECT_EQ(state().getM_AP(), 123u);
+    }
+
+    regenerating(0, 500, 0);
+    state().setM_lastAddAPtime(state().getM_lastAddAPtime() + 3600);
+    state().addAP();
+    advance(601);
+    state().addAP();
+    EXPECT_EQ(state().getM_AP(), 41u) << "the period waits for a start still to come";
+}
+
+// What the server is told the player holds while a sewing run is not reported yet: the run's cost given back, as
+// if it had not started, so a game ended before the report loses nothing.
+TEST_F(PlayerState, ThePointsSavedGiveBackTheCostOfARunNotYetReported) {
+    struct Case {
+        const char* what;
+        int ap;
+        unsigned expected;
+    };
+    const Case cases[] = {
+        {"a run of 30 spent", 400, 430},
+        {"refilled near the limit meanwhile", 490, 500},
+        {"above the limit already", 600, 600},
+        {"driven below zero at level 1", -3, 27},
+    };
+    state().setM_APlimit(500);
+    state().addUnreportedRunAP(30);
+    for (const Case& c : cases) {
+        state().setM_AP(c.ap);
+        EXPECT_EQ(state().getAPToSave(), c.expected) << c.what;
+    }
+    state().removeUnreportedRunAP(30);  // reported
+    state().setM_AP(400);
+    EXPECT_EQ(state().getAPToSave(), 400u);
 }
 
 TEST_F(PlayerState, ApReachingOrPassingTheLimitEndsThePeriod) {
@@ -74,7 +127,7 @@ TEST_F(PlayerState, LevelTwoWaitsOnlyTwoMinutes) {
     regenerating(0, 500, 121);  // 120000 / 11539 = 10 points per period
     state().addAP();
     EXPECT_EQ(state().getM_AP(), 10u);
-    EXPECT_EQ(state().getM_lastAddAPtime(), now() - 1);
+    EXPECT_EQ(state().getM_lastAddAPtime(), playNow() - 1);
 }
 
 TEST_F(PlayerState, ApChargeKinds) {

@@ -2,7 +2,9 @@
 // the sewing panel, a count of pieces spends action points, the pieces are reported about ten seconds later, join
 // the stock, and the clerk carries them to a hanger and comes back; what refuses a production, and what the HUD
 // refuses while one runs.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <regex>
@@ -42,16 +44,22 @@ std::optional<ScreenItem> freeStandingMachine(const std::vector<ScreenItem>& ite
     return std::nullopt;
 }
 
-// The action points on the top bar's info panel: "ap/limit".
-std::optional<int> apShown(const std::vector<ScreenItem>& items) {
+// The action points on the top bar's info panel, "ap/limit": the points (part 1) or the limit (part 2).
+std::optional<int> apGaugeShown(const std::vector<ScreenItem>& items, int part) {
     static const std::regex kAp{R"((\d+)/(\d+))"};
     for (const auto& item : items) {
         std::smatch m;
         if (item.kind == journey::kLabelKind && item.y >= 280 && item.centreX() < 200 &&
             std::regex_match(item.text, m, kAp))
-            return std::stoi(m[1]);
+            return std::stoi(m[part]);
     }
     return std::nullopt;
+}
+std::optional<int> apShown(const std::vector<ScreenItem>& items) {
+    return apGaugeShown(items, 1);
+}
+std::optional<int> apLimitShown(const std::vector<ScreenItem>& items) {
+    return apGaugeShown(items, 2);
 }
 
 // The action-point cost written under a count of the sewing panel.
@@ -177,6 +185,54 @@ TEST_F(Sewing, ThreePiecesSpendTheirPointsAreReportedAfterAboutTenSecondsAndTheC
     EXPECT_TRUE(stocked) << "the server holds " << serverStock() << " pieces, " << stockBefore << " before, "
                          << piecesSold(salesReported()) << " sold";
     EXPECT_TRUE(settlesWithServer(30));
+    player->finish();
+}
+
+// A game ended at any moment of a run loses neither its points nor its pieces. Killed while the run is still to be
+// reported, after a refill bought meanwhile has saved the points, it finds after a new start all its points and
+// the refill, and no pieces; killed once the run is reported, the pieces and the points less the run's cost.
+TEST_F(Sewing, AGameKilledDuringARunLosesNeitherItsPointsNorItsPieces) {
+    server.setOption("account ap", "50");
+    enter();
+    const auto limit = apLimitShown(player->list());
+    ASSERT_TRUE(limit);
+    server.recorder().clear();
+    const auto apBefore = account("ap");
+    const auto stockBefore = serverStock();
+    openCountsAtTheStaffedMachine();
+    const auto cost = costOf(player->list(), kThreePieces);
+    ASSERT_TRUE(cost);
+    player->tap(kThreePieces);
+    player->wait(0.5);
+
+    // The gold and cash panel holds the run up while the refill is bought.
+    player->tap("icon_gold");
+    player->wait(1);  // the panel slides in
+    player->tap("goldcash_sub_03");
+    player->tap("Pengisian point action 30%");
+    player->tap("Ya");
+    player->expect("Pengisian ulang AP selesai");
+    ASSERT_TRUE(server.waitForRequest("saveap"));
+    ASSERT_TRUE(server.requestsOf("product").empty()) << "the run was reported before the kill";
+    player->killAndRestartGame();
+    waitForShop();
+    const std::int64_t refill = (*limit * 3 + 9) / 10;
+    EXPECT_EQ(account("ap"), std::min(apBefore + refill, std::int64_t(*limit)))
+        << "the run's " << *cost << " points are spent, and no pieces come";
+    EXPECT_EQ(serverStock(), stockBefore - piecesSold(salesReported()));
+
+    // This time the run is reported before the kill.
+    server.recorder().clear();
+    const auto apThen = account("ap");
+    const auto stockThen = serverStock();
+    openCountsAtTheStaffedMachine();
+    player->tap(kThreePieces);
+    ASSERT_TRUE(shopjourney::playUntil(
+        *player, [&] { return !server.requestsOf("product").empty(); }, 30));
+    player->killAndRestartGame();
+    waitForShop();
+    EXPECT_EQ(account("ap"), apThen - *cost);
+    EXPECT_EQ(serverStock(), stockThen + 3 - piecesSold(salesReported()));
     player->finish();
 }
 

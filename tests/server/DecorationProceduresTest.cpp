@@ -156,6 +156,26 @@ TEST_F(DecorationProcedures, ALayoutWithAPieceThePlayerDoesNotOwnIsRefused) {
     EXPECT_EQ(batch(save).text("return"), "OK");
 }
 
+// A piece listed as taken out of the inventory is placed only when the inventory holds it, and once.
+TEST_F(DecorationProcedures, TakingAPieceOutOfTheInventoryPlacesOnlyWhatTheInventoryHolds) {
+    const std::string furniture = queryText("SELECT json_extract(state, '$.furniture') FROM shops");
+    const auto withPlants = [&](int plants) {
+        std::string layout = furniture.substr(0, furniture.size() - 1);
+        for (int i = 0; i < plants; ++i)
+            layout += (layout.size() > 1 ? "," : "") + std::string("[9,") + std::to_string(30 + i) + ",3304,1,1,0,0]";
+        return R"({"mode":"savemap","mapinfo":)" + layout + "]}";
+    };
+    const std::string out = R"({"mode":"saveinven","inven_info":[{"item_cd":"3304","qty":"1","act":"OUT"}]},)";
+    ASSERT_EQ(inventory().count(kPlant), 0u);
+    EXPECT_EQ(batch(out + withPlants(1)).text("return"), "NOT_OWNED_ITEM") << "out of an inventory that holds none";
+
+    ASSERT_EQ(batch(R"({"mode":"saveinven","inven_info":[{"item_cd":"3304","qty":"1","act":"IN"}]})").text("return"),
+              "OK");
+    EXPECT_EQ(batch(out + withPlants(2)).text("return"), "NOT_OWNED_ITEM") << "one taken out, two placed";
+    EXPECT_EQ(batch(out + withPlants(1)).text("return"), "OK");
+    EXPECT_EQ(inventory().count(kPlant), 0u);
+}
+
 // Every kind of piece a layout carries is owned the same way: each case adds one piece to the stored layout, which
 // is refused unpaid and taken when the same batch buys it.
 TEST_F(DecorationProcedures, EveryKindOfPieceInALayoutMustBeOwned) {

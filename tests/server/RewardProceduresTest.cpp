@@ -78,6 +78,33 @@ TEST_F(RewardProcedures, TheRewardIsPaidOnceADayInGoldOrOnDaysSixAndSevenInCash)
     EXPECT_EQ(cash(), cashBefore + 1 + 3);
 }
 
+// A clock moved a day on and back again finds each day paid. A data folder kept from before the paid days were
+// listed knew only the last one, which it carries over.
+TEST_F(RewardProcedures, ADayPaidStaysPaidWhenTheClockGoesForwardADayAndBack) {
+    const long long goldBefore = gold();
+    ASSERT_EQ(call("rewarddaily").text("return"), "OK");
+    {
+        // As the file stood before: no list of paid days, only the day last paid.
+        server::Database file(databaseFile());
+        auto older = file.begin();
+        older.execute("DROP TABLE IF EXISTS daily_bonus_paid");
+        older.execute("DELETE FROM schema_steps WHERE name = 'rewards paid days'");
+        older.commit();
+    }
+    { server::Database reopened(databaseFile()); }
+    EXPECT_EQ(call("rewarddaily").text("return"), "ALREADY_REWARDED") << "the day paid was lost on the way";
+
+    onDay(1);
+    ASSERT_EQ(call("rewarddaily").text("return"), "OK");
+    for (const int day : {0, 1, 0}) {
+        SCOPED_TRACE(day);
+        onDay(day);
+        EXPECT_EQ(call("rewarddaily").text("return"), "ALREADY_REWARDED");
+        EXPECT_EQ(numbers(call("dailycnt")).at(1), 1) << "the day's card offers its reward again";
+    }
+    EXPECT_EQ(gold(), goldBefore + 100 + 500);
+}
+
 TEST_F(RewardProcedures, FunctionalItemsTakeTheirCashAndWingsRunOnFromTheirEnd) {
     setCash(30);
     const auto goldBefore = gold();

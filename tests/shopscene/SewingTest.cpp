@@ -1,6 +1,7 @@
 // Sewing from the map: the hanger room a production needs, what a finished production reports, when the sewing
 // clerk lets the sewing-started flag down, and which HUD buttons wait for the machines.
 #include "ShopSceneTestSupport.h"
+#include "app/PivUtility.h"
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
 #include "characters/ai/AIState.h"
@@ -123,6 +124,43 @@ TEST_F(ShopSceneTest, TheFriendsAndShopEditWaitForTheMachinesThatMakeClothes) {
     hud->onBtnShopEdit();
     EXPECT_EQ(popups->getOneButtonType(kWhileSewing), nullptr) << "shop edit waits for the carried clothes";
     EXPECT_TRUE(shop.getM_isRelocateMode());
+}
+
+// The pieces are timed on the game's running clock: a wall clock set back an hour in the middle of a run neither
+// holds the run up nor keeps the friends shut behind it.
+TEST_F(ShopSceneTest, ARunFinishesInItsTimeWhenTheWallClockIsSetBack) {
+    GameScene& shop = enterShop();
+    shop.update(1.0f / 30);  // the first frame builds the HUD
+    GameSceneUI* hud = shop.getGameUI();
+    ASSERT_NE(hud, nullptr);
+    shop.setGameState(GameState::Playing);
+    CFurnitureMng* pieces = CFurnitureMng::sharedMng();
+    pieces->loadFurniture(FurnitureKind::SewingMachine, 100, 100, 1);
+    const int id = pieces->furnitureCreateByFurnitureType(100, 100, 5, 30, 0, 1, FurnitureKind::SewingMachine);
+    auto* machine = dynamic_cast<CSewingMachine*>(pieces->getFurniture(id));
+    ASSERT_NE(machine, nullptr);
+    const int clerk = shop.addPlayer(PeopleType::Staff, 9, 31, 0, 0, JobType::SewingClerk);
+    ASSERT_GE(clerk, 0);
+    const std::string machineId = std::to_string(id), clerkId = std::to_string(clerk);
+    shop.getM_allSewingMachine()->addObject(record({{"SewingID", machineId.c_str()}, {"ClerkID", clerkId.c_str()}}));
+    auto making =
+        record({{"LicenseNum", "4"}, {"Kind", "1"}, {"EA", "2"}, {"TotalEA", "2"}, {"MakeTime", "5000"}, {"EXP", "5"}});
+    machine->getM_makingList()->addObject(making);
+    machine->setM_isMaking(true);
+    shop.get_WorkingSewing()->addObject(record({{"ID", machineId.c_str()}}));
+
+    shop.addMadeItem();  // the first piece was due long ago; the second one's time starts with it
+    ASSERT_EQ(making->valueForKey("EA"), "1");
+    engine::setSimulatedWallTime(engine::Clock::get().wallTime() - 3600);
+    engine::advanceSimulatedTime(4.9);
+    shop.addMadeItem();
+    EXPECT_EQ(making->valueForKey("EA"), "1") << "a piece was made before its time";
+    engine::advanceSimulatedTime(0.2);
+    shop.addMadeItem();
+    EXPECT_FALSE(machine->getM_isMaking()) << "the run waits for the wall clock to come back";
+
+    hud->onBtnFriend();
+    EXPECT_EQ(PopupManager::sharedManager()->getOneButtonType(57), nullptr) << "the friends stay shut";
 }
 
 }  // namespace

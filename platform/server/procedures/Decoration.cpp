@@ -368,8 +368,9 @@ Counts recordsByItem(const shop::Shop& s) {
     return counts;
 }
 
-// What a batch brings in on top of what the player had: pieces bought (by the purchase list, or as a new machine
-// or mannequin) and pieces taken out of the inventory.
+// What a batch brings in on top of what the player had: pieces bought, by the purchase list or as a new machine or
+// mannequin. A piece taken out of the inventory is no more than the inventory held, which is counted as owned
+// already: counted here too, it would be owned twice, and an inventory that holds none would give one.
 Counts broughtBy(const Json::Value& batch) {
     Counts brought;
     for (const auto& record : batch) {
@@ -379,10 +380,6 @@ Counts broughtBy(const Json::Value& batch) {
             for (const auto& entry : record["purchase_list"])
                 if (asNumber(entry["trade_type"]) == kTradeBuy)
                     brought[asNumber(entry["item_cd"])] += std::max(0, asNumber(entry["qty"]));
-        } else if (mode == "saveinven") {
-            for (const auto& change : record["inven_info"])
-                if (change["act"].asString() == "OUT")
-                    brought[asNumber(change["item_cd"])] += std::max(0, asNumber(change["qty"]));
         } else if (mode == "addmachine" || mode == "addmnq") {
             ++brought[asNumber(record["item_cd"])];
         }

@@ -62,6 +62,17 @@ const server::SchemaRegistration kRewardTables{server::kFeatureStage, "rewards",
     );
 )sql"};
 
+// Every day whose attendance reward was paid, so that a clock that went forward a day and back finds the day paid
+// still. A data folder kept from before has only the last of them, in daily_bonus.taken_day: it is carried over.
+const server::SchemaRegistration kPaidDays{server::kFeatureStage, "rewards paid days", R"sql(
+    CREATE TABLE daily_bonus_paid (
+        user_id INTEGER NOT NULL REFERENCES accounts(user_id),
+        day INTEGER NOT NULL,
+        PRIMARY KEY (user_id, day)
+    );
+    INSERT INTO daily_bonus_paid (user_id, day) SELECT user_id, taken_day FROM daily_bonus WHERE taken_day >= 0;
+)sql"};
+
 // --- the reward state of a player ---
 
 struct RewardState {
@@ -389,25 +400,31 @@ struct Streak {
 };
 
 // Counts today into the streak: the next day of a run that went on yesterday (after day 7 comes day 1 again), the
-// same day again on a later sign-in of today, and day 1 after a missed day.
+// same day again on a later sign-in of today, and day 1 after a missed day. A day before the last one counted (the
+// clock went back) leaves the streak as it stands.
 Streak countToday(ProcedureContext& context, std::int64_t userId) {
     const std::int64_t today = context.now / kSecondsADay;
-    auto row = context.database.prepare("SELECT last_day, combo, taken_day FROM daily_bonus WHERE user_id = ?");
+    auto row = context.database.prepare("SELECT last_day, combo FROM daily_bonus WHERE user_id = ?");
     row.bindAll(userId);
     Streak streak;
+    std::int64_t counted = today;
     if (row.step()) {
         const std::int64_t last = row.integer(0);
         const int combo = int(row.integer(1));
-        if (last == today)
+        if (last >= today) {
             streak.combo = combo;
-        else if (last == today - 1)
+            counted = last;
+        } else if (last == today - 1) {
             streak.combo = combo % kStreakDays + 1;
-        streak.taken = row.integer(2) == today;
+        }
     }
+    auto paid = context.database.prepare("SELECT 1 FROM daily_bonus_paid WHERE user_id = ? AND day = ?");
+    paid.bindAll(userId, today);
+    streak.taken = paid.step();
     context.database.execute(
         "INSERT INTO daily_bonus (user_id, last_day, combo) VALUES (?, ?, ?) "
         "ON CONFLICT (user_id) DO UPDATE SET last_day = excluded.last_day, combo = excluded.combo",
-        userId, today, streak.combo);
+        userId, counted, streak.combo);
     return streak;
 }
 
@@ -427,8 +444,10 @@ GameReply rewardDaily(const GameRequest& request, ProcedureContext& context) {
     else
         s.cash += reward.amount;
     shop::save(context, s);
-    context.database.execute("UPDATE daily_bonus SET taken_day = ? WHERE user_id = ?", context.now / kSecondsADay,
-                             s.userId);
+    const std::int64_t today = context.now / kSecondsADay;
+    context.database.execute("INSERT INTO daily_bonus_paid (user_id, day) VALUES (?, ?)", s.userId, today);
+    // Kept as well for whatever reads the last paid day.
+    context.database.execute("UPDATE daily_bonus SET taken_day = ? WHERE user_id = ?", today, s.userId);
     return GameReply::ok(ValueList{reward.kind, reward.amount});
 }
 

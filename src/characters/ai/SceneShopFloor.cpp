@@ -69,7 +69,7 @@ void SceneShopFloor::addToHangerStock(int licence, int count) {
 }
 
 std::int64_t SceneShopFloor::now() {
-    return PivUtility::getCurrentTime();
+    return PivUtility::getRunningTime();
 }
 int SceneShopFloor::random(int min, int max) {
     return PivMath::sharedMath()->randomWithMinMax(min, max);

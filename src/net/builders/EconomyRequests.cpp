@@ -143,10 +143,10 @@ void PivSendData::saveAP(bool) {
     PivGameData* data = PivGameData::sharedData();
     begin("saveap");
     pair("user_id", ownId());
-    pair("ap", number(data->getM_AP()));
+    pair("ap", number(data->getAPToSave()));
     const std::int64_t lastGain = data->getM_lastAddAPtime();
     if (lastGain != 0) {
-        const std::int64_t since = PivUtility::getCurrentTimeSecond() - lastGain;
+        const std::int64_t since = PivUtility::getRunningTimeSecond() - lastGain;
         if (since > 0) pair("aptime", number(since));
     }
     send();

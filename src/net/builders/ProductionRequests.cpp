@@ -96,7 +96,7 @@ void PivSendData::callMakeSave(engine::Array* orders, unsigned apTime) {
     releaseLock();
     pair("user_id", ownId());
     pair("site_id", ownSocialId());
-    pair("ap", number(PivGameData::sharedData()->getM_AP()));
+    pair("ap", number(PivGameData::sharedData()->getAPToSave()));
     pair("orders", getJsonString(orders));
     if (apTime != 0) pair("aptime", number(apTime));
     if (engine::String* key = PivGameData::sharedData()->getLoginKey()) pair("login_key", key->text());

@@ -301,7 +301,7 @@ void GameSceneUI::LabelTTFWithAP() {
     const unsigned ap = data->getM_AP(), limit = data->getM_APlimit();
     setOrMake(m_apLabel, m_infoPanel.get(), MakeStr("%d/%d", int(ap), int(limit)), {127, 22}, 9, ui::kWhite, {1, 0});
     setCut(m_apFill.get(), hudrules::gaugeWidth(widthOf(m_apBack.get()), ap, limit));
-    if (ap < limit && data->getM_lastAddAPtime() == 0) data->setM_lastAddAPtime(PivUtility::getCurrentTimeSecond());
+    if (ap < limit && data->getM_lastAddAPtime() == 0) data->setM_lastAddAPtime(PivUtility::getRunningTimeSecond());
     data->addAP();
 }
 
@@ -309,7 +309,7 @@ void GameSceneUI::LabelTTFWithAPCharge() {
     if (!m_scene || m_scene->getGamePopupState() != PopupState::Playing) return;
     auto* data = PivGameData::sharedData();
     const int lv = level();
-    const auto now = PivUtility::getCurrentTimeSecond();
+    const auto now = PivUtility::getRunningTimeSecond();
     const auto charge = hudrules::apChargeText(PivGameData::getAddAPWaitTime(lv), PivGameData::getAddAPinterval(lv),
                                                data->getM_AP(), data->getM_APlimit(), now, data->getM_lastAddAPtime());
     if (charge.restartPeriod) data->setM_lastAddAPtime(now);
