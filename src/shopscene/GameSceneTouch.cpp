@@ -288,16 +288,21 @@ bool GameSceneTouch::tapHanger() {
     return true;
 }
 
+// A board outside the shop opens the mall's map or the furniture shop on its extension page. While the tutorial runs
+// the tap is taken and nothing opens: no step leads to either, and the furniture shop drops its buttons in the
+// tutorial, so nothing would close it.
 bool GameSceneTouch::tapBoard(Furniture& piece) {
     CIsometricMap* map = m_scene->getM_isometricManager();
+    const bool tutorial = m_scene->getM_isTutorialMode();
     const engine::Point tile = piece.getTilePos();
     for (engine::Point board :
          {map->GetPointBoard1(), map->GetPointBoard2(), map->GetPointBoard3(), map->GetPointBoard4()})
-        if (board.x == tile.x && board.y == tile.y) return tapMapBoard();
+        if (board.x == tile.x && board.y == tile.y) return tutorial || tapMapBoard();
     if (level() <= kExtensionBoardLevel) return false;
     bool extension = false;
     for (std::string_view name : kExtensionBoards) extension = extension || piece.getImageName() == name;
     if (!extension) return false;
+    if (tutorial) return true;
     if (IsSewingMachineMaking()) {
         PopupManager::sharedManager()->pushPopupOneButton(OneButton::Producing);
         return true;

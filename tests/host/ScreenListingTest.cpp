@@ -1,6 +1,7 @@
 // Reading the engine's screen listing, and finding what a script names on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -175,6 +176,29 @@ TEST(ScreenListing, ATapAtAPointTakesTheItemSoNamedThatLiesThere) {
     EXPECT_FLOAT_EQ(left.point->first, 120);
     EXPECT_FLOAT_EQ(tapPointOf(items, "body").point->first, 220) << "without a point, the top one";
     EXPECT_FALSE(tapPointOf(items, "body", std::pair{170.f, 140.f}).item);
+}
+
+// The points a tap may take beyond the first: the coarse pattern's free ones first, then a finer grid, never one
+// that another person takes; and what is drawn over a point is the last item after the one wanted that holds it.
+TEST(ScreenListing, TheFreePointsLeaveOutWhatOthersTakeAndWhatIsDrawnOverIsTheLastThere) {
+    const ScreenItem clerk{"Node", "person clerk 7 250", 100, 100, 50, 70};
+    const ScreenItem other{"Node", "person customer 3 4", 125, 100, 50, 70};  // over the right half
+    const ScreenItem panel{"Sprite", "Image_UI/phone/main_back.png", 0, 0, 480, 140};
+    const ScreenItem card{"Sprite", "Image_UI/phone/card.png", 90, 90, 30, 30};
+    const std::vector<ScreenItem> items{clerk, other, panel, card};
+    const auto coarse = freePointsOf(items, 0, 0);
+    const auto fine = freePointsOf(items, 0, 2);
+    ASSERT_FALSE(coarse.empty());
+    ASSERT_GT(fine.size(), coarse.size());
+    EXPECT_TRUE(std::equal(coarse.begin(), coarse.end(), fine.begin())) << "the pattern comes first";
+    for (const auto& [x, y] : fine) {
+        EXPECT_LT(x, 125) << "a point the other person takes";
+        EXPECT_GE(x, 100);
+    }
+    EXPECT_EQ(drawnOver(items, 0, 110, 110)->text, "Image_UI/phone/card.png");
+    EXPECT_EQ(drawnOver(items, 0, 110, 130)->text, "Image_UI/phone/main_back.png");
+    EXPECT_FALSE(drawnOver(items, 0, 110, 160));
+    EXPECT_FALSE(drawnOver(items, 3, 110, 110)) << "nothing after the last";
 }
 
 // The shop waits for the server while its mark turns in the middle of the screen; the same mark on an icon whose

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -464,6 +465,28 @@ TEST_F(Driver, APictureSoundOrScreenFoundNowhereFailsTheVerbThatLookedForIt) {
     Player broken(server, tolerant);
     broken.type("lost");
     broken.finish();
+}
+
+// The game itself: a tap on a text lands only where what it names is seen. The day's card stands over the floor of
+// the furnished shop; a label on the card is tapped, but a piece of the floor behind the card is not tapped through
+// it: the tap fails, naming the card.
+TEST_F(Driver, ATapOnWhatIsDrawnOverFailsNamingWhatHidesIt) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    server.setOption("account start", "established");
+    Player player(server, {.shop = journey::Shop::Established, .allowMissingResources = true});
+    player.expect(journey::kDailyTitle);
+    const auto card = player.find("daily_back_new");
+    ASSERT_TRUE(card);
+    std::optional<journey::ScreenItem> behind;
+    for (const auto& item : player.list()) {
+        const bool inside = item.x > card->x && item.x + item.width < card->x + card->width && item.y > card->y &&
+                            item.y + item.height < card->y + card->height;
+        if (!behind && inside && item.text.find("/Furniture/Furniture") != std::string::npos) behind = item;
+    }
+    ASSERT_TRUE(behind) << "no piece of the floor lies behind the card";
+    player.tap(journey::kDailyTitle);
+    const std::string message = failureOf([&] { player.tap(*behind); });
+    EXPECT_THAT(message, HasSubstr("\"Image_UI_daily/daily_back_new.png\" is drawn over it at every point"));
 }
 
 TEST_F(Driver, RestartStartsTheProgramAgainOnTheSameDataFolder) {

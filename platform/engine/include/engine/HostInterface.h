@@ -52,6 +52,12 @@ JNIEXPORT void glimoraEngineStallWorkers(bool stalled);
 // order; rectangles in points, origin lower left; text is a label's text or a picture's file name. Returns the
 // length needed (excluding the final zero); writes at most `capacity` bytes, zero-terminated.
 JNIEXPORT std::size_t glimoraEngineDescribeScreen(char* buffer, std::size_t capacity);
+// Where the item of the listing at index `item` (as glimoraEngineDescribeScreen lists the scene now) shows on the
+// screen: for each of the `count` points (x, y pairs in points, origin lower left), `shown` is set to 1 when the
+// item's own drawing shows at or right beside it, over whatever is drawn after it, and 0 when it does not. Returns
+// how many points it shows at (0 as well for an index past the listing).
+JNIEXPORT std::size_t glimoraEngineShownPoints(std::size_t item, const float* points, std::size_t count,
+                                               unsigned char* shown);
 // Draws the running scene into a PNG or JPEG file; false on failure.
 JNIEXPORT bool glimoraEngineSaveScreenshot(const char* path);
 // True once the director has ended (the game asked to close).

@@ -11,5 +11,8 @@ namespace engine::detail {
 using DrawnNodeSink = void (*)(const Node& node);
 // Null except while a listing is made.
 extern DrawnNodeSink g_drawnNodeSink;
+// A node that a visit walks through without drawing itself (its children still draw): null except while the
+// automation looks where a listed item shows, by drawing the scene without it.
+extern const Node* g_undrawnNode;
 
 }  // namespace engine::detail

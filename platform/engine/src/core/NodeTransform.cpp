@@ -11,7 +11,8 @@ namespace engine {
 
 namespace detail {
 DrawnNodeSink g_drawnNodeSink = nullptr;
-}
+const Node* g_undrawnNode = nullptr;
+}  // namespace detail
 
 namespace {
 
@@ -143,7 +144,7 @@ void Node::visit() {
     }
     // By index: a node may add or remove children while drawing.
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit();
-    if (!selfHidden) draw();
+    if (!selfHidden && this != detail::g_undrawnNode) draw();
     if (detail::g_drawnNodeSink) detail::g_drawnNodeSink(*this);
     for (; i < m_children.size(); ++i) m_children[i]->visit();
     gl::popMatrix();

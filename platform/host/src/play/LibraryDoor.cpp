@@ -251,6 +251,20 @@ std::string LibraryDoor::describeScreen() const {
     return std::string(buffer.data(), std::min(needed, buffer.size() - 1));
 }
 
+std::vector<bool> LibraryDoor::shownPoints(std::size_t index,
+                                           const std::vector<std::pair<float, float>>& points) const {
+    std::vector<bool> shown(points.size(), false);
+    auto call =
+        as<std::size_t (*)(std::size_t, const float*, std::size_t, unsigned char*)>(find("glimoraEngineShownPoints"));
+    if (!call || points.empty()) return shown;
+    std::vector<float> coordinates;
+    for (const auto& [x, y] : points) coordinates.insert(coordinates.end(), {x, y});
+    std::vector<unsigned char> answers(points.size(), 0);
+    call(index, coordinates.data(), points.size(), answers.data());
+    for (std::size_t i = 0; i < points.size(); ++i) shown[i] = answers[i] != 0;
+    return shown;
+}
+
 bool LibraryDoor::saveScreenshot(const std::string& path) const {
     auto call = as<bool (*)(const char*)>(find("glimoraEngineSaveScreenshot"));
     return call && call(path.c_str());

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "jni/JavaMachine.h"
@@ -72,6 +73,9 @@ public:
     bool drawSkippedFrame();
     // The listing of glimoraEngineDescribeScreen; empty without it.
     std::string describeScreen() const;
+    // Of glimoraEngineShownPoints: for each point (points, origin lower left), whether the item of the listing at
+    // `index` shows there; all false without it.
+    std::vector<bool> shownPoints(std::size_t index, const std::vector<std::pair<float, float>>& points) const;
     bool saveScreenshot(const std::string& path) const;
     bool hasEnded() const;
     void setLogSink(void (*sink)(const char* tag, const char* text));

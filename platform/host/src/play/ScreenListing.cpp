@@ -137,6 +137,56 @@ std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std
     return std::nullopt;
 }
 
+namespace {
+// The rules of a tap on one item of a listing.
+class Finger {
+public:
+    Finger(const std::vector<ScreenItem>& items, std::size_t target) : m_items(items), m_target(target) {
+        // The floor is drawn before the HUD and the panels: a person, or an item drawn before a person, is on it.
+        m_onTheFloor = isPerson(item());
+        for (std::size_t i = target + 1; i < items.size() && !m_onTheFloor; ++i) m_onTheFloor = isPerson(items[i]);
+    }
+    const ScreenItem& item() const { return m_items[m_target]; }
+    // A person takes a tap anywhere in its box, as does anything off the floor; a picture of the floor only where
+    // it is drawn, which is towards its middle.
+    bool wholeBox() const { return isPerson(item()) || !m_onTheFloor; }
+
+    // What would take a tap at (x, y) before the item: nothing, or the first such item.
+    const ScreenItem* takenBy(float x, float y) const {
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            const ScreenItem& other = m_items[i];
+            if (i == m_target || !reaches(other, x, y)) continue;
+            if (takesTapsBefore(other, i > m_target, m_onTheFloor)) return &other;
+        }
+        return nullptr;
+    }
+    int takersAt(float x, float y) const {
+        int over = 0;
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            over +=
+                i != m_target && reaches(m_items[i], x, y) && takesTapsBefore(m_items[i], i > m_target, m_onTheFloor);
+        return over;
+    }
+    // A mannequin of another tile takes a tap on its body whatever the people do, and the floor may ask it before
+    // the piece wanted, behind it or in front: a point on its body is never tried. (Walls, windows and the like let
+    // a tap through, and so does a piece the floor asks after the one wanted.)
+    const ScreenItem* hiddenBy(float x, float y) const {
+        if (!m_onTheFloor || !isFloorPiece(item())) return nullptr;
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            if (i != m_target && fromFolder(m_items[i], kMannequinFolder) && contains(m_items[i], x, y) &&
+                !onOneTile(item(), m_items[i]))
+                return &m_items[i];
+        return nullptr;
+    }
+    bool isFree(float x, float y) const { return !hiddenBy(x, y) && takersAt(x, y) == 0; }
+
+private:
+    const std::vector<ScreenItem>& m_items;
+    std::size_t m_target;
+    bool m_onTheFloor = false;
+};
+}  // namespace
+
 TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
                     std::optional<std::pair<float, float>> at) {
     std::size_t target = items.size();
@@ -147,50 +197,57 @@ TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wante
         }
     }
     if (target == items.size()) return {};
-    const ScreenItem& item = items[target];
-    // The floor is drawn before the HUD and the panels: a person, or an item drawn before a person, is on it.
-    bool onTheFloor = isPerson(item);
-    for (std::size_t i = target + 1; i < items.size() && !onTheFloor; ++i) onTheFloor = isPerson(items[i]);
-    // What would take a tap at (x, y) before the item: nothing, or the first such item.
-    const auto takenBy = [&](float x, float y) -> const ScreenItem* {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const ScreenItem& other = items[i];
-            if (i == target || !reaches(other, x, y)) continue;
-            if (takesTapsBefore(other, i > target, onTheFloor)) return &other;
-        }
-        return nullptr;
-    };
-    // A mannequin of another tile takes a tap on its body whatever the people do, and the floor may ask it before
-    // the piece wanted, behind it or in front: a point on its body is never tried. (Walls, windows and the like let
-    // a tap through, and so does a piece the floor asks after the one wanted.) Where the rest of the item is hidden
-    // so, there is no point at all.
-    const auto hiddenBy = [&](float x, float y) -> const ScreenItem* {
-        if (!onTheFloor || !isFloorPiece(item)) return nullptr;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (i != target && fromFolder(items[i], kMannequinFolder) && contains(items[i], x, y) &&
-                !onOneTile(item, items[i]))
-                return &items[i];
-        return nullptr;
-    };
-    TapPoint covered{item, std::nullopt, {}, std::nullopt};
+    const Finger finger(items, target);
+    const ScreenItem& item = finger.item();
+    // Where the rest of the item is hidden by mannequins of other tiles, there is no point at all.
+    TapPoint covered{item, target, std::nullopt, {}, std::nullopt};
     int fewest = 0;
-    for (const auto& [fx, fy] : tryPoints(isPerson(item) || !onTheFloor)) {
+    for (const auto& [fx, fy] : tryPoints(finger.wholeBox())) {
         const float x = item.x + fx * item.width, y = item.y + fy * item.height;
-        if (const ScreenItem* piece = hiddenBy(x, y)) {
+        if (const ScreenItem* piece = finger.hiddenBy(x, y)) {
             if (covered.cover.empty()) covered.cover = piece->text;
             continue;
         }
-        int over = 0;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            over += i != target && reaches(items[i], x, y) && takesTapsBefore(items[i], i > target, onTheFloor);
-        if (over == 0) return {item, std::pair{x, y}, {}, std::pair{x, y}};
+        const int over = finger.takersAt(x, y);
+        if (over == 0) return {item, target, std::pair{x, y}, {}, std::pair{x, y}};
         if (!covered.leastCovered || over < fewest) {
             covered.leastCovered = std::pair{x, y}, fewest = over;
-            covered.cover = takenBy(x, y)->text;
+            covered.cover = finger.takenBy(x, y)->text;
         }
     }
     covered.hidden = !covered.leastCovered;
     return covered;
+}
+
+std::vector<std::pair<float, float>> freePointsOf(const std::vector<ScreenItem>& items, std::size_t index, float step) {
+    std::vector<std::pair<float, float>> points;
+    if (index >= items.size()) return points;
+    const Finger finger(items, index);
+    const ScreenItem& item = finger.item();
+    const auto add = [&](float x, float y) {
+        if (finger.isFree(x, y)) points.emplace_back(x, y);
+    };
+    for (const auto& [fx, fy] : tryPoints(finger.wholeBox())) add(item.x + fx * item.width, item.y + fy * item.height);
+    if (step <= 0) return points;
+    // The same part of the item as the pattern: the whole box, or its middle.
+    const float margin = finger.wholeBox() ? 0 : 0.3f;
+    const float x0 = item.x + margin * item.width, x1 = item.x + (1 - margin) * item.width;
+    const float y0 = item.y + margin * item.height, y1 = item.y + (1 - margin) * item.height;
+    std::vector<std::pair<float, float>> grid;
+    for (float y = y0; y <= y1; y += step)
+        for (float x = x0; x <= x1; x += step) grid.emplace_back(x, y);
+    const float cx = item.centreX(), cy = item.centreY();
+    std::stable_sort(grid.begin(), grid.end(), [&](const auto& a, const auto& b) {
+        return std::hypot(a.first - cx, a.second - cy) < std::hypot(b.first - cx, b.second - cy);
+    });
+    for (const auto& [x, y] : grid) add(x, y);
+    return points;
+}
+
+std::optional<ScreenItem> drawnOver(const std::vector<ScreenItem>& items, std::size_t index, float x, float y) {
+    for (std::size_t i = items.size(); i-- > index + 1;)
+        if (contains(items[i], x, y)) return items[i];
+    return std::nullopt;
 }
 
 bool waitsForServer(const std::vector<ScreenItem>& items) {

@@ -42,6 +42,7 @@ std::optional<ScreenItem> findOnScreen(const std::vector<ScreenItem>& items, std
 // free, else the free point nearest to it.
 struct TapPoint {
     std::optional<ScreenItem> item;  // nothing when none shows
+    std::size_t index = 0;           // the item's place in the listing
     std::optional<std::pair<float, float>> point;
     // When the item shows without a free point: what takes a tap at the least covered point, or what hides it.
     std::string cover;
@@ -51,9 +52,20 @@ struct TapPoint {
     bool hidden = false;
     // Set by a wait that ended while the shop still waited for the server.
     bool waitsForServer = false;
+    // Set by a wait that ended with the item drawn over (`cover`) at every point that a tap may take.
+    bool outOfSight = false;
 };
 TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
                     std::optional<std::pair<float, float>> at = std::nullopt);
+
+// Every point of the item at `index` that nothing else under the finger takes first, by the rules above, nearest
+// the centre first: on the coarse pattern that tapPointOf tries, then on a grid of `step` points over the same
+// part of the item. A player taps such a point only where the item is seen there, which the listing cannot tell.
+std::vector<std::pair<float, float>> freePointsOf(const std::vector<ScreenItem>& items, std::size_t index, float step);
+
+// What is drawn over the item at `index` at (x, y), as far as the listing tells: the last item drawn after it whose
+// rectangle holds the point.
+std::optional<ScreenItem> drawnOver(const std::vector<ScreenItem>& items, std::size_t index, float x, float y);
 
 // The shop is waiting for the server, its turning mark shown in the middle of the screen: it takes no tap until the
 // answer is in.

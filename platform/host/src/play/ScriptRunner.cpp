@@ -74,28 +74,61 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
 // A tap waits while the shop shows that it waits for the server, as a player does: the shop drops a tap then.
 // A person is waited for until nothing stands over it. On a picture of the floor (a machine, a mannequin) people
 // may stand for minutes, and most of them let a tap through: after kCoveredPictureWait it is tapped where the
-// fewest stand, as a player would.
+// fewest stand, as a player would. Either way the point tapped is one where the item is seen: where something
+// else is drawn over all of it, the tap waits as for a person.
 TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::optional<std::pair<float, float>> at) {
     const double start = m_session.now();
-    std::optional<double> coveredSince;
+    std::optional<double> coveredSince, outOfSightSince;
+    std::string lastCover;
     while (true) {
         m_session.drawSkippedFrame();
         const auto screen = m_session.screen();
         TapPoint seen = tapPointOf(screen, text, at);
         const bool serverWait = forTap && waitsForServer(screen);
-        if (seen.item && !serverWait && (seen.point || !forTap)) return seen;
-        if (seen.item && !serverWait && !isPerson(*seen.item) && !seen.hidden) {
+        if (seen.item && !forTap) return seen;
+        // What is drawn over an item seldom goes within a tenth: while it stays out of sight it is looked for
+        // once a kSightInterval.
+        const bool look = !outOfSightSince || m_session.now() - *outOfSightSince >= kSightInterval;
+        if (seen.item && !serverWait && seen.point && look) {
+            if (inSight(screen, seen, std::nullopt)) return seen;
+            outOfSightSince = m_session.now();
+        }
+        if (seen.item && !serverWait && !seen.point && !isPerson(*seen.item) && !seen.hidden) {
             if (!coveredSince) coveredSince = m_session.now();
-            if (m_session.now() - *coveredSince >= kCoveredPictureWait) {
-                seen.point = seen.leastCovered;
-                return seen;
+            if (m_session.now() - *coveredSince >= kCoveredPictureWait && look) {
+                if (inSight(screen, seen, seen.leastCovered)) return seen;
+                outOfSightSince = m_session.now();
             }
         }
+        if (outOfSightSince && !seen.outOfSight) seen.outOfSight = true, seen.cover = lastCover;
+        if (seen.outOfSight) lastCover = seen.cover;
         if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) {
             seen.waitsForServer = serverWait;
+            if (seen.outOfSight) seen.point.reset();
             return seen;
         }
     }
+}
+
+// Sets the point to tap to one where the item shows, nearest its centre: `only`, or else the first of its free
+// points. Without one the item is out of sight, and the cover names what is drawn over it.
+bool ScriptRunner::inSight(const std::vector<ScreenItem>& screen, TapPoint& seen,
+                           std::optional<std::pair<float, float>> only) {
+    constexpr float kDenseStep = 1.5f;  // points, between the points tried beyond the coarse pattern
+    const auto points = only ? std::vector{*only} : freePointsOf(screen, seen.index, kDenseStep);
+    const auto shown = m_session.shownPoints(seen.index, points);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (shown[i]) {
+            seen.point = points[i];
+            seen.outOfSight = false;
+            return true;
+        }
+    const auto [x, y] = points.empty() ? std::pair{seen.item->centreX(), seen.item->centreY()} : points.front();
+    const auto over = drawnOver(screen, seen.index, x, y);
+    seen.cover = over ? over->text : "what is drawn after it";
+    seen.outOfSight = true;
+    seen.point.reset();
+    return false;
 }
 
 // The finger goes down for one frame. The shop may begin to wait for the server in that very frame (a request of
@@ -129,6 +162,9 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
                 return "nothing shows \"" + command.text + "\"" + (at ? " there" : "") + " after 60 game seconds";
             if (seen.waitsForServer)
                 return "\"" + command.text + "\" shows, but the shop still waits for the server after 60 game seconds";
+            if (seen.outOfSight)
+                return "\"" + command.text + "\" shows, but \"" + seen.cover +
+                       "\" is drawn over it at every point that a tap may take, for 60 game seconds";
             if (seen.hidden)
                 return "\"" + command.text + "\" shows, but \"" + seen.cover +
                        "\" lies on every point of it that a tap may take, for 60 game seconds";

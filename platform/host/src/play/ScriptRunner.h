@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/Script.h"
 #include "play/ScreenListing.h"
@@ -23,6 +24,8 @@ public:
     static constexpr double kLookInterval = 0.1;
     // How long a tap waits for a picture to come clear of the people over it, in game seconds.
     static constexpr double kCoveredPictureWait = 3;
+    // How often a tap looks again for an item drawn over, in game seconds.
+    static constexpr double kSightInterval = 1;
 
     ScriptRunner(Session& session, std::ostream& out, std::ostream& errors);
 
@@ -36,6 +39,10 @@ private:
     // takes first; what was last seen when the wait ends.
     TapPoint waitForText(const std::string& text, bool forTap,
                          std::optional<std::pair<float, float>> at = std::nullopt);
+
+    // Whether the item seen shows at a point that a tap may take (only `only`, when given): then that point is
+    // the one to tap; else the item is out of sight, its cover named.
+    bool inSight(const std::vector<ScreenItem>& screen, TapPoint& seen, std::optional<std::pair<float, float>> only);
 
     // A tap at (x, y); `waitedBefore` says whether the shop was seen waiting for the server just before (looked
     // at when not given).

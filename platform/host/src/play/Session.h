@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Options.h"
@@ -60,6 +61,11 @@ public:
     void drawSkippedFrame();
     std::vector<ScreenItem> screen() const;
     std::string screenListing() const { return m_door->describeScreen(); }
+    // For each point, whether the item at `index` of the listing that screen() read just now shows there: its own
+    // pixels, not covered by what is drawn after it.
+    std::vector<bool> shownPoints(std::size_t index, const std::vector<std::pair<float, float>>& points) const {
+        return m_door->shownPoints(index, points);
+    }
     // A PNG of the screen; a relative path is taken from the working folder.
     bool screenshot(const std::string& path) const;
     JavaPart& java() { return *m_java; }

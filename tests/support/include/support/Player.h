@@ -129,8 +129,9 @@ public:
     // a picture's file name, and holds no line break.
     void wait(double seconds);
     void tap(float x, float y);
-    // A tap on a text, as a player taps what is clearly seen: at a point of the top item so named that nothing else
-    // under the finger takes first (another person, a button over it), waiting up to 60 game seconds for one.
+    // A tap on a text, as a player taps what is clearly seen: at a point of the top item so named where the item
+    // itself shows (nothing drawn over it there) and that nothing else under the finger takes first (another
+    // person, a button over it), waiting up to 60 game seconds for one.
     void tap(std::string_view text);
     // The same on the item so named that lies at (x, y).
     void tap(std::string_view text, float x, float y);
