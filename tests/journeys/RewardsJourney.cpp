@@ -474,6 +474,7 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     player->tap("giftbox");
+    player->expect("Kunci emas 3 buah");
     player->tap("Pergi untuk melihat kotak misteri");
     player->expect("3/20");
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 3);

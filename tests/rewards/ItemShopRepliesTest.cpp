@@ -134,4 +134,27 @@ TEST_F(ItemShopReplies, ABoxPrizeIsTakenOnlyWhenItsNumbersAreCounts) {
     PopupManager::sharedManager()->removeAllPopupWindow();
 }
 
+bool shows(const engine::Node& node, const std::string& text) {
+    for (const auto& child : node.getChildren()) {
+        if (auto* label = dynamic_cast<const engine::LabelTTF*>(child.get()); label && label->getString() == text)
+            return true;
+        if (shows(*child, text)) return true;
+    }
+    return false;
+}
+
+// The gift box's notice counts the keys this collection brought: the count now held less the count at sign-in.
+TEST_F(ItemShopReplies, TheGoldKeyNoticeCountsTheKeysTheGiftBoxBrought) {
+    PivGameData* state = PivGameData::sharedData();
+    state->setM_keysShown(2);
+    state->setM_goldKey(2);
+    auto collected = loadtest::ok("savegoldkey", loadtest::Map{{"now_key", 5}});
+    m_callBack.callBackSaveGoldKey(collected.get());
+    EXPECT_EQ(state->getM_goldKey(), 5);
+    const engine::Node* popup = PopupManager::sharedManager()->getCurrentPopupLayer();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(shows(*popup, "Kunci emas 3 buah"));
+    PopupManager::sharedManager()->removeAllPopupWindow();
+}
+
 }  // namespace
