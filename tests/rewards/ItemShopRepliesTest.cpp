@@ -12,7 +12,9 @@
 #include "app/PivUtility.h"
 #include "replies/PivCallBack.h"
 #include "rewards/boxes/CPannelMagicBoxItem.h"
+#include "rewards/currency/CPannelAddAP.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -154,6 +156,28 @@ TEST_F(ItemShopReplies, TheGoldKeyNoticeCountsTheKeysTheGiftBoxBrought) {
     const engine::Node* popup = PopupManager::sharedManager()->getCurrentPopupLayer();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(shows(*popup, "Kunci emas 3 buah"));
+    PopupManager::sharedManager()->removeAllPopupWindow();
+}
+
+// A refill the server refused because the points are at their limit takes nothing, says so, and leaves the panel
+// ready for the next tap.
+TEST_F(ItemShopReplies, ARefillRefusedAtTheLimitSaysSoAndFreesThePanel) {
+    auto* state = PivGameData::sharedData();
+    state->setM_APlimit(110);
+    state->setM_AP(110);
+    const auto cashBefore = state->getM_cash();
+    m_shop->onStartAddAP();
+    auto* panel = dynamic_cast<CPannelAddAP*>(m_shop->getChildByTag(int(PopupState::AddAP)));
+    ASSERT_TRUE(panel);
+    panel->setTouchLock(true);  // "Ya" was answered
+    auto refused = refusal("purchasefitem", "FULL_AP");
+    m_callBack.callBackPurchaseFunctionalItem(&refused.map);
+    EXPECT_FALSE(panel->isBuying());
+    EXPECT_EQ(state->getM_AP(), 110u);
+    EXPECT_EQ(state->getM_cash(), cashBefore);
+    const engine::Node* popup = PopupManager::sharedManager()->getCurrentPopupLayer();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(shows(*popup, "AP sudah penuh. Kancing tidak terpakai."));
     PopupManager::sharedManager()->removeAllPopupWindow();
 }
 
