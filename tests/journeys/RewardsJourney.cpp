@@ -314,6 +314,8 @@ TEST_F(Rewards, AnEventNoticeTickedForTodayStaysAwayUntilTheNextDate) {
 }
 
 TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) {
+    // Points below their limit, for the refill to give some.
+    server.setOption("account ap", "20");
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
