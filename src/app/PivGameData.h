@@ -330,8 +330,6 @@ public:
     int getM_boxRewardValue() const { return m_boxRewardValue; }
     int getM_boxRewardSub() const { return m_boxRewardSub; }
     void setBoxReward(int kind, int value, int sub);
-    int getM_goldKeyNotice() const { return m_goldKeyNotice; }
-    void setM_goldKeyNotice(int number) { m_goldKeyNotice = number; }
     int getM_shopItemSortValue() const { return m_shopItemSortValue; }
     void setM_shopItemSortValue(int value) { m_shopItemSortValue = value; }
     // The cash and gold bonus windows of the game-data table (dates as YYMMDD integers) and their percents.
@@ -462,7 +460,7 @@ private:
     bool m_isResuming = false;
     engine::RefPtr<engine::Array> m_boxListTable;
     std::int64_t m_goldKey = 0;
-    int m_todayKey = 0;
+    int m_todayKey = 0;  // keys the day's gift box gives, then those the last collection brought
     bool m_isPopDesigner = false;
     bool m_isTodayKeyAvailable = false;
     std::int64_t m_keysShown = 0;
@@ -478,5 +476,4 @@ private:
     bool m_isQuestDataRequest = true;
     int m_eventNotice = 0;
     int m_boxRewardKind = 0, m_boxRewardValue = 0, m_boxRewardSub = 0;
-    int m_goldKeyNotice = 0;
 };

@@ -18,12 +18,12 @@ engine::RefPtr<engine::Array> questArray(const QuestData& quest) {
 
 void PivSendDataQuest::callGameQuestUpdateMulti(const std::vector<QuestData*>& quests) {
     engine::log("callGameQuestUpdate start");
-    // The quests travel as one list after the player's id: [id, [quest, quest, ...]].
-    auto list = engine::Array::create();
+    // The quests follow the player's id one by one, in the order given: [id, quest, quest, ...].
+    auto data = array({ownId()});
     for (const QuestData* quest : quests) {
-        if (quest) list->addObject(questArray(*quest));
+        if (quest) data->addObject(questArray(*quest));
     }
-    send("qupdatem", array({ownId(), list}));
+    send("qupdatem", data);
     engine::log("callGameQuestUpdate end");
 }
 

@@ -84,7 +84,9 @@ public:
 
     GameSceneLicenses();
     // Opened in free mode (the level-up bonus choice) or not, on a start index or, with focus, on a licence.
-    GameSceneLicenses(bool free, int start, bool focus);
+    // `keepFocus`: the list does not jump to the player's level once built, and in focus mode starts at the
+    // focused licence instead (the received orders open the book so on a licence the player has not learned).
+    GameSceneLicenses(bool free, int start, bool focus, bool keepFocus = false);
     ~GameSceneLicenses() override;
     bool touchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
     void touchMoved(engine::Touch*, engine::TouchEvent*) override {}
@@ -106,10 +108,6 @@ public:
     void setLearnInProgress(bool on);
     bool getM_AddLicenseFree() const { return m_AddLicenseFree; }
     void setFocusLicenseNum(int licence) { m_focusLicense = licence; }
-    // Off: the list no longer jumps to the player's level once built; in focus mode it starts at the focused
-    // licence instead (the received orders open the book so on a licence the player has not learned).
-    void setSkipLevelJump(bool skip) { m_skipLevelJump = skip; }
-
     // The answers of the server.
     void addLicense(int exp, bool levelled);
     void LicenseLevelUp(int exp, int newLicence, bool reachedMax, bool levelled);

@@ -104,6 +104,10 @@ void PivCallBack::callBackPurchaseFunctionalItem(ReplyMap* reply) {
         }
     } else if (word == "NOT_ENOUGH_CASH") {
         PopupManager::sharedManager()->pushPopupOneButton(OneButton::CashShort);
+    } else if (word == "FULL_AP") {
+        // The points were at their limit: nothing was bought, and the panel takes the next tap.
+        if (auto* ap = panelWithTag<CPannelAddAP>(scene, PopupState::AddAP)) ap->setTouchLock(false);
+        PopupManager::sharedManager()->pushPopupOneButton(OneButton::ApFull);
     } else if (word == "FREE_LIMIT") {
         if (auto* wings = panelWithTag<CPannelAddAngel>(scene, PopupState::AddAngel)) wings->BuyFreeFailedWing();
     }

@@ -279,7 +279,8 @@ public:
     void onStartMetetial();
     void onStartQuest();
     void onstartMannequin();
-    void onStartLicenses(bool flag, int a, int b);
+    // `keepFocus`: the book's list starts at the focused licence, not at the player's level.
+    void onStartLicenses(bool flag, int a, int b, bool keepFocus = false);
     bool onStartSewing();
     void onStartCharacScene();
     void onStartNPCPromotion();

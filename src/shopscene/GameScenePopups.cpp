@@ -145,10 +145,10 @@ void GameScene::onstartMannequin() {
     panel->initWithScene(this);
 }
 
-void GameScene::onStartLicenses(bool flag, int a, int b) {
+void GameScene::onStartLicenses(bool flag, int a, int b, bool keepFocus) {
     if (m_gamePopupState != PopupState::Playing) return;
     setGamePopupState(PopupState::Licenses, true, true);
-    auto book = engine::make<GameSceneLicenses>(flag, a, b);
+    auto book = engine::make<GameSceneLicenses>(flag, a, b, keepFocus);
     m_isGameLicenses = book;
     addPanel(book.get(), PopupState::Licenses);
 }

@@ -382,6 +382,22 @@ TEST_F(Hud, BubblesToggleAndTheXpBubbleClosesThePopularityOne) {
     EXPECT_FALSE(hud.getM_isXPBubbleShown());
 }
 
+// The bubbles hang from the top bar over one another: the one tapped last is the one shown.
+TEST_F(Hud, TheApAndExperienceBubblesAreShownOneAtATime) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    hud.onBtnApBack();
+    hud.onBtnExpBack();
+    EXPECT_TRUE(hud.getM_isXPBubbleShown());
+    EXPECT_FALSE(hud.getM_isAPBubbleShown());
+    EXPECT_FALSE(hud.apChargeLabel()->isVisible());
+    hud.showPopularityGageUI();
+    hud.onBtnApBack();
+    EXPECT_TRUE(hud.getM_isAPBubbleShown());
+    EXPECT_FALSE(hud.getM_isXPBubbleShown());
+    EXPECT_FALSE(hud.getM_isPopularityBubbleShown());
+}
+
 // A tap on a gauge of the top bar opens its bubble, as the calls above do.
 TEST_F(Hud, ATapOnTheApOrTheExperienceGaugeOpensItsBubble) {
     auto& hud = build();

@@ -35,6 +35,7 @@ constexpr const char* kVisitBar = "shop_info";
 constexpr const char* kHomeButton = "btn_home";
 constexpr const char* kCareBubble = "care_bubble";
 constexpr const char* kHelperBubble = "care_bubble_profile";
+constexpr const char* kGiftBox = "giftbox";
 
 std::vector<ScreenItem> named(const std::vector<ScreenItem>& items, const std::string& name) {
     std::vector<ScreenItem> out;
@@ -171,6 +172,8 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     auto player = start();
     const std::string self = newestPlayer();
     const auto heartsBefore = shopValue(self, "heart");
+    // The day's gift box stands on the floor until it is opened, a visit or not.
+    ASSERT_TRUE(player->sees(kGiftBox));
     openFriendWindow(*player);
     tapCardOf(*player, "Sari");
     player->expect(kVisitBar);
@@ -194,6 +197,7 @@ TEST_F(Friends, VisitBringsHeartsOnceADayAndHomeRestoresTheOwnShop) {
     waitLoaded(*player);
     EXPECT_EQ(shopAskedFor(), self) << "the own shop again";
     EXPECT_TRUE(customersMove(*player, 20)) << "the own shop plays again";
+    EXPECT_TRUE(player->sees(kGiftBox)) << "the unopened gift box is back on the own floor";
 
     // Straight from one friend's shop to the next, and a second visit today brings no hearts.
     openFriendWindow(*player);

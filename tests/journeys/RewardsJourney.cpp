@@ -314,6 +314,8 @@ TEST_F(Rewards, AnEventNoticeTickedForTodayStaysAwayUntilTheNextDate) {
 }
 
 TEST_F(Rewards, GoldActionPointsAndWingsAreBoughtForCashAndTooLittleCashIsTold) {
+    // Points below their limit, for the refill to give some.
+    server.setOption("account ap", "20");
     start();
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
@@ -474,6 +476,7 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     player->expect(kDailyTitle);
     player->tap("Terima lain waktu");
     player->tap("giftbox");
+    player->expect("Kunci emas 3 buah");
     player->tap("Pergi untuk melihat kotak misteri");
     player->expect("3/20");
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 3);

@@ -23,10 +23,12 @@
 #include "production/collection/CPannelCollectionListDP.h"
 #include "production/collection/CPannelLicCollection.h"
 #include "production/collection/CollectionSets.h"
+#include "production/licensebook/CPannelLicenseDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "support/Player.h"
 #include "ui/buttons/cUIButton.h"
+#include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupOneButton.h"
 #include "ui/questions/PopupTwoButton.h"
@@ -309,6 +311,30 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
     m_shop->setNetworkLock(true);
     EXPECT_EQ(content->touchEndedWithLocation(centreOf(2)), CPannelCollectionDP::kTapNothing);
     m_shop->setNetworkLock(false);
+}
+
+// "Belajar" on a previewed licence closes the set and opens the licence book framed on that licence.
+TEST_F(Collections, LearningAPreviewedLicenceOpensTheBookOnIt) {
+    GameSceneLicenses::acquireLicenseWithNum(0, 1);
+    auto state = loadtest::ok("getpreseelic", List{Map{{"collectno", kFirstSet}, {"license_cd", List{1}}}});
+    loadtest::callBack().callBackGetPressLic(state.get());
+    WZUserData::sharedWZUserData()->setServerLevel(99);
+    CPannelCollection& detail = openSet();
+    CPannelCollectionDP* content = detail.getContent();
+    ASSERT_TRUE(content);
+    m_shop->setNetworkLock(false);  // the list's request has no answer here
+    const auto* button = content->slotButton(1);
+    detail.touchEndedItemWithLocation(button->getParent()->convertToWorldSpace(button->getPosition()));
+    frame(60);  // the book slides in
+    GameSceneLicenses* book = m_shop->getM_isGameLicenses();
+    ASSERT_TRUE(book);
+    cUICustomScroll* list = book->getM_Scroller();
+    ASSERT_TRUE(list);
+    int framed = -1;
+    for (int i = 0; i < list->getItemCount(); ++i)
+        if (auto* cell = dynamic_cast<CPannelLicenseDP*>(list->getItemIdx(i)); cell && cell->hasLineBox())
+            framed = cell->getLicenseNum();
+    EXPECT_EQ(framed, 1);
 }
 
 TEST_F(Collections, UnderTheHelpPageTheDetailTakesNoTap) {

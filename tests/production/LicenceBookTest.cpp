@@ -103,6 +103,29 @@ protected:
     GameScene* m_shop = nullptr;
 };
 
+// Opened on a licence from the received orders, the book starts at that licence and not at the player's level,
+// whether it slides in or opens at once (after the HUD's collection icon).
+TEST_F(LicenceBook, OpenedOnALicenceTheListStartsThereWithOrWithoutItsSlide) {
+    constexpr int kLicence = 12;
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "at once" : "sliding in");
+        GameSceneLicenses::bClicked_Tab = atOnce;
+        m_shop->setGamePopupState(PopupState::Playing, false, false);
+        m_shop->onStartLicenses(false, kLicence, 1, true);
+        frame(40);
+        GameSceneLicenses* book = m_shop->getM_isGameLicenses();
+        ASSERT_TRUE(book);
+        const int first = book->getM_Scroller()->getCurPage();
+        bool shown = false;
+        for (int i = first; i < first + 4; ++i)
+            if (CPannelLicenseDP* cell = book->cellAt(i)) shown = shown || cell->getLicenseNum() == kLicence;
+        EXPECT_TRUE(shown) << "the list starts at cell " << first;
+        book->BackToGamePlay();
+        frame(2);
+    }
+    GameSceneLicenses::bClicked_Tab = false;
+}
+
 TEST_F(LicenceBook, ALearnTapAsksWithEnoughGoldAndOffersGoldWithoutAndARefusalGivesTheBookBack) {
     GameSceneLicenses& book = open();
     ASSERT_TRUE(book.isReady());

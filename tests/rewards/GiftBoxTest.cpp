@@ -1,5 +1,5 @@
 // The gift box of the day on the map: in the tutorial and in a friend's shop a tap on it gives nothing, yet it is
-// still the box's, so nothing under the box answers it.
+// still the box's, so nothing under the box answers it; it is opened once.
 #include <gtest/gtest.h>
 
 #include "UITestSupport.h"
@@ -37,6 +37,25 @@ TEST_F(GiftBox, InTheTutorialAndAFriendsShopATapOnItIsTakenAndGivesNothing) {
         EXPECT_FALSE(box->tapWithLocation({rect.maxX() + 5, rect.maxY() + 5})) << "beside the box";
         box->removeSpriteFromScene();
     }
+}
+
+// The box is opened once: a shop entered again (home from a friend's) does not bring it back, while one left
+// unopened comes back shown on the floor.
+TEST_F(GiftBox, AnOpenedBoxIsNotBuiltAgainAndAnUnopenedOneComesBackShown) {
+    CPannelMBox* box = m_shop->getM_pannelMBox();
+    box->generateSprites();
+    ASSERT_NE(box->getGiftBox(), nullptr);
+    box->hideBoxUI();  // the loading screen of a visit
+    box->generateSprites();
+    ASSERT_NE(box->getGiftBox(), nullptr);
+    EXPECT_TRUE(box->getGiftBox()->isVisible());
+    EXPECT_EQ(box->getGiftBox()->getParent(), m_shop->getLayerMap());
+
+    const engine::Rect rect = PivUtility::getRectInMap(box->getGiftBox());
+    ASSERT_TRUE(box->tapWithLocation({rect.midX(), rect.midY()}));
+    EXPECT_EQ(box->getGiftBox(), nullptr);
+    box->generateSprites();
+    EXPECT_EQ(box->getGiftBox(), nullptr) << "the opened box came back";
 }
 
 }  // namespace

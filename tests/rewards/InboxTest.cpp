@@ -3,6 +3,7 @@
 // once on both ends. Nothing in the shop's own flow asks for the letter list, so the test sends for it itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/HostInterface.h"
 #include "net/PVSsl.h"
 #include "net/PivSendData.h"
+#include "rewards/inbox/CPannelInboxDP.h"
 #include "server/Database.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -210,6 +212,48 @@ TEST_F(InboxLetters, AFriendsLetterIsListedAndItsRewardTakenOnce) {
     EXPECT_EQ(requests("gbbatch"), 1u);
     EXPECT_EQ(requests("saveactivity"), 1u);
     EXPECT_EQ(accountGold(), goldBefore + 30);
+}
+
+// What a letter's card draws for its reward: the pictures under it, by file name, in drawing order.
+std::vector<std::string> pictureNames(const engine::Node& node) {
+    std::vector<std::string> names;
+    for (const auto& child : node.getChildren()) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+            std::string name = sprite->sourceName();
+            if (const auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+            names.push_back(name);
+        }
+        for (auto& name : pictureNames(*child)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+class InboxCard : public uitest::PackagedUiTest {};
+
+TEST_F(InboxCard, TheRewardIsDrawnByItsKindWordAndAnUnknownWordShowsOnlyThePlusSign) {
+    struct Case {
+        const char* msg;
+        std::vector<std::string> reward;  // the pictures after the plus sign
+    };
+    const Case cases[] = {
+        {"gold,30", {"gold.png", "gold_3.png", "gold_0.png"}},
+        {"exp,125", {"xp.png", "xp_1.png", "xp_2.png", "xp_5.png"}},
+        {"heart,30", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.msg);
+        auto letter = engine::Dictionary::create();
+        letter->setString(c.msg, "msg");
+        letter->setString("7002", "wid");
+        auto card = engine::make<CPannelInboxDP>();
+        card->setLetter(letter.get());
+        card->loadSprite();
+        const auto names = pictureNames(*card);
+        const auto plus = std::find(names.begin(), names.end(), "puls.png");
+        ASSERT_NE(plus, names.end());
+        EXPECT_EQ(std::vector<std::string>(plus + 1, names.end()), c.reward);
+    }
+    EXPECT_EQ(CPannelInboxDP::rewardTypeOf("heart,30"), CPannelInboxDP::kGold) << "an unknown word is paid as gold";
 }
 
 }  // namespace

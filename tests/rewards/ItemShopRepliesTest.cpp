@@ -12,7 +12,9 @@
 #include "app/PivUtility.h"
 #include "replies/PivCallBack.h"
 #include "rewards/boxes/CPannelMagicBoxItem.h"
+#include "rewards/currency/CPannelAddAP.h"
 #include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -131,6 +133,51 @@ TEST_F(ItemShopReplies, ABoxPrizeIsTakenOnlyWhenItsNumbersAreCounts) {
         EXPECT_EQ(state->getM_boxRewardValue(), c.taken ? c.value : 9);
         EXPECT_EQ(state->getM_boxRewardSub(), c.taken ? c.sub : 9);
     }
+    PopupManager::sharedManager()->removeAllPopupWindow();
+}
+
+bool shows(const engine::Node& node, const std::string& text) {
+    for (const auto& child : node.getChildren()) {
+        if (auto* label = dynamic_cast<const engine::LabelTTF*>(child.get()); label && label->getString() == text)
+            return true;
+        if (shows(*child, text)) return true;
+    }
+    return false;
+}
+
+// The gift box's notice counts the keys this collection brought: the count now held less the count at sign-in.
+TEST_F(ItemShopReplies, TheGoldKeyNoticeCountsTheKeysTheGiftBoxBrought) {
+    PivGameData* state = PivGameData::sharedData();
+    state->setM_keysShown(2);
+    state->setM_goldKey(2);
+    auto collected = loadtest::ok("savegoldkey", loadtest::Map{{"now_key", 5}});
+    m_callBack.callBackSaveGoldKey(collected.get());
+    EXPECT_EQ(state->getM_goldKey(), 5);
+    const engine::Node* popup = PopupManager::sharedManager()->getCurrentPopupLayer();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(shows(*popup, "Kunci emas 3 buah"));
+    PopupManager::sharedManager()->removeAllPopupWindow();
+}
+
+// A refill the server refused because the points are at their limit takes nothing, says so, and leaves the panel
+// ready for the next tap.
+TEST_F(ItemShopReplies, ARefillRefusedAtTheLimitSaysSoAndFreesThePanel) {
+    auto* state = PivGameData::sharedData();
+    state->setM_APlimit(110);
+    state->setM_AP(110);
+    const auto cashBefore = state->getM_cash();
+    m_shop->onStartAddAP();
+    auto* panel = dynamic_cast<CPannelAddAP*>(m_shop->getChildByTag(int(PopupState::AddAP)));
+    ASSERT_TRUE(panel);
+    panel->setTouchLock(true);  // "Ya" was answered
+    auto refused = refusal("purchasefitem", "FULL_AP");
+    m_callBack.callBackPurchaseFunctionalItem(&refused.map);
+    EXPECT_FALSE(panel->isBuying());
+    EXPECT_EQ(state->getM_AP(), 110u);
+    EXPECT_EQ(state->getM_cash(), cashBefore);
+    const engine::Node* popup = PopupManager::sharedManager()->getCurrentPopupLayer();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(shows(*popup, "AP sudah penuh. Kancing tidak terpakai."));
     PopupManager::sharedManager()->removeAllPopupWindow();
 }
 

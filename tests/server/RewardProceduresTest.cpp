@@ -106,6 +106,7 @@ TEST_F(RewardProcedures, ADayPaidStaysPaidWhenTheClockGoesForwardADayAndBack) {
 }
 
 TEST_F(RewardProcedures, FunctionalItemsTakeTheirCashAndWingsRunOnFromTheirEnd) {
+    ASSERT_EQ(call("saveap", {{"ap", "50"}}).text("return"), "OK");
     setCash(30);
     const auto goldBefore = gold();
     struct Case {
@@ -129,6 +130,36 @@ TEST_F(RewardProcedures, FunctionalItemsTakeTheirCashAndWingsRunOnFromTheirEnd) 
     ASSERT_EQ(call("purchasefitem", {{"fitem_cd", "41"}}).text("return"), "OK");
     ASSERT_EQ(call("purchasefitem", {{"fitem_cd", "44"}}).text("return"), "OK");
     EXPECT_EQ(queryInteger("SELECT wing_end FROM reward_state"), kNoon + 3'600 + 604'800);
+}
+
+// Points at their limit gain nothing from a refill: it is refused and costs nothing. The limit is 100 and 10 for
+// each of the established floor's wooden machines, twice while wings run.
+TEST_F(RewardProcedures, ARefillAtTheActionPointLimitIsRefusedBeforeItsCashIsTaken) {
+    const long long limit = 100 + 10 * queryInteger("SELECT json_array_length(state, '$.machines') FROM shops");
+    setCash(100);
+    struct Case {
+        long long ap;
+        bool wings;
+        const char* answer;
+    };
+    const Case cases[] = {{limit + 300, false, "FULL_AP"},
+                          {limit, false, "FULL_AP"},
+                          {limit - 1, false, "OK"},
+                          {limit, true, "OK"},
+                          {2 * limit, true, "FULL_AP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ap);
+        if (c.wings) {
+            ASSERT_EQ(call("purchasefitem", {{"fitem_cd", "41"}}).text("return"), "OK");
+        }
+        ASSERT_EQ(call("saveap", {{"ap", std::to_string(c.ap)}}).text("return"), "OK");
+        const long long before = cash();
+        for (const char* code : {"1", "2", "3"}) {
+            EXPECT_EQ(call("purchasefitem", {{"fitem_cd", code}}).text("return"), c.answer) << code;
+            if (std::string_view(c.answer) == "OK") break;
+        }
+        EXPECT_EQ(cash(), std::string_view(c.answer) == "OK" ? before - 6 : before);
+    }
 }
 
 TEST_F(RewardProcedures, TheGiftBoxGivesKeysOnceADayAndABoxTakesThemForItsPrize) {

@@ -135,17 +135,43 @@ constexpr FunctionalItem kFunctionalItems[] = {
     {42, 8, 0, 28'800},  {43, 15, 0, 86'400}, {44, 50, 0, 604'800},  {45, 70, 0, 1'296'000},  {46, 100, 0, 2'592'000},
 };
 
-// The action points of a refill are the client's; the server takes the cash and keeps gold and wings.
+bool isRefill(int code) {
+    return code >= 1 && code <= 3;
+}
+
+// The action-point limit as the client reckons it: 100, and the points of each sewing machine on the floor, all
+// twice while wings run.
+constexpr std::int64_t kBaseActionPoints = 100;
+
+std::int64_t actionPointLimit(const shop::Shop& s, const RewardState& state, std::int64_t now) {
+    static const std::map<int, std::int64_t> machinePoints = [] {
+        std::map<int, std::int64_t> read;
+        for (const server::Table::Row& row : server::gameTable("ShopItems.tsv"))
+            read[row.number("ObjectNum")] = row.number("ActionPoint");
+        return read;
+    }();
+    std::int64_t limit = kBaseActionPoints;
+    for (const auto& machine : s.machines) {
+        const auto found = machinePoints.find(std::atoi(machine.get("item_cd", "").asCString()));
+        if (found != machinePoints.end()) limit += found->second;
+    }
+    return state.wingEnd > now ? limit * 2 : limit;
+}
+
+// The action points of a refill are the client's; the server takes the cash and keeps gold and wings. A refill
+// while the points the client last told are at their limit would give nothing, and is refused before any cash
+// is taken.
 GameReply purchaseFunctionalItem(const GameRequest& request, ProcedureContext& context) {
     shop::Shop s = shop::require(request, context);
     const int code = number(request, "fitem_cd");
     const auto item = std::find_if(std::begin(kFunctionalItems), std::end(kFunctionalItems),
                                    [code](const FunctionalItem& entry) { return entry.code == code; });
     if (item == std::end(kFunctionalItems)) throw server::ProcedureError("INVALID_FITEM");
+    RewardState state = loadState(context, s.userId);
+    if (isRefill(code) && s.ap >= actionPointLimit(s, state, context.now)) throw server::ProcedureError("FULL_AP");
     if (s.cash < item->cash) throw server::ProcedureError("NOT_ENOUGH_CASH");
     s.cash -= item->cash;
     s.gold += item->gold;
-    RewardState state = loadState(context, s.userId);
     if (item->wingSeconds > 0) state.wingEnd = std::max(state.wingEnd, context.now) + item->wingSeconds;
     shop::save(context, s);
     saveState(context, s.userId, state);

@@ -130,10 +130,12 @@ void CPannelCollection::touchEndedItemWithLocation(engine::Point point) {
         case CPannelCollectionDP::kTapOpen: {
             GameScene* scene = m_scene;
             engine::RefPtr<CPannelCollection> self(this);
+            // The licence is the content's, which closing the detail drops.
+            const int licence = getLicenseCode();
             BackToGamePlay();
             scene->setM_licenseCategory(0);
             scene->setM_licenseSortView(0);
-            scene->onStartLicenses(false, getLicenseCode(), 1);
+            scene->onStartLicenses(false, licence, 1);
             break;
         }
         case CPannelCollectionDP::kTapPreview: {

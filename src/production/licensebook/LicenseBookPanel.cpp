@@ -57,7 +57,7 @@ void play(const char* sound) {
 
 GameSceneLicenses::GameSceneLicenses() = default;
 
-GameSceneLicenses::GameSceneLicenses(bool free, int start, bool focus) {
+GameSceneLicenses::GameSceneLicenses(bool free, int start, bool focus, bool keepFocus) {
     engine::log(">> GameSceneLicense Start!!");
     m_scene = PivUtility::getGameScene();
     if (free && m_scene && m_scene->getM_isEventAlert())
@@ -68,6 +68,8 @@ GameSceneLicenses::GameSceneLicenses(bool free, int start, bool focus) {
     m_start = start;
     m_AddLicenseFree = free;
     m_focusMode = focus;
+    // Known before the list is built: after the HUD's collection icon the book builds it at once.
+    m_skipLevelJump = keepFocus;
     // With focus the start value names a licence to show.
     if (focus) m_focusLicense = -1;
     initWithScene();

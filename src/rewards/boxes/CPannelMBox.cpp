@@ -41,7 +41,10 @@ bool CPannelMBox::init(GameScene* scene) {
 }
 
 void CPannelMBox::generateSprites() {
-    if (!m_scene || m_scene->getM_isVisiting() || m_giftBox) return;
+    if (!m_scene || m_scene->getM_isVisiting() || m_isOpened) return;
+    // A box still held from before a friend's visit was hidden by the visit's loading screen and stands where the
+    // old map was: it is built again on the map of now.
+    removeSpriteFromScene();
     m_giftBox = PivUtility::initPivSprite("Image_UI/phone/giftbox");
     if (!m_giftBox) return;
     m_giftBox->setAnchorPoint({0, 0});
@@ -85,6 +88,7 @@ bool CPannelMBox::tapWithLocation(engine::Point point) {
     engine::RefPtr<CPannelMBox> self(this);
     if (GameSceneUI* hud = m_scene->getGameUI(); hud && hud->getM_isFriendListOpened()) hud->BackToFriendList();
     removeSpriteFromScene();
+    m_isOpened = true;
     // The limit is the fixed 20 here, not the limit the sign-in reported.
     if (PivGameData::sharedData()->getM_goldKey() < kKeyLimit)
         PivSendData::callSaveGoldKey();

@@ -12,7 +12,8 @@ public:
     static constexpr int kKeyLimit = 20;
 
     bool init(GameScene* scene);
-    // Builds the gift box on the map, unless a friend's shop is shown.
+    // Builds the gift box on the map, unless a friend's shop is shown or the box was opened since this shop was
+    // entered (the day's keys come once; the next sign-in tells whether there are more).
     void generateSprites();
     // Shows the button; it stays hidden while a friend's shop is visited.
     void showBoxUI();
@@ -27,4 +28,5 @@ private:
     engine::Size m_winSize;
     engine::RefPtr<engine::Sprite> m_giftBox;
     int m_tileX = 0, m_tileY = 0;
+    bool m_isOpened = false;
 };

@@ -14,10 +14,14 @@ constexpr engine::Color3B kMaterialColour{191, 92, 101};
 constexpr float kDigitStep = 12;
 constexpr int kPhotoSize = 32;
 constexpr float kBuiltInPictureWidth = 42;
+
+std::string kindWordOf(const std::string& message) {
+    return message.substr(0, message.find(','));
+}
 }  // namespace
 
 CPannelInboxDP::RewardType CPannelInboxDP::rewardTypeOf(const std::string& message) {
-    const std::string kind = message.substr(0, message.find(','));
+    const std::string kind = kindWordOf(message);
     if (kind == "exp") return kExp;
     if (kind == "mtrl") return kMaterial;
     return kGold;
@@ -91,6 +95,9 @@ void CPannelInboxDP::generateSpriteNum() {
     auto& card = *m_background;
     auto plus = ui::addPicture(card, "Image_UI/phone/puls", {41, 68});
     const int value = getRewardValue();
+    // A kind word of no known meaning is paid as gold, but the card does not claim gold: only the plus sign shows.
+    const std::string word = kindWordOf(message());
+    if (word != "gold" && word != "exp" && word != "mtrl") return;
     switch (getRewardType()) {
         case kExp:
         case kGold: {

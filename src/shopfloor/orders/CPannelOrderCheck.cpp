@@ -273,9 +273,7 @@ void CPannelOrderCheck::onCellButton(CPannelOrderCheckDP& cell, int button) {
         // licence once it is built.
         GameScene* shop = scene();
         if (!shop) return;
-        shop->onStartLicenses(false, licence, 1);
-        if (shop->getGamePopupState() != PopupState::Licenses) return;
-        if (GameSceneLicenses* book = shop->getM_isGameLicenses()) book->setSkipLevelJump(true);
+        shop->onStartLicenses(false, licence, 1, true);
     }
 }
 

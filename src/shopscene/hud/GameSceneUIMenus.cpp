@@ -590,7 +590,10 @@ void GameSceneUI::unscheduleAllUI() {
 
 // --- bubbles ---
 
+// The three bubbles hang from the top bar 15 points apart, taller than that: one shows at a time.
 void GameSceneUI::showAPGageUI() {
+    hideXPGaugeUI();
+    hidePopularityGaugeUI();
     m_isAPBubbleShown = true;
     show(m_apBubble.get(), true);
     show(m_apChargeLabel.get(), true);
@@ -608,6 +611,7 @@ void GameSceneUI::hideAPGageUI() {
 
 void GameSceneUI::showXPGageUI() {
     hidePopularityGaugeUI();
+    hideAPGageUI();
     m_isXPBubbleShown = true;
     show(m_xpBubble.get(), true);
     if (m_scene) m_scene->scheduleOnce(&GameScene::TimerTickXP, kBubbleSeconds);
@@ -622,6 +626,7 @@ void GameSceneUI::hideXPGaugeUI() {
 void GameSceneUI::showPopularityGageUI() {
     LabelTTFWithPopularity();
     hideXPGaugeUI();
+    hideAPGageUI();
     m_isPopularityBubbleShown = true;
     if (m_popularityBubble && m_popularityLabel && m_guestsLabel) {
         m_popularityBubble->setVisible(true);

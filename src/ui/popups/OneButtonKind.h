@@ -1,10 +1,10 @@
-// The kinds of the one-button popup (0 to 93): their names, texts and layout groups.
+// The kinds of the one-button popup (0 to 94): their names, texts and layout groups.
 #pragma once
 
 #include <string>
 
 namespace OneButton {
-inline constexpr unsigned kKindCount = 94;
+inline constexpr unsigned kKindCount = 95;
 
 // Kinds that code names; callers use these names, and the others are shown only through the popup tables.
 inline constexpr unsigned VisitBonus = 0;
@@ -85,6 +85,7 @@ inline constexpr unsigned CashReward = 90;
 inline constexpr unsigned GoldReward = 91;
 inline constexpr unsigned FreeCash = 92;
 inline constexpr unsigned KeysFull = 93;
+inline constexpr unsigned ApFull = 94;  // a refill refused: the points are at their limit
 
 enum class Layout { Small, Large, Key, None };
 

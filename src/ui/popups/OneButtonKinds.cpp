@@ -94,6 +94,7 @@ constexpr Row kRows[] = {
     {91, kInfo, kUntranslated},
     {92, kInfo, kUntranslated},
     {93, kInfo, kUntranslated},
+    {94, kInfo, "AP sudah penuh. Kancing tidak terpakai."},
 };
 
 }  // namespace

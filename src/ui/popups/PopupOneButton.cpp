@@ -329,7 +329,8 @@ void PopupOneButton::processExtraJob() {
     } else if (m_kind == int(GoldenKey) && m_window) {
         const auto windowSize = m_window->getContentSize();
         const float h = m_size.height;
-        const int keys = data->getM_goldKeyNotice();
+        // The keys this collection brought (the reply's count less the count at sign-in).
+        const int keys = data->getM_todayKey();
         m_picture = PivUtility::initSprite("getkey_image", kMboxFolder);
         if (m_picture) m_picture->setPosition(windowSize.width / 2, h / 2 - 10);
         m_titleLabel = makeLabel(m_title, 12, ui::kWhite);
