@@ -66,6 +66,9 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
 Json::Value defaultTiles(int side);
 Json::Value defaultFurniture(int side);
 
+// The outfit text of a clerk who starts in the free clothes of the dressing room, by sex (0 women, 1 men).
+const std::string& defaultOutfit(int sex);
+
 // Reply values of a stored JSON value: texts, integers, reals, lists and maps as they are.
 server::Value valueOf(const Json::Value& json);
 
