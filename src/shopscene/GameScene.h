@@ -142,6 +142,9 @@ public:
     void deleteAllPlayer();
     void addPlayerByTimer(long long unused);
     void clerkCreate();
+    // A stand-alone copy of the staff member with that id, dressed as they stand in the shop now: their portrait
+    // while they have no photo. Null when no character of theirs stands in the shop.
+    engine::RefPtr<engine::Sprite> copyOfStaffMember(const std::string& id);
     // Passers-by of the country and city kinds: this game's malls have none.
     void countryNPCCreate() {}
     void cityNPCCreate() {}

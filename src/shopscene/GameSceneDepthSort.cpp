@@ -18,7 +18,10 @@ namespace {
 
 constexpr float kBalloonSweepSeconds = 2.0f;
 
+// The map object a child of the character layer shows. Furniture and people bind their sprites to themselves
+// (GameIsoSprite); a child without a map object stays where it is.
 GameObject* mapObjectOf(const engine::Node* node) {
+    if (auto* sprite = dynamic_cast<const GameIsoSprite*>(node)) return sprite->getGameObject();
     return node ? dynamic_cast<GameObject*>(node->getUserObject()) : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "map/IntPoint.h"
 #include "net/PivSendData.h"
 #include "shopscene/GameScene.h"
+#include "social/UserPhotoManager.h"
 
 namespace {
 
@@ -216,6 +217,21 @@ void GameScene::clerkCreate() {
         }
     }
     UpdatePopularPoint();
+    // The portraits of the people without a photo show them as they now stand in the shop.
+    UserPhotoSprite::showPeopleOnPlaceholders();
+}
+
+engine::RefPtr<engine::Sprite> GameScene::copyOfStaffMember(const std::string& id) {
+    if (!m_staffList || !m_charManager || id.empty()) return {};
+    constexpr std::size_t kCharacterIndex = 5;  // appended by clerkCreate
+    for (const auto& entry : *m_staffList) {
+        auto* record = dynamic_cast<engine::Array*>(entry.get());
+        engine::String* member = record ? field(record, 0) : nullptr;
+        engine::String* index = record ? field(record, kCharacterIndex) : nullptr;
+        if (member && index && member->text() == id && index->intValue() >= 0)
+            return m_charManager->copyCharacterWithIndex(unsigned(index->intValue()));
+    }
+    return {};
 }
 
 void GameScene::placeCounterClerk(engine::Array* record, unsigned x, unsigned y, unsigned sex, unsigned clothType) {

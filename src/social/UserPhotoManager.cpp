@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/PivUtility.h"
+#include "shopscene/GameScene.h"
 #include "social/cFriendManager.h"
 
 namespace {
@@ -62,6 +63,7 @@ UserPhotoSprite::~UserPhotoSprite() {
 
 bool UserPhotoSprite::load(const std::string& path) {
     if (!initWithFile(path)) return false;
+    dropPerson();
     setAnchorPoint({0, 0});
     const float width = getContentSize().width;
     const float scale = width > 0 ? float(m_size) / width : 1.0f;
@@ -76,7 +78,52 @@ bool UserPhotoSprite::loadDefaultImg(PHOTO_SCALE_TYPE size) {
     const bool loaded =
         load(PivUtility::getImageFileFullPath(size == kPhoneSize ? kPhonePlaceholder : kFriendPlaceholder));
     m_isDefaultImg = true;
+    if (loaded) showPersonOverPlaceholder();
     return loaded;
+}
+
+void UserPhotoSprite::dropPerson() {
+    if (!m_person) return;
+    m_person->removeFromParentAndCleanup(true);
+    m_person = nullptr;
+}
+
+void UserPhotoSprite::showPeopleOnPlaceholders() {
+    const std::set<UserPhotoSprite*> sprites = liveSprites();
+    for (UserPhotoSprite* sprite : sprites) {
+        if (!liveSprites().count(sprite) || !sprite->m_isDefaultImg) continue;
+        sprite->dropPerson();
+        sprite->showPersonOverPlaceholder();
+    }
+}
+
+void UserPhotoSprite::showPersonOverPlaceholder() {
+    m_person = showPersonOver(*this, std::to_string(m_memberNo));
+}
+
+engine::RefPtr<engine::Sprite> UserPhotoSprite::showPersonOver(engine::Sprite& picture, const std::string& staffId) {
+    GameScene* scene = PivUtility::getGameScene();
+    engine::RefPtr<engine::Sprite> person = scene ? scene->copyOfStaffMember(staffId) : nullptr;
+    if (!person) return nullptr;
+    // A plain ground over the picture's own figure, as large as the picture, and the person on it.
+    engine::RefPtr<engine::Sprite> ground = PivUtility::initPivSprite("Image_UI_main/phone/pic_person_back");
+    if (!ground || ground->getContentSize().width <= 0 || ground->getContentSize().height <= 0) return nullptr;
+    const engine::Size size = picture.getContentSize();
+    const engine::Size own = ground->getContentSize();
+    ground->setAnchorPoint({0, 0});
+    ground->setScaleX(size.width / own.width);
+    ground->setScaleY(size.height / own.height);
+    // An avatar stands with its feet 23 and its middle 50 pixels from the lower left corner of its box, and is
+    // about 48 points tall at scale 1; it fills the ground's height but a margin.
+    constexpr float kFeetY = 23, kMiddleX = 50, kAvatarHeight = 48, kFill = 0.9f;
+    const float pixel = PivUtility::isRetinaDisplay() ? 0.5f : 1.0f;  // points
+    const float scale = kFill * own.height / kAvatarHeight;
+    person->setScale(scale);
+    person->setPosition(
+        {own.width / 2 - kMiddleX * pixel * scale, own.height * (1 - kFill) / 2 - kFeetY * pixel * scale});
+    ground->addChild(person.get());
+    picture.addChild(ground.get());
+    return ground;
 }
 
 void UserPhotoSprite::loadTextureInstance(std::int64_t memberNo, const std::string& path) {

@@ -29,16 +29,28 @@ public:
     bool loadDefaultImg(PHOTO_SCALE_TYPE size);
     // Fills every live photo sprite of the member that has no picture yet or still shows the placeholder.
     static void loadTextureInstance(std::int64_t memberNo, const std::string& path);
+    // Takes the person off the placeholder, when a picture of the member's own replaces it.
+    void dropPerson();
+    // Lays each live placeholder's person anew, as they now stand in the shop (after the staff were made).
+    static void showPeopleOnPlaceholders();
+    // Lays the staff member with that id over a stand-in picture (a placeholder, an emblem), as they stand in the
+    // shop now, on a plain ground that covers the picture's own figure; the ground with the person on it, or null
+    // when no such member stands there.
+    static engine::RefPtr<engine::Sprite> showPersonOver(engine::Sprite& picture, const std::string& staffId);
 
     std::int64_t getMemberNo() const { return m_memberNo; }
     bool isDefaultImg() const { return m_isDefaultImg; }
     bool hasPicture() const { return m_hasPicture; }
 
 private:
+    // A person of the shop who has no photo is shown over the placeholder as they stand in the shop.
+    void showPersonOverPlaceholder();
+
     std::int64_t m_memberNo;
     PHOTO_SCALE_TYPE m_size;
     bool m_isDefaultImg = false;
     bool m_hasPicture = false;
+    engine::RefPtr<engine::Sprite> m_person;
 };
 
 class UserPhotoDownloadWorker : public ThreadWorker {

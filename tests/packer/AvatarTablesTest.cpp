@@ -1,13 +1,17 @@
 // The avatars' animation tables and part pictures as this build made them: every animation number has its
-// record, frames draw each part once, and every garment the game can put on has a record whose picture is
-// shipped and listed.
+// record, frames draw each part once, every garment the game can put on has a record whose picture is shipped
+// and listed, and what the catalogue shows of an item is what the avatar wears.
 #include <gtest/gtest.h>
 
 #include <ResourcePaths.h>
+#include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "AvatarTables.h"
@@ -23,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kRoot = resource_paths::kPackageResources;
+const fs::path kContentBase = fs::path(resource_paths::kContentFolder) / ContentWriter::kBasePath;
 fs::path sourceFolder() {
     const char* source = std::getenv("GLIMORA_SOURCE_DIR");
     return fs::path(source ? source : ".") / "resources";
@@ -183,6 +188,77 @@ TEST(BuiltAvatars, EveryGarmentTheGameCanPutOnHasARecordWithAListedPicture) {
     EXPECT_TRUE(sawOnePiece);
 }
 
+using Rgb = std::array<int, 3>;
+
+int distance(const Rgb& a, const Rgb& b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// The colour that most solid pixels of a PNG share, leaving out what is no garment's colour: the outlines and trims,
+// white details, skin, the cream figure of a hair's icon and the flap and clasp of a bag's. Colours are counted in
+// steps of 8.
+Rgb dominantColour(const fs::path& file) {
+    static const Rgb kNotGarment[] = {{0x5b, 0x3a, 0x29}, {0x5e, 0x2a, 0x53}, {0xff, 0xff, 0xff}, {0xfa, 0xfa, 0xfa},
+                                      {0xf5, 0xcf, 0xa8}, {0xe2, 0xb0, 0x88}, {0xf6, 0xcf, 0xae}, {0xff, 0xf6, 0xe6},
+                                      {0xf9, 0xc3, 0xd0}, {0xf5, 0xb8, 0x3a}};
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create_from_png(file.c_str()), &cairo_surface_destroy);
+    EXPECT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS) << file;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {-1000, -1000, -1000};
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    std::map<Rgb, int> counts;
+    for (int y = 0; y < cairo_image_surface_get_height(surface.get()); ++y) {
+        for (int x = 0; x < cairo_image_surface_get_width(surface.get()); ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, data + y * stride + x * 4, 4);
+            if ((pixel >> 24) < 250) continue;  // the soft rims of the shapes mix their colours
+            const Rgb colour{int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)};
+            if (std::any_of(std::begin(kNotGarment), std::end(kNotGarment),
+                            [&](const Rgb& other) { return distance(colour, other) <= 10; }))
+                continue;
+            ++counts[{colour[0] / 8 * 8, colour[1] / 8 * 8, colour[2] / 8 * 8}];
+        }
+    }
+    const auto top = std::max_element(counts.begin(), counts.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; });
+    return top == counts.end() ? Rgb{-1000, -1000, -1000} : top->first;
+}
+
+TEST(BuiltAvatars, EveryItemOfTheCatalogueIsWornInTheColourItsIconShows) {
+    const auto infos = records<Info>("TEXTUREINFO.piv");
+    const auto pictures = names();
+    std::map<std::pair<int, int>, std::string> worn;  // the picture of each slot and item
+    for (const Info& info : infos) {
+        if (std::size_t(info.texture) < pictures.size())
+            worn.try_emplace({info.kind, info.item}, pictures[std::size_t(info.texture)]);
+    }
+    const fs::path icons = kContentBase / ContentWriter::kFilesFolder;
+    int compared = 0;
+    const auto compare = [&](const char* name, const char* iconColumn, const std::string& iconFolder) {
+        const Tsv items = table(name);
+        for (const auto& row : items.rows) {
+            const int kind = std::stoi(items.cell(row, "Kind"));
+            const std::string icon = iconFolder + items.cell(row, iconColumn);
+            // A face's icon shows a skin that the face layer does not draw; the empty accessory shows nothing.
+            if (kind == 6 || icon.ends_with("/Icon_free")) continue;
+            const auto found = worn.find({AvatarTables::slotOfKind(kind), std::stoi(items.cell(row, "Type"))});
+            ASSERT_NE(found, worn.end()) << name << ":" << row.line;
+            const Rgb shown = dominantColour(icons / (icon + ".png"));
+            const Rgb wearing = dominantColour(kRoot / "Images" / (found->second + ".png"));
+            EXPECT_LE(distance(shown, wearing), 16)
+                << name << ":" << row.line << ": the icon " << icon << " shows " << std::hex << shown[0] << ","
+                << shown[1] << "," << shown[2] << " and the avatar wears " << found->second << " in " << wearing[0]
+                << "," << wearing[1] << "," << wearing[2];
+            ++compared;
+        }
+    };
+    compare("CharacItems", "ItemName", "Icon/CharacItem/");
+    compare("LicenseData", "ImageName", "Icon/MannequinItem/");
+    EXPECT_GT(compared, 150);
+}
+
 TEST(MallSheetSource, NumbersAndRangesAndTheirErrors) {
     EXPECT_EQ(MallSheets::readNumbers("3,5-7", "x"), (std::vector<int>{3, 5, 6, 7}));
     EXPECT_THROW(MallSheets::readNumbers("7-5", "x"), PackError);
@@ -204,6 +280,45 @@ TEST(AvatarSource, AMalformedSourceNamesItsLine) {
     EXPECT_THROW(AvatarTables::build(sources), PackError);  // not a whole block
     sources.actions = parseTsv("from\tto\tmotion\tview\n0\t4\tdance\teach\n", "actions");
     EXPECT_THROW(AvatarTables::build(sources), PackError);
+}
+
+TEST(AvatarSource, ACatalogueItemIsWornAsItsIconShowsItAndAnIconOfAnotherKindIsRefused) {
+    AvatarSources sources;
+    sources.actions = parseTsv("from\tto\tmotion\tview\n", "actions");
+    const Tsv charac =
+        parseTsv("Kind\tType\tItemName\n1\t2\tIcon_top_x\n5\t40\tIcon_free\n0\t3\tIcon_hair_x\n", "CharacItems");
+    const auto icon = [](const char* name, const char* templateName, const char* slot, const char* colour) {
+        PictureRow row;
+        row.name = std::string("Icon/CharacItem/") + name;
+        row.templateName = templateName;
+        row.colours = {{slot, colour}};
+        return row;
+    };
+    std::vector<PictureRow> pictures = {icon("Icon_top_x", "top", "base", "#F2C94C"),
+                                        icon("Icon_free", "hat", "base", "cream"),
+                                        icon("Icon_hair_x", "person", "hair", "cream")};
+    const std::map<std::string, std::string, std::less<>> palette = {{"cream", "#FFF6E6"}};
+    sources.characItems = &charac;
+    sources.pictures = &pictures;
+    sources.palette = &palette;
+    std::set<std::string> images;
+    for (const AvatarLook& look : AvatarTables::build(sources).images) images.insert(look.name());
+    // The yellow shirt is a yellow shirt, the empty accessory draws nothing, and a hair takes its icon's colour.
+    EXPECT_TRUE(images.count("av_top_tee_f2c94c"));
+    EXPECT_TRUE(images.count("av_acc_none"));
+    EXPECT_EQ(std::count_if(images.begin(), images.end(), [](const std::string& n) { return n.ends_with("_fff6e6"); }),
+              1);
+
+    pictures[0].templateName = "hat";
+    try {
+        AvatarTables::build(sources);
+        FAIL() << "a top whose icon is a hat";
+    } catch (const PackError& error) {
+        EXPECT_NE(std::string(error.what()).find("CharacItems:2"), std::string::npos) << error.what();
+    }
+    pictures[0].templateName = "top";
+    pictures[0].colours = {{"base", "sky"}};
+    EXPECT_THROW(AvatarTables::build(sources), PackError);  // a colour the palette does not name
 }
 
 }  // namespace

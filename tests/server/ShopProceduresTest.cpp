@@ -95,6 +95,8 @@ TEST_F(ShopProcedures, NewPlayerMakesACharacterAndGetsTheDefaultShop) {
     EXPECT_EQ(staff[0].via.array.ptr[0].as<std::string>(), std::string(kSocialNo));
     EXPECT_EQ(staff[0].via.array.ptr[1].as<std::string>(), "Sari");
     EXPECT_EQ(integer(staff[1].via.array.ptr[2]), 1);  // a tailor beside the owner
+    // She comes dressed in the free clothes a new character is offered: hair, face, shoes, top and bottom.
+    EXPECT_EQ(staff[1].via.array.ptr[3].as<std::string>(), "1^1^^^^^36^^^1^22^^^");
 }
 
 TEST_F(ShopProcedures, EstablishedShopIsFurnishedStockedAndStaffed) {

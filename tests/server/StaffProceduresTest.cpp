@@ -63,7 +63,7 @@ TEST_F(StaffProcedures, HiringChargesByKindOfStaffAndRefusesWhatCannotBe) {
         EXPECT_EQ(reply.text("return"), c.expected);
     }
     EXPECT_THAT(staffIds(), testing::ElementsAre(std::string(kSocialNo), "30", "31", "32", "88001"));
-    EXPECT_EQ(staff(3)[3], "50^50^^^^^^^^50^51^^^") << "a hire wears something";
+    EXPECT_EQ(staff(3)[3], "50^50^^^^^61^^^50^51^^^") << "a hire wears the free clothes of his sex";
     // 200 - 20 for the NPC; the friend is free.
     const auto last = call("hirestaff", {{"site_id", "33"}, {"nickname", "V"}, {"gender", "1"}, {"cash", "20"}});
     EXPECT_EQ(member(last.at("data"), "cash").as<int>(), 160);

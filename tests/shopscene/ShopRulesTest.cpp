@@ -2,6 +2,7 @@
 // placement order of two-tile pieces and the clothes strings of the staff records.
 #include <gtest/gtest.h>
 
+#include "characters/GameIsoSprite.h"
 #include "map/GameObject.h"
 #include "shopscene/GameScene.h"
 
@@ -40,27 +41,81 @@ private:
     int m_type;
 };
 
-engine::RefPtr<engine::Node> showing(float x, float y, int type, int tag) {
-    auto node = engine::Node::create();
-    node->setUserObject(engine::make<Standing>(x, y, type));
-    node->setTag(tag);
-    return node;
+// A map object's sprite, bound to its object as the map and the character manager bind them, added to the layer at
+// the z-order its maker gives it (walls 14, floor furniture 4, people 4 or 2).
+struct OnFloor {
+    float x, y;
+    int type, tag, zOrder;
+};
+
+engine::RefPtr<engine::Node> place(engine::Layer& layer, const OnFloor& piece,
+                                   std::vector<engine::RefPtr<Standing>>& objects) {
+    objects.push_back(engine::make<Standing>(piece.x, piece.y, piece.type));
+    auto sprite = engine::make<GameIsoSprite>(objects.back().get());
+    sprite->setTag(piece.tag);
+    layer.addChild(sprite.get(), piece.zOrder);
+    return sprite;
+}
+
+std::vector<int> drawnOrder(const std::vector<OnFloor>& pieces) {
+    auto layer = engine::Layer::create();
+    std::vector<engine::RefPtr<Standing>> objects;
+    for (const OnFloor& piece : pieces) place(*layer, piece, objects);
+    layer->sortChildren(&GameScene::drawsBefore);
+    std::vector<int> order;
+    for (const auto& child : layer->getChildren()) order.push_back(child->getTag());
+    return order;
 }
 
 TEST(ShopDrawingOrder, RowsAscendColumnsDescendAndFurnitureGoesUnderACharacterOnItsTile) {
-    auto layer = engine::Layer::create();
-    // Added in the wrong order on purpose: the sort must fix every pair.
     enum { CustomerAt5_10 = 1, TableAt7_10, ClerkAt5_9, CustomerAt3_12, HangerAt3_12 };
-    for (auto node :
-         {showing(5, 10, ObjectType::Character, CustomerAt5_10), showing(7, 10, ObjectType::Furniture, TableAt7_10),
-          showing(5, 9, ObjectType::Character, ClerkAt5_9), showing(3, 12, ObjectType::Character, CustomerAt3_12),
-          showing(3, 12, ObjectType::Furniture, HangerAt3_12)})
-        layer->addChild(node.get());
-    layer->sortChildren(&GameScene::drawsBefore);
+    constexpr int kCharacter = ObjectType::Character, kFurniture = ObjectType::Furniture;
+    // Added in the wrong order on purpose: the sort must fix every pair.
+    EXPECT_EQ(drawnOrder({{5, 10, kCharacter, CustomerAt5_10, 4},
+                          {7, 10, kFurniture, TableAt7_10, 4},
+                          {5, 9, kCharacter, ClerkAt5_9, 4},
+                          {3, 12, kCharacter, CustomerAt3_12, 4},
+                          {3, 12, kFurniture, HangerAt3_12, 4}}),
+              (std::vector<int>{ClerkAt5_9, TableAt7_10, CustomerAt5_10, HangerAt3_12, CustomerAt3_12}));
+}
 
-    std::vector<int> order;
-    for (const auto& child : layer->getChildren()) order.push_back(child->getTag());
-    EXPECT_EQ(order, (std::vector<int>{ClerkAt5_9, TableAt7_10, CustomerAt5_10, HangerAt3_12, CustomerAt3_12}));
+TEST(ShopDrawingOrder, AFigureInFrontOfAPieceIsDrawnOverItWhateverOrderAndLayerTheyCameIn) {
+    enum { Figure = 1, Piece };
+    constexpr int kCharacter = ObjectType::Character, kFurniture = ObjectType::Furniture;
+    struct Case {
+        const char* what;
+        OnFloor figure, piece;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        // The caps of the wall cells are added after everyone, at the walls' z-order, and the figures' heads reach
+        // up over them from the cells in front.
+        {"a customer on the cell in front of a wall cap",
+         {10, 31, kCharacter, Figure, 4},
+         {9, 30, kFurniture, Piece, 14},
+         {Piece, Figure}},
+        {"a courier two rows in front of a wall cap",
+         {12, 33, kCharacter, Figure, 2},
+         {11, 31, kFurniture, Piece, 14},
+         {Piece, Figure}},
+        {"a customer in front of a sewing table",
+         {11, 31, kCharacter, Figure, 4},
+         {11, 30, kFurniture, Piece, 4},
+         {Piece, Figure}},
+        {"a customer on the mirror's own cell",
+         {4, 28, kCharacter, Figure, 2},
+         {4, 28, kFurniture, Piece, 4},
+         {Piece, Figure}},
+        {"a customer behind a hanger", {8, 29, kCharacter, Figure, 4}, {8, 30, kFurniture, Piece, 4}, {Figure, Piece}},
+        {"a clerk beside a machine in the same row, to its left",
+         {7, 30, kCharacter, Figure, 4},
+         {8, 30, kFurniture, Piece, 4},
+         {Piece, Figure}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(drawnOrder({c.figure, c.piece}), c.order) << c.what << ", figure first";
+        EXPECT_EQ(drawnOrder({c.piece, c.figure}), c.order) << c.what << ", piece first";
+    }
 }
 
 TEST(MannequinChoices, UserDpNamesLicencesAfterATwoLetterPrefix) {

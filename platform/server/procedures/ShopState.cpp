@@ -153,7 +153,46 @@ const std::map<int, LicencePrice>& licenceTable() {
     return table;
 }
 
-const server::TableRegistration kTables{[] { licenceTable(); }};
+// The outfit of each sex (0 women, 1 men) made of the free clothes a new character is offered: of hair, face,
+// shoes, top and bottom, the first free default row of the dressing room's table for that sex or for both. The
+// empty accessory is no piece to wear.
+const std::array<std::string, 2>& defaultOutfits() {
+    static std::once_flag once;
+    static std::array<std::string, 2> outfits;
+    std::call_once(once, [] {
+        struct Worn {
+            int kind, slot;
+        };
+        constexpr Worn kWorn[] = {{0, 0}, {6, 1}, {4, 6}, {1, 9}, {2, 10}};
+        constexpr int kSlots = 14, kBothSexes = 2;
+        std::array<std::array<int, kSlots>, 2> items{};
+        for (const server::Table::Row& row : server::gameTable("CharacItems.tsv")) {
+            if (row.text("isDefault") != "1" || row.number("Price") != 0 || !row.text("Cash").empty()) continue;
+            for (const Worn worn : kWorn) {
+                if (row.number("Kind") != worn.kind) continue;
+                for (int sex = 0; sex < 2; ++sex) {
+                    int& item = items[std::size_t(sex)][std::size_t(worn.slot)];
+                    if (item == 0 && (row.number("SEX") == sex || row.number("SEX") == kBothSexes))
+                        item = row.number("Type");
+                }
+            }
+        }
+        for (int sex = 0; sex < 2; ++sex) {
+            std::string text;
+            for (int slot = 0; slot < kSlots; ++slot) {
+                if (slot > 0) text += '^';
+                if (const int item = items[std::size_t(sex)][std::size_t(slot)]) text += std::to_string(item);
+            }
+            outfits[std::size_t(sex)] = text;
+        }
+    });
+    return outfits;
+}
+
+const server::TableRegistration kTables{[] {
+    licenceTable();
+    defaultOutfits();
+}};
 
 Json::Value pair(int a, int b) {
     Json::Value entry(Json::arrayValue);
@@ -457,13 +496,18 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
     resize(shop, shop.size);
     shop.orders.append(receivedOrder(1, userId, 0, 2));
     if (start != Start::New) shop.orders.append(receivedOrder(2, userId, 3, 4));
-    // A new player dresses the owner when making the character; the played shops' people are dressed already.
+    // A new player dresses the owner when making the character, and the first clerk comes in the free clothes; the
+    // played shops' people are dressed already.
     const bool played = start != Start::New;
     shop.staff = Json::Value(Json::arrayValue);
     shop.staff.append(staffMember(socialId, shop.nickname, 0, 0, played ? kOwnerOutfit : kUndressed));
-    shop.staff.append(staffMember("30", "Vela", 1, 0, played ? kClerkWomanOutfit : kUndressed));
+    shop.staff.append(staffMember("30", "Vela", 1, 0, played ? kClerkWomanOutfit : defaultOutfit(0).c_str()));
     if (played) shop.staff.append(staffMember("31", "Kiri", 0, 1, kClerkManOutfit));
     return shop;
+}
+
+const std::string& defaultOutfit(int sex) {
+    return defaultOutfits()[sex != 0 ? 1 : 0];
 }
 
 server::Value valueOf(const Json::Value& json) {

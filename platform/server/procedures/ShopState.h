@@ -68,6 +68,9 @@ Json::Value defaultFurniture(int side);
 // Gives the shop side n with its default floor and furniture, and the display and machine records they need.
 void resize(Shop& shop, int side);
 
+// The outfit text of a clerk who starts in the free clothes of the dressing room, by sex (0 women, 1 men).
+const std::string& defaultOutfit(int sex);
+
 // Reply values of a stored JSON value: texts, integers, reals, lists and maps as they are.
 server::Value valueOf(const Json::Value& json);
 

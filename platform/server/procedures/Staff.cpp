@@ -29,8 +29,6 @@ using server::ValueMap;
 constexpr int kFirstNpc = 30, kLastNpc = 37, kFirstEventNpc = 38, kLastEventNpc = 41;
 constexpr int kNpcCost = 20, kEventNpcCost = 30;
 constexpr int kSiteId = 0, kJob = 2, kClothes = 3;
-// What a new hire wears, by sex (0 women, 1 men): hair, face, top and bottom.
-constexpr const char* kHireOutfit[] = {"1^1^^^^^^^^1^22^^^", "50^50^^^^^^^^50^51^^^"};
 
 // The price of a catalogue item, by cloth slot and type.
 struct ClothesPrice {
@@ -163,7 +161,7 @@ GameReply hireStaff(const GameRequest& request, ProcedureContext& context) {
     member.append(site);
     member.append(request.find("nickname") ? *request.find("nickname") : site);
     member.append(0);
-    member.append(kHireOutfit[sex]);
+    member.append(shop::defaultOutfit(sex));  // a hire comes in the free clothes
     member.append(sex);
     s.staff.append(member);
     shop::save(context, s);

@@ -27,7 +27,8 @@ constexpr Named kHairColours[] = {
 };
 constexpr std::string_view kHairStyles[] = {"long", "bob", "ponytail", "short", "bun"};
 constexpr std::string_view kFaceStyles[] = {"smile", "happy", "calm"};
-constexpr std::string_view kAccessoryStyles[] = {"hat", "bow", "glasses", "necklace"};
+constexpr std::string_view kAccessoryStyles[] = {"hat", "bow", "glasses", "necklace", "bag", "none"};
+constexpr int kNumberedAccessoryStyles = 4;  // the bag and the empty one are an icon's
 constexpr std::string_view kTopStyles[] = {"tee", "blouse", "jacket", "tank"};
 constexpr std::string_view kBottomStyles[] = {"trousers", "skirt", "shorts"};
 constexpr std::string_view kDressStyles[] = {"flared", "long"};
@@ -247,6 +248,15 @@ std::string drawAccessory(int view, int style, std::string_view colour) {
             if (view == 2) return ellipse(x + 6, kHeadY + 1, 3, 2.6, "none");
             return ellipse(x - 4 + v.facing * 4, kHeadY + 1, 3.2, 2.8, "none") +
                    ellipse(x + 4 + v.facing * 4, kHeadY + 1, 3.2, 2.8, "none");
+        case AvatarArt::kBagAccessory: {
+            // A handbag on the arm at the hip, on the near side.
+            const double bx = kFootX + (v.side ? v.facing * 3 : -kViewsLook[view].halfWidth - 3);
+            const double by = kWaistY - 4;
+            return "<path d=\"M" + fmt(bx - 3) + "," + fmt(by) + " Q" + fmt(bx) + "," + fmt(by - 6) + " " +
+                   fmt(bx + 3) + "," + fmt(by) + "\" fill=\"none\" stroke=\"" + std::string(kOutline) +
+                   "\" stroke-width=\"1.2\"/>" + rect(bx - 5.5, by, 11, 10, 1.5, colour);
+        }
+        case AvatarArt::kNoAccessory: return {};
         default:  // necklace
             if (!v.face) return {};
             return "<path d=\"M" + fmt(kFootX - 5) + "," + fmt(kShoulderY) + " Q" + fmt(kFootX) + "," +
@@ -319,7 +329,7 @@ std::string colourOf(int index) {
 // One frame of a piece.
 std::string drawFrame(const AvatarLook& look, int view, int step) {
     const std::string_view skin = kSkin[look.sex == 0 ? 0 : 1];
-    const std::string garment = colourOf(look.colour);
+    const std::string garment = look.shade.empty() ? colourOf(look.colour) : look.shade;
     switch (look.piece) {
             // The bare head has plain eyes, so that a character without a face item still looks at someone.
         case AvatarPiece::BodyHead: return drawHead(view, skin) + drawFace(view, 2);
@@ -329,7 +339,9 @@ std::string drawFrame(const AvatarLook& look, int view, int step) {
             return drawLegs(view, step, skin, kAnkleY, 6.5) + rect(kFootX - 8, kWaistY - 2, 16, 8, 2, kUnderwear);
         case AvatarPiece::BodyFeet: return drawFeet(view, step, skin, 0);
         case AvatarPiece::Hair:
-            return drawHair(view, look.style, kHairColours[look.colour % int(std::size(kHairColours))].colour);
+            return drawHair(view, look.style,
+                            look.shade.empty() ? kHairColours[look.colour % int(std::size(kHairColours))].colour
+                                               : std::string_view(look.shade));
         case AvatarPiece::Face: return drawFace(view, look.style);
         case AvatarPiece::Accessory: return drawAccessory(view, look.style, garment);
         case AvatarPiece::Top: return drawTop(view, look.style, garment, skin, kWaistY + 1);
@@ -375,7 +387,7 @@ int AvatarArt::stylesOf(AvatarPiece piece) {
     switch (piece) {
         case AvatarPiece::Hair: return int(std::size(kHairStyles));
         case AvatarPiece::Face: return int(std::size(kFaceStyles));
-        case AvatarPiece::Accessory: return int(std::size(kAccessoryStyles));
+        case AvatarPiece::Accessory: return kNumberedAccessoryStyles;
         case AvatarPiece::Top: return int(std::size(kTopStyles));
         case AvatarPiece::Bottom: return int(std::size(kBottomStyles));
         case AvatarPiece::DressTop:
@@ -392,7 +404,8 @@ int AvatarArt::colourCount() {
 
 std::string AvatarLook::name() const {
     const auto pick = [](auto& table, int i) { return std::string(table[i % int(std::size(table))]); };
-    const std::string colourName(kGarmentColours[colour % AvatarArt::colourCount()].name);
+    const std::string colourName =
+        shade.empty() ? std::string(kGarmentColours[colour % AvatarArt::colourCount()].name) : shade.substr(1);
     const std::string sexName = sex == 0 ? "f" : "m";
     switch (piece) {
         case AvatarPiece::BodyHead: return "av_body_head_" + sexName;
@@ -401,9 +414,12 @@ std::string AvatarLook::name() const {
         case AvatarPiece::BodyFeet: return "av_body_feet_" + sexName;
         case AvatarPiece::Hair:
             return "av_hair_" + pick(kHairStyles, style) + "_" +
-                   std::string(kHairColours[colour % int(std::size(kHairColours))].name);
+                   (shade.empty() ? std::string(kHairColours[colour % int(std::size(kHairColours))].name)
+                                  : shade.substr(1));
         case AvatarPiece::Face: return "av_face_" + pick(kFaceStyles, style);
-        case AvatarPiece::Accessory: return "av_acc_" + pick(kAccessoryStyles, style) + "_" + colourName;
+        case AvatarPiece::Accessory:
+            if (style == AvatarArt::kNoAccessory) return "av_acc_none";
+            return "av_acc_" + pick(kAccessoryStyles, style) + "_" + colourName;
         case AvatarPiece::Top: return "av_top_" + pick(kTopStyles, style) + "_" + colourName;
         case AvatarPiece::Bottom: return "av_bottom_" + pick(kBottomStyles, style) + "_" + colourName;
         case AvatarPiece::DressTop: return "av_dress_top_" + pick(kDressStyles, style) + "_" + colourName;

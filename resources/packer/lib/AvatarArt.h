@@ -30,9 +30,10 @@ enum class AvatarPiece {
 
 struct AvatarLook {
     AvatarPiece piece = AvatarPiece::BodyHead;
-    int style = 0;   // a drawing of the piece, from 0
-    int colour = 0;  // an entry of the garment colours, from 0
-    int sex = 0;     // for the body and the crowd
+    int style = 0;           // a drawing of the piece, from 0
+    int colour = 0;          // an entry of the garment colours (of the hair colours for hair), from 0
+    int sex = 0;             // for the body and the crowd
+    std::string shade = {};  // "#rrggbb" in place of the colour entry: the colour of the item's catalogue icon
 
     // The image's name, unique for each look.
     std::string name() const;
@@ -45,9 +46,13 @@ public:
     static constexpr int kViews = 5;
     static constexpr int kSteps = 4;
 
+    // Accessories that only an item's icon asks for: a handbag worn at the hip, and the empty accessory.
+    static constexpr int kBagAccessory = 4, kNoAccessory = 5;
+
     // Frames in the strip of a piece: one a view, or four steps a view for the parts that walk.
     static int framesOf(AvatarPiece piece);
     static bool walks(AvatarPiece piece);
+    // The styles that item numbers cycle through.
     static int stylesOf(AvatarPiece piece);
     static int colourCount();
 

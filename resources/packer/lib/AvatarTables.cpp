@@ -1,9 +1,11 @@
 #include "AvatarTables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "Files.h"
@@ -27,6 +29,8 @@ constexpr int kOnePieceKind = 10;
 constexpr int kSkirtItemBase = 100000;
 constexpr int kFirstSubPartRecord = 30;
 constexpr int kClothSlots[] = {0, 1, 2, 6, 9, 10, 12, 15};
+constexpr int kHairSlot = 0, kFaceSlot = 1, kAccessorySlot = 2;
+constexpr std::string_view kEmptyAccessoryIcon = "/Icon_free";
 
 // Centre of every part frame in the 100 x 125 box: the frames are 60 x 100 pixels with the feet at (30, 97).
 constexpr float kCentreX = 50, kCentreY = 70;
@@ -186,22 +190,25 @@ private:
                 rest.remove_prefix(space);
             }
         }
-        if (m_sources.characItems) {
-            const Tsv& table = *m_sources.characItems;
-            for (const auto& row : table.rows) {
-                const std::string where = table.source + ":" + std::to_string(row.line);
-                const int kind = readInt(table.cell(row, "Kind"), where);
-                addItem(AvatarTables::slotOfKind(kind), readInt(table.cell(row, "Type"), where), kind == 3);
+        const auto addCatalogued = [this](const Tsv* table, std::string_view iconColumn, auto iconName) {
+            if (!table) return;
+            for (const auto& row : table->rows) {
+                const std::string where = table->source + ":" + std::to_string(row.line);
+                const int kind = readInt(table->cell(row, "Kind"), where);
+                const int slot = AvatarTables::slotOfKind(kind), item = readInt(table->cell(row, "Type"), where);
+                addItem(slot, item, kind == 3);
+                if (const PictureRow* icon = pictureNamed(iconName(table->cell(row, iconColumn)))) {
+                    if (auto look = lookOfIcon(*icon, slot, item, kind == 3, where)) {
+                        const auto [at, added] = m_iconLooks.emplace(std::pair{slot, item}, *look);
+                        if (!added && at->second.name() != look->name())
+                            throw PackError(where + ": item " + std::to_string(item) + " of slot " +
+                                            std::to_string(slot) + " has two icons that differ");
+                    }
+                }
             }
-        }
-        if (m_sources.licences) {
-            const Tsv& table = *m_sources.licences;
-            for (const auto& row : table.rows) {
-                const std::string where = table.source + ":" + std::to_string(row.line);
-                const int kind = readInt(table.cell(row, "Kind"), where);
-                addItem(AvatarTables::slotOfKind(kind), readInt(table.cell(row, "Type"), where), kind == 3);
-            }
-        }
+        };
+        addCatalogued(m_sources.characItems, "ItemName", &AvatarTables::characIconName);
+        addCatalogued(m_sources.licences, "ImageName", &AvatarTables::licenceIconName);
         if (m_sources.boxList) {
             // The designer wears the five items of the box row that the shop's shortcut offers.
             static constexpr int kDesignerSlots[] = {0, 1, 6, 9, 10};
@@ -218,6 +225,66 @@ private:
                 }
             }
         }
+    }
+
+    const PictureRow* pictureNamed(const std::string& name) {
+        if (!m_sources.pictures) return nullptr;
+        if (m_pictureIndex.empty())
+            for (const PictureRow& picture : *m_sources.pictures) m_pictureIndex.emplace(picture.name, &picture);
+        const auto found = m_pictureIndex.find(name);
+        return found == m_pictureIndex.end() ? nullptr : found->second;
+    }
+
+    std::string colourOfSlot(const PictureRow& icon, std::string_view slot, const std::string& where) const {
+        const auto found = icon.colours.find(slot);
+        if (found == icon.colours.end())
+            throw PackError(where + ": the icon " + icon.name + " gives no \"" + std::string(slot) + "\" colour");
+        std::string colour = found->second;
+        if (!colour.starts_with('#')) {
+            static const std::map<std::string, std::string, std::less<>> kNoPalette;
+            const auto& palette = m_sources.palette ? *m_sources.palette : kNoPalette;
+            const auto named = palette.find(colour);
+            if (named == palette.end())
+                throw PackError(where + ": the icon " + icon.name + " has the unknown colour \"" + colour + "\"");
+            colour = named->second;
+        }
+        for (char& c : colour) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return colour;
+    }
+
+    // How an item is worn, from its icon: the icon's template names the kind of piece, and the colour of its main
+    // slot the colour. Nothing for a face, whose icon shows a skin the face layer does not draw.
+    std::optional<AvatarLook> lookOfIcon(const PictureRow& icon, int slot, int item, bool onePiece,
+                                         const std::string& where) {
+        struct Kind {
+            std::string_view templateName;
+            int slot;
+            AvatarPiece piece;
+            int style;
+            std::string_view colourSlot;
+        };
+        static constexpr Kind kKinds[] = {
+            {"top", kPartTop, AvatarPiece::Top, 0, "base"},
+            {"dress", kPartTop, AvatarPiece::DressTop, 0, "base"},
+            {"trousers", kPartBottom, AvatarPiece::Bottom, 0, "base"},
+            {"shoes", kPartShoes, AvatarPiece::Shoes, 2, "base"},
+            {"hat", kAccessorySlot, AvatarPiece::Accessory, 0, "base"},
+            {"bag", kAccessorySlot, AvatarPiece::Accessory, AvatarArt::kBagAccessory, "base"},
+            {"person", kHairSlot, AvatarPiece::Hair, -1, "hair"},
+        };
+        if (slot == kFaceSlot) return std::nullopt;
+        if (slot == kAccessorySlot && icon.name.ends_with(kEmptyAccessoryIcon))
+            return AvatarLook{AvatarPiece::Accessory, AvatarArt::kNoAccessory};
+        for (const Kind& kind : kKinds) {
+            if (kind.templateName != icon.templateName || kind.slot != slot) continue;
+            if ((kind.piece == AvatarPiece::DressTop) != onePiece) break;
+            AvatarLook look{kind.piece, kind.style, 0, 0, colourOfSlot(icon, kind.colourSlot, where)};
+            // The icon of a hair shows its colour, not its cut: the cut follows the item number.
+            if (kind.style < 0) look.style = lookOf(kind.piece, item).style;
+            return look;
+        }
+        throw PackError(where + ": the icon " + icon.name + " (template " + icon.templateName +
+                        ") shows no piece that slot " + std::to_string(slot) + " wears");
     }
 
     void readMoves() {
@@ -278,6 +345,12 @@ private:
         return look;
     }
 
+    // The look of an item: its icon's where it has one, else one that follows from the item number.
+    AvatarLook wornLook(AvatarPiece piece, int slot, int item) const {
+        const auto found = m_iconLooks.find({slot, item});
+        return found != m_iconLooks.end() ? found->second : lookOf(piece, item);
+    }
+
     void addGarments() {
         std::vector<std::pair<std::size_t, int>> skirts;  // dress record, its item
         for (const auto& [slot, items] : m_items) {
@@ -285,14 +358,15 @@ private:
                 const bool onePiece = slot == kPartTop && m_onePieces.count(item) > 0;
                 const AvatarPiece piece = onePiece ? AvatarPiece::DressTop : pieceOfSlot(slot);
                 if (onePiece) skirts.emplace_back(m_records.size(), item);
-                m_records.push_back({slot, item, textureOf(lookOf(piece, item))});
+                m_records.push_back({slot, item, textureOf(wornLook(piece, slot, item))});
             }
         }
         // A one-piece brings its skirt, a record of the one-piece kind worn in the bottom's slot.
         for (const auto& [dress, item] : skirts) {
             const int index = int(m_records.size());
             if (index < kFirstSubPartRecord) throw PackError("avatars: a sub-part record lies below index 30");
-            const AvatarLook look = lookOf(AvatarPiece::DressSkirt, item);
+            AvatarLook look = wornLook(AvatarPiece::DressTop, kPartTop, item);
+            look.piece = AvatarPiece::DressSkirt;
             m_records.push_back({kOnePieceKind, kSkirtItemBase + item, textureOf(look)});
             m_records[dress].subPart = index;
         }
@@ -381,7 +455,9 @@ private:
     const AvatarSources& m_sources;
     std::map<int, std::set<int>> m_items;  // by slot
     std::set<int> m_onePieces;
-    std::map<int, BlockMove> m_moves;  // by block
+    std::map<int, BlockMove> m_moves;                       // by block
+    std::map<std::pair<int, int>, AvatarLook> m_iconLooks;  // by slot and item
+    std::map<std::string, const PictureRow*, std::less<>> m_pictureIndex;
     std::vector<AvatarLook> m_looks;
     std::map<std::string, int> m_textureIndex;
     std::vector<Record> m_records;
@@ -413,6 +489,14 @@ int AvatarTables::slotOfKind(int kind) {
         case 6: return 1;
         default: return 0;
     }
+}
+
+std::string AvatarTables::characIconName(std::string_view itemName) {
+    return "Icon/CharacItem/" + std::string(itemName);
+}
+
+std::string AvatarTables::licenceIconName(std::string_view imageName) {
+    return "Icon/MannequinItem/" + std::string(imageName);
 }
 
 AvatarPack AvatarTables::build(const AvatarSources& sources) {

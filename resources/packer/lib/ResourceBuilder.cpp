@@ -145,9 +145,10 @@ void ResourceBuilder::addTables(std::vector<Resource>& out) {
 void ResourceBuilder::addPictures(std::vector<Resource>& out) {
     const fs::path folder = m_options.sourceDir / "pictures";
     const std::string paletteText = readFile(folder / "palette.tsv");
-    const auto palette = PicturePacker::readPalette(parseTsv(paletteText, "pictures/palette.tsv"));
-    const auto pictures =
-        PicturePacker::readManifest(parseTsv(readFile(folder / "manifest.tsv"), "pictures/manifest.tsv"));
+    m_palette = PicturePacker::readPalette(parseTsv(paletteText, "pictures/palette.tsv"));
+    m_pictures = PicturePacker::readManifest(parseTsv(readFile(folder / "manifest.tsv"), "pictures/manifest.tsv"));
+    const auto& palette = m_palette;
+    const auto& pictures = m_pictures;
     std::map<std::string, std::string> templates;
     for (const auto& picture : pictures) {
         auto found = templates.find(picture.templateName);
@@ -227,6 +228,8 @@ void ResourceBuilder::addAnimationTables(std::vector<Resource>& out) {
     sources.characItems = table("CharacItems");
     sources.licences = table("LicenseData");
     sources.boxList = table("BoxList");
+    sources.pictures = &m_pictures;
+    sources.palette = &m_palette;
     const AvatarPack pack = AvatarTables::build(sources);
 
     const std::pair<std::string_view, const std::string*> files[] = {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PicturePacker.h"
 #include "Resource.h"
 #include "Stamps.h"
 #include "Tsv.h"
@@ -69,6 +70,9 @@ private:
     Stamps& m_stamps;
     std::set<std::string> m_staged;
     std::map<std::string, Tsv, std::less<>> m_tables;  // the data tables by name, for their rules
+    // The manifest and the palette: the avatars dress the catalogue's items as their icons show them.
+    std::vector<PictureRow> m_pictures;
+    std::map<std::string, std::string, std::less<>> m_palette;
     int m_remade = 0;
 };
 

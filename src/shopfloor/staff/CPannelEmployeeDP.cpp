@@ -192,6 +192,8 @@ void CPannelEmployeeDP::GenerateSpriteUserPhoto() {
         if (siteId == fixed.siteId) image = fixed.image;
     if (!image.empty()) {
         m_photo = PivUtility::initPivSprite(std::string("Image_UI/phone/") + image);
+        // An NPC on the staff is shown as they stand in the shop rather than by the emblem's figure.
+        if (m_photo) UserPhotoSprite::showPersonOver(*m_photo, text);
     } else {
         m_photo = UserPhotoManager::sharedManager()->getUserPhoto(siteId, kPhotoSize);
     }

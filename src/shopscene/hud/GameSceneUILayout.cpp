@@ -417,6 +417,7 @@ void GameSceneUI::showUserPhoto() {
 
 void GameSceneUI::resetMyProfilePic(engine::Texture2D* texture) {
     if (!m_profilePicture || !texture) return;
+    if (auto* photo = dynamic_cast<UserPhotoSprite*>(m_profilePicture.get())) photo->dropPerson();
     m_profilePicture->setTexture(texture);
     m_profilePicture->setTextureRect({{0, 0}, texture->getContentSize()});
     const float width = texture->getContentSize().width;

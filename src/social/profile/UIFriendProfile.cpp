@@ -373,6 +373,7 @@ void UIFriendProfile::resetMyProfilePic(engine::Texture2D* picture) {
     // A file that could not be read gives no picture: the old one stays.
     if (!picture || !m_picture || picture->getContentSize().width <= 0) return;
     const engine::Point at = m_picture->getPosition();
+    if (auto* photo = dynamic_cast<UserPhotoSprite*>(m_picture.get())) photo->dropPerson();
     m_picture->setTexture(picture);
     m_picture->setTextureRect({{0, 0}, picture->getContentSize()});
     m_picture->setScale(kPictureWidth / picture->getContentSize().width);
