@@ -66,14 +66,24 @@ bool Texture2D::upload(const Image& image, bool knowsInk) {
     std::vector<std::uint8_t> pixels(image.data(), image.data() + std::size_t(image.width()) * image.height() * 4);
     const int inkColumns = knowsInk ? (image.width() + kInkBlock - 1) / kInkBlock : 0;
     const int inkRows = knowsInk ? (image.height() + kInkBlock - 1) / kInkBlock : 0;
+    for (std::size_t i = 0; i < pixels.size(); i += kBytesPerPixel) {
+        const unsigned a = pixels[i + 3];
+        for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
+    }
+    // A block's first pixel with ink settles it, so an opaque picture costs a look a block.
     std::vector<std::uint8_t> ink(std::size_t(inkColumns) * std::size_t(inkRows), 0);
-    std::uint8_t* pixel = pixels.data();
-    for (int y = 0; y < image.height(); ++y) {
-        std::uint8_t* inkRow = knowsInk ? &ink[std::size_t(y / kInkBlock) * std::size_t(inkColumns)] : nullptr;
-        for (int x = 0; x < image.width(); ++x, pixel += kBytesPerPixel) {
-            const unsigned a = pixel[3];
-            for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((pixel[c] * a + 127) / 255);
-            if (a != 0 && inkRow) inkRow[x / kInkBlock] = 1;
+    for (int y = 0; y < image.height() && knowsInk; ++y) {
+        std::uint8_t* inkRow = &ink[std::size_t(y / kInkBlock) * std::size_t(inkColumns)];
+        const std::uint8_t* row = image.data() + std::size_t(y) * std::size_t(image.width()) * kBytesPerPixel;
+        for (int column = 0; column < inkColumns; ++column) {
+            if (inkRow[column]) continue;
+            const int end = std::min(image.width(), (column + 1) * kInkBlock);
+            for (int x = column * kInkBlock; x < end; ++x) {
+                if (row[std::size_t(x) * kBytesPerPixel + 3] != 0) {
+                    inkRow[column] = 1;
+                    break;
+                }
+            }
         }
     }
     GLuint name = 0;
