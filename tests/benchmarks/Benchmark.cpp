@@ -25,6 +25,7 @@ using bench::quantile;
 constexpr double kPeakFrom = 600, kPeakUntil = 660;   // game seconds: ten minutes in, one minute measured
 constexpr double kHeapFrom = 600, kHeapUntil = 4200;  // game minute 10 to game minute 70
 constexpr double kHeapWindow = 60;                    // game seconds of heap samples for one reading
+constexpr int kTaps = 200;
 constexpr const char* kLoadStart = "----callBackSetUserInfo start";
 constexpr const char* kLoadEnd = "hideLoadingUI - end";
 
@@ -85,9 +86,11 @@ Run play(const char* start, const std::filesystem::path& folder, const std::stri
     const double tapsFrom = FrameStats::read(file).frames.back().gameSeconds;
     if (tapTheMap) {
         // Taps on the shop floor, away from the HUD, once the measured stretch of play is over (a tap may open a
-        // panel, which holds the shop still).
-        for (int i = 0; i < 40; ++i) {
-            player.tap(150.0f + float(i % 8) * 25, 110.0f + float(i / 8) * 20);
+        // panel, which holds the shop still): a grid of 40 points, five times over, so that the 99th percentile is
+        // not the single slowest tap, which on a shared machine is whichever the scheduler interrupted.
+        for (int i = 0; i < kTaps; ++i) {
+            const int point = i % 40;
+            player.tap(150.0f + float(point % 8) * 25, 110.0f + float(point / 8) * 20);
             player.wait(0.5);
         }
     }
