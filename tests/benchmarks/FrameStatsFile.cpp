@@ -18,7 +18,7 @@ FrameStats FrameStats::read(const std::filesystem::path& file) {
         if (kind == "frame") {
             FrameRow row;
             fields >> row.gameSeconds >> row.realMs >> row.logicMs >> row.sceneMs >> row.glMs >> row.wholeMs >>
-                row.drawCalls;
+                row.drawCalls >> row.targetPixels;
             if (fields) stats.frames.push_back(row);
         } else if (kind == "heap") {
             HeapRow row;
@@ -28,6 +28,10 @@ FrameStats FrameStats::read(const std::filesystem::path& file) {
             TouchRow row;
             fields >> row.phase >> row.realMs >> row.ms;
             if (fields) stats.touches.push_back(row);
+        } else if (kind == "bare") {
+            BareRow row;
+            fields >> row.gameSeconds >> row.ms >> row.calls >> row.quads >> row.screensFilled;
+            if (fields) stats.bare.push_back(row);
         } else if (kind == "mark") {
             MarkRow row;
             fields >> row.realMs;

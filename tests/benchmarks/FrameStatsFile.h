@@ -11,8 +11,11 @@ struct FrameRow {
     double gameSeconds = 0, realMs = 0;
     double logicMs = 0, sceneMs = 0, glMs = 0, wholeMs = 0;
     unsigned drawCalls = 0;
+    double targetPixels = 0;  // of what the frame was drawn into: 0 not drawn, 1 a thin frame
     // Whether the scene was drawn in this frame (a sparse stretch draws only some).
     bool drawn() const { return drawCalls > 0 || sceneMs > 0; }
+    // Whether it was drawn into the whole screen, with draw calls.
+    bool drawnInFull() const { return drawCalls > 0 && targetPixels > 1; }
 };
 
 struct HeapRow {
@@ -26,6 +29,13 @@ struct TouchRow {
     double realMs = 0, ms = 0;
 };
 
+// A frame's draw calls drawn again with nothing around them.
+struct BareRow {
+    double gameSeconds = 0, ms = 0;
+    std::size_t calls = 0, quads = 0;
+    double screensFilled = 0;  // the pixels the quads cover, in screens
+};
+
 struct MarkRow {
     double realMs = 0;
     std::string text;
@@ -36,6 +46,7 @@ struct FrameStats {
     std::vector<HeapRow> heap;
     std::vector<TouchRow> touches;
     std::vector<MarkRow> marks;
+    std::vector<BareRow> bare;
 
     static FrameStats read(const std::filesystem::path& file);
 };

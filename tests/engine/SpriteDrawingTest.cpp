@@ -1,9 +1,12 @@
 // Drawn pixels of sprites: where the anchor puts them, flips, clipping, drawing order, tint and batching.
 #include <GLES/gl.h>
 
+#include <vector>
 #include "GLTestEnvironment.h"
+
 #include "engine/Director.h"
 #include "engine/Draw.h"
+#include "engine/Effects.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 
@@ -245,6 +248,112 @@ TEST_F(SpriteDrawing, ACutDownToNothingDrawsNothing) {
     EXPECT_EQ(sprite->getContentSize(), (Size{0, 20}));
     render(*m_root);
     EXPECT_TRUE(colorNear(pixelAt(5, 5), kBlack));
+}
+
+// 64 x 64 pixels, transparent but for a patch of 14 x 10 with soft edges, at pixels 16..30 across and 32..42 down:
+// its left and top edges lie on the edges of the blocks that the texture keeps its ink by.
+RefPtr<Image> patchPicture() {
+    auto picture = Image::create(64, 64);
+    for (int y = 32; y < 42; ++y) {
+        for (int x = 16; x < 30; ++x) {
+            const bool edge = x == 16 || x == 29 || y == 32 || y == 41;
+            picture->setPixel(x, y,
+                              Color4B{std::uint8_t(120 + 9 * (x - 16)), 90, std::uint8_t(40 + 15 * (y - 32)),
+                                      std::uint8_t(edge ? 60 : 255)});
+        }
+    }
+    return picture;
+}
+
+std::vector<Color4B> pixelsOf(int left, int bottom, int width, int height) {
+    gl::flush();
+    std::vector<Color4B> pixels(std::size_t(width) * std::size_t(height));
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+TEST_F(SpriteDrawing, APictureKnowsWhichPartOfACutItsInkCanReach) {
+    writePicture("patch.png", *patchPicture());
+    Texture2D* texture = TextureCache::shared().addImage("patch.png");
+    ASSERT_TRUE(texture);
+    using Box = Texture2D::PixelBox;
+    struct Case {
+        const char* what;
+        Box cut, inked;
+    };
+    // The ink lies in blocks of 8 pixels (16..32 across, 32..48 down); a pixel more for filtering, within the cut.
+    const Case cases[] = {
+        {"the whole picture", {0, 0, 64, 64}, {15, 31, 33, 49}},
+        {"a cut inside the ink", {22, 38, 30, 44}, {22, 38, 30, 44}},
+        {"a cut of only transparent pixels", {0, 0, 64, 20}, {}},
+        {"a cut whose neighbour pixel has ink", {0, 0, 16, 64}, {15, 31, 16, 49}},
+        {"a cut reaching beyond the picture, whose edge pixels stretch on", {0, 0, 80, 64}, {0, 0, 80, 64}},
+        {"no cut", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(texture->inkedPart(c.cut), c.inked);
+    }
+    auto target = RenderTexture::create(32, 32);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->getSprite()->getTexture()->inkedPart({0, 0, 64, 64}), (Box{0, 0, 64, 64}))
+        << "what GL draws into a target is not known, so it is all ink";
+}
+
+TEST_F(SpriteDrawing, APictureDrawnOnlyWhereItHasInkLooksAsIfDrawnWhole) {
+    writePicture("patch.png", *patchPicture());
+    // The same pixels drawn into a target: its texture's ink is not known, so its sprite is drawn whole.
+    auto target = RenderTexture::create(32, 32);
+    ASSERT_TRUE(target);
+    auto copy = Sprite::create("patch.png");
+    copy->setAnchorPoint({0, 0});
+    target->beginWithClear(Color4F{0, 0, 0, 0});
+    copy->visit();
+    target->end();
+
+    struct Case {
+        const char* what;
+        float scale;
+        bool flipX, flipY;
+        Rect cut;  // in points; empty for the whole picture
+    };
+    const Case cases[] = {
+        {"as it is", 1, false, false, {}},
+        {"enlarged between pixels", 2.37f, false, false, {}},
+        {"shrunk", 0.61f, false, false, {}},
+        {"flipped across", 1.5f, true, false, {}},
+        {"flipped upside down", 1.5f, false, true, {}},
+        {"a cut through the ink", 1.8f, false, false, Rect{12, 14, 10, 12}},
+        {"a cut of the ink's corner, flipped both ways", 3.1f, true, true, Rect{8, 4, 6, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Color4B> drawn[2];
+        for (int whole = 0; whole < 2; ++whole) {
+            auto root = Scene::create();
+            // A grey ground, so that a pixel left out or drawn where nothing should be shows.
+            root->addChild(LayerColor::create(Color4B{90, 110, 130, 255}, 480, 320));
+            auto sprite =
+                whole ? Sprite::createWithTexture(target->getSprite()->getTexture()) : Sprite::create("patch.png");
+            ASSERT_TRUE(sprite);
+            if (c.cut.size.width > 0) {
+                // The target's rows run from the bottom: its cut is the same part, mirrored.
+                Rect cut = c.cut;
+                if (whole) cut.origin.y = 32 - cut.origin.y - cut.size.height;
+                sprite->setTextureRect(cut);
+            }
+            sprite->setFlipX(c.flipX);
+            sprite->setFlipY(whole ? !c.flipY : c.flipY);
+            sprite->setScale(c.scale);
+            sprite->setPosition(120.3f, 90.7f);
+            root->addChild(sprite);
+            render(*root);
+            drawn[whole] = pixelsOf(40, 20, 400, 320);
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < drawn[0].size(); ++i) differing += colorNear(drawn[0][i], drawn[1][i], 2) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(SpriteDrawing, ConsecutiveQuadsOfOneTextureGoOutAsOneDrawCall) {

@@ -140,6 +140,8 @@ private:
     Director() = default;
     void drawScene();
     void drawThinFrame();
+    // For the benchmark: the frame's recorded draw calls drawn again bare, and timed.
+    void replayBare(double now);
     void applyNextScene();
 
     struct Service {

@@ -86,6 +86,12 @@ protected:
     bool m_additive = false;
     Point m_frameOffset;
     Size m_untrimmedSize;
+
+private:
+    // The part of the cut that has ink (Texture2D::inkedPart), kept for the texture and cut it was found for.
+    Texture2D::PixelBox inkedCut(Texture2D::PixelBox cut);
+    const Texture2D* m_inkTexture = nullptr;
+    Texture2D::PixelBox m_inkCut, m_inked;
 };
 
 class SpriteFrameCache {

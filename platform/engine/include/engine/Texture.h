@@ -54,6 +54,18 @@ public:
     Size getContentSize() const;
     Size getContentSizeInPixels() const { return Size{float(m_pixelsWide), float(m_pixelsHigh)}; }
     bool hasPremultipliedAlpha() const { return m_premultiplied; }
+
+    // A rectangle of pixels, rows from the top: [x0, x1) x [y0, y1).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        bool operator==(const PixelBox&) const = default;
+    };
+    // The part of `box` that drawing it can change: outside of it every pixel that filtering reads is fully
+    // transparent, which leaves what lies below exactly as it was. Empty when the box shows nothing; the whole box
+    // when the pixels are not known here (a render target, drawn by GL) or the box reaches beyond the texture,
+    // whose edge pixels then stretch on.
+    PixelBox inkedPart(PixelBox box) const;
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
     // The key it was cached under ("" when not from a file).
@@ -75,11 +87,17 @@ private:
     friend class RenderTexture;
     Texture2D();
     // Without a kept copy of the pixels: for textures that reload from their file.
-    static RefPtr<Texture2D> createUploaded(const Image& image);
-    bool upload(const Image& image);
+    static RefPtr<Texture2D> createUploaded(const Image& image, bool knowsInk = true);
+    // `knowsInk`: whether the image is what the texture will show (not a render target's blank start).
+    bool upload(const Image& image, bool knowsInk = true);
     unsigned m_name = 0;
     int m_pixelsWide = 0, m_pixelsHigh = 0;
     bool m_premultiplied = true;
+    // Where the picture has ink: one byte a block of kInkBlock x kInkBlock pixels, rows from the top, 1 where a
+    // pixel of the block is not fully transparent. Empty when unknown.
+    static constexpr int kInkBlock = 8;
+    std::vector<std::uint8_t> m_ink;
+    int m_inkColumns = 0;
     std::string m_path;
     std::string m_sourceName;
     RefPtr<Image> m_keptImage;  // for textures made from memory, so that they can be reloaded

@@ -164,6 +164,8 @@ void Director::mainLoop() {
 
     const bool measured = stats::enabled();
     double logicMs = 0, sceneMs = 0, wholeMs = 0;
+    double targetPixels = 0;  // of what the frame was drawn into
+    bool replayed = false;    // drawn again bare once it is measured
     {
         stats::Span whole(wholeMs);
         {
@@ -180,12 +182,17 @@ void Director::mainLoop() {
         }
         stats::glMsThisFrame() = 0;
         const bool drawn = (!measured || stats::drawsFrame(now)) && m_totalFrames % m_drawInterval == 0;
+        replayed = drawn && measured && !m_thinFrames && stats::replaysFrame(now);
+        if (replayed) render::QuadBatcher::shared().startRecording();
         if (drawn) {
             stats::Span scene(sceneMs);
             if (m_thinFrames) {
                 drawThinFrame();
+                targetPixels = 1;
             } else {
                 drawScene();
+                const Size pixels = getWinSizeInPixels();
+                targetPixels = double(pixels.width) * double(pixels.height);
             }
             if (measured) gl::flush();
         }
@@ -194,12 +201,26 @@ void Director::mainLoop() {
     }
     if (measured) {
         const double glMs = stats::glMsThisFrame();
-        stats::frame(now, logicMs, sceneMs - glMs, glMs, wholeMs, gl::drawCallsThisFrame());
+        stats::frame(now, logicMs, sceneMs - glMs, glMs, wholeMs, gl::drawCallsThisFrame(), targetPixels);
     }
+    if (replayed) replayBare(now);
     AutoreleasePool::shared().drain();
     if (measured) stats::heapSample(now);
     applyNextScene();
     ++m_totalFrames;
+}
+
+void Director::replayBare(double now) {
+    // The frame's draw calls again, with no scene walk, no vertex building and no batching: the GL driver's own
+    // cost of the same quads, measured under the same load as the frame.
+    const auto calls = render::QuadBatcher::shared().takeRecording();
+    std::size_t quads = 0;
+    for (const auto& call : calls) quads += call.vertices.size() / 4;
+    const Size screen = getWinSizeInPixels();
+    const double filled = render::QuadBatcher::filledPixels(calls, screen.width, screen.height);
+    for (int i = 0; i < stats::kBareRepeats; ++i)
+        stats::bareFrame(now, render::QuadBatcher::replay(calls), calls.size(), quads,
+                         filled / (double(screen.width) * double(screen.height)));
 }
 
 bool Director::drawSkippedFrame() {

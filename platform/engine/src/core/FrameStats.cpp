@@ -25,6 +25,8 @@ struct Recorder {
     double lastHeapSample = -1;
     std::vector<std::pair<double, double>> sparse;  // [from, until) in game seconds
     unsigned long long frames = 0;
+    double bareFrom = -1, bareUntil = -1;  // game seconds
+    double nextBare = -1;
     double glMs = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
@@ -47,6 +49,11 @@ Recorder* open() {
             if (*at != ',') break;
             ++at;
         }
+    }
+    if (const char* bare = std::getenv("GLIMORA_FRAME_STATS_BARE")) {
+        if (std::sscanf(bare, "%lf:%lf", &recorder->bareFrom, &recorder->bareUntil) != 2)
+            recorder->bareFrom = recorder->bareUntil = -1;
+        recorder->nextBare = recorder->bareFrom;
     }
     if (const char* marks = std::getenv("GLIMORA_FRAME_STATS_MARKS")) {
         std::string all = marks;
@@ -98,6 +105,21 @@ bool drawsFrame(double gameSeconds) {
     return true;
 }
 
+bool replaysFrame(double gameSeconds) {
+    Recorder* r = recorder();
+    if (!r || r->bareFrom < 0 || gameSeconds < r->nextBare || gameSeconds >= r->bareUntil) return false;
+    while (r->nextBare <= gameSeconds) r->nextBare += kBareEverySeconds;
+    return true;
+}
+
+void bareFrame(double gameSeconds, double ms, std::size_t calls, std::size_t quads, double screensFilled) {
+    Recorder* r = recorder();
+    if (!r) return;
+    std::lock_guard lock(r->mutex);
+    std::fprintf(r->file, "bare %.3f %.4f %zu %zu %.3f\n", gameSeconds, ms, calls, quads, screensFilled);
+    std::fflush(r->file);
+}
+
 double realMs() {
     Recorder* r = recorder();
     if (!r) return 0;
@@ -110,12 +132,13 @@ double& glMsThisFrame() {
     return r ? r->glMs : unused;
 }
 
-void frame(double gameSeconds, double logicMs, double sceneMs, double glMs, double wholeMs, unsigned drawCalls) {
+void frame(double gameSeconds, double logicMs, double sceneMs, double glMs, double wholeMs, unsigned drawCalls,
+           double targetPixels) {
     Recorder* r = recorder();
     if (!r) return;
     std::lock_guard lock(r->mutex);
-    std::fprintf(r->file, "frame %.3f %.3f %.4f %.4f %.4f %.4f %u\n", gameSeconds, realMs(), logicMs, sceneMs, glMs,
-                 wholeMs, drawCalls);
+    std::fprintf(r->file, "frame %.3f %.3f %.4f %.4f %.4f %.4f %u %.0f\n", gameSeconds, realMs(), logicMs, sceneMs,
+                 glMs, wholeMs, drawCalls, targetPixels);
     std::fflush(r->file);
 }
 

@@ -2,6 +2,10 @@
 
 #include "../core/FrameStats.h"
 
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
 #include "engine/Draw.h"
 #include "engine/Object.h"
 
@@ -125,6 +129,7 @@ void QuadBatcher::flush() {
     ++m_callsThisFrame;
     if (scissor != m_scissor) applyScissor(scissor);
 
+    if (m_recording) m_recorded.push_back(Call{m_texture, m_blend, m_scissor, m_vertices, m_indices});
     m_vertices.clear();
     m_indices.clear();
 }
@@ -135,6 +140,59 @@ void QuadBatcher::endFrame() {
     m_callsThisFrame = 0;
     m_frameEndArmed = false;
     ++m_frame;
+}
+
+std::vector<QuadBatcher::Call> QuadBatcher::takeRecording() {
+    flush();
+    m_recording = false;
+    return std::exchange(m_recorded, {});
+}
+
+double QuadBatcher::replay(const std::vector<Call>& calls) {
+    const ScissorState before = currentScissor();
+    const auto start = std::chrono::steady_clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    ScissorState scissor = before;
+    for (const Call& call : calls) {
+        if (call.scissor != scissor) applyScissor(call.scissor);
+        scissor = call.scissor;
+        bindForDrawing(call.texture, call.blend);
+        constexpr GLsizei kStride = sizeof(Vertex);
+        glVertexPointer(2, GL_FLOAT, kStride, &call.vertices[0].x);
+        glColorPointer(4, GL_UNSIGNED_BYTE, kStride, &call.vertices[0].r);
+        if (call.texture) glTexCoordPointer(2, GL_FLOAT, kStride, &call.vertices[0].u);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_SHORT, call.indices.data());
+    }
+    glFinish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    glLoadMatrixf(gl::currentMatrix());
+    if (scissor != before) applyScissor(before);
+    return ms;
+}
+
+double QuadBatcher::filledPixels(const std::vector<Call>& calls, float width, float height) {
+    double pixels = 0;
+    for (const Call& call : calls) {
+        float left = 0, bottom = 0, right = width, top = height;
+        if (call.scissor.enabled) {
+            left = std::max(left, float(call.scissor.box[0]));
+            bottom = std::max(bottom, float(call.scissor.box[1]));
+            right = std::min(right, float(call.scissor.box[0] + call.scissor.box[2]));
+            top = std::min(top, float(call.scissor.box[1] + call.scissor.box[3]));
+        }
+        for (std::size_t i = 0; i + 4 <= call.vertices.size(); i += 4) {
+            float x0 = right, y0 = top, x1 = left, y1 = bottom;
+            for (std::size_t k = i; k < i + 4; ++k) {
+                x0 = std::min(x0, call.vertices[k].x), x1 = std::max(x1, call.vertices[k].x);
+                y0 = std::min(y0, call.vertices[k].y), y1 = std::max(y1, call.vertices[k].y);
+            }
+            x0 = std::max(x0, left), y0 = std::max(y0, bottom), x1 = std::min(x1, right), y1 = std::min(y1, top);
+            if (x1 > x0 && y1 > y0) pixels += double(x1 - x0) * double(y1 - y0);
+        }
+    }
+    return pixels;
 }
 
 QuadBatcher::OutOfFrame::OutOfFrame() {

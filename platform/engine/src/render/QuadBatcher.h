@@ -34,7 +34,22 @@ Color4B premultiplied(Color3B color, std::uint8_t opacity);
 Color4B premultiplied(Color4B color);
 
 class QuadBatcher {
+    struct ScissorState {
+        bool enabled = false;
+        std::array<GLint, 4> box{};
+        bool operator==(const ScissorState&) const = default;
+    };
+
 public:
+    // One draw call as it went out, kept for the benchmark's bare replay.
+    struct Call {
+        GLuint texture = 0;
+        Blend blend = Blend::Premultiplied;
+        ScissorState scissor;
+        std::vector<Vertex> vertices;
+        std::vector<GLushort> indices;
+    };
+
     static QuadBatcher& shared();
 
     // `quad` in the current node's pixel space; texture 0 draws plain colour.
@@ -50,6 +65,16 @@ public:
     unsigned drawCallsLastFrame() const { return m_callsLastFrame; }
     unsigned drawCallsThisFrame() const { return m_callsThisFrame; }
 
+    // Keeps a copy of every draw call from now until takeRecording(), which hands them over.
+    void startRecording() { m_recording = true; }
+    std::vector<Call> takeRecording();
+    // Draws the calls again with nothing around them: a clear, then each call's state and its one draw, finished.
+    // The milliseconds it took: the GL driver's own cost of the quads. Leaves the matrix and scissor as they were.
+    static double replay(const std::vector<Call>& calls);
+    // The pixels that the calls' quads cover on a screen of that size, each clipped to the screen and its scissor
+    // (by its bounding box): what the renderer fills.
+    static double filledPixels(const std::vector<Call>& calls, float width, float height);
+
     // A drawing between frames (a screenshot, a screen listing): it leaves nothing in the end-of-frame pool, and
     // its draw calls count for no frame.
     class OutOfFrame {
@@ -64,11 +89,6 @@ public:
     };
 
 private:
-    struct ScissorState {
-        bool enabled = false;
-        std::array<GLint, 4> box{};
-        bool operator==(const ScissorState&) const = default;
-    };
     static ScissorState currentScissor();
     static void applyScissor(const ScissorState& state);
     void armFrameEnd();
@@ -83,6 +103,8 @@ private:
     unsigned m_frame = 0;  // counts ended frames
     bool m_frameEndArmed = false;
     int m_outOfFrame = 0;  // open OutOfFrame scopes
+    bool m_recording = false;
+    std::vector<Call> m_recorded;
 };
 
 // Sets the fixed-function state for drawing premultiplied quads with `blend`, texture 0 meaning none.

@@ -82,7 +82,7 @@ bool RenderTexture::setUp(int pixelsWide, int pixelsHigh, Size viewPixels) {
     }
     auto blank = Image::create(pixelsWide, pixelsHigh);
     // Nothing to keep: after a context loss the target comes back empty.
-    m_texture = Texture2D::createUploaded(*blank);
+    m_texture = Texture2D::createUploaded(*blank, false);
     if (!m_texture) return false;
 
     GLint previous = 0;

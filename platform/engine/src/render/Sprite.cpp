@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "QuadBatcher.h"
 #include "engine/Director.h"
@@ -109,6 +110,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 void Sprite::setTexture(Texture2D* texture) {
     const bool hadTexture = m_texture != nullptr;
     m_texture = texture;
+    m_inkTexture = nullptr;
     // A sprite that had nothing to show takes the whole new texture; otherwise its cut stays.
     if (texture && !hadTexture && m_rect.size == Size{}) setTextureRect(Rect{Point{}, texture->getContentSize()});
 }
@@ -155,6 +157,15 @@ const std::string& Sprite::sourceName() const {
     return m_texture ? m_texture->sourceName() : kNone;
 }
 
+Texture2D::PixelBox Sprite::inkedCut(Texture2D::PixelBox cut) {
+    if (m_texture.get() != m_inkTexture || cut != m_inkCut) {
+        m_inkTexture = m_texture.get();
+        m_inkCut = cut;
+        m_inked = m_texture->inkedPart(cut);
+    }
+    return m_inked;
+}
+
 void Sprite::draw() {
     if (!m_texture || m_rect.size.width <= 0 || m_rect.size.height <= 0 || m_opacity == 0) return;
     const float scale = contentScale();
@@ -179,6 +190,30 @@ void Sprite::draw() {
                        {left, top, 0, 0, c.r, c.g, c.b, c.a},
                        {right, top, 0, 0, c.r, c.g, c.b, c.a}}};
     if (!m_rectRotated) {
+        // Only the part of the cut with ink is drawn: the rest, fully transparent, would leave every pixel below
+        // as it was, yet the renderer fills it all the same. The quad shrinks with its texture coordinates, so each
+        // pixel still drawn samples the same point of the picture.
+        const float cutX = m_rect.origin.x * scale, cutY = m_rect.origin.y * scale;
+        const Texture2D::PixelBox cut{int(std::floor(cutX)), int(std::floor(cutY)), int(std::ceil(cutX + cutW)),
+                                      int(std::ceil(cutY + cutH))};
+        const Texture2D::PixelBox inked = inkedCut(cut);
+        if (inked.empty()) return;
+        if (inked != cut) {
+            // Fractions of the cut, from its left and from its top, in the picture's own orientation.
+            const float fromLeft = std::max(0.0f, (float(inked.x0) - cutX) / cutW);
+            const float toRight = std::min(1.0f, (float(inked.x1) - cutX) / cutW);
+            const float fromTop = std::max(0.0f, (float(inked.y0) - cutY) / cutH);
+            const float toBottom = std::min(1.0f, (float(inked.y1) - cutY) / cutH);
+            const float width = right - left, height = top - bottom;
+            const float l = m_flipX ? 1 - toRight : fromLeft, r = m_flipX ? 1 - fromLeft : toRight;
+            const float t = m_flipY ? 1 - toBottom : fromTop, b = m_flipY ? 1 - fromTop : toBottom;
+            for (int i : {0, 2}) quad[i].x = left + l * width;
+            for (int i : {1, 3}) quad[i].x = left + r * width;
+            for (int i : {2, 3}) quad[i].y = top - t * height;
+            for (int i : {0, 1}) quad[i].y = top - b * height;
+            u0 = (cutX + fromLeft * cutW) / texW, u1 = (cutX + toRight * cutW) / texW;
+            v0 = (cutY + fromTop * cutH) / texH, v1 = (cutY + toBottom * cutH) / texH;
+        }
         if (m_flipX) std::swap(u0, u1);
         if (m_flipY) std::swap(v0, v1);
         quad[0].u = u0, quad[0].v = v1;

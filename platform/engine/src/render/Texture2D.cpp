@@ -43,9 +43,9 @@ std::vector<Texture2D*> Texture2D::liveTextures() {
     return {registry().begin(), registry().end()};
 }
 
-RefPtr<Texture2D> Texture2D::createUploaded(const Image& image) {
+RefPtr<Texture2D> Texture2D::createUploaded(const Image& image, bool knowsInk) {
     RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D);
-    if (!texture->upload(image)) return nullptr;
+    if (!texture->upload(image, knowsInk)) return nullptr;
     return texture;
 }
 
@@ -60,13 +60,31 @@ RefPtr<Texture2D> Texture2D::createWithImage(const Image& image) {
     return texture;
 }
 
-bool Texture2D::upload(const Image& image) {
+bool Texture2D::upload(const Image& image, bool knowsInk) {
     if (image.width() <= 0 || image.height() <= 0) return false;
     // Textures hold premultiplied alpha, so that scaled and blended edges keep their colour.
     std::vector<std::uint8_t> pixels(image.data(), image.data() + std::size_t(image.width()) * image.height() * 4);
+    const int inkColumns = knowsInk ? (image.width() + kInkBlock - 1) / kInkBlock : 0;
+    const int inkRows = knowsInk ? (image.height() + kInkBlock - 1) / kInkBlock : 0;
     for (std::size_t i = 0; i < pixels.size(); i += kBytesPerPixel) {
         const unsigned a = pixels[i + 3];
         for (int c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * a + 127) / 255);
+    }
+    // A block's first pixel with ink settles it, so an opaque picture costs a look a block.
+    std::vector<std::uint8_t> ink(std::size_t(inkColumns) * std::size_t(inkRows), 0);
+    for (int y = 0; y < image.height() && knowsInk; ++y) {
+        std::uint8_t* inkRow = &ink[std::size_t(y / kInkBlock) * std::size_t(inkColumns)];
+        const std::uint8_t* row = image.data() + std::size_t(y) * std::size_t(image.width()) * kBytesPerPixel;
+        for (int column = 0; column < inkColumns; ++column) {
+            if (inkRow[column]) continue;
+            const int end = std::min(image.width(), (column + 1) * kInkBlock);
+            for (int x = column * kInkBlock; x < end; ++x) {
+                if (row[std::size_t(x) * kBytesPerPixel + 3] != 0) {
+                    inkRow[column] = 1;
+                    break;
+                }
+            }
+        }
     }
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -89,7 +107,35 @@ bool Texture2D::upload(const Image& image) {
     m_pixelsWide = image.width();
     m_pixelsHigh = image.height();
     m_premultiplied = true;
+    m_ink = std::move(ink);
+    m_inkColumns = inkColumns;
     return true;
+}
+
+Texture2D::PixelBox Texture2D::inkedPart(PixelBox box) const {
+    if (m_ink.empty() || box.empty()) return box;
+    // Beyond its edges a texture repeats its edge pixels, so a cut reaching outside is drawn whole.
+    if (box.x0 < 0 || box.y0 < 0 || box.x1 > m_pixelsWide || box.y1 > m_pixelsHigh) return box;
+    // Filtering reads a pixel's neighbours, so ink just outside the box still reaches into it.
+    const int x0 = std::max(box.x0 - 1, 0), y0 = std::max(box.y0 - 1, 0);
+    const int x1 = std::min(box.x1 + 1, m_pixelsWide), y1 = std::min(box.y1 + 1, m_pixelsHigh);
+    if (x1 <= x0 || y1 <= y0) return {};
+    PixelBox inked{m_pixelsWide, m_pixelsHigh, 0, 0};
+    for (int row = y0 / kInkBlock; row <= (y1 - 1) / kInkBlock; ++row) {
+        const std::uint8_t* blocks = &m_ink[std::size_t(row) * std::size_t(m_inkColumns)];
+        for (int column = x0 / kInkBlock; column <= (x1 - 1) / kInkBlock; ++column) {
+            if (!blocks[column]) continue;
+            inked.x0 = std::min(inked.x0, column * kInkBlock);
+            inked.y0 = std::min(inked.y0, row * kInkBlock);
+            inked.x1 = std::max(inked.x1, (column + 1) * kInkBlock);
+            inked.y1 = std::max(inked.y1, (row + 1) * kInkBlock);
+        }
+    }
+    if (inked.empty()) return {};
+    // A pixel drawn just outside the ink still filters in its edge: one pixel more on each side.
+    PixelBox part{std::max(inked.x0 - 1, box.x0), std::max(inked.y0 - 1, box.y0), std::min(inked.x1 + 1, box.x1),
+                  std::min(inked.y1 + 1, box.y1)};
+    return part.empty() ? PixelBox{} : part;
 }
 
 Size Texture2D::getContentSize() const {
@@ -116,7 +162,7 @@ bool Texture2D::reload() {
     // A render target: its size comes back, its drawing does not.
     if (m_pixelsWide > 0 && m_pixelsHigh > 0) {
         auto blank = Image::create(m_pixelsWide, m_pixelsHigh);
-        return blank && upload(*blank);
+        return blank && upload(*blank, false);
     }
     return false;
 }
