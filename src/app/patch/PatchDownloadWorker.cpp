@@ -9,14 +9,12 @@
 
 #include "app/patch/SafeResourcePath.h"
 #include "engine/Engine.h"
+#include "engine/StorageFaults.h"
+#include "net/PVCurl.h"
 
 namespace {
 
 constexpr std::size_t kMaxEntryName = 1023;
-
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
-}
 
 // The address with its last path element percent-encoded.
 std::string escapeLastElement(CURL* curl, const std::string& address) {
@@ -47,7 +45,10 @@ void cPatchDownloadWorker::run() {
 
 bool cPatchDownloadWorker::fetch(const std::string& path, bool& namedContentType) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    if (!file) {
+        engine::reportFailedWrite();
+        return false;
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         std::fclose(file);
@@ -55,7 +56,7 @@ bool cPatchDownloadWorker::fetch(const std::string& path, bool& namedContentType
     }
     const std::string url = escapeLastElement(curl, m_address);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, PVCurl::write_file);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeLimitSeconds);
@@ -67,6 +68,7 @@ bool cPatchDownloadWorker::fetch(const std::string& path, bool& namedContentType
     namedContentType = contentType != nullptr;
     curl_easy_cleanup(curl);
     const bool closed = std::fclose(file) == 0;
+    if (!closed) engine::reportFailedWrite();
     return result == CURLE_OK && closed;
 }
 
@@ -107,6 +109,7 @@ bool patch::unzipIntoFolder(const std::string& archive, const std::string& folde
                 const bool written =
                     bytes->empty() || std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
                 if (std::fclose(out) != 0 || !written) {
+                    engine::reportFailedWrite();
                     complete = false;
                     break;
                 }
