@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -31,21 +32,33 @@ std::string escapeLastElement(CURL* curl, const std::string& address) {
 void cPatchDownloadWorker::run() {
     engine::TrackedJob job;
     m_success = false;
+    engine::takeThreadStorageFault();  // a fault of an earlier job of this thread is not this one's
     const std::string path = m_root + m_key;
     bool namedContentType = false;
-    if (!fetch(path, namedContentType)) return;
+    if (!fetch(path, namedContentType)) {
+        m_fault = engine::takeThreadStorageFault();
+        return;
+    }
     m_success = true;
     if (namedContentType && path.find(".zip") != std::string::npos) {
         const std::size_t slash = m_key.rfind('/');
         const std::string directory = slash == std::string::npos ? "" : m_key.substr(0, slash);
         // A zip that cannot be fully unpacked leaves tables missing or half-written: the attempt failed.
-        if (!patch::unzipIntoFolder(path, m_root + directory)) m_success = false;
+        if (!patch::unzipIntoFolder(path, m_root + directory)) {
+            m_success = false;
+            m_fault = engine::takeThreadStorageFault();
+        }
     }
 }
 
 bool cPatchDownloadWorker::fetch(const std::string& path, bool& namedContentType) {
+    // The folder is made here too, not only when the step began: a folder that could not be made then (a full or
+    // read-only disk) is made by the attempt after the player has made room.
+    std::error_code folderError;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
+        if (folderError) errno = folderError.value();
         engine::reportFailedWrite();
         return false;
     }

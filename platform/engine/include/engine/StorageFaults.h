@@ -11,9 +11,12 @@ namespace engine {
 
 // Safe from any thread; StorageFault::None is no fault and is ignored.
 void reportStorageFault(StorageFault fault);
-// The errno of the write that just failed, as a fault; false when it names none (the write failed for another
-// reason). Keeps errno.
-bool reportFailedWrite();
+// Reports the errno of the write that just failed, as a fault, and returns it; None when it names none (the write
+// failed for another reason). Keeps errno.
+StorageFault reportFailedWrite();
+// The last fault this thread reported since it last asked, and forgets it: for a job whose write failed deep in a
+// callback to learn why.
+StorageFault takeThreadStorageFault();
 // Main thread; a director reset forgets it. Null stops the telling; faults reported meanwhile are dropped.
 void setStorageFaultHandler(std::function<void(StorageFault)> handler);
 

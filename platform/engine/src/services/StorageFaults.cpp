@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <utility>
 
 #include "engine/Director.h"
 
@@ -27,6 +28,8 @@ struct FaultDesk {
     }
 };
 
+thread_local StorageFault t_lastFault = StorageFault::None;
+
 FaultDesk& desk() {
     static FaultDesk& shared = *new FaultDesk;  // workers may still report at exit
     return shared;
@@ -36,17 +39,22 @@ FaultDesk& desk() {
 
 void reportStorageFault(StorageFault fault) {
     if (fault == StorageFault::None) return;
+    t_lastFault = fault;
     FaultDesk& faults = desk();
     std::lock_guard lock(faults.mutex);
     if (faults.pending != StorageFault::Full) faults.pending = fault;
 }
 
-bool reportFailedWrite() {
+StorageFault reportFailedWrite() {
     const int error = errno;
     const StorageFault fault = storageFaultOf(error);
     reportStorageFault(fault);
     errno = error;
-    return fault != StorageFault::None;
+    return fault;
+}
+
+StorageFault takeThreadStorageFault() {
+    return std::exchange(t_lastFault, StorageFault::None);
 }
 
 void setStorageFaultHandler(std::function<void(StorageFault)> handler) {
