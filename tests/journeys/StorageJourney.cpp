@@ -43,6 +43,7 @@ private:
 TEST(StorageJourney, AFolderThatCannotBeWrittenIsSaidInTheWindowAndTheGameGoesOnOnceItCan) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
     GameServer server;
+    server.setOption("account start", "established");
     Player player(server, {.shop = journey::Shop::Established});
     const fs::path files = player.dataFolder() / "files";
     ReadOnlyFolder folder(files);
@@ -65,6 +66,30 @@ TEST(StorageJourney, AFolderThatCannotBeWrittenIsSaidInTheWindowAndTheGameGoesOn
     player.restartGame();
     player.expect(journey::kOrderButton);  // the shop, ready to play
     EXPECT_TRUE(fs::exists(files / "UserDefault.xml")) << "the settings held meanwhile were written";
+    player.finish();
+}
+
+// With its own servers, whose store lives in the data folder too, the game says the same when the store cannot
+// be written, and nothing it sent meanwhile is half kept.
+TEST(StorageJourney, ItsOwnServersStoreThatCannotBeWrittenIsSaidInTheWindowToo) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    Player player({.shop = journey::Shop::Established});
+    player.expect(journey::kOrderButton);
+    ReadOnlyFolder folder(player.dataFolder() / "server");  // the store alone: the game's own files stay writable
+    if (!folder.readOnly()) GTEST_SKIP() << "this machine binds no folder read-only for the test";
+
+    // Back from the background, the game tells its server, which cannot write that down.
+    player.background();
+    player.wait(1);
+    player.foreground();
+    player.expect(kCannotWrite);
+    EXPECT_TRUE(player.isRunning());
+
+    folder.release();
+    player.tap("Konfirmasi");
+    player.restartGame();
+    for (int second = 0; second < 60 && !player.sees(journey::kOrderButton); ++second) player.wait(1);
+    EXPECT_TRUE(player.sees(journey::kOrderButton)) << "the account's shop is there again";
     player.finish();
 }
 
