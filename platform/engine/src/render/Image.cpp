@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "SdlSurface.h"
 #include "engine/Log.h"
@@ -38,14 +39,18 @@ bool endsWithIgnoringCase(const std::string& text, std::string_view suffix) {
 // and freed with the last, under a lock of its own that the thread checker cannot see. The formats that decoding
 // and text rendering make are held here for the life of the process, made before the texture worker starts, so
 // that no record is made on one thread and freed on another.
+constexpr Uint32 kDecodedFormats[] = {
+    SDL_PIXELFORMAT_RGBA32,    SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRA8888,
+    SDL_PIXELFORMAT_RGB24,     SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_BGR888,
+    SDL_PIXELFORMAT_RGBX8888,  SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_INDEX8,   SDL_PIXELFORMAT_INDEX1MSB,
+    SDL_PIXELFORMAT_INDEX4MSB,
+};
+// Never freed, and held here where the leak check sees them.
+SDL_PixelFormat* g_pinnedFormats[std::size(kDecodedFormats)];
+
 void pinPixelFormats() {
-    constexpr Uint32 kDecodedFormats[] = {
-        SDL_PIXELFORMAT_RGBA32,    SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRA8888,
-        SDL_PIXELFORMAT_RGB24,     SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_BGR888,
-        SDL_PIXELFORMAT_RGBX8888,  SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_INDEX8,   SDL_PIXELFORMAT_INDEX1MSB,
-        SDL_PIXELFORMAT_INDEX4MSB,
-    };
-    for (const Uint32 format : kDecodedFormats) SDL_AllocFormat(format);  // never freed
+    for (std::size_t i = 0; i < std::size(kDecodedFormats); ++i)
+        g_pinnedFormats[i] = SDL_AllocFormat(kDecodedFormats[i]);
 }
 
 }  // namespace
