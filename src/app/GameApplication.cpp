@@ -5,6 +5,7 @@
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "app/PivUtility.h"
+#include "app/StorageNotice.h"
 #include "app/logo/GameLogoScene.h"
 #include "engine/Audio.h"
 #include "engine/HostInterface.h"
@@ -44,6 +45,7 @@ bool GameApplication::onLaunch() {
     director.setProjection2D();
     director.setAnimationInterval(PivUtility::isRetinaDisplay() ? kRetinaFrameInterval : kFrameInterval);
     m_inBackground = false;
+    StorageNotice::listen();
     director.runWithScene(firstScene().get());
     return true;
 }

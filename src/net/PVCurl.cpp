@@ -10,6 +10,7 @@
 
 #include "app/patch/SafeResourcePath.h"
 #include "engine/Engine.h"
+#include "engine/StorageFaults.h"
 #include "net/CurlPost.h"
 #include "net/PVSsl.h"
 #include "net/ServerSettings.h"
@@ -50,7 +51,10 @@ std::size_t PVCurl::write_data(char* chunk, std::size_t size, std::size_t count,
 }
 
 std::size_t PVCurl::write_file(char* chunk, std::size_t size, std::size_t count, void* target) {
-    return std::fwrite(chunk, size, count, static_cast<std::FILE*>(target));
+    const std::size_t written = std::fwrite(chunk, size, count, static_cast<std::FILE*>(target));
+    // A short write ends the download; a full or unwritable folder is told to the player as such.
+    if (written != count) engine::reportFailedWrite();
+    return written;
 }
 
 PVCurl* PVCurl::sharedPVCurl() {
@@ -229,6 +233,7 @@ int PVCurl::downloadFromUrl(const std::string& url, const std::string& folder, c
     if (!curl) return 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
+        engine::reportFailedWrite();
         curl_easy_cleanup(curl);
         return 0;
     }

@@ -96,6 +96,7 @@ public:
 
     // Transfer callbacks: a reply into its std::string (at most kReplyLimit bytes kept), a download into its file.
     static std::size_t write_data(char* chunk, std::size_t size, std::size_t count, void* buffer);
+    // The write callback of every download into a file; tells a full or unwritable folder.
     static std::size_t write_file(char* chunk, std::size_t size, std::size_t count, void* file);
 
 private:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/PivUtility.h"
+#include "net/PVCurl.h"
 #include "shopscene/GameScene.h"
 #include "social/cFriendManager.h"
 
@@ -43,10 +44,6 @@ std::string photoFile(std::int64_t memberNo, const char* extension) {
 
 bool exists(const std::string& path) {
     return !path.empty() && ::access(path.c_str(), F_OK) == 0;
-}
-
-std::size_t writeToFile(char* chunk, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(chunk, size, count, static_cast<std::FILE*>(file));
 }
 
 }  // namespace
@@ -192,7 +189,7 @@ void UserPhotoDownloadWorker::run() {
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeLimitSeconds);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, PVCurl::write_file);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
         long status = 0;
         ok = curl_easy_perform(curl) == CURLE_OK;

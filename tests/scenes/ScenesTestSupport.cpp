@@ -3,6 +3,7 @@
 #include <GLES/gl.h>
 #include <SDL.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -86,6 +87,25 @@ bool SceneTest::runUntil(const std::function<bool()>& done, int maxFrames) {
 
 void SceneTest::runFrames(int count) {
     for (int frame = 0; frame < count; ++frame) engine::Director::shared().mainLoop();
+}
+
+SmallDisk::SmallDisk(fs::path folder, int kilobytes) : m_folder(std::move(folder)) {
+    const std::string size = "size=" + std::to_string(kilobytes) + "k";
+    m_mounted = ::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, size.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (m_mounted) ::umount2(m_folder.c_str(), MNT_DETACH);
+}
+
+bool SmallDisk::remount(const std::string& options) {
+    return m_mounted && ::mount("tmpfs", m_folder.c_str(), "tmpfs", MS_REMOUNT, options.c_str()) == 0;
+}
+
+engine::Point SceneTest::centreOf(const engine::Sprite* sprite) {
+    const engine::Rect box = sprite->boundingBox();
+    return sprite->getParent()->convertToWorldSpace(
+        {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
 }
 
 void SceneTest::tap(engine::Point point) {

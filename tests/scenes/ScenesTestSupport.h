@@ -30,6 +30,26 @@ using testsupport::ZipEntry;
 std::vector<std::string> filesBelow(const fs::path& folder);
 std::uint32_t crc32Of(const std::string& bytes);
 
+// A small disk over a folder, for the faults of a full or unwritable disk: a tmpfs of a given size, unmounted
+// when it goes. Mounting needs the right to; without it `mounted()` is false and the test skips.
+class SmallDisk {
+public:
+    SmallDisk(fs::path folder, int kilobytes);
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk();
+    bool mounted() const { return m_mounted; }
+    // The player makes room: the same files, on a larger disk.
+    bool grow(int kilobytes) { return remount("size=" + std::to_string(kilobytes) + "k"); }
+    // The disk can be read but no longer written.
+    bool makeReadOnly() { return remount("ro"); }
+
+private:
+    bool remount(const std::string& options);
+    fs::path m_folder;
+    bool m_mounted = false;
+};
+
 // The test's own world: the folders and the clock; the director draws into the offscreen context.
 class SceneTest : public ::testing::Test {
 protected:
@@ -43,6 +63,8 @@ protected:
     void runSeconds(double seconds) { runFrames(static_cast<int>(seconds * 60 + 0.5)); }
     // A tap at a point in points, through the engine's touch dispatcher.
     void tap(engine::Point point);
+    // The centre of a sprite on the screen, in points: where a player taps a button.
+    static engine::Point centreOf(const engine::Sprite* sprite);
     // The log lines seen since the test began.
     bool logged(const std::string& piece) const;
 

@@ -49,12 +49,6 @@ protected:
     }
     float gaugeWidth() const { return title->gaugeBar()->getTextureRect().size.width; }
     float fullWidth() const { return title->gaugeBack()->getContentSize().width; }
-    // The centre of the popup's visible button, in points.
-    engine::Point buttonCentre(engine::Sprite* button) const {
-        const engine::Rect box = button->boundingBox();
-        return button->getParent()->convertToWorldSpace(
-            {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    }
 
     engine::RefPtr<MenuScene> title;
 };
@@ -185,7 +179,7 @@ TEST_F(TitleScene, PopupsAnswerOnlyTheirButtonAndRetryingStartsAgainAtTheSocialI
 
     tap({20, 300});  // beside the popup
     EXPECT_TRUE(title->isPopupShown());
-    tap(buttonCentre(title->confirmButton()));
+    tap(centreOf(title->confirmButton()));
     EXPECT_FALSE(title->isPopupShown());
     ASSERT_TRUE(runUntil([&] { return title->getCurrentState() == MenuScene::eMENU_UI_PATCH_COMPLETE; }));
     const auto files = contentRequests();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "ScenesTestSupport.h"
+#include "app/StorageNotice.h"
 #include "app/logo/GameLogoScene.h"
 #include "app/logo/UnzipApkScene.h"
 #include "app/logo/UnzipUtil.h"
@@ -43,6 +45,15 @@ protected:
         });
     }
     fs::path package() const { return root() / "package.apk"; }
+    UnzipApkScene* runUnpacking() {
+        engine::FileUtils::shared().setPackagePath(package().string());
+        engine::Director::shared().runWithScene(UnzipApkScene::scene().get());
+        runFrames(1);
+        return dynamic_cast<UnzipApkScene*>(runningScene()->getChildren().front().get());
+    }
+    bool titleRuns() { return runningScene() && runningScene()->getChildByTag(MenuScene::kLayerTag); }
+
+    std::optional<SmallDisk> m_disk;  // outlives the scenes, which the tear-down ends
 
     // Starts the copy of `package()` as the unpacking scene does.
     engine::RefPtr<UnzipUtil> startCopy() {
@@ -141,6 +152,36 @@ TEST_F(Unpacking, ADamagedEntryEndsTheCopyWithoutMarkerAndKeepsWhatWasWritten) {
     runSeconds(2);
     EXPECT_EQ(runningScene()->getChildByTag(MenuScene::kLayerTag), nullptr);
     EXPECT_FALSE(fs::exists(writable() / "1.0.0.dat"));
+}
+
+TEST_F(Unpacking, ADiskTooSmallSaysSoAndClosingTheMessageCopiesAgain) {
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back({"assets/Resources/Images/p" + std::to_string(i), std::string(4000, 'x')});
+    writeZip(package(), entries);
+    m_disk.emplace(writable(), 64);
+    if (!m_disk->mounted()) GTEST_SKIP() << "this machine mounts no disk for the test";
+
+    engine::RefPtr<UnzipApkScene> layer(runUnpacking());
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(runUntil([&] { return StorageNotice::shown(); })) << "stuck at " << layer->percentLabel()->getString();
+    const StartPopup& popup = StorageNotice::shown()->popup();
+    EXPECT_EQ(popup.message()->getString(), "Ruang penyimpanan penuh. Kosongkan sebagian lalu coba lagi");
+    EXPECT_TRUE(popup.confirmButton()->isVisible());
+    EXPECT_LT(std::atoi(layer->percentLabel()->getString().c_str()), 100);
+    EXPECT_FALSE(fs::exists(writable() / "1.0.0.dat"));
+    runSeconds(1);
+    EXPECT_FALSE(titleRuns()) << "the message stays until it is closed";
+
+    // Room is made, the message closed: the copy runs again to its end.
+    ASSERT_TRUE(m_disk->grow(64 * 1024));
+    tap(centreOf(popup.confirmButton()));
+    EXPECT_EQ(StorageNotice::shown(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return titleRuns(); }));
+    EXPECT_TRUE(fs::exists(writable() / "1.0.0.dat"));
+    EXPECT_EQ(filesBelow(resources() / "Images").size(), 40u);
+    EXPECT_EQ(readFile(resources() / "Images/p39"), std::string(4000, 'x'));
+    EXPECT_TRUE(titleSettles());
 }
 
 TEST_F(Unpacking, AMissingPackageLeavesTheLabelAtZero) {

@@ -12,8 +12,19 @@ namespace {
 // Long enough for another process holding the file (a second server on the same data folder) to finish.
 constexpr int kBusyTimeoutMs = 5'000;
 
+StoreFault faultOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL: return StoreFault::Full;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return StoreFault::ReadOnly;
+        default: return StoreFault::None;
+    }
+}
+
 [[noreturn]] void fail(sqlite3* db, std::string_view what) {
-    throw DatabaseError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    throw DatabaseError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"),
+                        db ? faultOf(sqlite3_extended_errcode(db)) : StoreFault::None);
 }
 
 }  // namespace
@@ -138,15 +149,22 @@ void Transaction::commit() {
 
 Database::Database(const std::filesystem::path& file) {
     constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &m_db, kFlags, nullptr) != SQLITE_OK) {
+    const int opened = sqlite3_open_v2(file.c_str(), &m_db, kFlags, nullptr);
+    if (opened != SQLITE_OK) {
         const std::string message = "open " + file.string() + ": " + (m_db ? sqlite3_errmsg(m_db) : "out of memory");
         sqlite3_close(m_db);
-        throw DatabaseError(message);
+        throw DatabaseError(message, faultOf(opened));
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_exec(m_db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     try {
         applySchema(*this);
+    } catch (const DatabaseError& error) {
+        if (error.fault() == StoreFault::None) {
+            sqlite3_close(m_db);
+            throw;
+        }
+        m_schemaPending = true;
     } catch (...) {
         sqlite3_close(m_db);
         throw;
@@ -158,7 +176,52 @@ Database::~Database() {
 }
 
 Transaction Database::begin() {
+    catchUp();
     return Transaction(std::unique_lock(m_mutex), m_db);
+}
+
+void Database::catchUp() {
+    // The schema's own transactions come back here: they go on as plain ones.
+    static thread_local bool catchingUp = false;
+    if (catchingUp) return;
+    std::lock_guard pending(m_pendingMutex);
+    catchingUp = true;
+    struct Done {
+        ~Done() { catchingUp = false; }
+    } done;
+    if (m_schemaPending) {
+        applySchema(*this);  // throws the fault while there is still no room
+        m_schemaPending = false;
+    }
+    while (!m_pendingOptions.empty()) {
+        const auto& [name, value] = m_pendingOptions.front();
+        Transaction transaction{std::unique_lock(m_mutex), m_db};
+        transaction.execute(
+            "INSERT INTO server_options (name, value) VALUES (?1, ?2) "
+            "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+            name, value);
+        transaction.commit();
+        m_pendingOptions.erase(m_pendingOptions.begin());
+    }
+}
+
+void Database::setOption(const std::string& name, const std::string& value) {
+    {
+        std::lock_guard pending(m_pendingMutex);
+        std::erase_if(m_pendingOptions, [&](const auto& option) { return option.first == name; });
+        m_pendingOptions.emplace_back(name, value);
+    }
+    try {
+        catchUp();
+    } catch (const DatabaseError& error) {
+        if (error.fault() == StoreFault::None) throw;
+        reportFault(error);
+    }
+}
+
+void Database::reportFault(const std::exception& error) const {
+    const auto* store = dynamic_cast<const DatabaseError*>(&error);
+    if (store && store->fault() != StoreFault::None && m_faultListener) m_faultListener(store->fault());
 }
 
 }  // namespace server

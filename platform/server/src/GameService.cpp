@@ -95,6 +95,7 @@ std::string GameService::answer(const GameRequest& request, RecordedRequest& rec
         record.outcome = error.word();
         return packReply(request.mode, GameReply::error(error.word()));
     } catch (const std::exception& error) {
+        m_parts.database.reportFault(error);
         record.outcome = kServerError;
         record.detail = error.what();
         return packReply(request.mode, GameReply::error(kServerError));

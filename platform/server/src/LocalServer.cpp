@@ -57,12 +57,8 @@ struct LocalServer::Parts {
 LocalServer::LocalServer(LocalServerOptions options) {
     readRegisteredTables();
     m_parts = std::make_unique<Parts>(std::move(options));
-    auto transaction = m_parts->database.begin();
-    transaction.execute(
-        "INSERT INTO server_options (name, value) VALUES ('account start', ?1) "
-        "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-        m_parts->options.accountStart);
-    transaction.commit();
+    m_parts->database.setFaultListener(m_parts->options.onStoreFault);
+    m_parts->database.setOption("account start", m_parts->options.accountStart);
 }
 
 LocalServer::~LocalServer() {
@@ -89,12 +85,7 @@ void LocalServer::start() {
         throw;
     }
     // Procedures that hand out addresses of served files (players' pictures) read the content address here.
-    auto transaction = parts.database.begin();
-    transaction.execute(
-        "INSERT INTO server_options (name, value) VALUES ('content url', ?1) "
-        "ON CONFLICT (name) DO UPDATE SET value = excluded.value",
-        contentBaseUrl() + std::string(kContentPath));
-    transaction.commit();
+    parts.database.setOption("content url", contentBaseUrl() + std::string(kContentPath));
 }
 
 void LocalServer::stop() {

@@ -60,6 +60,7 @@ PlatformReply PlatformService::answer(const PlatformRequest& request, RecordedRe
         } catch (const ProcedureError& error) {
             reply = {.code = PlatformReply::kRefused, .data = "[" + jsonString(error.word()) + "]"};
         } catch (const std::exception& error) {
+            m_parts.database.reportFault(error);
             record.detail = error.what();
             reply = {.code = PlatformReply::kServerError};
         }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/StorageNotice.h"
 #include "app/logo/SceneScale.h"
 #include "app/logo/UnzipUtil.h"
 #include "app/title/MenuScene.h"
@@ -98,6 +99,16 @@ void UnzipApkScene::updateProgress(float) {
 void UnzipApkScene::onUnzipComplete(UnzipUtil*) {
     if (std::FILE* marker = std::fopen(markerPath().c_str(), "wb")) std::fclose(marker);
     changeMenuScene();
+}
+
+void UnzipApkScene::onUnzipError(UnzipUtil* unzip) {
+    // A damaged package stays at its percentage (no notice): copying it again would end the same way. A disk that
+    // cannot take the files is the player's to mend; once the notice is closed the copy starts again from the first
+    // entry and writes anew the files it had copied.
+    engine::WeakPtr<UnzipApkScene> self(this);
+    StorageNotice::show(unzip->storageFault(), [self] {
+        if (engine::RefPtr<UnzipApkScene> scene = self.lock()) scene->startCopy();
+    });
 }
 
 void UnzipApkScene::changeMenuScene() {

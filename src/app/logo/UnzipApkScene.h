@@ -1,6 +1,6 @@
 // The first-run unpacking: copies the package's resources into the resource root once, shows the percentage,
 // and writes a marker file when the copy is complete. With the marker present it hands over to the title scene
-// at once.
+// at once. A copy that the disk cannot take says so and starts again when the player closes the message.
 #pragma once
 
 #include <memory>
@@ -31,7 +31,7 @@ private:
     void startCopy();
     void updateProgress(float dt);
     void onUnzipComplete(UnzipUtil* unzip);
-    void onUnzipError(UnzipUtil* unzip) {}
+    void onUnzipError(UnzipUtil* unzip);
     void onUnzipProgress(UnzipUtil* unzip) {}
     void changeMenuScene();
 

@@ -148,18 +148,30 @@ UnzipUtil::Step UnzipUtil::extractStep() {
     return Step::Stop;
 }
 
-bool UnzipUtil::saveEntry(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+bool UnzipUtil::saveEntry(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     std::string path = m_writablePath + m_destination + name;
     eraseAll(path, m_removeText);
     // Cutting the remove text out can join pieces into a "..": such a path is refused too.
     if (patch::hasParentSegment(path)) return false;
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return false;
-    if (!makeFolders(path.substr(0, slash))) return false;
+    // A folder or file that cannot be made or filled says why, so that the owner can tell a full disk.
+    if (!makeFolders(path.substr(0, slash))) return failedWrite();
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    if (!file) return failedWrite();
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+        const int error = errno;
+        std::fclose(file);
+        errno = error;
+        return failedWrite();
+    }
+    if (std::fclose(file) != 0) return failedWrite();
+    return true;
+}
+
+bool UnzipUtil::failedWrite() {
+    m_fault = engine::storageFaultOf(errno);
+    return false;
 }
 
 void UnzipUtil::updateUnzip(float) {

@@ -37,6 +37,9 @@ public:
     int getState() const;
     void setState(int state);
     void incCount();
+    // Why the last copy ended in an error, when a write failed for a reason the player can mend; read once the
+    // error callback has come.
+    engine::StorageFault storageFault() const { return m_fault; }
 
 private:
     enum class Step { GoOn, Stop };
@@ -45,7 +48,8 @@ private:
     void countEntries();
     Step extractStep();
     bool isSelected(const std::string& name) const;
-    bool saveEntry(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+    bool saveEntry(const std::string& name, const std::vector<std::uint8_t>& bytes);
+    bool failedWrite();  // keeps the fault that errno names; false
     void updateUnzip(float dt);
     void resultComplete();
     void resultError();
@@ -66,4 +70,5 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};  // the owner went away: the thread ends after the entry it is on
     int m_state = Working;
+    engine::StorageFault m_fault = engine::StorageFault::None;  // the thread's until it has ended
 };

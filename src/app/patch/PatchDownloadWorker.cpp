@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -9,14 +10,12 @@
 
 #include "app/patch/SafeResourcePath.h"
 #include "engine/Engine.h"
+#include "engine/StorageFaults.h"
+#include "net/PVCurl.h"
 
 namespace {
 
 constexpr std::size_t kMaxEntryName = 1023;
-
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file));
-}
 
 // The address with its last path element percent-encoded.
 std::string escapeLastElement(CURL* curl, const std::string& address) {
@@ -33,21 +32,36 @@ std::string escapeLastElement(CURL* curl, const std::string& address) {
 void cPatchDownloadWorker::run() {
     engine::TrackedJob job;
     m_success = false;
+    engine::takeThreadStorageFault();  // a fault of an earlier job of this thread is not this one's
     const std::string path = m_root + m_key;
     bool namedContentType = false;
-    if (!fetch(path, namedContentType)) return;
+    if (!fetch(path, namedContentType)) {
+        m_fault = engine::takeThreadStorageFault();
+        return;
+    }
     m_success = true;
     if (namedContentType && path.find(".zip") != std::string::npos) {
         const std::size_t slash = m_key.rfind('/');
         const std::string directory = slash == std::string::npos ? "" : m_key.substr(0, slash);
         // A zip that cannot be fully unpacked leaves tables missing or half-written: the attempt failed.
-        if (!patch::unzipIntoFolder(path, m_root + directory)) m_success = false;
+        if (!patch::unzipIntoFolder(path, m_root + directory)) {
+            m_success = false;
+            m_fault = engine::takeThreadStorageFault();
+        }
     }
 }
 
 bool cPatchDownloadWorker::fetch(const std::string& path, bool& namedContentType) {
+    // The folder is made here too, not only when the step began: a folder that could not be made then (a full or
+    // read-only disk) is made by the attempt after the player has made room.
+    std::error_code folderError;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+    if (!file) {
+        if (folderError) errno = folderError.value();
+        engine::reportFailedWrite();
+        return false;
+    }
     CURL* curl = curl_easy_init();
     if (!curl) {
         std::fclose(file);
@@ -55,7 +69,7 @@ bool cPatchDownloadWorker::fetch(const std::string& path, bool& namedContentType
     }
     const std::string url = escapeLastElement(curl, m_address);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, PVCurl::write_file);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeLimitSeconds);
@@ -67,6 +81,7 @@ bool cPatchDownloadWorker::fetch(const std::string& path, bool& namedContentType
     namedContentType = contentType != nullptr;
     curl_easy_cleanup(curl);
     const bool closed = std::fclose(file) == 0;
+    if (!closed) engine::reportFailedWrite();
     return result == CURLE_OK && closed;
 }
 
@@ -107,6 +122,7 @@ bool patch::unzipIntoFolder(const std::string& archive, const std::string& folde
                 const bool written =
                     bytes->empty() || std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
                 if (std::fclose(out) != 0 || !written) {
+                    engine::reportFailedWrite();
                     complete = false;
                     break;
                 }

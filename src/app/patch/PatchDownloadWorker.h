@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ThreadWorker.h"
+#include "engine/Storage.h"
 
 class cPatchDownloadWorker : public ThreadWorker {
 public:
@@ -21,6 +22,8 @@ public:
     const std::string& address() const { return m_address; }
     const std::string& key() const { return m_key; }
     int retry() const { return m_retry; }
+    // Why the download could not be written, when the folder is full or cannot be written.
+    engine::StorageFault storageFault() const { return m_fault; }
 
 private:
     bool fetch(const std::string& path, bool& namedContentType);
@@ -30,6 +33,7 @@ private:
     std::string m_address;
     std::string m_key;
     int m_retry = 0;
+    engine::StorageFault m_fault = engine::StorageFault::None;
 };
 
 namespace patch {

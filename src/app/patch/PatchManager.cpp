@@ -11,6 +11,7 @@
 #include "app/PivGameData.h"
 #include "app/PivPlistManager.h"
 #include "app/PivUtility.h"
+#include "app/StorageNotice.h"
 #include "app/patch/PVBundleCopy.h"
 #include "app/patch/PatchDownloadWorker.h"
 #include "app/title/MenuScene.h"
@@ -342,6 +343,13 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
             updateProc(worker);
         }
         if (!m_queue.empty()) serveQueue();
+        return;
+    }
+    // A folder that cannot take the file fails every retry at once: the player is told, and the download starts
+    // again when the window is closed.
+    if (const engine::StorageFault fault = worker->storageFault(); fault != engine::StorageFault::None) {
+        StorageNotice::show(fault, [this, address = worker->address(), key = worker->key(),
+                                    counts = worker->getCheckDownVar()] { startWorker(address, key, counts, 0); });
         return;
     }
     GameScene* shop = PivUtility::getGameScenePtr();

@@ -3,6 +3,7 @@
 // finally builds the shop scene and replaces itself with it. Other parts drive it through `showUiforRSP`.
 #pragma once
 
+#include "app/logo/StartPopup.h"
 #include "engine/Engine.h"
 
 class MenuScene : public engine::Layer {
@@ -52,9 +53,9 @@ public:
     // What the screen shows, for its tests.
     int getCurrentState() const { return m_currentState; }
     bool isPopupShown() const;
-    engine::LabelTTF* popupMessage() const { return m_popupMessage.get(); }
-    engine::Sprite* confirmButton() const { return m_confirm.get(); }
-    engine::Sprite* downloadButton() const { return m_download.get(); }
+    engine::LabelTTF* popupMessage() const { return m_popup.message(); }
+    engine::Sprite* confirmButton() const { return m_popup.confirmButton(); }
+    engine::Sprite* downloadButton() const { return m_popup.downloadButton(); }
     engine::LabelTTF* counterLabel() const { return m_counterLabel.get(); }
     engine::Sprite* gaugeBar() const { return m_gaugeBar.get(); }
     engine::Sprite* gaugeBack() const { return m_gaugeBack.get(); }
@@ -67,7 +68,6 @@ private:
     void choosePlay();
 
     // The popup of states 12 and 14 to 22.
-    void buildPopup();
     void showPopup(const char* text, bool downloadButton);
     void removePopup();
     bool touchedButton(engine::Sprite* button, engine::Point point) const;
@@ -93,9 +93,7 @@ private:
     engine::RefPtr<engine::Sprite> m_back, m_bubble, m_gaugeBack, m_gaugeBar, m_message;
     engine::RefPtr<engine::LabelTTF> m_counterLabel, m_versionLabel;
     int m_counter = 0;
-    engine::RefPtr<engine::Layer> m_dim;
-    engine::RefPtr<engine::Sprite> m_board, m_confirm, m_download;
-    engine::RefPtr<engine::LabelTTF> m_popupTitle, m_popupMessage, m_confirmLabel, m_downloadLabel;
+    StartPopup m_popup;
     int m_loginRetries = 0;
     bool m_gaugeRunning = false;
     int m_gaugeCurrent = 0, m_gaugeStart = 0, m_gaugeEnd = 0;

@@ -2,15 +2,11 @@
 #include <cstdio>
 
 #include "app/PivGameData.h"
-#include "app/logo/IntroSprite.h"
 #include "app/title/MenuScene.h"
 #include "net/PMPManagerAndroid.h"
-#include "ui/Layering.h"
 
 namespace {
 
-constexpr const char* kFont = "meiryob_0.ttf";
-constexpr engine::Color3B kButtonText{84, 44, 44};
 constexpr int kStoreLinkLine = 5;
 
 // Ends the application through the platform.
@@ -20,64 +16,20 @@ void closeApplication() {
 
 }  // namespace
 
-void MenuScene::buildPopup() {
-    if (m_board) return;
-    m_dim = engine::Layer::create();
-    m_dim->setContentSize(m_winSize);
-    m_dim->setPosition({0, 0});
-
-    m_board = initSpriteWithFileName("patch_popup", {m_winSize.width / 2, m_winSize.height / 2}, IntroFolder::Intro);
-    const engine::Size board = m_board->getContentSize();
-
-    m_popupTitle = engine::LabelTTF::create("Info", kFont, 14);
-    m_popupTitle->setColor({255, 255, 255});
-    m_popupTitle->setPosition({32, 165});
-    m_board->addChild(m_popupTitle.get(), ZOrder::Top);
-
-    m_popupMessage = engine::LabelTTF::create("", kFont, 14, {250, 80}, engine::TextHAlignment::Center,
-                                              engine::TextVAlignment::Center);
-    m_popupMessage->setColor({84, 26, 0});
-    m_popupMessage->setPosition({board.width / 2, board.height / 2 - 5});
-    m_board->addChild(m_popupMessage.get(), ZOrder::Top);
-
-    const auto makeButton = [&](engine::RefPtr<engine::Sprite>& button, engine::RefPtr<engine::LabelTTF>& label,
-                                const char* text) {
-        button = initSpriteWithFileName("btn_pink", {board.width / 2, 30}, IntroFolder::Ui);
-        const engine::Size size = button->getContentSize();
-        label = engine::LabelTTF::create(text, kFont, 13);
-        label->setColor(kButtonText);
-        label->setPosition({size.width / 2, size.height / 2});
-        button->addChild(label.get());
-        m_board->addChild(button.get(), ZOrder::Top);
-    };
-    makeButton(m_confirm, m_confirmLabel, "Konfirmasi");
-    makeButton(m_download, m_downloadLabel, "Unduh");
-}
-
 void MenuScene::showPopup(const char* text, bool downloadButton) {
-    buildPopup();
-    if (!m_dim->getParent()) addChild(m_dim.get(), ZOrder::Top);
-    if (!m_board->getParent()) addChild(m_board.get(), ZOrder::Top);
-    m_dim->setVisible(true);
-    m_board->setVisible(true);
-    m_confirm->setVisible(false);
-    m_download->setVisible(false);
-    m_popupMessage->setString(text);
-    (downloadButton ? m_download : m_confirm)->setVisible(true);
+    m_popup.show(*this, text, downloadButton);
 }
 
 void MenuScene::removePopup() {
-    if (m_dim) m_dim->removeFromParentAndCleanup(true);
-    if (m_board) m_board->removeFromParentAndCleanup(true);
+    m_popup.remove();
 }
 
 bool MenuScene::isPopupShown() const {
-    return m_board && m_board->getParent() && m_board->isVisible();
+    return m_popup.isShown();
 }
 
 bool MenuScene::touchedButton(engine::Sprite* button, engine::Point point) const {
-    if (!button || !button->isVisible() || !button->getParent() || !isPopupShown()) return false;
-    return button->boundingBox().contains(button->getParent()->convertToNodeSpace(point));
+    return m_popup.touched(button, point);
 }
 
 bool MenuScene::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
@@ -85,20 +37,20 @@ bool MenuScene::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
     const engine::Point point = touch->getLocation();
     switch (m_currentState) {
         case eMENU_POPUP_LOGIN_FAILED:
-            if (!touchedButton(m_confirm.get(), point)) return false;
+            if (!touchedButton(m_popup.confirmButton(), point)) return false;
             removePopup();
             scheduleRetry(2.0f);
             return true;
         case eMENU_POPUP_NETWORK_ERROR:
         case eMENU_POPUP_AUTH_ERROR:
-            if (!touchedButton(m_confirm.get(), point)) return false;
+            if (!touchedButton(m_popup.confirmButton(), point)) return false;
             removePopup();
             m_currentState = eMENU_UI_CREDIT_USER;
             scheduleRetry(2.0f);
             return true;
         case eMENU_POPUP_NEW_VERSION:
         case eMENU_POPUP_NEW_VERSION_2:
-            if (!touchedButton(m_download.get(), point)) return false;
+            if (!touchedButton(m_popup.downloadButton(), point)) return false;
             if (PMPManagerAndroid* platform = PMPManagerAndroid::getInstance()) {
                 platform->openUrl(PivGameData::sharedData()->getClientInfo(kStoreLinkLine).c_str());
             }
@@ -107,17 +59,17 @@ bool MenuScene::touchBegan(engine::Touch* touch, engine::TouchEvent*) {
         case eMENU_POPUP_UPDATE_FAILED:
         case eMENU_POPUP_UPDATE_DISCONNECT:
         case eMENU_POPUP_ACCOUNT_INIT:
-            if (!touchedButton(m_confirm.get(), point)) return false;
+            if (!touchedButton(m_popup.confirmButton(), point)) return false;
             removePopup();
             scheduleRetry(1.0f);
             return true;
         case eMENU_POPUP_SERVER_ADDRESS:
-            if (!touchedButton(m_confirm.get(), point)) return false;
+            if (!touchedButton(m_popup.confirmButton(), point)) return false;
             removePopup();
             ShowUI(eMENU_UI_CREDIT_USER);
             return true;
         case eMENU_POPUP_SERVER_DISCONNECT:
-            if (!touchedButton(m_confirm.get(), point)) return false;
+            if (!touchedButton(m_popup.confirmButton(), point)) return false;
             removePopup();
             closeApplication();
             return true;

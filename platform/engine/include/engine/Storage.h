@@ -17,6 +17,12 @@
 
 namespace engine {
 
+// Why a write to the app's folders failed, as far as the player can mend it: the disk is full, or the folder cannot
+// be written at all. Any other failure is None.
+enum class StorageFault { None, Full, ReadOnly };
+// The fault that the error number of a failed write or folder creation names.
+StorageFault storageFaultOf(int error);
+
 class FileUtils {
 public:
     // Full paths that name an entry of the package start with this, followed by the entry's name.

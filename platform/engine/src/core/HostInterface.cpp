@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/StorageFaults.h"
 
 namespace {
 // Several fingers at once, as the platform hands them over; false when the arrays do not match.
@@ -88,6 +89,12 @@ JNIEXPORT double glimoraEngineNow() {
 
 JNIEXPORT void glimoraEngineSeed(std::uint64_t seed) {
     engine::Random::shared().seed(seed);
+}
+
+// The desktop's own servers keep their store in the app's folder: a write it could not make is the app's folder's
+// fault too (1: full, 2: cannot be written). Any thread.
+JNIEXPORT void glimoraEngineReportStorageFault(int fault) {
+    engine::reportStorageFault(fault == 1 ? engine::StorageFault::Full : engine::StorageFault::ReadOnly);
 }
 
 JNIEXPORT void glimoraEngineSetDrawInterval(unsigned frames) {

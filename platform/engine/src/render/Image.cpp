@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "SdlSurface.h"
 #include "engine/Log.h"
@@ -14,7 +15,10 @@ namespace render {
 
 SurfacePtr toRgba(SurfacePtr surface) {
     if (!surface) return nullptr;
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    // Always converted, even a surface that is RGBA already, so that the format record is never read here: SDL
+    // keeps one record for every surface of a format, made by whichever thread first needed it (the texture
+    // worker or the main thread) and shared under a lock of its own. The copy that comes back is this thread's
+    // plain memory.
     return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
@@ -29,6 +33,24 @@ bool endsWithIgnoringCase(const std::string& text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// SDL shares one record per pixel format between all surfaces of that format, made when the first surface needs it
+// and freed with the last, under a lock of its own that the thread checker cannot see. The formats that decoding
+// and text rendering make are held here for the life of the process, made before the texture worker starts, so
+// that no record is made on one thread and freed on another.
+constexpr Uint32 kDecodedFormats[] = {
+    SDL_PIXELFORMAT_RGBA32,    SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRA8888,
+    SDL_PIXELFORMAT_RGB24,     SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_BGR888,
+    SDL_PIXELFORMAT_RGBX8888,  SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_INDEX8,   SDL_PIXELFORMAT_INDEX1MSB,
+    SDL_PIXELFORMAT_INDEX4MSB,
+};
+// Never freed, and held here where the leak check sees them.
+SDL_PixelFormat* g_pinnedFormats[std::size(kDecodedFormats)];
+
+void pinPixelFormats() {
+    for (std::size_t i = 0; i < std::size(kDecodedFormats); ++i)
+        g_pinnedFormats[i] = SDL_AllocFormat(kDecodedFormats[i]);
 }
 
 }  // namespace
@@ -51,8 +73,12 @@ RefPtr<Image> Image::create(int width, int height, Color4B fill) {
 }
 
 RefPtr<Image> Image::createWithData(const std::vector<std::uint8_t>& encoded) {
-    // The decoders are loaded once, before any two threads could race to load them.
-    static const bool codecsReady = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    // The decoders are loaded once, before any two threads could race to load them (the texture cache calls this
+    // on the main thread before its worker starts).
+    static const bool codecsReady = [] {
+        pinPixelFormats();
+        return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+    }();
     (void)codecsReady;
     if (encoded.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));

@@ -43,12 +43,22 @@ bool replaceFileContents(const std::string& path, std::string_view bytes, bool d
     const std::string newPath = path + kNewFileSuffix;
     const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
     if (fd < 0) return false;
+    // errno stays that of the first step that failed, so that the caller can tell a full disk.
+    int error = 0;
     bool ok = writeAll(fd, bytes);
     if (ok && durable) ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(newPath.c_str(), path.c_str()) == 0;
+    if (!ok) error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(newPath.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(newPath.c_str());
+        errno = error;
         return false;
     }
     if (durable) syncFolder(target.parent_path());

@@ -9,7 +9,7 @@ namespace engine::detail {
 
 // Makes the parent folder when missing. With `durable`, the new file and its folder are also forced to the disk
 // before the call returns, so that the change survives a power loss too. False when anything fails; the old file is
-// then untouched.
+// then untouched and errno says why.
 bool replaceFileContents(const std::string& path, std::string_view bytes, bool durable);
 
 }  // namespace engine::detail

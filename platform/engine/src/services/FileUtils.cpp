@@ -1,6 +1,7 @@
 // Name resolution and file reading: the resource root on disk first, then the package's resource folder.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 
@@ -81,6 +82,19 @@ struct FileUtils::Package {
 FileUtils::FileUtils() : m_package(std::make_unique<Package>()) {}
 
 FileUtils::~FileUtils() = default;
+
+StorageFault storageFaultOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:  // the process may write no more: to the player, as good as a full disk
+            return StorageFault::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM: return StorageFault::ReadOnly;
+        default: return StorageFault::None;
+    }
+}
 
 FileUtils& FileUtils::shared() {
     static FileUtils instance;

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/Storage.h"
+#include "engine/StorageFaults.h"
 
 namespace engine {
 namespace {
@@ -126,14 +127,19 @@ struct UserDefault::Impl {
         auto dictionary = make<Dictionary>();
         for (const auto& [key, value] : values) dictionary->setString(value, key);
         const auto text = detail::formatPropertyList(*dictionary);
+        // A failed write keeps the values in memory, still unsynced, so that the next change or flush writes them
+        // all; the player is told when the folder is full or cannot be written.
         const bool ok = text && detail::replaceFileContents(loadedFrom, *text, durable);
         if (!ok) {
+            if (text) reportFailedWrite();
             log("UserDefault: cannot write %s", loadedFrom.c_str());
             return false;
         }
         // The copy is written at a flush, after the file itself, so that one of the two always holds good settings.
-        if (durable && !detail::replaceFileContents(loadedFrom + kLastGoodSuffix, *text, true))
+        if (durable && !detail::replaceFileContents(loadedFrom + kLastGoodSuffix, *text, true)) {
+            reportFailedWrite();
             log("UserDefault: cannot write the last good copy of %s", loadedFrom.c_str());
+        }
         return true;
     }
 

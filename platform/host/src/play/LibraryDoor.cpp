@@ -223,6 +223,10 @@ void LibraryDoor::seed(std::uint64_t seed) {
     if (auto call = as<void (*)(std::uint64_t)>(find("glimoraEngineSeed"))) call(seed);
 }
 
+void LibraryDoor::reportStorageFault(bool full) {
+    if (auto call = as<void (*)(int)>(find("glimoraEngineReportStorageFault"))) call(full ? 1 : 2);
+}
+
 void LibraryDoor::setDrawInterval(unsigned frames) {
     if (auto call = as<void (*)(unsigned)>(find("glimoraEngineSetDrawInterval"))) call(frames);
 }

@@ -67,6 +67,8 @@ public:
     double now() const;
     void advanceTime(double seconds);
     void seed(std::uint64_t seed);
+    // The local servers could not write their store in the data folder: the game says so as for its own files.
+    void reportStorageFault(bool full);
     void setDrawInterval(unsigned frames);
     void setThinFrames(bool thin);
     // Draws the scene as the last frame left it, when that frame was not drawn; true when it drew.

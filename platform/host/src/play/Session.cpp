@@ -144,6 +144,11 @@ void Session::startServers() {
     // The start that a fresh data folder noted for its account.
     std::ifstream(m_layout.root + "account-start") >> options.accountStart;
     if (options.accountStart.empty()) options.accountStart = "new";
+    options.onStoreFault = [this](server::StoreFault fault) {
+        int expected = 0;
+        const int kind = fault == server::StoreFault::Full ? 1 : 2;
+        if (!m_storeFault.compare_exchange_strong(expected, kind) && kind == 1) m_storeFault = 1;  // full outweighs
+    };
     m_server = std::make_unique<server::LocalServer>(options);
     m_server->start();
     if (m_settings.gameUrl.empty()) m_settings.gameUrl = m_server->gameBaseUrl();
@@ -154,6 +159,7 @@ void Session::startServers() {
 bool Session::frame() {
     if (!m_running) return false;
     m_display->beginFrame();
+    if (const int fault = m_storeFault.exchange(0)) m_door->reportStorageFault(fault == 1);
     m_door->render();
     m_display->present();
     for (auto& reply : m_java->takeReplies()) reply(*m_door);

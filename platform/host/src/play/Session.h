@@ -2,6 +2,7 @@
 // ties them together. The script runner and the interactive loop drive it.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -80,6 +81,9 @@ private:
 
     Settings m_settings;
     DataLayout m_layout;
+    // What the local servers could not write in the data folder since the last frame: 0 nothing, 1 the disk is
+    // full, 2 it cannot be written. Set on their serving threads, handed to the game at the next frame.
+    std::atomic<int> m_storeFault{0};
     std::unique_ptr<server::LocalServer> m_server;
     std::unique_ptr<jni::JavaMachine> m_machine;
     std::unique_ptr<JavaPart> m_java;

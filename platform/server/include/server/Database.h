@@ -5,19 +5,31 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace server {
 
+// Why the file could not take a write, when the player can mend it: the disk is full, or the file or its folder
+// cannot be written.
+enum class StoreFault { None, Full, ReadOnly };
+
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, StoreFault fault = StoreFault::None)
+        : std::runtime_error(message), m_fault(fault) {}
+    StoreFault fault() const { return m_fault; }
+
+private:
+    StoreFault m_fault;
 };
 
 // Bytes for a BLOB column; a std::string_view binds as TEXT.
@@ -103,7 +115,9 @@ private:
 
 class Database {
 public:
-    // Opens or creates the file and brings its schema up to date (see Schema.h).
+    // Opens or creates the file and brings its schema up to date (see Schema.h). A file that cannot be written
+    // yet (a full or read-only disk) is still opened: its schema and the options set meanwhile are written by the
+    // first transaction after there is room, and until then every transaction fails with the fault.
     explicit Database(const std::filesystem::path& file);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -111,9 +125,21 @@ public:
 
     // Waits for the connection, then starts a write transaction.
     Transaction begin();
+    // Sets a row of server_options; kept and written again by a later begin() when the store cannot take it.
+    void setOption(const std::string& name, const std::string& value);
+
+    // Told of every failed request whose store could not be written (from the serving threads).
+    void setFaultListener(std::function<void(StoreFault)> listener) { m_faultListener = std::move(listener); }
+    void reportFault(const std::exception& error) const;
 
 private:
+    void catchUp();  // the schema and options that a full or read-only store could not take
+
     std::mutex m_mutex;
+    std::mutex m_pendingMutex;  // guards what is pending; taken before m_mutex
+    bool m_schemaPending = false;
+    std::vector<std::pair<std::string, std::string>> m_pendingOptions;
+    std::function<void(StoreFault)> m_faultListener;
     sqlite3* m_db = nullptr;
 };
 

@@ -4,17 +4,18 @@
 // way to break any reply.
 #pragma once
 
+#include "server/Database.h"
 #include "server/ProcedureTable.h"
 #include "server/RequestCipher.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace server {
 
-class Database;
 class ReplyFaults;
 class RequestRecorder;
 class ServerClock;
@@ -29,6 +30,9 @@ struct LocalServerOptions {
     // How the shop of an account that has none starts: "new" (the player makes a character first),
     // "established" or "largest". Accounts that have a shop keep it.
     std::string accountStart = "new";
+    // Told, on a serving thread, of each request that failed because the database file could not be written
+    // (its disk full or read-only); the request is answered as a server error and nothing of it is kept.
+    std::function<void(StoreFault)> onStoreFault{};
     // 0: a free port, the usual choice; tests always take one.
     int gamePort = 0;
     int platformPort = 0;
