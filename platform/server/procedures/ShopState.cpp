@@ -82,6 +82,8 @@ constexpr ShopField kShopFields[] = {
     {"clean_count", &Shop::cleanCount},
     {"sold_away", &Shop::soldAway},
     {"last_visit_at", &Shop::lastVisitAt},
+    {"customer_orders", &Shop::customerOrders},
+    {"customer_order_at", &Shop::customerOrderAt},
     {"tiles", &Shop::tiles},
     {"furniture", &Shop::furniture},
     {"displays", &Shop::displays},
