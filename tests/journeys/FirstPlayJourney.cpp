@@ -18,6 +18,7 @@
 
 #include "ShopJourneySupport.h"
 #include "server/Database.h"
+#include "server/RequestRecorder.h"
 
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -159,6 +160,37 @@ std::string firstExpectAfter(const std::string& marker) {
     return {};
 }
 
+// The attendance card was asked for once, and only after the tutorial's last step had been saved.
+::testing::AssertionResult dailyCardCameAfterTheTutorial(GameServer& server) {
+    int asked = 0;
+    bool tutorialOver = false;
+    for (const auto& request : server.recorder().requests(server::Service::Game)) {
+        if (request.mode == "updatetstep")
+            tutorialOver = tutorialOver || std::any_of(request.pairs.begin(), request.pairs.end(), [](const auto& p) {
+                               return p.key == "step" && p.value == "23";
+                           });
+        if (request.mode != "dailycnt") continue;
+        ++asked;
+        if (!tutorialOver) return ::testing::AssertionFailure() << "the attendance card was asked for in the tutorial";
+    }
+    if (asked != 1) return ::testing::AssertionFailure() << asked << " attendance requests";
+    return ::testing::AssertionSuccess();
+}
+
+// A restart before the courier has taken the tutorial's order comes back to him: no step after his is saved
+// before the order has been sent.
+::testing::AssertionResult noStepSavedBeforeTheDelivery(GameServer& server) {
+    bool sent = false;
+    for (const auto& request : server.recorder().requests(server::Service::Game)) {
+        sent = sent || request.mode == "confirmcomplete";
+        if (request.mode != "updatetstep" || sent) continue;
+        for (const auto& pair : request.pairs)
+            if (pair.key == "step" && std::atoi(pair.value.c_str()) > 20)
+                return ::testing::AssertionFailure() << "step " << pair.value << " was saved before the delivery";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The shop's people walk where the seed sends them: the script finds them on the screen, as a player does.
 class FirstPlay : public ::testing::TestWithParam<std::uint64_t> {};
 
@@ -184,8 +216,9 @@ TEST_P(FirstPlay, ANewPlayerTapsThroughTheWholeTutorial) {
               1);
     // The tutorial's order was made and sent: the server closed it.
     EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "4");
-    // The daily bonus waits until the tutorial is over: it was never asked for on the way.
-    EXPECT_TRUE(server.requestsOf("dailycnt").empty());
+    // The daily bonus waits until the tutorial is over, and then comes.
+    EXPECT_TRUE(dailyCardCameAfterTheTutorial(server));
+    EXPECT_TRUE(noStepSavedBeforeTheDelivery(server));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstPlay, ::testing::Values(1, 2, 3),
@@ -221,7 +254,7 @@ struct Resumption {
 
 const Resumption kResumptions[] = {
     {3, "# Step 3:", "# Step 6:", 2, 6}, {4, "# Step 4 ", "# Step 6:", 2, 6}, {10, "# Step 10:", "# Step 17:", 4, 17},
-    {17, "# Step 17:", "", 4, 0},        {22, "# Step 22", "", 4, 0},
+    {17, "# Step 17:", "", 4, 0},        {20, "# Step 20:", "", 4, 0},        {22, "# Step 22", "", 4, 0},
 };
 
 void PrintTo(const Resumption& r, std::ostream* out) {
@@ -255,7 +288,14 @@ TEST_P(ResumedTutorial, GoesOnAtTheSavedStepAndCanBeFinished) {
     player.finish();
     EXPECT_EQ(shopValue(server, "level"), std::to_string(r.level));
     EXPECT_EQ(shopValue(server, "tutorial_step"), std::to_string(r.savedAtEnd));
-    EXPECT_TRUE(server.requestsOf("dailycnt").empty()) << "the daily bonus was asked for during the tutorial";
+    if (*r.to) {
+        EXPECT_TRUE(server.requestsOf("dailycnt").empty()) << "the daily bonus was asked for during the tutorial";
+    } else {
+        EXPECT_TRUE(dailyCardCameAfterTheTutorial(server));
+    }
+    if (r.savedStep <= 20) {
+        EXPECT_TRUE(noStepSavedBeforeTheDelivery(server));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedSteps, ResumedTutorial, ::testing::ValuesIn(kResumptions),

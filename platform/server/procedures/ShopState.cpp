@@ -313,10 +313,10 @@ std::optional<int> savedTutorialStep(server::ProcedureContext& context) {
 }
 
 // What a player holds on reaching a saved step: the first licence (learnt at step 2) and its first clothes, the
-// level of each chapter's bonus, their gold, the mirror of the decoration chapter and, from step 22 on, the
-// tutorial's order sent.
+// level of each chapter's bonus, their gold, the mirror of the decoration chapter, and the tutorial's order made
+// (at steps 20 and 21, the courier's) or, from step 22 on, sent.
 void applyTutorialHoldings(Shop& shop, int step) {
-    constexpr int kFirstLicence = 0, kFirstClothes = 3, kBonusGold = 1000, kOrderSent = 4;
+    constexpr int kFirstLicence = 0, kFirstClothes = 3, kBonusGold = 1000, kOrderMade = 3, kOrderSent = 4;
     constexpr Piece kMirror{3300, 1, 1};
     shop.tutorialStep = step;
     if (step >= 3) shop.licences.append(pair(kFirstLicence, 1));
@@ -330,6 +330,7 @@ void applyTutorialHoldings(Shop& shop, int step) {
         shop.gold += kBonusGold;
     }
     if (step >= 15) place(shop.furniture, cell(4, 4), kMirror, 0, 0);  // the bottom corner, clear of every path
+    if (step >= 20 && step < 22 && !shop.orders.empty()) shop.orders[0]["row"][1] = std::to_string(kOrderMade);
     if (step >= 22 && !shop.orders.empty()) shop.orders[0]["row"][1] = std::to_string(kOrderSent);
 }
 
