@@ -203,6 +203,7 @@ void GameSceneDecoListSub::touchEndedDecoListSubWithLocation(engine::Point point
     } else {
         map->loadFurniture(mapKind, int(item), image, size);
         deco->setM_bResourceDownload(false);
+        deco->placeTakenPieceInView();
     }
 }
 
@@ -225,6 +226,7 @@ void GameSceneDecoListSub::finishDownloadIconResourceFurniture() {
     const unsigned item = deco->getM_itemObjectNum();
     map->loadFurniture(mapKindOf(item, itemClass), int(item), CFurnitureData::getImgNum(int(item)),
                        CFurnitureData::getItemSize(int(item)));
+    deco->placeTakenPieceInView();
 }
 
 void GameSceneDecoListSub::finishDownloadIconResourceTile() {

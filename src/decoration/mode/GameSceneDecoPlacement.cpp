@@ -1,7 +1,12 @@
 // Changing the shop map while the player drags: moving the selected piece tile by tile with a marker under it
 // (21 where it stands, 20 where it cannot), putting a picked item onto the map, putting a piece back where it
 // came from, and clearing the selection.
+#include <algorithm>
+#include <vector>
+
+#include "app/PivMath.h"
 #include "app/PivSoundManager.h"
+#include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
 #include "decoration/mode/CursorCircle.h"
 #include "decoration/mode/GameSceneDeco.h"
@@ -202,6 +207,36 @@ void GameSceneDeco::generateObject(engine::Point point, int column, int row, boo
         createCircleCursor();
         if (m_circleCursor) m_circleCursor->isTouchBeganInCircle(point);
         PivSoundManager::sharedData()->PlaySoundEffec(kPutSound);
+    }
+}
+
+void GameSceneDeco::placeTakenPieceInView() {
+    CIsometricMap* map = m_isometricMap;
+    if (!map || !m_isItemDragging || !m_isPlaceable || m_circleCursor) return;
+    // Wall pieces and show windows belong on a wall, which the player chooses by dragging.
+    if (m_itemClass != PlaceClass::Object && m_itemClass != PlaceClass::SewingMachine) return;
+    engine::Array* tiles = map->getM_arrayTiles();
+    if (!tiles) return;
+    struct Candidate {
+        float distance;
+        engine::Point at;
+        int column, row;
+    };
+    std::vector<Candidate> candidates;
+    const engine::Point centre = PivUtility::getPointCenterOfWindow();
+    for (engine::Object* object : *tiles) {
+        auto* tile = dynamic_cast<PivSpriteMap*>(object);
+        if (!tile || !map->isShopArea(int(tile->getM_tileX()), int(tile->getM_tileY()))) continue;
+        const engine::Point at = map->GetRealPositionWithMapObject(tile);
+        candidates.push_back({PivMath::getDistance(centre, at), at, int(tile->getM_tileX()), int(tile->getM_tileY())});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    for (const Candidate& c : candidates) {
+        generateObject(c.at, c.column, c.row, true);
+        if (!m_circleCursor) continue;
+        m_circleCursor->setM_isTouchedInCircle(false);  // placed by the game, not by a finger
+        return;
     }
 }
 
