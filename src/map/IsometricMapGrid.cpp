@@ -131,6 +131,14 @@ bool CIsometricMap::isRealShopTile2(int x, int y) {
     return isRealShopTile(x, y) && getLengthFurnitureArray(x, y) == 0 && getLengthCharacterArray(x, y) == 0;
 }
 
+bool CIsometricMap::isOpenTile(int x, int y) {
+    for (const MapCell behind : {upLeftOf(x, y), upRightOf(x, y)})
+        if (!isInGrid(behind.x, behind.y) || isWallTile(behind.x, behind.y)) return false;
+    for (const MapCell front : {downLeftOf(x, y), downRightOf(x, y), MapCell{x, y + 2}})
+        if (isInGrid(front.x, front.y) && !isFurnitureEmptyArea(front.x, front.y)) return false;
+    return true;
+}
+
 int CIsometricMap::getAllShopTileNum() {
     int count = 0;
     for (int y = 0; y < m_height; ++y)

@@ -46,7 +46,7 @@ bool findFloorTile(GCharacter& character, ShopFloor& floor, bool inView) {
         const int y = floor.random(0, kWindowRows) + kWindowRow;
         character.setM_targetX(unsigned(x));
         character.setM_targetY(unsigned(y));
-        if (map.isRealShopTile2(x, y) && (!inView || isOpenFloorTile(map, x, y)) &&
+        if (map.isRealShopTile2(x, y) && (!inView || map.isOpenTile(x, y)) &&
             map.checkAccessableTile(int(character.getM_currTileX()), int(character.getM_currTileY()), x, y))
             return true;
     }
@@ -70,14 +70,6 @@ bool findFreeFloorTile(GCharacter& character, ShopFloor& floor) {
 
 bool wanderThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail) {
     return walkOrFail(character, findFreeFloorTile(character, floor), next, onFail);
-}
-
-bool isOpenFloorTile(CIsometricMap& map, int x, int y) {
-    for (const MapCell behind : {upLeftOf(x, y), upRightOf(x, y)})
-        if (!map.isInGrid(behind.x, behind.y) || map.isWallTile(behind.x, behind.y)) return false;
-    for (const MapCell front : {downLeftOf(x, y), downRightOf(x, y), MapCell{x, y + 2}})
-        if (map.isInGrid(front.x, front.y) && !map.isFurnitureEmptyArea(front.x, front.y)) return false;
-    return true;
 }
 
 bool wanderIntoViewThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail) {

@@ -6,7 +6,6 @@
 
 #include "engine/Engine.h"
 
-class CIsometricMap;
 class GCharacter;
 class ShopFloor;
 
@@ -25,10 +24,8 @@ inline constexpr int kSearchTries = 501;
 bool findFreeFloorTile(GCharacter& character, ShopFloor& floor);
 // The search, then a walk to `next`; when it fails the character switches to `onFail` instead.
 bool wanderThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail);
-// A free tile where a standing person is seen whole: not against the back walls, whose tops and corner posts
-// are drawn over the head, and with no piece on the three tiles in front, which would be drawn over the body.
-bool isOpenFloorTile(CIsometricMap& map, int x, int y);
-// As wanderThen, for someone the player has to find and tap: the search takes only open tiles first, and falls
+// As wanderThen, for someone the player has to find and tap: the search takes only tiles where a person is seen
+// whole (CIsometricMap::isOpenTile) first, and falls
 // back to any free tile when a crowded shop has no open one.
 bool wanderIntoViewThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail);
 

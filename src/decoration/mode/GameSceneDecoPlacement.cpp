@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kPutSound = "Sound/putin.mp3";
 constexpr float kHalfTileWidth = 22, kTileWidth = 44, kHalfTileHeight = 11;
+constexpr float kRingBelowMiddle = 45;  // points
 
 bool isMarker(int kind) {
     return kind == CIsometricMap::kMarkerTile || kind == CIsometricMap::kMovingMarkerTile;
@@ -218,20 +219,24 @@ void GameSceneDeco::placeTakenPieceInView() {
     engine::Array* tiles = map->getM_arrayTiles();
     if (!tiles) return;
     struct Candidate {
+        bool hidden;  // behind a piece or against a wall
         float distance;
         engine::Point at;
         int column, row;
     };
     std::vector<Candidate> candidates;
-    const engine::Point centre = PivUtility::getPointCenterOfWindow();
+    // Below the middle, so that the ring's upper button stays clear of a guide's text along the top.
+    const engine::Point centre = PivUtility::getPointCenterOfWindow() - engine::Point{0, kRingBelowMiddle};
     for (engine::Object* object : *tiles) {
         auto* tile = dynamic_cast<PivSpriteMap*>(object);
-        if (!tile || !map->isShopArea(int(tile->getM_tileX()), int(tile->getM_tileY()))) continue;
+        const int column = tile ? int(tile->getM_tileX()) : 0, row = tile ? int(tile->getM_tileY()) : 0;
+        if (!tile || !map->isShopArea(column, row)) continue;
         const engine::Point at = map->GetRealPositionWithMapObject(tile);
-        candidates.push_back({PivMath::getDistance(centre, at), at, int(tile->getM_tileX()), int(tile->getM_tileY())});
+        candidates.push_back({!map->isOpenTile(column, row), PivMath::getDistance(centre, at), at, column, row});
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.hidden != b.hidden ? b.hidden : a.distance < b.distance;
+    });
     for (const Candidate& c : candidates) {
         generateObject(c.at, c.column, c.row, true);
         if (!m_circleCursor) continue;
