@@ -357,6 +357,39 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     player.finish();
 }
 
+// The courier's panel slides in with the frame and the arrow of the guide on its send button: at no moment do they
+// stand apart from it.
+TEST(FirstPlayJourney, TheFrameOfTheCourierStepComesInWithTheButtonItFrames) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    GameServer server;
+    server.setOption("account tutorial step", "20");
+    Player player(server);
+    player.expect(firstExpectAfter("# Step 20:"));
+    player.expect("Mohon berikan paket yang ingin dikirim!");
+    // Someone standing over the courier may take a tap: then it is given again.
+    int compared = 0;
+    for (int tap = 0; tap < 3 && compared == 0; ++tap) {
+        player.tap("person courier");
+        for (double waited = 0; waited < 1; waited += 0.05) {
+            std::optional<journey::ScreenItem> frame, button;
+            for (const auto& item : player.list()) {
+                if (item.text == "Image_UI/phone/Tutorial/box5.png") frame = item;
+                if (item.text == "Kirim semua") button = item;
+            }
+            if (frame && button) {
+                ++compared;
+                const float x = button->centreX(), y = button->centreY();
+                EXPECT_TRUE(x >= frame->x && x <= frame->x + frame->width && y >= frame->y &&
+                            y <= frame->y + frame->height)
+                    << "the frame at " << frame->x << "," << frame->y << ", its button at " << x << "," << y;
+            }
+            player.wait(0.05);
+        }
+    }
+    EXPECT_GT(compared, 0) << "the frame and the button never showed together" << shownAt(player);
+    player.finish();
+}
+
 // A friend's order listed before the guide's: in the tutorial only the guide's order is shown, in the first card,
 // the one the arrow points at and the only one that answers then.
 TEST(FirstPlayJourney, TheGuidesOrderStandsInTheFirstCardBehindAFriendsOrder) {

@@ -8,8 +8,10 @@
 #include "app/PivSoundManager.h"
 #include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
+#include "decoration/catalogue/CPannelDP.h"
 #include "decoration/mode/CursorCircle.h"
 #include "decoration/mode/GameSceneDeco.h"
+#include "map/CFurnitureData.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
@@ -214,8 +216,10 @@ void GameSceneDeco::generateObject(engine::Point point, int column, int row, boo
 void GameSceneDeco::placeTakenPieceInView() {
     CIsometricMap* map = m_isometricMap;
     if (!map || !m_isItemDragging || !m_isPlaceable || m_circleCursor) return;
-    // Wall pieces and show windows belong on a wall, which the player chooses by dragging.
+    // Doors, windows, wall pieces and show windows belong on a wall, which the player chooses by dragging.
     if (m_itemClass != PlaceClass::Object && m_itemClass != PlaceClass::SewingMachine) return;
+    const int category = CFurnitureData::getListKind(int(m_itemObjectNum));
+    if (category == CatalogueKind::Door || category == CatalogueKind::Window || category == CatalogueKind::Wall) return;
     engine::Array* tiles = map->getM_arrayTiles();
     if (!tiles) return;
     struct Candidate {
