@@ -132,7 +132,8 @@ bool CIsometricMap::isRealShopTile2(int x, int y) {
 }
 
 bool CIsometricMap::isOpenTile(int x, int y) {
-    for (const MapCell behind : {upLeftOf(x, y), upRightOf(x, y)})
+    const MapCell left = upLeftOf(x, y), right = upRightOf(x, y);
+    for (const MapCell behind : {left, right, upLeftOf(left.x, left.y), upRightOf(right.x, right.y)})
         if (!isInGrid(behind.x, behind.y) || isWallTile(behind.x, behind.y)) return false;
     for (const MapCell front : {downLeftOf(x, y), downRightOf(x, y), MapCell{x, y + 2}})
         if (isInGrid(front.x, front.y) && !isFurnitureEmptyArea(front.x, front.y)) return false;

@@ -244,8 +244,9 @@ TEST_F(CustomerJourneyTest, TheCourierAndTheDesignerWaitAtTheirSpotForATap) {
     EXPECT_EQ(floor->sounds.back(), "Sound/dingdong.mp3");
 }
 
-// The courier of a new player's first order has to be found by the red of his hat: he never waits against the
-// back walls (their tops and the corner post cover the head) nor right behind a piece (it covers the body).
+// The courier of a new player's first order has to be found by the red of his hat: he never waits near the back
+// walls (their tops and the corner post cover the head, and his bubble would rise under the guide's text) nor right
+// behind a piece (it covers the body).
 TEST_F(CustomerJourneyTest, TheCourierWaitsWhereNoPieceOrWallHidesHim) {
     constexpr int kSide = 8;  // the fixture's shop
     const auto at = [](int i, int j) { return CIsometricMap::diamondCell(i, j); };
@@ -271,7 +272,7 @@ TEST_F(CustomerJourneyTest, TheCourierWaitsWhereNoPieceOrWallHidesHim) {
             for (int b = 0; b < kSide; ++b)
                 if (at(a, b) == MapCell{int(courier.getM_currTileX()), int(courier.getM_currTileY())}) i = a, j = b;
         ASSERT_GE(i, 0) << "the courier waits outside the shop";
-        EXPECT_TRUE(i > 0 && j > 0) << "against a back wall, at " << i << "," << j;
+        EXPECT_TRUE(i > 1 && j > 1) << "near a back wall, at " << i << "," << j;
         EXPECT_FALSE(occupied(i + 1, j) || occupied(i, j + 1) || occupied(i + 1, j + 1))
             << "behind a piece, at " << i << "," << j;
     }
