@@ -101,6 +101,10 @@ public:
     bool isRealShopTile(int x, int y);
     bool isRealShopWall(int x, int y);
     bool isRealShopTile2(int x, int y);
+    // Whether what stands on the cell is seen whole: the cell lies two cells or more from the back walls, whose
+    // tops and corner posts are drawn over a head near them and whose height would put a bubble over the head
+    // under a text along the screen's top, and no piece stands on the two rows of cells in front, drawn over it.
+    bool isOpenTile(int x, int y);
     int getAllShopTileNum();
     void initBasicUsershop();
     void initDataStruct();

@@ -131,6 +131,25 @@ bool CIsometricMap::isRealShopTile2(int x, int y) {
     return isRealShopTile(x, y) && getLengthFurnitureArray(x, y) == 0 && getLengthCharacterArray(x, y) == 0;
 }
 
+bool CIsometricMap::isOpenTile(int x, int y) {
+    const MapCell left = upLeftOf(x, y), right = upRightOf(x, y);
+    for (const MapCell behind : {left, right, upLeftOf(left.x, left.y), upRightOf(right.x, right.y)})
+        if (!isInGrid(behind.x, behind.y) || isWallTile(behind.x, behind.y)) return false;
+    // Two rows of cells in front: the pictures of tall pieces, and of a machine with its desk, reach that far up.
+    const MapCell frontLeft = downLeftOf(x, y), frontRight = downRightOf(x, y);
+    const MapCell front[] = {frontLeft,
+                             frontRight,
+                             {x, y + 2},
+                             downLeftOf(frontLeft.x, frontLeft.y),
+                             downRightOf(frontRight.x, frontRight.y),
+                             downLeftOf(x, y + 2),
+                             downRightOf(x, y + 2),
+                             {x, y + 4}};
+    for (const MapCell cell : front)
+        if (isInGrid(cell.x, cell.y) && !isFurnitureEmptyArea(cell.x, cell.y)) return false;
+    return true;
+}
+
 int CIsometricMap::getAllShopTileNum() {
     int count = 0;
     for (int y = 0; y < m_height; ++y)

@@ -31,6 +31,7 @@ constexpr int kPatchStateLoadShop = 6;
 constexpr int kPatchStateLoadNewShop = 8;
 
 constexpr int kTutorialStepFour = 4;
+constexpr int kTutorialCourierStep = 20;
 constexpr int kLastTutorialStep = 23;
 constexpr int kTutorialLevelLimit = 4;
 constexpr int kGoldKeyLevel = 4;
@@ -402,7 +403,9 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
     const int step = getValueIntegerFromMap(U, "tutorial_step");
     engine::log("callBackSetUserInfo 16---tempTutorialMode[%d]", step);
     scene->setM_isCurrTutorialStep(static_cast<unsigned>(step));
-    if (step == kTutorialStepFour) scene->setM_isTutorialFastResume(true);
+    // Steps 4 and 20 wait long in a first play, for the sewing and the courier to be seen; coming back, those
+    // have already been seen.
+    if (step == kTutorialStepFour || step == kTutorialCourierStep) scene->setM_isTutorialFastResume(true);
     if (own && step >= 1 && step <= kLastTutorialStep && profile->getServerLevel() <= kTutorialLevelLimit) {
         scene->setM_isTutorialModeReady(true);
     }

@@ -4,6 +4,7 @@
 
 #include "ShopAIFixture.h"
 #include "map/CIsometricMap.h"
+#include "map/CMannequin.h"
 #include "map/FurnitureKind.h"
 
 namespace aitest {
@@ -241,6 +242,40 @@ TEST_F(CustomerJourneyTest, TheCourierAndTheDesignerWaitAtTheirSpotForATap) {
     step(designer);
     EXPECT_EQ(floor->anim.count(21), 0u) << "after its tap the designer offers nothing";
     EXPECT_EQ(floor->sounds.back(), "Sound/dingdong.mp3");
+}
+
+// The courier of a new player's first order has to be found by the red of his hat: he never waits near the back
+// walls (their tops and the corner post cover the head, and his bubble would rise under the guide's text) nor right
+// behind a piece (it covers the body).
+TEST_F(CustomerJourneyTest, TheCourierWaitsWhereNoPieceOrWallHidesHim) {
+    constexpr int kSide = 8;  // the fixture's shop
+    const auto at = [](int i, int j) { return CIsometricMap::diamondCell(i, j); };
+    const int door = place(FurnitureKind::Door, 11500, at(1, 0).x, at(1, 0).y);
+    place(FurnitureKind::ShowWindow, 13200, at(0, 2).x, at(0, 2).y, 1);
+    place(FurnitureKind::Mannequin, CMannequin::kFemaleType, at(0, 2).x, at(0, 2).y, 1);
+    hangerAt(at(0, 3).x, at(0, 3).y);
+    fittingRoomAt(at(4, 0).x, at(4, 0).y);
+    place(FurnitureKind::Ordinary, 3100, at(3, 0).x, at(3, 0).y);
+    place(FurnitureKind::SewingMachine, 100, at(1, 3).x, at(1, 3).y);
+    place(FurnitureKind::Ordinary, 3300, at(2, 2).x, at(2, 2).y);  // the mirror of the decoration chapter
+    map().registerTarget(ItemType::Door, door);
+    const auto occupied = [&](int i, int j) {
+        return i < kSide && j < kSide && map().getLengthFurnitureArray(at(i, j).x, at(i, j).y) > 0;
+    };
+    for (int visit = 0; visit < 40; ++visit) {
+        auto& courier = addCustomer(20, at(1, 1).x, at(1, 1).y);
+        courier.setM_deliveryType(1);
+        courier.setM_AIState(CourierToDoor);
+        ASSERT_TRUE(runUntil(courier, CourierWait));
+        int i = -1, j = -1;
+        for (int a = 0; a < kSide; ++a)
+            for (int b = 0; b < kSide; ++b)
+                if (at(a, b) == MapCell{int(courier.getM_currTileX()), int(courier.getM_currTileY())}) i = a, j = b;
+        ASSERT_GE(i, 0) << "the courier waits outside the shop";
+        EXPECT_TRUE(i > 1 && j > 1) << "near a back wall, at " << i << "," << j;
+        EXPECT_FALSE(occupied(i + 1, j) || occupied(i, j + 1) || occupied(i + 1, j + 1))
+            << "behind a piece, at " << i << "," << j;
+    }
 }
 
 }  // namespace

@@ -188,6 +188,27 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     player->finish();
 }
 
+// A piece taken from the list stands on the floor in its ring at once: it can be bought or turned without a
+// drag first, and no catalogue picture floats over the shop.
+TEST_F(DecorationJourney, APieceTakenFromTheListCanBeBoughtWithoutADrag) {
+    const auto goldBefore = account("gold");
+    player->openFurnitureShop();
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_2");
+    player->expect(kPlant);
+    const auto cell = player->find(kPlant);
+    ASSERT_TRUE(cell);
+    player->tap(cell->centreX(), cell->centreY());
+    player->expect("btn_furnish");
+    EXPECT_TRUE(player->sees("btn_rotate"));
+    EXPECT_FALSE(player->sees(kPlant)) << "the catalogue picture still floats over the shop";
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    EXPECT_EQ(account("gold"), goldBefore - kPlantPrice);
+    player->finish();
+}
+
 TEST_F(DecorationJourney, TheShopEditClosedWithoutAChangeSendsNoBatch) {
     const auto layout =
         server.queryText("SELECT json_extract(state, '$.furniture') FROM shops").value_or(std::string{});

@@ -15,6 +15,7 @@
 #include "FirstPlayScript.h"
 #include "ShopJourneySupport.h"
 #include "server/Database.h"
+#include "server/RequestRecorder.h"
 
 #include "support/GameServer.h"
 #include "support/Player.h"
@@ -33,6 +34,37 @@ constexpr const char* kSewingTitle = firstplay::kSewingTitle;
 // The new player's shop is the first account; the others are the game's own members.
 std::optional<std::string> shopValue(GameServer& server, const std::string& path) {
     return server.queryText("SELECT json_extract(state, '$." + path + "') FROM shops ORDER BY user_id LIMIT 1");
+}
+
+// The attendance card was asked for once, and only after the tutorial's last step had been saved.
+::testing::AssertionResult dailyCardCameAfterTheTutorial(GameServer& server) {
+    int asked = 0;
+    bool tutorialOver = false;
+    for (const auto& request : server.recorder().requests(server::Service::Game)) {
+        if (request.mode == "updatetstep")
+            tutorialOver = tutorialOver || std::any_of(request.pairs.begin(), request.pairs.end(), [](const auto& p) {
+                               return p.key == "step" && p.value == "23";
+                           });
+        if (request.mode != "dailycnt") continue;
+        ++asked;
+        if (!tutorialOver) return ::testing::AssertionFailure() << "the attendance card was asked for in the tutorial";
+    }
+    if (asked != 1) return ::testing::AssertionFailure() << asked << " attendance requests";
+    return ::testing::AssertionSuccess();
+}
+
+// A restart before the courier has taken the tutorial's order comes back to him: no step after his is saved
+// before the order has been sent.
+::testing::AssertionResult noStepSavedBeforeTheDelivery(GameServer& server) {
+    bool sent = false;
+    for (const auto& request : server.recorder().requests(server::Service::Game)) {
+        sent = sent || request.mode == "confirmcomplete";
+        if (request.mode != "updatetstep" || sent) continue;
+        for (const auto& pair : request.pairs)
+            if (pair.key == "step" && std::atoi(pair.value.c_str()) > 20)
+                return ::testing::AssertionFailure() << "step " << pair.value << " was saved before the delivery";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 // The shop's people walk where the seed sends them: the script finds them on the screen, as a player does.
@@ -60,8 +92,9 @@ TEST_P(FirstPlay, ANewPlayerTapsThroughTheWholeTutorial) {
               1);
     // The tutorial's order was made and sent: the server closed it.
     EXPECT_EQ(shopValue(server, "orders[0].row[1]"), "4");
-    // The daily bonus waits until the tutorial is over: it was never asked for on the way.
-    EXPECT_TRUE(server.requestsOf("dailycnt").empty());
+    // The daily bonus waits until the tutorial is over, and then comes.
+    EXPECT_TRUE(dailyCardCameAfterTheTutorial(server));
+    EXPECT_TRUE(noStepSavedBeforeTheDelivery(server));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FirstPlay, ::testing::Values(1, 2, 3),
@@ -97,7 +130,7 @@ struct Resumption {
 
 const Resumption kResumptions[] = {
     {3, "# Step 3:", "# Step 6:", 2, 6}, {4, "# Step 4 ", "# Step 6:", 2, 6}, {10, "# Step 10:", "# Step 17:", 4, 17},
-    {17, "# Step 17:", "", 4, 0},        {22, "# Step 22", "", 4, 0},
+    {17, "# Step 17:", "", 4, 0},        {20, "# Step 20:", "", 4, 0},        {22, "# Step 22", "", 4, 0},
 };
 
 void PrintTo(const Resumption& r, std::ostream* out) {
@@ -131,7 +164,14 @@ TEST_P(ResumedTutorial, GoesOnAtTheSavedStepAndCanBeFinished) {
     player.finish();
     EXPECT_EQ(shopValue(server, "level"), std::to_string(r.level));
     EXPECT_EQ(shopValue(server, "tutorial_step"), std::to_string(r.savedAtEnd));
-    EXPECT_TRUE(server.requestsOf("dailycnt").empty()) << "the daily bonus was asked for during the tutorial";
+    if (*r.to) {
+        EXPECT_TRUE(server.requestsOf("dailycnt").empty()) << "the daily bonus was asked for during the tutorial";
+    } else {
+        EXPECT_TRUE(dailyCardCameAfterTheTutorial(server));
+    }
+    if (r.savedStep <= 20) {
+        EXPECT_TRUE(noStepSavedBeforeTheDelivery(server));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedSteps, ResumedTutorial, ::testing::ValuesIn(kResumptions),
@@ -190,6 +230,39 @@ TEST(FirstPlayJourney, TheMachineRefusedWhileItsClerkDozesOpensLater) {
     player.tap(79, 50);
     player.tap("1 set");
     player.expect(firstExpectAfter("# Step 4 "));
+    player.finish();
+}
+
+// The courier's panel slides in with the frame and the arrow of the guide on its send button: at no moment do they
+// stand apart from it.
+TEST(FirstPlayJourney, TheFrameOfTheCourierStepComesInWithTheButtonItFrames) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    GameServer server;
+    server.setOption("account tutorial step", "20");
+    Player player(server);
+    player.expect(firstExpectAfter("# Step 20:"));
+    player.expect("Mohon berikan paket yang ingin dikirim!");
+    // Someone standing over the courier may take a tap: then it is given again.
+    int compared = 0;
+    for (int tap = 0; tap < 3 && compared == 0; ++tap) {
+        player.tap("person courier");
+        for (double waited = 0; waited < 1; waited += 0.05) {
+            std::optional<journey::ScreenItem> frame, button;
+            for (const auto& item : player.list()) {
+                if (item.text == "Image_UI/phone/Tutorial/box5.png") frame = item;
+                if (item.text == "Kirim semua") button = item;
+            }
+            if (frame && button) {
+                ++compared;
+                const float x = button->centreX(), y = button->centreY();
+                EXPECT_TRUE(x >= frame->x && x <= frame->x + frame->width && y >= frame->y &&
+                            y <= frame->y + frame->height)
+                    << "the frame at " << frame->x << "," << frame->y << ", its button at " << x << "," << y;
+            }
+            player.wait(0.05);
+        }
+    }
+    EXPECT_GT(compared, 0) << "the frame and the button never showed together" << shownAt(player);
     player.finish();
 }
 

@@ -161,6 +161,16 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionX(), 55) << "the line break starts a new row";
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionY(), 54);
     EXPECT_EQ(talk->nameLabel()->getString(), "Bima");
+    {
+        // The speaker's face (the portrait's upper part from its chin, 98 points above its foot) stands whole above
+        // the talk box.
+        constexpr float kChin = 98;
+        ASSERT_NE(talk->speakerPicture(), nullptr);
+        ASSERT_NE(talk->talkBox(), nullptr);
+        const engine::Rect box = CPannelTutorial::screenRectOf(talk->talkBox());
+        const engine::Rect speaker = CPannelTutorial::screenRectOf(talk->speakerPicture());
+        EXPECT_GE(speaker.minY() + kChin, box.maxY()) << "the box cuts the face";
+    }
     screenshot("quest-talk");
 
     // A touch while typing shows the rest at once; the next speaker clears the earlier characters.

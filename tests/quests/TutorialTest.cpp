@@ -32,11 +32,12 @@ TEST(TutorialSteps, DelaysConfirmationsAndBonuses) {
                           {22, {}, 23}, {17, {}, 20}, {17, 1, 18},  {17, 2, 19}, {17, 3, 17},  {5, {}, 5}};
     for (const Next& n : nexts) EXPECT_EQ(tutorial::nextAfterConfirm(n.step, n.firstOrder), n.next) << n.step;
 
-    // Each chapter's bonus, and what the overlay saves when it draws a step.
+    // Each chapter's bonus, and what the overlay saves when it draws a step: the courier's step is kept until he
+    // has taken the order, so that a restart comes back to him.
     EXPECT_EQ(tutorial::bonusOf(16)->exp, 1800);
     EXPECT_EQ(tutorial::bonusOf(23)->exp, 1000);
     EXPECT_FALSE(tutorial::bonusOf(4));
-    const int reports[][2] = {{4, 4}, {5, 5}, {8, 8}, {15, tutorial::kNoReport}, {20, 22}, {21, 22}, {1, -1}};
+    const int reports[][2] = {{4, 4}, {5, 5}, {8, 8}, {15, tutorial::kNoReport}, {20, 20}, {21, 22}, {1, -1}};
     for (const auto& [step, saved] : reports) EXPECT_EQ(tutorial::stepOf(step).report, saved) << step;
     EXPECT_STREQ(tutorial::gTutoDesc[7], " ");
     EXPECT_EQ(std::string(tutorial::gTutoDesc[23]), "Tutorial bonus pesanan pembuatan");
@@ -105,6 +106,25 @@ TEST_F(TutorialOverlay, TheFirstDialogIsConfirmedByATapOnItsButtonWhereverTheBox
     ASSERT_NE(overlay.getHighlightFrame(), nullptr);
     EXPECT_EQ(screenCentreOf(overlay.getHighlightFrame()), tutorial::kLicenceButton);
     EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Tutorial);
+}
+
+// The guide's portrait fills the box's left up to x 140 and the room picture of step 21 stands above the panel,
+// whose top edge is at y 140: every dialog's text lies right of the one and below the other.
+TEST_F(TutorialOverlay, TheGuidesTextLiesBesideHerPortraitAndUnderTheRoomPicture) {
+    writePicture("Image_UI/phone/Tutorial/talk_b.png", 470, 250);
+    writePicture("Image_UI/phone/Tutorial/room.png", 140, 90);
+    constexpr float kPortraitRight = 140, kPanelTop = 140, kBoxWidth = 470, kGap = 4;
+    for (int step : {1, 6, 21, 22}) {
+        SCOPED_TRACE(step);
+        CPannelTutorial& overlay = start(step);
+        run(5.2);
+        ASSERT_NE(overlay.getTextLabel(), nullptr);
+        const engine::Rect text = CPannelTutorial::GetRectWithSprite(overlay.getTextLabel());
+        EXPECT_GE(text.minX(), kPortraitRight + kGap);
+        EXPECT_LE(text.maxX(), kBoxWidth);
+        EXPECT_LE(text.maxY(), kPanelTop);
+        overlay.RemoveSpritesFromMain();
+    }
 }
 
 TEST_F(TutorialOverlay, TheSewingMachineStaysOpenToTapsForTheWholeStep) {

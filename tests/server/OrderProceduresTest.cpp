@@ -206,3 +206,55 @@ TEST_F(OrderProcedures, AnOrderPaysThreeTimesItsPriceAndExperienceAndAnItLicence
         maker = kThird;  // one open order per maker
     }
 }
+
+// A new player who has sent the tutorial's order: the game's customers order from a shop whose book is empty,
+// one at a time and at most one every ten minutes.
+class CustomerOrders : public ServerTest {
+protected:
+    void SetUp() override {
+        createServer();
+        start();
+        {
+            auto transaction = server().database().begin();
+            transaction.execute(
+                "INSERT OR REPLACE INTO server_options (name, value) VALUES ('account tutorial step', '22')");
+            transaction.commit();
+        }
+        server().clock().setTime(kNoon);
+        ASSERT_EQ(call("makeloginkey", {{"site_id", std::string(kSocialNo)}}).text("return"), "OK");
+    }
+    // The open received orders: [id, state, orderer, licence, nickname, member].
+    std::vector<std::vector<std::string>> openOrders() {
+        std::vector<std::vector<std::string>> open;
+        const auto reply = call("orderlist", {{"CallType", "receive"}});
+        for (const auto& row : list(reply.at("data"))) {
+            const auto& e = row.via.array.ptr;
+            const std::string state = e[1].as<std::string>();
+            if (state == "4") continue;
+            open.push_back({std::to_string(e[0].as<long long>()), state, e[2].as<std::string>(), e[4].as<std::string>(),
+                            e[16].as<std::string>(), e[17].as<std::string>()});
+        }
+        return open;
+    }
+};
+
+TEST_F(CustomerOrders, AShopWithAnEmptyOrderBookGetsACustomersOrderForALearntLicence) {
+    auto open = openOrders();
+    ASSERT_EQ(open.size(), 1u) << "no order came after the tutorial's";
+    const std::string first = open[0][0];
+    EXPECT_EQ(open[0][1], "1");
+    EXPECT_TRUE(open[0][2] == "2" || open[0][2] == "3" || open[0][2] == "4" || open[0][2] == "5") << open[0][2];
+    EXPECT_EQ(open[0][3], "0") << "the licence learnt in the tutorial";
+    EXPECT_FALSE(open[0][4].empty());
+    EXPECT_EQ(open[0][5], "1004") << "the customers' picture";
+    EXPECT_EQ(openOrders().size(), 1u) << "one at a time";
+
+    // Answered (here refused), the book is empty again; the next customer comes ten minutes later.
+    ASSERT_EQ(call("refuseorder", {{"order_id", first}}).text("return"), "OK");
+    server().clock().setTime(kNoon + 9 * 60);
+    EXPECT_TRUE(openOrders().empty());
+    server().clock().setTime(kNoon + 10 * 60);
+    open = openOrders();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_NE(open[0][0], first);
+}

@@ -306,6 +306,47 @@ GameReply confirmComplete(const GameRequest& request, ProcedureContext& context)
     return reply;
 }
 
+}  // namespace
+
+namespace shop {
+
+namespace {
+// The customers the game plays, who order from a shop whose book is empty; their member number shows the
+// customers' picture.
+struct Customer {
+    int userId;
+    const char* nickname;
+};
+constexpr Customer kCustomers[] = {{2, "Dewi"}, {3, "Putri"}, {4, "Ayu"}, {5, "Maya"}};
+const char* const kCustomerMember = "1004";
+constexpr int kCustomerSets = 2;
+constexpr int kCustomerOrderType = 1;
+constexpr int kOrderButtonLevel = 4;
+}  // namespace
+
+bool takeCustomerOrder(Shop& s, ProcedureContext& context) {
+    if (s.level < kOrderButtonLevel) return false;
+    for (const auto& held : s.orders)
+        if (!held["placed"].asBool() && isOpen(held)) return false;
+    if (s.customerOrders > 0 && context.now - s.customerOrderAt < kCustomerOrderMinutes * 60) return false;
+    // A customer asks for clothes the shop can sew: the licences learnt, in turn.
+    const int learnt = int(s.licences.size());
+    const int licence = learnt > 0 ? asNumber(s.licences[Json::ArrayIndex(s.customerOrders % learnt)][0]) : 0;
+    const Customer& customer = kCustomers[std::size_t(s.customerOrders) % std::size(kCustomers)];
+    const Party ordering{customer.userId, customer.nickname, kCustomerMember};
+    s.orders.append(order(false,
+                          orderRow(nextOrderId(context.database), kPlaced, ordering, s.userId, licence, kCustomerSets,
+                                   kCustomerOrderType, "", ordering),
+                          kHoursOfType[kCustomerOrderType]));
+    ++s.customerOrders;
+    s.customerOrderAt = context.now;
+    return true;
+}
+
+}  // namespace shop
+
+namespace {
+
 const server::SchemaRegistration kOrderIds{server::kFeatureStage, "order ids", R"sql(
     CREATE TABLE order_ids (id INTEGER PRIMARY KEY AUTOINCREMENT);
 )sql"};

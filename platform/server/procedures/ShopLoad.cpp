@@ -154,9 +154,10 @@ GameReply materialList(const GameRequest& request, ProcedureContext& context) {
 
 // Orders placed ("order") or received (any other call type), as rows of 18 elements.
 GameReply orderList(const GameRequest& request, ProcedureContext& context) {
-    const shop::Shop s = shop::require(request, context);
+    shop::Shop s = shop::require(request, context);
     const std::string* callType = request.find("CallType");
     const bool placed = callType && *callType == "order";
+    if (!placed && shop::takeCustomerOrder(s, context)) shop::save(context, s);
     ValueList rows;
     for (const auto& order : s.orders) {
         if (order["placed"].asBool() != placed) continue;

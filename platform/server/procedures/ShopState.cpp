@@ -82,6 +82,8 @@ constexpr ShopField kShopFields[] = {
     {"clean_count", &Shop::cleanCount},
     {"sold_away", &Shop::soldAway},
     {"last_visit_at", &Shop::lastVisitAt},
+    {"customer_orders", &Shop::customerOrders},
+    {"customer_order_at", &Shop::customerOrderAt},
     {"tiles", &Shop::tiles},
     {"furniture", &Shop::furniture},
     {"displays", &Shop::displays},
@@ -345,10 +347,10 @@ std::optional<int> savedTutorialStep(server::ProcedureContext& context) {
 }
 
 // What a player holds on reaching a saved step: the first licence (learnt at step 2) and its first clothes, the
-// level of each chapter's bonus, their gold, the mirror of the decoration chapter and, from step 22 on, the
-// tutorial's order sent.
+// level of each chapter's bonus, their gold, the mirror of the decoration chapter, and the tutorial's order made
+// (at steps 20 and 21, the courier's) or, from step 22 on, sent.
 void applyTutorialHoldings(Shop& shop, int step) {
-    constexpr int kFirstLicence = 0, kFirstClothes = 3, kBonusGold = 1000, kOrderSent = 4;
+    constexpr int kFirstLicence = 0, kFirstClothes = 3, kBonusGold = 1000, kOrderMade = 3, kOrderSent = 4;
     constexpr Piece kMirror{3300, 1, 1};
     shop.tutorialStep = step;
     if (step >= 3) shop.licences.append(pair(kFirstLicence, 1));
@@ -362,6 +364,7 @@ void applyTutorialHoldings(Shop& shop, int step) {
         shop.gold += kBonusGold;
     }
     if (step >= 15) place(shop.furniture, cell(4, 4), kMirror, 0, 0);  // the bottom corner, clear of every path
+    if (step >= 20 && step < 22 && !shop.orders.empty()) shop.orders[0]["row"][1] = std::to_string(kOrderMade);
     if (step >= 22 && !shop.orders.empty()) shop.orders[0]["row"][1] = std::to_string(kOrderSent);
 }
 

@@ -38,8 +38,10 @@ struct Shop {
     int size = 5;  // the shop's side in cells
     int decoPoint = 0;
     int cleanCount = 0;
-    int soldAway = 0;              // pieces sold while the player was away, paid by "updatesimul"
-    std::int64_t lastVisitAt = 0;  // epoch seconds of the last visit to the own shop
+    int soldAway = 0;                  // pieces sold while the player was away, paid by "updatesimul"
+    std::int64_t lastVisitAt = 0;      // epoch seconds of the last visit to the own shop
+    int customerOrders = 0;            // orders the game's customers have placed with this shop
+    std::int64_t customerOrderAt = 0;  // epoch seconds of the last of them
     Json::Value tiles, furniture, displays, machines, licences, materials, stock, staff, orders;
 
     bool operator==(const Shop&) const = default;
@@ -61,6 +63,11 @@ Start accountStart(server::ProcedureContext& context);
 
 // A shop of that start for the account: the default layout for a new character, or a furnished one.
 Shop make(Start start, std::int64_t userId, const std::string& socialId, std::int64_t now);
+
+// A shop from the level of the order button on, whose order book is empty, gets an order from one of the
+// game's customers; at most one every kCustomerOrderMinutes. True when one was added (the shop is not saved).
+inline constexpr int kCustomerOrderMinutes = 10;
+bool takeCustomerOrder(Shop& shop, server::ProcedureContext& context);
 
 // The floor and the default furniture of a shop with side n, as the layout replies carry them.
 Json::Value defaultTiles(int side);

@@ -1,4 +1,5 @@
-// The delivery courier: walks in, waits at a free spot until the player taps it for the order, and leaves.
+// The delivery courier: walks in, waits at a free spot in plain view until the player taps it for the order, and
+// leaves.
 #include "characters/GCharacter.h"
 #include "characters/ai/AIState.h"
 #include "characters/ai/Handovers.h"
@@ -22,7 +23,7 @@ void visitorToDoor(GCharacter& visitor, ShopFloor& floor, const VisitorStates& s
 }
 
 void visitorIntoShop(GCharacter& visitor, ShopFloor& floor, const VisitorStates& states) {
-    if (!wanderThen(visitor, floor, states.wait, AIState::Leave)) return;
+    if (!wanderIntoViewThen(visitor, floor, states.wait, AIState::Leave)) return;
     floor.map().doorAniStart();
     floor.playSound("Sound/door.mp3");
 }

@@ -37,27 +37,44 @@ void switchTo(GCharacter& character, unsigned next) {
     character.setM_nextAIState(next);
 }
 
-bool findFreeFloorTile(GCharacter& character, ShopFloor& floor) {
+namespace {
+
+bool findFloorTile(GCharacter& character, ShopFloor& floor, bool inView) {
     auto& map = floor.map();
     for (int attempt = 0; attempt < kSearchTries; ++attempt) {
         const int x = floor.random(0, kWindowColumns) + kWindowColumn;
         const int y = floor.random(0, kWindowRows) + kWindowRow;
         character.setM_targetX(unsigned(x));
         character.setM_targetY(unsigned(y));
-        if (map.isRealShopTile2(x, y) &&
+        if (map.isRealShopTile2(x, y) && (!inView || map.isOpenTile(x, y)) &&
             map.checkAccessableTile(int(character.getM_currTileX()), int(character.getM_currTileY()), x, y))
             return true;
     }
     return false;
 }
 
-bool wanderThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail) {
-    if (!findFreeFloorTile(character, floor)) {
+bool walkOrFail(GCharacter& character, bool found, unsigned next, unsigned onFail) {
+    if (!found) {
         switchTo(character, onFail);
         return false;
     }
     walkTo(character, character.getM_targetX(), character.getM_targetY(), next);
     return true;
+}
+
+}  // namespace
+
+bool findFreeFloorTile(GCharacter& character, ShopFloor& floor) {
+    return findFloorTile(character, floor, false);
+}
+
+bool wanderThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail) {
+    return walkOrFail(character, findFreeFloorTile(character, floor), next, onFail);
+}
+
+bool wanderIntoViewThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail) {
+    const bool found = findFloorTile(character, floor, true) || findFreeFloorTile(character, floor);
+    return walkOrFail(character, found, next, onFail);
 }
 
 int intOf(const engine::Dictionary& record, const char* key) {

@@ -24,6 +24,10 @@ inline constexpr int kSearchTries = 501;
 bool findFreeFloorTile(GCharacter& character, ShopFloor& floor);
 // The search, then a walk to `next`; when it fails the character switches to `onFail` instead.
 bool wanderThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail);
+// As wanderThen, for someone the player has to find and tap: the search takes only tiles where a person is seen
+// whole (CIsometricMap::isOpenTile) first, and falls
+// back to any free tile when a crowded shop has no open one.
+bool wanderIntoViewThen(GCharacter& character, ShopFloor& floor, unsigned next, unsigned onFail);
 
 // Records of string values.
 int intOf(const engine::Dictionary& record, const char* key);

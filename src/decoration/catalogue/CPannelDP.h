@@ -40,6 +40,8 @@ inline constexpr int Hearts = 4;
 // The catalogue categories ("Kind" of a row) that the model tells apart.
 namespace CatalogueKind {
 inline constexpr int SewingMachine = 0;
+inline constexpr int Door = 1;
+inline constexpr int Window = 2;
 inline constexpr int FloorTile = 4;
 inline constexpr int Wall = 5;
 inline constexpr int Mannequin = 6;

@@ -526,6 +526,21 @@ void GameSceneDecoList::setCategoryPosition(int previousTab) {
         for (int k : kTab4Buttons) place(k, k - 1);
 }
 
+void GameSceneDecoList::showShopCategory(int tab, int kind) {
+    CPannelDP* catalogue = m_pGameScene ? m_pGameScene->getM_pannelDP() : nullptr;
+    if (!catalogue) return;
+    setCategoryIconVisibilityHide();
+    const int previous = catalogue->m_curTab;
+    catalogue->m_curTab = tab;
+    catalogue->m_curCategory = kind;
+    setCategoryTabVisibility();
+    setCategoryPosition(previous);
+    m_prevTab = tab;  // the category is chosen: the list must not go back to the tab's first
+    setCategoryIconVisibility();
+    showTalkVisible();
+    ResetDPList();
+}
+
 void GameSceneDecoList::showTalkVisible() {
     CPannelDP* catalogue = m_pGameScene ? m_pGameScene->getM_pannelDP() : nullptr;
     CIsometricMap* map = m_pGameScene ? m_pGameScene->getM_isometricManager() : nullptr;

@@ -72,6 +72,9 @@ public:
     void setCategoryIconVisibilityHide();
     void setCategoryPosition(int previousTab);
     void showTalkVisible();
+    // Opens a shop tab (0 or 1) on one of its categories ("Kind"): the tab, the category button and the line
+    // above the cards are lit for it, and the cards are those of the category.
+    void showShopCategory(int tab, int kind);
     void initLabelTTF();
     void UpdateDecoPointGauge(int percent);
     void GenerateSpriteThemeTap(int themeNum);

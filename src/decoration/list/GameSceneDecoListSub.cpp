@@ -88,8 +88,8 @@ int GameSceneDecoListSub::mapKindOf(unsigned objectNum, unsigned itemClass) {
     CPannelDP* catalogue = scene ? scene->getM_pannelDP() : nullptr;
     if (catalogue && catalogue->isHangerWithObjectType(objectNum)) return FurnitureKind::Hanger;
     if (CFurnitureData::isRug(int(objectNum))) return FurnitureKind::Plain;
-    if (category == 1) return FurnitureKind::Door;
-    if (category == 2) return FurnitureKind::Window;
+    if (category == CatalogueKind::Door) return FurnitureKind::Door;
+    if (category == CatalogueKind::Window) return FurnitureKind::Window;
     if (category == CatalogueKind::Wall) return FurnitureKind::WallPanel;
     return int(itemClass);
 }
@@ -203,6 +203,7 @@ void GameSceneDecoListSub::touchEndedDecoListSubWithLocation(engine::Point point
     } else {
         map->loadFurniture(mapKind, int(item), image, size);
         deco->setM_bResourceDownload(false);
+        deco->placeTakenPieceInView();
     }
 }
 
@@ -225,6 +226,7 @@ void GameSceneDecoListSub::finishDownloadIconResourceFurniture() {
     const unsigned item = deco->getM_itemObjectNum();
     map->loadFurniture(mapKindOf(item, itemClass), int(item), CFurnitureData::getImgNum(int(item)),
                        CFurnitureData::getItemSize(int(item)));
+    deco->placeTakenPieceInView();
 }
 
 void GameSceneDecoListSub::finishDownloadIconResourceTile() {

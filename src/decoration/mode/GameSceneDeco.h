@@ -142,6 +142,9 @@ public:
     bool isMovableShopTile(engine::Point tile);
     void moveObject(engine::Point point, int column, int row);
     void generateObject(engine::Point point, int column, int row, bool force);
+    // A floor piece just taken from the list stands at once on the free tile nearest the middle of the screen,
+    // in its ring with OK, rotate and cancel, instead of floating as its catalogue picture until it is dragged.
+    void placeTakenPieceInView();
     void setFurnitureSpritePosition(unsigned column, unsigned row);
     void relocateSelectedFurniture();
     void resetSelectedFurniture();

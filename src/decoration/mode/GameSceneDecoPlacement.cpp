@@ -1,10 +1,17 @@
 // Changing the shop map while the player drags: moving the selected piece tile by tile with a marker under it
 // (21 where it stands, 20 where it cannot), putting a picked item onto the map, putting a piece back where it
 // came from, and clearing the selection.
+#include <algorithm>
+#include <vector>
+
+#include "app/PivMath.h"
 #include "app/PivSoundManager.h"
+#include "app/PivSpriteMap.h"
 #include "app/PivUtility.h"
+#include "decoration/catalogue/CPannelDP.h"
 #include "decoration/mode/CursorCircle.h"
 #include "decoration/mode/GameSceneDeco.h"
+#include "map/CFurnitureData.h"
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/CMannequin.h"
@@ -15,6 +22,7 @@ namespace {
 
 constexpr const char* kPutSound = "Sound/putin.mp3";
 constexpr float kHalfTileWidth = 22, kTileWidth = 44, kHalfTileHeight = 11;
+constexpr float kRingBelowMiddle = 45;  // points
 
 bool isMarker(int kind) {
     return kind == CIsometricMap::kMarkerTile || kind == CIsometricMap::kMovingMarkerTile;
@@ -202,6 +210,42 @@ void GameSceneDeco::generateObject(engine::Point point, int column, int row, boo
         createCircleCursor();
         if (m_circleCursor) m_circleCursor->isTouchBeganInCircle(point);
         PivSoundManager::sharedData()->PlaySoundEffec(kPutSound);
+    }
+}
+
+void GameSceneDeco::placeTakenPieceInView() {
+    CIsometricMap* map = m_isometricMap;
+    if (!map || !m_isItemDragging || !m_isPlaceable || m_circleCursor) return;
+    // Doors, windows, wall pieces and show windows belong on a wall, which the player chooses by dragging.
+    if (m_itemClass != PlaceClass::Object && m_itemClass != PlaceClass::SewingMachine) return;
+    const int category = CFurnitureData::getListKind(int(m_itemObjectNum));
+    if (category == CatalogueKind::Door || category == CatalogueKind::Window || category == CatalogueKind::Wall) return;
+    engine::Array* tiles = map->getM_arrayTiles();
+    if (!tiles) return;
+    struct Candidate {
+        bool hidden;  // behind a piece or against a wall
+        float distance;
+        engine::Point at;
+        int column, row;
+    };
+    std::vector<Candidate> candidates;
+    // Below the middle, so that the ring's upper button stays clear of a guide's text along the top.
+    const engine::Point centre = PivUtility::getPointCenterOfWindow() - engine::Point{0, kRingBelowMiddle};
+    for (engine::Object* object : *tiles) {
+        auto* tile = dynamic_cast<PivSpriteMap*>(object);
+        const int column = tile ? int(tile->getM_tileX()) : 0, row = tile ? int(tile->getM_tileY()) : 0;
+        if (!tile || !map->isShopArea(column, row)) continue;
+        const engine::Point at = map->GetRealPositionWithMapObject(tile);
+        candidates.push_back({!map->isOpenTile(column, row), PivMath::getDistance(centre, at), at, column, row});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.hidden != b.hidden ? b.hidden : a.distance < b.distance;
+    });
+    for (const Candidate& c : candidates) {
+        generateObject(c.at, c.column, c.row, true);
+        if (!m_circleCursor) continue;
+        m_circleCursor->setM_isTouchedInCircle(false);  // placed by the game, not by a finger
+        return;
     }
 }
 

@@ -24,7 +24,8 @@ namespace {
 constexpr int kOrderState = 2;  // an accepted order
 constexpr int kTutorialFirstMake = 3;
 constexpr int kTutorialOrder = 19;
-constexpr unsigned kTutorialOrderSaved = 22;  // the step the server keeps for the order made in the tutorial
+// The step the server keeps once the tutorial's order is being made: a restart comes back to the courier.
+constexpr unsigned kTutorialOrderSaved = 20;
 constexpr float kSlide = 0.15f;
 constexpr float kBubbleSeconds = 3.0f;
 constexpr int kCellsLoaded = 4;

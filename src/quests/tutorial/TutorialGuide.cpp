@@ -40,9 +40,11 @@ constexpr engine::Point kArrowOnMachine{30, 70};
 constexpr engine::Point kArrowOnMannequin{25, 90};
 constexpr float kArrowJump = 15;
 // Inside the guide boxes (their pictures leave room for these).
-constexpr engine::Point kDialogText{300, 80};
+// The dialog's text starts right of the guide's hair, which ends at x 140 of the box, and its top stays below
+// the panel's upper edge (y 140), under the room picture of step 21.
+constexpr float kDialogTextLeft = 146;
+constexpr float kDialogTextMiddle = 80;
 constexpr engine::Point kDialogButton{400, 25};
-constexpr engine::Point kRoomText{300, 95};
 constexpr engine::Point kRoomPicture{300, 195};
 constexpr engine::Point kTopText{250, 30};
 constexpr engine::Point kEyes{105.5f, 121};
@@ -166,7 +168,9 @@ void CPannelTutorial::addText() {
     const int step = m_isTutorialStep;
     const tutorial::TextBox box = tutorial::textBoxOf(step);
     const tutorial::Form form = tutorial::stepOf(step).form;
-    const engine::Point at = step == 21 ? kRoomText : (form == tutorial::Form::Dialog ? kDialogText : kTopText);
+    const engine::Point at = form == tutorial::Form::Dialog
+                                 ? engine::Point{kDialogTextLeft + box.size.width / 2, kDialogTextMiddle}
+                                 : kTopText;
     if (m_pTextLabel) {
         m_pTextLabel->setString(tutorial::gTutoDesc[std::size_t(step)]);
         return;

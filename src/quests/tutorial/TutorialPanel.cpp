@@ -165,6 +165,9 @@ void CPannelTutorial::grantBonus() {
     m_pSoundManager->PlaySoundEffec(PivSoundManager::kClick);
     const bool hint = step == 16 || step == 23 || (step == 9 && m_pGameScene && !m_pGameScene->getM_isTutoSMClerk());
     if (hint && hud) hud->NoticeSBubble();
+    // The day's first sign-in fell inside the tutorial, which held the attendance card back: it comes now, or the
+    // day's card would be lost with the next sign-in of the same day.
+    if (step == tutorial::kLastStep) PivGameData::sharedData()->checkDailyBonus();
 }
 
 void CPannelTutorial::onHighlightTap() {
@@ -196,11 +199,10 @@ void CPannelTutorial::onHighlightTap() {
             scene->initDeco();
             scene->openInteriorMode();
             scene->onStartDecoShop();
+            // The guide asks for a mirror among the floor decorations: the list opens on their tab and category.
             if (CPannelDP* catalogue = scene->getM_pannelDP()) catalogue->m_curCategory = kMirrorCategory;
-            if (GameSceneDecoList* list = scene->getM_gameDecoList()) {
-                list->setCategoryIconVisibility();
-                list->ResetDPList();
-            }
+            if (GameSceneDecoList* list = scene->getM_gameDecoList())
+                list->showShopCategory(DecoList::ShopCopy, kMirrorCategory);
             break;
         case 18:
             if (!m_isTargetReady) break;

@@ -73,7 +73,7 @@ Step stepOf(int step) {
         case 7:
         case 19: return {Pointer, ConfirmButton::None, kNoReport, false};
         case 13: return {Message, ConfirmButton::None, kNoReport, false};
-        case 20: return {Message, ConfirmButton::None, 22, false};
+        case 20: return {Message, ConfirmButton::None, 20, false};
         case 14: return {Face, ConfirmButton::None, kNoReport, false};
         default: return {};
     }

@@ -24,6 +24,9 @@ constexpr engine::Color3B kName{104, 43, 58};
 constexpr engine::Color3B kLine{161, 59, 88};
 constexpr engine::Color4B kShade{51, 50, 46, 128};
 constexpr const char* kFolder = "Image_UI_Quest/Quest_Episode/";
+// The portraits are waist-up pictures whose chin lies 98 points above their foot, and the talk box covers the
+// lowest 110 points of the screen: the speaker stands this much higher, so that the whole face shows above it.
+constexpr float kSpeakerLift = 24;
 // The one-byte marks a line may hold besides letters and digits.
 constexpr const char* kMarks = ".?!,~#$*()+=-|_\\/<{}>[]@`";
 
@@ -116,7 +119,7 @@ void CPannelQuestNpcTalk::createControl(UIResource* resource) {
         if (!npc) return;
         m_spNpc = npc;
         m_spNpc->setAnchorPoint({odd ? 1.f : 0.f, 0});
-        m_spNpc->setPosition({odd ? 480.f : 0.f, 0});
+        m_spNpc->setPosition({odd ? 480.f : 0.f, kSpeakerLift});
         m_spNpc->setFlipX(odd);
         addChild(m_spNpc.get());
     }

@@ -44,6 +44,8 @@ public:
     // The characters of the current line shown so far, in order.
     const std::vector<engine::RefPtr<engine::LabelTTF>>& characters() const { return m_characters; }
     engine::LabelTTF* nameLabel() const { return m_labelName.get(); }
+    engine::Sprite* speakerPicture() const { return m_spNpc.get(); }
+    engine::Sprite* talkBox() const { return m_spBack.get(); }
 
 private:
     std::size_t position() const { return std::size_t(m_nMultiCount * 3 + m_nSingleCount); }

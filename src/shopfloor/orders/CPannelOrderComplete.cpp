@@ -247,8 +247,10 @@ void CPannelOrderCompleteR::addTutorialSprites() {
     GameScene* shop = scene();
     CPannelTutorial* tutorial = shop ? shop->getM_isPannelTutorial() : nullptr;
     if (!shop || !shop->getM_isTutorialMode() || !tutorial || tutorial->getM_isTutorialStep() != kTutorialStep) return;
-    m_tutorialBox = ui::addPicture(*this, "Image_UI/phone/Tutorial/box5", {429, 303});
-    m_tutorialArrow = ui::addPicture(*this, "Image_UI/phone/Tutorial/arrow_down", {429, 268});
+    // On the sliding background with the button it frames, so that the two come in together.
+    engine::Node& back = m_back ? static_cast<engine::Node&>(*m_back) : static_cast<engine::Node&>(*this);
+    m_tutorialBox = ui::addPicture(back, "Image_UI/phone/Tutorial/box5", {429, 303});
+    m_tutorialArrow = ui::addPicture(back, "Image_UI/phone/Tutorial/arrow_down", {429, 268});
     if (m_tutorialArrow) {
         m_tutorialArrow->setScaleY(-1);
         m_tutorialArrow->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.5f, {0, 0}, 15, 1)));
