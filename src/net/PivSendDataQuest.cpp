@@ -18,12 +18,12 @@ engine::RefPtr<engine::Array> questArray(const QuestData& quest) {
 
 void PivSendDataQuest::callGameQuestUpdateMulti(const std::vector<QuestData*>& quests) {
     engine::log("callGameQuestUpdate start");
-    // The quests follow the player's id one by one, in the order given: [id, quest, quest, ...].
-    auto data = array({ownId()});
+    // The quests travel as one list after the player's id: [id, [quest, quest, ...]].
+    auto list = engine::Array::create();
     for (const QuestData* quest : quests) {
-        if (quest) data->addObject(questArray(*quest));
+        if (quest) list->addObject(questArray(*quest));
     }
-    send("qupdatem", data);
+    send("qupdatem", array({ownId(), list}));
     engine::log("callGameQuestUpdate end");
 }
 

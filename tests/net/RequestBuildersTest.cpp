@@ -230,11 +230,8 @@ TEST_F(RequestBuilders, JsonBuildersSendTheirArraysWithTheirTypes) {
         {"qupdate: the quest as integers, twice", [&quest] { PivSendDataQuest::callGameQuestUpdate(&quest); },
          "platform",
          R"({"data":["42",[1,0,3,1,2,0,1,500,0,0]],"mode":"qupdate","rdata2":["42",[1,0,3,1,2,0,1,500,0,0]]})"},
-        {"qupdatem: the quests one by one after the id",
-         [&quest] {
-             PivSendDataQuest::callGameQuestUpdateMulti({&quest, &quest});
-         },
-         "platform", R"({"data":["42",[1,0,3,1,2,0,1,500,0,0],[1,0,3,1,2,0,1,500,0,0]],"mode":"qupdatem"})"},
+        {"qupdatem: the quests as one list", [&quest] { PivSendDataQuest::callGameQuestUpdateMulti({&quest}); },
+         "platform", R"({"data":["42",[[1,0,3,1,2,0,1,500,0,0]]],"mode":"qupdatem"})"},
         {"qstatus", [] { PivSendDataQuest::callGameQuestState(); }, "platform", R"({"data":["42"],"mode":"qstatus"})"},
         {"getcare of the friend's shop", [] { PivSendDataCare::callFriendCareList(); }, "platform",
          R"({"data":["77"],"mode":"getcare"})"},

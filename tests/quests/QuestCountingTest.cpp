@@ -127,7 +127,7 @@ TEST_F(Quests, OneReportSendsOneUpdateForEverySlotItMoved) {
     ASSERT_TRUE(waitForRequests(1));
     const auto seen = updates();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_NE(seen[0].find(R"("data":["77",[2,0,3,1,1,1,0,0,0,0],[5,0,3,1,2,0,0,0,0,0]])"), std::string::npos)
+    EXPECT_NE(seen[0].find(R"("data":["77",[[2,0,3,1,1,1,0,0,0,0],[5,0,3,1,2,0,0,0,0,0]]])"), std::string::npos)
         << seen[0];
     EXPECT_NE(seen[0].find(R"("mode":"qupdatem")"), std::string::npos);
 }

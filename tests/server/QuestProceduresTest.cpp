@@ -56,12 +56,12 @@ TEST_F(QuestProcedures, UpdatesAreStoredAndARewardIsCreditedOnce) {
     EXPECT_EQ(userValue("gold"), gold + 500);
 
     // Several at once, each answered "stored"; slots outside 1 to 21 are not kept.
-    auto many = quest("qupdatem", "[1,0,3,1,2,0,1,50,0,0],[4,401,1,1,0,0,0,200,0,0],[30,0,1,0,0,0,0,0,0,0]");
+    auto many = quest("qupdatem", "[[1,0,3,1,2,0,1,50,0,0],[4,401,1,1,0,0,0,200,0,0],[30,0,1,0,0,0,0,0,0,0]]");
     const auto answers = list(many.at("data"));
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(integers(answers[1]), (std::vector<long long>{4, 0, 0, -1, 0}));
-    // The quests come one by one after the player id; wrapped in one list they are no quest records.
-    EXPECT_TRUE(list(quest("qupdatem", "[[6,0,2,1,0,0,0,0,0,0],[7,0,2,1,0,0,0,0,0,0]]").at("data")).empty());
+    // The quests come as one list after the player id; laid out one by one after it they are not read.
+    EXPECT_TRUE(list(quest("qupdatem", "[6,0,2,1,0,0,0,0,0,0],[7,0,2,1,0,0,0,0,0,0]").at("data")).empty());
 
     auto state = quest("qstatus", "");
     const auto slots = list(state.at("data"));

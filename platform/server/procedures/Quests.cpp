@@ -4,7 +4,7 @@
 // type and value, reward state and the cash of an instant finish. "qstatus" answers the first nine of every
 // stored slot. "qupdate" stores one record and answers [-1, 0] ("stored"), except when its reward state turns 1:
 // then the reward is credited, once, and the answer is [reward type, value], which moves the client on to the
-// next quest. "qupdatem" stores several, sent one by one after the player id, and answers [slot, 0, 0, -1, 0]
+// next quest. "qupdatem" stores several, sent as one list after the player id, and answers [slot, 0, 0, -1, 0]
 // for each.
 #include <json/value.h>
 
@@ -60,13 +60,13 @@ std::optional<Record> singleRecordOf(const GameRequest& request) {
     return recordOf(data[1]);
 }
 
-// The quest records of a "qupdatem": one by one after the player id, [player id, record, record, ...].
+// The quest records of a "qupdatem": one list after the player id, [player id, [record, ...]].
 std::vector<Record> recordListOf(const GameRequest& request) {
     std::vector<Record> records;
     const Json::Value& data = request.json["data"];
-    if (!data.isArray()) return records;
-    for (Json::ArrayIndex i = 1; i < data.size(); ++i)
-        if (isRecord(data[i])) records.push_back(recordOf(data[i]));
+    if (!data.isArray() || data.size() < 2 || !data[1].isArray()) return records;
+    for (const auto& element : data[1])
+        if (isRecord(element)) records.push_back(recordOf(element));
     return records;
 }
 
