@@ -14,6 +14,7 @@
 #include "ContentWriter.h"
 #include "Files.h"
 #include "MallSheets.h"
+#include "PicturePacker.h"
 #include "Tsv.h"
 #include "ZipArchive.h"
 
@@ -181,6 +182,36 @@ TEST(BuiltAvatars, EveryGarmentTheGameCanPutOnHasARecordWithAListedPicture) {
         }
     }
     EXPECT_TRUE(sawOnePiece);
+}
+
+TEST(BuiltAvatars, ALicencesGarmentOnAPersonHasTheColourOfItsIcon) {
+    // The coordination game's customer leaves in the pieces the player picked by their icons: the blue shirt
+    // picked is a blue shirt on her.
+    const auto infos = records<Info>("TEXTUREINFO.piv");
+    const auto pictures = names();
+    std::map<std::pair<int, int>, std::size_t> first;
+    for (std::size_t i = 0; i < infos.size(); ++i) first.try_emplace({infos[i].kind, infos[i].item}, i);
+    std::map<std::string, std::string, std::less<>> iconColour;
+    for (const PictureRow& picture : PicturePacker::readManifest(
+             parseTsv(readFile(sourceFolder() / "pictures" / "manifest.tsv"), "pictures/manifest.tsv")))
+        if (picture.colours.count("base")) iconColour[picture.name] = picture.colours.at("base");
+    const auto pictureOf = [&](std::size_t record) { return pictures.at(std::size_t(infos[record].texture)); };
+    const Tsv licences = table("LicenseData");
+    int checked = 0;
+    for (const auto& row : licences.rows) {
+        const std::string icon = "Icon/MannequinItem/" + std::string(licences.cell(row, "ImageName"));
+        ASSERT_TRUE(iconColour.count(icon)) << icon;
+        const std::string colour = "_c" + iconColour[icon].substr(1);
+        const auto found = first.find(
+            {AvatarTables::slotOfKind(std::stoi(licences.cell(row, "Kind"))), std::stoi(licences.cell(row, "Type"))});
+        ASSERT_NE(found, first.end()) << icon;
+        EXPECT_TRUE(pictureOf(found->second).ends_with(colour)) << icon << ": " << pictureOf(found->second);
+        if (const int skirt = infos[found->second].sub[0]; licences.cell(row, "Kind") == "3" && skirt >= 0) {
+            EXPECT_TRUE(pictureOf(std::size_t(skirt)).ends_with(colour)) << icon << ": " << pictureOf(std::size_t(skirt));
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, int(licences.rows.size()));
 }
 
 TEST(MallSheetSource, NumbersAndRangesAndTheirErrors) {

@@ -319,7 +319,7 @@ std::string colourOf(int index) {
 // One frame of a piece.
 std::string drawFrame(const AvatarLook& look, int view, int step) {
     const std::string_view skin = kSkin[look.sex == 0 ? 0 : 1];
-    const std::string garment = colourOf(look.colour);
+    const std::string garment = look.ownColour.empty() ? colourOf(look.colour) : look.ownColour;
     switch (look.piece) {
             // The bare head has plain eyes, so that a character without a face item still looks at someone.
         case AvatarPiece::BodyHead: return drawHead(view, skin) + drawFace(view, 2);
@@ -392,7 +392,8 @@ int AvatarArt::colourCount() {
 
 std::string AvatarLook::name() const {
     const auto pick = [](auto& table, int i) { return std::string(table[i % int(std::size(table))]); };
-    const std::string colourName(kGarmentColours[colour % AvatarArt::colourCount()].name);
+    const std::string colourName = ownColour.empty() ? std::string(kGarmentColours[colour % AvatarArt::colourCount()].name)
+                                                     : "c" + ownColour.substr(1);
     const std::string sexName = sex == 0 ? "f" : "m";
     switch (piece) {
         case AvatarPiece::BodyHead: return "av_body_head_" + sexName;

@@ -199,7 +199,10 @@ private:
             for (const auto& row : table.rows) {
                 const std::string where = table.source + ":" + std::to_string(row.line);
                 const int kind = readInt(table.cell(row, "Kind"), where);
-                addItem(AvatarTables::slotOfKind(kind), readInt(table.cell(row, "Type"), where), kind == 3);
+                const int slot = AvatarTables::slotOfKind(kind), item = readInt(table.cell(row, "Type"), where);
+                addItem(slot, item, kind == 3);
+                const auto colour = m_sources.iconColours.find(table.cell(row, "ImageName"));
+                if (colour != m_sources.iconColours.end()) m_ownColours[{slot, item}] = colour->second;
             }
         }
         if (m_sources.boxList) {
@@ -278,6 +281,12 @@ private:
         return look;
     }
 
+    AvatarLook withOwnColour(AvatarLook look, int slot, int item) const {
+        const auto found = m_ownColours.find({slot, item});
+        if (found != m_ownColours.end()) look.ownColour = found->second;
+        return look;
+    }
+
     void addGarments() {
         std::vector<std::pair<std::size_t, int>> skirts;  // dress record, its item
         for (const auto& [slot, items] : m_items) {
@@ -285,14 +294,14 @@ private:
                 const bool onePiece = slot == kPartTop && m_onePieces.count(item) > 0;
                 const AvatarPiece piece = onePiece ? AvatarPiece::DressTop : pieceOfSlot(slot);
                 if (onePiece) skirts.emplace_back(m_records.size(), item);
-                m_records.push_back({slot, item, textureOf(lookOf(piece, item))});
+                m_records.push_back({slot, item, textureOf(withOwnColour(lookOf(piece, item), slot, item))});
             }
         }
         // A one-piece brings its skirt, a record of the one-piece kind worn in the bottom's slot.
         for (const auto& [dress, item] : skirts) {
             const int index = int(m_records.size());
             if (index < kFirstSubPartRecord) throw PackError("avatars: a sub-part record lies below index 30");
-            const AvatarLook look = lookOf(AvatarPiece::DressSkirt, item);
+            const AvatarLook look = withOwnColour(lookOf(AvatarPiece::DressSkirt, item), kPartTop, item);
             m_records.push_back({kOnePieceKind, kSkirtItemBase + item, textureOf(look)});
             m_records[dress].subPart = index;
         }
@@ -381,6 +390,7 @@ private:
     const AvatarSources& m_sources;
     std::map<int, std::set<int>> m_items;  // by slot
     std::set<int> m_onePieces;
+    std::map<std::pair<int, int>, std::string> m_ownColours;  // (slot, item) of a licence's garment -> its colour
     std::map<int, BlockMove> m_moves;  // by block
     std::vector<AvatarLook> m_looks;
     std::map<std::string, int> m_textureIndex;

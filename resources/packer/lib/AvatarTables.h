@@ -25,6 +25,9 @@ struct AvatarSources {
     const Tsv* characItems = nullptr;
     const Tsv* licences = nullptr;
     const Tsv* boxList = nullptr;
+    // The base colour ("#rrggbb") of each licence icon by the icon's name ("lic_000"): a licence's garment on a
+    // person has the colour of the icon the player picked it by.
+    std::map<std::string, std::string, std::less<>> iconColours;
 };
 
 struct AvatarPack {

@@ -227,6 +227,16 @@ void ResourceBuilder::addAnimationTables(std::vector<Resource>& out) {
     sources.characItems = table("CharacItems");
     sources.licences = table("LicenseData");
     sources.boxList = table("BoxList");
+    constexpr std::string_view kLicenceIcons = "Icon/MannequinItem/";
+    const fs::path pictures = m_options.sourceDir / "pictures" / "manifest.tsv";
+    if (fs::is_regular_file(pictures, error))
+        for (const PictureRow& picture :
+             PicturePacker::readManifest(parseTsv(readFile(pictures), "pictures/manifest.tsv"))) {
+            const auto base = picture.colours.find("base");
+            if (picture.name.starts_with(kLicenceIcons) && base != picture.colours.end() &&
+                base->second.starts_with('#'))
+                sources.iconColours.emplace(picture.name.substr(kLicenceIcons.size()), base->second);
+        }
     const AvatarPack pack = AvatarTables::build(sources);
 
     const std::pair<std::string_view, const std::string*> files[] = {
