@@ -207,7 +207,8 @@ TEST(BuiltAvatars, ALicencesGarmentOnAPersonHasTheColourOfItsIcon) {
         ASSERT_NE(found, first.end()) << icon;
         EXPECT_TRUE(pictureOf(found->second).ends_with(colour)) << icon << ": " << pictureOf(found->second);
         if (const int skirt = infos[found->second].sub[0]; licences.cell(row, "Kind") == "3" && skirt >= 0) {
-            EXPECT_TRUE(pictureOf(std::size_t(skirt)).ends_with(colour)) << icon << ": " << pictureOf(std::size_t(skirt));
+            EXPECT_TRUE(pictureOf(std::size_t(skirt)).ends_with(colour))
+                << icon << ": " << pictureOf(std::size_t(skirt));
         }
         ++checked;
     }

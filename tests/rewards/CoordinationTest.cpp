@@ -116,13 +116,13 @@ TEST_F(Coordination, TheCustomerPutsOnEveryPickedGarmentButAnAccessoryThatStaysO
         const char* subtype;
         bool putOn;
     } const picks[] = {
-        {"23", SmainVars::kOnePiece, "1", true}, {"24", SmainVars::kShoes, "0", true},
-        {"1", SmainVars::kBottom, "2", true},    {"20", SmainVars::kAccessory, "1", false},
+        {"23", SmainVars::kOnePiece, "1", true},  {"24", SmainVars::kShoes, "0", true},
+        {"1", SmainVars::kBottom, "2", true},     {"20", SmainVars::kAccessory, "1", false},
         {"21", SmainVars::kAccessory, "3", true},
     };
     vars->CATEGORYINFO->removeAllObjects();
-    for (int category : {int(SmainVars::kOnePiece), int(SmainVars::kBottom), int(SmainVars::kShoes),
-                         int(SmainVars::kAccessory)})
+    for (int category :
+         {int(SmainVars::kOnePiece), int(SmainVars::kBottom), int(SmainVars::kShoes), int(SmainVars::kAccessory)})
         vars->CATEGORYINFO->addObject(row({{"Kind", std::to_string(category)}}));
     for (const Pick& pick : picks)
         vars->wearItem(row({{"LicenseNum", pick.licence},

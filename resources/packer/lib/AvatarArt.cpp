@@ -392,8 +392,9 @@ int AvatarArt::colourCount() {
 
 std::string AvatarLook::name() const {
     const auto pick = [](auto& table, int i) { return std::string(table[i % int(std::size(table))]); };
-    const std::string colourName = ownColour.empty() ? std::string(kGarmentColours[colour % AvatarArt::colourCount()].name)
-                                                     : "c" + ownColour.substr(1);
+    const std::string colourName = ownColour.empty()
+                                       ? std::string(kGarmentColours[colour % AvatarArt::colourCount()].name)
+                                       : "c" + ownColour.substr(1);
     const std::string sexName = sex == 0 ? "f" : "m";
     switch (piece) {
         case AvatarPiece::BodyHead: return "av_body_head_" + sexName;

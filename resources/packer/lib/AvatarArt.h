@@ -30,9 +30,9 @@ enum class AvatarPiece {
 
 struct AvatarLook {
     AvatarPiece piece = AvatarPiece::BodyHead;
-    int style = 0;   // a drawing of the piece, from 0
-    int colour = 0;  // an entry of the garment colours, from 0
-    int sex = 0;     // for the body and the crowd
+    int style = 0;            // a drawing of the piece, from 0
+    int colour = 0;           // an entry of the garment colours, from 0
+    int sex = 0;              // for the body and the crowd
     std::string ownColour{};  // "#rrggbb" in place of the entry: a licence's garment wears its icon's colour
 
     // The image's name, unique for each look.

@@ -391,7 +391,7 @@ private:
     std::map<int, std::set<int>> m_items;  // by slot
     std::set<int> m_onePieces;
     std::map<std::pair<int, int>, std::string> m_ownColours;  // (slot, item) of a licence's garment -> its colour
-    std::map<int, BlockMove> m_moves;  // by block
+    std::map<int, BlockMove> m_moves;                         // by block
     std::vector<AvatarLook> m_looks;
     std::map<std::string, int> m_textureIndex;
     std::vector<Record> m_records;

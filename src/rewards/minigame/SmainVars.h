@@ -25,7 +25,7 @@ class SmainVars : public engine::Object {
 public:
     static constexpr int kCategories = 5;
     static constexpr int kGrades = 6;
-    static constexpr int kOffered = 6;  // icons a category shows
+    static constexpr int kOffered = 6;               // icons a category shows
     static constexpr int kMannequinOnlySubtype = 1;  // an accessory the customer does not put on
     enum Category { kTop = 0, kBottom = 1, kShoes = 2, kAccessory = 3, kOnePiece = 4 };
 
