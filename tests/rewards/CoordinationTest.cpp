@@ -2,8 +2,10 @@
 // target, what the picks score and what a score pays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
@@ -103,6 +105,38 @@ TEST_F(Coordination, AccessoriesOfDifferentSubtypesAreWornTogether) {
     for (const auto& item : *worn)
         numbers.insert(dynamic_cast<engine::Dictionary*>(item.get())->valueForKey("LicenseNum"));
     EXPECT_EQ(numbers, (std::set<std::string>{"21", "22"}));
+}
+
+TEST_F(Coordination, TheCustomerPutsOnEveryPickedGarmentButAnAccessoryThatStaysOnTheMannequin) {
+    // A one-piece follows the chest's pose on the mannequin, so its subtype is 1 like a ring's; the customer still
+    // leaves in it.
+    struct Pick {
+        const char* licence;
+        int category;
+        const char* subtype;
+        bool putOn;
+    } const picks[] = {
+        {"23", SmainVars::kOnePiece, "1", true},  {"24", SmainVars::kShoes, "0", true},
+        {"1", SmainVars::kBottom, "2", true},     {"20", SmainVars::kAccessory, "1", false},
+        {"21", SmainVars::kAccessory, "3", true},
+    };
+    vars->CATEGORYINFO->removeAllObjects();
+    for (int category :
+         {int(SmainVars::kOnePiece), int(SmainVars::kBottom), int(SmainVars::kShoes), int(SmainVars::kAccessory)})
+        vars->CATEGORYINFO->addObject(row({{"Kind", std::to_string(category)}}));
+    for (const Pick& pick : picks)
+        vars->wearItem(row({{"LicenseNum", pick.licence},
+                            {"Kind", std::to_string(pick.category)},
+                            {"_SUBTYPE", pick.subtype},
+                            {"FLAG", "0"}})
+                           .get());
+    std::vector<std::string> expected, outfit;
+    // In the order of the categories, as the customer puts them on.
+    for (const char* licence : {"23", "1", "24", "21"}) expected.push_back(licence);
+    for (engine::Dictionary* item : vars->customerOutfit()) outfit.push_back(item->valueForKey("LicenseNum"));
+    EXPECT_EQ(outfit, expected);
+    for (const Pick& pick : picks)
+        EXPECT_EQ(std::find(outfit.begin(), outfit.end(), pick.licence) != outfit.end(), pick.putOn) << pick.licence;
 }
 
 TEST(CoordinationShuffle, EveryItemLeavesItsPlace) {

@@ -119,6 +119,22 @@ TEST_F(ListTest, APullPastTheStartBouncesBack) {
     EXPECT_TRUE(taps.empty());
 }
 
+TEST_F(ListTest, AGlideThatRunsPastTheStartComesBackToIt) {
+    // From the second page a flick towards the start glides 120 to 139 points: most of it is covered before the
+    // list passes the start, and the bounce still brings the first page back exactly.
+    auto list = pagedList();
+    list->setMoveCurrentIndex(1);
+    press({100, 150});
+    move({110, 150});
+    move({130, 150});
+    lift({130, 150});
+    for (int i = 0; i < 30 && list->getAccelState() == cUICustomScroll::kAccelFling; ++i) frame();
+    EXPECT_EQ(list->getAccelState(), cUICustomScroll::kAccelBounceStart);
+    settle(*list);
+    EXPECT_NEAR(list->getScrollLayer()->getPositionX(), 0, 1e-3);
+    EXPECT_EQ(list->getCurPage(), 0);
+}
+
 TEST_F(ListTest, SmallMovesJumpsAndListsWithoutIndicatorOrRoomDoNotDrag) {
     auto list = pagedList();
     press({200, 150});

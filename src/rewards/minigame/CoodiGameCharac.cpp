@@ -77,6 +77,8 @@ void CoodiGameCharac::changeOriginalClothesWithClothKind(int kind, int type, int
     if (auto original = m_pOrgCharacter.lock()) dress(*original, kind, type, licence, true);
 }
 
+// The customer's own avatar stays on the floor: it walks on in the outfit once the window closes, and taken off its
+// layer it would walk on unseen.
 void CoodiGameCharac::updateClothes(engine::Node& parent) {
     if (getParent() != &parent) {
         engine::RefPtr<CoodiGameCharac> self(this);

@@ -29,8 +29,6 @@ constexpr float kStepXs[] = {102, 172, 238, 304, 370};
 constexpr int kGoodScore = 70;
 constexpr int kHalfOutcome = 5;  // the outcome value of a score under 70
 constexpr unsigned kNoLicence = 99999;
-// Accessories of subtype 1 stay on the mannequin; the customer does not put them on.
-constexpr int kNotWornSubtype = 1;
 
 }  // namespace
 
@@ -107,21 +105,14 @@ void CresultWindow::showCharacter() {
 void CresultWindow::dressCustomer() {
     SmainVars* vars = m_pController ? m_pController->_vars() : nullptr;
     if (!vars || !m_character) return;
-    for (const auto& entry : *vars->CATEGORYINFO) {
-        auto* record = dynamic_cast<engine::Dictionary*>(entry.get());
-        const int category = record ? PivUtility::valueForKeyInt("Kind", record) : -1;
-        auto* worn = category >= 0 ? vars->m_wornItems->at<engine::Array>(std::size_t(category)) : nullptr;
-        for (std::size_t i = 0; worn && i < worn->count(); ++i) {
-            auto* item = worn->at<engine::Dictionary>(i);
-            if (!item || PivUtility::valueForKeyInt("_SUBTYPE", item) == kNotWornSubtype) continue;
-            const int licence = PivUtility::valueForKeyInt("LicenseNum", item);
-            engine::Dictionary* row = ClicenseData::recordAt(licence);
-            if (!row) continue;
-            const int kind = PivUtility::valueForKeyInt("Kind", row);
-            const int type = PivUtility::valueForKeyInt("Type", row);
-            m_character->changeClothesWithClothKind(kind, type, licence);
-            m_character->changeOriginalClothesWithClothKind(kind, type, licence);
-        }
+    for (engine::Dictionary* item : vars->customerOutfit()) {
+        const int licence = PivUtility::valueForKeyInt("LicenseNum", item);
+        engine::Dictionary* row = ClicenseData::recordAt(licence);
+        if (!row) continue;
+        const int kind = PivUtility::valueForKeyInt("Kind", row);
+        const int type = PivUtility::valueForKeyInt("Type", row);
+        m_character->changeClothesWithClothKind(kind, type, licence);
+        m_character->changeOriginalClothesWithClothKind(kind, type, licence);
     }
 }
 

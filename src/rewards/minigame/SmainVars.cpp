@@ -241,6 +241,23 @@ void SmainVars::wearItem(engine::Dictionary* item) {
     worn->addObject(copy);
 }
 
+// An accessory of subtype 1 stays on the mannequin. Among garments subtype 1 only says that the piece follows the
+// chest's pose (a one-piece): the customer leaves in it.
+std::vector<engine::Dictionary*> SmainVars::customerOutfit() const {
+    std::vector<engine::Dictionary*> outfit;
+    for (const auto& entry : *CATEGORYINFO) {
+        const int category = intOf(dynamic_cast<engine::Dictionary*>(entry.get()), "Kind");
+        engine::Array* worn = listAt(m_wornItems.get(), category);
+        if (!worn) continue;
+        for (const auto& element : *worn) {
+            auto* item = dynamic_cast<engine::Dictionary*>(element.get());
+            if (item && !(category == kAccessory && intOf(item, "_SUBTYPE") == kMannequinOnlySubtype))
+                outfit.push_back(item);
+        }
+    }
+    return outfit;
+}
+
 int SmainVars::getResult() const {
     int score = 0;
     for (const auto& entry : *CATEGORYINFO) {

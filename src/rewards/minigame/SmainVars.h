@@ -6,6 +6,8 @@
 // "_SEX", "_POSE", "Mpose", "_SUBTYPE", "Block", "_TYPE" and "FLAG" ("0" ordinary, "1" target, "3" withheld).
 #pragma once
 
+#include <vector>
+
 #include "engine/Engine.h"
 
 // The customer of the running game.
@@ -23,7 +25,8 @@ class SmainVars : public engine::Object {
 public:
     static constexpr int kCategories = 5;
     static constexpr int kGrades = 6;
-    static constexpr int kOffered = 6;  // icons a category shows
+    static constexpr int kOffered = 6;               // icons a category shows
+    static constexpr int kMannequinOnlySubtype = 1;  // an accessory the customer does not put on
     enum Category { kTop = 0, kBottom = 1, kShoes = 2, kAccessory = 3, kOnePiece = 4 };
 
     // The category of a licence table "Kind" (1 top, 2 bottom, 3 one-piece, 4 shoes, 5 accessory); -1 for others.
@@ -44,6 +47,8 @@ public:
     static void randomizeArray(engine::Array* list, int n);
     // Puts a copy of the item on the mannequin: one accessory per subtype, one item in every other category.
     void wearItem(engine::Dictionary* item);
+    // The worn items the customer puts on when the game ends, in the order of CATEGORYINFO.
+    std::vector<engine::Dictionary*> customerOutfit() const;
     // The score of the worn items, at most 100.
     int getResult() const;
     // The description of the drawn theme from the licence description table, or null.

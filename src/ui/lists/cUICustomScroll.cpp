@@ -222,7 +222,9 @@ void cUICustomScroll::updateAcceleration(float) {
 bool cUICustomScroll::checkEndLeft() {
     const float x = m_layerScroll->getPositionX();
     if (m_velocity > 0 && x + m_velocity > 0) {
-        m_accelTarget = {x, 0};
+        // The glide is seen coming before it passes the start, so the layer may still stand left of it: the
+        // bounce covers the distance to the start, on whichever side the layer stands.
+        m_accelTarget = {std::fabs(x), 0};
         m_velocity = -(x / 10);
         m_accelState = kAccelBounceStart;
         m_accelMove = {};  // the bounce covers its own distance, not what the fling covered
