@@ -41,7 +41,7 @@ void storeCleaningCount(PivCallBack& callBack, const ReplyMap* data) {
     if (!data) return;
     const auto count = callBack.getCheckedNumberFromMap(data, "cleancnt", ReplyRanges::kCount);
     if (!count) return;
-    engine::log("CleanCount : %lld", *count);
+    engine::log("CleanCount : %d", static_cast<int>(*count));
     if (GameScene* scene = shopScene()) scene->setM_cleanCount(static_cast<int>(*count));
 }
 

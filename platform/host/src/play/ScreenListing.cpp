@@ -188,9 +188,9 @@ private:
 }  // namespace
 
 TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
-                    std::optional<std::pair<float, float>> at) {
+                    std::optional<std::pair<float, float>> at, std::size_t below) {
     std::size_t target = items.size();
-    for (std::size_t i = items.size(); i-- > 0;) {
+    for (std::size_t i = std::min(items.size(), below); i-- > 0;) {
         if (itemMatches(items[i], wanted) && (!at || contains(items[i], at->first, at->second))) {
             target = i;
             break;

@@ -55,8 +55,10 @@ struct TapPoint {
     // Set by a wait that ended with the item drawn over (`cover`) at every point that a tap may take.
     bool outOfSight = false;
 };
+// The top item that `wanted` names among the first `below` of the listing (all of it by default).
 TapPoint tapPointOf(const std::vector<ScreenItem>& items, std::string_view wanted,
-                    std::optional<std::pair<float, float>> at = std::nullopt);
+                    std::optional<std::pair<float, float>> at = std::nullopt,
+                    std::size_t below = static_cast<std::size_t>(-1));
 
 // Every point of the item at `index` that nothing else under the finger takes first, by the rules above, nearest
 // the centre first: on the coarse pattern that tapPointOf tries, then on a grid of `step` points over the same

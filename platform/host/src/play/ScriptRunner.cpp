@@ -91,6 +91,10 @@ TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::op
         const bool look = !outOfSightSince || m_session.now() - *outOfSightSince >= kSightInterval;
         if (seen.item && !serverWait && seen.point && look) {
             if (inSight(screen, seen, std::nullopt)) return seen;
+            // Another item of that name may be seen where the top one is not (one that a list clips away).
+            for (TapPoint other = tapPointOf(screen, text, at, seen.index); other.item;
+                 other = tapPointOf(screen, text, at, other.index))
+                if (other.point && inSight(screen, other, std::nullopt)) return other;
             outOfSightSince = m_session.now();
         }
         if (seen.item && !serverWait && !seen.point && !isPerson(*seen.item) && !seen.hidden) {
