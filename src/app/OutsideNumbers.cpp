@@ -40,6 +40,23 @@ std::optional<long long> leadingNumber(std::string_view text, long long low, lon
     return decimalNumber(text.substr(start, end - start), low, high);
 }
 
+std::optional<unsigned long long> cNotationNumber(std::string_view text, unsigned long long high) {
+    int base = 10;
+    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    } else if (text.size() > 1 && text[0] == '0') {
+        base = 8;
+        text.remove_prefix(1);
+    }
+    // An unsigned reading takes no sign, so "-1" is no number rather than the largest one.
+    unsigned long long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number, base);
+    if (text.empty() || error != std::errc() || stop != end || number > high) return std::nullopt;
+    return number;
+}
+
 std::optional<Version> Version::of(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && isBlank(text[start])) ++start;

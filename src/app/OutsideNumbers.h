@@ -19,6 +19,10 @@ std::optional<long long> decimalNumber(std::string_view text, long long low = LL
 // how the table records are read.
 std::optional<long long> leadingNumber(std::string_view text, long long low = LLONG_MIN, long long high = LLONG_MAX);
 
+// An unsigned number written as C writes one, the whole text: decimal, hexadecimal after "0x" or "0X", or octal
+// after a leading "0"; up to `high`. No sign is taken.
+std::optional<unsigned long long> cNotationNumber(std::string_view text, unsigned long long high = ULLONG_MAX);
+
 // A version number: the decimal digits a text starts with (after blanks), of any length, compared as the numbers
 // they are. "0120" is 120, and a version too long for any integer is greater than every shorter one.
 class Version {

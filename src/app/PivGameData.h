@@ -115,6 +115,10 @@ public:
     // The points the server keeps for the player: the current ones with the unreported runs' cost given back,
     // within the limit (a refill to the limit meanwhile left no room for that cost) unless they are above it already.
     unsigned getAPToSave() const;
+    // The seconds since the current regeneration period started, as a production report gives them to the server:
+    // 0 for a start not behind the running clock; with no period running (the points full), the wall-clock time in
+    // seconds, which the report has always carried then.
+    std::int64_t secondsSinceAPGain() const;
     // Regenerates the points for the whole periods passed; called periodically by the shop.
     void addAP();
     void APCharge(int kind);

@@ -224,6 +224,13 @@ unsigned PivGameData::getAPToSave() const {
     return unsigned(saved);
 }
 
+std::int64_t PivGameData::secondsSinceAPGain() const {
+    // With no period running the report has always carried the date in seconds; a start is on the running clock.
+    if (m_lastAddAPtime == 0) return PivUtility::getCurrentTimeSecond();
+    const std::int64_t since = PivUtility::getRunningTimeSecond() - m_lastAddAPtime;
+    return since > 0 ? since : 0;
+}
+
 void PivGameData::addAP() {
     if (m_AP >= m_APlimit) {
         if (m_APlimit > kLimitNotComputed) {

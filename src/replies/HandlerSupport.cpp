@@ -39,7 +39,7 @@ std::optional<ShopSize> shopSizeOf(const std::string& text) {
 
 void storeCleaningCount(PivCallBack& callBack, const ReplyMap* data) {
     if (!data) return;
-    const auto count = callBack.getCheckedNumberFromMap(data, "cleancnt", ReplyRanges::kCount);
+    const auto count = callBack.getCheckedNumberOfTextFromMap(data, "cleancnt", ReplyRanges::kCount);
     if (!count) return;
     engine::log("CleanCount : %d", static_cast<int>(*count));
     if (GameScene* scene = shopScene()) scene->setM_cleanCount(static_cast<int>(*count));

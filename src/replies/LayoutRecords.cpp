@@ -1,9 +1,11 @@
 // Reading the tile and furniture lists of a layout reply into their record lists.
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/OutsideNumbers.h"
 #include "engine/Engine.h"
@@ -22,6 +24,14 @@ std::optional<std::int32_t> in32Bits(long long value) {
     return static_cast<std::int32_t>(value);
 }
 
+// Whether a text starts with a number: blanks, a sign, then a digit.
+bool startsWithDigits(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+}
+
 // An integer, or the decimal value of a text (the leading digits, as the C library reads them); nothing for any
 // other value and for a number that 32 bits do not hold.
 std::optional<std::int32_t> layoutValue(const msgpack::object& value) {
@@ -34,9 +44,11 @@ std::optional<std::int32_t> layoutValue(const msgpack::object& value) {
             const std::string text = value.type == msgpack::type::STR
                                          ? std::string(value.via.str.ptr, value.via.str.size)
                                          : std::string(value.via.bin.ptr, value.via.bin.size);
-            const auto number = outside::leadingNumber(text, INT32_MIN, INT32_MAX);
-            if (!number) return std::nullopt;
-            return std::int32_t(*number);
+            if (const auto number = outside::leadingNumber(text, INT32_MIN, INT32_MAX)) return std::int32_t(*number);
+            // A text that starts with no number reads 0, as the C library reads it; one that 32 bits do not hold
+            // is no value.
+            if (startsWithDigits(text)) return std::nullopt;
+            return 0;
         }
         default: return std::nullopt;
     }

@@ -85,6 +85,10 @@ public:
     // any other kind and a number outside the range (logged) give nothing, so that a handler that stores only
     // what it is given leaves the stored value as it was.
     std::optional<long long> getCheckedNumberFromMap(const ReplyMap* map, const std::string& key, ReplyRange range);
+    // The same for a value that the game takes as text (as getValueObjectPointFromMap gives it): a missing key is
+    // logged as by that getter.
+    std::optional<long long> getCheckedNumberOfTextFromMap(const ReplyMap* map, const std::string& key,
+                                                           ReplyRange range);
     std::optional<long long> getCheckedNumberFromList(const ReplyList* list, unsigned index, ReplyRange range);
 
     // Getters over a number-keyed map.

@@ -133,6 +133,11 @@ std::optional<long long> PivCallBack::getCheckedNumberFromMap(const ReplyMap* ma
     return checked(find(map, key, ">> getValueIntegerFromMap: NO_MATCH_FOR_KEY!"), range, key);
 }
 
+std::optional<long long> PivCallBack::getCheckedNumberOfTextFromMap(const ReplyMap* map, const std::string& key,
+                                                                    ReplyRange range) {
+    return checked(find(map, key, ">> getValueObjectPointFromMap: NO_MATCH_FOR_KEY!"), range, key);
+}
+
 std::optional<long long> PivCallBack::getCheckedNumberFromList(const ReplyList* list, unsigned index,
                                                                ReplyRange range) {
     return checked(at(list, index), range, "element " + std::to_string(index));

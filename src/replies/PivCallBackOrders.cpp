@@ -88,6 +88,8 @@ void answerOrder(PivCallBack& callBack, ReplyMap* reply, bool accepted) {
         if (ok) {
             hud->resultOrder();
         } else {
+            // The player's answer is not applied to an order the server did not take as answered: the notice is
+            // drawn again, and the reloaded list shows what the server holds.
             hud->showOrderNotice();
             orderAnswerRefused(callBack, reply);
         }

@@ -304,8 +304,8 @@ void PivCallBack::callBackSetUserInfoMain(ReplyMap* reply) {
     engine::log("callBackSetUserInfo 7");
     if (own) {
         int dpExp = data->getm_nDPGameExp(), dpLevel = data->getm_nDPGameLevel();
-        dpExp = static_cast<int>(getCheckedNumberFromMap(U, "dp_exp", ReplyRanges::kCount).value_or(dpExp));
-        dpLevel = static_cast<int>(getCheckedNumberFromMap(U, "dp_level", ReplyRanges::kCount).value_or(dpLevel));
+        dpExp = static_cast<int>(getCheckedNumberOfTextFromMap(U, "dp_exp", ReplyRanges::kCount).value_or(dpExp));
+        dpLevel = static_cast<int>(getCheckedNumberOfTextFromMap(U, "dp_level", ReplyRanges::kCount).value_or(dpLevel));
         data->setDPGame(dpLevel, dpExp);
     }
     // The level names a row of the level tables; any other number leaves the level as it is.

@@ -152,8 +152,7 @@ void GameScene::reportProduction(CSewingMachine& machine, GCharacter& clerk) {
             platform->fiveRocksEvent("make costume", std::to_string(level), making->valueForKey("Name"), total);
     }
     engine::log("GameScene::addMadeItem() #2");
-    const std::int64_t sinceAp = PivUtility::getRunningTimeSecond() - state->getM_lastAddAPtime();
-    PivSendData::callMakeSave(report.get(), unsigned(sinceAp > 0 ? sinceAp : 0));
+    PivSendData::callMakeSave(report.get(), unsigned(state->secondsSinceAPGain()));
 
     auto* held = dynamic_cast<engine::Dictionary*>(clerk.getM_carryList()->objectAt(0));
     if (held && intOf(held, "Kind") != kOrderKind) {

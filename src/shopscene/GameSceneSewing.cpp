@@ -353,8 +353,7 @@ void GameSceneTouch::reportOrderProduction(CSewingMachine& machine) {
         order->addObject(engine::String::create(making->valueForKey("EA")));
         auto orders = engine::Array::create();
         orders->addObject(order);
-        const std::int64_t sinceAp = PivUtility::getRunningTimeSecond() - m_gameData->getM_lastAddAPtime();
-        PivSendData::callMakeSave(orders.get(), unsigned(sinceAp > 0 ? sinceAp : 0));
+        PivSendData::callMakeSave(orders.get(), unsigned(m_gameData->secondsSinceAPGain()));
         if (PivUtility::valueForKeyInt("Kind", making) == kOrderKind)
             if (GCharacterManager* people = m_scene->getM_charManager()) people->createDelivery(1);
         return;

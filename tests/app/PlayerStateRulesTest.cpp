@@ -89,6 +89,17 @@ TEST_F(PlayerState, ThePointsSavedGiveBackTheCostOfARunNotYetReported) {
     EXPECT_EQ(state().getAPToSave(), 400u);
 }
 
+// The seconds since the points last grew, as a production report carries them: the time the period has run, none
+// for a start still to come, and with no period running (the points full) the wall-clock time in seconds.
+TEST_F(PlayerState, AProductionReportCountsTheSecondsSinceThePointsLastGrew) {
+    regenerating(0, 500, 120);
+    EXPECT_EQ(state().secondsSinceAPGain(), 120);
+    state().setM_lastAddAPtime(playNow() + 30);
+    EXPECT_EQ(state().secondsSinceAPGain(), 0);
+    state().setM_lastAddAPtime(0);
+    EXPECT_EQ(state().secondsSinceAPGain(), std::int64_t(apptest::kWallStart));
+}
+
 TEST_F(PlayerState, ApReachingOrPassingTheLimitEndsThePeriod) {
     struct Case {
         unsigned ap;

@@ -42,6 +42,23 @@ TEST(LayoutRecords, FurnitureEntriesAreReadAsNumbersOrTextsAndCellsOutsideTheGri
     EXPECT_EQ(records.count(), 0u);
 }
 
+// A text is read as the C library reads it: the number it starts with, and 0 when it starts with none.
+TEST(LayoutRecords, TextsAreReadByTheNumberTheyStartWithAndOneWithoutAnyIsZero) {
+    const ListValue entries({
+        List{"10", "40", "1501", "11", "1", "", "2"},         // an empty order
+        List{"10x", " 41", "1501", "11", "1", "abc", "+2"},   // an order that is no number
+        List{"10", "40", "4294967297", "11", "1", "0", "2"},  // a kind no 32 bits hold
+    });
+    cMsgFurnitureData records;
+    records.setFurnitureData(entries.get());
+    ASSERT_EQ(records.count(), 2u);
+    EXPECT_EQ(records.getObjOrder(0), 0);
+    EXPECT_EQ(records.getX(1), 10);
+    EXPECT_EQ(records.getY(1), 41);
+    EXPECT_EQ(records.getObjOrder(1), 0);
+    EXPECT_EQ(records.getObjDirection(1), 2);
+}
+
 TEST(LayoutRecords, TileIndexesPastTheEndReadNothingAndRemovalClosesTheGap) {
     const ListValue entries({List{9, 27, 21200}, List{9, 28, "21201"}, List{8, 29, 0}, List{0, 99, 21200}});
     cMsgTileMap tiles;

@@ -7,6 +7,7 @@
 #include "app/WZUserData.h"
 #include "production/CmyMtrlInven.h"
 #include "shopscene/GameScene.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -89,13 +90,18 @@ TEST_F(ProductionReplies, ChangedTodaysMaterialsReplaceTheListAndAreMarked) {
 }
 
 TEST_F(ProductionReplies, FreeMaterialsAreAddedAndAMissingCleaningCountIsNotRead) {
+    testsupport::LogLines log;
     auto given = loadtest::ok("mfree", Map{{"mtrl", List{List{"5", "1"}, List{"8", "1"}}}});
     loadtest::callBack().callBackMaterialFree(given.get());
     EXPECT_EQ(m_inventory->countOf(5), 1);
     EXPECT_EQ(m_inventory->countOf(8), 1);
+    // The count is read as text: its absence says so as the text getter does.
+    EXPECT_TRUE(log.contains(">> getValueObjectPointFromMap: NO_MATCH_FOR_KEY!"));
+    EXPECT_FALSE(log.contains(">> getValueIntegerFromMap: NO_MATCH_FOR_KEY!"));
     auto again = loadtest::ok("mfree", Map{{"cleancnt", "3"}, {"mtrl", List{List{"5", "1"}}}});
     loadtest::callBack().callBackMaterialFree(again.get());
     EXPECT_EQ(m_inventory->countOf(5), 2);
+    EXPECT_TRUE(log.contains("CleanCount : 3"));
 }
 
 }  // namespace

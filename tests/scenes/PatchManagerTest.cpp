@@ -1,7 +1,10 @@
 // The patch manager against the local content server: a patch run without a title scene, then files asked for
 // during play by requesters that wait, leave or go away, and list lines that would lead out of the resource root.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ScenesTestSupport.h"
 #include "app/PivGameData.h"
@@ -75,6 +78,34 @@ TEST_F(PatchManager, ListLinesThatLeadOutOfTheRootAreNeitherListedNorFetched) {
         EXPECT_EQ(file.find("escaped"), std::string::npos) << file;
     }
     EXPECT_EQ(engine::UserDefault::shared().getIntegerForKey("PatchVersion", 0), 50);
+}
+
+// The list writes a CRC in C notation: decimal, hexadecimal after "0x" or octal after a leading "0". One that 32
+// bits do not hold, or that is no number, matches no file.
+TEST_F(PatchManager, ListedCrcsAreReadInCNotationWithinThirtyTwoBits) {
+    struct Case {
+        const char* name;
+        const char* written;
+        std::uint32_t crc;
+    };
+    const Case cases[] = {
+        {"hex.png", "0x1A2B3C4D", 0x1A2B3C4Du},
+        {"upper.png", "0XFFFFFFFF", 0xFFFFFFFFu},
+        {"octal.png", "017", 15u},
+        {"decimal.png", "4294967295", 4294967295u},
+        {"wide.png", "4294967296", 0u},
+        {"widehex.png", "0x100000001", 0u},
+        {"junk.png", "12ab", 0u},
+        {"notoctal.png", "08", 0u},
+        {"negative.png", "-1", 0u},
+        {"bare.png", "0x", 0u},
+    };
+    std::vector<std::string> lines;
+    for (const Case& c : cases) lines.push_back(std::string("/Tile/\t") + c.name + "\t" + c.written);
+    rewriteDownloadList(lines);
+    setPatchVersion(50);
+    runPatchAndStartPlay();
+    for (const Case& c : cases) EXPECT_EQ(patches().getCRC("/Tile", c.name), c.crc) << c.written;
 }
 
 // A version file the server spoiled gives no version: the run goes on with the list and the version it has, as

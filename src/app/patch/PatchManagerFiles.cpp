@@ -114,8 +114,9 @@ bool cPatchManager::readDownloadList() {
             engine::log("patch: skipped unsafe list line %s", key.c_str());
             return true;
         }
-        // A CRC that is no 32-bit decimal matches no file, which is then fetched again.
-        const auto crc = static_cast<std::uint32_t>(outside::decimalNumber(fields[2], 0, UINT32_MAX).value_or(0));
+        // The CRC is written in C notation. One that is no 32-bit number matches no file, which is then fetched
+        // again.
+        const auto crc = static_cast<std::uint32_t>(outside::cNotationNumber(fields[2], UINT32_MAX).value_or(0));
         m_downloadList.emplace(key, tResouceFileInfo{.name = fields[1], .directory = fields[0], .crc = crc});
         return true;
     });
