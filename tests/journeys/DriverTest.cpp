@@ -394,6 +394,42 @@ TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
     expectFaults(items, check, {"btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\""});
 }
 
+// A popup's window opened over the panel is the frame of what the popup draws: a message wider than the window
+// leaves it even where the panel round it would hold it, and the window itself stays inside the panel's frame.
+TEST(ScreenLayout, WhatAPopupDrawsStaysInsideItsWindow) {
+    const std::string panel =
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Label\tLisensi\t20\t20\t200\t20\t20\t20\t40\t16\n"  // the panel's, wider than the window
+        "Sprite\tImage_UI/phone/opacity50.png\t0\t0\t480\t320\n";
+    const std::string window = "Sprite\tImage_UI_popup/phone/pop_l/popup_main.png\t104\t60\t272\t200\n";
+    struct Case {
+        const char* what;
+        std::string popup;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a message that fits the window", window + "Label\tSelamat\t140\t150\t200\t20\t140\t150\t200\t16\n", {}},
+        {"a message that runs out of the window on both sides",
+         window + "Label\tKenaikan experience point\t80\t150\t320\t20\t80\t150\t320\t16\n",
+         {"\"Kenaikan experience point\" at (80.0, 150.0) 320.0 x 20.0 leaves "
+          "\"Image_UI_popup/phone/pop_l/popup_main.png\""}},
+        {"a button under the window's corner",
+         window + "Button\tImage_UI/phone/btn_pink.png\t320\t240\t90\t30\n",
+         {"\"Image_UI/phone/btn_pink.png\" at (320.0, 240.0) 90.0 x 30.0 leaves "
+          "\"Image_UI_popup/phone/pop_l/popup_main.png\""}},
+        {"a window wider than the panel",
+         "Sprite\tImage_UI_popup/phone/pop_l/popup_main.png\t-10\t60\t500\t200\n",
+         {"\"Image_UI_popup/phone/pop_l/popup_main.png\" at (-10.0, 60.0) 500.0 x 200.0 leaves \"main_back\""}},
+    };
+    for (const Case& c : cases) {
+        const auto faults = journey::layoutFaults(journey::parseListing(panel + c.popup), {.frame = "main_back"});
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << journey::describeFaults(faults);
+        for (const std::string& expected : c.faults)
+            EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
+                << c.what << ": " << expected << journey::describeFaults(faults);
+    }
+}
+
 // The counts on a money box stay inside it and clear of its coins, and no button reaches over the box: the figures
 // of a staff screen and a decoration list with ten digits of gold, before their headers were mended.
 TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {

@@ -149,6 +149,11 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
     }
 }
 
+// A popup's window: the frame of all that is drawn after it, which stands over the panel.
+bool popupWindow(const ScreenItem& item) {
+    return item.kind != kLabelKind && std::filesystem::path(item.text).stem().string().starts_with("popup_main");
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -174,7 +179,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         frame = boxOf(*top);
         first = std::size_t(items.rend() - top);  // what is drawn after the frame stands over it
     }
-    const std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
+    std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
 
     std::vector<const ScreenItem*> tappables, overlays, drawn;
     for (std::size_t i = first; i < items.size(); ++i) {
@@ -185,6 +190,10 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         const Box shown = label ? drawnLetters(item) : boxOf(item);
         if (label && shown.width <= 0) continue;  // a scroll list's window hides all its letters
         if (!inside(shown, frame)) faults.push_back(describe(item.text, shown) + " leaves " + frameName);
+        if (popupWindow(item)) {  // a popup opened over the panel frames what it draws
+            frame = shown;
+            frameName = describe(item.text, shown);
+        }
         // Letters that a scroll list's window hides entirely are not judged.
         if (label && item.letters && item.letters->width > 0 && item.letters->height > 0) {
             const Box letters{item.letters->x, item.letters->y, item.letters->width, item.letters->height};
