@@ -395,6 +395,95 @@ TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
     expectFaults(items, check, {"btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\""});
 }
 
+// A popup's window opened over the panel is the frame of what the popup draws: a message wider than the window
+// leaves it even where the panel round it would hold it, and the window itself stays inside the panel's frame.
+TEST(ScreenLayout, WhatAPopupDrawsStaysInsideItsWindow) {
+    const std::string panel =
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Label\tLisensi\t20\t20\t200\t20\t20\t20\t40\t16\n"  // the panel's, wider than the window
+        "Sprite\tImage_UI/phone/opacity50.png\t0\t0\t480\t320\n";
+    const std::string window = "Sprite\tImage_UI_popup/phone/pop_l/popup_main.png\t104\t60\t272\t200\n";
+    struct Case {
+        const char* what;
+        std::string popup;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a message that fits the window", window + "Label\tSelamat\t140\t150\t200\t20\t140\t150\t200\t16\n", {}},
+        {"a message that runs out of the window on both sides",
+         window + "Label\tKenaikan experience point\t80\t150\t320\t20\t80\t150\t320\t16\n",
+         {"\"Kenaikan experience point\" at (80.0, 150.0) 320.0 x 20.0 leaves "
+          "\"Image_UI_popup/phone/pop_l/popup_main.png\""}},
+        {"a button under the window's corner",
+         window + "Button\tImage_UI/phone/btn_pink.png\t320\t240\t90\t30\n",
+         {"\"Image_UI/phone/btn_pink.png\" at (320.0, 240.0) 90.0 x 30.0 leaves "
+          "\"Image_UI_popup/phone/pop_l/popup_main.png\""}},
+        {"a window wider than the panel",
+         "Sprite\tImage_UI_popup/phone/pop_l/popup_main.png\t-10\t60\t500\t200\n",
+         {"\"Image_UI_popup/phone/pop_l/popup_main.png\" at (-10.0, 60.0) 500.0 x 200.0 leaves \"main_back\""}},
+    };
+    for (const Case& c : cases) {
+        const auto faults = journey::layoutFaults(journey::parseListing(panel + c.popup), {.frame = "main_back"});
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << journey::describeFaults(faults);
+        for (const std::string& expected : c.faults)
+            EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
+                << c.what << ": " << expected << journey::describeFaults(faults);
+    }
+}
+
+// Inside a popup's window no picture lies over a text's letters, nor under them but a plate that holds them all: a
+// prize's picture over the end of its message, or a ribbon under a caption's first letter, spoils what the window
+// tells. The panel's texts under a popup's window are not judged by it.
+TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
+    const std::string window = "Sprite\tImage_UI_popup/phone/pop_s/popup_main.png\t105\t70\t270\t180\n";
+    struct Case {
+        const char* what;
+        std::string listing;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"the prize above its message",
+         window + "Label\tSudah memperoleh!\t150\t100\t180\t20\t190\t102\t100\t16\n"
+                  "Sprite\tMtrl/mtrl_12.png\t222\t130\t36\t36\n",
+         {}},
+        {"the prize over the end of its message",
+         window + "Label\tSudah memperoleh!\t150\t100\t180\t20\t190\t102\t100\t16\n"
+                  "Sprite\tMtrl/mtrl_12.png\t270\t96\t36\t36\n",
+         {"\"Mtrl/mtrl_12.png\" at (270.0, 96.0) 36.0 x 36.0 covers the letters of \"Sudah memperoleh!\""}},
+        {"a plate under the whole caption",
+         window + "Sprite\tImage_UI/phone/btn_pink.png\t140\t95\t90\t30\n"
+                  "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n",
+         {}},
+        {"a ribbon under the caption's first letter, drawn before it",
+         window + "Sprite\tImage_UI_mbox/phone/new.png\t150\t95\t30\t30\n"
+                  "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n",
+         {"\"Image_UI_mbox/phone/new.png\" at (150.0, 95.0) 30.0 x 30.0 runs under the letters of \"Perabotan\""}},
+        {"a ribbon over the caption's first letter",
+         window + "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"
+                  "Sprite\tImage_UI_mbox/phone/new.png\t140\t95\t20\t30\n",
+         {"\"Image_UI_mbox/phone/new.png\" at (140.0, 95.0) 20.0 x 30.0 covers the letters of \"Perabotan\""}},
+        {"the panel's texts under the popup's window",
+         "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"
+         "Sprite\tImage_UI/phone/opacity50.png\t0\t0\t480\t320\n" +
+             window,
+         {}},
+    };
+    for (const Case& c : cases)
+        for (const char* frame : {"main_back", "popup_main"}) {
+            const std::string panel =
+                std::string(frame) == "main_back" ? "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n" : "";
+            if (!panel.empty() || c.listing.starts_with(window)) {
+                const auto faults = journey::layoutFaults(journey::parseListing(panel + c.listing), {.frame = frame});
+                EXPECT_EQ(faults.size(), c.faults.size())
+                    << c.what << " in " << frame << journey::describeFaults(faults);
+                for (const std::string& expected : c.faults)
+                    EXPECT_EQ(
+                        std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
+                        << c.what << ": " << expected << journey::describeFaults(faults);
+            }
+        }
+}
+
 // The counts on a money box stay inside it and clear of its coins, and no button reaches over the box: the figures
 // of a staff screen and a decoration list with ten digits of gold, before their headers were mended.
 TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {

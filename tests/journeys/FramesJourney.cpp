@@ -144,8 +144,7 @@ const LayoutCheck kLicences{
 // The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
 const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
 // The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
-// stand beside their icons and the batch's size clear of both radios. The batch's size is written after three
-// spaces from the hanger's centre, and the listing counts the spaces as letters: its hanger is not judged there.
+// stand beside their icons and the batch's size clear of both radios.
 constexpr const char* kHangerTitle = "hanger_title";
 const LayoutCheck kHangerStock{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
 const LayoutCheck kSale{.frame = "popup_main", .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"}};

@@ -221,6 +221,25 @@ TEST_F(LicenceBook, ALevelUpTakesTheThreeMaterialsAndTheTopLevelGrantsTheItLicen
     EXPECT_EQ(m_inventory->countOf(6), 0);
 }
 
+// The result of a level-up, plain or at the top level with its IT licence, lays its texts, figures and button
+// inside its window.
+TEST_F(LicenceBook, TheResultsOfALevelUpStayInsideTheirWindow) {
+    GameSceneLicenses::acquireLicenseWithNum(kFirst, 1);
+    hold({1, 6, 10, 1, 6, 10});
+    GameSceneLicenses& book = open();
+    ASSERT_TRUE(m_inventory->setLvLicense(kFirst));
+    for (const int granted : {9999, 136}) {
+        SCOPED_TRACE(granted);
+        book.LicenseLevelUp(26, granted, true, false);
+        frame(30);
+        screenshot(granted == 136 ? "licence-level-max" : "licence-level-up");
+        const auto faults = uitest::layoutFaultsOnScreen({.frame = "popup_main", .icons = {"gold", "xp"}});
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+        book.onBtnPiv();
+        frame(5);
+    }
+}
+
 // The experience a learn or a level-up shows is the reply's count; a value that is no count shows none.
 TEST_F(LicenceBook, TheExperienceShownIsTheRepliesCountAndNothingElse) {
     // The figure of the result popup, read from its visible digit pictures.

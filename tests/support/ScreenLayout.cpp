@@ -29,16 +29,36 @@ Box drawnLetters(const ScreenItem& item) {
     return {x0, item.y, std::max(x1 - x0, 0.0f), item.height};
 }
 
+// Where a label's lines stand, for what may be drawn over them: its drawn letters, up and down only as far as its
+// lines reach inside the box.
+Box drawnLines(const ScreenItem& item) {
+    Box lines = drawnLetters(item);
+    if (!item.letters || item.letters->height <= 0) return lines;
+    const float y0 = std::max(item.letters->y, item.y);
+    const float y1 = std::min(item.letters->y + item.letters->height, item.y + item.height);
+    lines.y = y0;
+    lines.height = std::max(y1 - y0, 0.0f);
+    return lines;
+}
+
 bool inside(const Box& inner, const Box& outer) {
     return inner.x >= outer.x - kLayoutTolerance && inner.y >= outer.y - kLayoutTolerance &&
            inner.right() <= outer.right() + kLayoutTolerance && inner.top() <= outer.top() + kLayoutTolerance;
 }
 
-bool overlap(const Box& a, const Box& b) {
+bool overlapBeyond(const Box& a, const Box& b, float allowance) {
     const float across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
     const float up = std::min(a.top(), b.top()) - std::max(a.y, b.y);
-    return across > kLayoutTolerance && up > kLayoutTolerance;
+    return across > allowance && up > allowance;
 }
+
+bool overlap(const Box& a, const Box& b) {
+    return overlapBeyond(a, b, kLayoutTolerance);
+}
+
+// A line's box holds the room above and below its letters: a picture that reaches less far into it than this many
+// points touches the ends of the letters at most.
+constexpr float kLineLeading = 2.0f;
 
 std::string describe(const std::string& name, const Box& box) {
     char numbers[96];
@@ -149,6 +169,11 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
     }
 }
 
+// A popup's window: the frame of all that is drawn after it, which stands over the panel.
+bool popupWindow(const ScreenItem& item) {
+    return item.kind != kLabelKind && std::filesystem::path(item.text).stem().string().starts_with("popup_main");
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -174,9 +199,12 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         frame = boxOf(*top);
         first = std::size_t(items.rend() - top);  // what is drawn after the frame stands over it
     }
-    const std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
+    std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
 
     std::vector<const ScreenItem*> tappables, overlays, drawn;
+    // Which popup's window each drawn item belongs to, counted from 1; 0 before any (the panel's own).
+    std::vector<int> popupOf;
+    int popups = !check.frame.empty() && first > 0 && popupWindow(items[first - 1]) ? 1 : 0;
     for (std::size_t i = first; i < items.size(); ++i) {
         const ScreenItem& item = items[i];
         if (!check.until.empty() && item.isNamed(check.until)) break;
@@ -185,6 +213,11 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         const Box shown = label ? drawnLetters(item) : boxOf(item);
         if (label && shown.width <= 0) continue;  // a scroll list's window hides all its letters
         if (!inside(shown, frame)) faults.push_back(describe(item.text, shown) + " leaves " + frameName);
+        if (popupWindow(item)) {  // a popup opened over the panel frames what it draws
+            frame = shown;
+            frameName = describe(item.text, shown);
+            ++popups;
+        }
         // Letters that a scroll list's window hides entirely are not judged.
         if (label && item.letters && item.letters->width > 0 && item.letters->height > 0) {
             const Box letters{item.letters->x, item.letters->y, item.letters->width, item.letters->height};
@@ -194,6 +227,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         }
         if (tappable(item)) tappables.push_back(&item);
         drawn.push_back(&item);
+        popupOf.push_back(popups);
         if (std::ranges::any_of(check.overlays, [&](const std::string& name) { return item.isNamed(name); }))
             overlays.push_back(&item);
     }
@@ -234,6 +268,22 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             if (label->kind == kLabelKind && overlap(boxOf(*icon), drawnLetters(*label)))
                 faults.push_back(describe(icon->text, boxOf(*icon)) + " covers the letters of " +
                                  describe(label->text, drawnLetters(*label)));
+    }
+    // In a popup's window, no picture is drawn over the letters of a text, and none under them but a plate that holds
+    // them all (a button under its caption): the one hides the letters, the other's edge runs through them.
+    for (std::size_t l = 0; l < drawn.size(); ++l) {
+        const ScreenItem& label = *drawn[l];
+        if (label.kind != kLabelKind || popupOf[l] == 0) continue;
+        const Box lines = drawnLines(label);
+        for (std::size_t p = 0; p < drawn.size(); ++p) {
+            const ScreenItem& picture = *drawn[p];
+            if (p == l || popupOf[p] != popupOf[l] || picture.kind == kLabelKind || popupWindow(picture)) continue;
+            if (named(&picture, check.icons)) continue;  // icons are judged above
+            if (!overlapBeyond(boxOf(picture), lines, kLineLeading)) continue;
+            if (p < l && inside(lines, boxOf(picture))) continue;
+            faults.push_back(describe(picture.text, boxOf(picture)) + (p < l ? " runs under" : " covers") +
+                             " the letters of " + describe(label.text, lines));
+        }
     }
     for (const Apart& pair : check.apart) {
         const auto shownOf = [](const ScreenItem* item) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "ScreenCheck.h"
 #include "UITestSupport.h"
+#include "app/PivGameData.h"
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -395,6 +398,16 @@ TEST_F(PopupKinds, Screenshots) {
         stack->pushPopupOneButton(kind);
         auto* popup = dynamic_cast<PopupOneButton*>(stack->getCurrentPopupLayer());
         check("one_button_" + std::to_string(kind), popup ? popup->getWindow() : nullptr);
+        stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);
+        stack->removeAllPopupWindow();
+    }
+    // A mystery box's prize: gold, and a material with its picture.
+    for (const auto& [name, kind, value] : {std::tuple{"gold", 5, 300}, std::tuple{"material", 3, 1}}) {
+        PivGameData::sharedData()->setBoxReward(kind, value, 0);
+        stack->pushPopupOneButton(OneButton::MagicBox);
+        auto* popup = dynamic_cast<PopupOneButton*>(stack->getCurrentPopupLayer());
+        frame(20);
+        check(std::string("box_prize_") + name, popup ? popup->getWindow() : nullptr);
         stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);
         stack->removeAllPopupWindow();
     }

@@ -336,7 +336,9 @@ void GameSceneLicenses::GenerateSpritesPopup_LevelMax(int itLicence, int exp, in
         frame.addChild(icon.get(), ZOrder::Popup);
     }
     addExpBox(frame, "box_2", {middle + 30, 150}, exp);
-    addText(frame, "Kenaikan experience point dan emas yang didapat waktu penjualan", {middle, 93}, 12, kCaption);
+    // The caption is wider than the window: it takes two lines above the figures it names.
+    ui::addLabel(frame, "Kenaikan experience point dan emas yang didapat waktu penjualan", {middle, 99}, 12, kCaption,
+                 ui::Anchor::Centre, {230, 36}, ZOrder::Popup);
     ui::addPicture(frame, std::string(kPhone) + "gold", {83, 67}, ui::Anchor::Centre, ZOrder::Popup);
     addText(frame, MakeStr("%d", price), {105, 67}, 12, kHeadline, ui::Anchor::Left);
     ui::addPicture(frame, std::string(kPhone) + "xp", {146, 68}, ui::Anchor::Centre, ZOrder::Popup);

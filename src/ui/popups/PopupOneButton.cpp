@@ -212,8 +212,9 @@ void PopupOneButton::initContentsSPopup() {
     m_titleLabel = makeLabel(m_title, 13, ui::kWhite);
     m_titleLabel->setAnchorPoint({0, 0});
     m_titleLabel->setPosition(10, 156);
-    m_messageLabel = makeLabel(m_message, 14, ui::kBrown, kMessageBox);
-    // The sale rows sit right under the message, so it starts at the top of its box.
+    // The sale rows sit right under the message, so it starts at the top of its box, in a size whose two lines
+    // end above the rows' icons and begin below the window's stitching.
+    m_messageLabel = makeLabel(m_message, m_kind == int(BackgroundSale) ? 12 : 14, ui::kBrown, kMessageBox);
     if (m_kind == int(BackgroundSale)) m_messageLabel->setVerticalAlignment(engine::TextVAlignment::Top);
 
     if (m_kind == int(CollectionLicence)) CollectionLic(data->getM_collectionNumber());
@@ -224,7 +225,7 @@ void PopupOneButton::initContentsSPopup() {
 
     engine::Point messageAt{w / 4 + 15, h / 4 + 10};
     switch (unsigned(m_kind)) {
-        case BackgroundSale: messageAt = {w / 4 + 15, h / 4 + 34}; break;
+        case BackgroundSale: messageAt = {w / 4 + 15, h / 4 + 31}; break;
         case 66:
         case 67:
         case 68:
@@ -502,10 +503,10 @@ void PopupOneButton::MagicBoxBuy(int value) {
     const int rewardKind = data->getM_boxRewardKind();
     auto picture = [&](const char* name, const char* folder) {
         m_picture = PivUtility::initSprite(name, folder);
-        if (m_picture) m_picture->setPosition(137, 96);
+        if (m_picture) m_picture->setPosition(137, 84);  // under the message, above the button
     };
     if (rewardKind == kRewardGold || rewardKind == kRewardExp) {
-        setMainText(MakeStr("+%d%s", value, kDone));
+        setMainText(MakeStr("+%d %s", value, kDone));
         picture(rewardKind == kRewardGold ? "image_gold" : "image_xp", kMboxFolder);
     } else if (rewardKind == kRewardMaterial) {
         auto* name = ui::PopupTables::ask(&ui::PopupTables::materialName, value);
@@ -514,7 +515,7 @@ void PopupOneButton::MagicBoxBuy(int value) {
             // A code that matches no material: the message alone, no picture and nothing credited.
             setMainText(kDone);
         } else {
-            setMainText(MakeStr("%s%s", name->c_str(), kDone));
+            setMainText(MakeStr("%s %s", name->c_str(), kDone));
             picture(image->c_str(), "Mtrl/");
             if (m_picture && !PivUtility::isRetinaDisplay()) m_picture->setScale(0.55f);
             ui::PopupTables::ask(&ui::PopupTables::grantMaterial, value);
@@ -543,7 +544,7 @@ void PopupOneButton::MagicBoxBuy(int value) {
             m_boxItemType = PivUtility::valueForKeyInt("ItemType", match);
             const int mark = PivUtility::valueForKeyInt("Mark", match);
             const int type2 = PivUtility::valueForKeyInt("Type2", match);
-            setMainText(MakeStr("%s%s", itemName ? itemName : "", kDone));
+            setMainText(itemName && *itemName ? MakeStr("%s %s", itemName, kDone) : kDone);
             if (mark == 1 || mark == 2) {
                 m_icon2 = PivUtility::initSprite(mark == 1 ? "rare" : "unique", kMboxFolder);
                 if (m_icon2) m_icon2->setPosition(243, 34);

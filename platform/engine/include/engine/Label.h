@@ -44,6 +44,7 @@ public:
     void setHorizontalAlignment(TextHAlignment alignment);
     void setVerticalAlignment(TextVAlignment alignment);
     TextHAlignment getHorizontalAlignment() const { return m_hAlignment; }
+    TextVAlignment getVerticalAlignment() const { return m_vAlignment; }
 
     const char* kindName() const override { return "Label"; }
 

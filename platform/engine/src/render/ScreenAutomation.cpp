@@ -35,7 +35,8 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 // Where a label's letters stand in its own space, in points: a boxed label aligns its lines across its box as it
 // draws them, and a text that needs more room than the box (more lines than its height, a word wider than it)
-// reaches outside it. Up and down the lines are taken as centred in the box.
+// reaches outside it. Up and down the lines stand as the label aligns them: at the box's top, its middle or its
+// foot.
 Rect lettersOf(const LabelTTF& label) {
     const Size box = label.getContentSize();
     const Size dimensions = label.getDimensions();
@@ -50,7 +51,10 @@ Rect lettersOf(const LabelTTF& label) {
     float x = 0;
     if (label.getHorizontalAlignment() == TextHAlignment::Center) x = (box.width - need.width) / 2;
     if (label.getHorizontalAlignment() == TextHAlignment::Right) x = box.width - need.width;
-    return Rect{x, (box.height - need.height) / 2, need.width, need.height};
+    float y = (box.height - need.height) / 2;  // points count up from the box's foot
+    if (label.getVerticalAlignment() == TextVAlignment::Top) y = box.height - need.height;
+    if (label.getVerticalAlignment() == TextVAlignment::Bottom) y = 0;
+    return Rect{x, y, need.width, need.height};
 }
 
 // The listing being made, and the nodes of its lines when they are wanted; only the main thread draws.

@@ -3,7 +3,8 @@
 // tappable widgets of the panel overlap (a tap on the one would be taken by the other): its buttons, and the
 // pictures that the panel hit-tests itself (tabs, category buttons, switches, cards). On a money box (a picture
 // named "back_gold..."), each count stays inside the box and clear of its icons, and no tappable widget reaches
-// over the box.
+// over the box. A popup's window drawn over the panel (a picture named "popup_main...") frames what is drawn after
+// it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all.
 #pragma once
 
 #include <string>
