@@ -310,9 +310,9 @@ TEST_F(Friends, AFriendAddedFromTheProfileFindsTheHelpersBubbleAtHome) {
     const auto clear = std::find_if(bubbles.begin(), bubbles.end(), [&](const ScreenItem& b) {
         if (b.x < 0 || b.x + b.width > 380 || b.y < 90 || b.y + b.height > 320) return false;
         return std::none_of(screen.begin(), screen.end(), [&](const ScreenItem& other) {
-            return &other != &b && other.text.find("care_bubble") != std::string::npos &&
-                   other.x < b.x + b.width && b.x < other.x + other.width && other.y < b.y + b.height &&
-                   b.y < other.y + other.height && !(other.x == b.x && other.y == b.y);
+            return &other != &b && other.text.find("care_bubble") != std::string::npos && other.x < b.x + b.width &&
+                   b.x < other.x + other.width && other.y < b.y + b.height && b.y < other.y + other.height &&
+                   !(other.x == b.x && other.y == b.y);
         });
     });
     ASSERT_NE(clear, bubbles.end()) << "no care bubble is seen whole";
