@@ -278,5 +278,26 @@ TEST_F(CustomerJourneyTest, TheCourierWaitsWhereNoPieceOrWallHidesHim) {
     }
 }
 
+// A shop furnished up to its back rows has no spot in plain view: the courier still comes in and waits on a free
+// tile, rather than turning back with the order.
+TEST_F(CustomerJourneyTest, InAShopWithNoSpotInViewTheCourierWaitsOnAnyFreeTile) {
+    constexpr int kSide = 8;  // the fixture's shop
+    const auto at = [](int i, int j) { return CIsometricMap::diamondCell(i, j); };
+    const int door = place(FurnitureKind::Door, 11500, at(1, 0).x, at(1, 0).y);
+    map().registerTarget(ItemType::Door, door);
+    // Every cell away from the back walls holds a piece: those left free lie against a wall.
+    for (int i = 2; i < kSide; ++i)
+        for (int j = 2; j < kSide; ++j) place(FurnitureKind::Ordinary, 3100, at(i, j).x, at(i, j).y);
+    for (int visit = 0; visit < 5; ++visit) {
+        auto& courier = addCustomer(20, at(1, 1).x, at(1, 1).y);
+        courier.setM_deliveryType(1);
+        courier.setM_AIState(CourierToDoor);
+        ASSERT_TRUE(runUntil(courier, CourierWait)) << "the courier turned back, visit " << visit;
+        const int x = int(courier.getM_currTileX()), y = int(courier.getM_currTileY());
+        EXPECT_FALSE(map().isOpenTile(x, y)) << "no cell of this shop is open";
+        EXPECT_EQ(map().getLengthFurnitureArray(x, y), 0) << "he waits on a piece";
+    }
+}
+
 }  // namespace
 }  // namespace aitest

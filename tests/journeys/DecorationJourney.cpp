@@ -198,10 +198,23 @@ TEST_F(DecorationJourney, APieceTakenFromTheListCanBeBoughtWithoutADrag) {
     player->expect(kPlant);
     const auto cell = player->find(kPlant);
     ASSERT_TRUE(cell);
+    const auto plantsBefore = shown("Furniture3304");
     player->tap(cell->centreX(), cell->centreY());
     player->expect("btn_furnish");
     EXPECT_TRUE(player->sees("btn_rotate"));
     EXPECT_FALSE(player->sees(kPlant)) << "the catalogue picture still floats over the shop";
+    EXPECT_EQ(shown("Furniture3304"), plantsBefore + 1) << "the plant stands on the floor";
+    // Cancelled, it leaves the floor unpaid; taken again, it stands in its ring again.
+    player->tap("Image_UI_ShopDeco/phone/btn_x.png");
+    player->wait(1);
+    EXPECT_FALSE(player->sees("btn_furnish"));
+    EXPECT_EQ(shown("Furniture3304"), plantsBefore);
+    EXPECT_EQ(account("gold"), goldBefore);
+    player->expect(kPlant);
+    const auto again = player->find(kPlant);
+    ASSERT_TRUE(again);
+    player->tap(again->centreX(), again->centreY());
+    player->expect("btn_furnish");
     player->tap("btn_furnish");
     player->tap("Beli");
     player->wait(2);

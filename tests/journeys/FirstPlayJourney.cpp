@@ -266,6 +266,30 @@ TEST(FirstPlayJourney, TheFrameOfTheCourierStepComesInWithTheButtonItFrames) {
     player.finish();
 }
 
+// The order sent, the game is ended before the guide has thanked the player: it comes back after the courier's
+// step, not to a guide who waits for a courier that will not come again.
+TEST(FirstPlayJourney, AGameEndedJustAfterTheCourierTookTheOrderGoesOnAfterHim) {
+    if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
+    GameServer server;
+    server.setOption("account tutorial step", "20");
+    Player player(server);
+    player.expect(firstExpectAfter("# Step 20:"));
+    player.expect("Mohon berikan paket yang ingin dikirim!");
+    // Someone standing over the courier may take a tap: then it is given again.
+    for (int tap = 0; tap < 3 && !player.sees("Kirim semua"); ++tap) {
+        player.tap("person courier");
+        player.wait(1);
+    }
+    ASSERT_TRUE(player.sees("Kirim semua")) << "the courier's panel did not open" << shownAt(player);
+    player.tap("Kirim semua");
+    ASSERT_TRUE(server.waitForRequest("confirmcomplete"));
+    player.wait(1);  // the guide's thanks come some seconds later
+    ASSERT_FALSE(player.sees(firstExpectAfter("# Step 21:")));
+    player.killAndRestartGame();
+    player.expect(firstExpectAfter("# Step 22"));
+    player.finish();
+}
+
 // A friend's order listed before the guide's: in the tutorial only the guide's order is shown, in the first card,
 // the one the arrow points at and the only one that answers then.
 TEST(FirstPlayJourney, TheGuidesOrderStandsInTheFirstCardBehindAFriendsOrder) {

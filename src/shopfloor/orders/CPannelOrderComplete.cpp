@@ -20,6 +20,9 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
 // The licence's icon, and a little lower the loading mark while the icon downloads.
 constexpr orders::IconHeights kIconHeights{155, 150};
+// The step kept once the tutorial's order has gone with the courier: a game ended before the guide's thanks
+// (some seconds later) comes back after the courier, who will not come for it again.
+constexpr unsigned kSavedAfterDelivery = 22;
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -266,6 +269,7 @@ void CPannelOrderCompleteR::onAction() {
     const bool tutorialStep =
         shop->getM_isTutorialMode() && tutorial && tutorial->getM_isTutorialStep() == kTutorialStep;
     if (tutorialStep) {
+        PivSendData::callUpdateTutorialSetp(kSavedAfterDelivery);
         for (auto* sprite : {m_tutorialBox.get(), m_tutorialArrow.get()})
             if (sprite) sprite->removeFromParentAndCleanup(true);
         m_tutorialBox = m_tutorialArrow = nullptr;
