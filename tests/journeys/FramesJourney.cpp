@@ -144,10 +144,13 @@ const LayoutCheck kLicences{
 // The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
 const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
 // The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
-// stand beside their icons and the batch's size clear of both radios.
+// stand beside their icons and the batch's size clear of both radios. The batch's size is written after three
+// spaces from the hanger's centre, and the listing counts the spaces as letters: its hanger is not judged there.
 constexpr const char* kHangerTitle = "hanger_title";
 const LayoutCheck kHangerStock{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
-const LayoutCheck kSale{.frame = "popup_main", .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"}};
+const LayoutCheck kSale{.frame = "popup_main",
+                        .exceptions = {{"hanger_s", "under the three spaces that the batch's size is written after"}},
+                        .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"}};
 
 enum class Account { New, Established, Largest };
 
@@ -348,6 +351,14 @@ protected:
         for (int attempt = 0; attempt < 6 && !player->sees(kCourierButton); ++attempt) {
             player->tap(*courier);  // where nothing over him, the quest column for one, takes the tap
             player->wait(1.5);
+            // The day's gift box may stand before him and take the tap: its golden-key window leads to the box
+            // shop, which is closed again before the next try.
+            if (player->sees("getkey_back")) {
+                player->tap("Pergi untuk melihat kotak misteri");
+                player->wait(2);
+                player->tap("btn_x");
+                player->wait(1);
+            }
         }
         if (!player->sees(kCourierButton)) throw journey::PlayerError("the pick-up courier does not answer a tap");
     }

@@ -252,7 +252,7 @@ TEST_F(PopupAnswers, AMysteryBoxRewardTheBoxDoesNotHoldShowsTheMessageAlone) {
     PivGameData::sharedData()->setBoxReward(5, 300, 0);
     auto gold = engine::make<PopupOneButton>();
     gold->init(int(OneButton::MagicBox));
-    EXPECT_EQ(gold->getMessageLabel()->getString(), "+300 Sudah memperoleh!");
+    EXPECT_EQ(gold->getMessageLabel()->getString(), "+300\nSudah memperoleh!");
 }
 
 TEST_F(PopupAnswers, ScriptedRewardsAreCreditedWhenBuiltAndOKHandsTheScreenBack) {

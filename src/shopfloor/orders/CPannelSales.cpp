@@ -171,9 +171,7 @@ void CPannelSales::GenerateSpriteBox() {
     // The batch's hanger and its size stand between the two radios: the label starts at the hanger's centre, and
     // its three leading spaces leave the hanger's right half its room.
     m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", kBatchIconAt);
-    // The batch's size begins just right of its hanger.
-    m_batchLabel = ui::addLabel(popup, MakeStr("%d", m_batch), {kBatchIconAt.x + 10, kBatchIconAt.y}, 11, ui::kDarkRose,
-                                {0, 0.5f});
+    m_batchLabel = ui::addLabel(popup, MakeStr("   %d", m_batch), kBatchIconAt, 11, ui::kDarkRose, {0, 0.5f});
     ui::addLabel(popup, "Jual semua", {kRadioAt[1].x + 10, kRadioAt[1].y}, 11, ui::kDarkRose, {0, 0.5f});
     m_check = picture(popup, std::string(kSewing) + "btn_check", kRadioAt[1], 1);
     m_sell = picture(popup, std::string(kPhone) + "btn_pink", {85, 40});

@@ -219,7 +219,9 @@ void PopupOneButton::initContentsSPopup() {
 
     if (m_kind == int(CollectionLicence)) CollectionLic(data->getM_collectionNumber());
     if (m_kind == int(MagicBox)) {
+        // The prize's two lines start at the top of their box, clear of the prize's picture below them.
         m_messageLabel = makeLabel(m_message, 12, ui::kBrown, kMessageBox);
+        m_messageLabel->setVerticalAlignment(engine::TextVAlignment::Top);
         MagicBoxBuy(data->getM_boxRewardValue());
     }
 
@@ -505,8 +507,10 @@ void PopupOneButton::MagicBoxBuy(int value) {
         m_picture = PivUtility::initSprite(name, folder);
         if (m_picture) m_picture->setPosition(137, 84);  // under the message, above the button
     };
+    // The prize and the notice are joined as one text; the notice starts its own line, clear of the prize.
+    const std::string doneBelow = std::string("\n") + kDone;
     if (rewardKind == kRewardGold || rewardKind == kRewardExp) {
-        setMainText(MakeStr("+%d %s", value, kDone));
+        setMainText(MakeStr("+%d%s", value, doneBelow.c_str()));
         picture(rewardKind == kRewardGold ? "image_gold" : "image_xp", kMboxFolder);
     } else if (rewardKind == kRewardMaterial) {
         auto* name = ui::PopupTables::ask(&ui::PopupTables::materialName, value);
@@ -515,7 +519,7 @@ void PopupOneButton::MagicBoxBuy(int value) {
             // A code that matches no material: the message alone, no picture and nothing credited.
             setMainText(kDone);
         } else {
-            setMainText(MakeStr("%s %s", name->c_str(), kDone));
+            setMainText(MakeStr("%s%s", name->c_str(), doneBelow.c_str()));
             picture(image->c_str(), "Mtrl/");
             if (m_picture && !PivUtility::isRetinaDisplay()) m_picture->setScale(0.55f);
             ui::PopupTables::ask(&ui::PopupTables::grantMaterial, value);
@@ -544,7 +548,7 @@ void PopupOneButton::MagicBoxBuy(int value) {
             m_boxItemType = PivUtility::valueForKeyInt("ItemType", match);
             const int mark = PivUtility::valueForKeyInt("Mark", match);
             const int type2 = PivUtility::valueForKeyInt("Type2", match);
-            setMainText(itemName && *itemName ? MakeStr("%s %s", itemName, kDone) : kDone);
+            setMainText(itemName && *itemName ? MakeStr("%s%s", itemName, doneBelow.c_str()) : kDone);
             if (mark == 1 || mark == 2) {
                 m_icon2 = PivUtility::initSprite(mark == 1 ? "rare" : "unique", kMboxFolder);
                 if (m_icon2) m_icon2->setPosition(243, 34);

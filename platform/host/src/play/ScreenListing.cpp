@@ -28,6 +28,7 @@ constexpr std::string_view kMannequinFolder = "Manequin/";
 // The mark that turns in the middle of the screen while the shop waits for the server; the shop takes no tap
 // meanwhile. (The same mark turns on an icon whose picture is still on its way, which stops no tap.)
 constexpr std::string_view kServerWaitMark = "resource_load_mark";
+constexpr std::string_view kTitleBack = "Intro/phone/intro_back.png";
 constexpr float kScreenCentreX = 240, kScreenCentreY = 160;  // points
 
 bool contains(const ScreenItem& item, float x, float y) {
@@ -252,6 +253,10 @@ std::optional<ScreenItem> drawnOver(const std::vector<ScreenItem>& items, std::s
 
 bool waitsForServer(const std::vector<ScreenItem>& items) {
     constexpr float kNearby = 1;  // points
+    // The title scene's notice window shows the same mark where a notice's picture has not come: there no shop
+    // waits, and its buttons take taps.
+    if (std::any_of(items.begin(), items.end(), [](const ScreenItem& item) { return itemMatches(item, kTitleBack); }))
+        return false;
     return std::any_of(items.begin(), items.end(), [](const ScreenItem& item) {
         return itemMatches(item, kServerWaitMark) && std::abs(item.centreX() - kScreenCentreX) < kNearby &&
                std::abs(item.centreY() - kScreenCentreY) < kNearby;
