@@ -92,18 +92,24 @@ TEST_F(ShopSceneTest, TheSewingClerkReadsTheTabTheSewingPanelShows) {
     CPannelSewing::m_currentKind = 0;
 }
 
+// The shop in play, its HUD built, with one sewing machine (catalogue number 100) at (5, 30); `id` is its object id.
+CSewingMachine* playWithAMachine(GameScene& shop, int& id) {
+    shop.update(1.0f / 30);  // the first frame builds the HUD
+    shop.setGameState(GameState::Playing);
+    CFurnitureMng* pieces = CFurnitureMng::sharedMng();
+    pieces->loadFurniture(FurnitureKind::SewingMachine, 100, 100, 1);
+    id = pieces->furnitureCreateByFurnitureType(100, 100, 5, 30, 0, 1, FurnitureKind::SewingMachine);
+    return dynamic_cast<CSewingMachine*>(pieces->getFurniture(id));
+}
+
 // The friends wait while any machine makes clothes, an order's too (it keeps no making record); shop edit waits
 // only for the machines, not for a clerk still carrying finished clothes to a hanger.
 TEST_F(ShopSceneTest, TheFriendsAndShopEditWaitForTheMachinesThatMakeClothes) {
     GameScene& shop = enterShop();
-    shop.update(1.0f / 30);  // the first frame builds the HUD
+    int id = 0;
+    auto* machine = playWithAMachine(shop, id);
     GameSceneUI* hud = shop.getGameUI();
     ASSERT_NE(hud, nullptr);
-    shop.setGameState(GameState::Playing);
-    CFurnitureMng* pieces = CFurnitureMng::sharedMng();
-    pieces->loadFurniture(FurnitureKind::SewingMachine, 100, 100, 1);
-    const int id = pieces->furnitureCreateByFurnitureType(100, 100, 5, 30, 0, 1, FurnitureKind::SewingMachine);
-    auto* machine = dynamic_cast<CSewingMachine*>(pieces->getFurniture(id));
     ASSERT_NE(machine, nullptr);
     shop.getM_allSewingMachine()->addObject(record({{"SewingID", std::to_string(id).c_str()}, {"ClerkID", "0"}}));
     auto* popups = PopupManager::sharedManager();
@@ -130,14 +136,10 @@ TEST_F(ShopSceneTest, TheFriendsAndShopEditWaitForTheMachinesThatMakeClothes) {
 // holds the run up nor keeps the friends shut behind it.
 TEST_F(ShopSceneTest, ARunFinishesInItsTimeWhenTheWallClockIsSetBack) {
     GameScene& shop = enterShop();
-    shop.update(1.0f / 30);  // the first frame builds the HUD
+    int id = 0;
+    auto* machine = playWithAMachine(shop, id);
     GameSceneUI* hud = shop.getGameUI();
     ASSERT_NE(hud, nullptr);
-    shop.setGameState(GameState::Playing);
-    CFurnitureMng* pieces = CFurnitureMng::sharedMng();
-    pieces->loadFurniture(FurnitureKind::SewingMachine, 100, 100, 1);
-    const int id = pieces->furnitureCreateByFurnitureType(100, 100, 5, 30, 0, 1, FurnitureKind::SewingMachine);
-    auto* machine = dynamic_cast<CSewingMachine*>(pieces->getFurniture(id));
     ASSERT_NE(machine, nullptr);
     const int clerk = shop.addPlayer(PeopleType::Staff, 9, 31, 0, 0, JobType::SewingClerk);
     ASSERT_GE(clerk, 0);
