@@ -142,7 +142,8 @@ void PopupOneButton::initWindow() {
         if (m_bigReward) m_bigReward->setPosition(w / 2, h / 2);
     } else if (m_kind == int(GoldReward)) {
         m_bigReward2 = PivUtility::initSprite("gold_b", kUIFolder);
-        if (m_bigReward2) m_bigReward2->setPosition(w / 2 + 2, h / 2 - 5);
+        // Centred a little below the middle, and high enough that the coin stays off the line under it.
+        if (m_bigReward2) m_bigReward2->setPosition(w / 2 + 2, h / 2 - 3);
     } else if (m_kind == int(FreeCash)) {
         m_bigReward = PivUtility::initSprite("freecash_popup_cash-hd", kUIFolder);
         if (m_bigReward) {
