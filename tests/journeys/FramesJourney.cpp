@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,10 +35,11 @@ using journey::Player;
 // NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "hanger" a hanger
 // with clothes on it; "machine" the
 // sewing machine its clerk sits at; "made orders" has the server hold every received order of the player's as made;
-// "courier" brings the pick-up courier in for the made orders and taps him; "loaded" waits while a shop's loading
+// "courier" brings the pick-up courier in for the made orders and taps him; "new plant" picks a plant in the
+// decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
-// picture); "until NAME by TAP" does the tap again, a few times at most, until NAME shows (lines of a talk, notices
-// one after another); a tap on a text waits while the text is not there.
+// picture), and "shows TEXT" a few seconds at most; "until NAME by TAP" does the tap again, a few times at most, until
+// NAME shows (lines of a talk, notices one after another); a tap on a text waits while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -201,7 +204,8 @@ protected:
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (const auto by = where.find(" by "); where.starts_with("until ") && by != std::string::npos) {
             const std::string wanted = where.substr(6, by - 6), again = where.substr(by + 4);
-            const bool atPoint = again.find_first_not_of("0123456789.,") == std::string::npos;
+            const bool atPoint =
+                again.find_first_not_of("0123456789.,") == std::string::npos || again.starts_with("drag ");
             for (int taps = 0; taps < 12 && !player->sees(wanted); ++taps) {
                 player->wait(1);
                 if (!player->sees(wanted) && (atPoint || player->sees(again))) tap(again);
@@ -213,6 +217,10 @@ protected:
             player->type(where.substr(5));
         } else if (where.starts_with("see ")) {
             player->expect(where.substr(4));
+        } else if (where.starts_with("shows ")) {
+            const std::string text = where.substr(6);
+            for (int step = 0; step < 50 && !player->sees(text); ++step) player->wait(0.1);
+            if (!player->sees(text)) throw journey::PlayerError("no \"" + text + "\" on the screen");
         } else if (where.starts_with("leftmost ")) {
             const auto items = player->list();
             const journey::ScreenItem* leftmost = nullptr;
@@ -236,6 +244,8 @@ protected:
             const auto machine = shopjourney::staffedMachine(player->list());
             if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
             player->tap(*machine);
+        } else if (where == "new plant") {
+            shopjourney::placeNewPlant(*player);
         } else if (where == "made orders") {
             markTheReceivedOrdersMade();
         } else if (where == "courier") {
@@ -696,12 +706,16 @@ struct LevelUp {
     const char* newItems;  // the new-item window: the small one lists licences only
     const char* icon;      // of the level's first new piece of furniture (else licence), downloaded for the window
     int city;              // whose licences the book offers
+    const char* reward = nullptr;  // the message that closing the new-item window leaves, at the levels that pay
 };
 
 constexpr LevelUp kLevelUps[] = {
     {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404", 1},
     {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308", 1},
     {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112", 1},
+    // Levels 12 and 16 pay cash and gold, told once the new items are seen.
+    {"cash-reward", 11, 85'995, "back_mini", "popup_main", "FurnitureIcon412", 1, "OneButton::CashReward"},
+    {"gold-reward", 15, 365'995, "back_mini", "popup_main", "FurnitureIcon312", 1, "OneButton::GoldReward"},
     // Level 38 brings licences and no furniture; the licences of level 37 are sold in the third city.
     {"no-furniture", 37, 5'286'995, "back_mini", "popup_main_s", "lic_082", 3},
 };
@@ -721,6 +735,9 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
                   {"Konfirmasi", std::string("see ") + row.icon},
                   {.frame = row.newItems}}},
                 {"Konfirmasi"}};
+    if (row.reward)
+        panel.screens.push_back(
+            {std::string("levelup-") + row.name + "-paid", {"Konfirmasi"}, {.frame = "popup_main"}});
     if (const int reached = row.level + 1; reached > 4 && reached % 2 == 1) {
         panel.screens.push_back(
             {std::string("levelup-") + row.name + "-bonus",
@@ -798,5 +815,340 @@ INSTANTIATE_TEST_SUITE_P(PanelFrames, TutorialLevelUpFrames, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<TutorialLevelUp>& info) {
                              return std::string("Level") + info.param.name[6];
                          });
+
+// --- the windows that the player's actions open ---
+
+// A window that an action opens: its kind as the game's code names it ("OneButton::Name" for a message,
+// "POPUP_TWO_NAME" for a question; a panel's own window by what it is), the taps from the screen before, a text
+// that only this window shows, and what frames it.
+struct ActionWindow {
+    std::string name;  // of its screenshot
+    std::string kind;
+    std::vector<Tap> taps;
+    std::string shows{};
+    LayoutCheck check{.frame = "popup_main"};
+};
+
+// The actions go through in groups, as the panels do, each a game of its own.
+enum class ActionGroup { Purchases, Boxes, Licences, Staff, Collection, Visit, Sewing, Shopping, Decoration, Options };
+constexpr const char* kActionGroups[] = {"Purchases", "Boxes",  "Licences", "Staff",      "Collection",
+                                         "Visit",     "Sewing", "Shopping", "Decoration", "Options"};
+
+// An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
+// after the other, and the taps back to the shop.
+struct Action {
+    ActionGroup group;
+    std::vector<Account> accounts;
+    std::vector<Tap> open;
+    std::vector<ActionWindow> windows;
+    std::vector<Tap> close;
+};
+
+constexpr std::initializer_list<Account> kEveryAccount = {Account::New, Account::Established, Account::Largest};
+constexpr std::initializer_list<Account> kPlayedAccounts = {Account::Established, Account::Largest};
+
+// Every window that a purchase, an upgrade, a hire, a prize, an order or a visit opens, as the accounts meet it.
+const std::vector<Action>& actions() {
+    static const std::vector<Action> table = {
+        // Today's material for cash, and the notice of the purchase.
+        {ActionGroup::Purchases,
+         kEveryAccount,
+         {"btn_menu", "menu_1"},
+         {{"materials-question", "POPUP_TWO_BUY_MATERIAL_CASH", {"npc_box"}, "Ingin beli item ini?"},
+          {"materials-bought", "OneButton::MaterialBought", {"Beli"}, "Pembelian item bahan selesai."}},
+         {"Konfirmasi", "btn_x"}},
+        // Gold, action points and wings for cash: each asked, then done. The seven cash that a new player keeps
+        // after the material pay for the points only: the gold is refused at once, the wings by the server.
+        {ActionGroup::Purchases,
+         kPlayedAccounts,
+         {"btn_menu", "menu_0"},
+         {{"gold-question", "POPUP_TWO_GOLD_FOR_CASH", {"Beberapa emas"}},
+          {"gold-bought", "OneButton::GoldBought", {"Ya"}, "Pembelian emas selesai."},
+          {"points-question",
+           "POPUP_TWO_AP_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_03", "Pengisian point action 30%"},
+           "Kancing berkurang. Ingin isi ulang AP?"},
+          {"points-refilled", "OneButton::ApRefilled", {"Ya"}, "Pengisian ulang AP selesai"},
+          {"wings-question",
+           "POPUP_TWO_WINGS_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_04", "60 menit"},
+           "Kancing berkurang. Ingin membeli sayap?"},
+          {"wings-bought", "OneButton::WingsBought", {"Ya"}}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Purchases,
+         {Account::New},
+         {"btn_menu", "menu_0"},
+         {{"gold-short", "OneButton::CashShort", {"Beberapa emas"}, "Kancing yang dimiliki kurang"},
+          {"points-question",
+           "POPUP_TWO_AP_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_03", "Pengisian point action 30%"},
+           "Kancing berkurang. Ingin isi ulang AP?"},
+          {"points-refilled", "OneButton::ApRefilled", {"Ya"}, "Pengisian ulang AP selesai"},
+          {"wings-question",
+           "POPUP_TWO_WINGS_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_04", "60 menit"},
+           "Kancing berkurang. Ingin membeli sayap?"},
+          {"wings-short", "OneButton::CashShort", {"Ya"}, "Kancing yang dimiliki kurang"}},
+         {"Konfirmasi", "btn_x"}},
+        // The day's gift box of a played shop brings golden keys; a box opened with them shows its prize, and the last
+        // key spent
+        // says that the next box is paid in cash. The largest shop holds every licence that a licence box holds.
+        {ActionGroup::Boxes,
+         {Account::Established},
+         {},
+         {{"golden-key", "OneButton::GoldenKey", {"giftbox"}, "Perolehan kunci emas", {.frame = "getkey_back"}},
+          {"box-prize",
+           "OneButton::MagicBox",
+           {"Pergi untuk melihat kotak misteri", "Lisensi", "Kotak lisensi", "3Buka"},
+           "Buka kotak"},
+          {"keys-used-up",
+           "OneButton::KeysUsedUp",
+           {"Konfirmasi"},
+           "Semua kunci sudah terpakai. Bukalah menggunakan kancing."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Boxes,
+         {Account::Largest},
+         {},
+         {{"golden-key", "OneButton::GoldenKey", {"giftbox"}, "Perolehan kunci emas", {.frame = "getkey_back"}},
+          {"all-licences",
+           "OneButton::AllLicences",
+           {"Pergi untuk melihat kotak misteri", "Lisensi", "Kotak lisensi", "3Buka"},
+           "Semua lisensi telah didapatkan."}},
+         {"Konfirmasi", "btn_x"}},
+        // A refill of action points that are at their limit is refused.
+        {ActionGroup::Boxes,
+         kPlayedAccounts,
+         {"btn_menu", "menu_0", "goldcash_sub_03"},
+         {{"points-full-question",
+           "POPUP_TWO_AP_FOR_CASH",
+           {"Pengisian point action 30%"},
+           "Kancing berkurang. Ingin isi ulang AP?"},
+          {"points-full", "OneButton::ApFull", {"Ya"}, "AP sudah penuh. Kancing tidak terpakai."}},
+         {"Konfirmasi", "btn_x"}},
+        // A licence learnt from the book: the question, and what the book shows then.
+        // The largest shop holds every licence.
+        {ActionGroup::Licences,
+         {Account::New, Account::Established},
+         {"btn_menu", "menu_3"},
+         {{"learn-question", "POPUP_TWO_LEARN_LICENSE", {"Belajar"}}, {"learnt", "the licence book's result", {"Ya"}}},
+         {"Konfirmasi", "btn_x"}},
+        // A licence of the book taken up a level.
+        {ActionGroup::Licences,
+         {Account::Established},
+         {"btn_menu", "menu_3"},
+         {{"upgrade-materials",
+           "the licence book's materials for an upgrade",
+           {"until Upgrade by drag 60,120,420,120", "Upgrade"},
+           "Kurang bahan"},
+          {"upgrade-done", "the licence book's level-up", {"Beli", "Upgrade"}}},
+         {"Konfirmasi", "btn_x"}},
+        // A person of the hiring tab, whom a new player's cash does not pay for.
+        {ActionGroup::Staff,
+         {Account::New},
+         {"btn_menu", "menu_4", "label_hire", "Orang"},
+         {{"hire-short", "POPUP_TWO_CASH_SHORT", {"pic_npc_6"}, "Kurang kancing. Ingin isi ulang?"}},
+         {"Batal", "btn_x", "btn_x"}},
+        // A clerk's dismissal asked and not given.
+        {ActionGroup::Staff,
+         kPlayedAccounts,
+         {"btn_menu", "menu_4"},
+         {{"dismiss-question", "POPUP_TWO_DISMISS_STAFF", {"444,54"}, "Yakin ingin memecat karyawan?"}},
+         {"Tidak", "btn_x"}},
+        // The collection's map: a city that the shop has not reached says when it can move there.
+        {ActionGroup::Collection,
+         {Account::New},
+         {"btn_menu", "menu_5"},
+         {{"city-1", "OneButton::MapLuxury", {"thumb_1"}, "Bisa pindah mulai dari level 16"},
+          {"city-2", "OneButton::MapMilano", {"Konfirmasi", "thumb_2"}, "Sedang dalam persiapan update."},
+          {"city-3", "OneButton::MapNewYork", {"Konfirmasi", "thumb_3"}, "Sedang dalam persiapan update."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Collection,
+         {Account::Established},
+         {"btn_menu", "menu_5"},
+         {{"city-2", "OneButton::MapMilano", {"thumb_2"}, "Sedang dalam persiapan update."},
+          {"city-3", "OneButton::MapNewYork", {"Konfirmasi", "thumb_3"}, "Sedang dalam persiapan update."}},
+         {"Konfirmasi", "btn_x"}},
+        // An order placed at a friend's shop: the question, and the notice that it is registered.
+        {ActionGroup::Visit,
+         kEveryAccount,
+         {"btn_friend", "Sari", "see btn_home", "loaded", "order"},
+         {{"order-question", "the order panel's question", {"83,30"}},
+          {"order-placed", "OneButton::OrderPlaced", {"Konfirmasi"}, "Pendaftaran pemesanan sudah berhasil!"}},
+         {"Image_UI/phone/btn_pink.png", "btn_home", "loaded"}},
+        {ActionGroup::Sewing,
+         {Account::New},
+         {"machine", "box_mishin", "1 set"},
+         {{"producing",
+           "OneButton::Producing",
+           {"btn_friend"},
+           "Tidak bisa digunakan pada saat proses produksi baju."}},
+         {"Konfirmasi"}},
+        // A piece set to sew: while the machine sews, the friend button and a clerk's dismissal say so.
+        {ActionGroup::Sewing,
+         kPlayedAccounts,
+         {"machine", "box_mishin", "1 set"},
+         {{"producing", "OneButton::Producing", {"btn_friend"}, "Tidak bisa digunakan pada saat proses produksi baju."},
+          {"staff-while-sewing",
+           "OneButton::StaffFixedWhileSewing",
+           {"Konfirmasi", "btn_menu", "menu_4", "444,54"},
+           "Keadaan asisten tidak bisa dirubah sewaktu produksi baju."}},
+         {"Konfirmasi", "btn_x"}},
+        // The instant sale of a hanger's first card, and its notice.
+        {ActionGroup::Shopping,
+         kPlayedAccounts,
+         {"hanger", "mannequin_tab00", "Jual sekarang"},
+         {{"sale-done", "OneButton::SaleDone", {"188,64"}, "Penjualan sudah selesai."}},
+         {"Konfirmasi", "btn_x"}},
+        // A top bought for the owner in the dressing room.
+        {ActionGroup::Shopping,
+         kEveryAccount,
+         {"btn_menu", "menu_4", "shop", "menu_2", "63,59"},
+         {{"clothes-question", "POPUP_TWO_BUY_CLOTHES_GOLD", {"Beli"}, "Ingin beli item ini?"}},
+         {"Batal", "btn_x"}},
+        // A picture of the shop taken from the options.
+        {ActionGroup::Options,
+         kEveryAccount,
+         {"btn_menu", "menu_6", "Foto"},
+         {{"screenshot", "OneButton::Screenshot", {"240,220"}, "Screen shot sudah disimpan. Silakan dicek di album."}},
+         {"Konfirmasi", "until btn_menu by Batal"}},
+        // The shop's next extension, from the decoration list's tab.
+        {ActionGroup::Decoration,
+         {Account::New},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension", "OneButton::ExtensionSize", {"expand_shop"}}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Decoration,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension", "POPUP_TWO_EXTEND_CASH", {"expand_shop"}, "Ingin memperluas toko?"}},
+         {"Batal", "btn_x"}},
+        // A plant dropped on the floor and asked to be bought.
+        {ActionGroup::Decoration,
+         kEveryAccount,
+         {"new plant"},
+         {{"plant-question", "POPUP_TWO_BUY_ITEM_GOLD", {"btn_furnish"}, "Ingin beli item ini?"}},
+         {"Batal", "455,25"}},
+    };
+    return table;
+}
+
+// An action as the panels' tour goes through it: each window a screen, reached by its taps and told by its text.
+Panel panelOf(const Action& action) {
+    Panel panel{action.open, {}, action.close};
+    for (const ActionWindow& window : action.windows) {
+        std::vector<Tap> taps = window.taps;
+        if (!window.shows.empty()) taps.push_back("shows " + window.shows);
+        panel.screens.push_back({"action-" + window.name, taps, window.check});
+    }
+    return panel;
+}
+
+class ActionFrames : public PanelFrames, public ::testing::WithParamInterface<std::tuple<Account, ActionGroup>> {};
+
+TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
+    const auto [account, group] = GetParam();
+    std::vector<const Action*> played;
+    for (const Action& action : actions())
+        if (action.group == group && std::ranges::find(action.accounts, account) != action.accounts.end())
+            played.push_back(&action);
+    if (played.empty()) GTEST_SKIP() << "no action of the group is played on this account";
+    if (group == ActionGroup::Purchases) setOption("account ap", "20");  // below the limit, for a refill to give some
+    enter(account);
+    for (const Action* action : played) visit(panelOf(*action));
+    player->finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelFrames, ActionFrames,
+                         ::testing::Combine(::testing::Values(Account::New, Account::Established, Account::Largest),
+                                            ::testing::Values(ActionGroup::Purchases, ActionGroup::Boxes,
+                                                              ActionGroup::Licences, ActionGroup::Staff,
+                                                              ActionGroup::Collection, ActionGroup::Visit,
+                                                              ActionGroup::Sewing, ActionGroup::Shopping,
+                                                              ActionGroup::Decoration, ActionGroup::Options)),
+                         [](const ::testing::TestParamInfo<std::tuple<Account, ActionGroup>>& info) {
+                             std::string account = nameOf(std::get<0>(info.param));
+                             account[0] = static_cast<char>(account[0] - 'a' + 'A');
+                             return account + "Account" + kActionGroups[static_cast<int>(std::get<1>(info.param))];
+                         });
+
+// The windows that the other tests of this journey stop on: the panel kinds that open whole windows of their own.
+constexpr std::pair<const char*, const char*> kFramedElsewhere[] = {
+    {"OneButton::LevelUp", "the level-up windows (LevelUpFrames, TutorialLevelUpFrames)"},
+    {"OneButton::CashReward", "the level-up to level 12 (LevelUpFrames)"},
+    {"OneButton::GoldReward", "the level-up to level 16 (LevelUpFrames)"},
+    {"OneButton::Account", "the options' account window (the panels' options-account)"},
+};
+
+// The windows that the code can open and no player of these three accounts meets on the local servers, each with
+// the reason.
+constexpr std::pair<const char*, const char*> kNotMet[] = {
+    {"OneButton::VisitBonus", "nothing opens it: arriving at a friend's shop gives no bonus"},
+    {"OneButton::CouponResult", "only the coupon window opens it, and nothing opens that window"},
+    {"OneButton::EventAlert", "the local game server holds no system alert"},
+    {"POPUP_TWO_EVENT_NOTICE", "the local game server holds no system alert"},
+    {"OneButton::DailyBonus", "the day's first sign-in opens it, before any tap"},
+    {"OneButton::EventNotice", "the shop's loading opens it on the first sign-in of a day, before any tap"},
+    {"OneButton::SignedInElsewhere", "the server tells it to an account signed in on another device"},
+    {"OneButton::ConnectionLost", "a dropped connection shows it (the broken-transport journey)"},
+    {"OneButton::ServiceUnstable", "a broken or missing reply shows it (the broken-answer journeys)"},
+    {"OneButton::OrderAnswerFailed", "an answer to an order that the server did not take as sent"},
+    {"OneButton::PurchaseError", "a box purchase that the server fails"},
+    {"OneButton::MaterialsChanged", "the day's materials change with the date, under an open panel"},
+    {"OneButton::DecorationButton", "a player below level 3: the newest account is at level 4"},
+    {"OneButton::FromLevel4", "a player below level 4: the newest account is at level 4"},
+    {"POPUP_GAME_END", "no key or button of the desktop asks to leave the game"},
+    {"POPUP_TWO_BUY_MATERIAL_GOLD", "answered, but asked by no panel: materials are sold for cash"},
+    {"POPUP_TWO_SELL_CASH", "answered, but asked by no panel: a piece sold is paid in gold"},
+    {"POPUP_TWO_LIMIT_HANGER", "answered, but asked by no panel"},
+    {"POPUP_TWO_LIMIT_DRESSROOM", "answered, but asked by no panel"},
+    {"POPUP_TWO_LIMIT_MANNEQUIN", "answered, but asked by no panel"},
+    {"POPUP_TWO_LIMIT_SEWING", "answered, but asked by no panel"},
+};
+
+// The kinds that the library's code opens or answers: every message kind named in a source that pushes messages,
+// and every question named outside the question's own sources. The popups' own folders only build them.
+std::set<std::string> kindsInTheCode(const std::filesystem::path& sources) {
+    static const std::regex message(R"((?:^|[^A-Za-z0-9_])(OneButton::[A-Z][A-Za-z0-9]*))");
+    static const std::regex question(R"(POPUP_TWO_[A-Z0-9_]+|POPUP_GAME_END)");
+    std::set<std::string> kinds;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const auto& file = entry.path();
+        const std::string folder = file.parent_path().lexically_relative(sources).generic_string();
+        if (!entry.is_regular_file() || (file.extension() != ".cpp" && file.extension() != ".h") ||
+            folder == "ui/popups" || folder == "ui/questions")
+            continue;
+        std::ifstream in(file);
+        const std::string code{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (code.find("pushPopupOneButton(") != std::string::npos)
+            for (std::sregex_iterator m(code.begin(), code.end(), message), end; m != end; ++m) kinds.insert((*m)[1]);
+        for (std::sregex_iterator m(code.begin(), code.end(), question), end; m != end; ++m)
+            if (m->str() != "POPUP_TWO_TYPE") kinds.insert(m->str());
+    }
+    return kinds;
+}
+
+TEST(ActionWindows, EveryWindowThatTheCodeOpensIsStoppedOnOrSaidWhyNoPlayerMeetsIt) {
+    const std::filesystem::path sources = GLIMORA_LIBRARY_SOURCES;
+    if (!std::filesystem::is_directory(sources)) GTEST_SKIP() << "the library's sources are not beside this build";
+    std::set<std::string> accounted;
+    for (const Action& action : actions())
+        for (const ActionWindow& window : action.windows) accounted.insert(window.kind);
+    for (const auto& [kind, where] : kFramedElsewhere) accounted.insert(kind);
+    for (const auto& [kind, reason] : kNotMet) {
+        EXPECT_FALSE(accounted.contains(kind)) << kind << " is stopped on and said to be met by no player";
+        accounted.insert(kind);
+    }
+    const auto inCode = kindsInTheCode(sources);
+    EXPECT_GT(inCode.size(), 40u) << "the sources were not read";
+    std::string unaccounted;
+    for (const std::string& kind : inCode)
+        if (!accounted.contains(kind)) unaccounted += "\n  " + kind;
+    EXPECT_TRUE(unaccounted.empty()) << "windows that no action of the journey stops on:" << unaccounted;
+    // A kind named here that the code no longer opens is a stale line.
+    for (const std::string& kind : accounted)
+        if (kind.starts_with("OneButton::") || kind.starts_with("POPUP_")) {
+            EXPECT_TRUE(inCode.contains(kind)) << kind << " is no window that the code opens";
+        }
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Building the two-button popup: the window, the kind's texts and icons, and the item contents.
 #include "ui/questions/PopupTwoButton.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/PivGameData.h"
@@ -298,7 +299,12 @@ void PopupTwoButton::GenerateSpriteIcon() {
         engine::log("%s", path.c_str());
         auto sprite = PivUtility::spriteWithFile(path);
         if (sprite) {
-            if (!PivUtility::isRetinaDisplay()) sprite->setScale(kMaterialScale);
+            // The picture stands in the room between the question and the buttons: a large one is drawn smaller.
+            constexpr float kRoom = 48;
+            float scale = PivUtility::isRetinaDisplay() ? 1.0f : kMaterialScale;
+            const float largest = std::max(sprite->getContentSize().width, sprite->getContentSize().height) * scale;
+            if (largest > kRoom) scale *= kRoom / largest;
+            sprite->setScale(scale);
             sprite->setPosition(at);
         }
         m_loadingIcon->initIcon(sprite.get());
