@@ -830,9 +830,21 @@ struct ActionWindow {
 };
 
 // The actions go through in groups, as the panels do, each a game of its own.
-enum class ActionGroup { Purchases, Boxes, Licences, Staff, Collection, Visit, Sewing, Shopping, Decoration, Options };
-constexpr const char* kActionGroups[] = {"Purchases", "Boxes",  "Licences", "Staff",      "Collection",
-                                         "Visit",     "Sewing", "Shopping", "Decoration", "Options"};
+enum class ActionGroup {
+    Purchases,
+    Boxes,
+    Licences,
+    Staff,
+    Collection,
+    Visit,
+    Sewing,
+    Shopping,
+    Decoration,
+    Options,
+    Refusals
+};
+constexpr const char* kActionGroups[] = {"Purchases", "Boxes",    "Licences",   "Staff",   "Collection", "Visit",
+                                         "Sewing",    "Shopping", "Decoration", "Options", "Refusals"};
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -954,7 +966,8 @@ const std::vector<Action>& actions() {
          {"btn_menu", "menu_4"},
          {{"dismiss-question", "POPUP_TWO_DISMISS_STAFF", {"444,54"}, "Yakin ingin memecat karyawan?"}},
          {"Tidak", "btn_x"}},
-        // The collection's map: a city that the shop has not reached says when it can move there.
+        // The collection's map, every shop in the first mall: a city that the player's level has not opened says
+        // when it can be moved to, one that it has asks whether to move.
         {ActionGroup::Collection,
          {Account::New},
          {"btn_menu", "menu_5"},
@@ -965,8 +978,40 @@ const std::vector<Action>& actions() {
         {ActionGroup::Collection,
          {Account::Established},
          {"btn_menu", "menu_5"},
-         {{"city-2", "OneButton::MapMilano", {"thumb_2"}, "Sedang dalam persiapan update."},
-          {"city-3", "OneButton::MapNewYork", {"Konfirmasi", "thumb_3"}, "Sedang dalam persiapan update."}},
+         {{"city-1", "POPUP_TWO_MOVE_LUXURY", {"thumb_1"}, "Ingin pindah ke Luxury Mall?"},
+          {"city-3", "OneButton::MapNewYork", {"Batal", "thumb_3"}, "Sedang dalam persiapan update."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Collection,
+         {Account::Largest},
+         {"btn_menu", "menu_5"},
+         {{"city-1", "POPUP_TWO_MOVE_LUXURY", {"thumb_1"}, "Ingin pindah ke Luxury Mall?"},
+          {"city-3", "POPUP_TWO_MOVE_NEWYORK", {"Batal", "thumb_3"}, "Ingin pindah ke New York?"},
+          // New York is sold from Mall Luxury only.
+          {"city-3-refused", "OneButton::NeedLuxuryMall", {"Pindah"}, "Harus pindah dulu ke Mall Luxury"}},
+         {"Konfirmasi", "btn_x"}},
+        // The reward of the first set: a shop that holds its licences takes it, a new one is told what it lacks.
+        {ActionGroup::Collection,
+         kPlayedAccounts,
+         {"btn_menu", "menu_5", "thumb_0", "62,49"},
+         {{"set-reward", "OneButton::CollectionRewardTaken", {"Terima Reward"}, "Item koleksi hadiah sudah diambil."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Collection,
+         {Account::New},
+         {"btn_menu", "menu_5", "thumb_0", "62,49"},
+         {{"set-incomplete",
+           "OneButton::CollectionIncomplete",
+           {"Terima Reward"},
+           "Bisa terima hadiah jika semua lisensi terkumpul."}},
+         {"Konfirmasi", "btn_x"}},
+        // A licence of the fifth set, which the established shop does not hold, seen for a cash.
+        {ActionGroup::Collection,
+         {Account::Established},
+         {"btn_menu", "menu_5", "thumb_0", "until Koleksi Klasik 1 by drag 400,150,200,150", "Koleksi Klasik 1"},
+         {{"preview-question",
+           "POPUP_TWO_PREVIEW_LICENSE",
+           {"leftmost Lihat dahulu"},
+           "Ingin lihat dulu dengan kancing?"},
+          {"preview", "OneButton::CollectionLicence", {"Lihat dahulu"}}},
          {"Konfirmasi", "btn_x"}},
         // An order placed at a friend's shop: the question, and the notice that it is registered.
         {ActionGroup::Visit,
@@ -983,6 +1028,18 @@ const std::vector<Action>& actions() {
            {"btn_friend"},
            "Tidak bisa digunakan pada saat proses produksi baju."}},
          {"Konfirmasi"}},
+        // A piece chosen at a machine that is sewing already.
+        {ActionGroup::Sewing,
+         kEveryAccount,
+         {"machine", "box_mishin", "1 set"},
+         {{"sewing-busy", "OneButton::SewingBusy", {"machine", "box_mishin", "1 set"}, "Sedang proses produksi~"}},
+         {"Konfirmasi"}},
+        // A piece chosen without the action points it takes.
+        {ActionGroup::Refusals,
+         kEveryAccount,
+         {"machine", "box_mishin"},
+         {{"points-short", "POPUP_TWO_AP_SHORT", {"1 set"}, "Kurang action point. Ingin isi ulang?"}},
+         {"Batal"}},
         // A piece set to sew: while the machine sews, the friend button and a clerk's dismissal say so.
         {ActionGroup::Sewing,
          kPlayedAccounts,
@@ -1003,7 +1060,11 @@ const std::vector<Action>& actions() {
         {ActionGroup::Shopping,
          kEveryAccount,
          {"btn_menu", "menu_4", "shop", "menu_2", "63,59"},
-         {{"clothes-question", "POPUP_TWO_BUY_CLOTHES_GOLD", {"Beli"}, "Ingin beli item ini?"}},
+         {{"clothes-question", "POPUP_TWO_BUY_CLOTHES_GOLD", {"Beli"}, "Ingin beli item ini?"},
+          {"all-clothes-question",
+           "POPUP_TWO_BUY_ALL_CLOTHES",
+           {"Batal", "Beli semua"},
+           "Ingin membeli semua item yang digunakan?"}},
          {"Batal", "btn_x"}},
         // A picture of the shop taken from the options.
         {ActionGroup::Options,
@@ -1011,17 +1072,18 @@ const std::vector<Action>& actions() {
          {"btn_menu", "menu_6", "Foto"},
          {{"screenshot", "OneButton::Screenshot", {"240,220"}, "Screen shot sudah disimpan. Silakan dicek di album."}},
          {"Konfirmasi", "until btn_menu by Batal"}},
-        // The shop's next extension, from the decoration list's tab.
+        // An extension of the shop from the decoration list's tab: a new player's cash does not pay for the next
+        // one; a played shop is told to take the one before first.
         {ActionGroup::Decoration,
          {Account::New},
          {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
-         {{"extension", "OneButton::ExtensionSize", {"expand_shop"}}},
-         {"Konfirmasi", "btn_x"}},
+         {{"extension-short", "POPUP_TWO_CASH_SHORT", {"expand_shop"}, "Kurang kancing. Ingin isi ulang?"}},
+         {"Batal", "btn_x"}},
         {ActionGroup::Decoration,
          {Account::Established},
          {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
-         {{"extension", "POPUP_TWO_EXTEND_CASH", {"expand_shop"}, "Ingin memperluas toko?"}},
-         {"Batal", "btn_x"}},
+         {{"extension-size", "OneButton::ExtensionSize", {"expand_shop"}, "15 X 15 harus diperluas terlebih dahulu"}},
+         {"Konfirmasi", "btn_x"}},
         // A plant dropped on the floor and asked to be bought.
         {ActionGroup::Decoration,
          kEveryAccount,
@@ -1030,6 +1092,10 @@ const std::vector<Action>& actions() {
          {"Batal", "455,25"}},
     };
     return table;
+}
+
+bool playedOn(const Action& action, Account account) {
+    return std::ranges::find(action.accounts, account) != action.accounts.end();
 }
 
 // An action as the panels' tour goes through it: each window a screen, reached by its taps and told by its text.
@@ -1049,22 +1115,28 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     const auto [account, group] = GetParam();
     std::vector<const Action*> played;
     for (const Action& action : actions())
-        if (action.group == group && std::ranges::find(action.accounts, account) != action.accounts.end())
-            played.push_back(&action);
-    if (played.empty()) GTEST_SKIP() << "no action of the group is played on this account";
+        if (action.group == group && playedOn(action, account)) played.push_back(&action);
     if (group == ActionGroup::Purchases) setOption("account ap", "20");  // below the limit, for a refill to give some
+    if (group == ActionGroup::Collection) setOption("account city", "0");
+    if (group == ActionGroup::Refusals) setOption("account ap", "0");
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
     player->finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(PanelFrames, ActionFrames,
-                         ::testing::Combine(::testing::Values(Account::New, Account::Established, Account::Largest),
-                                            ::testing::Values(ActionGroup::Purchases, ActionGroup::Boxes,
-                                                              ActionGroup::Licences, ActionGroup::Staff,
-                                                              ActionGroup::Collection, ActionGroup::Visit,
-                                                              ActionGroup::Sewing, ActionGroup::Shopping,
-                                                              ActionGroup::Decoration, ActionGroup::Options)),
+// The groups that each account plays: those with an action on it.
+std::vector<std::tuple<Account, ActionGroup>> playedGroups() {
+    std::vector<std::tuple<Account, ActionGroup>> played;
+    for (const Account account : kEveryAccount)
+        for (int group = 0; group < int(std::size(kActionGroups)); ++group)
+            if (std::ranges::any_of(actions(), [&](const Action& action) {
+                    return int(action.group) == group && playedOn(action, account);
+                }))
+                played.emplace_back(account, ActionGroup(group));
+    return played;
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelFrames, ActionFrames, ::testing::ValuesIn(playedGroups()),
                          [](const ::testing::TestParamInfo<std::tuple<Account, ActionGroup>>& info) {
                              std::string account = nameOf(std::get<0>(info.param));
                              account[0] = static_cast<char>(account[0] - 'a' + 'A');
@@ -1094,6 +1166,8 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::OrderAnswerFailed", "an answer to an order that the server did not take as sent"},
     {"OneButton::PurchaseError", "a box purchase that the server fails"},
     {"OneButton::MaterialsChanged", "the day's materials change with the date, under an open panel"},
+    {"OneButton::EventOver", "the staff event ends under its open hiring panel"},
+    {"OneButton::NeedMilano", "a shop in Mall Luxury is sold New York, and Milano is sold to nobody"},
     {"OneButton::DecorationButton", "a player below level 3: the newest account is at level 4"},
     {"OneButton::FromLevel4", "a player below level 4: the newest account is at level 4"},
     {"POPUP_GAME_END", "no key or button of the desktop asks to leave the game"},
