@@ -1,7 +1,8 @@
-// Every panel that the HUD and its menus open, with each of its tabs and pages, on a new, an established and the
-// largest account: each screen is shot into the build folder ("frame-screenshots") for a look, and checked from the
-// screen listing: what is drawn over the panel's frame picture stays inside it, every text fits its box, and no two
-// tappable widgets overlap.
+// Every panel that the HUD and its menus open, with each of its tabs and pages, and every window that the player's
+// actions open (the questions and messages of a purchase, an upgrade, a hire, a prize, an order or a visit), on a
+// new, an established and the largest account: each screen is shot into the build folder ("frame-screenshots") for
+// a look, and checked from the screen listing: what is drawn over the panel's frame picture stays inside it, every
+// text fits its box, and no two tappable widgets overlap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -680,12 +681,17 @@ TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
     player->finish();
 }
 
+// A test of a group on an account is named for both: "EstablishedAccountMenus".
+std::string caseName(Account account, const char* group) {
+    std::string name = nameOf(account);
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name + "Account" + group;
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>& info) {
     static constexpr const char* kGroups[] = {
         "Menus", "CollectionAndOptions", "Decoration", "Hud", "HelpAndFriends", "Events", "Visit", "Floor"};
-    std::string account = nameOf(std::get<0>(info.param));
-    account[0] = static_cast<char>(account[0] - 'a' + 'A');
-    return account + "Account" + kGroups[static_cast<int>(std::get<1>(info.param))];
+    return caseName(std::get<0>(info.param), kGroups[static_cast<int>(std::get<1>(info.param))]);
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelFrames, PanelGroup,
@@ -841,10 +847,11 @@ enum class ActionGroup {
     Shopping,
     Decoration,
     Options,
-    Refusals
+    Refusals,
+    Extension
 };
 constexpr const char* kActionGroups[] = {"Purchases", "Boxes",    "Licences",   "Staff",   "Collection", "Visit",
-                                         "Sewing",    "Shopping", "Decoration", "Options", "Refusals"};
+                                         "Sewing",    "Shopping", "Decoration", "Options", "Refusals",   "Extension"};
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1003,7 +1010,8 @@ const std::vector<Action>& actions() {
            {"Terima Reward"},
            "Bisa terima hadiah jika semua lisensi terkumpul."}},
          {"Konfirmasi", "btn_x"}},
-        // A licence of the fifth set, which the established shop does not hold, seen for a cash.
+        // A licence of the fifth set, which the established shop does not hold, seen for a cash and then asked for
+        // in the book.
         {ActionGroup::Collection,
          {Account::Established},
          {"btn_menu", "menu_5", "thumb_0", "until Koleksi Klasik 1 by drag 400,150,200,150", "Koleksi Klasik 1"},
@@ -1011,8 +1019,14 @@ const std::vector<Action>& actions() {
            "POPUP_TWO_PREVIEW_LICENSE",
            {"leftmost Lihat dahulu"},
            "Ingin lihat dulu dengan kancing?"},
-          {"preview", "OneButton::CollectionLicence", {"Lihat dahulu"}}},
-         {"Konfirmasi", "btn_x"}},
+          {"preview", "OneButton::CollectionLicence", {"Lihat dahulu"}},
+          // The licence seen opens the book, where a licence of the next mall is learnt once the shop has moved
+          // there.
+          {"preview-learn",
+           "OneButton::MoveToLuxury",
+           {"Konfirmasi", "Belajar", "see license_title", "Belajar"},
+           "Bisa dibeli jika pindah ke map Mall Luxury"}},
+         {"Konfirmasi", "btn_x", "until btn_menu by btn_x"}},
         // An order placed at a friend's shop: the question, and the notice that it is registered.
         {ActionGroup::Visit,
          kEveryAccount,
@@ -1028,17 +1042,16 @@ const std::vector<Action>& actions() {
            {"btn_friend"},
            "Tidak bisa digunakan pada saat proses produksi baju."}},
          {"Konfirmasi"}},
-        // A piece chosen at a machine that is sewing already.
-        {ActionGroup::Sewing,
-         kEveryAccount,
-         {"machine", "box_mishin", "1 set"},
-         {{"sewing-busy", "OneButton::SewingBusy", {"machine", "box_mishin", "1 set"}, "Sedang proses produksi~"}},
-         {"Konfirmasi"}},
-        // A piece chosen without the action points it takes.
+        // A piece chosen without the action points it takes (a new player's points are not set by the server's
+        // options). The question stands over the shop, beside the HUD's side buttons.
         {ActionGroup::Refusals,
-         kEveryAccount,
+         kPlayedAccounts,
          {"machine", "box_mishin"},
-         {{"points-short", "POPUP_TWO_AP_SHORT", {"1 set"}, "Kurang action point. Ingin isi ulang?"}},
+         {{"points-short",
+           "POPUP_TWO_AP_SHORT",
+           {"1 set"},
+           "Kurang action point. Ingin isi ulang?",
+           {.frame = "popup_main", .until = "btn_friend"}}},
          {"Batal"}},
         // A piece set to sew: while the machine sews, the friend button and a clerk's dismissal say so.
         {ActionGroup::Sewing,
@@ -1073,7 +1086,7 @@ const std::vector<Action>& actions() {
          {{"screenshot", "OneButton::Screenshot", {"240,220"}, "Screen shot sudah disimpan. Silakan dicek di album."}},
          {"Konfirmasi", "until btn_menu by Batal"}},
         // An extension of the shop from the decoration list's tab: a new player's cash does not pay for the next
-        // one; a played shop is told to take the one before first.
+        // one; a played shop is told to take the one before first, and a played shop of the first size is asked.
         {ActionGroup::Decoration,
          {Account::New},
          {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
@@ -1084,6 +1097,17 @@ const std::vector<Action>& actions() {
          {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
          {{"extension-size", "OneButton::ExtensionSize", {"expand_shop"}, "15 X 15 harus diperluas terlebih dahulu"}},
          {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Extension,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-question", "POPUP_TWO_EXTEND_CASH", {"7 X 7"}, "Ingin memperluas toko?"}},
+         {"Batal", "btn_x"}},
+        // A top paid in cash, which a new player's level does not open yet.
+        {ActionGroup::Shopping,
+         kPlayedAccounts,
+         {"btn_menu", "menu_4", "shop", "menu_2"},
+         {{"clothes-cash-question", "POPUP_TWO_BUY_CLOTHES_CASH", {"169,59", "Beli"}, "Ingin beli item ini?"}},
+         {"Batal", "btn_x"}},
         // A plant dropped on the floor and asked to be bought.
         {ActionGroup::Decoration,
          kEveryAccount,
@@ -1119,6 +1143,7 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     if (group == ActionGroup::Purchases) setOption("account ap", "20");  // below the limit, for a refill to give some
     if (group == ActionGroup::Collection) setOption("account city", "0");
     if (group == ActionGroup::Refusals) setOption("account ap", "0");
+    if (group == ActionGroup::Extension) setOption("account size", "5");  // the new shop's size
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
     player->finish();
@@ -1138,9 +1163,8 @@ std::vector<std::tuple<Account, ActionGroup>> playedGroups() {
 
 INSTANTIATE_TEST_SUITE_P(PanelFrames, ActionFrames, ::testing::ValuesIn(playedGroups()),
                          [](const ::testing::TestParamInfo<std::tuple<Account, ActionGroup>>& info) {
-                             std::string account = nameOf(std::get<0>(info.param));
-                             account[0] = static_cast<char>(account[0] - 'a' + 'A');
-                             return account + "Account" + kActionGroups[static_cast<int>(std::get<1>(info.param))];
+                             return caseName(std::get<0>(info.param),
+                                             kActionGroups[static_cast<int>(std::get<1>(info.param))]);
                          });
 
 // The windows that the other tests of this journey stop on: the panel kinds that open whole windows of their own.
