@@ -682,7 +682,7 @@ TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
 }
 
 // A test of a group on an account is named for both: "EstablishedAccountMenus".
-std::string caseName(Account account, const char* group) {
+std::string groupCaseName(Account account, const char* group) {
     std::string name = nameOf(account);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     return name + "Account" + group;
@@ -691,7 +691,7 @@ std::string caseName(Account account, const char* group) {
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>& info) {
     static constexpr const char* kGroups[] = {
         "Menus", "CollectionAndOptions", "Decoration", "Hud", "HelpAndFriends", "Events", "Visit", "Floor"};
-    return caseName(std::get<0>(info.param), kGroups[static_cast<int>(std::get<1>(info.param))]);
+    return groupCaseName(std::get<0>(info.param), kGroups[static_cast<int>(std::get<1>(info.param))]);
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelFrames, PanelGroup,
@@ -1163,8 +1163,8 @@ std::vector<std::tuple<Account, ActionGroup>> playedGroups() {
 
 INSTANTIATE_TEST_SUITE_P(PanelFrames, ActionFrames, ::testing::ValuesIn(playedGroups()),
                          [](const ::testing::TestParamInfo<std::tuple<Account, ActionGroup>>& info) {
-                             return caseName(std::get<0>(info.param),
-                                             kActionGroups[static_cast<int>(std::get<1>(info.param))]);
+                             return groupCaseName(std::get<0>(info.param),
+                                                  kActionGroups[static_cast<int>(std::get<1>(info.param))]);
                          });
 
 // The windows that the other tests of this journey stop on: the panel kinds that open whole windows of their own.
@@ -1191,6 +1191,7 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::PurchaseError", "a box purchase that the server fails"},
     {"OneButton::MaterialsChanged", "the day's materials change with the date, under an open panel"},
     {"OneButton::EventOver", "the staff event ends under its open hiring panel"},
+    {"OneButton::CollectionRewardReceived", "a set's reward button goes once the reward is taken: none asks twice"},
     {"OneButton::NeedMilano", "a shop in Mall Luxury is sold New York, and Milano is sold to nobody"},
     {"OneButton::DecorationButton", "a player below level 3: the newest account is at level 4"},
     {"OneButton::FromLevel4", "a player below level 4: the newest account is at level 4"},
