@@ -36,8 +36,8 @@ using journey::Player;
 // NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "hanger" a hanger
 // with clothes on it; "machine" the
 // sewing machine its clerk sits at; "made orders" has the server hold every received order of the player's as made;
-// "courier" brings the pick-up courier in for the made orders and taps him; "new plant" picks a plant in the
-// decoration shop and drops it on the floor; "loaded" waits while a shop's loading
+// "courier" brings the pick-up courier in for the made orders and taps him; "new piece ICON" picks a floor
+// decoration by its icon in the decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
 // picture), and "shows TEXT" a few seconds at most; "until NAME by TAP" does the tap again, a few times at most, until
 // NAME shows (lines of a talk, notices one after another); a tap on a text waits while the text is not there.
@@ -245,8 +245,11 @@ protected:
             const auto machine = shopjourney::staffedMachine(player->list());
             if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
             player->tap(*machine);
-        } else if (where == "new plant") {
-            shopjourney::placeNewPlant(*player);
+        } else if (where.starts_with("new piece ")) {
+            player->openFurnitureShop();
+            player->tap("furniture_tab_main_01");
+            player->tap("btn_menu_2");  // floor decorations
+            shopjourney::pickAndDrop(*player, where.substr(10));
         } else if (where == "made orders") {
             markTheReceivedOrdersMade();
         } else if (where == "courier") {
@@ -1102,6 +1105,14 @@ const std::vector<Action>& actions() {
          {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
          {{"extension-question", "POPUP_TWO_EXTEND_CASH", {"7 X 7"}, "Ingin memperluas toko?"}},
          {"Batal", "btn_x"}},
+        {ActionGroup::Extension,
+         {Account::Largest},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-score-short",
+           "the scripted notice of a decoration score too low",
+           {"8 X 8"},
+           "Tidak bisa melakukan pembelian karena skor dekorasi toko kurang."}},
+         {"Konfirmasi", "btn_x"}},
         // A top paid in cash, which a new player's level does not open yet.
         {ActionGroup::Shopping,
          kPlayedAccounts,
@@ -1111,7 +1122,7 @@ const std::vector<Action>& actions() {
         // A plant dropped on the floor and asked to be bought.
         {ActionGroup::Decoration,
          kEveryAccount,
-         {"new plant"},
+         {"new piece FurnitureIcon3304"},
          {{"plant-question", "POPUP_TWO_BUY_ITEM_GOLD", {"btn_furnish"}, "Ingin beli item ini?"}},
          {"Batal", "455,25"}},
     };
@@ -1143,7 +1154,9 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     if (group == ActionGroup::Purchases) setOption("account ap", "20");  // below the limit, for a refill to give some
     if (group == ActionGroup::Collection) setOption("account city", "0");
     if (group == ActionGroup::Refusals) setOption("account ap", "0");
-    if (group == ActionGroup::Extension) setOption("account size", "5");  // the new shop's size
+    // The new shop's size, whose next extension is paid in cash; the one after it is paid in hearts and takes a
+    // higher decoration score than a shop brought down to that size has.
+    if (group == ActionGroup::Extension) setOption("account size", account == Account::Largest ? "7" : "5");
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
     player->finish();
