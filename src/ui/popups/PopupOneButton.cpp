@@ -247,7 +247,7 @@ void PopupOneButton::initContentsSPopup() {
             m_extraLabel1->setPosition(windowSize.width / 2, windowSize.height / 2 - 20);
             break;
         // The prize's two lines stand under the title bar, its picture between them and the button.
-        case MagicBox: messageAt = {w / 4 + 15, h / 4 + 31}; break;
+        case MagicBox: messageAt = {w / 4 + 15, h / 4 + 28}; break;
         case CashReward:
             messageAt = {134, 122};
             m_messageLabel->setColor(kDeepBrown);
