@@ -68,7 +68,8 @@ const LayoutCheck kDressing{.frame = kFullScreen,
                             .exceptions = {kSameGauge},
                             .overlays = {"bubble"},
                             .onCards = {{"category", "Image_UI_charac/phone/box.png"}},
-                            .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}}};
+                            .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}},
+                            .lists = {{"Image_UI_charac/phone/box.png"}}};
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -91,9 +92,13 @@ const LayoutCheck kOrder{.frame = kFullScreen,
                                    {"order_now_32", "delivery"},
                                    {"delivery", "earns_bonus3"},
                                    {"delivery", "earns_bonus"},
-                                   {"earns", "gold"}}};
+                                   {"earns", "gold"}},
+                         .lists = {{"box_order"}}};
 // A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar.
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
+// The friend list under the HUD that stays over the shop, whose cards scroll inside the list's frame.
+const LayoutCheck kFriends{
+    .frame = "friend_list_bg", .until = "btn_menu", .lists = {{"card_normal"}, {"card_recommend"}}};
 // A help page over the panel that opened it.
 const LayoutCheck kHelp{.frame = "help_board"};
 // The add-friend screen, under the HUD that stays over the shop.
@@ -127,27 +132,36 @@ const LayoutCheck kCourier{.frame = kFullScreen,
                                        {"gold_s", "box_order"},
                                        {"xp_s", "box_order"}},
                            .cards = {"box_order"},
-                           .apart = {{"earns", "gold_s"}}};
+                           .apart = {{"earns", "gold_s"}},
+                           .lists = {{"box_order"}}};
 constexpr const char* kCourierButton = "Kirim semua";
 
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
+// A full-screen panel whose list scrolls these cards inside the panel's frame.
+LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
+    return {.frame = kFullScreen, .lists = std::move(lists)};
+}
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
 // captions end before the icons after them.
 const LayoutCheck kSewing{.frame = kFullScreen,
                           .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"},
-                          .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}}};
+                          .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}},
+                          .lists = {{"box_mishin"}}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
-const LayoutCheck kLicences{
-    .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
+const LayoutCheck kLicences{.frame = kFullScreen,
+                            .exceptions = {kQuestArrow},
+                            .cards = {"box_normal2", "box_it", "box3"},
+                            .lists = {{"box_normal2"}, {"box_it"}}};
 // The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
-const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
+const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .lists = {{"box_mannequin"}}};
 // The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
 // stand beside their icons and the batch's size clear of both radios. The batch's size is written after three
 // spaces from the hanger's centre, and the listing counts the spaces as letters: its hanger is not judged there.
 constexpr const char* kHangerTitle = "hanger_title";
-const LayoutCheck kHangerStock{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
+const LayoutCheck kHangerStock{
+    .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .lists = {{"box_mannequin"}}};
 const LayoutCheck kSale{.frame = "popup_main",
                         .exceptions = {{"hanger_s", "under the three spaces that the batch's size is written after"}},
                         .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"}};
@@ -433,8 +447,9 @@ std::vector<Panel> hudPanels(Account account) {
     std::vector<Panel> panels = {
         {{"btn_menu", "menu_1"},
          {{"materials-today", {}, fullScreen()},
-          {"materials-shop", {"mtrl_tab_main_02"}, fullScreen()},
-          {"materials-owned", {"mtrl_tab_main_03"}, fullScreen()}},
+          {"materials-shop", {"mtrl_tab_main_02"}, fullScreenList({{"npc_box"}})},
+          {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenList({{"npc_box"}})},
+          {"materials-owned", {"mtrl_tab_main_03"}, fullScreenList({{"npc_box"}})}},
          {"btn_x"}},
         {{"btn_menu", "menu_3"},
          {{"licences-all", {}, kLicences},
@@ -448,9 +463,9 @@ std::vector<Panel> hudPanels(Account account) {
         // The hiring tabs open from the first open slot; closing a hiring tab goes back to the staff. A person not
         // yet hired is asked about (a player short of cash is asked to top it up instead).
         {{"btn_menu", "menu_4"},
-         {{"staff", {}, fullScreen()},
-          {"staff-hire-friends", toTheFirstOpenSlot, fullScreen()},
-          {"staff-hire-people", {"Orang"}, fullScreen()},
+         {{"staff", {}, fullScreenList({{"box_normal3"}})},
+          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenList({{"f_box"}})},
+          {"staff-hire-people", {"Orang"}, fullScreenList({{"npc_box"}})},
           {"staff-hire-question", {"pic_npc_6"}, kHireQuestion}},
          {"Batal", "btn_x", "btn_x"}},
         // The dressing room of the first staff card, its seven kinds of clothes and the wardrobe.
@@ -512,17 +527,20 @@ std::vector<Panel> hudPanels(Account account) {
          {{"shop-edit", {}, kEditMode}, {"shop-edit-piece", {"piece Furniture3304"}, kEditMode}},
          {"btn_furnish", "455,25"}},
         {{"btn_menu", "menu_0"},
-         {{"currency-gold", {}, fullScreen()},
-          {"currency-action-points", {"goldcash_sub_03"}, fullScreen()},
-          {"currency-wings", {"goldcash_sub_04"}, fullScreen()}},
+         {{"currency-gold", {}, fullScreenList({{"box"}})},
+          {"currency-action-points", {"goldcash_sub_03"}, fullScreenList({{"box"}})},
+          {"currency-wings", {"goldcash_sub_04"}, fullScreenList({{"box"}})}},
          {"btn_x"}},
         {{"btn_friend"},
-         {{"friends", {}, {.frame = "friend_list_bg", .until = "btn_menu"}},
-          {"friends-favourites", {"tab_favourites_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
-          {"friends-requests", {"tab_requests_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+         {{"friends", {}, kFriends},
+          {"friends-favourites", {"tab_favourites_off"}, kFriends},
+          {"friends-requests", {"tab_requests_off"}, kFriends},
           {"friends-ranking", {"tab_ranking_off"}, {.frame = "ranking_bg", .until = "btn_menu"}}},
          {"btn_close"}},
-        {{"order"}, {{"orders-received", {}, fullScreen()}, {"orders-placed", {"124,267"}, fullScreen()}}, {"btn_x"}},
+        {{"order"},
+         {{"orders-received", {}, fullScreenList({{"box_order"}})},
+          {"orders-placed", {"124,267"}, fullScreenList({{"box_order"}})}},
+         {"btn_x"}},
         {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
         // The HUD over the shop floor, its menu and the shop mode's choice; the top bar's bubbles, each of which a
         // second tap closes, and its money, which opens the currency panel.
@@ -533,11 +551,16 @@ std::vector<Panel> hudPanels(Account account) {
         {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
         {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
         {{}, {{"hud-popularity", {"51,277"}, kBubble}}, {"51,277"}},
-        {{"icon_cash"}, {{"currency-cash", {}, fullScreen()}}, {"btn_x"}},
+        {{"icon_cash"}, {{"currency-cash", {}, fullScreenList({{"box"}})}}, {"btn_x"}},
         // The second quest of the quest list, a story quest on every account, in its window.
         {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},
     };
-    if (account != Account::New) panels.push_back({{"BoxIcon"}, {{"boxes", {}, fullScreen()}}, {"btn_x"}});
+    // The mystery-box shop's categories, and the boxes of the licence category.
+    if (account != Account::New)
+        panels.push_back(
+            {{"BoxIcon"},
+             {{"boxes", {}, fullScreen()}, {"boxes-licences", {"Lisensi"}, fullScreenList({{"box_mystery_l"}})}},
+             {"btn_x"}});
 
     // The help page of every panel that has a question mark; the page's confirm button closes it again.
     const std::vector<Panel> help = {
