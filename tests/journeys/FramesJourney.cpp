@@ -118,7 +118,8 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Vela", "box_default"},
                                          {"Rosh", "box_default"},
                                          {"Tamsi", "box_default"},
-                                         {"Kivo", "box_default"}}};
+                                         {"Kivo", "box_default"}},
+                             .lists = {{"box_default"}}};
 const LayoutCheck kHireQuestion{
     .frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_hire"}}, .icons = {"cash", "decopop_get_icon"}};
 
@@ -143,6 +144,8 @@ LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
 }
+// The decoration list, whose pieces' and themes' cards scroll inside the panel's frame.
+const LayoutCheck kDecorationList = fullScreenList({{"furniture_list"}, {"theme_banner_l"}});
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
 // captions end before the icons after them.
 const LayoutCheck kSewing{.frame = kFullScreen,
@@ -484,7 +487,7 @@ std::vector<Panel> hudPanels(Account account) {
         // The map of cities, the sets of the first city, and its first set.
         {{"btn_menu", "menu_5"},
          {{"collection", {}, fullScreen()},
-          {"collection-city", {"thumb_0"}, fullScreen()},
+          {"collection-city", {"thumb_0"}, fullScreenList({{"platform"}})},
           {"collection-set", {"62,49"}, {.frame = "collection_bg", .exceptions = {kSetBack, kSetName}}}},
          {"btn_x"}},
         {{"btn_menu", "menu_6"},
@@ -498,29 +501,29 @@ std::vector<Panel> hudPanels(Account account) {
          {"Batal"}},
         // Each tab, and each category button of a tab that has them.
         {{"btn_menu", "menu_8", "menu_9"},
-         {{"decoration-furniture", {}, fullScreen()},
-          {"decoration-furniture-2", {"btn_menu_6"}, fullScreen()},
-          {"decoration-furniture-3", {"btn_menu_7"}, fullScreen()},
-          {"decoration-furniture-4", {"btn_menu_8"}, fullScreen()},
-          {"decoration-floors", {"furniture_tab_main_01"}, fullScreen()},
-          {"decoration-floors-2", {"btn_menu_1"}, fullScreen()},
-          {"decoration-floors-3", {"btn_menu_2"}, fullScreen()},
-          {"decoration-floors-4", {"btn_menu_3"}, fullScreen()},
-          {"decoration-floors-5", {"btn_menu_4"}, fullScreen()},
-          {"decoration-themes", {"furniture_tab_main_02"}, fullScreen()},
-          {"decoration-theme", {"theme_banner_l"}, fullScreen()},
-          {"decoration-extension", {"furniture_tab_main_03"}, fullScreen()},
-          {"decoration-functional", {"furniture_tab_main_04"}, fullScreen()},
-          {"decoration-functional-2", {"btn_menu_2"}, fullScreen()},
-          {"decoration-owned", {"furniture_tab_main_05"}, fullScreen()},
-          {"decoration-owned-2", {"btn_menu_1"}, fullScreen()},
-          {"decoration-owned-3", {"btn_menu_2"}, fullScreen()},
-          {"decoration-owned-4", {"btn_menu_3"}, fullScreen()},
-          {"decoration-owned-5", {"btn_menu_4"}, fullScreen()},
-          {"decoration-owned-6", {"btn_menu_5"}, fullScreen()},
-          {"decoration-owned-7", {"btn_menu_6"}, fullScreen()},
-          {"decoration-owned-8", {"btn_menu_7"}, fullScreen()},
-          {"decoration-owned-9", {"btn_menu_8"}, fullScreen()}},
+         {{"decoration-furniture", {}, kDecorationList},
+          {"decoration-furniture-2", {"btn_menu_6"}, kDecorationList},
+          {"decoration-furniture-3", {"btn_menu_7"}, kDecorationList},
+          {"decoration-furniture-4", {"btn_menu_8"}, kDecorationList},
+          {"decoration-floors", {"furniture_tab_main_01"}, kDecorationList},
+          {"decoration-floors-2", {"btn_menu_1"}, kDecorationList},
+          {"decoration-floors-3", {"btn_menu_2"}, kDecorationList},
+          {"decoration-floors-4", {"btn_menu_3"}, kDecorationList},
+          {"decoration-floors-5", {"btn_menu_4"}, kDecorationList},
+          {"decoration-themes", {"furniture_tab_main_02"}, kDecorationList},
+          {"decoration-theme", {"theme_banner_l"}, kDecorationList},
+          {"decoration-extension", {"furniture_tab_main_03"}, kDecorationList},
+          {"decoration-functional", {"furniture_tab_main_04"}, kDecorationList},
+          {"decoration-functional-2", {"btn_menu_2"}, kDecorationList},
+          {"decoration-owned", {"furniture_tab_main_05"}, kDecorationList},
+          {"decoration-owned-2", {"btn_menu_1"}, kDecorationList},
+          {"decoration-owned-3", {"btn_menu_2"}, kDecorationList},
+          {"decoration-owned-4", {"btn_menu_3"}, kDecorationList},
+          {"decoration-owned-5", {"btn_menu_4"}, kDecorationList},
+          {"decoration-owned-6", {"btn_menu_5"}, kDecorationList},
+          {"decoration-owned-7", {"btn_menu_6"}, kDecorationList},
+          {"decoration-owned-8", {"btn_menu_7"}, kDecorationList},
+          {"decoration-owned-9", {"btn_menu_8"}, kDecorationList}},
          {"btn_x"}},
         // The shop edit mode over the floor, and a piece picked up in it with its circle of buttons.
         {{"btn_menu", "menu_8", "menu_10"},
