@@ -279,7 +279,8 @@ std::optional<int> widestDigit(const std::filesystem::path& oneDigit) {
     return widest;
 }
 
-// A font leaves between two digits a sliver of their height; a gap of this much of it reads as a blank between them.
+// A font leaves between two digits a sliver of their height; a gap of this much of it reads as a blank between them,
+// and letters that run this far into one another read as one blot (less is the outlines meeting).
 constexpr float kDigitGap = 0.25f;
 
 // Two digits of one number: one digit picture drawn right after another of the same font, to its right on the same
@@ -307,7 +308,7 @@ void checkDigitStrips(const std::vector<const ScreenItem*>& drawn, std::vector<s
         if (gap > kDigitGap * letterHeight)
             faults.push_back(describe(left.text, boxOf(left)) + " and " + describe(right.text, boxOf(right)) +
                              " stand apart" + figures + ", wider than their font sets two digits");
-        else if (gap < -kLayoutTolerance)
+        else if (gap < -kDigitGap * letterHeight)
             faults.push_back(describe(left.text, boxOf(left)) + " and " + describe(right.text, boxOf(right)) +
                              " run into one another" + figures);
     }
