@@ -1,7 +1,7 @@
 // Every panel that the HUD and its menus open, with each of its tabs and pages, on a new, an established and the
 // largest account: each screen is shot into the build folder ("frame-screenshots") for a look, and checked from the
-// screen listing: what is drawn over the panel's frame picture stays inside it, every text fits its box, and no two
-// tappable widgets overlap.
+// screen listing: what is drawn over the panel's frame picture stays inside it, every text fits its box, no two
+// tappable widgets overlap, a list's cells stay inside its window and a number's digits stand as their font sets them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
