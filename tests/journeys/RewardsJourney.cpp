@@ -17,6 +17,7 @@
 #include "support/GameServer.h"
 #include "support/Picture.h"
 #include "support/Player.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -514,6 +515,9 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
     EXPECT_TRUE(player->sees("Koordinasi Game"));
     ASSERT_TRUE(tapUntil("Mulai koordinasi", "OK!"));
+    // The game window, with its timer's seconds written in digit pictures.
+    const auto playing = journey::layoutFaults(player->list(), {.frame = "main_back_2"});
+    EXPECT_TRUE(playing.empty()) << journey::describeFaults(playing);
     // The theme's name stands on the band at the top right.
     std::string theme;
     for (const auto& item : player->list())
@@ -580,6 +584,8 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     // 100 on the gauge, and the full reward of mini-game level 1 asked for.
     EXPECT_TRUE(player->sees("ap_1"));
     EXPECT_EQ(countNamed(player->list(), "ap_0"), 2);
+    const auto result = journey::layoutFaults(player->list(), {.frame = "main_back_3"});
+    EXPECT_TRUE(result.empty()) << journey::describeFaults(result);
     const auto sent = server.waitForRequest("addexpdp");
     ASSERT_TRUE(sent);
     EXPECT_EQ(pairOf(*sent, "exp"), "3");
