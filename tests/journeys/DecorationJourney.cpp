@@ -391,6 +391,32 @@ TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByIts
     player->finish();
 }
 
+// The list's hint counts the machines on the floor against the slots: a machine bought in the mode is counted as
+// soon as the list is back, and "Kembali" brings the list back even with the bought machine's picture at hand.
+TEST_F(DecorationJourney, AMachineBoughtInTheModeIsCountedInTheListsHintOnTheWayBack) {
+    const auto hintOf = [&]() -> std::string {
+        for (const auto& item : player->list())
+            if (item.kind == journey::kLabelKind && item.text.starts_with("Penataan ulang mesin jahit"))
+                return item.text;
+        return "";
+    };
+    player->openFurnitureShop();  // the production furniture tab, sewing machines first
+    player->expect("FurnitureIcon100");
+    const std::string before = hintOf();
+    ASSERT_EQ(before, "Penataan ulang mesin jahit saat ini 5 / 6");
+    pickAndDrop("FurnitureIcon100", 200, 100, 210, 130);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    ASSERT_TRUE(player->sees("relocate_arrow")) << "the bought machine's picture stays at hand";
+    player->tap("deco_back");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("furniture_tab_main_00")) << "the list is back";
+    EXPECT_FALSE(player->sees("Konfirmasi")) << "and no notice came instead";
+    EXPECT_EQ(hintOf(), "Penataan ulang mesin jahit saat ini 6 / 6");
+    player->finish();
+}
+
 // A stored layout without a door (its cell (9, 27) against the left wall is free): decoration mode cannot be left
 // until a door stands in the shop, and the list stays open and working meanwhile.
 TEST_F(DecorationJourney, AShopWithoutADoorCannotBeLeftUntilADoorIsBought) {
