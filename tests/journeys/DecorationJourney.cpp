@@ -431,6 +431,24 @@ TEST_F(DecorationJourney, AMachineBoughtInTheModeIsCountedInTheListsHintOnTheWay
     player->finish();
 }
 
+// The money bar over the floor while a piece is placed: a purse of ten figures stays clear of the cash coin.
+TEST_F(DecorationJourney, ATenFigurePurseStaysClearOfTheCashCoinOnTheModesMoneyBar) {
+    setAccount("gold", 1'999'999'950);
+    player->restartGame();
+    enterShop();
+    placePlant();
+    const auto items = player->list();
+    const auto gold = std::ranges::find_if(items, [](const auto& item) {
+        return item.kind == journey::kLabelKind && item.text == "1999999950" && item.letters;
+    });
+    const auto coin =
+        std::ranges::find_if(items, [](const auto& item) { return item.isNamed("Image_UI/phone/cash.png"); });
+    ASSERT_NE(gold, items.end()) << "the bar shows the whole purse";
+    ASSERT_NE(coin, items.end());
+    EXPECT_LE(gold->letters->x + gold->letters->width, coin->x) << "the purse runs into the cash coin";
+    player->finish();
+}
+
 // A stored layout without a door (its cell (9, 27) against the left wall is free): decoration mode cannot be left
 // until a door stands in the shop, and the list stays open and working meanwhile.
 TEST_F(DecorationJourney, AShopWithoutADoorCannotBeLeftUntilADoorIsBought) {
