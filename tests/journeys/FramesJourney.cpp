@@ -79,6 +79,27 @@ const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
+// The ring around a piece may reach past the window's edge; its buttons stay on it.
+const LayoutException kRingPastTheEdge{"cursor_circle", "the ring reaches past the window, its buttons do not"};
+// A piece of the edit mode near the screen's foot: its ring's buttons keep off the tip's words.
+const LayoutCheck kEditModeLow{
+    .exceptions = {kRingPastTheEdge},
+    .from = "top_R",
+    .apart = {
+        {"btn_x", "tip"}, {"btn_furnish", "tip"}, {"btn_rotate", "tip"}, {"btn_keep", "tip"}, {"btn_all", "tip"}}};
+// A piece bought from the list, over the floor: the money bar leaves the popularity frame in sight, and the bought
+// piece's picture, kept at hand for another one, leaves "Kembali" to be tapped. The bar's coins, 24 points high at
+// 20 points under the window's top, stand over its edge: known, and left for now.
+const LayoutCheck kBuying{.exceptions = {kRingPastTheEdge,
+                                         {"Image_UI/phone/gold.png", "the bar's coin stands over the window's top"},
+                                         {"Image_UI/phone/cash.png", "the bar's coin stands over the window's top"}},
+                          .from = "top_R",
+                          .apart = {{"top_back", "top_R"}, {"deco_back", "FurnitureIcon3304"}}};
+// The purchase question of the plant, whose picture touches the foot of the question's letters: known, and left for
+// now.
+const LayoutCheck kBuyingQuestion{
+    .frame = "popup_main",
+    .exceptions = {{"FurnitureIcon3304", "the item's picture touches the foot of the question's letters"}}};
 
 // The order panel of a friend's shop: on each card the radios and their counts, the time and the earnings stand
 // beside their icons, and the orderer's photo clear of the bonus.
@@ -527,8 +548,18 @@ std::vector<Panel> hudPanels(Account account) {
          {"btn_x"}},
         // The shop edit mode over the floor, and a piece picked up in it with its circle of buttons.
         {{"btn_menu", "menu_8", "menu_10"},
-         {{"shop-edit", {}, kEditMode}, {"shop-edit-piece", {"piece Furniture3304"}, kEditMode}},
+         {{"shop-edit", {}, kEditMode},
+          {"shop-edit-piece", {"piece Furniture3304"}, kEditMode},
+          {"shop-edit-low-piece", {"drag 400,250,400,110"}, kEditModeLow}},
          {"btn_furnish", "455,25"}},
+        // A plant picked from the list and put on the floor, its purchase question, and the mode after it.
+        {{"btn_menu", "menu_8", "menu_9"},
+         {{"shop-buying",
+           {"furniture_tab_main_01", "btn_menu_2", "FurnitureIcon3304", "drag 240,120,250,150"},
+           kBuying},
+          {"shop-buying-question", {"btn_furnish"}, kBuyingQuestion},
+          {"shop-bought", {"Beli"}, kBuying}},
+         {"deco_back", "btn_x"}},
         {{"btn_menu", "menu_0"},
          {{"currency-gold", {}, fullScreenList({{"box"}})},
           {"currency-action-points", {"goldcash_sub_03"}, fullScreenList({{"box"}})},
