@@ -492,12 +492,13 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     player->tap("Lisensi");
     player->tap("Kotak lisensi");
     const auto cashBefore = account("cash");
-    player->tap("3Buka");
+    // The key button: its price "3" and "Buka", and what it pays.
+    player->tap("Bayar Item acak");
     // The box plays for a second before the request leaves; a second tap meanwhile is dropped, neither
     // opening a second box then nor once the prize has been seen.
     player->wait(0.4);
     EXPECT_TRUE(server.requestsOf("addmagicbox").empty());
-    player->tap("3Buka");
+    player->tap("Bayar Item acak");
     player->expect("Buka kotak");
     ASSERT_EQ(server.requestsOf("addmagicbox").size(), 1u);
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 0);
