@@ -90,6 +90,26 @@ engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::strin
 engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
                                           engine::Color3B colour, engine::Point anchor, TextBox box = {}, int z = 0);
 
+// Texts that the game writes one right after another in one line, each a label of its own colour: each starts a
+// blank of the font after the one before it ends, the first at `start` (the left end of the line, at the line's
+// height that `anchorY` sets: 0 its foot, 0.5 its middle). A text that would end past `right` (when above 0) starts a
+// line of its own below, at the start again, and so on.
+struct LineText {
+    std::string text;
+    engine::Color3B colour = kBrown;
+};
+std::vector<engine::RefPtr<engine::LabelTTF>> addTextLine(engine::Node& parent, const std::vector<LineText>& texts,
+                                                          engine::Point start, int fontSize, float anchorY = 0.5f,
+                                                          float right = 0, int z = 0);
+// A text of several lines ("\n" between them) where only a little height is free, a button's foot under its
+// price: each line a label centred on `foot`'s x, the last line's box standing on `foot`, and each line above the
+// one after it by the height of the font's letters (the font's own line box holds half as much again).
+std::vector<engine::RefPtr<engine::LabelTTF>> addCloseLines(engine::Node& parent, const std::string& text,
+                                                            engine::Point foot, int fontSize,
+                                                            engine::Color3B colour = kBrown, int z = 0);
+// The width of a blank between two words of the game's font at the size.
+float blankWidth(int fontSize);
+
 template <class Widget, class... Args>
 engine::RefPtr<Widget> add(engine::Node& parent, engine::Point at, Args&&... args) {
     auto widget = engine::make<Widget>(std::forward<Args>(args)...);
