@@ -37,6 +37,9 @@ constexpr int kPriceZ = 2;
 // it ends 2 points short of the price's first letter.
 constexpr engine::Point kPriceAt{32, 15}, kPriceCoinAt{12, 15};
 constexpr float kPriceCoinWidth = kPriceAt.x - kPriceCoinAt.x - 2;
+// Below the price, the caption's line (16 points at size 11) stands on the button's face, clear of the rim along its
+// foot: centred 10 points up, its line reaches down to 2.
+constexpr engine::Point kFinishCaptionAt{30, 10};
 constexpr int kQuestionTag = 201;
 constexpr int kLicenceShortcut1 = 1, kLicenceShortcut2 = 20;
 
@@ -120,7 +123,7 @@ void GameSceneQuest::createControl(UIResource* resource) {
     } else if (id == "btn_comp1" || id == "btn_comp2") {
         auto made = make(id.c_str(), "Selesai", 11, kProgress);
         if (made) {
-            if (made->getLabel()) made->getLabel()->setPosition({30, 5.5f});
+            if (made->getLabel()) made->getLabel()->setPosition(kFinishCaptionAt);
             made->setMinTouchSize(30);
         }
         (id == "btn_comp1" ? m_btnComp1 : m_btnComp2) = made;
