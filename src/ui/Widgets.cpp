@@ -25,10 +25,10 @@ void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
 
-void keepOnScreen(engine::Node& holder, engine::Point home, const engine::Node& shown) {
+engine::Point keepOnScreen(engine::Node& holder, engine::Point home, const engine::Node& shown) {
     holder.setPosition(home);
     engine::Node* parent = holder.getParent();
-    if (!parent) return;
+    if (!parent) return {};
     const engine::Size size = shown.getContentSize();
     float left = 0, right = 0, bottom = 0, top = 0;
     bool first = true;
@@ -48,10 +48,11 @@ void keepOnScreen(engine::Node& holder, engine::Point home, const engine::Node& 
         return high > limit ? std::max(limit - high, -low) : 0.0f;
     };
     const engine::Point move{inward(left, right, window.width), inward(bottom, top, window.height)};
-    if (move.x == 0 && move.y == 0) return;
+    if (move.x == 0 && move.y == 0) return {};
     const engine::Point from = parent->convertToNodeSpace({left, bottom});
     const engine::Point to = parent->convertToNodeSpace(engine::Point{left, bottom} + move);
     holder.setPosition(home + (to - from));
+    return to - from;
 }
 
 bool hits(engine::Node* node, engine::Point point) {
