@@ -128,8 +128,8 @@ TEST_F(QuestWindows, TheQuestWindowShowsAnAmountConditionAndRefusesAFinishWithou
     EXPECT_EQ(quests().getQuestWindow(), nullptr);
 }
 
-// Each window's finish buttons carry their caption and their price with its coin on the button's own face, in the
-// episode window, the main story's and a side story's.
+// Each window's finish buttons carry their caption and their price with its coin on the button's own face, the coin
+// clear of the caption's letters, in the episode window, the main story's and a side story's.
 TEST_F(QuestWindows, EveryFinishButtonHoldsItsCaptionAndPrice) {
     for (const int slot : {2, 1, 4}) {
         SCOPED_TRACE(slot);
@@ -145,8 +145,10 @@ TEST_F(QuestWindows, EveryFinishButtonHoldsItsCaptionAndPrice) {
         ASSERT_NE(window, nullptr);
         run(0.5);
         screenshot("quest-finish-buttons-" + std::to_string(slot));
-        const auto faults = uitest::layoutFaultsOnScreen(
-            {.frame = "quest_board", .onCards = {{"Selesai", "btn_comp"}, {"5", "btn_comp"}, {"120", "btn_comp"}}});
+        const auto faults =
+            uitest::layoutFaultsOnScreen({.frame = "quest_board",
+                                          .onCards = {{"Selesai", "btn_comp"}, {"5", "btn_comp"}, {"120", "btn_comp"}},
+                                          .icons = {"cash"}});
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
         engine::RefPtr<GameSceneQuest> held(window);
         window->onBtnX();
