@@ -25,6 +25,36 @@ void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
 
+engine::Point keepOnScreen(engine::Node& holder, engine::Point home, const engine::Node& shown) {
+    holder.setPosition(home);
+    engine::Node* parent = holder.getParent();
+    if (!parent) return {};
+    const engine::Size size = shown.getContentSize();
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (const engine::Point corner :
+         {engine::Point{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}}) {
+        const engine::Point world = shown.convertToWorldSpace(corner);
+        left = first ? world.x : std::min(left, world.x);
+        right = first ? world.x : std::max(right, world.x);
+        bottom = first ? world.y : std::min(bottom, world.y);
+        top = first ? world.y : std::max(top, world.y);
+        first = false;
+    }
+    const engine::Size window = engine::Director::shared().getWinSize();
+    // Across and up, the move that brings both edges inside, the lower one first where both cannot be.
+    const auto inward = [](float low, float high, float limit) {
+        if (low < 0) return -low;
+        return high > limit ? std::max(limit - high, -low) : 0.0f;
+    };
+    const engine::Point move{inward(left, right, window.width), inward(bottom, top, window.height)};
+    if (move.x == 0 && move.y == 0) return {};
+    const engine::Point from = parent->convertToNodeSpace({left, bottom});
+    const engine::Point to = parent->convertToNodeSpace(engine::Point{left, bottom} + move);
+    holder.setPosition(home + (to - from));
+    return to - from;
+}
+
 bool hits(engine::Node* node, engine::Point point) {
     return PivUtility::PtInRectToSpace(node, point);
 }

@@ -48,6 +48,11 @@ constexpr TextBox leftAligned(engine::Size size) {
 
 // The click of a tapped button.
 void click();
+// Moves `holder` away from `home`, a place in its parent's space, by as little as it takes for `shown`, a picture it
+// draws, to lie wholly on the screen: a bubble over a piece of the floor near the screen's edge stays whole and is
+// tapped where it is seen. A picture wider or taller than the screen keeps its left or lower edge on it. Returns the
+// move from `home`, for what stands beside the picture to follow it.
+engine::Point keepOnScreen(engine::Node& holder, engine::Point home, const engine::Node& shown);
 // The hit test of a touch on a picture: its box, 5 points wider each way; a null or hidden node is never hit.
 bool hits(engine::Node* node, engine::Point point);
 

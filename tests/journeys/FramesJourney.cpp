@@ -305,7 +305,7 @@ protected:
             if (item->isNamed("Furniture4000") && (window == items.end() || item->x > window->x)) window = item;
         if (window == items.end()) throw journey::PlayerError("no show window on the shop floor");
         int first = 0;
-        if (!tapUncovered(items, window, rows({0.35f, 0.45f, 0.25f, 0.85f, 0.6f}), first))
+        if (!tapUncovered(items, window, rows({0.35f, 0.45f, 0.25f, 0.72f, 0.6f}), first))
             player->tap(window->centreX(), window->centreY());  // the top of the glass, over whatever stands in front
     }
 
