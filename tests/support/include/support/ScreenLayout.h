@@ -4,7 +4,9 @@
 // pictures that the panel hit-tests itself (tabs, category buttons, switches, cards). On a money box (a picture
 // named "back_gold..."), each count stays inside the box and clear of its icons, and no tappable widget reaches
 // over the box. A popup's window drawn over the panel (a picture named "popup_main...") frames what is drawn after
-// it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all.
+// it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all. A scroll
+// list's cells stay inside the window it scrolls in, and the digits of a number written with one picture a digit
+// stand as their font sets two digits: neither apart as if a blank stood between them, nor over one another.
 #pragma once
 
 #include <string>
@@ -41,6 +43,13 @@ struct OnCards {
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
 };
+// `lists` names the cells of the panel's scroll lists (their cards, as items are named) with the picture that frames
+// each list, the panel's frame when none is named: a list clips what it draws to its window, so every cell drawn
+// lies inside the frame less its stitched border, at rest and while the list is dragged.
+struct ListCells {
+    std::string cell;
+    std::string window{};
+};
 struct LayoutCheck {
     std::string frame{};
     std::vector<LayoutException> exceptions{};
@@ -51,11 +60,15 @@ struct LayoutCheck {
     std::vector<std::string> cards{};
     std::vector<std::string> icons{};
     std::vector<Apart> apart{};
+    std::vector<ListCells> lists{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
 // Drawing rounds positions to pixels: what strays by less than this many points is inside.
 inline constexpr float kLayoutTolerance = 1.0f;
+// The stitched seam of a frame picture runs this many points inside its edge (to the seam's inner side): what a list
+// shows stays inside it.
+inline constexpr float kFrameBorder = 6.0f;
 
 // One line a fault, naming the item, its rectangle and the rule it breaks; empty when the screen is laid out well.
 std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check);
