@@ -909,10 +909,14 @@ enum class ActionGroup {
     Decoration,
     Options,
     Refusals,
-    Extension
+    Extension,
+    Designs,
+    Shortages,
+    Catalogue
 };
-constexpr const char* kActionGroups[] = {"Purchases", "Boxes",    "Licences",   "Staff",   "Collection", "Visit",
-                                         "Sewing",    "Shopping", "Decoration", "Options", "Refusals",   "Extension"};
+constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences", "Staff",      "Collection",
+                                         "Visit",     "Sewing",    "Shopping", "Decoration", "Options",
+                                         "Refusals",  "Extension", "Designs",  "Shortages",  "Catalogue"};
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1183,6 +1187,57 @@ const std::vector<Action>& actions() {
          {"new piece FurnitureIcon3304"},
          {{"plant-question", "POPUP_TWO_BUY_ITEM_GOLD", {"btn_furnish"}, "Ingin beli item ini?"}},
          {"Batal", "455,25"}},
+        // A floor design asked for the whole shop.
+        {ActionGroup::Designs,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "FurnitureIcon21204",
+          "drag 240,120,250,150"},
+         {{"floor-question", "POPUP_TWO_BUY_ALL_GOLD", {"btn_all"}, "Ingin beli semua item ini?"}},
+         {"Batal", "455,25"}},
+        // The plant put away in the shop edit, and offered back from the own items for a tenth of its price.
+        {ActionGroup::Designs,
+         kPlayedAccounts,
+         {"btn_menu", "menu_8", "menu_10", "see tip", "piece Furniture3304", "btn_keep", "455,25", "see btn_menu",
+          "btn_menu", "menu_8", "menu_9", "furniture_tab_main_05", "btn_menu_2"},
+         {{"sell-question", "POPUP_TWO_SELL_GOLD", {"Jual kembali"}, "Ingin jual item ini?"}},
+         {"Batal", "btn_x"}},
+        // A purse without cash or gold: a top paid in cash put on and all that is worn asked to be bought, and a
+        // floor design laid on the whole shop.
+        {ActionGroup::Shortages,
+         kPlayedAccounts,
+         {"btn_menu", "menu_4", "shop", "menu_2", "169,59"},
+         {{"all-clothes-short",
+           "POPUP_TWO_DRESSROOM_SHORT",
+           {"Beli semua", "Beli"},
+           "Kurang kancing atau emas. Ingin isi ulang?"}},
+         {"Batal", "btn_x"}},
+        // (The new shop's gold comes from the tutorial's bonuses, which no purse option takes away.)
+        {ActionGroup::Shortages,
+         kPlayedAccounts,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "FurnitureIcon21204",
+          "drag 240,120,250,150", "btn_all", "shows Ingin beli semua item ini?"},
+         {{"floor-gold-short", "POPUP_TWO_GOLD_SHORT", {"Beli"}, "Kurang emas. Ingin isi ulang?"}},
+         {"Batal", "455,25"}},
+        // Further on in the decoration list: a piece paid in cash, one paid in hearts from level 6, and from level
+        // 26 a floor design paid in cash, laid on the whole shop.
+        {ActionGroup::Catalogue,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_2",
+          "until FurnitureIcon3312 by drag 400,100,150,100", "FurnitureIcon3312", "drag 240,120,250,150"},
+         {{"cash-piece-question", "POPUP_TWO_BUY_ITEM_CASH", {"btn_furnish"}, "Ingin beli item ini?"}},
+         {"Batal", "455,25"}},
+        {ActionGroup::Catalogue,
+         kPlayedAccounts,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_2",
+          "until FurnitureIcon3316 by drag 400,100,150,100", "FurnitureIcon3316", "drag 240,120,250,150"},
+         {{"heart-piece-question", "POPUP_TWO_BUY_ITEM_HEART", {"btn_furnish"}, "Ingin beli item ini?"}},
+         {"Batal", "455,25"}},
+        {ActionGroup::Catalogue,
+         {Account::Largest},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3",
+          "until FurnitureIcon21224 by drag 400,100,150,100", "FurnitureIcon21224", "drag 240,120,250,150"},
+         {{"cash-floor-question", "POPUP_TWO_BUY_ALL_CASH", {"btn_all"}, "Ingin beli semua item ini?"}},
+         {"Batal", "455,25"}},
     };
     return table;
 }
@@ -1212,6 +1267,10 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     if (group == ActionGroup::Purchases) setOption("account ap", "20");  // below the limit, for a refill to give some
     if (group == ActionGroup::Collection) setOption("account city", "0");
     if (group == ActionGroup::Refusals) setOption("account ap", "0");
+    if (group == ActionGroup::Shortages) {
+        setOption("account cash", "0");
+        setOption("account gold", "0");
+    }
     // The new shop's size, whose next extension is paid in cash; the one after it is paid in hearts and takes a
     // higher decoration score than a shop brought down to that size has.
     if (group == ActionGroup::Extension) setOption("account size", account == Account::Largest ? "7" : "5");
