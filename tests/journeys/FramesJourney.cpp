@@ -953,9 +953,9 @@ enum class ActionGroup {
     FarMalls,
     Orders
 };
-constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences", "Staff",      "Collection",
-                                         "Visit",     "Sewing",    "Shopping", "Decoration", "Options",
-                                         "Refusals",  "Extension", "Slots",    "Malls",      "Orders"};
+constexpr const char* kActionGroups[] = {"Purchases", "Boxes",    "Licences",   "Staff",   "Collection", "Visit",
+                                         "Sewing",    "Shopping", "Decoration", "Options", "Refusals",   "Extension",
+                                         "Slots",     "Malls",    "FarMalls",   "Orders"};
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1244,9 +1244,8 @@ const std::vector<Action>& actions() {
            {"FurnitureIcon100", "drag 200,100,210,130", "btn_furnish", "Beli", "deco_back", "FurnitureIcon100"},
            "번역안됨"}},
          {"Konfirmasi", "btn_x"}},
-        // A shop of the last level still in Mall Luxury, which has learnt the first licences only: the licences of
-        // the higher levels are sold in the malls it has not moved to. The book shows the first licence not learnt
-        // first: of Milano's levels for the one shop, of New York's for the other.
+        // A shop of a high level still in Mall Luxury, which has learnt the licences of Mall Luxury's levels only:
+        // the licences of the higher levels are sold in the malls it has not moved to.
         {ActionGroup::Malls,
          {Account::Largest},
          {"btn_menu", "menu_3"},
@@ -1295,10 +1294,12 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     // The new shop's size, whose next extension is paid in cash; the one after it is paid in hearts and takes a
     // higher decoration score than a shop brought down to that size has.
     if (group == ActionGroup::Extension) setOption("account size", account == Account::Largest ? "7" : "5");
-    // The first licences of Milano's and of New York's levels are 64 and 99.
+    // A shop still in Mall Luxury that has learnt the first 64 licences, up to Mall Luxury's levels; the book opens at
+    // the player's level, of Milano's levels for the one shop and of New York's for the other.
     if (group == ActionGroup::Malls || group == ActionGroup::FarMalls) {
         setOption("account city", "1");
-        setOption("account licences", group == ActionGroup::Malls ? "64" : "99");
+        setOption("account licences", "64");
+        if (group == ActionGroup::Malls) setOption("account level", "40");
     }
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
