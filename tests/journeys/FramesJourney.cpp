@@ -289,8 +289,12 @@ protected:
             player->tap("furniture_tab_main_01");
             player->tap("btn_menu_2");  // floor decorations
             shopjourney::pickAndDrop(*player, where.substr(10));
+        } else if (where == "idle machine") {
+            tapAnIdleMachine();
         } else if (where == "made orders") {
             markTheReceivedOrdersMade();
+        } else if (where == "orders at the limit") {
+            acceptThirtyOrders();
         } else if (where == "courier") {
             tapThePickUpCourier();
         } else if (where == "loaded") {
@@ -385,6 +389,40 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // A machine that no clerk sits at: the farthest from the sewing clerk's that stands free somewhere (the day's
+    // gift box or a passer-by may stand over the farthest), tapped where nothing stands over it.
+    void tapAnIdleMachine() {
+        const auto items = player->list();
+        const auto staffed = shopjourney::staffedMachine(items);
+        std::vector<std::pair<float, std::vector<journey::ScreenItem>::const_iterator>> machines;
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if (!item->isNamed("Furniture100.png")) continue;
+            const float dx = staffed ? item->centreX() - staffed->centreX() : 0;
+            const float dy = staffed ? item->centreY() - staffed->centreY() : 0;
+            if (staffed && dx == 0 && dy == 0) continue;
+            machines.emplace_back(dx * dx + dy * dy, item);
+        }
+        std::ranges::sort(machines, [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [distance, machine] : machines) {
+            int first = 0;
+            if (tapUncovered(items, machine, rows({0.5f, 0.6f, 0.4f, 0.7f}), first)) return;
+        }
+        throw journey::PlayerError("no idle sewing machine stands free on the shop floor");
+    }
+
+    // Thirty received orders accepted and waiting to be sewn, beside those still to be answered: as many as a maker
+    // may hold.
+    void acceptThirtyOrders() {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.orders', (SELECT json_group_array(json(o)) FROM (SELECT "
+            "value AS o FROM json_each(shops.state, '$.orders') UNION ALL SELECT json_set(json_extract(shops.state, "
+            "'$.orders[0]'), '$.row[0]', 9000 + n, '$.row[1]', '2') FROM (WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL "
+            "SELECT n + 1 FROM c WHERE n < 30) SELECT n FROM c)))) WHERE " +
+            std::string(journey::kPlayersShop));
+        transaction.commit();
     }
 
     void markTheReceivedOrdersMade() {
@@ -912,11 +950,17 @@ enum class ActionGroup {
     Extension,
     Designs,
     Shortages,
-    Catalogue
+    Catalogue,
+    Slots,
+    Malls,
+    FarMalls,
+    Orders
 };
 constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences", "Staff",      "Collection",
                                          "Visit",     "Sewing",    "Shopping", "Decoration", "Options",
-                                         "Refusals",  "Extension", "Designs",  "Shortages",  "Catalogue"};
+                                         "Refusals",  "Extension", "Designs",  "Shortages",  "Catalogue",
+                                         "Slots",     "Malls",     "FarMalls", "Orders"};
+static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::Orders) + 1, "a name for every group");
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1238,6 +1282,42 @@ const std::vector<Action>& actions() {
           "until FurnitureIcon21224 by drag 400,100,150,100", "FurnitureIcon21224", "drag 240,120,250,150"},
          {{"cash-floor-question", "POPUP_TWO_BUY_ALL_CASH", {"btn_all"}, "Ingin beli semua item ini?"}},
          {"Batal", "455,25"}},
+        // A machine that no clerk sits at; then a machine bought takes the shop's last free sewing slot (the
+        // server gives one more than stands on the floor), and the next one picked from the list is refused.
+        {ActionGroup::Slots,
+         kPlayedAccounts,
+         {},
+         {{"no-sewing-clerk",
+           "OneButton::NoSewingStaff",
+           {"idle machine"},
+           "Mesin jahit tidak bisa beroperasi jika tidak ada karyawan untuk mesin jahit."}},
+         {"Konfirmasi"}},
+        {ActionGroup::Slots,
+         {Account::New, Account::Established},
+         {"btn_menu", "menu_8", "menu_9"},
+         {{"sewing-slots-full",
+           "OneButton::SewingSlotsFull",
+           {"FurnitureIcon100", "drag 200,100,210,130", "btn_furnish", "Beli", "deco_back", "FurnitureIcon100"},
+           "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
+        // A shop of a high level still in Mall Luxury, which has learnt the licences of Mall Luxury's levels only:
+        // the licences of the higher levels are sold in the malls it has not moved to.
+        {ActionGroup::Malls,
+         {Account::Largest},
+         {"btn_menu", "menu_3"},
+         {{"licence-milano", "OneButton::MoveToMilano", {"Belajar"}, "Bisa dibeli jika pindah ke map Milano"}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::FarMalls,
+         {Account::Largest},
+         {"btn_menu", "menu_3"},
+         {{"licence-new-york", "OneButton::MoveToNewYork", {"Belajar"}, "Bisa dibeli jika pindah ke map New York"}},
+         {"Konfirmasi", "btn_x"}},
+        // A received order accepted while thirty accepted ones wait to be sewn is refused.
+        {ActionGroup::Orders,
+         kEveryAccount,
+         {"orders at the limit", "Image_UI_main/phone/order.png"},
+         {{"order-limit", "OneButton::OrderLimit", {"Terima"}, "Jumlah pesanan baju melebihi batas maksimum."}},
+         {"Konfirmasi", "462,302"}},
     };
     return table;
 }
@@ -1274,6 +1354,13 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     // The new shop's size, whose next extension is paid in cash; the one after it is paid in hearts and takes a
     // higher decoration score than a shop brought down to that size has.
     if (group == ActionGroup::Extension) setOption("account size", account == Account::Largest ? "7" : "5");
+    // A shop still in Mall Luxury that has learnt the first 64 licences, up to Mall Luxury's levels; the book opens at
+    // the player's level, of Milano's levels for the one shop and of New York's for the other.
+    if (group == ActionGroup::Malls || group == ActionGroup::FarMalls) {
+        setOption("account city", "1");
+        setOption("account licences", "64");
+        if (group == ActionGroup::Malls) setOption("account level", "40");
+    }
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
     player->finish();
@@ -1332,6 +1419,15 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"POPUP_TWO_LIMIT_DRESSROOM", "answered, but asked by no panel"},
     {"POPUP_TWO_LIMIT_MANNEQUIN", "answered, but asked by no panel"},
     {"POPUP_TWO_LIMIT_SEWING", "answered, but asked by no panel"},
+    {"OneButton::KeysFull",
+     "the gift box stands only for a player under 20 keys, and only opening it brings keys: it goes with the tap"},
+    {"OneButton::KeysShort",
+     "a box is paid in keys only when the keys that the server reported cover it, and nothing else spends them"},
+    {"OneButton::LicenceOwned",
+     "the local game server draws a box's licence among those not held, and never "
+     "answers that it is held"},
+    {"OneButton::NeedMachineAndHanger",
+     "every shop starts with a machine and a hanger, and the last of each can be neither kept nor sold"},
 };
 
 // The kinds that the library's code opens or answers: every message kind named in a source that pushes messages,
