@@ -909,10 +909,14 @@ enum class ActionGroup {
     Decoration,
     Options,
     Refusals,
-    Extension
+    Extension,
+    CityExtension,
+    FullShop,
+    EditMode
 };
-constexpr const char* kActionGroups[] = {"Purchases", "Boxes",    "Licences",   "Staff",   "Collection", "Visit",
-                                         "Sewing",    "Shopping", "Decoration", "Options", "Refusals",   "Extension"};
+constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences",      "Staff",      "Collection",
+                                         "Visit",     "Sewing",    "Shopping",      "Decoration", "Options",
+                                         "Refusals",  "Extension", "CityExtension", "FullShop",   "EditMode"};
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1183,6 +1187,32 @@ const std::vector<Action>& actions() {
          {"new piece FurnitureIcon3304"},
          {{"plant-question", "POPUP_TWO_BUY_ITEM_GOLD", {"btn_furnish"}, "Ingin beli item ini?"}},
          {"Batal", "455,25"}},
+        // A shop of the last size before the city, whose player has not reached the city's level, is told to move
+        // first.
+        {ActionGroup::CityExtension,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-after-city-move",
+           "OneButton::ExtensionAfterCityMove",
+           {"12 X 12"},
+           "Perluasan dapat dilakukan setelah pindah ke map kota di level 16"}},
+         {"Konfirmasi", "btn_x"}},
+        // The largest shop's seven sewing machines are as many as a shop takes: another one picked from the list is
+        // refused.
+        {ActionGroup::FullShop,
+         {Account::Largest},
+         {"btn_menu", "menu_8", "menu_9"},
+         {{"machines-full", "OneButton::CannotRearrange", {"FurnitureIcon100"}, "Tidak bisa ditata ulang"}},
+         {"Konfirmasi", "btn_x"}},
+        // The shop's only door put away in the edit mode: a shop keeps one door, hanger and sewing machine.
+        {ActionGroup::EditMode,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_10"},
+         {{"last-door",
+           "OneButton::Furniture",
+           {"piece Furniture300", "btn_keep"},
+           "Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko"}},
+         {"Konfirmasi", "btn_furnish", "455,25"}},
     };
     return table;
 }
@@ -1215,6 +1245,11 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     // The new shop's size, whose next extension is paid in cash; the one after it is paid in hearts and takes a
     // higher decoration score than a shop brought down to that size has.
     if (group == ActionGroup::Extension) setOption("account size", account == Account::Largest ? "7" : "5");
+    // A shop of eleven tiles, the last size that a mall takes, under the level that moves it to the city.
+    if (group == ActionGroup::CityExtension) {
+        setOption("account level", "15");
+        setOption("account size", "11");
+    }
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
     player->finish();
@@ -1266,6 +1301,7 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::NeedMilano", "a shop in Mall Luxury is sold New York, and Milano is sold to nobody"},
     {"OneButton::DecorationButton", "a player below level 3: the newest account is at level 4"},
     {"OneButton::FromLevel4", "a player below level 4: the newest account is at level 4"},
+    {"OneButton::FreeWingRefused", "only a refused free wing shows it, and the local game server refuses none"},
     {"POPUP_GAME_END", "no key or button of the desktop asks to leave the game"},
     {"POPUP_TWO_BUY_MATERIAL_GOLD", "answered, but asked by no panel: materials are sold for cash"},
     {"POPUP_TWO_SELL_CASH", "answered, but asked by no panel: a piece sold is paid in gold"},
