@@ -1302,6 +1302,9 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::DecorationButton", "a player below level 3: the newest account is at level 4"},
     {"OneButton::FromLevel4", "a player below level 4: the newest account is at level 4"},
     {"OneButton::FreeWingRefused", "only a refused free wing shows it, and the local game server refuses none"},
+    {"OneButton::FurnitureLimit",
+     "the server refuses a slot only at the kind's cap, and the slot box takes no tap once the count the server gave "
+     "on opening the list is there"},
     {"POPUP_GAME_END", "no key or button of the desktop asks to leave the game"},
     {"POPUP_TWO_BUY_MATERIAL_GOLD", "answered, but asked by no panel: materials are sold for cash"},
     {"POPUP_TWO_SELL_CASH", "answered, but asked by no panel: a piece sold is paid in gold"},
