@@ -1197,6 +1197,13 @@ const std::vector<Action>& actions() {
            {"12 X 12"},
            "Perluasan dapat dilakukan setelah pindah ke map kota di level 16"}},
          {"Konfirmasi", "btn_x"}},
+        // The largest shop's seven hangers are full of clothes, less the few that its customers carry about: the
+        // largest batch of a top set to sew finds no room for it (a piece for an order is sewn all the same).
+        {ActionGroup::FullShop,
+         {Account::Largest},
+         {"machine", "mannequin_tab01", "box_mishin"},
+         {{"hanger-too-small", "OneButton::HangerTooSmall", {"5 set"}, "Kurang volume gantungan"}},
+         {"Konfirmasi", "until btn_menu by btn_x"}},
         // The largest shop's seven sewing machines are as many as a shop takes: another one picked from the list is
         // refused.
         {ActionGroup::FullShop,
