@@ -912,11 +912,12 @@ enum class ActionGroup {
     Extension,
     CityExtension,
     FullShop,
-    EditMode
+    EditMode,
+    Slots
 };
-constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences",      "Staff",      "Collection",
-                                         "Visit",     "Sewing",    "Shopping",      "Decoration", "Options",
-                                         "Refusals",  "Extension", "CityExtension", "FullShop",   "EditMode"};
+constexpr const char* kActionGroups[] = {
+    "Purchases",  "Boxes",   "Licences", "Staff",     "Collection",    "Visit",    "Sewing",   "Shopping",
+    "Decoration", "Options", "Refusals", "Extension", "CityExtension", "FullShop", "EditMode", "Slots"};
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1220,6 +1221,13 @@ const std::vector<Action>& actions() {
            {"piece Furniture300", "btn_keep"},
            "Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko"}},
          {"Konfirmasi", "btn_furnish", "455,25"}},
+        // A hanger bought takes the shop's last free hanger slot: the next one picked from the list is told so.
+        {ActionGroup::Slots,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_7", "FurnitureIcon5000", "drag 240,120,250,150", "btn_furnish",
+          "Beli", "deco_back"},
+         {{"hanger-slots-full", "OneButton::HangerSlotsFull", {"FurnitureIcon5000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
     };
     return table;
 }
