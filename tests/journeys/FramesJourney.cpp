@@ -1228,6 +1228,13 @@ const std::vector<Action>& actions() {
           "Beli", "deco_back"},
          {{"hanger-slots-full", "OneButton::HangerSlotsFull", {"FurnitureIcon5000"}, "번역안됨"}},
          {"Konfirmasi", "btn_x"}},
+        // So does a fitting room, whose slots a player below level 9 has two of.
+        {ActionGroup::Slots,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_8", "FurnitureIcon6000", "drag 240,120,200,190", "btn_furnish",
+          "Beli", "deco_back"},
+         {{"fitting-room-slots-full", "OneButton::DressRoomSlotsFull", {"FurnitureIcon6000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
     };
     return table;
 }
@@ -1264,6 +1271,12 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     if (group == ActionGroup::CityExtension) {
         setOption("account level", "15");
         setOption("account size", "11");
+    }
+    // A level whose fitting-room slots are one more than the shop's one fitting room, with no experience towards
+    // the next.
+    if (group == ActionGroup::Slots) {
+        setOption("account level", "8");
+        setOption("account exp", "0");
     }
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
