@@ -954,13 +954,17 @@ enum class ActionGroup {
     Slots,
     Malls,
     FarMalls,
-    Orders
+    Orders,
+    CityExtension,
+    FullShop,
+    EditMode,
+    RoomSlots
 };
-constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences", "Staff",      "Collection",
-                                         "Visit",     "Sewing",    "Shopping", "Decoration", "Options",
-                                         "Refusals",  "Extension", "Designs",  "Shortages",  "Catalogue",
-                                         "Slots",     "Malls",     "FarMalls", "Orders"};
-static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::Orders) + 1, "a name for every group");
+constexpr const char* kActionGroups[] = {
+    "Purchases",  "Boxes",    "Licences", "Staff",         "Collection", "Visit",     "Sewing",    "Shopping",
+    "Decoration", "Options",  "Refusals", "Extension",     "Designs",    "Shortages", "Catalogue", "Slots",
+    "Malls",      "FarMalls", "Orders",   "CityExtension", "FullShop",   "EditMode",  "RoomSlots"};
+static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::RoomSlots) + 1, "a name for every group");
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1318,6 +1322,53 @@ const std::vector<Action>& actions() {
          {"orders at the limit", "Image_UI_main/phone/order.png"},
          {{"order-limit", "OneButton::OrderLimit", {"Terima"}, "Jumlah pesanan baju melebihi batas maksimum."}},
          {"Konfirmasi", "462,302"}},
+        // A shop of the last size before the city, whose player has not reached the city's level, is told to move
+        // first.
+        {ActionGroup::CityExtension,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-after-city-move",
+           "OneButton::ExtensionAfterCityMove",
+           {"12 X 12"},
+           "Perluasan dapat dilakukan setelah pindah ke map kota di level 16"}},
+         {"Konfirmasi", "btn_x"}},
+        // The largest shop's seven hangers are full of clothes, less the few that its customers carry about: the
+        // largest batch of a top set to sew finds no room for it (a piece for an order is sewn all the same).
+        {ActionGroup::FullShop,
+         {Account::Largest},
+         {"machine", "mannequin_tab01", "box_mishin"},
+         {{"hanger-too-small", "OneButton::HangerTooSmall", {"5 set"}, "Kurang volume gantungan"}},
+         {"Konfirmasi", "until btn_menu by btn_x"}},
+        // The largest shop's seven sewing machines are as many as a shop takes: another one picked from the list is
+        // refused.
+        {ActionGroup::FullShop,
+         {Account::Largest},
+         {"btn_menu", "menu_8", "menu_9"},
+         {{"machines-full", "OneButton::CannotRearrange", {"FurnitureIcon100"}, "Tidak bisa ditata ulang"}},
+         {"Konfirmasi", "btn_x"}},
+        // The shop's only door put away in the edit mode: a shop keeps one door, hanger and sewing machine.
+        {ActionGroup::EditMode,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_10"},
+         {{"last-door",
+           "OneButton::Furniture",
+           {"piece Furniture300", "btn_keep"},
+           "Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko"}},
+         {"Konfirmasi", "btn_furnish", "455,25"}},
+        // A hanger bought takes the shop's last free hanger slot: the next one picked from the list is told so.
+        {ActionGroup::RoomSlots,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_7", "FurnitureIcon5000", "drag 240,120,250,150", "btn_furnish",
+          "Beli", "deco_back"},
+         {{"hanger-slots-full", "OneButton::HangerSlotsFull", {"FurnitureIcon5000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
+        // So does a fitting room, whose slots a player below level 9 has two of.
+        {ActionGroup::RoomSlots,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_8", "FurnitureIcon6000", "drag 240,120,200,190", "btn_furnish",
+          "Beli", "deco_back"},
+         {{"fitting-room-slots-full", "OneButton::DressRoomSlotsFull", {"FurnitureIcon6000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
     };
     return table;
 }
@@ -1360,6 +1411,17 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
         setOption("account city", "1");
         setOption("account licences", "64");
         if (group == ActionGroup::Malls) setOption("account level", "40");
+    }
+    // A shop of eleven tiles, the last size that a mall takes, under the level that moves it to the city.
+    if (group == ActionGroup::CityExtension) {
+        setOption("account level", "15");
+        setOption("account size", "11");
+    }
+    // A level whose fitting-room slots are one more than the shop's one fitting room, with no experience towards
+    // the next.
+    if (group == ActionGroup::RoomSlots) {
+        setOption("account level", "8");
+        setOption("account exp", "0");
     }
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
@@ -1412,6 +1474,10 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::NeedMilano", "a shop in Mall Luxury is sold New York, and Milano is sold to nobody"},
     {"OneButton::DecorationButton", "a player below level 3: the newest account is at level 4"},
     {"OneButton::FromLevel4", "a player below level 4: the newest account is at level 4"},
+    {"OneButton::FreeWingRefused", "only a refused free wing shows it, and the local game server refuses none"},
+    {"OneButton::FurnitureLimit",
+     "the server refuses a slot only at the kind's cap, and the slot box takes no tap once the count the server gave "
+     "on opening the list is there"},
     {"POPUP_GAME_END", "no key or button of the desktop asks to leave the game"},
     {"POPUP_TWO_BUY_MATERIAL_GOLD", "answered, but asked by no panel: materials are sold for cash"},
     {"POPUP_TWO_SELL_CASH", "answered, but asked by no panel: a piece sold is paid in gold"},
