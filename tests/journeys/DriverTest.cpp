@@ -606,6 +606,13 @@ TEST(ScreenLayout, TheDigitsOfANumberStandAsTheirFontSetsThem) {
         {"a sewing card's level, 7 apart", strip("Image_UI/phone/lv_", "20", 9, 7, 225, "7\t12"), {}},
         {"the timer, 9 apart", strip("Image_UI/phone/category/guage", "28", 300, 9, 240, "8\t12"), {}},
         {"the score, 10 apart", strip("Image_UI/phone/ap_", "36", 220, 10, 160, "12\t16"), {}},
+        {"the level-up window's level, a tile apart",
+         strip("Image_UI_popup/phone/levelup/", "11", 164.3, 55.4, 185.2, "55.4\t50.4"),
+         {}},
+        {"the level-up window's level, a blank between its tiles",
+         strip("Image_UI_popup/phone/levelup/", "38", 150, 70, 185.2, "55.4\t50.4"),
+         {"\"Image_UI_popup/phone/levelup/3.png\" at (150.0, 185.2) 55.4 x 50.4 and "
+          "\"Image_UI_popup/phone/levelup/8.png\" at (220.0, 185.2) 55.4 x 50.4 stand apart by"}},
         {"digits 18 apart",
          strip("Image_UI/phone/xp_", "26", 200, 18, 150, "12\t16"),
          {"\"Image_UI/phone/xp_2.png\" at (200.0, 150.0) 12.0 x 16.0 and \"Image_UI/phone/xp_6.png\" at (218.0, "

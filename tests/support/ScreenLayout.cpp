@@ -211,7 +211,7 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
 // The game's digit fonts: a number written with one picture a digit, each named by its font and the digit.
 constexpr std::string_view kDigitFonts[] = {
     "Image_UI/phone/xp_", "Image_UI/phone/ap_",        "Image_UI/phone/gold_",          "Image_UI/phone/cash_",
-    "Image_UI/phone/lv_", "Image_UI_Popularity/deco_", "Image_UI/phone/category/guage",
+    "Image_UI/phone/lv_", "Image_UI_Popularity/deco_", "Image_UI/phone/category/guage", "Image_UI_popup/phone/levelup/",
 };
 
 // The font of a digit picture, or nothing for any other item.
