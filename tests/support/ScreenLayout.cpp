@@ -1,10 +1,16 @@
 #include "support/ScreenLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string_view>
+
+#include "PictureFrames.h"
 
 namespace journey {
 
@@ -174,6 +180,193 @@ bool popupWindow(const ScreenItem& item) {
     return item.kind != kLabelKind && std::filesystem::path(item.text).stem().string().starts_with("popup_main");
 }
 
+// The lines that frame the game's pictures, read once from the drawings the pictures are made from.
+const std::map<std::string, glimora::packer::FramedPicture, std::less<>>& pictureFrames() {
+    static const auto frames = [] {
+        const char* source = std::getenv("GLIMORA_SOURCE_DIR");
+        return glimora::packer::readPictureFrames(std::filesystem::path(source ? source : ".") / "resources/pictures");
+    }();
+    return frames;
+}
+
+// The drawing of a listed picture, by the longest end of its path that names one (a downloaded picture lies in the
+// data folder); none for a label.
+const glimora::packer::FramedPicture* drawingOf(const ScreenItem& item) {
+    if (item.kind == kLabelKind || !item.text.ends_with(".png")) return nullptr;
+    const std::string_view name = std::string_view(item.text).substr(0, item.text.size() - 4);
+    const auto& frames = pictureFrames();
+    for (std::size_t from = 0; from != std::string_view::npos;) {
+        if (const auto found = frames.find(name.substr(from)); found != frames.end()) return &found->second;
+        from = name.find('/', from);
+        if (from != std::string_view::npos) ++from;
+    }
+    return nullptr;
+}
+
+// A frame line on the screen: the rounded rectangles of its stroke's outer and inner edges.
+struct Outline {
+    Box outer, inner;
+    float outerRadius = 0, innerRadius = 0;
+    bool filled = false;
+};
+
+// The frame lines of a picture where it is drawn; none where a scroll list's window cuts it (its shape then is not
+// its drawing's, and the side it is cut on is not known).
+std::vector<Outline> outlinesOf(const ScreenItem& item) {
+    const auto* drawing = drawingOf(item);
+    if (!drawing || drawing->lines.empty()) return {};
+    const float sx = item.width / float(drawing->width), sy = item.height / float(drawing->height);
+    if (std::abs(sx - sy) > 0.05f * std::max(sx, sy)) return {};
+    std::vector<Outline> outlines;
+    for (const auto& line : drawing->lines) {
+        // The drawing counts down from its top, the screen up from its bottom.
+        const Box centre{item.x + float(line.x) * sx, item.y + item.height - float(line.y + line.height) * sy,
+                         float(line.width) * sx, float(line.height) * sy};
+        const float half = float(line.stroke) * sx / 2, radius = float(line.radius) * sx;
+        outlines.push_back({{centre.x - half, centre.y - half, centre.width + 2 * half, centre.height + 2 * half},
+                            {centre.x + half, centre.y + half, centre.width - 2 * half, centre.height - 2 * half},
+                            radius + half,
+                            std::max(radius - half, 0.0f),
+                            line.filled});
+    }
+    return outlines;
+}
+
+// The box inside a rounded rectangle that its corners leave square.
+Box coreOf(const Box& box, float radius) {
+    return {box.x + radius, box.y + radius, std::max(box.width - 2 * radius, 0.0f),
+            std::max(box.height - 2 * radius, 0.0f)};
+}
+
+// How far apart two boxes stand, across and up: 0 where they overlap that way.
+std::array<float, 2> distance(const Box& a, const Box& b) {
+    return {std::max({a.x - b.right(), b.x - a.right(), 0.0f}), std::max({a.y - b.top(), b.y - a.top(), 0.0f})};
+}
+
+bool insideRounded(const Box& box, const Box& rounded, float radius) {
+    radius = std::min({radius, rounded.width / 2, rounded.height / 2});
+    const Box core = coreOf(rounded, radius);
+    for (const float x : {box.x, box.right()})
+        for (const float y : {box.y, box.top()}) {
+            const auto [dx, dy] = distance({x, y, 0, 0}, core);
+            if (dx * dx + dy * dy > radius * radius) return false;
+        }
+    return true;
+}
+
+bool meetsRounded(const Box& box, const Box& rounded, float radius) {
+    radius = std::min({radius, rounded.width / 2, rounded.height / 2});
+    const auto [dx, dy] = distance(box, coreOf(rounded, radius));
+    return dx * dx + dy * dy < radius * radius || (radius == 0 && overlapBeyond(box, rounded, 0));
+}
+
+Box grown(const Box& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+// What of an item lies over the pictures under it and may not cross their frame lines: a label's lines, short of
+// the room above and below its letters; a picture with letters drawn in, its box; unless only letters are judged, a
+// plate's own outermost edge. Other pictures (icons, photos, rings laid round a card) are not judged.
+std::optional<Box> edgeOf(const ScreenItem& item, bool lettersOnly) {
+    if (item.kind == kLabelKind) {
+        if (!item.letters) return std::nullopt;
+        Box lines = drawnLines(item);
+        if (lines.width <= 0) return std::nullopt;
+        if (lines.height > 2 * kLineLeading)
+            lines = {lines.x, lines.y + kLineLeading, lines.width, lines.height - 2 * kLineLeading};
+        return lines;
+    }
+    const auto* drawing = drawingOf(item);
+    if (drawing && drawing->lettersOnly) return boxOf(item);
+    std::optional<Box> edge;
+    if (!lettersOnly)
+        for (const Outline& line : outlinesOf(item))
+            if (line.filled && (!edge || line.outer.width * line.outer.height > edge->width * edge->height))
+                edge = line.outer;
+    return edge;
+}
+
+// Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one.
+bool crosses(const Box& box, const Outline& line) {
+    return meetsRounded(grown(box, -kLayoutTolerance), line.outer, line.outerRadius) &&
+           !insideRounded(box, grown(line.inner, kLayoutTolerance), line.innerRadius + kLayoutTolerance);
+}
+
+// Each item drawn over a framed picture keeps its letters or its edge off the picture's frame lines: over a picture
+// before it in the same popup's window, its letters and its edge; over the panel's frame, only its letters (a list's
+// cards and strips run across the panel's seam, under the list's window); the frame itself keeps its edge off what
+// the check's first items draw before it (the panel that a bubble stands on).
+void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
+                     const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
+                     std::vector<std::string>& faults) {
+    const auto judge = [&](const ScreenItem& item, const ScreenItem& picture, bool lettersOnly = false) {
+        // A frame picture has a rim and a seam inside it; a picture of one line (a button, a tick box) frames
+        // nothing laid over it.
+        const auto lines = outlinesOf(picture);
+        if (lines.size() < 2) return;
+        const auto edge = edgeOf(item, lettersOnly);
+        if (!edge) return;
+        for (const Outline& line : lines)
+            if (crosses(*edge, line)) {
+                faults.push_back(describe(item.text, *edge) + " lies across the rim or seam of " +
+                                 describe(picture.text, boxOf(picture)));
+                return;
+            }
+    };
+    if (frame)
+        for (const ScreenItem* picture : underFrame) judge(*frame, *picture);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (frame) judge(*drawn[i], *frame, true);
+        for (std::size_t p = 0; p < i; ++p)
+            if (popupOf[p] == popupOf[i]) judge(*drawn[i], *drawn[p]);
+    }
+}
+
+// The colour that most of an item's pixels on the screenshot show, its edges left out: a tab's plate, or the panel
+// round a tab's caption. Colours are grouped by their upper four bits, so that the letters' smoothing does not split
+// a plate's colour.
+Colour mainColour(const ScreenItem& item, const Picture& shot) {
+    const float scale = float(shot.width()) / kWindowWidth;
+    const Box inset = grown(boxOf(item), -2);
+    const int x0 = std::max(int(inset.x * scale), 0), x1 = std::min(int(inset.right() * scale), shot.width());
+    const int y0 = std::max(int((kWindowHeight - inset.top()) * scale), 0);
+    const int y1 = std::min(int((kWindowHeight - inset.y) * scale), shot.height());
+    std::map<int, std::pair<int, Colour>> counts;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Colour c = shot.pixel(x, y);
+            auto& [count, colour] = counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4)];
+            if (count++ == 0) colour = c;
+        }
+    const auto most = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second.first; });
+    return most == counts.end() ? Colour{} : most->second.second;
+}
+
+// On each tab row, the chosen plate stands out from every tab it does not lie over.
+void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector<TabRow>& rows, const Picture& shot,
+                  std::vector<std::string>& faults) {
+    for (const TabRow& row : rows) {
+        std::vector<const ScreenItem*> chosen, tabs;
+        for (const ScreenItem* item : drawn) {
+            if (item->isNamed(row.chosen)) chosen.push_back(item);
+            if (item->isNamed(row.tab)) tabs.push_back(item);
+        }
+        if (chosen.empty()) faults.push_back("no chosen tab \"" + row.chosen + "\" on the screen");
+        for (const ScreenItem* plate : chosen) {
+            const Colour mark = mainColour(*plate, shot);
+            for (const ScreenItem* tab : tabs) {
+                if (overlap(boxOf(*tab), boxOf(*plate))) continue;  // the chosen tab itself
+                const float ratio = contrast(mark, mainColour(*tab, shot));
+                if (ratio >= kTabContrast) continue;
+                char figure[48];
+                std::snprintf(figure, sizeof figure, " (contrast %.2f)", ratio);
+                faults.push_back("the chosen tab " + describe(plate->text, boxOf(*plate)) +
+                                 " does not stand out from " + describe(tab->text, boxOf(*tab)) + figure);
+            }
+        }
+    }
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -181,9 +374,24 @@ bool excepted(const ScreenItem& item, const LayoutCheck& check) {
 
 }  // namespace
 
-std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check) {
+float contrast(const Colour& one, const Colour& other) {
+    const auto luminance = [](const Colour& c) {
+        const auto linear = [](std::uint8_t value) {
+            const float v = float(value) / 255;
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float a = luminance(one) + 0.05f, b = luminance(other) + 0.05f;
+    return std::max(a, b) / std::min(a, b);
+}
+
+std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check,
+                                      const Picture* screenshot) {
     std::vector<std::string> faults;
     Box frame{0, 0, kWindowWidth, kWindowHeight};
+    const ScreenItem* frameItem = nullptr;
+    std::vector<const ScreenItem*> underFrame;
     std::size_t first = 0;
     if (!check.from.empty()) {
         const auto start =
@@ -197,7 +405,11 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         if (top == items.rend() - std::ptrdiff_t(first))
             return {"the frame \"" + check.frame + "\" is not on the screen"};
         frame = boxOf(*top);
-        first = std::size_t(items.rend() - top);  // what is drawn after the frame stands over it
+        frameItem = &*top;
+        const std::size_t frameIndex = std::size_t(items.rend() - top) - 1;
+        if (!check.from.empty())
+            for (std::size_t i = first; i < frameIndex; ++i) underFrame.push_back(&items[i]);
+        first = frameIndex + 1;  // what is drawn after the frame stands over it
     }
     std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
 
@@ -298,6 +510,13 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         }
     }
     checkMoneyBoxes(drawn, tappables, faults);
+    checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
+    if (!check.tabs.empty()) {
+        if (screenshot)
+            checkTabRows(drawn, check.tabs, *screenshot, faults);
+        else
+            faults.push_back("the tab rows are judged on a screenshot, and there is none");
+    }
     for (const ScreenItem* over : overlays)
         for (const ScreenItem* under : tappables)
             if (under != over && overlap(boxOf(*over), boxOf(*under)))

@@ -5,12 +5,16 @@
 // named "back_gold..."), each count stays inside the box and clear of its icons, and no tappable widget reaches
 // over the box. A popup's window drawn over the panel (a picture named "popup_main...") frames what is drawn after
 // it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all.
+// No letters, and no plate, button or bubble with an edge of its own, lie across a line that frames a picture under
+// them (a card's rim, a panel's stitched seam): the lines are read from the drawings the pictures are made from. On a
+// row of tabs, the chosen one stands out from the others in the colours of the screenshot.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/Picture.h"
 #include "support/Player.h"
 
 namespace journey {
@@ -41,6 +45,11 @@ struct OnCards {
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
 };
+// A row of tabs: the plate that marks the chosen tab, and the pictures of the tabs (their plates or captions), each
+// of which stands for a tab not chosen where the chosen plate does not lie over it.
+struct TabRow {
+    std::string chosen, tab;  // as items are named
+};
 struct LayoutCheck {
     std::string frame{};
     std::vector<LayoutException> exceptions{};
@@ -51,6 +60,7 @@ struct LayoutCheck {
     std::vector<std::string> cards{};
     std::vector<std::string> icons{};
     std::vector<Apart> apart{};
+    std::vector<TabRow> tabs{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
@@ -58,7 +68,15 @@ inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
 inline constexpr float kLayoutTolerance = 1.0f;
 
 // One line a fault, naming the item, its rectangle and the rule it breaks; empty when the screen is laid out well.
-std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check);
+// The tab rows are judged on the screenshot of the same screen: without it a check that names them is a fault.
+std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check,
+                                      const Picture* screenshot = nullptr);
+
+// Two colours' contrast, as the ratio of their relative luminances (each plus 0.05): 1 for the same grey, 21 for
+// black on white.
+float contrast(const Colour& one, const Colour& other);
+// A chosen tab stands out from one not chosen by at least this contrast.
+inline constexpr float kTabContrast = 1.25f;
 
 // The faults as one text, for a failure message.
 std::string describeFaults(const std::vector<std::string>& faults);
