@@ -528,7 +528,7 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
 
 // Over a card, a panel or a popup's window, no letters and no plate, button or bubble with an edge of its own lie
 // across the lines that frame the picture under them, as its drawing places them: the plain panel's rim and its
-// stitched seam 5 points inside, the popup's seam under its title band. An icon with no edge is not judged, nor a
+// stitched seam inside it, the popup's seam under its title band. An icon with no edge is not judged, nor a
 // card that a scroll list's window cuts.
 TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
     const std::string panel =
@@ -564,7 +564,7 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
         {"a plate of drawn letters over the card's left border",
          panel + "Sprite\tImage_UI/phone/bonus.png\t98\t180\t40\t18\n",
          {.frame = "main_back"},
-         {"\"Image_UI/phone/bonus.png\" at (98.0, 180.0) 40.0 x 18.0" + seam}},
+         {"\"Image_UI/phone/bonus.png\" at (98.0, 182.0) 40.0 x 14.0" + seam}},
         {"a card cut by a scroll list's window",
          "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
          "Sprite\tImage_UI/phone/panel_cream.png\t300\t100\t20\t120\n"
@@ -577,16 +577,25 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          {.frame = "popup_main"},
          {"\"Sudah memperoleh!\" at (150.0, 202.0) 180.0 x 16.0 lies across the rim or seam of "
           "\"Image_UI_popup/phone/pop_s/popup_main.png\""}},
-        {"a bubble whose top lies on the panel's rim",
+        {"a bubble whose top lies on the panel's rim and seam",
          "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
-         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t233\t106\t36\n"
+         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t231\t106\t37\n"
          "Label\t83/630\t83\t248\t37.5\t14.5\t83\t248\t37.5\t14.5\n",
          {.frame = "top_info_bubble", .from = "top_info"},
-         {"\"Image_UI_main/phone/top_info_bubble.png\" at (49.0, 233.0) 106.0 x 36.0 lies across the rim or seam of "
+         {"\"Image_UI_main/phone/top_info_bubble.png\" at (49.0, 231.0) 106.0 x 37.0 runs along the rim or seam of "
           "\"Image_UI_main/phone/top_info.png\""}},
+        {"a bubble laid across the panel's rim, its edges clear of it",
+         "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
+         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t248\t106\t37\n",
+         {.frame = "top_info_bubble", .from = "top_info"},
+         {}},
+        {"a name that a scroll list's window cuts at the screen's edge, over the panel's seam",
+         panel + "Label\tPot tanaman rustik besar\t419\t167.2\t61\t9.5\t419\t167.2\t61\t9.5\n",
+         {.frame = "main_back"},
+         {}},
         {"a bubble under the panel",
          "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
-         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t227\t106\t36\n"
+         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t227\t106\t37\n"
          "Label\t83/630\t83\t242\t37.5\t14.5\t83\t242\t37.5\t14.5\n",
          {.frame = "top_info_bubble", .from = "top_info"},
          {}},
@@ -613,8 +622,7 @@ TEST(ScreenLayout, TheChosenTabStandsOutFromTheOthers) {
         shot.paint(int(x * 2), int((320 - y - height) * 2), int((x + width) * 2), int((320 - y) * 2), colour);
     };
     const journey::LayoutCheck check{
-        .frame = "main_back",
-        .tabs = {{"tab_on", "tab_off"}, {"btn_tab", "mannequin_tab00"}, {"btn_tab", "mannequin_tab01"}}};
+        .frame = "main_back", .tabs = {{"tab_on", {"tab_off"}}, {"btn_tab", {"mannequin_tab00", "mannequin_tab01"}}}};
     struct Case {
         const char* what;
         journey::Colour chosen;
@@ -642,7 +650,7 @@ TEST(ScreenLayout, TheChosenTabStandsOutFromTheOthers) {
     const auto unchosen =
         journey::layoutFaults(journey::parseListing("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
                                                     "Button\tImage_UI/phone/tab_off.png\t3\t286\t90\t26\n"),
-                              {.frame = "main_back", .tabs = {{"tab_on", "tab_off"}}}, &blank);
+                              {.frame = "main_back", .tabs = {{"tab_on", {"tab_off"}}}}, &blank);
     EXPECT_THAT(unchosen, ElementsAre(HasSubstr("no chosen tab \"tab_on\"")));
 }
 

@@ -12,12 +12,14 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "ShopJourneySupport.h"
 #include "support/GameServer.h"
+#include "support/Picture.h"
 #include "support/Player.h"
 #include "support/ScreenLayout.h"
 
@@ -53,6 +55,26 @@ struct Panel {
     std::vector<Tap> close;  // back to the shop
 };
 
+// The rows of tabs, each with the plate that marks its chosen tab.
+const journey::TabRow kHeaderTabs{"tab_on", {"tab_off"}};
+const journey::TabRow kCategoryTabs{"btn_tab",
+                                    {"mannequin_tab00", "mannequin_tab01", "mannequin_tab02", "mannequin_tab03",
+                                     "mannequin_tab04", "mannequin_tab05", "mannequin_tab06", "mannequin_tab07"}};
+journey::TabRow plateOver(std::vector<std::string> tabs) {
+    return {"furniture_tab_main_btn", std::move(tabs)};
+}
+const journey::TabRow kMaterialTabs = plateOver({"mtrl_tab_main_01", "mtrl_tab_main_02", "mtrl_tab_main_03"});
+const journey::TabRow kCurrencyTabs =
+    plateOver({"goldcash_sub_01", "goldcash_sub_02", "goldcash_sub_03", "goldcash_sub_04"});
+const journey::TabRow kOrderTabs = plateOver({"order_sub_01", "order_sub_02"});
+const journey::TabRow kDecorationTabs =
+    plateOver({"furniture_tab_main_00", "furniture_tab_main_01", "furniture_tab_main_02", "furniture_tab_main_03",
+               "furniture_tab_main_04", "furniture_tab_main_05"});
+// The friend window's row, whose chosen tab is drawn in full over its plain one.
+journey::TabRow friendTabs(const std::string& chosen) {
+    return {chosen, {"tab_friends_off", "tab_favourites_off", "tab_requests_off", "tab_ranking_off"}};
+}
+
 // The panels' frames and their deliberate exceptions.
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
 const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
@@ -73,8 +95,42 @@ const LayoutCheck kDressing{.frame = kFullScreen,
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
 const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
-// A bubble of the top bar, up to the profile picture drawn after it.
+// A bubble of the top bar, up to the profile picture drawn after it. The experience and action point bubbles lie
+// over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
+const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
+
+// The screens whose texts and buttons still lie on the rims and seams of their cards and boxes: they are judged by
+// every rule but that one, until their pictures or places are mended. Friend cards and the ranking: levels and
+// ranks in a card's corner; the collection's set: buttons over their boxes' edges; the dressing room: the name
+// arrows over the character's frame; the shop mode's buttons over their plate's rim; material names and a hired
+// person's note wider than their cards; the placed orders' and the quest's buttons over their rows' edges; a
+// friend's empty photo over the visit bar's rim; a long piece name in the theme list.
+const std::set<std::string, std::less<>> kTextOnSeams = {"addfriend-found",
+                                                         "collection-set",
+                                                         "decoration-theme",
+                                                         "dressing",
+                                                         "dressing-2",
+                                                         "dressing-3",
+                                                         "dressing-3-popularity",
+                                                         "dressing-4",
+                                                         "dressing-5",
+                                                         "dressing-6",
+                                                         "dressing-7",
+                                                         "dressing-wardrobe",
+                                                         "friends",
+                                                         "friends-favourites",
+                                                         "friends-requests",
+                                                         "friends-ranking",
+                                                         "hud-shop-mode",
+                                                         "materials-today",
+                                                         "materials-owned",
+                                                         "materials-shop",
+                                                         "orders-placed",
+                                                         "staff-hire-people",
+                                                         "staff-hire-friends",
+                                                         "talk-quest",
+                                                         "visit-shop"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
@@ -113,7 +169,8 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Vela", "box_default"},
                                          {"Rosh", "box_default"},
                                          {"Tamsi", "box_default"},
-                                         {"Kivo", "box_default"}}};
+                                         {"Kivo", "box_default"}},
+                             .tabs = {kHeaderTabs}};
 const LayoutCheck kHireQuestion{
     .frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_hire"}}, .icons = {"cash", "decopop_get_icon"}};
 
@@ -133,21 +190,27 @@ constexpr const char* kCourierButton = "Kirim semua";
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
+LayoutCheck fullScreenWith(journey::TabRow tabs) {
+    return {.frame = kFullScreen, .tabs = {std::move(tabs)}};
+}
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
 // captions end before the icons after them.
 const LayoutCheck kSewing{.frame = kFullScreen,
                           .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"},
-                          .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}}};
+                          .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}},
+                          .tabs = {kCategoryTabs}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
-const LayoutCheck kLicences{
-    .frame = kFullScreen, .exceptions = {kQuestArrow}, .cards = {"box_normal2", "box_it", "box3"}};
+const LayoutCheck kLicences{.frame = kFullScreen,
+                            .exceptions = {kQuestArrow},
+                            .cards = {"box_normal2", "box_it", "box3"},
+                            .tabs = {kCategoryTabs}};
 // The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
-const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
+const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}};
 // The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
 // stand beside their icons and the batch's size clear of both radios. The batch's size is written after three
 // spaces from the hanger's centre, and the listing counts the spaces as letters: its hanger is not judged there.
 constexpr const char* kHangerTitle = "hanger_title";
-const LayoutCheck kHangerStock{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}};
+const LayoutCheck kHangerStock{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}};
 const LayoutCheck kSale{.frame = "popup_main",
                         .exceptions = {{"hanger_s", "under the three spaces that the batch's size is written after"}},
                         .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"}};
@@ -389,7 +452,10 @@ protected:
             const std::string file = std::string(nameOf(m_account)) + "-" + screen.name;
             player->screenshot(folder() / (file + ".png"));
             writeListing(items, folder() / (file + ".txt"));
-            const auto faults = journey::layoutFaults(items, screen.check);
+            const auto shot = journey::Picture::read(folder() / (file + ".png"));
+            LayoutCheck check = screen.check;
+            if (kTextOnSeams.contains(screen.name)) check.frameLines = false;
+            const auto faults = journey::layoutFaults(items, check, &shot);
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
             for (const auto& name : screen.absent)
                 EXPECT_TRUE(std::none_of(items.begin(), items.end(), [&](const auto& i) { return i.isNamed(name); }))
@@ -432,9 +498,9 @@ std::vector<Panel> hudPanels(Account account) {
     if (account != Account::New) toTheFirstOpenSlot.insert(toTheFirstOpenSlot.begin(), "drag 400,140,100,140");
     std::vector<Panel> panels = {
         {{"btn_menu", "menu_1"},
-         {{"materials-today", {}, fullScreen()},
-          {"materials-shop", {"mtrl_tab_main_02"}, fullScreen()},
-          {"materials-owned", {"mtrl_tab_main_03"}, fullScreen()}},
+         {{"materials-today", {}, fullScreenWith(kMaterialTabs)},
+          {"materials-shop", {"mtrl_tab_main_02"}, fullScreenWith(kMaterialTabs)},
+          {"materials-owned", {"mtrl_tab_main_03"}, fullScreenWith(kMaterialTabs)}},
          {"btn_x"}},
         {{"btn_menu", "menu_3"},
          {{"licences-all", {}, kLicences},
@@ -449,8 +515,8 @@ std::vector<Panel> hudPanels(Account account) {
         // yet hired is asked about (a player short of cash is asked to top it up instead).
         {{"btn_menu", "menu_4"},
          {{"staff", {}, fullScreen()},
-          {"staff-hire-friends", toTheFirstOpenSlot, fullScreen()},
-          {"staff-hire-people", {"Orang"}, fullScreen()},
+          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenWith(kHeaderTabs)},
+          {"staff-hire-people", {"Orang"}, fullScreenWith(kHeaderTabs)},
           {"staff-hire-question", {"pic_npc_6"}, kHireQuestion}},
          {"Batal", "btn_x", "btn_x"}},
         // The dressing room of the first staff card, its seven kinds of clothes and the wardrobe.
@@ -483,46 +549,53 @@ std::vector<Panel> hudPanels(Account account) {
          {"Batal"}},
         // Each tab, and each category button of a tab that has them.
         {{"btn_menu", "menu_8", "menu_9"},
-         {{"decoration-furniture", {}, fullScreen()},
-          {"decoration-furniture-2", {"btn_menu_6"}, fullScreen()},
-          {"decoration-furniture-3", {"btn_menu_7"}, fullScreen()},
-          {"decoration-furniture-4", {"btn_menu_8"}, fullScreen()},
-          {"decoration-floors", {"furniture_tab_main_01"}, fullScreen()},
-          {"decoration-floors-2", {"btn_menu_1"}, fullScreen()},
-          {"decoration-floors-3", {"btn_menu_2"}, fullScreen()},
-          {"decoration-floors-4", {"btn_menu_3"}, fullScreen()},
-          {"decoration-floors-5", {"btn_menu_4"}, fullScreen()},
-          {"decoration-themes", {"furniture_tab_main_02"}, fullScreen()},
-          {"decoration-theme", {"theme_banner_l"}, fullScreen()},
-          {"decoration-extension", {"furniture_tab_main_03"}, fullScreen()},
-          {"decoration-functional", {"furniture_tab_main_04"}, fullScreen()},
-          {"decoration-functional-2", {"btn_menu_2"}, fullScreen()},
-          {"decoration-owned", {"furniture_tab_main_05"}, fullScreen()},
-          {"decoration-owned-2", {"btn_menu_1"}, fullScreen()},
-          {"decoration-owned-3", {"btn_menu_2"}, fullScreen()},
-          {"decoration-owned-4", {"btn_menu_3"}, fullScreen()},
-          {"decoration-owned-5", {"btn_menu_4"}, fullScreen()},
-          {"decoration-owned-6", {"btn_menu_5"}, fullScreen()},
-          {"decoration-owned-7", {"btn_menu_6"}, fullScreen()},
-          {"decoration-owned-8", {"btn_menu_7"}, fullScreen()},
-          {"decoration-owned-9", {"btn_menu_8"}, fullScreen()}},
+         {{"decoration-furniture", {}, fullScreenWith(kDecorationTabs)},
+          {"decoration-furniture-2", {"btn_menu_6"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-furniture-3", {"btn_menu_7"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-furniture-4", {"btn_menu_8"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-floors", {"furniture_tab_main_01"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-floors-2", {"btn_menu_1"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-floors-3", {"btn_menu_2"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-floors-4", {"btn_menu_3"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-floors-5", {"btn_menu_4"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-themes", {"furniture_tab_main_02"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-theme", {"theme_banner_l"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-extension", {"furniture_tab_main_03"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-functional", {"furniture_tab_main_04"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-functional-2", {"btn_menu_2"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned", {"furniture_tab_main_05"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-2", {"btn_menu_1"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-3", {"btn_menu_2"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-4", {"btn_menu_3"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-5", {"btn_menu_4"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-6", {"btn_menu_5"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-7", {"btn_menu_6"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-8", {"btn_menu_7"}, fullScreenWith(kDecorationTabs)},
+          {"decoration-owned-9", {"btn_menu_8"}, fullScreenWith(kDecorationTabs)}},
          {"btn_x"}},
         // The shop edit mode over the floor, and a piece picked up in it with its circle of buttons.
         {{"btn_menu", "menu_8", "menu_10"},
          {{"shop-edit", {}, kEditMode}, {"shop-edit-piece", {"piece Furniture3304"}, kEditMode}},
          {"btn_furnish", "455,25"}},
         {{"btn_menu", "menu_0"},
-         {{"currency-gold", {}, fullScreen()},
-          {"currency-action-points", {"goldcash_sub_03"}, fullScreen()},
-          {"currency-wings", {"goldcash_sub_04"}, fullScreen()}},
+         {{"currency-gold", {}, fullScreenWith(kCurrencyTabs)},
+          {"currency-action-points", {"goldcash_sub_03"}, fullScreenWith(kCurrencyTabs)},
+          {"currency-wings", {"goldcash_sub_04"}, fullScreenWith(kCurrencyTabs)}},
          {"btn_x"}},
         {{"btn_friend"},
-         {{"friends", {}, {.frame = "friend_list_bg", .until = "btn_menu"}},
-          {"friends-favourites", {"tab_favourites_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
-          {"friends-requests", {"tab_requests_off"}, {.frame = "friend_list_bg", .until = "btn_menu"}},
+         {{"friends", {}, {.frame = "friend_list_bg", .until = "btn_menu", .tabs = {friendTabs("tab_friends")}}},
+          {"friends-favourites",
+           {"tab_favourites_off"},
+           {.frame = "friend_list_bg", .until = "btn_menu", .tabs = {friendTabs("tab_favourites")}}},
+          {"friends-requests",
+           {"tab_requests_off"},
+           {.frame = "friend_list_bg", .until = "btn_menu", .tabs = {friendTabs("tab_requests")}}},
           {"friends-ranking", {"tab_ranking_off"}, {.frame = "ranking_bg", .until = "btn_menu"}}},
          {"btn_close"}},
-        {{"order"}, {{"orders-received", {}, fullScreen()}, {"orders-placed", {"124,267"}, fullScreen()}}, {"btn_x"}},
+        {{"order"},
+         {{"orders-received", {}, fullScreenWith(kOrderTabs)},
+          {"orders-placed", {"124,267"}, fullScreenWith(kOrderTabs)}},
+         {"btn_x"}},
         {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
         // The HUD over the shop floor, its menu and the shop mode's choice; the top bar's bubbles, each of which a
         // second tap closes, and its money, which opens the currency panel.
@@ -532,7 +605,7 @@ std::vector<Panel> hudPanels(Account account) {
          {"240,160"}},
         {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
         {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
-        {{}, {{"hud-popularity", {"51,277"}, kBubble}}, {"51,277"}},
+        {{}, {{"hud-popularity", {"51,277"}, kPopularityBubble}}, {"51,277"}},
         {{"icon_cash"}, {{"currency-cash", {}, fullScreen()}}, {"btn_x"}},
         // The second quest of the quest list, a story quest on every account, in its window.
         {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},

@@ -264,61 +264,118 @@ Box grown(const Box& box, float by) {
     return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
 
-// What of an item lies over the pictures under it and may not cross their frame lines: a label's lines, short of
-// the room above and below its letters; a picture with letters drawn in, its box; unless only letters are judged, a
-// plate's own outermost edge. Other pictures (icons, photos, rings laid round a card) are not judged.
-std::optional<Box> edgeOf(const ScreenItem& item, bool lettersOnly) {
+// The letters of an item that may not lie across the frame lines under them: a label's lines, or a caption
+// picture's box, short of the room above and below the letters. A label that a scroll list's window cuts at the
+// screen's edge (the listing cuts its letters there too) is the list's to judge, and is left out.
+std::optional<Box> lettersOf(const ScreenItem& item) {
     if (item.kind == kLabelKind) {
         if (!item.letters) return std::nullopt;
         Box lines = drawnLines(item);
-        if (lines.width <= 0) return std::nullopt;
+        const bool cut = lines.x <= kLayoutTolerance || lines.right() >= kWindowWidth - kLayoutTolerance;
+        if (lines.width <= 0 || cut) return std::nullopt;
         if (lines.height > 2 * kLineLeading)
             lines = {lines.x, lines.y + kLineLeading, lines.width, lines.height - 2 * kLineLeading};
         return lines;
     }
     const auto* drawing = drawingOf(item);
-    if (drawing && drawing->lettersOnly) return boxOf(item);
-    std::optional<Box> edge;
-    if (!lettersOnly)
-        for (const Outline& line : outlinesOf(item))
-            if (line.filled && (!edge || line.outer.width * line.outer.height > edge->width * edge->height))
-                edge = line.outer;
+    if (!drawing || !drawing->lettersOnly) return std::nullopt;
+    const Box box = boxOf(item);
+    return box.height > 2 * kLineLeading ? Box{box.x, box.y + kLineLeading, box.width, box.height - 2 * kLineLeading}
+                                         : box;
+}
+
+// Strokes overlapping by more than this many points across their width run along one another; a button's drawn
+// edge (the listing's letters are rougher) stays this close to a line at most.
+constexpr float kStrokeOverlap = 0.25f;
+
+// A plate's own edge: the outermost filled frame line of its picture (a button, a bubble).
+std::optional<Outline> plateEdgeOf(const ScreenItem& item) {
+    std::optional<Outline> edge;
+    for (const Outline& line : outlinesOf(item))
+        if (line.filled && (!edge || line.outer.width * line.outer.height > edge->outer.width * edge->outer.height))
+            edge = line;
     return edge;
 }
 
-// Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one.
-bool crosses(const Box& box, const Outline& line) {
-    return meetsRounded(grown(box, -kLayoutTolerance), line.outer, line.outerRadius) &&
-           !insideRounded(box, grown(line.inner, kLayoutTolerance), line.innerRadius + kLayoutTolerance);
+// Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one, by more
+// than the allowance.
+bool crosses(const Box& box, const Outline& line, float allowance = kLayoutTolerance) {
+    return meetsRounded(grown(box, -allowance), line.outer, line.outerRadius) &&
+           !insideRounded(box, grown(line.inner, allowance), line.innerRadius + allowance);
 }
 
-// Each item drawn over a framed picture keeps its letters or its edge off the picture's frame lines: over a picture
-// before it in the same popup's window, its letters and its edge; over the panel's frame, only its letters (a list's
-// cards and strips run across the panel's seam, under the list's window); the frame itself keeps its edge off what
-// the check's first items draw before it (the panel that a bubble stands on).
+// The straight bands of a frame line's stroke: below, above, left and right.
+std::array<Box, 4> bandsOf(const Outline& line) {
+    const Box& o = line.outer;
+    const Box& i = line.inner;
+    return {Box{o.x, o.y, o.width, i.y - o.y}, Box{o.x, i.top(), o.width, o.top() - i.top()},
+            Box{o.x, o.y, i.x - o.x, o.height}, Box{i.right(), o.y, o.right() - i.right(), o.height}};
+}
+
+// Whether a plate's edge runs along a frame line, a side of it on the line's stroke (crossing the line is not).
+bool runsAlong(const Outline& edge, const Outline& line) {
+    const auto sides = bandsOf(edge), bands = bandsOf(line);
+    for (std::size_t s = 0; s < 4; ++s)
+        for (std::size_t b = 0; b < 4; ++b) {
+            if ((s < 2) != (b < 2)) continue;  // a side across the line
+            const Box &side = sides[s], &band = bands[b];
+            const float along = s < 2 ? std::min(side.right(), band.right()) - std::max(side.x, band.x)
+                                      : std::min(side.top(), band.top()) - std::max(side.y, band.y);
+            const float width = s < 2 ? std::min(side.top(), band.top()) - std::max(side.y, band.y)
+                                      : std::min(side.right(), band.right()) - std::max(side.x, band.x);
+            if (along > kLayoutTolerance && width > kStrokeOverlap) return true;
+        }
+    return false;
+}
+
+// Over a frame picture (a rim and a seam inside it) no letters lie across its lines: what is drawn over the panel's
+// frame, and over a picture before it in the same popup's window. A button on a card lies inside its seam or clear
+// of its rim as well. The frame itself (a bubble over the panel it stands on, drawn before it by the check's first
+// items) may lie across the panel's lines, but its edge does not run along them. A picture of one line (a button, a
+// tick box) frames nothing laid over it.
+enum class Judged { Letters, Button, Overlay };
+
 void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                      const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
                      std::vector<std::string>& faults) {
-    const auto judge = [&](const ScreenItem& item, const ScreenItem& picture, bool lettersOnly = false) {
-        // A frame picture has a rim and a seam inside it; a picture of one line (a button, a tick box) frames
-        // nothing laid over it.
+    const auto judge = [&](const ScreenItem& item, const ScreenItem& picture, Judged judged) {
         const auto lines = outlinesOf(picture);
         if (lines.size() < 2) return;
-        const auto edge = edgeOf(item, lettersOnly);
-        if (!edge) return;
-        for (const Outline& line : lines)
-            if (crosses(*edge, line)) {
-                faults.push_back(describe(item.text, *edge) + " lies across the rim or seam of " +
+        const auto letters = lettersOf(item);
+        const auto edge = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
+        for (const Outline& line : lines) {
+            if ((letters && crosses(*letters, line)) ||
+                (edge && judged == Judged::Button && crosses(edge->outer, line, kStrokeOverlap))) {
+                faults.push_back(describe(item.text, letters ? *letters : edge->outer) +
+                                 " lies across the rim or seam of " + describe(picture.text, boxOf(picture)));
+                return;
+            }
+            if (edge && judged == Judged::Overlay && runsAlong(*edge, line)) {
+                faults.push_back(describe(item.text, edge->outer) + " runs along the rim or seam of " +
                                  describe(picture.text, boxOf(picture)));
                 return;
             }
+        }
     };
     if (frame)
-        for (const ScreenItem* picture : underFrame) judge(*frame, *picture);
+        for (const ScreenItem* picture : underFrame) judge(*frame, *picture, Judged::Overlay);
+    // Whether a picture drawn between a frame picture (from the first drawn item on) and an item holds the item
+    // whole: the item then lies on that picture (a badge on a card's corner, a list opened over the cards), which
+    // hides the lines under it.
+    const auto onALaterPicture = [&](std::size_t from, std::size_t i) {
+        const auto shown = drawn[i]->kind == kLabelKind ? lettersOf(*drawn[i]) : std::optional<Box>(boxOf(*drawn[i]));
+        if (!shown) return false;
+        for (std::size_t q = from; q < i; ++q)
+            if (drawn[q]->kind != kLabelKind && popupOf[q] == popupOf[i] && inside(*shown, boxOf(*drawn[q])))
+                return true;
+        return false;
+    };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        if (frame) judge(*drawn[i], *frame, true);
+        // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
+        if (frame && !onALaterPicture(0, i)) judge(*drawn[i], *frame, Judged::Letters);
+        const Judged judged = drawn[i]->kind == "Button" ? Judged::Button : Judged::Letters;
         for (std::size_t p = 0; p < i; ++p)
-            if (popupOf[p] == popupOf[i]) judge(*drawn[i], *drawn[p]);
+            if (popupOf[p] == popupOf[i] && !onALaterPicture(p + 1, i)) judge(*drawn[i], *drawn[p], judged);
     }
 }
 
@@ -349,17 +406,18 @@ void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector
         std::vector<const ScreenItem*> chosen, tabs;
         for (const ScreenItem* item : drawn) {
             if (item->isNamed(row.chosen)) chosen.push_back(item);
-            if (item->isNamed(row.tab)) tabs.push_back(item);
+            if (std::ranges::any_of(row.tabs, [&](const std::string& name) { return item->isNamed(name); }))
+                tabs.push_back(item);
         }
         if (chosen.empty()) faults.push_back("no chosen tab \"" + row.chosen + "\" on the screen");
         for (const ScreenItem* plate : chosen) {
             const Colour mark = mainColour(*plate, shot);
             for (const ScreenItem* tab : tabs) {
                 if (overlap(boxOf(*tab), boxOf(*plate))) continue;  // the chosen tab itself
-                const float ratio = contrast(mark, mainColour(*tab, shot));
-                if (ratio >= kTabContrast) continue;
+                const float difference = colourDifference(mark, mainColour(*tab, shot));
+                if (difference >= kTabDifference) continue;
                 char figure[48];
-                std::snprintf(figure, sizeof figure, " (contrast %.2f)", ratio);
+                std::snprintf(figure, sizeof figure, " (colour difference %.1f)", difference);
                 faults.push_back("the chosen tab " + describe(plate->text, boxOf(*plate)) +
                                  " does not stand out from " + describe(tab->text, boxOf(*tab)) + figure);
             }
@@ -374,16 +432,22 @@ bool excepted(const ScreenItem& item, const LayoutCheck& check) {
 
 }  // namespace
 
-float contrast(const Colour& one, const Colour& other) {
-    const auto luminance = [](const Colour& c) {
+float colourDifference(const Colour& one, const Colour& other) {
+    // sRGB to CIE L*a*b* under the D65 white.
+    const auto lab = [](const Colour& c) {
         const auto linear = [](std::uint8_t value) {
             const float v = float(value) / 255;
-            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
         };
-        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+        const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+        const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+        const float x = f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
+        const float y = f(0.2126f * r + 0.7152f * g + 0.0722f * b);
+        const float z = f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
+        return std::array<float, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
     };
-    const float a = luminance(one) + 0.05f, b = luminance(other) + 0.05f;
-    return std::max(a, b) / std::min(a, b);
+    const auto a = lab(one), b = lab(other);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
 
 std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check,
@@ -510,7 +574,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         }
     }
     checkMoneyBoxes(drawn, tappables, faults);
-    checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
+    if (check.frameLines) checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
     if (!check.tabs.empty()) {
         if (screenshot)
             checkTabRows(drawn, check.tabs, *screenshot, faults);

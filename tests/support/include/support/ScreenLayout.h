@@ -48,7 +48,8 @@ struct Apart {
 // A row of tabs: the plate that marks the chosen tab, and the pictures of the tabs (their plates or captions), each
 // of which stands for a tab not chosen where the chosen plate does not lie over it.
 struct TabRow {
-    std::string chosen, tab;  // as items are named
+    std::string chosen;             // as an item is named
+    std::vector<std::string> tabs;  // as items are named
 };
 struct LayoutCheck {
     std::string frame{};
@@ -61,6 +62,7 @@ struct LayoutCheck {
     std::vector<std::string> icons{};
     std::vector<Apart> apart{};
     std::vector<TabRow> tabs{};
+    bool frameLines = true;  // whether letters and edges are judged against the frame lines under them
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
@@ -72,11 +74,11 @@ inline constexpr float kLayoutTolerance = 1.0f;
 std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check,
                                       const Picture* screenshot = nullptr);
 
-// Two colours' contrast, as the ratio of their relative luminances (each plus 0.05): 1 for the same grey, 21 for
-// black on white.
-float contrast(const Colour& one, const Colour& other);
-// A chosen tab stands out from one not chosen by at least this contrast.
-inline constexpr float kTabContrast = 1.25f;
+// How far apart two colours look: their distance in the CIE L*a*b* space (about 2 is the least an eye tells apart,
+// 100 lies between black and white).
+float colourDifference(const Colour& one, const Colour& other);
+// A chosen tab stands out from one not chosen by at least this difference: more than a white plate among cream ones.
+inline constexpr float kTabDifference = 20;
 
 // The faults as one text, for a failure message.
 std::string describeFaults(const std::vector<std::string>& faults);
