@@ -348,13 +348,7 @@ void CIsometricMap::applyBuildingRows(int mallType) {
         if (row.ownShopOnly && !isOwnShop()) break;
         const int id = m_furnitureMng->furnitureCreate(row.number, "Furniture" + std::to_string(row.number),
                                                        FurnitureKind::MallBuilding, row.mirrored, 1.0f);
-        if (Furniture* piece = m_furnitureMng->getFurniture(id)) {
-            piece->setTile(unsigned(row.x), unsigned(row.y));
-            // The notice board's pieces have pictures of their own, so that the board stands out from the street
-            // pieces of the sheet around it.
-            if (row.ownShopOnly)
-                piece->bitmapBackgroundBuildingEtcLoader("notice_board_" + std::to_string(board.size() + 1));
-        }
+        if (Furniture* piece = m_furnitureMng->getFurniture(id)) piece->setTile(unsigned(row.x), unsigned(row.y));
         setFurnitureArray(row.x, row.y, 0, id);
         if (row.ownShopOnly) board.push_back({row.x, row.y});
     }

@@ -5,6 +5,7 @@
 #include "characters/GCharacter.h"
 #include "characters/GCharacterManager.h"
 #include "characters/avatar/CpivCharacter.h"
+#include "characters/bubbles/CStateBalloon.h"
 #include "decoration/popularity/DecoPop.h"
 #include "net/PMPManagerAndroid.h"
 #include "net/PVSsl.h"
@@ -97,6 +98,10 @@ void GameScene::gameLoop(float dt) {
         default: break;
     }
     reorderObjectInShop(false);
+    // A bubble follows its character and the map's scrolling, and stays on the screen.
+    if (m_stateBalloons)
+        for (const auto& entry : m_stateBalloons->items())
+            if (auto* balloon = dynamic_cast<CStateBalloon*>(entry.get())) balloon->keepOnScreen();
 }
 
 void GameScene::finishLoading() {

@@ -33,10 +33,6 @@ public:
     void dropPerson();
     // Lays each live placeholder's person anew, as they now stand in the shop (after the staff were made).
     static void showPeopleOnPlaceholders();
-    // Lays the staff member with that id over a stand-in picture (a placeholder, an emblem), as they stand in the
-    // shop now, on a plain ground that covers the picture's own figure; the ground with the person on it, or null
-    // when no such member stands there.
-    static engine::RefPtr<engine::Sprite> showPersonOver(engine::Sprite& picture, const std::string& staffId);
 
     std::int64_t getMemberNo() const { return m_memberNo; }
     bool isDefaultImg() const { return m_isDefaultImg; }
@@ -45,6 +41,10 @@ public:
 private:
     // A person of the shop who has no photo is shown over the placeholder as they stand in the shop.
     void showPersonOverPlaceholder();
+    // Lays the staff member with that id over the placeholder, as they stand in the shop now, on a plain ground
+    // that covers the placeholder's own figure; the ground with the person on it, or null when no such member
+    // stands there.
+    static engine::RefPtr<engine::Sprite> showPersonOver(engine::Sprite& picture, const std::string& staffId);
 
     std::int64_t m_memberNo;
     PHOTO_SCALE_TYPE m_size;

@@ -25,6 +25,36 @@ void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }
 
+engine::Point keepOnScreen(engine::Node& holder, engine::Point home, const engine::Node& shown) {
+    holder.setPosition(home);
+    engine::Node* parent = holder.getParent();
+    if (!parent) return {};
+    const engine::Size size = shown.getContentSize();
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (const engine::Point corner :
+         {engine::Point{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}}) {
+        const engine::Point world = shown.convertToWorldSpace(corner);
+        left = first ? world.x : std::min(left, world.x);
+        right = first ? world.x : std::max(right, world.x);
+        bottom = first ? world.y : std::min(bottom, world.y);
+        top = first ? world.y : std::max(top, world.y);
+        first = false;
+    }
+    const engine::Size window = engine::Director::shared().getWinSize();
+    // Across and up, the move that brings both edges inside, the lower one first where both cannot be.
+    const auto inward = [](float low, float high, float limit) {
+        if (low < 0) return -low;
+        return high > limit ? std::max(limit - high, -low) : 0.0f;
+    };
+    const engine::Point move{inward(left, right, window.width), inward(bottom, top, window.height)};
+    if (move.x == 0 && move.y == 0) return {};
+    const engine::Point from = parent->convertToNodeSpace({left, bottom});
+    const engine::Point to = parent->convertToNodeSpace(engine::Point{left, bottom} + move);
+    holder.setPosition(home + (to - from));
+    return to - from;
+}
+
 bool hits(engine::Node* node, engine::Point point) {
     return PivUtility::PtInRectToSpace(node, point);
 }
@@ -65,6 +95,8 @@ engine::RefPtr<cUIButtonAction> addButton(engine::Node& parent, const std::strin
 
 namespace {
 
+constexpr float kLetterHeight = 1.1f;  // of the font's size: from the top of an "l" to the foot of a "g", and a hair
+
 engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, engine::Point at, int fontSize,
                                            engine::Color3B colour, engine::Point anchor, TextBox box) {
     auto label = box.size.width > 0 ? engine::LabelTTF::create(text, kFont, float(fontSize), box.size, box.align)
@@ -89,6 +121,53 @@ engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::strin
     auto label = makeLabel(text, at, fontSize, colour, anchor, box);
     parent.addChild(label.get(), z);
     return label;
+}
+
+std::vector<engine::RefPtr<engine::LabelTTF>> addCloseLines(engine::Node& parent, const std::string& text,
+                                                            engine::Point foot, int fontSize, engine::Color3B colour,
+                                                            int z) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    // A line's box is half as high again as its letters, its blank shared above and below them: the boxes of two
+    // lines overlap by their blanks.
+    const float pitch = float(fontSize) * kLetterHeight;
+    std::vector<engine::RefPtr<engine::LabelTTF>> labels;
+    float y = foot.y;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line, y += pitch)
+        labels.insert(labels.begin(), addLabel(parent, *line, {foot.x, y}, fontSize, colour, Anchor::Bottom, {}, z));
+    return labels;
+}
+
+float blankWidth(int fontSize) {
+    const auto width = [&](const char* text) {
+        return engine::LabelTTF::create(text, kFont, float(fontSize))->getContentSize().width;
+    };
+    return width("x x") - width("xx");
+}
+
+std::vector<engine::RefPtr<engine::LabelTTF>> addTextLine(engine::Node& parent, const std::vector<LineText>& texts,
+                                                          engine::Point start, int fontSize, float anchorY, float right,
+                                                          int z) {
+    std::vector<engine::RefPtr<engine::LabelTTF>> labels;
+    const float blank = blankWidth(fontSize);
+    engine::Point at = start;
+    for (const LineText& part : texts) {
+        auto label = makeLabel(part.text, at, fontSize, part.colour, {0, anchorY}, {});
+        const auto size = label->getContentSize();
+        if (right > 0 && at.x > start.x && at.x + size.width > right) {
+            at = {start.x, at.y - size.height};
+            label->setPosition(at);
+        }
+        parent.addChild(label.get(), z);
+        at.x += size.width + blank;
+        labels.push_back(std::move(label));
+    }
+    return labels;
 }
 
 Gauge::Gauge(const std::string& track, const std::string& bar) {

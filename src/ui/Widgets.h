@@ -48,6 +48,11 @@ constexpr TextBox leftAligned(engine::Size size) {
 
 // The click of a tapped button.
 void click();
+// Moves `holder` away from `home`, a place in its parent's space, by as little as it takes for `shown`, a picture it
+// draws, to lie wholly on the screen: a bubble over a piece of the floor near the screen's edge stays whole and is
+// tapped where it is seen. A picture wider or taller than the screen keeps its left or lower edge on it. Returns the
+// move from `home`, for what stands beside the picture to follow it.
+engine::Point keepOnScreen(engine::Node& holder, engine::Point home, const engine::Node& shown);
 // The hit test of a touch on a picture: its box, 5 points wider each way; a null or hidden node is never hit.
 bool hits(engine::Node* node, engine::Point point);
 
@@ -89,6 +94,26 @@ engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::strin
 // The same with any anchor point, drawn in the parent's order z.
 engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::string& text, engine::Point at, int fontSize,
                                           engine::Color3B colour, engine::Point anchor, TextBox box = {}, int z = 0);
+
+// Texts that the game writes one right after another in one line, each a label of its own colour: each starts a
+// blank of the font after the one before it ends, the first at `start` (the left end of the line, at the line's
+// height that `anchorY` sets: 0 its foot, 0.5 its middle). A text that would end past `right` (when above 0) starts a
+// line of its own below, at the start again, and so on.
+struct LineText {
+    std::string text;
+    engine::Color3B colour = kBrown;
+};
+std::vector<engine::RefPtr<engine::LabelTTF>> addTextLine(engine::Node& parent, const std::vector<LineText>& texts,
+                                                          engine::Point start, int fontSize, float anchorY = 0.5f,
+                                                          float right = 0, int z = 0);
+// A text of several lines ("\n" between them) where only a little height is free, a button's foot under its
+// price: each line a label centred on `foot`'s x, the last line's box standing on `foot`, and each line above the
+// one after it by the height of the font's letters (the font's own line box holds half as much again).
+std::vector<engine::RefPtr<engine::LabelTTF>> addCloseLines(engine::Node& parent, const std::string& text,
+                                                            engine::Point foot, int fontSize,
+                                                            engine::Color3B colour = kBrown, int z = 0);
+// The width of a blank between two words of the game's font at the size.
+float blankWidth(int fontSize);
 
 template <class Widget, class... Args>
 engine::RefPtr<Widget> add(engine::Node& parent, engine::Point at, Args&&... args) {

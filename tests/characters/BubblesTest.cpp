@@ -95,3 +95,32 @@ TEST_F(Bubbles, ASewingGaugeWhoseClerkHasGoneStopsItsTick) {
     sewing->DeleteSewing();
     EXPECT_FALSE(sewing->isTicking());
 }
+
+// A character near the screen's edge on the stage keeps its bubble whole on the screen: the bubble moves in by as
+// little as it takes, and a text bubble's icon and text move with it.
+TEST_F(Bubbles, ABubbleOfACharacterAtTheScreensEdgeIsMovedOntoIt) {
+    engine::RefPtr<engine::Node> stage = engine::Node::create();
+    stage->onEnter();
+    stage->addChild(m_character->getIso_Sprite());
+    m_character->getIso_Sprite()->setPosition({-40, 280});  // off the left, its head at the top
+    auto order = engine::make<CStateBalloon>();
+    order->BalloonWithKind(BalloonKind::ParcelToSend, m_character.get());
+    ASSERT_NE(order->getBalloon(), nullptr);
+    const engine::Sprite& bubble = *order->getBalloon();
+    const engine::Point low = bubble.convertToWorldSpace({0, 0});
+    const engine::Point high =
+        bubble.convertToWorldSpace({bubble.getContentSize().width, bubble.getContentSize().height});
+    EXPECT_NEAR(low.x, 0, 0.5f);
+    EXPECT_NEAR(high.y, 320, 0.5f);
+    const engine::Point move = bubble.getPosition() - engine::Point{27, 80};
+    EXPECT_EQ(order->getIcon()->getPosition(), (engine::Point{-20, 85} + move));
+    EXPECT_EQ(order->getLabel()->getPosition(), (engine::Point{-5, 80} + move));
+
+    // Walked back into the middle, the bubble stands where it was built.
+    m_character->getIso_Sprite()->setPosition({240, 100});
+    order->keepOnScreen();
+    EXPECT_EQ(bubble.getPosition(), (engine::Point{27, 80}));
+    EXPECT_EQ(order->getIcon()->getPosition(), (engine::Point{-20, 85}));
+    stage->onExit();
+    m_character->getIso_Sprite()->removeFromParentAndCleanup(true);
+}

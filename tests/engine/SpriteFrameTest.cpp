@@ -74,6 +74,7 @@ TEST_F(Frames, FramesFromAPropertyListCutTheSheetInPoints) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->getContentSize(), (Size{10, 20}));
     EXPECT_EQ(sprite->sourceName(), "Background/sheet.png");
+    EXPECT_EQ(sprite->frameName(), "Tile2.png");  // the listing names it "Background/sheet.png Tile2.png"
     sprite->setAnchorPoint({0, 0});
     m_root->addChild(sprite);
     render(*m_root);

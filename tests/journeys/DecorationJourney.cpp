@@ -23,6 +23,7 @@
 #include "support/GameServer.h"
 #include "support/Picture.h"
 #include "support/Player.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 using journey::kLoadingScreen;
@@ -165,6 +166,19 @@ TEST_F(DecorationJourney, ABoughtDecorationIsChargedSavedAndStillThereAfterSigni
     placePlant();
     const auto popularityBefore = popularityShown();
     ASSERT_TRUE(popularityBefore);
+    {
+        // The guests' line stands inside its bubble, clear of both its ends, the right one of which is the screen's.
+        constexpr float kClear = 4;
+        const auto items = player->list();
+        const auto bubble = std::ranges::find_if(items, [](const auto& item) { return item.isNamed("decopop_info"); });
+        const auto line = std::ranges::find_if(items, [](const auto& item) {
+            return item.kind == journey::kLabelKind && item.text.starts_with("Kunjungan per jam") && item.letters;
+        });
+        ASSERT_NE(bubble, items.end());
+        ASSERT_NE(line, items.end());
+        EXPECT_GE(line->letters->x, bubble->x + kClear) << line->text;
+        EXPECT_LE(line->letters->x + line->letters->width, bubble->x + bubble->width - kClear) << line->text;
+    }
     player->tap("btn_furnish");
     player->expect("Beli");
     player->tap("Beli");
@@ -388,6 +402,50 @@ TEST_F(DecorationJourney, ABoughtSewingMachineIsPaidOnceAndTheServerKnowsItByIts
     EXPECT_EQ(account("gold"), goldBefore - 300);
     EXPECT_EQ(server.queryInteger("SELECT json_array_length(json_extract(state, '$.machines')) FROM shops"),
               *machinesBefore + 1);
+    player->finish();
+}
+
+// The list's hint counts the machines on the floor against the slots: a machine bought in the mode is counted as
+// soon as the list is back, and "Kembali" brings the list back even with the bought machine's picture at hand.
+TEST_F(DecorationJourney, AMachineBoughtInTheModeIsCountedInTheListsHintOnTheWayBack) {
+    const auto hintOf = [&]() -> std::string {
+        for (const auto& item : player->list())
+            if (item.kind == journey::kLabelKind && item.text.starts_with("Penataan ulang mesin jahit"))
+                return item.text;
+        return "";
+    };
+    player->openFurnitureShop();  // the production furniture tab, sewing machines first
+    player->expect("FurnitureIcon100");
+    const std::string before = hintOf();
+    ASSERT_EQ(before, "Penataan ulang mesin jahit saat ini 5 / 6");
+    pickAndDrop("FurnitureIcon100", 200, 100, 210, 130);
+    player->tap("btn_furnish");
+    player->tap("Beli");
+    player->wait(2);
+    ASSERT_TRUE(player->sees("relocate_arrow")) << "the bought machine's picture stays at hand";
+    player->tap("deco_back");
+    player->wait(1);
+    EXPECT_TRUE(player->sees("furniture_tab_main_00")) << "the list is back";
+    EXPECT_FALSE(player->sees("Konfirmasi")) << "and no notice came instead";
+    EXPECT_EQ(hintOf(), "Penataan ulang mesin jahit saat ini 6 / 6");
+    player->finish();
+}
+
+// The money bar over the floor while a piece is placed: a purse of ten figures stays clear of the cash coin.
+TEST_F(DecorationJourney, ATenFigurePurseStaysClearOfTheCashCoinOnTheModesMoneyBar) {
+    setAccount("gold", 1'999'999'950);
+    player->restartGame();
+    enterShop();
+    placePlant();
+    const auto items = player->list();
+    const auto gold = std::ranges::find_if(items, [](const auto& item) {
+        return item.kind == journey::kLabelKind && item.text == "1999999950" && item.letters;
+    });
+    const auto coin =
+        std::ranges::find_if(items, [](const auto& item) { return item.isNamed("Image_UI/phone/cash.png"); });
+    ASSERT_NE(gold, items.end()) << "the bar shows the whole purse";
+    ASSERT_NE(coin, items.end());
+    EXPECT_LE(gold->letters->x + gold->letters->width, coin->x) << "the purse runs into the cash coin";
     player->finish();
 }
 
@@ -1096,9 +1154,29 @@ TEST_F(DecorationTutorial, StepsTwelveToFifteenBuyTheFirstMirrorAndLeaveTheModeB
     EXPECT_EQ(shown("Image_UI/phone/Tutorial/box6.png"), 1) << "one mark on the first cell";
     EXPECT_EQ(shown("Image_UI/phone/Tutorial/arrow_down.png"), 1);
     player->tap(68, 100);  // the first cell: the mirror
-    player->expect("Kaca dapat dibeli dengan menekan ikon V dan menaruhnya di posisi yang diinginkan.");
+    constexpr const char* kGuide = "Kaca dapat dibeli dengan menekan ikon V dan menaruhnya di posisi yang diinginkan.";
+    player->expect(kGuide);
     player->drag(240, 120, 225, 135);
+    player->expect("btn_furnish");
+    // The guide's words at the top stay readable: its box is drawn over the mirror's ring, and no button of the ring
+    // lies under it; the purchase question is drawn over the ring as well.
+    const auto placing = player->list();
+    auto faults =
+        journey::layoutFaults(placing, {.frame = "Image_UI/phone/Tutorial/talk2.png",
+                                        .exceptions = {{"eye", "the guide's face"}, {"mouth", "the guide's face"}}});
+    const auto guide = std::ranges::find_if(placing, [](const auto& item) { return item.isNamed("talk2"); });
+    ASSERT_NE(guide, placing.end());
+    for (const auto& item : placing)
+        if (item.kind == "Button" && item.text.find("Image_UI_ShopDeco/phone/btn_") != std::string::npos &&
+            item.y + item.height > guide->y)
+            faults.push_back(item.text + " lies under the guide's box");
     player->tap("btn_furnish");
+    player->expect("Beli");
+    const auto question = journey::layoutFaults(
+        player->list(), {.frame = "popup_main",
+                         .exceptions = {{"FurnitureIcon3300", "the item's picture touches the question's letters"}}});
+    faults.insert(faults.end(), question.begin(), question.end());
+    EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
     player->tap("Beli");
     // No tap on the close button: the answer to the purchase ends decoration mode and shows the next step.
     player->expect("Saat mode penataan ulang, selain penataan, perabotan bisa diputar dan dimasukkan ke daftar item.");

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,7 +176,7 @@ TEST_F(Dressing, AFriendIsHiredForNothingAnNpcForTwentyCashAndADismissalAndTheCl
     player->expect("Teman");
     player->tap("Orang");
     player->expect("Baldwin");
-    // Vela (30) and Kiri (31) stand where Baldwin and Andrew would; Dongi is free.
+    // Andrew (31) is on the staff already; Dongi is free.
     player->tap("pic_npc_6");
     player->expect("Ingin mempekerjakan Dongi sebagai karyawan?");
     player->tap("Mempekerjakan");
@@ -189,7 +191,7 @@ TEST_F(Dressing, AFriendIsHiredForNothingAnNpcForTwentyCashAndADismissalAndTheCl
     player->expect("btn_menu");
     EXPECT_EQ(floorComesTo(staffBefore + 2), staffBefore + 2);
 
-    // The third card (Kiri) is dismissed.
+    // The third card (Andrew) is dismissed.
     openStaffPanel();
     player->tap(444, 54);
     if (player->sees("Keadaan asisten tidak bisa dirubah sewaktu produksi baju.")) {
@@ -277,6 +279,68 @@ TEST_F(Dressing, DuringTheStaffEventAnOpenSlotOffersTheFourEventNpcsForThirtyCas
     player->finish();
 }
 
+// Whether the middle of `inner` lies in `outer`.
+bool holds(const journey::ScreenItem& outer, const journey::ScreenItem& inner) {
+    return inner.centreX() > outer.x && inner.centreX() < outer.x + outer.width && inner.centreY() > outer.y &&
+           inner.centreY() < outer.y + outer.height;
+}
+
+// Who the boxes of a hiring screen offer, by name, and whether each box says its person is on the staff already.
+std::map<std::string, bool> hiredByName(const std::vector<journey::ScreenItem>& items, const char* box,
+                                        std::initializer_list<const char*> names) {
+    std::map<std::string, bool> hired;
+    for (const auto& frame : items) {
+        if (!frame.isNamed(box)) continue;
+        for (const auto& name : items) {
+            if (name.kind != journey::kLabelKind || !holds(frame, name) ||
+                std::find(names.begin(), names.end(), name.text) == names.end())
+                continue;
+            hired[name.text] = std::any_of(items.begin(), items.end(), [&](const journey::ScreenItem& label) {
+                return label.text == "Selesai mempekerjakan" && holds(frame, label);
+            });
+        }
+    }
+    return hired;
+}
+
+TEST_F(Dressing, EachPersonGoesByOneNameOnTheStaffCardsTheNpcBoxesAndTheEventBoxes) {
+    startEstablished(true);
+    openStaffPanel();
+    player->wait(1);
+    // The names on the members' cards: those that carry a dress icon.
+    std::set<std::string> staff;
+    const auto cards = player->list();
+    for (const auto& card : cards) {
+        if (!card.isNamed("box_normal3")) continue;
+        if (std::none_of(cards.begin(), cards.end(),
+                         [&](const journey::ScreenItem& item) { return item.isNamed("shop") && holds(card, item); }))
+            continue;
+        for (const auto& item : cards)
+            if (item.kind == journey::kLabelKind && holds(card, item)) staff.insert(item.text);
+    }
+    ASSERT_EQ(std::int64_t(staff.size()), staffCount());
+
+    // A box says "Selesai mempekerjakan" exactly when a card of that name is on the staff.
+    const auto checkBoxes = [&](const std::map<std::string, bool>& boxes, std::size_t count) {
+        EXPECT_EQ(boxes.size(), count);
+        for (const auto& [name, hired] : boxes) EXPECT_EQ(hired, staff.count(name) == 1) << name;
+    };
+    player->drag(400, 140, 100, 140);
+    player->tap("label_hire");
+    player->expect("Silakan pilih orang yang akan dipekerjakan.");
+    checkBoxes(hiredByName(player->list(), "box_default", {"Vela", "Rosh", "Tamsi", "Kivo"}), 4);
+    player->tap("btn_theme");
+    player->expect("Baldwin");
+    checkBoxes(hiredByName(player->list(), "npc_box",
+                           {"Baldwin", "Andrew", "Dongi", "Vincent", "Emily", "Wendy", "Joey", "Rachel"}),
+               8);
+    player->tap("btn_x");
+    player->expect("title_employee_01");
+    player->tap("btn_x");
+    player->expect("btn_menu");
+    player->finish();
+}
+
 }  // namespace
 
 namespace {
@@ -312,7 +376,7 @@ TEST_F(Dressing, ClothesBoughtForAClerkFromItsCardDressTheClerkAndRaiseTheShopsP
     player->tap("Beli");
     const auto batch = server.waitForRequest("batchclothesset");
     ASSERT_TRUE(batch);
-    EXPECT_NE(pair(*batch, "batchinfo").find("\"staff_id\":\"30\""), std::string::npos) << pair(*batch, "batchinfo");
+    EXPECT_NE(pair(*batch, "batchinfo").find("\"staff_id\":\"38\""), std::string::npos) << pair(*batch, "batchinfo");
     player->wait(1);
     EXPECT_GT(bubblePoint(player->list()), popularityBefore);
     EXPECT_EQ(account("gold"), goldBefore - 600);
@@ -328,10 +392,10 @@ TEST_F(Dressing, ClothesBoughtForAClerkFromItsCardDressTheClerkAndRaiseTheShopsP
 namespace {
 
 constexpr const char* kWhileSewing = "Keadaan asisten tidak bisa dirubah sewaktu produksi baju.";
-// The third card is Kiri's, a sales clerk: its tailor and dismiss icons.
-constexpr float kKiriTailorX = 399, kKiriDismissX = 444, kIconY = 54;
+// The third card is Andrew's, a sales clerk: its tailor and dismiss icons.
+constexpr float kAndrewTailorX = 399, kAndrewDismissX = 444, kIconY = 54;
 // The second card is Vela's, a tailor: its clerk icon.
-constexpr float kVelaClerkX = kKiriTailorX - 45 - 158;
+constexpr float kVelaClerkX = kAndrewTailorX - 45 - 158;
 
 int sewers(const std::vector<journey::ScreenItem>& items) {
     return shopjourney::countRole(shopjourney::peopleOn(items), "sewer");
@@ -351,9 +415,9 @@ TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSit
     const struct {
         float x, y;
         const char* what;
-    } changes[] = {{kKiriTailorX, kIconY, "a new tailor"},
+    } changes[] = {{kAndrewTailorX, kIconY, "a new tailor"},
                    {kVelaClerkX, kIconY, "a new sales clerk"},
-                   {kKiriDismissX, kIconY, "a dismissal"}};
+                   {kAndrewDismissX, kIconY, "a dismissal"}};
     for (const auto& change : changes) {
         player->tap(change.x, change.y);
         player->expect(kWhileSewing);
@@ -377,11 +441,11 @@ TEST_F(Dressing, WhileAMachineSewsNoStaffChangeIsTakenAndAfterwardsANewTailorSit
     for (int i = 0; i < 60 && server.requestsOf("product").empty(); ++i) player->wait(0.5);
     ASSERT_FALSE(server.requestsOf("product").empty());
 
-    // Once the pieces are made, Kiri becomes a tailor and sits down at a machine.
+    // Once the pieces are made, Andrew becomes a tailor and sits down at a machine.
     player->wait(3);
     const int sewersBefore = sewers(player->list());
     openStaffPanel();
-    player->tap(kKiriTailorX, kIconY);
+    player->tap(kAndrewTailorX, kIconY);
     const auto saved = server.waitForRequest("savestaff");
     ASSERT_TRUE(saved) << "the change was refused: " << player->sees(kWhileSewing);
     EXPECT_EQ(pair(*saved, "job"), "1");

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -652,6 +653,113 @@ TEST(ScreenLayout, TheChosenTabStandsOutFromTheOthers) {
                                                     "Button\tImage_UI/phone/tab_off.png\t3\t286\t90\t26\n"),
                               {.frame = "main_back", .tabs = {{"tab_on", {"tab_off"}}}}, &blank);
     EXPECT_THAT(unchosen, ElementsAre(HasSubstr("no chosen tab \"tab_on\"")));
+}
+
+// A list clips its cells to the window it scrolls in: a cell that reaches over the frame's stitched border, up to
+// the screen's edge, is a fault; one cut at the window's edge is not. The first cases are the material shop's
+// listing as it was drawn, dragged a column on.
+TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
+    const std::string panel =
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_mbox/back_mysteryshop.png\t15\t28\t330\t200\n";
+    struct Case {
+        const char* what;
+        std::string cells;
+        journey::ListCells list;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"cells scrolled to both edges of the screen",
+         "Sprite\tImage_UI/phone/npc_box.png\t0\t124\t101\t110\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t111\t6\t110\t110\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t471\t6\t9\t110\n",
+         {"npc_box"},
+         {"\"Image_UI/phone/npc_box.png\" at (0.0, 124.0) 101.0 x 110.0 is drawn outside its list's window "
+          "\"main_back\" at (6.0, 6.0) 468.0 x 308.0",
+          "\"Image_UI/phone/npc_box.png\" at (471.0, 6.0) 9.0 x 110.0 is drawn outside"}},
+        {"cells cut at the window's edges",
+         "Sprite\tImage_UI/phone/npc_box.png\t6\t124\t95\t110\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t471\t6\t3\t110\n",
+         {"npc_box"},
+         {}},
+        {"a cell over the frame's foot",
+         "Sprite\tImage_UI/phone/npc_box.png\t120\t2\t110\t110\n",
+         {"npc_box"},
+         {"\"Image_UI/phone/npc_box.png\" at (120.0, 2.0) 110.0 x 110.0 is drawn outside"}},
+        {"a box over the left side of the list's own frame",
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t5\t49\t110\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t123\t49\t110\t150\n",
+         {"box_mystery_l", "back_mysteryshop"},
+         {"\"Image_UI_mbox/box_mystery_l.png\" at (5.0, 49.0) 110.0 x 150.0 is drawn outside its list's window "
+          "\"back_mysteryshop\" at (21.0, 34.0) 318.0 x 188.0"}},
+        {"a window not on the screen",
+         "",
+         {"box_order", "back_order"},
+         {"the list's window \"back_order\" is not on the screen"}},
+    };
+    for (const Case& c : cases) {
+        const auto faults =
+            journey::layoutFaults(journey::parseListing(panel + c.cells), {.frame = "main_back", .lists = {c.list}});
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << journey::describeFaults(faults);
+        for (const std::string& expected : c.faults)
+            EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
+                << c.what << ": " << expected << journey::describeFaults(faults);
+    }
+}
+
+// The digits of a number written with one picture a digit stand as their font sets two digits, judged by the
+// letters the game's own digit pictures show: the strips of the visit bonus, the licence's EXP, a sewing card's level,
+// the coordination game's timer and score at their places; digits far apart or over one another are faults, and
+// digits of two numbers, with an icon or a row between them, are not judged together.
+TEST(ScreenLayout, TheDigitsOfANumberStandAsTheirFontSetsThem) {
+    const auto strip = [](const std::string& font, const std::string& digits, float x, float step, float y,
+                          const char* size) {
+        std::string listing;
+        for (const char digit : digits) {
+            char place[64];
+            std::snprintf(place, sizeof place, "\t%.1f\t%.1f\t%s\n", x, y, size);
+            listing += "Sprite\t" + font + digit + ".png" + place;
+            x += step;
+        }
+        return listing;
+    };
+    struct Case {
+        const char* what;
+        std::string listing;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"the visit bonus's EXP, 12 apart", strip("Image_UI/phone/xp_", "390", 200, 12, 150, "12\t16"), {}},
+        {"the licence's EXP, 11 apart", strip("Image_UI/phone/xp_", "26", 200, 11, 150, "12\t16"), {}},
+        {"a sewing card's level, 7 apart", strip("Image_UI/phone/lv_", "20", 9, 7, 225, "7\t12"), {}},
+        {"the timer, 9 apart", strip("Image_UI/phone/category/guage", "28", 300, 9, 240, "8\t12"), {}},
+        {"the score, 10 apart", strip("Image_UI/phone/ap_", "36", 220, 10, 160, "12\t16"), {}},
+        {"digits 18 apart",
+         strip("Image_UI/phone/xp_", "26", 200, 18, 150, "12\t16"),
+         {"\"Image_UI/phone/xp_2.png\" at (200.0, 150.0) 12.0 x 16.0 and \"Image_UI/phone/xp_6.png\" at (218.0, "
+          "150.0) 12.0 x 16.0 stand apart by"}},
+        {"digits over one another",
+         strip("Image_UI/phone/ap_", "88", 200, 4, 150, "12\t16"),
+         {"\"Image_UI/phone/ap_8.png\" at (200.0, 150.0) 12.0 x 16.0 and \"Image_UI/phone/ap_8.png\" at (204.0, "
+          "150.0) 12.0 x 16.0 run into one another"}},
+        {"two numbers with an icon between them",
+         strip("Image_UI/phone/ap_", "2", 200, 0, 150, "12\t16") + "Sprite\tImage_UI/phone/xp.png\t230\t150\t16\t16\n" +
+             strip("Image_UI/phone/ap_", "1", 260, 0, 150, "12\t16"),
+         {}},
+        {"one digit a row",
+         strip("Image_UI/phone/xp_", "2", 200, 0, 150, "12\t16") +
+             strip("Image_UI/phone/xp_", "6", 240, 0, 120, "12\t16"),
+         {}},
+    };
+    for (const Case& c : cases) {
+        const auto faults = journey::layoutFaults(
+            journey::parseListing("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n" + c.listing),
+            {.frame = "main_back"});
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << journey::describeFaults(faults);
+        for (const std::string& expected : c.faults)
+            EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
+                << c.what << ": " << expected << journey::describeFaults(faults);
+    }
 }
 
 TEST_F(Driver, RefusedCommandFailsAtThatVerbWithTheProgramsErrorOutput) {

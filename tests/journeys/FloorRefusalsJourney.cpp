@@ -22,8 +22,8 @@ using server::Service;
 
 constexpr const char* kStaffTab = "title_employee_01";  // the staff tab's title; the hiring tabs have another
 constexpr const char* kGeneralError = ReplyFault::kDefaultErrorWord;
-// The third card is Kiri's, a sales clerk: its clerk, tailor and dismiss icons.
-constexpr float kKiriClerkX = 354, kKiriTailorX = 399, kKiriDismissX = 444, kIconY = 54;
+// The third card is Andrew's, a sales clerk: its clerk, tailor and dismiss icons.
+constexpr float kAndrewClerkX = 354, kAndrewTailorX = 399, kAndrewDismissX = 444, kIconY = 54;
 // The owner's card is the first of the staff panel; its dress icon stands near its top right.
 constexpr float kOwnerDressX = 134, kOwnerDressY = 198;
 // The cells of the dressing room's list: two rows, 106 points a column.
@@ -224,21 +224,21 @@ TEST_F(FloorRefusals, AJobChangeOrADismissalThatIsRefusedKeepsTheMemberAndThePan
     // A new job that the server does not take: the card keeps it until the panel closes, the server does not.
     const std::size_t saved = server.requestsOf("savestaff").size();
     refuse("savestaff", kGeneralError)();
-    player->tap(kKiriTailorX, kIconY);
+    player->tap(kAndrewTailorX, kIconY);
     if (player->sees("Keadaan asisten tidak bisa dirubah sewaktu produksi baju."))
         GTEST_SKIP() << "a machine sews in this shop";
     EXPECT_EQ(nextRequest("savestaff", saved).outcome, kGeneralError);
     player->wait(1);
     EXPECT_EQ(shopText("staff[2][2]"), "0");
     // The card still answers: back to a sales clerk, which the server takes.
-    player->tap(kKiriClerkX, kIconY);
+    player->tap(kAndrewClerkX, kIconY);
     EXPECT_EQ(nextRequest("savestaff", saved + 1).outcome, "OK");
     EXPECT_EQ(shopText("staff[2][2]"), "0");
 
     const std::string staff = staffIds();
     const Refusal refusals[] = {
         {kGeneralError, refuse("kickstaff", kGeneralError)},
-        // Kiri left meanwhile, dismissed from another device.
+        // Andrew left meanwhile, dismissed from another device.
         {"NOT_EXIST_STAFF",
          [this] {
              execute("UPDATE shops SET state = json_remove(state, '$.staff[2]') WHERE " + std::string(kPlayersShop));
@@ -246,7 +246,7 @@ TEST_F(FloorRefusals, AJobChangeOrADismissalThatIsRefusedKeepsTheMemberAndThePan
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.word);
-        player->tap(kKiriDismissX, kIconY);
+        player->tap(kAndrewDismissX, kIconY);
         player->expect("Yakin ingin memecat karyawan?");
         const std::size_t sent = server.requestsOf("kickstaff").size();
         refusal.arrange();

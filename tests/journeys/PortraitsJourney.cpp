@@ -1,7 +1,10 @@
-// The portraits of people without a photo: the HUD's and the staff cards' show each person as they stand in the
-// shop, in the clothes they wear. The screenshots are left in the test's folder ("portraits/") to be looked at.
+// The portraits of people without a photo: the HUD's and the owner's staff card show the owner as they stand in
+// the shop, in the clothes they wear; a clerk of the game's own people is shown by that person's emblem alone, the
+// card's large figure being the one dressed as in the shop. The screenshots are left in the test's folder
+// ("portraits/") to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,8 +37,8 @@ int pixelsNear(const Picture& picture, const Area& area, Colour colour) {
     return count;
 }
 
-// The tops of the established shop's people: the owner's bought top 5 and the clerk Vela's free top 1.
-constexpr Colour kOwnersTop{0x7E, 0x2A, 0x3A, 255}, kVelasTop{0x4F, 0x6F, 0xA8, 255};
+// The owner's bought top 5.
+constexpr Colour kOwnersTop{0x7E, 0x2A, 0x3A, 255};
 
 TEST(Portraits, TheHudAndTheStaffCardsShowThePeopleAsTheyAreDressed) {
     if (!journey::playProgram()) GTEST_SKIP() << "this build has no game program";
@@ -54,7 +57,8 @@ TEST(Portraits, TheHudAndTheStaffCardsShowThePeopleAsTheyAreDressed) {
     const Area hud{14, 14, 76, 76};
     EXPECT_GT(pixelsNear(Picture::read(folder / "hud.png"), hud, kOwnersTop), 20) << "the owner's top in the HUD";
 
-    // The staff cards: the owner's first, Vela's beside it, each with its picture in the upper left corner.
+    // The staff cards: the owner's first, the clerk Vela's beside it, each with its picture in the upper left
+    // corner.
     player.tap("btn_menu");
     player.wait(1);
     player.tap(372, 35);  // "Staf"
@@ -63,8 +67,17 @@ TEST(Portraits, TheHudAndTheStaffCardsShowThePeopleAsTheyAreDressed) {
     player.screenshot(folder / "staff.png");
     const Picture cards = Picture::read(folder / "staff.png");
     EXPECT_GT(pixelsNear(cards, {24, 156, 76, 76}, kOwnersTop), 20) << "the owner's top on the owner's card";
-    EXPECT_GT(pixelsNear(cards, {340, 156, 76, 76}, kVelasTop), 20) << "Vela's top on Vela's card";
     EXPECT_EQ(pixelsNear(cards, {340, 156, 76, 76}, kOwnersTop), 0) << "Vela's card shows someone else";
+    // Vela's picture is her emblem, with nothing laid over it.
+    const auto items = player.list();
+    const auto emblem =
+        std::find_if(items.begin(), items.end(), [](const auto& item) { return item.isNamed("npc_vela"); });
+    ASSERT_NE(emblem, items.end()) << "Vela's card has no emblem";
+    for (const auto& item : items) {
+        const bool over = item.centreX() > emblem->x && item.centreX() < emblem->x + emblem->width &&
+                          item.centreY() > emblem->y && item.centreY() < emblem->y + emblem->height;
+        EXPECT_FALSE(over && (item.isNamed("pic_person_back") || item.isPerson())) << item.text << " over the emblem";
+    }
     player.finish();
 }
 

@@ -17,6 +17,7 @@
 #include "support/GameServer.h"
 #include "support/Picture.h"
 #include "support/Player.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -183,13 +184,22 @@ protected:
         }
         return std::nullopt;
     }
-    // Taps the mall's notice board. It stands on the street at the shop's left; the map is dragged until one of
-    // its pieces is in view. False when none came into view.
+    // Taps the mall's notice board. It stands on the street at the shop's left, four pieces of the mall's sheet
+    // (listed after the sheet with their frames' names); the map is dragged until one of them is in view. False
+    // when none came into view.
+    // Milano's board is numbered 2249 to 2252, which are street pieces in the first two malls, whose board is 2239
+    // to 2242.
+    static bool isBoardPiece(const std::string& text) {
+        const int first = text.find("/milano/") != std::string::npos ? 2249 : 2239;
+        for (int number = first; number < first + 4; ++number)
+            if (text.ends_with("_universal.png Furniture" + std::to_string(number) + ".png")) return true;
+        return false;
+    }
     bool tapMallBoard() {
         for (int drag = 0; drag < 12; ++drag) {
             for (const auto& item : player->list())
-                if (item.text.find("notice_board_") != std::string::npos && item.centreX() > 60 &&
-                    item.centreX() < 420 && item.centreY() > 70 && item.centreY() < 250) {
+                if (isBoardPiece(item.text) && item.centreX() > 60 && item.centreX() < 420 && item.centreY() > 70 &&
+                    item.centreY() < 250) {
                     player->tap(item.centreX(), item.centreY());
                     return true;
                 }
@@ -483,12 +493,13 @@ TEST_F(Rewards, TheGiftBoxGivesKeysAndABoxOpenedWithThemShowsItsPrizeAfterASecon
     player->tap("Lisensi");
     player->tap("Kotak lisensi");
     const auto cashBefore = account("cash");
-    player->tap("3Buka");
+    // The key button: its price "3" and "Buka", and what it pays.
+    player->tap("Bayar Item acak");
     // The box plays for a second before the request leaves; a second tap meanwhile is dropped, neither
     // opening a second box then nor once the prize has been seen.
     player->wait(0.4);
     EXPECT_TRUE(server.requestsOf("addmagicbox").empty());
-    player->tap("3Buka");
+    player->tap("Bayar Item acak");
     player->expect("Buka kotak");
     ASSERT_EQ(server.requestsOf("addmagicbox").size(), 1u);
     EXPECT_EQ(server.queryInteger("SELECT gold_keys FROM reward_state"), 0);
@@ -514,6 +525,9 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
     EXPECT_TRUE(player->sees("Koordinasi Game"));
     ASSERT_TRUE(tapUntil("Mulai koordinasi", "OK!"));
+    // The game window, with its timer's seconds written in digit pictures.
+    const auto playing = journey::layoutFaults(player->list(), {.frame = "main_back_2"});
+    EXPECT_TRUE(playing.empty()) << journey::describeFaults(playing);
     // The theme's name stands on the band at the top right.
     std::string theme;
     for (const auto& item : player->list())
@@ -580,6 +594,8 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     // 100 on the gauge, and the full reward of mini-game level 1 asked for.
     EXPECT_TRUE(player->sees("ap_1"));
     EXPECT_EQ(countNamed(player->list(), "ap_0"), 2);
+    const auto result = journey::layoutFaults(player->list(), {.frame = "main_back_3"});
+    EXPECT_TRUE(result.empty()) << journey::describeFaults(result);
     const auto sent = server.waitForRequest("addexpdp");
     ASSERT_TRUE(sent);
     EXPECT_EQ(pairOf(*sent, "exp"), "3");

@@ -79,6 +79,15 @@ Tsv table(const char* name) {
     return parseTsv(readFile(sourceFolder() / "tables" / (std::string(name) + ".tsv")), name);
 }
 
+// The slot the game puts a garment of a table row on in: by its kind, but that a licence's accessory of subtype 3
+// goes on in slot 12.
+int wornSlot(const Tsv& items, const TsvRow& row) {
+    const int kind = std::stoi(items.cell(row, "Kind"));
+    const bool hat =
+        kind == 5 && items.source.find("LicenseData") != std::string::npos && items.cell(row, "_SUBTYPE") == "3";
+    return hat ? 12 : AvatarTables::slotOfKind(kind);
+}
+
 TEST(BuiltAvatars, EveryAnimationNumberOfBothSexesHasItsFramesAndEachFrameDrawsAPartOnce) {
     const auto animations = records<Range>("ANIMATION_DATA.piv");
     const auto frames = records<Range>("FRAMEDATA.piv");
@@ -169,7 +178,7 @@ TEST(BuiltAvatars, EveryGarmentTheGameCanPutOnHasARecordWithAListedPicture) {
     for (const auto& row : licences.rows) {
         const int kind = std::stoi(licences.cell(row, "Kind"));
         const int type = std::stoi(licences.cell(row, "Type"));
-        const int slot = AvatarTables::slotOfKind(kind);
+        const int slot = wornSlot(licences, row);
         expectRecord(slot, type, "LicenseData:" + std::to_string(row.line));
         if (kind != 1 && kind != 3) continue;
         const auto found = first.find({slot, type});
@@ -243,7 +252,7 @@ TEST(BuiltAvatars, EveryItemOfTheCatalogueIsWornInTheColourItsIconShows) {
             const std::string icon = iconFolder + items.cell(row, iconColumn);
             // A face's icon shows a skin that the face layer does not draw; the empty accessory shows nothing.
             if (kind == 6 || icon.ends_with("/Icon_free")) continue;
-            const auto found = worn.find({AvatarTables::slotOfKind(kind), std::stoi(items.cell(row, "Type"))});
+            const auto found = worn.find({wornSlot(items, row), std::stoi(items.cell(row, "Type"))});
             ASSERT_NE(found, worn.end()) << name << ":" << row.line;
             const Rgb shown = dominantColour(icons / (icon + ".png"));
             const Rgb wearing = dominantColour(kRoot / "Images" / (found->second + ".png"));

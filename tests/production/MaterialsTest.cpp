@@ -1,13 +1,17 @@
 // Materials: catalogue lookups, inventory changes, the level-up choice, the drop bands and pools, and the daily
 // gift.
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "ProductionTestSupport.h"
+#include "ResourcePaths.h"
 #include "app/WZUserData.h"
 #include "production/CMtrlDropTable.h"
 #include "production/CmtrlItem.h"
 #include "production/CmyMtrlInven.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -204,6 +208,32 @@ TEST_F(Materials, EachDailyGiftHandsOutOnlyItsOwnMaterials) {
     ASSERT_TRUE(state().getM_getFreeItemString());
     EXPECT_EQ(state().getM_getFreeItemString()->text().substr(0, 2),
               std::to_string(state().getM_nDailyBonusCombo()) + "/");
+}
+
+}  // namespace
+
+namespace {
+
+// A button of the sewing materials is a round button with its holes and thread, and nothing across it: a white
+// stroke over it, or one that runs out past its rim, reads as a "no" sign.
+TEST(MaterialPictures, AButtonIsDrawnWithNothingAcrossItOrPastItsRim) {
+    for (const char* name : {"mtrl_03", "mtrl_06"}) {  // "Kancing toska", "Manik-manik cokelat"
+        SCOPED_TRACE(name);
+        const auto picture = journey::Picture::read(std::filesystem::path(resource_paths::kPackageResources) / "Mtrl" /
+                                                    (std::string(name) + ".png"));
+        // The button's rim, in its 100-unit box: a circle of 40 round (50, 52), its line 3 wide.
+        const float unit = float(picture.width()) / 100, rim = 43 * unit;
+        int white = 0, outside = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const auto pixel = picture.pixel(x, y);
+                if (pixel.a == 0) continue;
+                if (std::hypot(x + 0.5f - 50 * unit, y + 0.5f - 52 * unit) > rim) ++outside;
+                if (pixel.a > 200 && pixel.r > 230 && pixel.g > 230 && pixel.b > 230) ++white;
+            }
+        EXPECT_EQ(outside, 0) << "pixels drawn past the rim";
+        EXPECT_EQ(white, 0) << "white pixels over the button";
+    }
 }
 
 }  // namespace

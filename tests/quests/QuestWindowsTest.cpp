@@ -128,6 +128,33 @@ TEST_F(QuestWindows, TheQuestWindowShowsAnAmountConditionAndRefusesAFinishWithou
     EXPECT_EQ(quests().getQuestWindow(), nullptr);
 }
 
+// Each window's finish buttons carry their caption and their price with its coin on the button's own face, the coin
+// clear of the caption's letters, in the episode window, the main story's and a side story's.
+TEST_F(QuestWindows, EveryFinishButtonHoldsItsCaptionAndPrice) {
+    for (const int slot : {2, 1, 4}) {
+        SCOPED_TRACE(slot);
+        QuestData& quest = give(slot, QUEST_KIND_STAFF_HIRED, 0, 1);
+        quest.story_quest_kind = {QUEST_KIND_STAFF_HIRED, QUEST_KIND_FRIEND_ADDED};
+        quest.story_quest_title = {"Rekrut karyawan", "Tambah teman"};
+        quest.story_quest_value = {1, 3};
+        quest.story_quest_cash = {5, 120};
+        quest.story_quest_done = {false, false};
+        PivUtility::setGamePopupState(int(PopupState::Playing), true, true);
+        quests().OpenStoryQuestMenu(slot);
+        GameSceneQuest* window = quests().getQuestWindow();
+        ASSERT_NE(window, nullptr);
+        run(0.5);
+        screenshot("quest-finish-buttons-" + std::to_string(slot));
+        const auto faults =
+            uitest::layoutFaultsOnScreen({.frame = "quest_board",
+                                          .onCards = {{"Selesai", "btn_comp"}, {"5", "btn_comp"}, {"120", "btn_comp"}},
+                                          .icons = {"cash"}});
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+        engine::RefPtr<GameSceneQuest> held(window);
+        window->onBtnX();
+    }
+}
+
 TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindow) {
     give(5, QUEST_KIND_STAFF_HIRED, 0, 1).s_quest_read = 0;
     QuestMentData& ment = *quests().makeQuestMent(5);

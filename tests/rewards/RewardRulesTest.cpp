@@ -1,12 +1,20 @@
 // The rules of the reward panels that a player reads off the screen: the wing time left, a letter's reward, the
-// level band of a licence box, the daily reward by day and the name of a saved picture.
+// level band of a licence box, the daily reward by day and the name of a saved picture; the action-point refills'
+// badges drawn whole.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "ResourcePaths.h"
 
 #include "rewards/boxes/CPannelMagicBoxItem.h"
 #include "rewards/currency/CurrencyPanel.h"
 #include "rewards/daily/CPannelDaily.h"
 #include "rewards/inbox/CPannelInboxDP.h"
 #include "rewards/options/CPannelScreenShot.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -80,6 +88,23 @@ TEST(DailyBonus, DaysOneToFivePayGoldAndSixAndSevenCash) {
 TEST(Screenshot, ThePictureIsNamedByMonthFromZeroWithoutYearOrPadding) {
     EXPECT_EQ(CPannelScreenShot::pictureName(0, 5, 9, 7, 3), "Glimora0_5_9_7_3.jpg");
     EXPECT_EQ(CPannelScreenShot::pictureName(1, 5, 9, 7, 3), "Glimora1_5_9_7_3.jpg");
+}
+
+// The currency panel's refill boxes show a round badge each, 30%, 50% and 100%: the badge stays whole inside its
+// picture, so that no edge of the picture cuts its ring. Only the faint edge of the ring's smoothing may reach the
+// picture's outermost pixels.
+TEST(CurrencyPictures, EveryRefillBadgeIsWholeInsideItsPicture) {
+    for (const char* name : {"ap_0", "ap_1", "ap_2"}) {
+        SCOPED_TRACE(name);
+        const auto picture = journey::Picture::read(std::filesystem::path(resource_paths::kPackageResources) /
+                                                    "Image_UI_AP" / (std::string(name) + ".png"));
+        int edge = 0;
+        for (int i = 0; i < std::max(picture.width(), picture.height()); ++i)
+            for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, picture.height() - 1}, std::pair{0, i},
+                                       std::pair{picture.width() - 1, i}})
+                if (x < picture.width() && y < picture.height()) edge = std::max<int>(edge, picture.pixel(x, y).a);
+        EXPECT_LT(edge, 64) << "the picture's edge cuts the badge";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The staff, clothes and mannequin procedures of the local game server, over an established shop (level 20, cash
-// 200, gold 250000; the owner, "30" and "31" on the staff).
+// 200, gold 250000; the owner, the event's Vela "38" and Andrew "31" on the staff).
 #include <gmock/gmock.h>
 
 #include "ReplyReader.h"
@@ -62,7 +62,7 @@ TEST_F(StaffProcedures, HiringChargesByKindOfStaffAndRefusesWhatCannotBe) {
         const auto reply = call("hirestaff", {{"site_id", c.site}, {"nickname", "N"}, {"gender", "1"}, {"cash", "20"}});
         EXPECT_EQ(reply.text("return"), c.expected);
     }
-    EXPECT_THAT(staffIds(), testing::ElementsAre(std::string(kSocialNo), "30", "31", "32", "88001"));
+    EXPECT_THAT(staffIds(), testing::ElementsAre(std::string(kSocialNo), "38", "31", "32", "88001"));
     EXPECT_EQ(staff(3)[3], "50^50^^^^^61^^^50^51^^^") << "a hire wears the free clothes of his sex";
     // 200 - 20 for the NPC; the friend is free.
     const auto last = call("hirestaff", {{"site_id", "33"}, {"nickname", "V"}, {"gender", "1"}, {"cash", "20"}});
@@ -73,21 +73,24 @@ TEST_F(StaffProcedures, WithoutCashAnNpcIsRefusedAndTheEventSwitchLetsEventNpcsB
     execute("INSERT INTO server_options (name, value) VALUES ('staff event', '1')");
     const auto signIn = call("uinfo", {{"site_id", std::string(kSocialNo)}});
     EXPECT_EQ(member(signIn.at("data"), "staff_event").as<int>(), 1);
-    for (const char* site : {"38", "39", "40", "41"})
+    // Vela is on the staff already.
+    EXPECT_EQ(call("hirestaff", {{"site_id", "38"}, {"nickname", "Vela"}, {"gender", "0"}}).text("return"),
+              "ALREADY_HIRED");
+    for (const char* site : {"39", "40", "41"})
         EXPECT_EQ(call("hirestaff", {{"site_id", site}, {"nickname", "E"}, {"gender", "0"}}).text("return"), "OK");
-    // 200 - 4 x 30 = 80 left; four NPCs at 20 leave nothing, and the next is refused.
-    for (const char* site : {"32", "33", "34", "35"})
+    // 200 - 3 x 30 = 110 left; five NPCs at 20 leave 10, and the next is refused.
+    for (const char* site : {"32", "33", "34", "35", "36"})
         EXPECT_EQ(call("hirestaff", {{"site_id", site}, {"nickname", "N"}, {"gender", "1"}}).text("return"), "OK");
-    EXPECT_EQ(call("hirestaff", {{"site_id", "36"}, {"nickname", "N"}, {"gender", "0"}}).text("return"),
+    EXPECT_EQ(call("hirestaff", {{"site_id", "37"}, {"nickname", "N"}, {"gender", "0"}}).text("return"),
               "NOT_ENOUGH_CASH");
 }
 
 TEST_F(StaffProcedures, AJobIsSavedAndADismissalNeverTakesTheOwner) {
-    EXPECT_EQ(call("savestaff", {{"staff_id", "31"}, {"nickname", "Kiri"}, {"job", "1"}}).text("return"), "OK");
+    EXPECT_EQ(call("savestaff", {{"staff_id", "31"}, {"nickname", "Andrew"}, {"job", "1"}}).text("return"), "OK");
     EXPECT_EQ(staff(2)[2], "1");
     EXPECT_EQ(call("kickstaff", {{"staff_id", std::string(kSocialNo)}}).text("return"), "NOT_EXIST_STAFF");
     EXPECT_EQ(call("kickstaff", {{"staff_id", "31"}}).text("return"), "OK");
-    EXPECT_THAT(staffIds(), testing::ElementsAre(std::string(kSocialNo), "30"));
+    EXPECT_THAT(staffIds(), testing::ElementsAre(std::string(kSocialNo), "38"));
 }
 
 TEST_F(StaffProcedures, AClothesBatchChargesItsPurchasesMovesTheWardrobeAndDressesTheStaffMember) {
@@ -95,7 +98,7 @@ TEST_F(StaffProcedures, AClothesBatchChargesItsPurchasesMovesTheWardrobeAndDress
         R"([{"mode":"purchaseclothes","purchase_list":[{"item_kind":"9","item_type":"2","qty":"1","trade_type":"1",)"
         R"("money_type":"1"},{"item_kind":"9","item_type":"4","qty":"1","trade_type":"1","money_type":"2"}]},)"
         R"({"mode":"saveclothesinven","inven_info":[{"item_kind":"9","item_type":"7","act":"IN","qty":"2"}]},)"
-        R"({"mode":"saveappearance","staff_id":"30","appearance":"^^^^^^^^^2^22^^^"}])";
+        R"({"mode":"saveappearance","staff_id":"38","appearance":"^^^^^^^^^2^22^^^"}])";
     ASSERT_EQ(call("batchclothesset", {{"batchinfo", batch}}).text("return"), "OK");
     EXPECT_EQ(userValue("gold"), 250000 - 600);
     EXPECT_EQ(userValue("cash"), 200 - 14);
@@ -104,7 +107,7 @@ TEST_F(StaffProcedures, AClothesBatchChargesItsPurchasesMovesTheWardrobeAndDress
 
     const std::string out = R"([{"mode":"purchaseclothes","purchase_list":[]},)"
                             R"({"mode":"saveclothesinven","inven_info":[{"item_kind":"9","item_type":"7",)"
-                            R"("act":"OUT","qty":"2"}]},{"mode":"saveappearance","staff_id":"30","appearance":""}])";
+                            R"("act":"OUT","qty":"2"}]},{"mode":"saveappearance","staff_id":"38","appearance":""}])";
     ASSERT_EQ(call("batchclothesset", {{"batchinfo", out}}).text("return"), "OK");
     EXPECT_TRUE(wardrobe().empty()) << "an emptied entry is not listed";
 }
@@ -113,7 +116,7 @@ TEST_F(StaffProcedures, ABatchThePlayerCannotPayChangesNothing) {
     const std::string batch =
         R"([{"mode":"purchaseclothes","purchase_list":[{"item_kind":"9","item_type":"7","qty":"1","trade_type":"1",)"
         R"("money_type":"1"}]},{"mode":"saveclothesinven","inven_info":[{"item_kind":"9","item_type":"2",)"
-        R"("act":"IN","qty":"1"}]},{"mode":"saveappearance","staff_id":"30","appearance":"x"}])";
+        R"("act":"IN","qty":"1"}]},{"mode":"saveappearance","staff_id":"38","appearance":"x"}])";
     // Top 7 costs 15000 gold: with the gold taken down to 100 it cannot be paid.
     execute("UPDATE shops SET state = json_set(state, '$.gold', 100)");
     EXPECT_EQ(call("batchclothesset", {{"batchinfo", batch}}).text("return"), "NOT_ENOUGH_GOLD");

@@ -1,9 +1,13 @@
-// What the mannequin panel shows of a score.
+// What the mannequin panel shows of a score, and how the mannequin's pictures fit the backdrops it stands in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
+#include "ResourcePaths.h"
 #include "shopfloor/mannequin/CPannelMannequin.h"
+#include "support/Picture.h"
 
 namespace {
 
@@ -30,6 +34,48 @@ TEST(MannequinRules, TheScoreChoosesTheRatingItsSoundAndTheGauge) {
         EXPECT_NEAR(shown.fraction, c.fraction, 1e-4);
     }
     EXPECT_EQ(CPannelMannequin::scoreShown(30, false).sound, nullptr) << "a good rating plays nothing";
+}
+
+// The mannequin is drawn from its body and cloth pictures, each centred on the mannequin's place at 2.3 times its
+// size: in the mannequin panel on (400, 157) in front of the stage "back_char" centred on (410, 142), and in the
+// collection list 159 points up the screen in front of "collection_back" centred on (240, 127). The highest pixel of
+// any of them, a hat on the head, stays below the stitched seam that runs 5 points inside the top of each backdrop.
+TEST(MannequinRules, TheMannequinStandsInsideItsBackdrops) {
+    namespace fs = std::filesystem;
+    constexpr float kScale = 2.3f, kPixelsPerPoint = 2, kSeamInset = 5;
+    const fs::path served = fs::path(resource_paths::kContentFolder) / "ZQ_IN_REAL/ANDROID_CDN/patch_new/Manequin";
+    float highest = 0;  // points above the picture's centre, before the scale
+    int pictures = 0;
+    for (const fs::path& folder : {served / "body/female", served / "body/male", served / "Cloth"})
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const auto picture = journey::Picture::read(entry.path());
+            ++pictures;
+            for (int y = 0; y < picture.height(); ++y) {
+                const bool inked = [&] {
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (picture.pixel(x, y).a > 0) return true;
+                    return false;
+                }();
+                if (!inked) continue;
+                highest = std::max(highest, (picture.height() / 2.0f - y) / kPixelsPerPoint);
+                break;
+            }
+        }
+    ASSERT_GT(pictures, 10);
+    struct Case {
+        const char* where;
+        float mannequinY;
+        const char* backdrop;
+        float backdropY;
+    };
+    const Case cases[] = {{"mannequin panel", 157, "Image_UI/phone/back_char.png", 142},
+                          {"collection list", 159, "Image_UI_license/phone/collection_back.png", 127}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const auto backdrop = journey::Picture::read(fs::path(resource_paths::kPackageResources) / c.backdrop);
+        const float seam = c.backdropY + backdrop.height() / kPixelsPerPoint / 2 - kSeamInset;
+        EXPECT_LE(c.mannequinY + highest * kScale, seam);
+    }
 }
 
 }  // namespace

@@ -207,6 +207,44 @@ TEST_F(Care, BubblesWhosePiecesLeftTheMapTakeNoTap) {
     EXPECT_EQ(CCareMng::sharedMng()->balloonAt(onIt), nullptr);
 }
 
+// A piece near the screen's edge, on a map scrolled or zoomed that far, keeps its bubble whole on the screen, where
+// a tap at the bubble's middle takes it; a piece well inside keeps its bubble where it stands.
+TEST_F(Care, BubblesOfPiecesAtTheScreensEdgesStayOnItAndTakeATapAtTheirMiddle) {
+    testsupport::resetDirectorToGameScreen();
+    furnish({8, 14, 15, 11, 8});
+    const engine::Point places[] = {{240, 300}, {-20, 120}, {470, 150}, {200, -60}, {240, 150}};
+    engine::RefPtr<engine::Node> map = engine::Node::create();
+    map->onEnter();
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        m_pieces[i]->getIso_Sprite()->setPosition(places[i]);
+        map->addChild(m_pieces[i]->getIso_Sprite());
+    }
+    // Today's helper stands on the top piece, care is offered on the others.
+    auto list = jsonReply("getcare", "0", List{List{"310001", "21", "a"}});
+    PivCallBackCare::sharedCallBack()->callBackFriendCareList(list.get());
+    ASSERT_EQ(carried(), "pcccc");
+    engine::Director::shared().getScheduler().tick(1.0f / 30);
+
+    for (const auto* balloons : {&CCareMng::sharedMng()->careBalloons(), &CCareMng::sharedMng()->profileBalloons()})
+        for (const auto& balloon : *balloons) {
+            SCOPED_TRACE(balloon->getKind());
+            const engine::Node* shown = nullptr;
+            for (const auto& child : balloon->getChildren())
+                if (dynamic_cast<const engine::Sprite*>(child.get()) && !shown) shown = child.get();
+            ASSERT_NE(shown, nullptr);
+            const engine::Point low = shown->convertToWorldSpace({0, 0});
+            const engine::Point high =
+                shown->convertToWorldSpace({shown->getContentSize().width, shown->getContentSize().height});
+            EXPECT_TRUE(low.x >= -0.5f && low.y >= -0.5f && high.x <= 480.5f && high.y <= 320.5f)
+                << "(" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+            EXPECT_EQ(CCareMng::sharedMng()->balloonAt((low + high) * 0.5f), balloon.get());
+        }
+    const CCareBalloon* inside = CCareMng::sharedMng()->careBalloons().back().get();
+    EXPECT_EQ(inside->getPosition(), (engine::Point{0, 0})) << "a bubble on the screen stays where it stands";
+    map->onExit();
+    map->removeAllChildrenWithCleanup(true);
+}
+
 // A helper's bubble at home pays its 10 gold once: the server credits it, and the player's count follows.
 TEST_F(Care, AHelpersBubbleIsCollectedOnce) {
     furnish({15});

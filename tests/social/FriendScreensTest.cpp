@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../replies/LoadReplyTestSupport.h"
+#include "ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
@@ -247,6 +248,47 @@ TEST_F(FriendScreens, OfferWallCashShowsOnTheOpenDecorationList) {
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), 70u);
     EXPECT_TRUE(shows(*m_shop, "70"));
     EXPECT_FALSE(shows(*m_shop, "40"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every use of the profile card writes the nickname and the level on the name plate, inside its stitched seam, which
+// runs 5 points inside the plate's edge with a line 1.2 points wide.
+TEST_F(FriendScreens, EveryProfileWritesTheNameAndLevelInsideThePlatesSeam) {
+    constexpr float kInsideTheSeam = 5.6f;
+    answerProfile("0", profileOf("310001", "Sari"), 1);  // loads the profile without opening a screen
+    for (const int mode : {UIFriendProfile::kModeOwn, UIFriendProfile::kModeFriend, UIFriendProfile::kModeStranger,
+                           UIFriendProfile::kModeEdit}) {
+        SCOPED_TRACE(mode);
+        auto* screen = UIFriendProfile::open(mode);
+        ASSERT_NE(screen, nullptr);
+        frame();
+        screenshot("profile_" + std::to_string(mode));
+        const auto faults = uitest::layoutFaultsOnScreen(
+            {.frame = mode == UIFriendProfile::kModeEdit ? "profile_edit_bg" : "profile_bg",
+             .apart = {{"profile_name_plate", "profile_bubble"},
+                       {"profile_name_plate", "profile_bubble_wide"},
+                       {"profile_name_plate", "btn_edit_pic"}}});
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+        const auto items = uitest::listScreen();
+        const auto plate =
+            std::ranges::find_if(items, [](const auto& item) { return item.isNamed("profile_name_plate"); });
+        ASSERT_NE(plate, items.end());
+        for (const char* text : {"Sari", "12"}) {
+            const auto label = std::ranges::find_if(items, [&](const auto& item) { return item.text == text; });
+            ASSERT_NE(label, items.end()) << text;
+            EXPECT_TRUE(label->x >= plate->x + kInsideTheSeam &&
+                        label->x + label->width <= plate->x + plate->width - kInsideTheSeam &&
+                        label->y >= plate->y + kInsideTheSeam &&
+                        label->y + label->height <= plate->y + plate->height - kInsideTheSeam)
+                << text << " at (" << label->x << ", " << label->y << ") " << label->width << " x " << label->height
+                << " on the plate at (" << plate->x << ", " << plate->y << ") " << plate->width << " x "
+                << plate->height;
+        }
+        screen->onBtnClose();
+    }
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "PictureFrames.h"
+#include "ResourcePaths.h"
+#include "support/Picture.h"
 
 namespace journey {
 
@@ -425,6 +430,138 @@ void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector
     }
 }
 
+// Every cell of a list lies inside the window the list scrolls in: the picture named, else the panel's frame, less
+// the frame's stitched border.
+void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFrame, const LayoutCheck& check,
+                std::vector<std::string>& faults) {
+    for (const ListCells& list : check.lists) {
+        Box window = panelFrame;
+        std::string name = check.frame.empty() ? "the window" : check.frame;
+        if (!list.window.empty()) {
+            const auto found = std::find_if(drawn.rbegin(), drawn.rend(),
+                                            [&](const ScreenItem* item) { return item->isNamed(list.window); });
+            if (found == drawn.rend()) {
+                faults.push_back("the list's window \"" + list.window + "\" is not on the screen");
+                continue;
+            }
+            window = boxOf(**found);
+            name = list.window;
+        }
+        const Box inner{window.x + kFrameBorder, window.y + kFrameBorder, window.width - 2 * kFrameBorder,
+                        window.height - 2 * kFrameBorder};
+        for (const ScreenItem* cell : drawn)
+            if (cell->isNamed(list.cell) && !inside(boxOf(*cell), inner))
+                faults.push_back(describe(cell->text, boxOf(*cell)) + " is drawn outside its list's window " +
+                                 describe(name, inner));
+    }
+}
+
+// The game's digit fonts: a number written with one picture a digit, each named by its font and the digit.
+constexpr std::string_view kDigitFonts[] = {
+    "Image_UI/phone/xp_", "Image_UI/phone/ap_",        "Image_UI/phone/gold_",          "Image_UI/phone/cash_",
+    "Image_UI/phone/lv_", "Image_UI_Popularity/deco_", "Image_UI/phone/category/guage",
+};
+
+// The font of a digit picture, or nothing for any other item.
+std::optional<std::string_view> digitFontOf(const ScreenItem& item) {
+    if (item.kind == kLabelKind) return std::nullopt;
+    const std::filesystem::path file(item.text);
+    for (std::string_view font : kDigitFonts) {
+        const std::string tail = tailOf(file, font);
+        if (tail.size() == font.size() + 1 && tail.starts_with(font) && std::isdigit((unsigned char)tail.back()))
+            return font;
+    }
+    return std::nullopt;
+}
+
+// Where a picture's strokes are, in its pixels (from the top left), and its size in pixels. What a player reads of a
+// digit is its light letter, not the dark outline round it, which melts into a dark plate.
+struct Strokes {
+    int width = 0, height = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the light, opaque pixels lie in [x0, x1) x [y0, y1)
+};
+
+// A listed picture's file: a downloaded one by its whole path, one of the package by its name there.
+std::filesystem::path fileOf(const std::string& name) {
+    const std::filesystem::path file(name);
+    return file.is_absolute() ? file : std::filesystem::path(resource_paths::kPackageResources) / file;
+}
+
+std::optional<Strokes> strokesOf(const std::filesystem::path& file) {
+    static std::mutex guard;
+    static std::map<std::filesystem::path, std::optional<Strokes>> read;
+    const std::lock_guard lock(guard);
+    if (const auto known = read.find(file); known != read.end()) return known->second;
+    std::optional<Strokes> strokes;
+    try {
+        const Picture picture = Picture::read(file);
+        constexpr int kOpaque = 128, kLight = 330;  // alpha, and red + green + blue
+        Strokes found{picture.width(), picture.height(), picture.width(), picture.height(), 0, 0};
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const Colour c = picture.pixel(x, y);
+                if (c.a < kOpaque || c.r + c.g + c.b < kLight) continue;
+                found.x0 = std::min(found.x0, x), found.x1 = std::max(found.x1, x + 1);
+                found.y0 = std::min(found.y0, y), found.y1 = std::max(found.y1, y + 1);
+            }
+        if (found.x1 > found.x0) strokes = found;
+    } catch (const std::runtime_error&) {
+    }
+    read.emplace(file, strokes);
+    return strokes;
+}
+
+// The widest letter of a digit font, in pixels: the spacing of a number is judged by it, as a font sets its digits
+// one width apart whatever they are.
+std::optional<int> widestDigit(const std::filesystem::path& oneDigit) {
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        std::filesystem::path file = oneDigit;
+        std::string stem = file.stem().string();
+        stem.back() = digit;
+        file.replace_filename(stem + file.extension().string());
+        const auto strokes = strokesOf(file);
+        if (!strokes) return std::nullopt;
+        widest = std::max(widest, strokes->x1 - strokes->x0);
+    }
+    return widest;
+}
+
+// A font leaves between two digits a sliver of their height; a gap of this much of it reads as a blank between them,
+// and letters that run this far into one another read as one blot (less is the outlines meeting).
+constexpr float kDigitGap = 0.25f;
+
+// Two digits of one number: one digit picture drawn right after another of the same font, to its right on the same
+// row, stand as the font sets them.
+void checkDigitStrips(const std::vector<const ScreenItem*>& drawn, std::vector<std::string>& faults) {
+    for (std::size_t i = 0; i + 1 < drawn.size(); ++i) {
+        const ScreenItem& left = *drawn[i];
+        const ScreenItem& right = *drawn[i + 1];
+        const auto font = digitFontOf(left);
+        if (!font || digitFontOf(right) != font) continue;
+        if (std::abs(left.y - right.y) > kLayoutTolerance || std::abs(left.height - right.height) > kLayoutTolerance ||
+            right.x <= left.x)
+            continue;
+        const auto strokes = strokesOf(fileOf(left.text));
+        const auto widest = widestDigit(fileOf(left.text));
+        if (!strokes || !widest) {
+            faults.push_back(describe(left.text, boxOf(left)) + " is a digit whose picture cannot be read");
+            continue;
+        }
+        const float across = left.width / float(strokes->width), up = left.height / float(strokes->height);
+        const float letterHeight = float(strokes->y1 - strokes->y0) * up;
+        const float gap = right.centreX() - left.centreX() - float(*widest) * across;
+        char figures[96];
+        std::snprintf(figures, sizeof figures, " by %.1f points", std::abs(gap));
+        if (gap > kDigitGap * letterHeight)
+            faults.push_back(describe(left.text, boxOf(left)) + " and " + describe(right.text, boxOf(right)) +
+                             " stand apart" + figures + ", wider than their font sets two digits");
+        else if (gap < -kDigitGap * letterHeight)
+            faults.push_back(describe(left.text, boxOf(left)) + " and " + describe(right.text, boxOf(right)) +
+                             " run into one another" + figures);
+    }
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -476,6 +613,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         first = frameIndex + 1;  // what is drawn after the frame stands over it
     }
     std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
+    const Box panelFrame = frame;
 
     std::vector<const ScreenItem*> tappables, overlays, drawn;
     // Which popup's window each drawn item belongs to, counted from 1; 0 before any (the panel's own).
@@ -581,6 +719,8 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         else
             faults.push_back("the tab rows are judged on a screenshot, and there is none");
     }
+    checkLists(drawn, panelFrame, check, faults);
+    checkDigitStrips(drawn, faults);
     for (const ScreenItem* over : overlays)
         for (const ScreenItem* under : tappables)
             if (under != over && overlap(boxOf(*over), boxOf(*under)))

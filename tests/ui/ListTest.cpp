@@ -194,6 +194,12 @@ TEST_F(ListTest, AListDrawsOnlyInsideItsRectangleWhereverItStands) {
     drawScene();
     EXPECT_EQ(pixelAt(150 * 2, 60 * 2).r, 230);
     EXPECT_EQ(pixelAt(350 * 2, 60 * 2).r, 0);
+    // At the screen's corner it leaves the stitched frame round the screen clear.
+    list->setPosition(0, 0);
+    drawScene();
+    EXPECT_EQ(pixelAt(10 * 2, 50 * 2).r, 230);
+    EXPECT_EQ(pixelAt(3 * 2, 50 * 2).r, 0);
+    EXPECT_EQ(pixelAt(50 * 2, 3 * 2).r, 0);
 }
 
 // Released without speed, the vertical list snaps to a row: back or forward, at once or gliding.

@@ -448,4 +448,33 @@ TEST_F(PopupKinds, Screenshots) {
     }
 }
 
+// The dressing room's purchase questions: the question stands above the row of what the clothes cost and bring.
+TEST_F(PopupKinds, TheClothesQuestionsStandAboveTheirPriceRow) {
+    struct Case {
+        POPUP_TWO_TYPE kind;
+        const char* name;
+    };
+    const Case cases[] = {{POPUP_TWO_BUY_CLOTHES_GOLD, "one_gold"},
+                          {POPUP_TWO_BUY_CLOTHES_CASH, "one_cash"},
+                          {POPUP_TWO_BUY_ALL_CLOTHES, "all"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto popup = engine::make<PopupTwoButton>();
+        popup->initWithButtonText(c.kind);
+        shop->addChild(popup.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
+        if (c.kind == POPUP_TWO_BUY_ALL_CLOTHES)
+            popup->initItemAllBuyWithPrice(engine::String::create("12500").get(), engine::String::create("30").get(),
+                                           engine::String::create("15").get());
+        else
+            popup->initItemBuyWithID(engine::String::create("Icon_top_01").get(), engine::String::create("12500").get(),
+                                     engine::String::create("15").get());
+        screenshot(std::string("clothes_question_") + c.name);
+        // Inside the window no picture of the row may lie over the question's letters.
+        const auto faults = uitest::layoutFaultsOnScreen({.frame = "popup_main"});
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+        popup->removeFromParentAndCleanup(true);
+    }
+    EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+}
+
 }  // namespace

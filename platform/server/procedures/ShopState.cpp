@@ -500,12 +500,14 @@ Shop make(Start start, std::int64_t userId, const std::string& socialId, std::in
     shop.orders.append(receivedOrder(1, userId, 0, 2));
     if (start != Start::New) shop.orders.append(receivedOrder(2, userId, 3, 4));
     // A new player dresses the owner when making the character, and the first clerk comes in the free clothes; the
-    // played shops' people are dressed already.
+    // played shops' people are dressed already. The clerks are people of the game's own staff tables, under their
+    // ids, names and sexes there: the event's Vela (38) and the hireable Andrew (31), so that the hiring screens
+    // show them as taken under the names their cards carry.
     const bool played = start != Start::New;
     shop.staff = Json::Value(Json::arrayValue);
     shop.staff.append(staffMember(socialId, shop.nickname, 0, 0, played ? kOwnerOutfit : kUndressed));
-    shop.staff.append(staffMember("30", "Vela", 1, 0, played ? kClerkWomanOutfit : defaultOutfit(0).c_str()));
-    if (played) shop.staff.append(staffMember("31", "Kiri", 0, 1, kClerkManOutfit));
+    shop.staff.append(staffMember("38", "Vela", 1, 0, played ? kClerkWomanOutfit : defaultOutfit(0).c_str()));
+    if (played) shop.staff.append(staffMember("31", "Andrew", 0, 1, kClerkManOutfit));
     return shop;
 }
 

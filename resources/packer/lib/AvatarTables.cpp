@@ -29,7 +29,7 @@ constexpr int kOnePieceKind = 10;
 constexpr int kSkirtItemBase = 100000;
 constexpr int kFirstSubPartRecord = 30;
 constexpr int kClothSlots[] = {0, 1, 2, 6, 9, 10, 12, 15};
-constexpr int kHairSlot = 0, kFaceSlot = 1, kAccessorySlot = 2;
+constexpr int kHairSlot = 0, kFaceSlot = 1, kAccessorySlot = 2, kHatSlot = 12;
 constexpr std::string_view kEmptyAccessoryIcon = "/Icon_free";
 
 // Centre of every part frame in the 100 x 125 box: the frames are 60 x 100 pixels with the feet at (30, 97).
@@ -190,12 +190,15 @@ private:
                 rest.remove_prefix(space);
             }
         }
-        const auto addCatalogued = [this](const Tsv* table, std::string_view iconColumn, auto iconName) {
+        const auto addCatalogued = [this](const Tsv* table, std::string_view iconColumn, auto iconName, bool licences) {
             if (!table) return;
             for (const auto& row : table->rows) {
                 const std::string where = table->source + ":" + std::to_string(row.line);
                 const int kind = readInt(table->cell(row, "Kind"), where);
-                const int slot = AvatarTables::slotOfKind(kind), item = readInt(table->cell(row, "Type"), where);
+                const int slot = licences
+                                     ? AvatarTables::slotOfLicence(kind, readInt(table->cell(row, "_SUBTYPE"), where))
+                                     : AvatarTables::slotOfKind(kind);
+                const int item = readInt(table->cell(row, "Type"), where);
                 addItem(slot, item, kind == 3);
                 if (const PictureRow* icon = pictureNamed(iconName(table->cell(row, iconColumn)))) {
                     if (auto look = lookOfIcon(*icon, slot, item, kind == 3, where)) {
@@ -207,8 +210,8 @@ private:
                 }
             }
         };
-        addCatalogued(m_sources.characItems, "ItemName", &AvatarTables::characIconName);
-        addCatalogued(m_sources.licences, "ImageName", &AvatarTables::licenceIconName);
+        addCatalogued(m_sources.characItems, "ItemName", &AvatarTables::characIconName, false);
+        addCatalogued(m_sources.licences, "ImageName", &AvatarTables::licenceIconName, true);
         if (m_sources.boxList) {
             // The designer wears the five items of the box row that the shop's shortcut offers.
             static constexpr int kDesignerSlots[] = {0, 1, 6, 9, 10};
@@ -269,6 +272,7 @@ private:
             {"trousers", kPartBottom, AvatarPiece::Bottom, 0, "base"},
             {"shoes", kPartShoes, AvatarPiece::Shoes, 2, "base"},
             {"hat", kAccessorySlot, AvatarPiece::Accessory, 0, "base"},
+            {"hat", kHatSlot, AvatarPiece::Accessory, 0, "base"},
             {"bag", kAccessorySlot, AvatarPiece::Accessory, AvatarArt::kBagAccessory, "base"},
             {"person", kHairSlot, AvatarPiece::Hair, -1, "hair"},
         };
@@ -489,6 +493,11 @@ int AvatarTables::slotOfKind(int kind) {
         case 6: return 1;
         default: return 0;
     }
+}
+
+int AvatarTables::slotOfLicence(int kind, int subtype) {
+    constexpr int kAccessoryKind = 5, kHatSubtype = 3;
+    return kind == kAccessoryKind && subtype == kHatSubtype ? kHatSlot : slotOfKind(kind);
 }
 
 std::string AvatarTables::characIconName(std::string_view itemName) {

@@ -54,6 +54,9 @@ public:
     // The clothing slot a garment kind of the data tables is worn in (1 top, 2 bottom, 3 one-piece, 4 shoes,
     // 5 accessory, 6 face, 0 hair).
     static int slotOfKind(int kind);
+    // The slot a licence's garment is worn in: as its kind's, but that an accessory of subtype 3 (a hat) goes on
+    // in the head's second accessory slot, 12, as the game puts it on.
+    static int slotOfLicence(int kind, int subtype);
 
     // The manifest name of the catalogue icon of an item of the dressing room's table (column "ItemName") or of
     // the licence table (column "ImageName").

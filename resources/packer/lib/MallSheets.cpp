@@ -1,5 +1,6 @@
 #include "MallSheets.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Files.h"
@@ -95,6 +96,34 @@ std::string piece(int index, double x, double y, const std::string& wall, const 
     return out;
 }
 
+// One of the notice board's four pieces, from its front end: a panel slanting up to the right along the row of
+// cells it stands on, so that the four join into one board, with a post under each end.
+std::string boardPiece(int index, double x, double y, const std::string& accent) {
+    const double w = MallSheets::kPieceWidth, h = MallSheets::kPieceHeight;
+    const auto at = [&](double u, double v) { return num(x + u * w / 50) + "," + num(y + v * h / 100); };
+    const std::string line = std::string(" stroke=\"") + kOutline + "\" stroke-width=\"2\" stroke-linejoin=\"round\"";
+    std::string out;
+    // Across u (0 to 50) the panel's top runs at 40 - u / 2 and its foot at 80 - u / 2, down to the cell's
+    // footprint at the picture's foot.
+    const auto post = [&](double u) {
+        const auto side = [&](double across, double down) { return at(across, down - across / 2); };
+        out += "<path d=\"M" + side(u - 2, 78) + " L" + side(u + 2, 78) + " L" + side(u + 2, 96) + " L" +
+               side(u - 2, 96) + " Z\" fill=\"#8a5a2b\"" + line + "/>";
+    };
+    if (index == 0) post(4);
+    if (index == MallSheets::kBoardPieces - 1) post(46);
+    // The panel, its plum frame along the top and the foot, and a rose band of notices across it.
+    out += "<path d=\"M" + at(0, 40) + " L" + at(50, 15) + " L" + at(50, 55) + " L" + at(0, 80) +
+           " Z\" fill=\"#fff8ec\"" + line + "/>";
+    out += "<path d=\"M" + at(0, 40) + " L" + at(50, 15) + " L" + at(50, 21) + " L" + at(0, 46) +
+           " Z\" fill=\"#6b2d5c\"/>";
+    out += "<path d=\"M" + at(0, 74) + " L" + at(50, 49) + " L" + at(50, 55) + " L" + at(0, 80) +
+           " Z\" fill=\"#6b2d5c\"/>";
+    out += "<path d=\"M" + at(8, 52) + " L" + at(42, 35) + " L" + at(42, 47) + " L" + at(8, 64) + " Z\" fill=\"" +
+           accent + "\" opacity=\"0.8\"/>";
+    return out;
+}
+
 }  // namespace
 
 std::vector<int> MallSheets::readNumbers(const std::string& text, const std::string& where) {
@@ -123,6 +152,9 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
         checkResourcePath(sheet.listPath(), where);
         const auto tiles = readNumbers(sheets.cell(row, "tiles"), where);
         const auto buildings = readNumbers(sheets.cell(row, "buildings"), where);
+        const auto board = readNumbers(sheets.cell(row, "board"), where);
+        if (!board.empty() && int(board.size()) != kBoardPieces)
+            throw PackError(where + ": a notice board has " + std::to_string(kBoardPieces) + " pieces");
         const std::string& paving = sheets.cell(row, "paving");
         const std::string& alt = sheets.cell(row, "paving_alt");
         const std::string& wall = sheets.cell(row, "wall");
@@ -130,7 +162,7 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
 
         const int tileRows = int((tiles.size() + kTilesPerRow - 1) / kTilesPerRow);
         sheet.width = kTilesPerRow * kTileWidth;
-        sheet.height = tileRows * kTileHeight + kPieceHeight;
+        sheet.height = tileRows * kTileHeight + kPieceHeight * (board.empty() ? 1 : 2);
         std::string body;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             const int column = int(i) % kTilesPerRow, line = int(i) / kTilesPerRow;
@@ -140,10 +172,19 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
         }
         const int pieceTop = tileRows * kTileHeight;
         for (int i = 0; i < kPieces; ++i) body += piece(i, i * kPieceWidth, pieceTop, wall, accent);
+        // The notice board has a row of pieces of its own, under the street pieces.
+        const int boardTop = pieceTop + kPieceHeight;
+        for (int i = 0; i < int(board.size()); ++i) body += boardPiece(i, i * kPieceWidth, boardTop, accent);
         for (int number : buildings) {
-            sheet.frames.push_back({"Furniture" + std::to_string(number) + ".png", (number % kPieces) * kPieceWidth,
-                                    pieceTop, kPieceWidth, kPieceHeight});
+            const auto onBoard = std::find(board.begin(), board.end(), number);
+            const bool boardPart = onBoard != board.end();
+            const int column = boardPart ? int(onBoard - board.begin()) : number % kPieces;
+            sheet.frames.push_back({"Furniture" + std::to_string(number) + ".png", column * kPieceWidth,
+                                    boardPart ? boardTop : pieceTop, kPieceWidth, kPieceHeight});
         }
+        for (int number : board)
+            if (std::find(buildings.begin(), buildings.end(), number) == buildings.end())
+                throw PackError(where + ": the notice board's " + std::to_string(number) + " is no building");
         sheet.svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(sheet.width) +
                     "\" height=\"" + std::to_string(sheet.height) + "\" viewBox=\"0 0 " + std::to_string(sheet.width) +
                     " " + std::to_string(sheet.height) + "\">" + body + "</svg>";

@@ -1,7 +1,7 @@
 // Makes the background sheet of each mall: one picture holding the mall's pavement tiles and a set of street
 // pieces, and its property list naming a frame for every tile kind ("Tile<n>.png") and every building number
 // ("Furniture<n>.png") that the map draws from the sheet. Buildings share the street pieces, so the sheet stays
-// small however many buildings a mall has.
+// small however many buildings a mall has; the four of the notice board have pieces of their own.
 #pragma once
 
 #include <string>
@@ -32,6 +32,7 @@ public:
     static constexpr int kTileWidth = 88, kTileHeight = 44;     // pixels: a 44 x 22 point cell
     static constexpr int kPieceWidth = 88, kPieceHeight = 132;  // a street piece standing on one cell
     static constexpr int kPieces = 8;
+    static constexpr int kBoardPieces = 4;  // the notice board's, from its front end
 
     // Throws PackError naming the row on a malformed source.
     static std::vector<MallSheet> read(const Tsv& sheets);

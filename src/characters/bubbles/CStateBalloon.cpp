@@ -4,6 +4,7 @@
 #include "characters/GCharacter.h"
 #include "characters/avatar/CpivCharacter.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 
 namespace {
@@ -107,6 +108,8 @@ void CStateBalloon::BalloonWithKind(int kind, GCharacter* character) {
         m_balloon->setPosition(retina ? plain.retina : plain.other);
         avatar->addChild(m_balloon.get(), ZOrder::Top);
         m_balloon->runAction(wobble().get());
+        m_balloonAt = m_balloon->getPosition();
+        keepOnScreen();
         return;
     }
     for (const TextBalloon& text : kTextBalloons) {
@@ -138,8 +141,19 @@ void CStateBalloon::BalloonWithKind(int kind, GCharacter* character) {
         m_label->setPosition(labelAt);
         m_label->setColor(kTextColour);
         avatar->addChild(m_label.get(), ZOrder::Top);
+        m_balloonAt = m_balloon->getPosition();
+        m_iconAt = m_icon ? m_icon->getPosition() : engine::Point{};
+        m_labelAt = labelAt;
+        keepOnScreen();
         return;
     }
+}
+
+void CStateBalloon::keepOnScreen() {
+    if (!m_balloon || !m_balloon->getParent() || !m_balloon->isRunning()) return;
+    const engine::Point move = ui::keepOnScreen(*m_balloon, m_balloonAt, *m_balloon);
+    if (m_icon) m_icon->setPosition(m_iconAt + move);
+    if (m_label) m_label->setPosition(m_labelAt + move);
 }
 
 bool CStateBalloon::isLive() {

@@ -46,6 +46,9 @@ public:
     void BalloonWithKind(int kind, GCharacter* character);
     // One sweep: the bubble loses one life; false once it has none left.
     bool isLive();
+    // Every frame of the shop: a bubble over a character near the screen's edge is moved onto the screen, its icon
+    // and text with it. A bubble whose character is not on the stage stays where it was built.
+    void keepOnScreen();
 
     int getKind() const { return m_kind; }
     int getLife() const { return m_life; }
@@ -59,4 +62,6 @@ private:
     engine::RefPtr<engine::Sprite> m_balloon;
     engine::RefPtr<engine::Sprite> m_icon;
     engine::RefPtr<engine::LabelTTF> m_label;
+    // Where the bubble, its icon and its text were built, on the character's avatar.
+    engine::Point m_balloonAt, m_iconAt, m_labelAt;
 };

@@ -543,32 +543,32 @@ void GameSceneDecoList::showShopCategory(int tab, int kind) {
 }
 
 void GameSceneDecoList::showTalkVisible() {
-    CPannelDP* catalogue = m_pGameScene ? m_pGameScene->getM_pannelDP() : nullptr;
-    CIsometricMap* map = m_pGameScene ? m_pGameScene->getM_isometricManager() : nullptr;
-    PivGameData* data = PivGameData::sharedData();
-    std::string text;
-    const int category = catalogue ? catalogue->m_curCategory : 0;
-    if (catalogue && catalogue->m_curTab == DecoList::Themes)
-        text = "Coba hiasi toko sesuai dengan tema";
-    else if (category == CatalogueKind::SewingMachine)
-        text = MakeStr("Penataan ulang mesin jahit saat ini %d / %d", map ? map->getSewingCount() : 0,
-                       data->getM_slotSewing());
-    else if (category == CatalogueKind::Mannequin)
-        text = MakeStr("Penataan ulang manekin saat ini %d / %d", map ? map->getMannequinCount() : 0,
-                       data->getM_slotMannequin());
-    else if (category == CatalogueKind::Hanger)
-        text = MakeStr("Penataan ulang gantungan saat ini %d / %d", map ? map->getHangerCount() : 0,
-                       data->getM_slotHanger());
-    else if (category == CatalogueKind::DressingRoom)
-        text = MakeStr("Penataan ulang ruang baju saat ini %d / %d", map ? map->getDressRoomCount() : 0,
-                       data->getM_slotDressRoom());
-    else
-        text = "Tamu akan lebih banyak jika nilai dekorasi tinggi";
     if (m_lblTalk) {
-        m_lblTalk->setString(text);
+        m_lblTalk->setString(talkText());
         m_lblTalk->setVisible(true);
     }
     if (m_spTalkBg) m_spTalkBg->setVisible(true);
+}
+
+std::string GameSceneDecoList::talkText() const {
+    CPannelDP* catalogue = m_pGameScene ? m_pGameScene->getM_pannelDP() : nullptr;
+    CIsometricMap* map = m_pGameScene ? m_pGameScene->getM_isometricManager() : nullptr;
+    PivGameData* data = PivGameData::sharedData();
+    const int category = catalogue ? catalogue->m_curCategory : 0;
+    if (catalogue && catalogue->m_curTab == DecoList::Themes) return "Coba hiasi toko sesuai dengan tema";
+    if (category == CatalogueKind::SewingMachine)
+        return MakeStr("Penataan ulang mesin jahit saat ini %d / %d", map ? map->getSewingCount() : 0,
+                       data->getM_slotSewing());
+    if (category == CatalogueKind::Mannequin)
+        return MakeStr("Penataan ulang manekin saat ini %d / %d", map ? map->getMannequinCount() : 0,
+                       data->getM_slotMannequin());
+    if (category == CatalogueKind::Hanger)
+        return MakeStr("Penataan ulang gantungan saat ini %d / %d", map ? map->getHangerCount() : 0,
+                       data->getM_slotHanger());
+    if (category == CatalogueKind::DressingRoom)
+        return MakeStr("Penataan ulang ruang baju saat ini %d / %d", map ? map->getDressRoomCount() : 0,
+                       data->getM_slotDressRoom());
+    return "Tamu akan lebih banyak jika nilai dekorasi tinggi";
 }
 
 void GameSceneDecoList::initLabelTTF() {
@@ -590,6 +590,9 @@ void GameSceneDecoList::initLabelTTF() {
         if (m_spBack) m_spBack->addChild(m_lblDecoPop.get());
     }
     UpdateDecoPointGauge(pop ? pop->getPopPointPercent() : 0);
+    // The hint counts what stands on the floor, which a purchase, a sale or a piece stored changes as much as the
+    // money; whether the bubble shows stays the tab's affair.
+    if (m_lblTalk) m_lblTalk->setString(talkText());
 }
 
 void GameSceneDecoList::UpdateDecoPointGauge(int percent) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "ui/PivBaseLayer.h"
 #include "ui/TakesTouches.h"
@@ -72,6 +73,8 @@ public:
     void setCategoryIconVisibilityHide();
     void setCategoryPosition(int previousTab);
     void showTalkVisible();
+    // The hint of the current tab and category, with the counts of the floor and the slots where it has them.
+    std::string talkText() const;
     // Opens a shop tab (0 or 1) on one of its categories ("Kind"): the tab, the category button and the line
     // above the cards are lit for it, and the cards are those of the category.
     void showShopCategory(int tab, int kind);

@@ -13,6 +13,7 @@
 #include "map/CFurnitureMng.h"
 #include "map/CIsometricMap.h"
 #include "map/Furniture.h"
+#include "quests/CPannelTutorial.h"
 #include "shopscene/GameScene.h"
 #include "ui/buttons/cUIButton.h"
 
@@ -41,6 +42,30 @@ GameSceneDecoProcess* processor() {
     GameScene* scene = PivUtility::getGameScenePtr();
     GameSceneDeco* deco = scene ? scene->getM_gameDeco() : nullptr;
     return deco ? deco->getM_decoProcess() : nullptr;
+}
+
+// The strip of the screen, bottom to top, that the ring's buttons may stand in: the window, less the bands that
+// write words of their own over the floor (the relocate tip at the bottom, the tutorial guide's box at the top),
+// so that no button hides those words and none is hidden under them.
+struct Room {
+    float bottom, top;
+};
+Room buttonRoom(GameScene* scene, float height) {
+    Room room{0, height};
+    if (!scene) return room;
+    GameSceneDeco* deco = scene->getM_gameDeco();
+    CPannelTutorial* tutorial = scene->getM_isPannelTutorial();
+    engine::Node* const bands[] = {deco ? deco->getM_spRelocateTip() : nullptr,
+                                   tutorial ? tutorial->getTalkBox() : nullptr};
+    for (engine::Node* band : bands) {
+        if (!band || !band->isVisible() || !band->getParent()) continue;
+        const engine::Rect box = PivUtility::getRect(band);
+        if (box.midY() > height / 2)
+            room.top = std::min(room.top, box.minY());
+        else
+            room.bottom = std::max(room.bottom, box.maxY());
+    }
+    return room;
 }
 
 void play(const char* sound) {
@@ -101,24 +126,26 @@ void CursorCircle::addButtonsToCircle() {
     placeButtons();
 }
 
-// Each button sits on its pentagon corner, as long as the whole button lies on the screen. Near the top edge the
-// rotate button goes to the corner below the ring instead, where the pentagon is open; any button that still
-// sticks out is pushed in from the edge, so that every one can be tapped.
+// Each button sits on its pentagon corner, as long as the whole button lies in the room the screen leaves it.
+// Near the room's top the rotate button goes to the corner below the ring instead, where the pentagon is open; any
+// button that still sticks out is pushed in from the edge, so that every one can be seen and tapped.
 void CursorCircle::placeButtons() {
     if (!m_spCircle || !m_pMath) return;
     const engine::Size size = m_spCircle->getContentSize();
     const engine::Point centre{size.width / 2, size.height / 2};
-    const float width = PivUtility::getWindowSizeWidth(), height = PivUtility::getWindowSizeHeight();
+    const float width = PivUtility::getWindowSizeWidth();
+    const Room room = buttonRoom(m_pGameScene, PivUtility::getWindowSizeHeight());
     for (unsigned i = 0; i < m_nButtonCount; ++i) {
         cUIButton* button = m_buttons[i].get();
         if (!button) continue;
         const engine::Size box = button->getContentSize();
         const float halfWidth = box.width * button->getScaleX() / 2, halfHeight = box.height * button->getScaleY() / 2;
         engine::Point corner = cornerOf(*m_pMath, Slot(i));
-        if (Slot(i) == Rotate && m_cursorPos.y + corner.y + halfHeight > height) corner.y = -corner.y;
+        if (Slot(i) == Rotate && m_cursorPos.y + corner.y + halfHeight > room.top) corner.y = -corner.y;
         engine::Point at = m_cursorPos + corner;
         if (width > 2 * halfWidth) at.x = std::clamp(at.x, halfWidth, width - halfWidth);
-        if (height > 2 * halfHeight) at.y = std::clamp(at.y, halfHeight, height - halfHeight);
+        if (room.top - room.bottom > 2 * halfHeight)
+            at.y = std::clamp(at.y, room.bottom + halfHeight, room.top - halfHeight);
         button->setPosition(at - m_cursorPos + centre);
     }
 }

@@ -1,6 +1,8 @@
 // The preview of the last bought item and its touch, which picks the item again.
 #include "decoration/mode/CursorPrevObject.h"
 
+#include <algorithm>
+
 #include "app/PivUtility.h"
 #include "decoration/catalogue/CPannelDP.h"
 #include "decoration/list/GameSceneDecoList.h"
@@ -47,7 +49,11 @@ void CursorPrevObject::initSprite() {
             m_spObject->addChild(m_spArrow.get());
         }
     }
-    m_spObject->setPosition(kPreviewAt);
+    // Twice the size of its list picture, the preview would stand half off the window's left edge where its place
+    // puts it: it goes right by as much as it takes to lie whole on the screen.
+    const engine::Size size = m_spObject->getContentSize();
+    const float halfWidth = size.width * m_spObject->getScaleX() / 2;
+    m_spObject->setPosition({std::max(kPreviewAt.x, halfWidth), kPreviewAt.y});
 }
 
 bool CursorPrevObject::touchBeganCursorPrev(engine::Point point) {

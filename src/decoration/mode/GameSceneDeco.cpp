@@ -2,6 +2,8 @@
 // and map, the end of a touch and leaving the mode.
 #include "decoration/mode/GameSceneDeco.h"
 
+#include <algorithm>
+
 #include "app/PivGameData.h"
 #include "app/PivSoundManager.h"
 #include "app/PivSpriteMap.h"
@@ -30,6 +32,9 @@ constexpr const char* kFont = "meiryob_0.ttf";
 constexpr float kLabelSize = 11;
 constexpr engine::Color3B kLabelColour{119, 57, 72};
 constexpr engine::Point kLabelOffset{25, 9};
+// Room a count of the money bar leaves before the cash coin or the bar's end, and the height of its box, points.
+constexpr float kCountGap = 3;
+constexpr float kCountBoxHeight = 18;
 constexpr float kButtonMargin = 40;
 constexpr float kPressedScale = 1.1f;
 constexpr int kTutorialStepOfList = 12;
@@ -115,20 +120,28 @@ void GameSceneDeco::initBottomMenuIcons() {
 void GameSceneDeco::initBottomLabelTTF() {
     if (!m_gameScene || m_gameScene->getM_isRelocateMode() || !m_spGold || !m_spCash) return;
     PivGameData* data = PivGameData::sharedData();
-    auto label = [this](engine::RefPtr<engine::LabelTTF>& target, const std::string& text, engine::Sprite* icon) {
-        if (target) {
-            target->setString(text);
-            return;
+    // Each count has the room from its place to what follows it on the bar, the cash coin or the bar's end, and
+    // a large one is written smaller to fit it rather than run into that.
+    auto label = [this](engine::RefPtr<engine::LabelTTF>& target, const std::string& text, engine::Sprite* icon,
+                        float end) {
+        if (!target) {
+            const engine::Point at = icon->getPosition() + kLabelOffset;
+            const engine::Size box{std::max(end - kCountGap - at.x, 0.0f), kCountBoxHeight};
+            target = engine::LabelTTF::create("", kFont, kLabelSize, box, engine::TextHAlignment::Left,
+                                              engine::TextVAlignment::Center);
+            target->setAnchorPoint({0, 0.5f});
+            target->setColor(kLabelColour);
+            target->setPosition(at);
+            target->setVisible(false);
+            m_gameScene->addChild(target.get(), kButtonZ);
         }
-        target = engine::LabelTTF::create(text, kFont, kLabelSize);
-        target->setAnchorPoint({0, 0.5f});
-        target->setColor(kLabelColour);
-        target->setPosition(icon->getPosition() + kLabelOffset);
-        target->setVisible(false);
-        m_gameScene->addChild(target.get(), kButtonZ);
+        ui::fitText(*target, text, kLabelSize);
     };
-    label(m_labelGold, MakeStr("%lld", static_cast<long long>(data->getM_gold())), m_spGold.get());
-    label(m_labelCash, MakeStr("%d", int(data->getM_cash())), m_spCash.get());
+    const float barEnd =
+        m_spTopBack ? m_spTopBack->getPosition().x + m_spTopBack->getContentSize().width : m_winSize.width;
+    label(m_labelGold, MakeStr("%lld", static_cast<long long>(data->getM_gold())), m_spGold.get(),
+          m_spCash->getPosition().x);
+    label(m_labelCash, MakeStr("%d", int(data->getM_cash())), m_spCash.get(), barEnd);
 }
 
 void GameSceneDeco::initRelocateModeIcons() {
@@ -136,7 +149,7 @@ void GameSceneDeco::initRelocateModeIcons() {
     const engine::Size screen = PivUtility::getScreenSize();
     m_spRelocateTip = PivUtility::makeSprite("tip", kDecoFolder, {0, 0}, {0, 0});
     m_spRelocateClose = PivUtility::makeSprite("btn_x", kUIFolder, {screen.width - 40, 10}, {0, 0});
-    if (m_spRelocateTip) m_gameScene->addChild(m_spRelocateTip.get(), kButtonZ);
+    if (m_spRelocateTip) m_gameScene->addChild(m_spRelocateTip.get(), kTipZ);
     if (m_spRelocateClose) m_gameScene->addChild(m_spRelocateClose.get(), kButtonZ);
 }
 

@@ -68,6 +68,8 @@ class GameSceneDeco : public engine::Object {
 public:
     static constexpr int kNoBuyingItem = -1;
     static constexpr int kButtonZ = 4;
+    // The relocate tip's words stand over the ring of the piece being moved, whose buttons keep clear of them.
+    static constexpr int kTipZ = kButtonZ + 1;
     static constexpr int kDragZ = 600;
     static constexpr int kTwoButtonTag = 201;
     static constexpr int kOneButtonTag = 200;
@@ -192,6 +194,8 @@ public:
     CursorCircle* getM_circleCursor() const { return m_circleCursor.get(); }
     CursorPrevObject* getM_prevObjectCursor() const { return m_prevObjectCursor.get(); }
     PivSpriteMap* getM_dragItem() const { return m_dragItem.get(); }
+    // The relocate tip, null outside relocate mode.
+    engine::Sprite* getM_spRelocateTip() const { return m_spRelocateTip.get(); }
     int getM_idxBuyingItem() const { return m_idxBuyingItem; }
     bool getM_isPlaceable() const { return m_isPlaceable; }
     void setM_isPlaceable(bool on) { m_isPlaceable = on; }

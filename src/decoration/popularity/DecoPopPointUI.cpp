@@ -23,19 +23,23 @@ constexpr Placement kIcon{"decopop_icon", {321, 300}};
 constexpr Placement kInfoBubble{"decopop_info", {356, 254}};
 
 constexpr engine::Point kPointLabelAt{47, 25};
-constexpr engine::Point kGuestsLabelAt{28, 9};
+// The guest count's line, 9 points up the bubble. At 28 points in, where the points line's left end lies, its
+// letters would run onto the bubble's right end, which is the screen's edge: it is centred across the bubble.
+constexpr float kGuestsLabelY = 9;
 constexpr float kPointFontSize = 10;
 constexpr float kGuestsFontSize = 9;
-// The guest count may not run past the screen's right edge, points.
-constexpr float kScreenRight = 478;
+// Room the guest count leaves at each end of the bubble, points.
+constexpr float kBubbleMargin = 6;
 
-// Shrinks a label of the bubble until it ends left of the screen's edge.
-void fitOnScreen(engine::LabelTTF* label, const engine::Sprite* bubble) {
+// Centres the guest count across the bubble, narrowed when it would come closer than the margin to its ends.
+void centreInBubble(engine::LabelTTF* label, const engine::Sprite* bubble) {
     if (!label || !bubble) return;
     label->setScale(1.0f);
-    const float room = kScreenRight - bubble->getPosition().x - label->getPosition().x;
+    const float room = bubble->getContentSize().width - 2 * kBubbleMargin;
     const float width = label->getContentSize().width;
-    if (width > room && room > 0) label->setScale(room / width);
+    if (width > room && room > 0) label->setScaleX(room / width);
+    const float shown = width * label->getScaleX();
+    label->setPosition({(bubble->getContentSize().width - shown) / 2, kGuestsLabelY});
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ void DecoPopPointUI::setLabelPopularity() {
     if (m_lblPoint) {
         m_lblPoint->setString(pointText);
         if (m_lblGuests) m_lblGuests->setString(guestsText);
-        fitOnScreen(m_lblGuests.get(), m_spInfoBubble.get());
+        centreInBubble(m_lblGuests.get(), m_spInfoBubble.get());
         return;
     }
     const auto label = [this](const std::string& text, float size, engine::Point at) {
@@ -87,8 +91,8 @@ void DecoPopPointUI::setLabelPopularity() {
         return made;
     };
     m_lblPoint = label(pointText, kPointFontSize, kPointLabelAt);
-    m_lblGuests = label(guestsText, kGuestsFontSize, kGuestsLabelAt);
-    fitOnScreen(m_lblGuests.get(), m_spInfoBubble.get());
+    m_lblGuests = label(guestsText, kGuestsFontSize, {0, kGuestsLabelY});
+    centreInBubble(m_lblGuests.get(), m_spInfoBubble.get());
 }
 
 float DecoPopPointUI::barWidth(int percent) {

@@ -26,7 +26,9 @@
 namespace {
 
 constexpr int kOverlayZ = 418;
-constexpr int kBelowDecoListZ = 2;
+// The guide's box while the first piece is placed: below the decoration list (6), over the ring of the piece (4),
+// whose buttons keep clear of the box.
+constexpr int kBelowDecoListZ = 5;
 constexpr const char* kTutorialFolder = "Image_UI/phone/Tutorial/";
 constexpr const char* kHudFolder = "Image_UI_main/phone/";
 constexpr engine::Color3B kGuideText{166, 89, 107};

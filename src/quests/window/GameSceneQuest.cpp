@@ -34,9 +34,11 @@ constexpr engine::Color3B kDisabled{185, 175, 155};
 constexpr engine::Point kLowerLeft{0, 0}, kCentre{0.5f, 0.5f}, kBottomCentre{0.5f, 0};
 constexpr int kPriceZ = 2;
 // A finish button's price stands at x 32 with its cash coin from x 12: the shared coin is drawn smaller here, so that
-// it ends 2 points short of the price's first letter.
-constexpr engine::Point kPriceAt{32, 15}, kPriceCoinAt{12, 15};
+// it ends 2 points short of the price's first letter. Below them the caption's line (16 points at size 11) stands on
+// the button's face, clear of the rim along its foot, and the coin and the price start where that line ends.
+constexpr engine::Point kPriceAt{32, 17}, kPriceCoinAt{12, 17};
 constexpr float kPriceCoinWidth = kPriceAt.x - kPriceCoinAt.x - 2;
+constexpr engine::Point kFinishCaptionAt{30, 9};
 constexpr int kQuestionTag = 201;
 constexpr int kLicenceShortcut1 = 1, kLicenceShortcut2 = 20;
 
@@ -120,7 +122,7 @@ void GameSceneQuest::createControl(UIResource* resource) {
     } else if (id == "btn_comp1" || id == "btn_comp2") {
         auto made = make(id.c_str(), "Selesai", 11, kProgress);
         if (made) {
-            if (made->getLabel()) made->getLabel()->setPosition({30, 5.5f});
+            if (made->getLabel()) made->getLabel()->setPosition(kFinishCaptionAt);
             made->setMinTouchSize(30);
         }
         (id == "btn_comp1" ? m_btnComp1 : m_btnComp2) = made;

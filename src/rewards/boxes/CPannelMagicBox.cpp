@@ -23,6 +23,9 @@ constexpr float kTapDistance = 5;
 constexpr float kListRight = 360;   // taps right of the list select nothing
 constexpr float kLowestTouch = 50;  // touches this low are left to the panels below
 constexpr float kCellPitch = 118;
+// A category tile's "new" badge (its centre and half its height) and half the height of the category's name.
+constexpr engine::Point kBadgeAt{21, 131};
+constexpr float kBadgeHalfHeight = 7.5f, kLabelHalfHeight = 7.5f;
 
 struct Category {
     const char* tile;
@@ -117,13 +120,15 @@ void CPannelMagicBox::GenerateSpriteMBoxMain() {
         if (!m_tiles[i]) continue;
         auto& tile = *m_tiles[i];
         const auto size = tile.getContentSize();
-        ui::addLabel(tile, page.label, {size.width / 2, size.height - 14}, 9, kTextColour);
+        // The "new" badge takes the tile's top left corner: the category's name stands under it.
+        ui::addLabel(tile, page.label, {size.width / 2, kBadgeAt.y - kBadgeHalfHeight - kLabelHalfHeight}, 9,
+                     kTextColour);
         engine::Array* boxes = m_boxes[i].get();
         if (!boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
         ui::addLabel(tile, textOf(newest, "BoxName"), {size.width / 2, 14}, 9, kTextColour);
         if (newest && PivUtility::valueForKeyInt("New", newest) != 0)
-            ui::addPicture(tile, std::string(kFolder) + "new", {21, 131});
+            ui::addPicture(tile, std::string(kFolder) + "new", kBadgeAt);
     }
     GenerateSpriteIcon();
 }

@@ -27,6 +27,11 @@ constexpr engine::Color3B kHeadlineColour{191, 76, 101};
 constexpr int kLicenceBox = 1;
 constexpr float kCellPitch = 114;
 constexpr float kListRight = 230;
+// On an open button: the money icon's centre, half its width, the gap from it to the price, the price's size, and
+// the rim along the button's foot.
+constexpr engine::Point kIconAt{15, 30};
+constexpr float kIconHalf = 8, kPriceGap = 7, kButtonRim = 2;
+constexpr int kPriceSize = 13;
 
 bool inTutorial() {
     GameScene* scene = PivUtility::getGameScene();
@@ -140,11 +145,13 @@ void CPannelMagicBoxItem::GenerateSpriteOpenUI() {
     for (int i = 0; i < 2; ++i) {
         auto button = ui::addButton(back, opens[i].image, opens[i].at, opens[i].onTap);
         const bool keyButton = i == 0;
-        auto icon = ui::addPicture(*button, keyButton ? "Image_UI/phone/key_s" : "Image_UI/phone/cash_s", {15, 30});
-        ui::addLabel(*button, MakeStr("%d%s", opens[i].price, "Buka"), {15 + 7 + 8, 30}, 13, kTextColour,
-                     ui::Anchor::Left);
-        ui::addLabel(*button, opens[i].subLabel, {button->getContentSize().width / 2, 11}, opens[i].subSize,
-                     kTextColour, ui::Anchor::Centre, {button->getContentSize().width, 24});
+        auto icon = ui::addPicture(*button, keyButton ? "Image_UI/phone/key_s" : "Image_UI/phone/cash_s", kIconAt);
+        // The price and "Buka" are written one after the other, a blank apart.
+        ui::addTextLine(*button, {{MakeStr("%d", opens[i].price), kTextColour}, {"Buka", kTextColour}},
+                        {kIconAt.x + kIconHalf + kPriceGap, kIconAt.y}, kPriceSize);
+        // Under the price only the foot of the button is free: the sub-label's lines stand close on its face.
+        ui::addCloseLines(*button, opens[i].subLabel, {button->getContentSize().width / 2, kButtonRim},
+                          opens[i].subSize, kTextColour);
         if (keyButton) {
             m_keyButton = button;
             m_keyIcon = icon;
@@ -159,7 +166,7 @@ void CPannelMagicBoxItem::KeyButtonIcon() {
     if (!m_keyButton) return;
     if (m_keyIcon) m_keyIcon->removeFromParentAndCleanup(true);
     const bool enoughKeys = PivGameData::sharedData()->getM_goldKey() >= m_keyPrice;
-    m_keyIcon = ui::addPicture(*m_keyButton, enoughKeys ? "Image_UI/phone/key_s" : "Image_UI/phone/cash_s", {15, 30});
+    m_keyIcon = ui::addPicture(*m_keyButton, enoughKeys ? "Image_UI/phone/key_s" : "Image_UI/phone/cash_s", kIconAt);
 }
 
 void CPannelMagicBoxItem::GenerateSpritesScroll() {

@@ -1,6 +1,7 @@
 #include "shopfloor/orders/CPannelOrderCheck.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
@@ -32,8 +33,22 @@ constexpr int kHelpTopic = 11;
 constexpr engine::Color3B kNotLearned{255, 101, 101};
 constexpr engine::Color3B kAccepted{255, 124, 88};
 
+// The waiting text of an accepted order: its box's left middle, right of the check icon, and its size, up to the
+// card's stitched seam 5 points inside its edge.
+constexpr engine::Point kAcceptedTextAt{20, 21.5f};
+constexpr engine::Size kAcceptedTextBox{129, 30};
+
 GameScene* scene() {
     return PivUtility::getGameScene();
+}
+
+// Both lines of a text start at the same edge: the blanks at a line break are not drawn.
+std::string withoutBlanksAtBreaks(std::string text) {
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        while (at > 0 && text[at - 1] == ' ') text.erase(--at, 1);
+        while (at + 1 < text.size() && text[at + 1] == ' ') text.erase(at + 1, 1);
+    }
+    return text;
 }
 
 }  // namespace
@@ -72,8 +87,8 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
             ui::addLabel(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, ui::kRose,
                          {0, 0.5f});
         else
-            ui::addLabel(box, "Terimalah emas dan \n experiencepoint 3 kali lipat!", {6.5f, 50}, 9, ui::kRose,
-                         {0, 0.5f});
+            ui::addLabel(box, withoutBlanksAtBreaks("Terimalah emas dan \n experiencepoint 3 kali lipat!"), {6.5f, 50},
+                         9, ui::kRose, {0, 0.5f});
         OrderCheckSpriteUserPhoto();
     };
     if (state == OrderState::Placed && learned) {
@@ -87,7 +102,9 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
         ui::addLabel(box, "Perlu belajar lisensi!", {32, 45}, 10, kNotLearned, {0, 0});
     } else if (state == OrderState::Accepted) {
         ui::addPicture(box, std::string(kPhone) + "check", {9, 17});
-        ui::addLabel(box, "Mohon produksi dengan meja jahit!", {20, 17}, 10, kAccepted, {0, 0.5f});
+        // Beside the check, on two lines inside the card's seam.
+        ui::addLabel(box, "Mohon produksi dengan meja jahit!", kAcceptedTextAt, 10, kAccepted, {0, 0.5f},
+                     ui::leftAligned(kAcceptedTextBox));
         nickAndSets();
     }
     addLicenceName(box);

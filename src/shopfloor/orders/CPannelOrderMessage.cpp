@@ -111,8 +111,9 @@ void CPannelOrderMessage::OrderMessageSpritesUI() {
         m_confirm = ui::addCaptionedPicture(popup, std::string(kPhone) + "btn_pink", {size.width / 2 + 50, 28},
                                             "Konfirmasi", 13);
         ui::addLabel(popup, m_nickName + " melakukan pemesanan.", {size.width / 2, 116}, 14, ui::kRose, {0.5f, 0.5f});
-        ui::addLabel(popup, m_licenceName + MakeStr("Memberikan pemesanan %d set", chosenCount()), {size.width / 2, 84},
-                     12, kCountLine, {0.5f, 0.5f}, {244, 40});
+        // The licence's name and the count are two texts: each has a line of its own.
+        ui::addLabel(popup, m_licenceName + "\n" + MakeStr("Memberikan pemesanan %d set", chosenCount()),
+                     {size.width / 2, 84}, 12, kCountLine, {0.5f, 0.5f}, {244, 40});
     } else {
         m_confirm =
             ui::addCaptionedPicture(popup, std::string(kPhone) + "btn_pink", {size.width / 2, 28}, "Konfirmasi", 13);

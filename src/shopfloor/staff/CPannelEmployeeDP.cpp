@@ -190,10 +190,10 @@ void CPannelEmployeeDP::GenerateSpriteUserPhoto() {
         image = "Pic_39x39/" + GetNPCEmblemSpriteFileName(int(siteId - CGameSceneEmployee::kFirstNpcId));
     for (const auto& fixed : kEventNpcPhotos)
         if (siteId == fixed.siteId) image = fixed.image;
+    // A person of the game's own is shown by their emblem: the card's figure beside it already wears what they
+    // wear in the shop.
     if (!image.empty()) {
         m_photo = PivUtility::initPivSprite(std::string("Image_UI/phone/") + image);
-        // An NPC on the staff is shown as they stand in the shop rather than by the emblem's figure.
-        if (m_photo) UserPhotoSprite::showPersonOver(*m_photo, text);
     } else {
         m_photo = UserPhotoManager::sharedManager()->getUserPhoto(siteId, kPhotoSize);
     }

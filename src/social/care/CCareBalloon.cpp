@@ -14,6 +14,7 @@
 #include "social/UserPhotoManager.h"
 #include "social/cFriendManager.h"
 #include "social/care/CCareMng.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 
 namespace {
@@ -42,6 +43,7 @@ engine::Point CCareBalloon::bubblePosition() const {
 void CCareBalloon::CareBalloonWithKind(engine::Node* furnitureSprite) {
     m_furniture = furnitureSprite;
     m_isCareBubble = true;
+    schedule(&CCareBalloon::keepOnScreen);
     m_bubble = careSprite("care_bubble");
     const CCareMng::CareKind* row = CCareMng::careKind(m_kind);
     if (!m_bubble || !row) return;
@@ -73,6 +75,7 @@ void CCareBalloon::placeProfile(const std::string& memberNo) {
 void CCareBalloon::CareProfileWithKind(engine::Node* furnitureSprite, const tCareInfo& record) {
     m_furniture = furnitureSprite;
     m_isCareBubble = false;
+    schedule(&CCareBalloon::keepOnScreen);
     m_record = record;
     m_memberNo = record.m_memberNo;
     m_userID = record.m_userID;
@@ -91,6 +94,15 @@ bool CCareBalloon::hitTest(engine::Point world) const {
     const engine::Point local = shown->convertToNodeSpace(world);
     const engine::Size size = shown->getContentSize();
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+const engine::Sprite* CCareBalloon::drawnSprite() const {
+    if (m_gaugeBg) return m_gaugeBg.get();
+    return m_isCareBubble && m_bubble ? m_bubble.get() : m_profileBubble.get();
+}
+
+void CCareBalloon::keepOnScreen(float) {
+    if (const engine::Sprite* shown = drawnSprite(); shown && isRunning()) ui::keepOnScreen(*this, {0, 0}, *shown);
 }
 
 void CCareBalloon::showBubble(bool visible) {

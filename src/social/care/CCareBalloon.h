@@ -38,6 +38,8 @@ public:
     void getFriendProfile();
     void progress(float dt);
     void EndProgress();
+    // Every frame: what the bubble draws is moved onto the screen where its piece stands near an edge.
+    void keepOnScreen(float dt);
 
     // True when the point of the window lies on the bubble and the bubble is still on the shop map.
     bool hitTest(engine::Point world) const;
@@ -65,6 +67,8 @@ private:
     void removeGauge();
     // The place of the bubble on the furniture sprite.
     engine::Point bubblePosition() const;
+    // What the bubble shows now: the gauge of a task, else the care bubble, else the helper's picture bubble.
+    const engine::Sprite* drawnSprite() const;
     void placeProfile(const std::string& memberNo);
 
     int m_kind;

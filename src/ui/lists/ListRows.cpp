@@ -41,4 +41,10 @@ engine::Rect clipRect(const engine::Node& list, bool hasVisitPos, engine::Point 
     return {origin, clipSize};
 }
 
+engine::Rect insideScreenFrame() {
+    const engine::Size screen = engine::Director::shared().getWinSize() * kPixelsPerPoint;
+    const float border = kScreenFrameBorder * kPixelsPerPoint;
+    return {border, border, screen.width - 2 * border, screen.height - 2 * border};
+}
+
 }  // namespace ui::lists

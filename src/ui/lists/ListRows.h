@@ -27,10 +27,17 @@ engine::Size clipSizeFor(engine::Size size);
 // The clip in design pixels: from the visit position when the owner set one, else where the list stands.
 engine::Rect clipRect(const engine::Node& list, bool hasVisitPos, engine::Point visitPos, engine::Size clipSize);
 
-// Draws a visible list through `draw`, clipped to `clip`.
+// A full-screen panel's frame runs round the screen's edge, its stitched seam this many points inside it: no list
+// draws over it, wherever its own rectangle reaches.
+constexpr float kScreenFrameBorder = 6;
+// The screen less its frame, in design pixels.
+engine::Rect insideScreenFrame();
+
+// Draws a visible list through `draw`, clipped to `clip` and to the inside of the screen's frame.
 template <class Draw>
 void drawClipped(const engine::Node& list, const engine::Rect& clip, Draw&& draw) {
     if (!list.isVisible()) return;
+    engine::gl::ScissorScope frame(insideScreenFrame());
     engine::gl::ScissorScope scissor(clip);
     draw();
 }

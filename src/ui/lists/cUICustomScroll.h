@@ -1,6 +1,6 @@
-// The horizontal paged list. It clips its drawing to its own rectangle, moves an inner layer holding the rows,
-// takes touches itself (drag, taps forwarded to the rows, a fling with bounce at both ends on a 1/30 s timer) and
-// asks rows to build or drop their sprites as pages come into and go out of view.
+// The horizontal paged list. It clips its drawing to its own rectangle and to the inside of the screen's frame,
+// moves an inner layer holding the rows, takes touches itself (drag, taps forwarded to the rows, a fling with bounce
+// at both ends on a 1/30 s timer) and asks rows to build or drop their sprites as pages come into and go out of view.
 //
 // A partial last page is not counted as a page. A list without a page indicator refuses every touch.
 #pragma once

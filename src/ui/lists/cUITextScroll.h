@@ -1,6 +1,7 @@
-// The vertical list. It clips to its rectangle and moves an inner layer of rows; released without speed it snaps
-// to a row, and past either end it glides back. It swallows every touch while enabled (also outside its
-// rectangle), forwards none to its rows and has no fling: a release with speed inside the list stops at once.
+// The vertical list. It clips to its rectangle and to the inside of the screen's frame, and moves an inner layer of
+// rows; released without speed it snaps to a row, and past either end it glides back. It swallows every touch while
+// enabled (also outside its rectangle), forwards none to its rows and has no fling: a release with speed inside the
+// list stops at once.
 // Its touch rectangle stays at (5, 4) whatever its position. It holds at most 500 rows.
 #pragma once
 

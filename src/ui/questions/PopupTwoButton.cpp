@@ -22,6 +22,9 @@ constexpr const char* kLicenseFolder = "Image_UI_license/phone/";
 constexpr const char* kMaterialFolder = "Mtrl/";
 constexpr float kMaterialScale = 0.55f;
 constexpr int kMannequinIconFirst = 2000, kMannequinIconLast = 2001;
+// The question of buying every worn piece takes two lines over its row of totals, which reaches 97 points up the
+// window, and under the window's stitched seam at 141: its lines are centred between the two.
+constexpr float kAllClothesQuestionBelowCentre = 41;
 constexpr const char* kSlotHint =
     "Bisa lebih tinggi jika mencapai level %d. Harus membeli item penataan jika ingin "
     "menata ulang perabotan.";
@@ -184,9 +187,10 @@ void PopupTwoButton::initContents() {
     m_labelMainTitle->setPosition(TwoButton::isLarge(m_kind) ? engine::Point{12, 250}
                                                              : engine::Point{w / 2 - 232, h / 2 - 3});
     m_labelMainText = makeLabel(m_message, 13, {250, 70});
-    const float messageY = TwoButton::isItemQuestion(m_kind) ? h / 2 - 35
-                           : TwoButton::isLarge(m_kind)      ? h / 2 - 58
-                                                             : h / 2 - 53;
+    const float messageY = TwoButton::isItemQuestion(m_kind)     ? h / 2 - 35
+                           : m_kind == POPUP_TWO_BUY_ALL_CLOTHES ? h / 2 - kAllClothesQuestionBelowCentre
+                           : TwoButton::isLarge(m_kind)          ? h / 2 - 58
+                                                                 : h / 2 - 53;
     m_labelMainText->setPosition(w / 2 - 98, messageY);
     m_labelButtonOK = makeLabel(m_okCaption, 13);
     m_labelButtonOK->setPosition(m_Btn_Ok->getPosition());

@@ -77,6 +77,8 @@ public:
 
     // The file the texture came from, or "" (used by the automation listing).
     const std::string& sourceName() const;
+    // The name of the sheet's frame the sprite was made from by name, or "" (for the listing too).
+    const std::string& frameName() const { return m_frameName; }
 
 protected:
     RefPtr<Texture2D> m_texture;
@@ -92,6 +94,7 @@ private:
     Texture2D::PixelBox inkedCut(Texture2D::PixelBox cut);
     const Texture2D* m_inkTexture = nullptr;
     Texture2D::PixelBox m_inkCut, m_inked;
+    std::string m_frameName;
 };
 
 class SpriteFrameCache {

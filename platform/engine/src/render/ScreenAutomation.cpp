@@ -70,6 +70,8 @@ void noteDrawn(const Node& node) {
         text = label->getString();
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
         text = sprite->sourceName();
+        // A frame of a sheet is named after the sheet's file: "sheet.png Frame.png".
+        if (!text.empty() && !sprite->frameName().empty()) text += " " + sprite->frameName();
     }
     Rect box{0, 0, node.getContentSize().width, node.getContentSize().height};
     if (text.empty()) {

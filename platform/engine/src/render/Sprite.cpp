@@ -104,10 +104,13 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
         log("Sprite: no sprite frame named %s", name.c_str());
         return false;
     }
-    return initWithSpriteFrame(frame);
+    if (!initWithSpriteFrame(frame)) return false;
+    m_frameName = name;
+    return true;
 }
 
 void Sprite::setTexture(Texture2D* texture) {
+    m_frameName.clear();
     const bool hadTexture = m_texture != nullptr;
     m_texture = texture;
     m_inkTexture = nullptr;
@@ -131,6 +134,7 @@ void Sprite::setTextureRect(Rect rect, bool rotated, Size untrimmedSize) {
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
     m_texture = frame->getTexture();
+    m_frameName.clear();
     m_frameOffset = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }

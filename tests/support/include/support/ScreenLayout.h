@@ -4,7 +4,9 @@
 // pictures that the panel hit-tests itself (tabs, category buttons, switches, cards). On a money box (a picture
 // named "back_gold..."), each count stays inside the box and clear of its icons, and no tappable widget reaches
 // over the box. A popup's window drawn over the panel (a picture named "popup_main...") frames what is drawn after
-// it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all.
+// it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all. A scroll
+// list's cells stay inside the window it scrolls in, and the digits of a number written with one picture a digit
+// stand as their font sets two digits: neither apart as if a blank stood between them, nor over one another.
 // No letters, and no plate, button or bubble with an edge of its own, lie across a line that frames a picture under
 // them (a card's rim, a panel's stitched seam): the lines are read from the drawings the pictures are made from. On a
 // row of tabs, the chosen one stands out from the others in the colours of the screenshot.
@@ -51,6 +53,13 @@ struct TabRow {
     std::string chosen;             // as an item is named
     std::vector<std::string> tabs;  // as items are named
 };
+// `lists` names the cells of the panel's scroll lists (their cards, as items are named) with the picture that frames
+// each list, the panel's frame when none is named: a list clips what it draws to its window, so every cell drawn
+// lies inside the frame less its stitched border, at rest and while the list is dragged.
+struct ListCells {
+    std::string cell;
+    std::string window{};
+};
 struct LayoutCheck {
     std::string frame{};
     std::vector<LayoutException> exceptions{};
@@ -63,11 +72,14 @@ struct LayoutCheck {
     std::vector<Apart> apart{};
     std::vector<TabRow> tabs{};
     bool frameLines = true;  // whether letters and edges are judged against the frame lines under them
+    std::vector<ListCells> lists{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
 // Drawing rounds positions to pixels: what strays by less than this many points is inside.
 inline constexpr float kLayoutTolerance = 1.0f;
+// What a list shows stays this many points inside its frame picture's edge, clear of the stitched seam.
+inline constexpr float kFrameBorder = 6.0f;
 
 // One line a fault, naming the item, its rectangle and the rule it breaks; empty when the screen is laid out well.
 // The tab rows are judged on the screenshot of the same screen: without it a check that names them is a fault.

@@ -1,0 +1,58 @@
+// The malls' background sheets: every tile and building has its frame, and the notice board's four buildings
+// draw pieces of their own rather than the street pieces that the other buildings share.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "Files.h"
+#include "MallSheets.h"
+#include "Tsv.h"
+
+namespace glimora::packer {
+namespace {
+
+Tsv sheetSource(const std::string& board, const std::string& buildings = "2002-2010,2239-2242") {
+    return parseTsv(
+        "mall\ttiles\tbuildings\tboard\tpaving\tpaving_alt\twall\taccent\n"
+        "multiplex\t132-133\t" +
+            buildings + "\t" + board + "\t#e8dcc8\t#d8c8ae\t#f3e6c8\t#e06b8b\n",
+        "sheets.tsv");
+}
+
+std::map<std::string, SheetFrame> framesOf(const MallSheet& sheet) {
+    std::map<std::string, SheetFrame> frames;
+    for (const SheetFrame& frame : sheet.frames) frames[frame.name] = frame;
+    return frames;
+}
+
+TEST(MallSheets, TheNoticeBoardsBuildingsDrawPiecesOfTheirOwnInTheirOrder) {
+    const auto sheets = MallSheets::read(sheetSource("2239-2242"));
+    ASSERT_EQ(sheets.size(), 1u);
+    auto frames = framesOf(sheets[0]);
+    ASSERT_EQ(frames.size(), 2u + 13u);
+    // The street pieces' row, and the board's below it.
+    const int streetTop = frames["Furniture2002.png"].y;
+    const int boardTop = frames["Furniture2239.png"].y;
+    EXPECT_EQ(boardTop, streetTop + MallSheets::kPieceHeight);
+    EXPECT_EQ(sheets[0].height, boardTop + MallSheets::kPieceHeight);
+    for (int i = 0; i < MallSheets::kBoardPieces; ++i) {
+        const SheetFrame& piece = frames["Furniture" + std::to_string(2239 + i) + ".png"];
+        EXPECT_EQ(piece.y, boardTop) << i;
+        EXPECT_EQ(piece.x, i * MallSheets::kPieceWidth) << i;
+    }
+    for (int number = 2002; number <= 2010; ++number)
+        EXPECT_EQ(frames["Furniture" + std::to_string(number) + ".png"].y, streetTop) << number;
+
+    // A mall without a board has no row for it.
+    const auto bare = MallSheets::read(sheetSource(""));
+    EXPECT_EQ(bare[0].height, framesOf(bare[0])["Furniture2239.png"].y + MallSheets::kPieceHeight);
+}
+
+TEST(MallSheets, ABoardOfOtherThanFourBuildingsOrOfNoBuildingIsRefused) {
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2241")), PackError);
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010")), PackError);
+}
+
+}  // namespace
+}  // namespace glimora::packer

@@ -1,0 +1,98 @@
+// The order question of a friend's shop and the cards of the received orders, drawn from the game's own pictures:
+// each is shot into the build folder ("ui-screenshots") for a look and checked with the journeys' layout check.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "../ui/ScreenCheck.h"
+#include "UITestSupport.h"
+#include "app/PivGameData.h"
+#include "app/PivPlistManager.h"
+#include "shopfloor/orders/CPannelOrderCheck.h"
+#include "shopfloor/orders/CPannelOrderMessage.h"
+#include "shopscene/GameScene.h"
+#include "social/cFriendManager.h"
+#include "social/tFriendInfo.h"
+
+namespace {
+
+using journey::ScreenItem;
+
+class OrderWindowsScreens : public uitest::PackagedUiTest {
+protected:
+    void SetUp() override {
+        PackagedUiTest::SetUp();
+        cPivPlistManager::GetInstance().loadAllPlistFiles();
+        m_shop = addShopScene();
+    }
+    void TearDown() override {
+        cPivPlistManager::GetInstance().init();
+        engine::AutoreleasePool::shared().drain();
+        PackagedUiTest::TearDown();
+    }
+    // The first label on the screen whose text begins so.
+    static std::optional<ScreenItem> labelStarting(const std::string& start) {
+        for (const auto& item : uitest::listScreen())
+            if (item.kind == journey::kLabelKind && item.text.starts_with(start)) return item;
+        return std::nullopt;
+    }
+    void expectLaidOut(const std::string& name, const journey::LayoutCheck& check) {
+        SCOPED_TRACE(name);
+        screenshot(name);
+        const auto faults = uitest::layoutFaultsOnScreen(check);
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+    }
+    GameScene* m_shop = nullptr;
+};
+
+// The question names the licence and then the count on a line of its own, both inside the message's box.
+TEST_F(OrderWindowsScreens, TheOrderQuestionWritesTheLicenceAndTheCountInsideItsBox) {
+    auto* sari = new tFriendInfo();  // the friend manager keeps it
+    sari->m_userID = 4243;
+    sari->m_nickName = "Sari";
+    cFriendManager::sharedFriendManager()->AddMyFriend(sari);
+    PivGameData::sharedData()->setCurrentFriendServerID(4243);
+    CPannelOrderMessage* message = m_shop->getM_pannelOrderMessage();
+    m_shop->addChild(message, ShopZOrder::Panel, int(PopupState::Order));
+    m_shop->setGamePopupState(PopupState::Order, false, false);
+    message->showOrderMessage(29, "Tas jalanan navy", 0, 1);
+    frame(20);  // the window grows to its size
+    const auto count = labelStarting("Tas jalanan navy");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text.find("navyMemberikan"), std::string::npos) << count->text;
+    expectLaidOut("order_question",
+                  {.frame = "popup_main", .onCards = {{count->text, "box"}, {"Sari melakukan pemesanan.", "box"}}});
+    message->BackToGamePlay();
+}
+
+// An accepted order's card asks for the sewing inside its own card, not under the next; its bonus reads as one
+// sentence, both lines from the same edge.
+TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
+    engine::Array* received = PivGameData::sharedData()->getM_orderListR();
+    for (int id : {1, 2}) {
+        auto record = engine::Dictionary::create();
+        record->setString(std::to_string(id), "OrderID");
+        record->setString("2", "OrderState");
+        record->setString("3", "LicenseNum");
+        record->setString("4", "EA");
+        record->setString("11", "OrderUser");
+        record->setString("Sari", "NickName");
+        received->addObject(record);
+    }
+    CPannelOrderCheck* panel = m_shop->getM_pannelOrderCheck();
+    m_shop->addChild(panel, ShopZOrder::Panel, int(PopupState::OrderManage));
+    m_shop->setGamePopupState(PopupState::OrderManage, false, false);
+    panel->setOrderList(received);
+    panel->showOrderCheck();
+    frame(20);  // the panel slides in
+    const auto bonus = labelStarting("Terimalah emas dan");
+    ASSERT_TRUE(bonus);
+    EXPECT_EQ(bonus->text, "Terimalah emas dan experiencepoint 3 kali lipat!");
+    expectLaidOut("orders_received_accepted",
+                  {.frame = "Image_UI/phone/main_back.png",
+                   .onCards = {{"Mohon produksi dengan meja jahit!", "box_order"}, {bonus->text, "box_order"}}});
+    panel->BackToGamePlay();
+}
+
+}  // namespace
