@@ -572,6 +572,12 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          "Label\tHarga\t302\t150\t40\t16\t302\t150\t40\t16\n",
          {.frame = "main_back"},
          {}},
+        {"a card that a scroll list's window cuts at its left, a price inside its own seam",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/panel_cream.png\t106\t100\t194\t120\t100\t100\t200\t120\n"
+         "Label\tHarga\t107\t150\t40\t16\t107\t150\t40\t16\n",
+         {.frame = "main_back"},
+         {}},
         {"a popup's title in its band, its message across the seam below",
          popup + "Label\tInfo\t200\t222\t80\t20\t200\t222\t80\t20\n"
                  "Label\tSudah memperoleh!\t150\t200\t180\t20\t150\t200\t180\t20\n",

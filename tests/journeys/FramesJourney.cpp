@@ -518,6 +518,9 @@ protected:
             if (item.letters)
                 out << '\t' << item.letters->x << '\t' << item.letters->y << '\t' << item.letters->width << '\t'
                     << item.letters->height;
+            if (item.whole)
+                out << '\t' << item.whole->x << '\t' << item.whole->y << '\t' << item.whole->width << '\t'
+                    << item.whole->height;
             out << '\n';
         }
     }

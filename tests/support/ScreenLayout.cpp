@@ -215,17 +215,19 @@ struct Outline {
     bool filled = false;
 };
 
-// The frame lines of a picture where it is drawn; none where a scroll list's window cuts it (its shape then is not
-// its drawing's, and the side it is cut on is not known).
+// The frame lines of a picture where it is drawn, from its whole rectangle where a scroll list's window cuts it (the
+// lines that the window hides lie outside what it shows); none for a picture drawn out of its drawing's shape.
 std::vector<Outline> outlinesOf(const ScreenItem& item) {
     const auto* drawing = drawingOf(item);
     if (!drawing || drawing->lines.empty()) return {};
-    const float sx = item.width / float(drawing->width), sy = item.height / float(drawing->height);
+    const Box whole =
+        item.whole ? Box{item.whole->x, item.whole->y, item.whole->width, item.whole->height} : boxOf(item);
+    const float sx = whole.width / float(drawing->width), sy = whole.height / float(drawing->height);
     if (std::abs(sx - sy) > 0.05f * std::max(sx, sy)) return {};
     std::vector<Outline> outlines;
     for (const auto& line : drawing->lines) {
         // The drawing counts down from its top, the screen up from its bottom.
-        const Box centre{item.x + float(line.x) * sx, item.y + item.height - float(line.y + line.height) * sy,
+        const Box centre{whole.x + float(line.x) * sx, whole.y + whole.height - float(line.y + line.height) * sy,
                          float(line.width) * sx, float(line.height) * sy};
         const float half = float(line.stroke) * sx / 2, radius = float(line.radius) * sx;
         outlines.push_back({{centre.x - half, centre.y - half, centre.width + 2 * half, centre.height + 2 * half},
