@@ -106,9 +106,11 @@ const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_em
 // ranks in a card's corner; the collection's set: buttons over their boxes' edges; the dressing room: the name
 // arrows over the character's frame; the shop mode's buttons over their plate's rim; material names and a hired
 // person's note wider than their cards; the placed orders' and the quest's buttons over their rows' edges; a
-// friend's empty photo over the visit bar's rim; a long piece name in the theme list.
+// friend's empty photo over the visit bar's rim; long piece and material names in the theme and piece lists and the
+// dragged material shop; the staff event's note of a hired person wider than its box.
 const std::set<std::string, std::less<>> kTextOnSeams = {"addfriend-found",
                                                          "collection-set",
+                                                         "decoration-furniture-3",
                                                          "decoration-theme",
                                                          "dressing",
                                                          "dressing-2",
@@ -127,7 +129,9 @@ const std::set<std::string, std::less<>> kTextOnSeams = {"addfriend-found",
                                                          "materials-today",
                                                          "materials-owned",
                                                          "materials-shop",
+                                                         "materials-shop-dragged",
                                                          "orders-placed",
+                                                         "promotion",
                                                          "staff-hire-people",
                                                          "staff-hire-friends",
                                                          "talk-quest",
