@@ -22,10 +22,12 @@ namespace {
 constexpr const char* kMain = "Image_UI_main/phone/";
 constexpr const char* kTopBubble = "Image_UI_main/phone/top_info_bubble.png";
 constexpr float kStageTextGap = 2;
-constexpr float kBubbleMargin = 4;  // points of a bubble left free on each side of its text
+constexpr float kBubbleMargin = 9;  // points of a bubble left free on each side of its text, clear of its seam
 constexpr const char* kPopularityTexts[5] = {"Jumlah : sangat sedikit", "Jumlah : sedikit", "Jumlah : biasa",
                                              "Jumlah : banyak", "Jumlah : sangat banyak"};
 constexpr engine::Color3B kBubbleText{63, 50, 53};
+// The popularity bubble's place below the info panel, as high as the bubble (points).
+constexpr float kPopularityBubbleY = -37;
 constexpr std::int64_t kNpcMember = 1004;  // the guide's member number
 
 engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& file, engine::Point at, int z = 1) {
@@ -216,7 +218,9 @@ void GameSceneUI::initTopMenuIcons() {
         m_apChargeLabel =
             ui::addLabel(*m_apBubble, "FULL", {53, 8}, 9, kBubbleText, ui::Anchor::Bottom, {}, ZOrder::Top + 1);
     }
-    m_popularityBubble = bubble(info, {49, -31});
+    // The guests' line stands 21 points up the bubble, which would then reach 6 points over the panel's rim: the
+    // bubble hangs whole below the panel instead.
+    m_popularityBubble = bubble(info, {49, kPopularityBubbleY});
     if (m_popularityBubble) {
         m_popularityTrack = picture(*m_popularityBubble, "bubble_gauge_bg", {9, 8}, ZOrder::Top + 1);
         m_popularityFill = picture(*m_popularityBubble, "bubble_gauge", {9, 8}, ZOrder::Top + 1);
