@@ -74,6 +74,8 @@ const LayoutCheck kDressing{.frame = kFullScreen,
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
 const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
+// The shop mode's column over the menu bar: it leaves the "Dekor" button that opened it, and the bar, in sight.
+const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop", "menu_8"}}};
 // A bubble of the top bar, up to the profile picture drawn after it.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
@@ -580,7 +582,7 @@ std::vector<Panel> hudPanels(Account account) {
         // second tap closes, and its money, which opens the currency panel.
         {{}, {{"hud", {}, kHud}}, {}},
         {{"btn_menu"},
-         {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, {.from = "menu_back"}}},
+         {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, kShopModeColumn}},
          {"240,160"}},
         {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
         {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
