@@ -586,7 +586,8 @@ std::vector<Panel> hudPanels(Account account) {
          {"240,160"}},
         {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
         {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
-        {{}, {{"hud-popularity", {"51,277"}, kBubble}}, {"51,277"}},
+        // The popularity bubble reaches down to the quest column's "Baru!", which waits until it closes.
+        {{}, {{"hud-popularity", {"51,277"}, kBubble, {"quest_bubble_newquest"}}}, {"51,277"}},
         {{"icon_cash"}, {{"currency-cash", {}, fullScreenList({{"box"}})}}, {"btn_x"}},
         // The second quest of the quest list, a story quest on every account, in its window.
         {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},
