@@ -584,8 +584,8 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu"},
          {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, kShopModeColumn}},
          {"240,160"}},
-        {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
-        {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
+        {{}, {{"hud-experience", {"69,307"}, kBubble}}, {"69,307"}},
+        {{}, {{"hud-action-points", {"69,293"}, kBubble}}, {"69,293"}},
         // The popularity bubble reaches down to the quest column's "Baru!", which waits until it closes.
         {{}, {{"hud-popularity", {"51,277"}, kBubble, {"quest_bubble_newquest"}}}, {"51,277"}},
         {{"icon_cash"}, {{"currency-cash", {}, fullScreenList({{"box"}})}}, {"btn_x"}},
