@@ -96,6 +96,8 @@ const LayoutCheck kDressing{.frame = kFullScreen,
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
 const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
+// The shop mode's column over the menu bar: it leaves the "Dekor" button that opened it, and the bar, in sight.
+const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop", "menu_8"}}};
 // A bubble of the top bar, up to the profile picture drawn after it. The experience and action point bubbles lie
 // over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
@@ -659,11 +661,12 @@ std::vector<Panel> hudPanels(Account account) {
         // second tap closes, and its money, which opens the currency panel.
         {{}, {{"hud", {}, kHud}}, {}},
         {{"btn_menu"},
-         {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, {.from = "menu_back"}}},
+         {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, kShopModeColumn}},
          {"240,160"}},
-        {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
-        {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
-        {{}, {{"hud-popularity", {"51,277"}, kPopularityBubble}}, {"51,277"}},
+        {{}, {{"hud-experience", {"69,307"}, kBubble}}, {"69,307"}},
+        {{}, {{"hud-action-points", {"69,293"}, kBubble}}, {"69,293"}},
+        // The popularity bubble reaches down to the quest column's "Baru!", which waits until it closes.
+        {{}, {{"hud-popularity", {"51,277"}, kPopularityBubble, {"quest_bubble_newquest"}}}, {"51,277"}},
         {{"icon_cash"}, {{"currency-cash", {}, fullScreenList({{"box"}})}}, {"btn_x"}},
         // The second quest of the quest list, a story quest on every account, in its window.
         {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},
