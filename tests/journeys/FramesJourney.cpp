@@ -179,13 +179,13 @@ const LayoutCheck kOrder{.frame = kFullScreen,
                          .lists = {{"box_order"}}};
 // A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar.
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
-// The friend list under the HUD that stays over the shop, whose cards scroll inside the list's frame.
-// The friend list with one tab chosen, whose cards scroll inside its frame.
+// The friend list under the HUD that stays over the shop with one tab chosen, whose cards scroll inside the list's
+// frame; the own profile card and the search button beside the list stand inside the same stitched frame.
 LayoutCheck friendList(const std::string& chosenTab) {
     return {.frame = "friend_list_bg",
             .until = "btn_menu",
             .tabs = {friendTabs(chosenTab)},
-            .lists = {{"card_normal"}, {"card_recommend"}}};
+            .lists = {{"card_normal"}, {"card_recommend"}, {"btn_profile"}, {"btn_add_friends"}}};
 }
 // A help page over the panel that opened it.
 const LayoutCheck kHelp{.frame = "help_board"};
