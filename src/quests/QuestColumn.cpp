@@ -171,6 +171,15 @@ void QuestManager::MenuQuestVisible(bool visible) {
     }
 }
 
+void QuestManager::setQuestBubblesVisible(bool visible) {
+    if (visiting()) return;
+    for (int position = 1; position <= kSlotCount; ++position) {
+        QuestStateData* state = get_slot(m_iconSlot[std::size_t(position - 1)]);
+        if (state && state->s_quest_dial)
+            state->s_quest_dial->SetVisibleAllIcon(visible && state->s_menu_visible && pageOf(position) == m_nPage);
+    }
+}
+
 void QuestManager::redrawDial(int slot) {
     QuestStateData* state = get_slot(slot);
     if (!state) return;

@@ -89,6 +89,10 @@ public:
     void init();
     // Shows or hides the quest menu button over the shop.
     void MenuQuestVisible(bool visible);
+    // Shows or hides only the bubbles beside the quest buttons ("Baru!", "Selesai!", the progress): a bubble of the
+    // top bar that opens over them puts them away while it shows. Shown again, a bubble keeps to its button's page
+    // and to a column that is shown.
+    void setQuestBubblesVisible(bool visible);
 
     // --- slots ---
     QuestData* get_cur_quest(int slot);

@@ -110,9 +110,9 @@ engine::RefPtr<engine::Sprite> UserPhotoSprite::showPersonOver(engine::Sprite& p
     ground->setAnchorPoint({0, 0});
     ground->setScaleX(size.width / own.width);
     ground->setScaleY(size.height / own.height);
-    // An avatar stands with its feet 23 and its middle 50 pixels from the lower left corner of its box, and is
-    // about 48 points tall at scale 1; it fills the ground's height but a margin.
-    constexpr float kFeetY = 23, kMiddleX = 50, kAvatarHeight = 48, kFill = 0.9f;
+    // An avatar stands with its shoe soles 8 and its middle 50 pixels from the lower left corner of its box, and is
+    // about 42 points tall from soles to hair at scale 1; it fills the ground's height but a margin.
+    constexpr float kFeetY = 8, kMiddleX = 50, kAvatarHeight = 42, kFill = 0.9f;
     const float pixel = PivUtility::isRetinaDisplay() ? 0.5f : 1.0f;  // points
     const float scale = kFill * own.height / kAvatarHeight;
     person->setScale(scale);

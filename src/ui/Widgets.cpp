@@ -157,6 +157,7 @@ std::vector<engine::RefPtr<engine::LabelTTF>> addTextLine(engine::Node& parent, 
     const float blank = blankWidth(fontSize);
     engine::Point at = start;
     for (const LineText& part : texts) {
+        at.x = std::max(at.x, part.x);
         auto label = makeLabel(part.text, at, fontSize, part.colour, {0, anchorY}, {});
         const auto size = label->getContentSize();
         if (right > 0 && at.x > start.x && at.x + size.width > right) {

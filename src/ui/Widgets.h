@@ -97,11 +97,13 @@ engine::RefPtr<engine::LabelTTF> addLabel(engine::Node& parent, const std::strin
 
 // Texts that the game writes one right after another in one line, each a label of its own colour: each starts a
 // blank of the font after the one before it ends, the first at `start` (the left end of the line, at the line's
-// height that `anchorY` sets: 0 its foot, 0.5 its middle). A text that would end past `right` (when above 0) starts a
+// height that `anchorY` sets: 0 its foot, 0.5 its middle). A text with a place of its own (`x` above 0) starts there
+// instead, unless the one before it reaches that far. A text that would end past `right` (when above 0) starts a
 // line of its own below, at the start again, and so on.
 struct LineText {
     std::string text;
     engine::Color3B colour = kBrown;
+    float x = 0;
 };
 std::vector<engine::RefPtr<engine::LabelTTF>> addTextLine(engine::Node& parent, const std::vector<LineText>& texts,
                                                           engine::Point start, int fontSize, float anchorY = 0.5f,

@@ -188,6 +188,7 @@ std::vector<std::string> screenListing() {
     return lines;
 }
 
+// A picture that the scissor cuts adds its whole rectangle, where its own edges are.
 TEST_F(Effects, ScreenListingShowsOnlyWhatTheScissorLetsThrough) {
     auto window = make<ClippedWindow>(Rect{100, 100, 20, 20});
     m_root->addChild(window);
@@ -210,7 +211,7 @@ TEST_F(Effects, ScreenListingShowsOnlyWhatTheScissorLetsThrough) {
     const std::size_t pending = AutoreleasePool::shared().pendingCount();
     EXPECT_EQ(screenListing(), (std::vector<std::string>{
                                    "Sprite\tred.png\t100.0\t100.0\t20.0\t20.0",
-                                   "Sprite\twhite.png\t117.0\t108.0\t3.0\t4.0",
+                                   "Sprite\twhite.png\t117.0\t108.0\t3.0\t4.0\t117.0\t108.0\t4.0\t4.0",
                                    "Sprite\twhite.png\t8.0\t8.0\t4.0\t4.0",
                                }));
     EXPECT_EQ(AutoreleasePool::shared().pendingCount(), pending);

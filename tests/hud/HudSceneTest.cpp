@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "LocalServers.h"
@@ -94,7 +95,12 @@ TEST_F(Hud, TopBarShowsThePlayersValues) {
     EXPECT_EQ(hud.cashLabel()->getString(), "125");
     EXPECT_EQ(hud.levelLabel()->getString(), "Lv.20");
     EXPECT_EQ(hud.apLabel()->getString(), "30/50");
-    EXPECT_EQ(hud.apFill()->getTextureRect().size.width, 43);  // 72 x 30 / 50, truncated
+    EXPECT_EQ(hud.apFill()->getTextureRect().size.width, 16);  // 28 x 30 / 50, truncated
+    // The level and the AP figures end where their gauges' tracks would: each gauge ends short of its figure.
+    for (const auto& [fill, figure] :
+         {std::pair{hud.expFill(), hud.levelLabel()}, std::pair{hud.apFill(), hud.apLabel()}})
+        EXPECT_GT(figure->boundingBox().minX(), fill->getPositionX() + fill->getTexture()->getContentSize().width + 2)
+            << figure->getString();
     // No hanger room at all: an empty gauge, not a division by 0.
     EXPECT_EQ(hud.hangerLabel()->getString(), "0 / 0");
     EXPECT_EQ(hud.hangerFill()->getTextureRect().size.width, 0);
@@ -403,10 +409,10 @@ TEST_F(Hud, ATapOnTheApOrTheExperienceGaugeOpensItsBubble) {
     auto& hud = build();
     hud.hideLoadingUI(false);
     frame(30);  // the top bar's slide in
-    tap({91, 293});
+    tap({69, 293});
     frame(2);
     EXPECT_TRUE(hud.getM_isAPBubbleShown());
-    tap({91, 307});
+    tap({69, 307});
     frame(2);
     EXPECT_TRUE(hud.getM_isXPBubbleShown());
 }

@@ -33,11 +33,11 @@ namespace {
 
 // Checks a listing and expects just the faults whose lines hold the given texts, in their order.
 void expectFaults(const std::vector<journey::ScreenItem>& items, const journey::LayoutCheck& check,
-                  std::initializer_list<std::string_view> expected) {
+                  const std::vector<std::string>& expected) {
     const auto faults = journey::layoutFaults(items, check);
     ASSERT_EQ(faults.size(), expected.size()) << journey::describeFaults(faults);
     std::size_t index = 0;
-    for (const std::string_view text : expected) {
+    for (const std::string& text : expected) {
         EXPECT_NE(faults[index].find(text), std::string::npos) << faults[index];
         ++index;
     }
@@ -527,6 +527,140 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
     }
 }
 
+// Over a card, a panel or a popup's window, no letters and no plate, button or bubble with an edge of its own lie
+// across the lines that frame the picture under them, as its drawing places them: the plain panel's rim and its
+// stitched seam inside it, the popup's seam under its title band. An icon with no edge is not judged, nor a
+// card that a scroll list's window cuts.
+TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
+    const std::string panel =
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/panel_cream.png\t100\t100\t200\t120\n";
+    const std::string popup = "Sprite\tImage_UI_popup/phone/pop_s/popup_main.png\t105\t70\t270\t180\n";
+    const std::string seam = " lies across the rim or seam of \"Image_UI/phone/panel_cream.png\"";
+    struct Case {
+        const char* what;
+        std::string listing;
+        journey::LayoutCheck check;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a price inside the seam, a coin over it",
+         panel + "Label\tHarga\t120\t150\t40\t16\t120\t150\t40\t16\n"
+                 "Sprite\tImage_UI/phone/gold.png\t95\t150\t24\t24\n",
+         {.frame = "main_back"},
+         {}},
+        {"a notice whose lines run over the seam",
+         panel + "Label\tPenataan ulang\t140\t98\t120\t16\t140\t98\t120\t16\n",
+         {.frame = "main_back"},
+         {"\"Penataan ulang\" at (140.0, 100.0) 120.0 x 12.0" + seam}},
+        {"a text that touches both sides",
+         panel + "Label\tKunjungan per jam 396 orang\t102\t150\t196\t16\t102\t150\t196\t16\n",
+         {.frame = "main_back"},
+         {"\"Kunjungan per jam 396 orang\" at (102.0, 152.0) 196.0 x 12.0" + seam}},
+        {"a button whose ends lie on the seam, its caption inside it",
+         panel + "Button\tImage_UI/phone/btn_pink.png\t97\t160\t90\t30\n"
+                 "Label\tBelajar\t120\t166\t41\t17.5\t120\t166\t41\t17.5\n",
+         {.frame = "main_back"},
+         {"\"Image_UI/phone/btn_pink.png\" at (97.2, 162.2) 89.5 x 27.5" + seam}},
+        {"a plate of drawn letters over the card's left border",
+         panel + "Sprite\tImage_UI/phone/bonus.png\t98\t180\t40\t18\n",
+         {.frame = "main_back"},
+         {"\"Image_UI/phone/bonus.png\" at (98.0, 182.0) 40.0 x 14.0" + seam}},
+        {"a card cut by a scroll list's window",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/panel_cream.png\t300\t100\t20\t120\n"
+         "Label\tHarga\t302\t150\t40\t16\t302\t150\t40\t16\n",
+         {.frame = "main_back"},
+         {}},
+        {"a card that a scroll list's window cuts at its left, a price inside its own seam",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/panel_cream.png\t106\t100\t194\t120\t100\t100\t200\t120\n"
+         "Label\tHarga\t107\t150\t40\t16\t107\t150\t40\t16\n",
+         {.frame = "main_back"},
+         {}},
+        {"a popup's title in its band, its message across the seam below",
+         popup + "Label\tInfo\t200\t222\t80\t20\t200\t222\t80\t20\n"
+                 "Label\tSudah memperoleh!\t150\t200\t180\t20\t150\t200\t180\t20\n",
+         {.frame = "popup_main"},
+         {"\"Sudah memperoleh!\" at (150.0, 202.0) 180.0 x 16.0 lies across the rim or seam of "
+          "\"Image_UI_popup/phone/pop_s/popup_main.png\""}},
+        {"a bubble whose top lies on the panel's rim and seam",
+         "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
+         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t231\t106\t37\n"
+         "Label\t83/630\t83\t248\t37.5\t14.5\t83\t248\t37.5\t14.5\n",
+         {.frame = "top_info_bubble", .from = "top_info"},
+         {"\"Image_UI_main/phone/top_info_bubble.png\" at (49.0, 231.0) 106.0 x 37.0 runs along the rim or seam of "
+          "\"Image_UI_main/phone/top_info.png\""}},
+        {"a bubble laid across the panel's rim, its edges clear of it",
+         "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
+         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t248\t106\t37\n",
+         {.frame = "top_info_bubble", .from = "top_info"},
+         {}},
+        {"a name that a scroll list's window cuts at the screen's edge, over the panel's seam",
+         panel + "Label\tPot tanaman rustik besar\t419\t167.2\t61\t9.5\t419\t167.2\t61\t9.5\n",
+         {.frame = "main_back"},
+         {}},
+        {"a bubble under the panel",
+         "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
+         "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t227\t106\t37\n"
+         "Label\t83/630\t83\t242\t37.5\t14.5\t83\t242\t37.5\t14.5\n",
+         {.frame = "top_info_bubble", .from = "top_info"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFaults(journey::parseListing(c.listing), c.check, c.faults);
+    }
+}
+
+// On a row of tabs the chosen one stands out from the others on the screen: a white plate among cream tabs on a
+// cream panel does not; a rose plate does, and so does a plate that marks one of a row of bare captions.
+TEST(ScreenLayout, TheChosenTabStandsOutFromTheOthers) {
+    constexpr journey::Colour kCream{255, 246, 230, 255}, kWhite{255, 255, 255, 255}, kRoseLight{249, 195, 208, 255};
+    const std::string listing =
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Button\tImage_UI/phone/tab_off.png\t3\t286\t90\t26\n"
+        "Sprite\tImage_UI/phone/tab_on.png\t96\t286\t90\t26\n"
+        "Button\tImage_UI/phone/btn_tab.png\t4\t246\t56\t26\n"
+        "Sprite\tImage_UI/phone/mannequin_tab00.png\t6\t250\t56\t18\n"
+        "Sprite\tImage_UI/phone/mannequin_tab01.png\t65\t250\t56\t18\n";
+    // A box of the listing, in pixels from the screenshot's top left.
+    const auto paint = [](journey::Picture& shot, float x, float y, float width, float height, journey::Colour colour) {
+        shot.paint(int(x * 2), int((320 - y - height) * 2), int((x + width) * 2), int((320 - y) * 2), colour);
+    };
+    const journey::LayoutCheck check{
+        .frame = "main_back", .tabs = {{"tab_on", {"tab_off"}}, {"btn_tab", {"mannequin_tab00", "mannequin_tab01"}}}};
+    struct Case {
+        const char* what;
+        journey::Colour chosen;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a white plate among cream tabs",
+         kWhite,
+         {"the chosen tab \"Image_UI/phone/tab_on.png\" at (96.0, 286.0) 90.0 x 26.0 does not stand out from "
+          "\"Image_UI/phone/tab_off.png\""}},
+        {"a rose plate among cream tabs", kRoseLight, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journey::Picture shot(960, 640, kCream);
+        paint(shot, 96, 286, 90, 26, c.chosen);
+        paint(shot, 4, 246, 56, 26, kRoseLight);
+        const auto faults = journey::layoutFaults(journey::parseListing(listing), check, &shot);
+        ASSERT_EQ(faults.size(), c.faults.size()) << journey::describeFaults(faults);
+        for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(faults[i], HasSubstr(c.faults[i]));
+    }
+    const auto unshot = journey::layoutFaults(journey::parseListing(listing), check);
+    EXPECT_THAT(unshot, ElementsAre(HasSubstr("judged on a screenshot")));
+    const journey::Picture blank(960, 640, kCream);
+    const auto unchosen =
+        journey::layoutFaults(journey::parseListing("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+                                                    "Button\tImage_UI/phone/tab_off.png\t3\t286\t90\t26\n"),
+                              {.frame = "main_back", .tabs = {{"tab_on", {"tab_off"}}}}, &blank);
+    EXPECT_THAT(unchosen, ElementsAre(HasSubstr("no chosen tab \"tab_on\"")));
+}
+
 // A list clips its cells to the window it scrolls in: a cell that reaches over the frame's stitched border, up to
 // the screen's edge, is a fault; one cut at the window's edge is not. The first cases are the material shop's
 // listing as it was drawn, dragged a column on.
@@ -606,6 +740,13 @@ TEST(ScreenLayout, TheDigitsOfANumberStandAsTheirFontSetsThem) {
         {"a sewing card's level, 7 apart", strip("Image_UI/phone/lv_", "20", 9, 7, 225, "7\t12"), {}},
         {"the timer, 9 apart", strip("Image_UI/phone/category/guage", "28", 300, 9, 240, "8\t12"), {}},
         {"the score, 10 apart", strip("Image_UI/phone/ap_", "36", 220, 10, 160, "12\t16"), {}},
+        {"the level-up window's level, a tile apart",
+         strip("Image_UI_popup/phone/levelup/", "11", 164.3, 55.4, 185.2, "55.4\t50.4"),
+         {}},
+        {"the level-up window's level, a blank between its tiles",
+         strip("Image_UI_popup/phone/levelup/", "38", 150, 70, 185.2, "55.4\t50.4"),
+         {"\"Image_UI_popup/phone/levelup/3.png\" at (150.0, 185.2) 55.4 x 50.4 and "
+          "\"Image_UI_popup/phone/levelup/8.png\" at (220.0, 185.2) 55.4 x 50.4 stand apart by"}},
         {"digits 18 apart",
          strip("Image_UI/phone/xp_", "26", 200, 18, 150, "12\t16"),
          {"\"Image_UI/phone/xp_2.png\" at (200.0, 150.0) 12.0 x 16.0 and \"Image_UI/phone/xp_6.png\" at (218.0, "

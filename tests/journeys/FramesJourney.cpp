@@ -22,6 +22,7 @@
 
 #include "ShopJourneySupport.h"
 #include "support/GameServer.h"
+#include "support/Picture.h"
 #include "support/Player.h"
 #include "support/ScreenLayout.h"
 
@@ -58,6 +59,26 @@ struct Panel {
     std::vector<Tap> close;  // back to the shop
 };
 
+// The rows of tabs, each with the plate that marks its chosen tab.
+const journey::TabRow kHeaderTabs{"tab_on", {"tab_off"}};
+const journey::TabRow kCategoryTabs{"btn_tab",
+                                    {"mannequin_tab00", "mannequin_tab01", "mannequin_tab02", "mannequin_tab03",
+                                     "mannequin_tab04", "mannequin_tab05", "mannequin_tab06", "mannequin_tab07"}};
+journey::TabRow plateOver(std::vector<std::string> tabs) {
+    return {"furniture_tab_main_btn", std::move(tabs)};
+}
+const journey::TabRow kMaterialTabs = plateOver({"mtrl_tab_main_01", "mtrl_tab_main_02", "mtrl_tab_main_03"});
+const journey::TabRow kCurrencyTabs =
+    plateOver({"goldcash_sub_01", "goldcash_sub_02", "goldcash_sub_03", "goldcash_sub_04"});
+const journey::TabRow kOrderTabs = plateOver({"order_sub_01", "order_sub_02"});
+const journey::TabRow kDecorationTabs =
+    plateOver({"furniture_tab_main_00", "furniture_tab_main_01", "furniture_tab_main_02", "furniture_tab_main_03",
+               "furniture_tab_main_04", "furniture_tab_main_05"});
+// The friend window's row, whose chosen tab is drawn in full over its plain one.
+journey::TabRow friendTabs(const std::string& chosen) {
+    return {chosen, {"tab_friends_off", "tab_favourites_off", "tab_requests_off", "tab_ranking_off"}};
+}
+
 // The panels' frames and their deliberate exceptions.
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
 const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
@@ -79,8 +100,48 @@ const LayoutCheck kDressing{.frame = kFullScreen,
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
 const LayoutCheck kHud{.exceptions = {kParkedQuest}, .from = "btn_menu"};
-// A bubble of the top bar, up to the profile picture drawn after it.
+// The shop mode's column over the menu bar: it leaves the "Dekor" button that opened it, and the bar, in sight.
+const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop", "menu_8"}}};
+// A bubble of the top bar, up to the profile picture drawn after it. The experience and action point bubbles lie
+// over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
+const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
+
+// The screens whose texts and buttons still lie on the rims and seams of their cards and boxes: they are judged by
+// every rule but that one, until their pictures or places are mended. Friend cards and the ranking: levels and
+// ranks in a card's corner; the collection's set: buttons over their boxes' edges; the dressing room: the name
+// arrows over the character's frame; the shop mode's buttons over their plate's rim; material names and a hired
+// person's note wider than their cards; the placed orders' and the quest's buttons over their rows' edges; a
+// friend's empty photo over the visit bar's rim; long piece and material names in the theme and piece lists and the
+// dragged material shop; the staff event's note of a hired person wider than its box.
+const std::set<std::string, std::less<>> kTextOnSeams = {"addfriend-found",
+                                                         "collection-set",
+                                                         "decoration-furniture-3",
+                                                         "decoration-theme",
+                                                         "dressing",
+                                                         "dressing-2",
+                                                         "dressing-3",
+                                                         "dressing-3-popularity",
+                                                         "dressing-4",
+                                                         "dressing-5",
+                                                         "dressing-6",
+                                                         "dressing-7",
+                                                         "dressing-wardrobe",
+                                                         "friends",
+                                                         "friends-favourites",
+                                                         "friends-requests",
+                                                         "friends-ranking",
+                                                         "hud-shop-mode",
+                                                         "materials-today",
+                                                         "materials-owned",
+                                                         "materials-shop",
+                                                         "materials-shop-dragged",
+                                                         "orders-placed",
+                                                         "promotion",
+                                                         "staff-hire-people",
+                                                         "staff-hire-friends",
+                                                         "talk-quest",
+                                                         "visit-shop"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
@@ -122,9 +183,14 @@ const LayoutCheck kOrder{.frame = kFullScreen,
                          .lists = {{"box_order"}}};
 // A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar.
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
-// The friend list under the HUD that stays over the shop, whose cards scroll inside the list's frame.
-const LayoutCheck kFriends{
-    .frame = "friend_list_bg", .until = "btn_menu", .lists = {{"card_normal"}, {"card_recommend"}}};
+// The friend list under the HUD that stays over the shop with one tab chosen, whose cards scroll inside the list's
+// frame; the own profile card and the search button beside the list stand inside the same stitched frame.
+LayoutCheck friendList(const std::string& chosenTab) {
+    return {.frame = "friend_list_bg",
+            .until = "btn_menu",
+            .tabs = {friendTabs(chosenTab)},
+            .lists = {{"card_normal"}, {"card_recommend"}, {"btn_profile"}, {"btn_add_friends"}}};
+}
 // A help page over the panel that opened it.
 const LayoutCheck kHelp{.frame = "help_board"};
 // The add-friend screen, under the HUD that stays over the shop.
@@ -145,6 +211,7 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Rosh", "box_default"},
                                          {"Tamsi", "box_default"},
                                          {"Kivo", "box_default"}},
+                             .tabs = {kHeaderTabs},
                              .lists = {{"box_default"}}};
 const LayoutCheck kHireQuestion{
     .frame = "popup_main", .onCards = {{"Mempekerjakan", "btn_hire"}}, .icons = {"cash", "decopop_get_icon"}};
@@ -166,31 +233,38 @@ constexpr const char* kCourierButton = "Kirim semua";
 LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
     return {.frame = kFullScreen, .exceptions = std::move(exceptions)};
 }
+// A full-screen panel with a row of tabs, whose list (if any) scrolls these cards inside the panel's frame.
+LayoutCheck fullScreenWith(journey::TabRow tabs, std::vector<journey::ListCells> lists = {}) {
+    return {.frame = kFullScreen, .tabs = {std::move(tabs)}, .lists = std::move(lists)};
+}
 // A full-screen panel whose list scrolls these cards inside the panel's frame.
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
 }
 // The decoration list, whose pieces' and themes' cards scroll inside the panel's frame.
-const LayoutCheck kDecorationList = fullScreenList({{"furniture_list"}, {"theme_banner_l"}});
+const LayoutCheck kDecorationList = fullScreenWith(kDecorationTabs, {{"furniture_list"}, {"theme_banner_l"}});
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
 // captions end before the icons after them.
 const LayoutCheck kSewing{.frame = kFullScreen,
                           .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"},
                           .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}},
+                          .tabs = {kCategoryTabs},
                           .lists = {{"box_mishin"}}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
 const LayoutCheck kLicences{.frame = kFullScreen,
                             .exceptions = {kQuestArrow},
                             .cards = {"box_normal2", "box_it", "box3"},
+                            .tabs = {kCategoryTabs},
                             .lists = {{"box_normal2"}, {"box_it"}}};
 // The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
-const LayoutCheck kMannequin{.frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .lists = {{"box_mannequin"}}};
+const LayoutCheck kMannequin{
+    .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}, .lists = {{"box_mannequin"}}};
 // The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
 // stand beside their icons and the batch's size clear of both radios. The batch's size is written after three
 // spaces from the hanger's centre, and the listing counts the spaces as letters: its hanger is not judged there.
 constexpr const char* kHangerTitle = "hanger_title";
 const LayoutCheck kHangerStock{
-    .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .lists = {{"box_mannequin"}}};
+    .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}, .lists = {{"box_mannequin"}}};
 const LayoutCheck kSale{.frame = "popup_main",
                         .exceptions = {{"hanger_s", "under the three spaces that the batch's size is written after"}},
                         .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"}};
@@ -480,7 +554,10 @@ protected:
             const std::string file = std::string(nameOf(m_account)) + "-" + screen.name;
             player->screenshot(folder() / (file + ".png"));
             writeListing(items, folder() / (file + ".txt"));
-            const auto faults = journey::layoutFaults(items, screen.check);
+            const auto shot = journey::Picture::read(folder() / (file + ".png"));
+            LayoutCheck check = screen.check;
+            if (kTextOnSeams.contains(screen.name)) check.frameLines = false;
+            const auto faults = journey::layoutFaults(items, check, &shot);
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
             for (const auto& name : screen.absent)
                 EXPECT_TRUE(std::none_of(items.begin(), items.end(), [&](const auto& i) { return i.isNamed(name); }))
@@ -499,6 +576,9 @@ protected:
             if (item.letters)
                 out << '\t' << item.letters->x << '\t' << item.letters->y << '\t' << item.letters->width << '\t'
                     << item.letters->height;
+            if (item.whole)
+                out << '\t' << item.whole->x << '\t' << item.whole->y << '\t' << item.whole->width << '\t'
+                    << item.whole->height;
             out << '\n';
         }
     }
@@ -523,10 +603,10 @@ std::vector<Panel> hudPanels(Account account) {
     if (account != Account::New) toTheFirstOpenSlot.insert(toTheFirstOpenSlot.begin(), "drag 400,140,100,140");
     std::vector<Panel> panels = {
         {{"btn_menu", "menu_1"},
-         {{"materials-today", {}, fullScreen()},
-          {"materials-shop", {"mtrl_tab_main_02"}, fullScreenList({{"npc_box"}})},
-          {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenList({{"npc_box"}})},
-          {"materials-owned", {"mtrl_tab_main_03"}, fullScreenList({{"npc_box"}})}},
+         {{"materials-today", {}, fullScreenWith(kMaterialTabs)},
+          {"materials-shop", {"mtrl_tab_main_02"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})},
+          {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})},
+          {"materials-owned", {"mtrl_tab_main_03"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})}},
          {"btn_x"}},
         {{"btn_menu", "menu_3"},
          {{"licences-all", {}, kLicences},
@@ -541,8 +621,8 @@ std::vector<Panel> hudPanels(Account account) {
         // yet hired is asked about (a player short of cash is asked to top it up instead).
         {{"btn_menu", "menu_4"},
          {{"staff", {}, fullScreenList({{"box_normal3"}})},
-          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenList({{"f_box"}})},
-          {"staff-hire-people", {"Orang"}, fullScreenList({{"npc_box"}})},
+          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenWith(kHeaderTabs, {{"f_box"}})},
+          {"staff-hire-people", {"Orang"}, fullScreenWith(kHeaderTabs, {{"npc_box"}})},
           {"staff-hire-question", {"pic_npc_6"}, kHireQuestion}},
          {"Batal", "btn_x", "btn_x"}},
         // The dressing room of the first staff card, its seven kinds of clothes and the wardrobe.
@@ -614,30 +694,31 @@ std::vector<Panel> hudPanels(Account account) {
           {"shop-bought", {"Beli"}, kBuying}},
          {"deco_back", "btn_x"}},
         {{"btn_menu", "menu_0"},
-         {{"currency-gold", {}, fullScreenList({{"box"}})},
-          {"currency-action-points", {"goldcash_sub_03"}, fullScreenList({{"box"}})},
-          {"currency-wings", {"goldcash_sub_04"}, fullScreenList({{"box"}})}},
+         {{"currency-gold", {}, fullScreenWith(kCurrencyTabs, {{"box"}})},
+          {"currency-action-points", {"goldcash_sub_03"}, fullScreenWith(kCurrencyTabs, {{"box"}})},
+          {"currency-wings", {"goldcash_sub_04"}, fullScreenWith(kCurrencyTabs, {{"box"}})}},
          {"btn_x"}},
         {{"btn_friend"},
-         {{"friends", {}, kFriends},
-          {"friends-favourites", {"tab_favourites_off"}, kFriends},
-          {"friends-requests", {"tab_requests_off"}, kFriends},
+         {{"friends", {}, friendList("tab_friends")},
+          {"friends-favourites", {"tab_favourites_off"}, friendList("tab_favourites")},
+          {"friends-requests", {"tab_requests_off"}, friendList("tab_requests")},
           {"friends-ranking", {"tab_ranking_off"}, {.frame = "ranking_bg", .until = "btn_menu"}}},
          {"btn_close"}},
         {{"order"},
-         {{"orders-received", {}, fullScreenList({{"box_order"}})},
-          {"orders-placed", {"124,267"}, fullScreenList({{"box_order"}})}},
+         {{"orders-received", {}, fullScreenWith(kOrderTabs, {{"box_order"}})},
+          {"orders-placed", {"124,267"}, fullScreenWith(kOrderTabs, {{"box_order"}})}},
          {"btn_x"}},
         {{"icon_collection"}, {{"collection-side", {}, fullScreen()}}, {"btn_x"}},
         // The HUD over the shop floor, its menu and the shop mode's choice; the top bar's bubbles, each of which a
         // second tap closes, and its money, which opens the currency panel.
         {{}, {{"hud", {}, kHud}}, {}},
         {{"btn_menu"},
-         {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, {.from = "menu_back"}}},
+         {{"hud-menu", {}, {.from = "menu_back"}}, {"hud-shop-mode", {"menu_8"}, kShopModeColumn}},
          {"240,160"}},
-        {{}, {{"hud-experience", {"91,307"}, kBubble}}, {"91,307"}},
-        {{}, {{"hud-action-points", {"91,293"}, kBubble}}, {"91,293"}},
-        {{}, {{"hud-popularity", {"51,277"}, kBubble}}, {"51,277"}},
+        {{}, {{"hud-experience", {"69,307"}, kBubble}}, {"69,307"}},
+        {{}, {{"hud-action-points", {"69,293"}, kBubble}}, {"69,293"}},
+        // The popularity bubble reaches down to the quest column's "Baru!", which waits until it closes.
+        {{}, {{"hud-popularity", {"51,277"}, kPopularityBubble, {"quest_bubble_newquest"}}}, {"51,277"}},
         {{"icon_cash"}, {{"currency-cash", {}, fullScreenList({{"box"}})}}, {"btn_x"}},
         // The second quest of the quest list, a story quest on every account, in its window.
         {{"25,163"}, {{"quest", {}, kQuestBoard}}, {"btn_close"}},

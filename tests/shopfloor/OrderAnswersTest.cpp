@@ -172,3 +172,22 @@ TEST_F(OrderAnswers, ARefusedListOfReceivedOrdersGivesThePlayBackInsteadOfWaitin
 }
 
 }  // namespace
+
+// The incoming-order card belongs to the shop floor: while a panel is open (the order list among them) it would
+// stand over the panel's first row, so it waits and comes when the shop is back.
+TEST_F(OrderAnswers, TheOrderCardWaitsWhileAPanelIsOpenAndComesWithTheShop) {
+    PivGameData::sharedData()->getM_orderListR()->addObject(newOrder("5"));
+    GameSceneUI* hud = m_shop->getGameUI();
+    ASSERT_NE(hud, nullptr);
+    for (const unsigned panel : {PopupState::OrderManage, PopupState::OrderCompleteO, PopupState::FriendListTab}) {
+        SCOPED_TRACE(panel);
+        m_shop->setGamePopupState(panel, false, false);
+        hud->showOrderPopup();
+        EXPECT_EQ(hud->orderCard(), nullptr);
+        EXPECT_FALSE(hud->getM_isOrderPopupShown());
+        EXPECT_TRUE(hud->getM_isOrderPending()) << "the order is forgotten until the next list";
+    }
+    m_shop->setGamePopupState(PopupState::Playing, false, false);
+    hud->showOrderPopup();
+    EXPECT_NE(hud->orderCard(), nullptr);
+}

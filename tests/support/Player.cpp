@@ -102,7 +102,10 @@ std::vector<ScreenItem> parseListing(std::string_view output) {
             if (!parseNumber(fields[6], letters.x) || !parseNumber(fields[7], letters.y) ||
                 !parseNumber(fields[8], letters.width) || !parseNumber(fields[9], letters.height))
                 continue;
-            item.letters = letters;
+            if (item.kind == kLabelKind)
+                item.letters = letters;
+            else
+                item.whole = letters;
         }
         items.push_back(std::move(item));
     }

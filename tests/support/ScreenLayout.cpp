@@ -1,9 +1,11 @@
 #include "support/ScreenLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -11,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "PictureFrames.h"
 #include "ResourcePaths.h"
 #include "support/Picture.h"
 
@@ -182,6 +185,253 @@ bool popupWindow(const ScreenItem& item) {
     return item.kind != kLabelKind && std::filesystem::path(item.text).stem().string().starts_with("popup_main");
 }
 
+// The lines that frame the game's pictures, read once from the drawings the pictures are made from.
+const std::map<std::string, glimora::packer::FramedPicture, std::less<>>& pictureFrames() {
+    static const auto frames = [] {
+        const char* source = std::getenv("GLIMORA_SOURCE_DIR");
+        return glimora::packer::readPictureFrames(std::filesystem::path(source ? source : ".") / "resources/pictures");
+    }();
+    return frames;
+}
+
+// The drawing of a listed picture, by the longest end of its path that names one (a downloaded picture lies in the
+// data folder); none for a label.
+const glimora::packer::FramedPicture* drawingOf(const ScreenItem& item) {
+    if (item.kind == kLabelKind || !item.text.ends_with(".png")) return nullptr;
+    const std::string_view name = std::string_view(item.text).substr(0, item.text.size() - 4);
+    const auto& frames = pictureFrames();
+    for (std::size_t from = 0; from != std::string_view::npos;) {
+        if (const auto found = frames.find(name.substr(from)); found != frames.end()) return &found->second;
+        from = name.find('/', from);
+        if (from != std::string_view::npos) ++from;
+    }
+    return nullptr;
+}
+
+// A frame line on the screen: the rounded rectangles of its stroke's outer and inner edges.
+struct Outline {
+    Box outer, inner;
+    float outerRadius = 0, innerRadius = 0;
+    bool filled = false;
+};
+
+// The frame lines of a picture where it is drawn, from its whole rectangle where a scroll list's window cuts it (the
+// lines that the window hides lie outside what it shows); none for a picture drawn out of its drawing's shape.
+std::vector<Outline> outlinesOf(const ScreenItem& item) {
+    const auto* drawing = drawingOf(item);
+    if (!drawing || drawing->lines.empty()) return {};
+    const Box whole =
+        item.whole ? Box{item.whole->x, item.whole->y, item.whole->width, item.whole->height} : boxOf(item);
+    const float sx = whole.width / float(drawing->width), sy = whole.height / float(drawing->height);
+    if (std::abs(sx - sy) > 0.05f * std::max(sx, sy)) return {};
+    std::vector<Outline> outlines;
+    for (const auto& line : drawing->lines) {
+        // The drawing counts down from its top, the screen up from its bottom.
+        const Box centre{whole.x + float(line.x) * sx, whole.y + whole.height - float(line.y + line.height) * sy,
+                         float(line.width) * sx, float(line.height) * sy};
+        const float half = float(line.stroke) * sx / 2, radius = float(line.radius) * sx;
+        outlines.push_back({{centre.x - half, centre.y - half, centre.width + 2 * half, centre.height + 2 * half},
+                            {centre.x + half, centre.y + half, centre.width - 2 * half, centre.height - 2 * half},
+                            radius + half,
+                            std::max(radius - half, 0.0f),
+                            line.filled});
+    }
+    return outlines;
+}
+
+// The box inside a rounded rectangle that its corners leave square.
+Box coreOf(const Box& box, float radius) {
+    return {box.x + radius, box.y + radius, std::max(box.width - 2 * radius, 0.0f),
+            std::max(box.height - 2 * radius, 0.0f)};
+}
+
+// How far apart two boxes stand, across and up: 0 where they overlap that way.
+std::array<float, 2> distance(const Box& a, const Box& b) {
+    return {std::max({a.x - b.right(), b.x - a.right(), 0.0f}), std::max({a.y - b.top(), b.y - a.top(), 0.0f})};
+}
+
+bool insideRounded(const Box& box, const Box& rounded, float radius) {
+    radius = std::min({radius, rounded.width / 2, rounded.height / 2});
+    const Box core = coreOf(rounded, radius);
+    for (const float x : {box.x, box.right()})
+        for (const float y : {box.y, box.top()}) {
+            const auto [dx, dy] = distance({x, y, 0, 0}, core);
+            if (dx * dx + dy * dy > radius * radius) return false;
+        }
+    return true;
+}
+
+bool meetsRounded(const Box& box, const Box& rounded, float radius) {
+    radius = std::min({radius, rounded.width / 2, rounded.height / 2});
+    const auto [dx, dy] = distance(box, coreOf(rounded, radius));
+    return dx * dx + dy * dy < radius * radius || (radius == 0 && overlapBeyond(box, rounded, 0));
+}
+
+Box grown(const Box& box, float by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+// The letters of an item that may not lie across the frame lines under them: a label's lines, or a caption
+// picture's box, short of the room above and below the letters. A label that a scroll list's window cuts at the
+// screen's edge (the listing cuts its letters there too) is the list's to judge, and is left out.
+std::optional<Box> lettersOf(const ScreenItem& item) {
+    if (item.kind == kLabelKind) {
+        if (!item.letters) return std::nullopt;
+        Box lines = drawnLines(item);
+        const bool cut = lines.x <= kLayoutTolerance || lines.right() >= kWindowWidth - kLayoutTolerance;
+        if (lines.width <= 0 || cut) return std::nullopt;
+        if (lines.height > 2 * kLineLeading)
+            lines = {lines.x, lines.y + kLineLeading, lines.width, lines.height - 2 * kLineLeading};
+        return lines;
+    }
+    const auto* drawing = drawingOf(item);
+    if (!drawing || !drawing->lettersOnly) return std::nullopt;
+    const Box box = boxOf(item);
+    return box.height > 2 * kLineLeading ? Box{box.x, box.y + kLineLeading, box.width, box.height - 2 * kLineLeading}
+                                         : box;
+}
+
+// Strokes overlapping by more than this many points across their width run along one another; a button's drawn
+// edge (the listing's letters are rougher) stays this close to a line at most.
+constexpr float kStrokeOverlap = 0.25f;
+
+// A plate's own edge: the outermost filled frame line of its picture (a button, a bubble).
+std::optional<Outline> plateEdgeOf(const ScreenItem& item) {
+    std::optional<Outline> edge;
+    for (const Outline& line : outlinesOf(item))
+        if (line.filled && (!edge || line.outer.width * line.outer.height > edge->outer.width * edge->outer.height))
+            edge = line;
+    return edge;
+}
+
+// Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one, by more
+// than the allowance.
+bool crosses(const Box& box, const Outline& line, float allowance = kLayoutTolerance) {
+    return meetsRounded(grown(box, -allowance), line.outer, line.outerRadius) &&
+           !insideRounded(box, grown(line.inner, allowance), line.innerRadius + allowance);
+}
+
+// The straight bands of a frame line's stroke: below, above, left and right.
+std::array<Box, 4> bandsOf(const Outline& line) {
+    const Box& o = line.outer;
+    const Box& i = line.inner;
+    return {Box{o.x, o.y, o.width, i.y - o.y}, Box{o.x, i.top(), o.width, o.top() - i.top()},
+            Box{o.x, o.y, i.x - o.x, o.height}, Box{i.right(), o.y, o.right() - i.right(), o.height}};
+}
+
+// Whether a plate's edge runs along a frame line, a side of it on the line's stroke (crossing the line is not).
+bool runsAlong(const Outline& edge, const Outline& line) {
+    const auto sides = bandsOf(edge), bands = bandsOf(line);
+    for (std::size_t s = 0; s < 4; ++s)
+        for (std::size_t b = 0; b < 4; ++b) {
+            if ((s < 2) != (b < 2)) continue;  // a side across the line
+            const Box &side = sides[s], &band = bands[b];
+            const float along = s < 2 ? std::min(side.right(), band.right()) - std::max(side.x, band.x)
+                                      : std::min(side.top(), band.top()) - std::max(side.y, band.y);
+            const float width = s < 2 ? std::min(side.top(), band.top()) - std::max(side.y, band.y)
+                                      : std::min(side.right(), band.right()) - std::max(side.x, band.x);
+            if (along > kLayoutTolerance && width > kStrokeOverlap) return true;
+        }
+    return false;
+}
+
+// Over a frame picture (a rim and a seam inside it) no letters lie across its lines: what is drawn over the panel's
+// frame, and over a picture before it in the same popup's window. A button on a card lies inside its seam or clear
+// of its rim as well. The frame itself (a bubble over the panel it stands on, drawn before it by the check's first
+// items) may lie across the panel's lines, but its edge does not run along them. A picture of one line (a button, a
+// tick box) frames nothing laid over it.
+enum class Judged { Letters, Button, Overlay };
+
+void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
+                     const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
+                     std::vector<std::string>& faults) {
+    const auto judge = [&](const ScreenItem& item, const ScreenItem& picture, Judged judged) {
+        const auto lines = outlinesOf(picture);
+        if (lines.size() < 2) return;
+        const auto letters = lettersOf(item);
+        const auto edge = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
+        for (const Outline& line : lines) {
+            if ((letters && crosses(*letters, line)) ||
+                (edge && judged == Judged::Button && crosses(edge->outer, line, kStrokeOverlap))) {
+                faults.push_back(describe(item.text, letters ? *letters : edge->outer) +
+                                 " lies across the rim or seam of " + describe(picture.text, boxOf(picture)));
+                return;
+            }
+            if (edge && judged == Judged::Overlay && runsAlong(*edge, line)) {
+                faults.push_back(describe(item.text, edge->outer) + " runs along the rim or seam of " +
+                                 describe(picture.text, boxOf(picture)));
+                return;
+            }
+        }
+    };
+    if (frame)
+        for (const ScreenItem* picture : underFrame) judge(*frame, *picture, Judged::Overlay);
+    // Whether a picture drawn between a frame picture (from the first drawn item on) and an item holds the item
+    // whole: the item then lies on that picture (a badge on a card's corner, a list opened over the cards), which
+    // hides the lines under it.
+    const auto onALaterPicture = [&](std::size_t from, std::size_t i) {
+        const auto shown = drawn[i]->kind == kLabelKind ? lettersOf(*drawn[i]) : std::optional<Box>(boxOf(*drawn[i]));
+        if (!shown) return false;
+        for (std::size_t q = from; q < i; ++q)
+            if (drawn[q]->kind != kLabelKind && popupOf[q] == popupOf[i] && inside(*shown, boxOf(*drawn[q])))
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
+        if (frame && !onALaterPicture(0, i)) judge(*drawn[i], *frame, Judged::Letters);
+        const Judged judged = drawn[i]->kind == "Button" ? Judged::Button : Judged::Letters;
+        for (std::size_t p = 0; p < i; ++p)
+            if (popupOf[p] == popupOf[i] && !onALaterPicture(p + 1, i)) judge(*drawn[i], *drawn[p], judged);
+    }
+}
+
+// The colour that most of an item's pixels on the screenshot show, its edges left out: a tab's plate, or the panel
+// round a tab's caption. Colours are grouped by their upper four bits, so that the letters' smoothing does not split
+// a plate's colour.
+Colour mainColour(const ScreenItem& item, const Picture& shot) {
+    const float scale = float(shot.width()) / kWindowWidth;
+    const Box inset = grown(boxOf(item), -2);
+    const int x0 = std::max(int(inset.x * scale), 0), x1 = std::min(int(inset.right() * scale), shot.width());
+    const int y0 = std::max(int((kWindowHeight - inset.top()) * scale), 0);
+    const int y1 = std::min(int((kWindowHeight - inset.y) * scale), shot.height());
+    std::map<int, std::pair<int, Colour>> counts;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Colour c = shot.pixel(x, y);
+            auto& [count, colour] = counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4)];
+            if (count++ == 0) colour = c;
+        }
+    const auto most = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second.first; });
+    return most == counts.end() ? Colour{} : most->second.second;
+}
+
+// On each tab row, the chosen plate stands out from every tab it does not lie over.
+void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector<TabRow>& rows, const Picture& shot,
+                  std::vector<std::string>& faults) {
+    for (const TabRow& row : rows) {
+        std::vector<const ScreenItem*> chosen, tabs;
+        for (const ScreenItem* item : drawn) {
+            if (item->isNamed(row.chosen)) chosen.push_back(item);
+            if (std::ranges::any_of(row.tabs, [&](const std::string& name) { return item->isNamed(name); }))
+                tabs.push_back(item);
+        }
+        if (chosen.empty()) faults.push_back("no chosen tab \"" + row.chosen + "\" on the screen");
+        for (const ScreenItem* plate : chosen) {
+            const Colour mark = mainColour(*plate, shot);
+            for (const ScreenItem* tab : tabs) {
+                if (overlap(boxOf(*tab), boxOf(*plate))) continue;  // the chosen tab itself
+                const float difference = colourDifference(mark, mainColour(*tab, shot));
+                if (difference >= kTabDifference) continue;
+                char figure[48];
+                std::snprintf(figure, sizeof figure, " (colour difference %.1f)", difference);
+                faults.push_back("the chosen tab " + describe(plate->text, boxOf(*plate)) +
+                                 " does not stand out from " + describe(tab->text, boxOf(*tab)) + figure);
+            }
+        }
+    }
+}
+
 // Every cell of a list lies inside the window the list scrolls in: the picture named, else the panel's frame, less
 // the frame's stitched border.
 void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFrame, const LayoutCheck& check,
@@ -211,7 +461,7 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
 // The game's digit fonts: a number written with one picture a digit, each named by its font and the digit.
 constexpr std::string_view kDigitFonts[] = {
     "Image_UI/phone/xp_", "Image_UI/phone/ap_",        "Image_UI/phone/gold_",          "Image_UI/phone/cash_",
-    "Image_UI/phone/lv_", "Image_UI_Popularity/deco_", "Image_UI/phone/category/guage",
+    "Image_UI/phone/lv_", "Image_UI_Popularity/deco_", "Image_UI/phone/category/guage", "Image_UI_popup/phone/levelup/",
 };
 
 // The font of a digit picture, or nothing for any other item.
@@ -321,9 +571,30 @@ bool excepted(const ScreenItem& item, const LayoutCheck& check) {
 
 }  // namespace
 
-std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check) {
+float colourDifference(const Colour& one, const Colour& other) {
+    // sRGB to CIE L*a*b* under the D65 white.
+    const auto lab = [](const Colour& c) {
+        const auto linear = [](std::uint8_t value) {
+            const float v = float(value) / 255;
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        const float r = linear(c.r), g = linear(c.g), b = linear(c.b);
+        const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+        const float x = f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
+        const float y = f(0.2126f * r + 0.7152f * g + 0.0722f * b);
+        const float z = f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
+        return std::array<float, 3>{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto a = lab(one), b = lab(other);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check,
+                                      const Picture* screenshot) {
     std::vector<std::string> faults;
     Box frame{0, 0, kWindowWidth, kWindowHeight};
+    const ScreenItem* frameItem = nullptr;
+    std::vector<const ScreenItem*> underFrame;
     std::size_t first = 0;
     if (!check.from.empty()) {
         const auto start =
@@ -337,7 +608,11 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         if (top == items.rend() - std::ptrdiff_t(first))
             return {"the frame \"" + check.frame + "\" is not on the screen"};
         frame = boxOf(*top);
-        first = std::size_t(items.rend() - top);  // what is drawn after the frame stands over it
+        frameItem = &*top;
+        const std::size_t frameIndex = std::size_t(items.rend() - top) - 1;
+        if (!check.from.empty())
+            for (std::size_t i = first; i < frameIndex; ++i) underFrame.push_back(&items[i]);
+        first = frameIndex + 1;  // what is drawn after the frame stands over it
     }
     std::string frameName = check.frame.empty() ? "the window" : describe(check.frame, frame);
     const Box panelFrame = frame;
@@ -439,6 +714,13 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         }
     }
     checkMoneyBoxes(drawn, tappables, faults);
+    if (check.frameLines) checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
+    if (!check.tabs.empty()) {
+        if (screenshot)
+            checkTabRows(drawn, check.tabs, *screenshot, faults);
+        else
+            faults.push_back("the tab rows are judged on a screenshot, and there is none");
+    }
     checkLists(drawn, panelFrame, check, faults);
     checkDigitStrips(drawn, faults);
     for (const ScreenItem* over : overlays)

@@ -123,7 +123,8 @@ void ShopItem::initString() {
     m_lblAP->setVisible(false);
     m_lblCapacity = makeLabel("", 9, {0, 0}, info);
     m_lblCapacity->setVisible(false);
-    m_lblCount = makeLabel("", 9, {0.5f, 0}, {104, 134}, kTopZ);
+    // The count stands inside its plate (at 135 from the cell's foot), clear of the plate's seam.
+    m_lblCount = makeLabel("", 9, {0.5f, 0}, {104, 137}, kTopZ);
     m_lblSell = makeLabel("", 12, {0.5f, 0}, {66, 11});
     m_lblDecoPop = makeLabel("", 9, {0, 0}, info, kInfoZ);
 }

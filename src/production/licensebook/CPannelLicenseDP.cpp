@@ -30,6 +30,8 @@ constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr int kTutorialLearn = 2;
 constexpr float kSlotX[CPannelLicenseDP::kMaterialSlots] = {31, 76, 121};
 constexpr float kSlotY = 67;  // between the level-up button and the level gauge
+// How far up and right of a slot's centre today's "sale" badge sits: on the slot's corner, inside its seam.
+constexpr float kSaleBadge = 5;
 // The mall badge's centre left of the card's right edge: the 40-point badge ends inside the card's dashed rim.
 constexpr float kMallBadgeInset = 32;
 
@@ -260,7 +262,8 @@ void CPannelLicenseDP::GenerateMaterials() {
         }
         m_materialBubbles[std::size_t(slot)] = bubble;
         if (name && isTodayMaterialName(name->text()))
-            m_saleBadges[std::size_t(slot)] = picture(*spBox, kLicense, "sale", {kSlotX[slot] + 12, kSlotY + 12});
+            m_saleBadges[std::size_t(slot)] =
+                picture(*spBox, kLicense, "sale", {kSlotX[slot] + kSaleBadge, kSlotY + kSaleBadge});
         ++m_filledSlots;
     }
 }

@@ -28,6 +28,9 @@
 namespace {
 
 constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
+// The tab picture is 96 x 26 at the window's left edge: its caption keeps clear of the tab's rim and of the
+// window's stitched border under it.
+constexpr float kBonusTabRoom = 84, kBonusTabHeight = 26;
 constexpr int kExpDigits = 5;
 constexpr int kTutorialLearn = 2;
 constexpr engine::Color3B kHeadline{119, 57, 72};
@@ -508,8 +511,10 @@ void GameSceneLicenses::GenerateSpritesLevelUPBonus() {
     auto tab = ui::addPicture(parent, std::string(kPhone) + "tab_on", {centre.x - 192, centre.y + 139},
                               ui::Anchor::Centre, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus sprite init");
-    ui::addLabel(parent, "Bonus level up", tab ? tab->getPosition() : engine::Point{48, 299}, 13, ui::kBrown,
-                 ui::Anchor::Centre, {}, ZOrder::Top);
+    // At 13 points the caption is as wide as the tab: it narrows to the room inside the tab's rim.
+    auto caption = ui::addLabel(parent, "", tab ? tab->getPosition() : engine::Point{48, 299}, 13, ui::kBrown,
+                                ui::Anchor::Centre, {kBonusTabRoom, kBonusTabHeight}, ZOrder::Top);
+    if (caption) ui::fitText(*caption, "Bonus level up", 13);
     ui::addLabel(parent, "Silakan pilih baju yang akan diterima", {centre.x + 60, 280}, 11, ui::kBrown,
                  ui::Anchor::Centre, {}, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus end");

@@ -19,30 +19,34 @@ constexpr float kButtonHalfWidth = 45, kLineToButton = 6;
 
 struct BoardLine {
     const char* picture;
-    float x, y;  // where the line starts, its foot
+    float y;  // the line's foot
     int fontSize;
     struct Part {
         const char* text;
+        float x;           // where it starts, when the text before it leaves room
         bool highlighted;  // the level and the mall's name
     } parts[4];
 };
 // What the board of each mall says about the next one; the last mall has no board text.
 constexpr BoardLine kBoards[] = {
     {"back_downtown",
-     21,
      35,
      11,
-     {{"Level 16", true}, {"dicapai", false}, {"Mall Luxury", true}, {"bisa pindah ke.....!", false}}},
+     {{"Level 16", 21, true},
+      {"dicapai", 89, false},
+      {"Mall Luxury", 150, true},
+      {"bisa pindah ke.....!", 250, false}}},
     {"back_milano",
-     55,
      38,
      15,
-     {{"level 30", true}, {"ke jalan Fashion", false}, {"Milano", true}, {"bisa pindah ke.....!", false}}},
+     {{"level 30", 55, true},
+      {"ke jalan Fashion", 123, false},
+      {"Milano", 182, true},
+      {"bisa pindah ke.....!", 228, false}}},
     {"back_newyork",
-     33,
      38,
      15,
-     {{"Level 46", true}, {"dicapai", false}, {"New York", true}, {"bisa pindah ke....!", false}}},
+     {{"Level 46", 33, true}, {"dicapai", 101, false}, {"New York", 161, true}, {"bisa pindah ke....!", 251, false}}},
 };
 
 }  // namespace
@@ -81,11 +85,12 @@ void CPannelMapBoard::generateSpritesUI() {
         const BoardLine& line = kBoards[city];
         ui::addPicture(board, std::string("Image_UI_Notice/") + line.picture, {5, 8}, ui::Anchor::BottomLeft,
                        ZOrder::Top);
-        // The texts read on from the line's start, a blank between them; what would reach the button goes on a
-        // second line below.
+        // Each text at its place, or a blank after the one before it where that one reaches its place; what would
+        // reach the button goes on a second line below, from the first text's place.
         std::vector<ui::LineText> texts;
-        for (const auto& part : line.parts) texts.push_back({part.text, part.highlighted ? kHighlight : kPlain});
-        ui::addTextLine(board, texts, {line.x, line.y}, line.fontSize, 0,
+        for (const auto& part : line.parts)
+            texts.push_back({part.text, part.highlighted ? kHighlight : kPlain, part.x});
+        ui::addTextLine(board, texts, {line.parts[0].x, line.y}, line.fontSize, 0,
                         kButtonAt.x - kButtonHalfWidth - kLineToButton, ZOrder::Top);
     }
     m_button = ui::addPicture(board, "Image_UI/phone/btn_pink", kButtonAt, ui::Anchor::Centre, ZOrder::Top);

@@ -11,6 +11,7 @@
 namespace {
 constexpr engine::Color3B kTextColour{119, 57, 72};
 constexpr engine::Color3B kRewardColour{255, 70, 70};
+constexpr float kTextLeft = 105;  // both lines of the offer start here, right of the stars and the coin
 // The store link is the sixth line of the client information.
 constexpr int kStoreLinkLine = 5;
 }  // namespace
@@ -31,10 +32,10 @@ void CPannelReview::generateSpritesUI() {
     m_window = ui::addPicture(*this, "Image_UI_Review/review_back", centre);
     if (!m_window) return;
     auto& window = *m_window;
-    ui::addLabel(window, "Jika memberikan rate maka", {105, 90}, 12, kTextColour, ui::Anchor::BottomLeft);
-    // The reward ends before the rest of its line begins (from 152 it ran into it).
-    ui::addLabel(window, "5 kancing", {129, 67}, 12, kRewardColour, ui::Anchor::BottomLeft);
-    ui::addLabel(window, "akan diberikan!", {190, 67}, 12, kTextColour, ui::Anchor::BottomLeft);
+    ui::addLabel(window, "Jika memberikan rate maka", {kTextLeft, 90}, 12, kTextColour, ui::Anchor::BottomLeft);
+    // The second line starts under the first, and its rest follows the reward a blank after it: set at 152 and
+    // 190, the reward would run into the rest.
+    ui::addTextLine(window, {{"5 kancing", kRewardColour}, {"akan diberikan!", kTextColour}}, {kTextLeft, 67}, 12, 0);
     m_rateButton = ui::addCaptionedPicture(window, "Image_UI/phone/btn_pink", {135, 36}, "Beri rate", 12);
     m_laterButton = ui::addCaptionedPicture(window, "Image_UI/phone/btn_orange", {228, 36}, "Nanti", 12);
 }

@@ -19,6 +19,7 @@ constexpr const char* kCharacFolder = "Image_UI_charac/phone/";
 constexpr const char* kIconFolder = "/Icon/CharacItem";
 constexpr engine::Color3B kPriceColour{108, 67, 67};
 constexpr engine::Color3B kLockColour{255, 70, 70};
+constexpr float kCaptionX = 5;  // where the price and earnings captions begin, in points from the card's left edge
 
 }  // namespace
 
@@ -90,9 +91,9 @@ void cCharacDP::finishDownloadIconResource() {
 
 void cCharacDP::initShopSprite() {
     const std::string category = "Image_UI/phone/category/";
-    // The captions stand from the card's left edge, so that each ends before the icon after it.
-    m_costImage = ui::addPicture(*this, category + "cost", {1, 12}, ui::Anchor::Left);
-    m_earnsImage = ui::addPicture(*this, category + "earns", {1, 27}, ui::Anchor::Left);
+    // The captions stand from just inside the card's seam, so that each ends before the icon after it.
+    m_costImage = ui::addPicture(*this, category + "cost", {kCaptionX, 12}, ui::Anchor::Left);
+    m_earnsImage = ui::addPicture(*this, category + "earns", {kCaptionX, 27}, ui::Anchor::Left);
     m_popularIcon = ui::addPicture(*this, "Image_UI_main/phone/shopdeco_level_5", {47, 27});
     m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {61, 23}, 10,
                                   kPriceColour, ui::Anchor::Left);

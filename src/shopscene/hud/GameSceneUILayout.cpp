@@ -22,11 +22,16 @@ namespace {
 constexpr const char* kMain = "Image_UI_main/phone/";
 constexpr const char* kTopBubble = "Image_UI_main/phone/top_info_bubble.png";
 constexpr float kStageTextGap = 2;
-constexpr float kBubbleMargin = 4;  // points of a bubble left free on each side of its text
+constexpr float kBubbleMargin = 9;  // points of a bubble left free on each side of its text, clear of its seam
 constexpr const char* kPopularityTexts[5] = {"Jumlah : sangat sedikit", "Jumlah : sedikit", "Jumlah : biasa",
                                              "Jumlah : banyak", "Jumlah : sangat banyak"};
 constexpr engine::Color3B kBubbleText{63, 50, 53};
+// The popularity bubble's place below the info panel, as high as the bubble (points).
+constexpr float kPopularityBubbleY = -37;
 constexpr std::int64_t kNpcMember = 1004;  // the guide's member number
+// The shop mode's column of "Hiasan" and "Atur" rises from the menu bar's top edge (66 points high, less its
+// 2-point rim), so that it leaves the bar and the "Dekor" button under it in sight.
+constexpr float kDecoSubBottom = 64;
 
 engine::RefPtr<cPivSprite> picture(engine::Node& parent, const std::string& file, engine::Point at, int z = 1) {
     auto sprite = PivUtility::initPivSprite(file, kMain);
@@ -102,7 +107,7 @@ void GameSceneUI::initIcons() {
     if (!m_scene) return;
     auto& scene = *m_scene;
     m_menuBack = picture(scene, "menu_back", {0, -34}, 410);
-    m_decoSubBack = picture(scene, "menu_back_pop", {146, 30}, 410);
+    m_decoSubBack = picture(scene, "menu_back_pop", {146, kDecoSubBottom}, 410);
     m_btnMenu = addHudButton("Image_UI_main/phone/btn_menu.png", {33, -29}, 1, &GameSceneUI::onBtnMenu);
     m_btnFriend =
         addHudButton("Image_UI_main/phone/btn_friend.png", {447, -29}, ZOrder::Top, &GameSceneUI::onBtnFriend);
@@ -118,7 +123,7 @@ void GameSceneUI::initIcons() {
         scene, "Image_UI_main/phone/menu_5.png", {306, 36}, [this] { onBtnCollection(true); }, nullptr, 10,
         ZOrder::Top);
     m_btnEmployee = addHudButton("Image_UI_main/phone/menu_4.png", {373, 36}, ZOrder::Top, &GameSceneUI::onBtnEmployee);
-    m_btnOption = addHudButton("Image_UI_main/phone/menu_6.png", {440, 34}, ZOrder::Top, &GameSceneUI::onBtnOption);
+    m_btnOption = addHudButton("Image_UI_main/phone/menu_6.png", {440, 36}, ZOrder::Top, &GameSceneUI::onBtnOption);
     m_iconCollection = ui::addButton(
         scene, "Image_UI_main/phone/icon_collection.png", {513, 170}, [this] { onBtnCollection(false); }, nullptr, 10,
         ZOrder::Top);
@@ -216,7 +221,9 @@ void GameSceneUI::initTopMenuIcons() {
         m_apChargeLabel =
             ui::addLabel(*m_apBubble, "FULL", {53, 8}, 9, kBubbleText, ui::Anchor::Bottom, {}, ZOrder::Top + 1);
     }
-    m_popularityBubble = bubble(info, {49, -31});
+    // The guests' line stands 21 points up the bubble, which would then reach 6 points over the panel's rim: the
+    // bubble hangs whole below the panel instead.
+    m_popularityBubble = bubble(info, {49, kPopularityBubbleY});
     if (m_popularityBubble) {
         m_popularityTrack = picture(*m_popularityBubble, "bubble_gauge_bg", {9, 8}, ZOrder::Top + 1);
         m_popularityFill = picture(*m_popularityBubble, "bubble_gauge", {9, 8}, ZOrder::Top + 1);

@@ -630,13 +630,18 @@ void GameSceneUI::showPopularityGageUI() {
     m_isPopularityBubbleShown = true;
     if (m_popularityBubble && m_popularityLabel && m_guestsLabel) {
         m_popularityBubble->setVisible(true);
+        // The bubble reaches down over the quest column's top bubble ("Baru!"), which waits until it closes.
+        QuestManager::sharedQuestManager()->setQuestBubblesVisible(false);
         if (m_scene) m_scene->scheduleOnce(&GameScene::TimerTickPopularity, kBubbleSeconds);
     }
 }
 
 void GameSceneUI::hidePopularityGaugeUI() {
+    const bool wasShown = m_isPopularityBubbleShown;
     m_isPopularityBubbleShown = false;
-    if (m_popularityBubble && m_popularityLabel && m_guestsLabel) m_popularityBubble->setVisible(false);
+    if (!m_popularityBubble || !m_popularityLabel || !m_guestsLabel) return;
+    m_popularityBubble->setVisible(false);
+    if (wasShown) QuestManager::sharedQuestManager()->setQuestBubblesVisible(true);
 }
 
 // --- the taps that the scene forwards ---

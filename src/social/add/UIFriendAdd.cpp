@@ -26,7 +26,7 @@ constexpr engine::Point kScrollAt{20, 0};
 // The card's mark over its picture: "Tambah" until the player is a friend, then "Teman".
 constexpr const char* kAddMark = "Image_UI_friend/mark_add";
 constexpr const char* kAddedMark = "Image_UI_friend/mark_added";
-constexpr engine::Point kMarkAt{37, 84};
+constexpr engine::Point kMarkAt{37, 78};
 constexpr int kAddMarkTag = 11, kAddedMarkTag = 12;
 constexpr engine::Point kNotFoundAt{240, 110};
 // The question about the game data found for the account stands over the card list.

@@ -30,7 +30,7 @@ constexpr const char* kPromotionButton = "UI_Resources/app000121_cpbtn_01_2x.png
 constexpr engine::Point kPromotionAt{42, 209};
 // The way to the add-friend screen, under the own profile card.
 constexpr const char* kAddFriendsButton = "Image_UI_friend/btn_add_friends";
-constexpr engine::Point kAddFriendsAt{40, 22};
+constexpr engine::Point kAddFriendsAt{47, 22};
 constexpr engine::Point kPictureOffset{-35, -25};  // from the own-profile button
 constexpr engine::Point kTabShift{20, -0.5f};
 constexpr int kScrollWidth = 530, kScrollHeight = 200;

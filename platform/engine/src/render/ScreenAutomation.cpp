@@ -81,6 +81,7 @@ void noteDrawn(const Node& node) {
     if (text.empty()) return;
     const auto* label = dynamic_cast<const LabelTTF*>(&node);
     Rect shown = node.nodeToWorldTransform().apply(box);
+    const Rect whole = shown;
     Rect letters = label ? node.nodeToWorldTransform().apply(lettersOf(*label)) : shown;
     if (Rect clip; gl::scissorInForce(clip)) {
         const float scale = Director::shared().getContentScaleFactor();
@@ -97,10 +98,15 @@ void noteDrawn(const Node& node) {
     *g_listing += '\t';
     *g_listing += oneLine(text);
     *g_listing += numbers;
-    // A label also tells where its letters are, so that a text cut by its box can be seen.
+    // A label also tells where its letters are, so that a text cut by its box can be seen; a picture that the scissor
+    // cuts tells its whole rectangle, where its own edges are.
     if (label) {
         std::snprintf(numbers, sizeof numbers, "\t%.1f\t%.1f\t%.1f\t%.1f", letters.origin.x, letters.origin.y,
                       letters.size.width, letters.size.height);
+        *g_listing += numbers;
+    } else if (shown != whole) {
+        std::snprintf(numbers, sizeof numbers, "\t%.1f\t%.1f\t%.1f\t%.1f", whole.origin.x, whole.origin.y,
+                      whole.size.width, whole.size.height);
         *g_listing += numbers;
     }
     *g_listing += '\n';

@@ -53,6 +53,8 @@ struct ScreenItem {
         float x = 0, y = 0, width = 0, height = 0;
     };
     std::optional<Letters> letters{};
+    // A picture's whole rectangle, where a scroll list's window cuts it: its own edges stand there.
+    std::optional<Letters> whole{};
 
     float centreX() const { return x + width / 2; }
     float centreY() const { return y + height / 2; }
@@ -70,7 +72,8 @@ inline constexpr std::string_view kLabelKind = "Label";
 // How a person's name begins.
 inline constexpr std::string_view kPersonName = "person ";
 
-// The lines of a listing: "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters;
+// The lines of a listing: "kind\ttext\tx\ty\twidth\theight", a label's followed by the rectangle of its letters and
+// a picture cut by a list's window by its whole rectangle;
 // other lines (log lines) are left out.
 std::vector<ScreenItem> parseListing(std::string_view output);
 

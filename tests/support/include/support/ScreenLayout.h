@@ -7,12 +7,16 @@
 // it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all. A scroll
 // list's cells stay inside the window it scrolls in, and the digits of a number written with one picture a digit
 // stand as their font sets two digits: neither apart as if a blank stood between them, nor over one another.
+// No letters, and no plate, button or bubble with an edge of its own, lie across a line that frames a picture under
+// them (a card's rim, a panel's stitched seam): the lines are read from the drawings the pictures are made from. On a
+// row of tabs, the chosen one stands out from the others in the colours of the screenshot.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/Picture.h"
 #include "support/Player.h"
 
 namespace journey {
@@ -43,6 +47,12 @@ struct OnCards {
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
 };
+// A row of tabs: the plate that marks the chosen tab, and the pictures of the tabs (their plates or captions), each
+// of which stands for a tab not chosen where the chosen plate does not lie over it.
+struct TabRow {
+    std::string chosen;             // as an item is named
+    std::vector<std::string> tabs;  // as items are named
+};
 // `lists` names the cells of the panel's scroll lists (their cards, as items are named) with the picture that frames
 // each list, the panel's frame when none is named: a list clips what it draws to its window, so every cell drawn
 // lies inside the frame less its stitched border, at rest and while the list is dragged.
@@ -60,18 +70,27 @@ struct LayoutCheck {
     std::vector<std::string> cards{};
     std::vector<std::string> icons{};
     std::vector<Apart> apart{};
+    std::vector<TabRow> tabs{};
+    bool frameLines = true;  // whether letters and edges are judged against the frame lines under them
     std::vector<ListCells> lists{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
 // Drawing rounds positions to pixels: what strays by less than this many points is inside.
 inline constexpr float kLayoutTolerance = 1.0f;
-// The stitched seam of a frame picture runs this many points inside its edge (to the seam's inner side): what a list
-// shows stays inside it.
+// What a list shows stays this many points inside its frame picture's edge, clear of the stitched seam.
 inline constexpr float kFrameBorder = 6.0f;
 
 // One line a fault, naming the item, its rectangle and the rule it breaks; empty when the screen is laid out well.
-std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check);
+// The tab rows are judged on the screenshot of the same screen: without it a check that names them is a fault.
+std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check,
+                                      const Picture* screenshot = nullptr);
+
+// How far apart two colours look: their distance in the CIE L*a*b* space (about 2 is the least an eye tells apart,
+// 100 lies between black and white).
+float colourDifference(const Colour& one, const Colour& other);
+// A chosen tab stands out from one not chosen by at least this difference: more than a white plate among cream ones.
+inline constexpr float kTabDifference = 20;
 
 // The faults as one text, for a failure message.
 std::string describeFaults(const std::vector<std::string>& faults);
