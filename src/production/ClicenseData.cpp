@@ -1,5 +1,6 @@
 #include "production/ClicenseData.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/PivPlistManager.h"
@@ -59,6 +60,12 @@ bool ClicenseData::isItLicense(int index) {
 
 engine::String* ClicenseData::getLicenseName(int index) {
     return PivUtility::valueForKeyString("Name", recordAt(index));
+}
+
+std::string ClicenseData::nameOnOneLine(const engine::Dictionary* record) {
+    std::string name = record ? record->valueForKey("Name") : std::string();
+    std::replace(name.begin(), name.end(), '[', ' ');
+    return name;
 }
 
 engine::String* ClicenseData::getMtrl(int licence) {

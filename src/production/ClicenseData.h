@@ -6,6 +6,8 @@
 // false), never an index.
 #pragma once
 
+#include <string>
+
 #include "engine/Engine.h"
 
 class ClicenseData {
@@ -24,6 +26,8 @@ public:
     // True for an IT licence ("lcType" 1), which is granted, never bought.
     static bool isItLicense(int index);
     static engine::String* getLicenseName(int index);
+    // A licence's name written on one line: the "[" that breaks it on the cards becomes a blank. Empty for none.
+    static std::string nameOnOneLine(const engine::Dictionary* record);
     // The level-up recipe "max^a,b,c", or null when the record at that index is not that licence.
     static engine::String* getMtrl(int licence);
     // The number before "^" of the recipe; 0 without a recipe.

@@ -1,7 +1,9 @@
-// Every panel that the HUD and its menus open, with each of its tabs and pages, on a new, an established and the
-// largest account: each screen is shot into the build folder ("frame-screenshots") for a look, and checked from the
-// screen listing: what is drawn over the panel's frame picture stays inside it, every text fits its box, no two
-// tappable widgets overlap, a list's cells stay inside its window and a number's digits stand as their font sets them.
+// Every panel that the HUD and its menus open, with each of its tabs and pages, and every window that the player's
+// actions open (the questions and messages of a purchase, an upgrade, a hire, a prize, an order or a visit), on a
+// new, an established and the largest account: each screen is shot into the build folder ("frame-screenshots") for
+// a look, and checked from the screen listing: what is drawn over the panel's frame picture stays inside it, every
+// text fits its box, no two tappable widgets overlap, a list's cells stay inside its window and a number's digits
+// stand as their font sets them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -35,10 +38,11 @@ using journey::Player;
 // NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "hanger" a hanger
 // with clothes on it; "machine" the
 // sewing machine its clerk sits at; "made orders" has the server hold every received order of the player's as made;
-// "courier" brings the pick-up courier in for the made orders and taps him; "loaded" waits while a shop's loading
+// "courier" brings the pick-up courier in for the made orders and taps him; "new piece ICON" picks a floor
+// decoration by its icon in the decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
-// picture); "until NAME by TAP" does the tap again, a few times at most, until NAME shows (lines of a talk, notices
-// one after another); a tap on a text waits while the text is not there.
+// picture), and "shows TEXT" a few seconds at most; "until NAME by TAP" does the tap again, a few times at most, until
+// NAME shows (lines of a talk, notices one after another); a tap on a text waits while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -109,8 +113,15 @@ const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_em
 // arrows over the character's frame; the shop mode's buttons over their plate's rim; material names and a hired
 // person's note wider than their cards; the placed orders' and the quest's buttons over their rows' edges; a
 // friend's empty photo over the visit bar's rim; long piece and material names in the theme and piece lists and the
-// dragged material shop; the staff event's note of a hired person wider than its box.
-const std::set<std::string, std::less<>> kTextOnSeams = {"addfriend-found",
+// dragged material shop; the staff event's note of a hired person wider than its box; the small window's questions
+// whose message box, off the window's centre, reaches its right seam; the day's golden key's note on its window's
+// seam; the upgrade's "Kurang bahan" on the large window's seam.
+const std::set<std::string, std::less<>> kTextOnSeams = {"action-golden-key",
+                                                         "action-learn-question",
+                                                         "action-points-full-question",
+                                                         "action-points-question",
+                                                         "action-upgrade-materials",
+                                                         "addfriend-found",
                                                          "collection-set",
                                                          "decoration-furniture-3",
                                                          "decoration-theme",
@@ -314,7 +325,8 @@ protected:
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (const auto by = where.find(" by "); where.starts_with("until ") && by != std::string::npos) {
             const std::string wanted = where.substr(6, by - 6), again = where.substr(by + 4);
-            const bool atPoint = again.find_first_not_of("0123456789.,") == std::string::npos;
+            const bool atPoint =
+                again.find_first_not_of("0123456789.,") == std::string::npos || again.starts_with("drag ");
             for (int taps = 0; taps < 12 && !player->sees(wanted); ++taps) {
                 player->wait(1);
                 if (!player->sees(wanted) && (atPoint || player->sees(again))) tap(again);
@@ -326,6 +338,10 @@ protected:
             player->type(where.substr(5));
         } else if (where.starts_with("see ")) {
             player->expect(where.substr(4));
+        } else if (where.starts_with("shows ")) {
+            const std::string text = where.substr(6);
+            for (int step = 0; step < 50 && !player->sees(text); ++step) player->wait(0.1);
+            if (!player->sees(text)) throw journey::PlayerError("no \"" + text + "\" on the screen");
         } else if (where.starts_with("leftmost ")) {
             const auto items = player->list();
             const journey::ScreenItem* leftmost = nullptr;
@@ -349,8 +365,17 @@ protected:
             const auto machine = shopjourney::staffedMachine(player->list());
             if (!machine) throw journey::PlayerError("no sewing clerk on the shop floor");
             player->tap(*machine);
+        } else if (where.starts_with("new piece ")) {
+            player->openFurnitureShop();
+            player->tap("furniture_tab_main_01");
+            player->tap("btn_menu_2");  // floor decorations
+            shopjourney::pickAndDrop(*player, where.substr(10));
+        } else if (where == "idle machine") {
+            tapAnIdleMachine();
         } else if (where == "made orders") {
             markTheReceivedOrdersMade();
+        } else if (where == "orders at the limit") {
+            acceptThirtyOrders();
         } else if (where == "courier") {
             tapThePickUpCourier();
         } else if (where == "loaded") {
@@ -445,6 +470,40 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // A machine that no clerk sits at: the farthest from the sewing clerk's that stands free somewhere (the day's
+    // gift box or a passer-by may stand over the farthest), tapped where nothing stands over it.
+    void tapAnIdleMachine() {
+        const auto items = player->list();
+        const auto staffed = shopjourney::staffedMachine(items);
+        std::vector<std::pair<float, std::vector<journey::ScreenItem>::const_iterator>> machines;
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            if (!item->isNamed("Furniture100.png")) continue;
+            const float dx = staffed ? item->centreX() - staffed->centreX() : 0;
+            const float dy = staffed ? item->centreY() - staffed->centreY() : 0;
+            if (staffed && dx == 0 && dy == 0) continue;
+            machines.emplace_back(dx * dx + dy * dy, item);
+        }
+        std::ranges::sort(machines, [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [distance, machine] : machines) {
+            int first = 0;
+            if (tapUncovered(items, machine, rows({0.5f, 0.6f, 0.4f, 0.7f}), first)) return;
+        }
+        throw journey::PlayerError("no idle sewing machine stands free on the shop floor");
+    }
+
+    // Thirty received orders accepted and waiting to be sewn, beside those still to be answered: as many as a maker
+    // may hold.
+    void acceptThirtyOrders() {
+        auto transaction = server.database().begin();
+        transaction.execute(
+            "UPDATE shops SET state = json_set(state, '$.orders', (SELECT json_group_array(json(o)) FROM (SELECT "
+            "value AS o FROM json_each(shops.state, '$.orders') UNION ALL SELECT json_set(json_extract(shops.state, "
+            "'$.orders[0]'), '$.row[0]', 9000 + n, '$.row[1]', '2') FROM (WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL "
+            "SELECT n + 1 FROM c WHERE n < 30) SELECT n FROM c)))) WHERE " +
+            std::string(journey::kPlayersShop));
+        transaction.commit();
     }
 
     void markTheReceivedOrdersMade() {
@@ -809,12 +868,17 @@ TEST_P(PanelGroup, EveryScreenStaysInsideItsFrame) {
     player->finish();
 }
 
+// A test of a group on an account is named for both: "EstablishedAccountMenus".
+std::string groupCaseName(Account account, const char* group) {
+    std::string name = nameOf(account);
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name + "Account" + group;
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Account, Group>>& info) {
     static constexpr const char* kGroups[] = {
         "Menus", "CollectionAndOptions", "Decoration", "Hud", "HelpAndFriends", "Events", "Visit", "Floor"};
-    std::string account = nameOf(std::get<0>(info.param));
-    account[0] = static_cast<char>(account[0] - 'a' + 'A');
-    return account + "Account" + kGroups[static_cast<int>(std::get<1>(info.param))];
+    return groupCaseName(std::get<0>(info.param), kGroups[static_cast<int>(std::get<1>(info.param))]);
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelFrames, PanelGroup,
@@ -835,12 +899,16 @@ struct LevelUp {
     const char* newItems;  // the new-item window: the small one lists licences only
     const char* icon;      // of the level's first new piece of furniture (else licence), downloaded for the window
     int city;              // whose licences the book offers
+    const char* reward = nullptr;  // the message that closing the new-item window leaves, at the levels that pay
 };
 
 constexpr LevelUp kLevelUps[] = {
     {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404", 1},
     {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308", 1},
     {"two-digits", 10, 49'995, "back_mini", "popup_main", "FurnitureIcon20112", 1},
+    // Levels 12 and 16 pay cash and gold, told once the new items are seen.
+    {"cash-reward", 11, 85'995, "back_mini", "popup_main", "FurnitureIcon412", 1, "OneButton::CashReward"},
+    {"gold-reward", 15, 365'995, "back_mini", "popup_main", "FurnitureIcon312", 1, "OneButton::GoldReward"},
     // Level 38 brings licences and no furniture; the licences of level 37 are sold in the third city.
     {"no-furniture", 37, 5'286'995, "back_mini", "popup_main_s", "lic_082", 3},
 };
@@ -860,6 +928,9 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
                   {"Konfirmasi", std::string("see ") + row.icon},
                   {.frame = row.newItems}}},
                 {"Konfirmasi"}};
+    if (row.reward)
+        panel.screens.push_back(
+            {std::string("levelup-") + row.name + "-paid", {"Konfirmasi"}, {.frame = "popup_main"}});
     if (const int reached = row.level + 1; reached > 4 && reached % 2 == 1) {
         panel.screens.push_back(
             {std::string("levelup-") + row.name + "-bonus",
@@ -937,5 +1008,641 @@ INSTANTIATE_TEST_SUITE_P(PanelFrames, TutorialLevelUpFrames, ::testing::ValuesIn
                          [](const ::testing::TestParamInfo<TutorialLevelUp>& info) {
                              return std::string("Level") + info.param.name[6];
                          });
+
+// --- the windows that the player's actions open ---
+
+// A window that an action opens: its kind as the game's code names it ("OneButton::Name" for a message,
+// "POPUP_TWO_NAME" for a question; a panel's own window by what it is), the taps from the screen before, a text
+// that only this window shows, and what frames it.
+struct ActionWindow {
+    std::string name;  // of its screenshot
+    std::string kind;
+    std::vector<Tap> taps;
+    std::string shows{};
+    LayoutCheck check{.frame = "popup_main"};
+};
+
+// The actions go through in groups, as the panels do, each a game of its own.
+enum class ActionGroup {
+    Purchases,
+    Boxes,
+    Licences,
+    Staff,
+    Collection,
+    Visit,
+    Sewing,
+    Shopping,
+    Decoration,
+    Options,
+    Refusals,
+    Extension,
+    Designs,
+    Shortages,
+    Catalogue,
+    Slots,
+    Malls,
+    FarMalls,
+    Orders,
+    CityExtension,
+    FullShop,
+    EditMode,
+    RoomSlots
+};
+constexpr const char* kActionGroups[] = {
+    "Purchases",  "Boxes",    "Licences", "Staff",         "Collection", "Visit",     "Sewing",    "Shopping",
+    "Decoration", "Options",  "Refusals", "Extension",     "Designs",    "Shortages", "Catalogue", "Slots",
+    "Malls",      "FarMalls", "Orders",   "CityExtension", "FullShop",   "EditMode",  "RoomSlots"};
+static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::RoomSlots) + 1, "a name for every group");
+
+// An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
+// after the other, and the taps back to the shop.
+struct Action {
+    ActionGroup group;
+    std::vector<Account> accounts;
+    std::vector<Tap> open;
+    std::vector<ActionWindow> windows;
+    std::vector<Tap> close;
+};
+
+constexpr std::initializer_list<Account> kEveryAccount = {Account::New, Account::Established, Account::Largest};
+constexpr std::initializer_list<Account> kPlayedAccounts = {Account::Established, Account::Largest};
+
+// Every window that a purchase, an upgrade, a hire, a prize, an order or a visit opens, as the accounts meet it.
+const std::vector<Action>& actions() {
+    static const std::vector<Action> table = {
+        // Today's material for cash, and the notice of the purchase.
+        {ActionGroup::Purchases,
+         kEveryAccount,
+         {"btn_menu", "menu_1"},
+         {{"materials-question", "POPUP_TWO_BUY_MATERIAL_CASH", {"npc_box"}, "Ingin beli item ini?"},
+          {"materials-bought", "OneButton::MaterialBought", {"Beli"}, "Pembelian item bahan selesai."}},
+         {"Konfirmasi", "btn_x"}},
+        // Gold, action points and wings for cash: each asked, then done. The seven cash that a new player keeps
+        // after the material pay for the points only: the gold is refused at once, the wings by the server.
+        {ActionGroup::Purchases,
+         kPlayedAccounts,
+         {"btn_menu", "menu_0"},
+         {{"gold-question", "POPUP_TWO_GOLD_FOR_CASH", {"Beberapa emas"}},
+          {"gold-bought", "OneButton::GoldBought", {"Ya"}, "Pembelian emas selesai."},
+          {"points-question",
+           "POPUP_TWO_AP_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_03", "Pengisian point action 30%"},
+           "Kancing berkurang. Ingin isi ulang AP?"},
+          {"points-refilled", "OneButton::ApRefilled", {"Ya"}, "Pengisian ulang AP selesai"},
+          {"wings-question",
+           "POPUP_TWO_WINGS_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_04", "60 menit"},
+           "Kancing berkurang. Ingin membeli sayap?"},
+          {"wings-bought", "OneButton::WingsBought", {"Ya"}}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Purchases,
+         {Account::New},
+         {"btn_menu", "menu_0"},
+         {{"gold-short", "OneButton::CashShort", {"Beberapa emas"}, "Kancing yang dimiliki kurang"},
+          {"points-question",
+           "POPUP_TWO_AP_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_03", "Pengisian point action 30%"},
+           "Kancing berkurang. Ingin isi ulang AP?"},
+          {"points-refilled", "OneButton::ApRefilled", {"Ya"}, "Pengisian ulang AP selesai"},
+          {"wings-question",
+           "POPUP_TWO_WINGS_FOR_CASH",
+           {"Konfirmasi", "goldcash_sub_04", "60 menit"},
+           "Kancing berkurang. Ingin membeli sayap?"},
+          {"wings-short", "OneButton::CashShort", {"Ya"}, "Kancing yang dimiliki kurang"}},
+         {"Konfirmasi", "btn_x"}},
+        // The day's gift box of a played shop brings golden keys; a box opened with them shows its prize, and the last
+        // key spent
+        // says that the next box is paid in cash. The largest shop holds every licence that a licence box holds.
+        {ActionGroup::Boxes,
+         {Account::Established},
+         {},
+         {{"golden-key", "OneButton::GoldenKey", {"giftbox"}, "Perolehan kunci emas", {.frame = "getkey_back"}},
+          {"box-prize",
+           "OneButton::MagicBox",
+           {"Pergi untuk melihat kotak misteri", "Lisensi", "Kotak lisensi", "Bayar Item acak"},
+           "Buka kotak"},
+          {"keys-used-up",
+           "OneButton::KeysUsedUp",
+           {"Konfirmasi"},
+           "Semua kunci sudah terpakai. Bukalah menggunakan kancing."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Boxes,
+         {Account::Largest},
+         {},
+         {{"golden-key", "OneButton::GoldenKey", {"giftbox"}, "Perolehan kunci emas", {.frame = "getkey_back"}},
+          {"all-licences",
+           "OneButton::AllLicences",
+           {"Pergi untuk melihat kotak misteri", "Lisensi", "Kotak lisensi", "Bayar Item acak"},
+           "Semua lisensi telah didapatkan."}},
+         {"Konfirmasi", "btn_x"}},
+        // A refill of action points that are at their limit is refused.
+        {ActionGroup::Boxes,
+         kPlayedAccounts,
+         {"btn_menu", "menu_0", "goldcash_sub_03"},
+         {{"points-full-question",
+           "POPUP_TWO_AP_FOR_CASH",
+           {"Pengisian point action 30%"},
+           "Kancing berkurang. Ingin isi ulang AP?"},
+          {"points-full", "OneButton::ApFull", {"Ya"}, "AP sudah penuh. Kancing tidak terpakai."}},
+         {"Konfirmasi", "btn_x"}},
+        // A licence learnt from the book: the question, and what the book shows then.
+        // The largest shop holds every licence.
+        {ActionGroup::Licences,
+         {Account::New, Account::Established},
+         {"btn_menu", "menu_3"},
+         {{"learn-question", "POPUP_TWO_LEARN_LICENSE", {"Belajar"}}, {"learnt", "the licence book's result", {"Ya"}}},
+         {"Konfirmasi", "btn_x"}},
+        // A licence of the book taken up a level.
+        {ActionGroup::Licences,
+         {Account::Established},
+         {"btn_menu", "menu_3"},
+         {{"upgrade-materials",
+           "the licence book's materials for an upgrade",
+           {"until Upgrade by drag 60,120,420,120", "Upgrade"},
+           "Kurang bahan"},
+          {"upgrade-done", "the licence book's level-up", {"Beli", "Upgrade"}}},
+         {"Konfirmasi", "btn_x"}},
+        // A person of the hiring tab, whom a new player's cash does not pay for.
+        {ActionGroup::Staff,
+         {Account::New},
+         {"btn_menu", "menu_4", "label_hire", "Orang"},
+         {{"hire-short", "POPUP_TWO_CASH_SHORT", {"pic_npc_6"}, "Kurang kancing. Ingin isi ulang?"}},
+         {"Batal", "btn_x", "btn_x"}},
+        // A clerk's dismissal asked and not given.
+        {ActionGroup::Staff,
+         kPlayedAccounts,
+         {"btn_menu", "menu_4"},
+         {{"dismiss-question", "POPUP_TWO_DISMISS_STAFF", {"444,54"}, "Yakin ingin memecat karyawan?"}},
+         {"Tidak", "btn_x"}},
+        // The collection's map, every shop in the first mall: a city that the player's level has not opened says
+        // when it can be moved to, one that it has asks whether to move.
+        {ActionGroup::Collection,
+         {Account::New},
+         {"btn_menu", "menu_5"},
+         {{"city-1", "OneButton::MapLuxury", {"thumb_1"}, "Bisa pindah mulai dari level 16"},
+          {"city-2", "OneButton::MapMilano", {"Konfirmasi", "thumb_2"}, "Sedang dalam persiapan update."},
+          {"city-3", "OneButton::MapNewYork", {"Konfirmasi", "thumb_3"}, "Sedang dalam persiapan update."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Collection,
+         {Account::Established},
+         {"btn_menu", "menu_5"},
+         {{"city-1", "POPUP_TWO_MOVE_LUXURY", {"thumb_1"}, "Ingin pindah ke Luxury Mall?"},
+          {"city-3", "OneButton::MapNewYork", {"Batal", "thumb_3"}, "Sedang dalam persiapan update."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Collection,
+         {Account::Largest},
+         {"btn_menu", "menu_5"},
+         {{"city-1", "POPUP_TWO_MOVE_LUXURY", {"thumb_1"}, "Ingin pindah ke Luxury Mall?"},
+          {"city-3", "POPUP_TWO_MOVE_NEWYORK", {"Batal", "thumb_3"}, "Ingin pindah ke New York?"},
+          // New York is sold from Mall Luxury only.
+          {"city-3-refused", "OneButton::NeedLuxuryMall", {"Pindah"}, "Harus pindah dulu ke Mall Luxury"}},
+         {"Konfirmasi", "btn_x"}},
+        // The reward of the first set: a shop that holds its licences takes it, a new one is told what it lacks.
+        {ActionGroup::Collection,
+         kPlayedAccounts,
+         {"btn_menu", "menu_5", "thumb_0", "62,49"},
+         {{"set-reward", "OneButton::CollectionRewardTaken", {"Terima Reward"}, "Item koleksi hadiah sudah diambil."}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Collection,
+         {Account::New},
+         {"btn_menu", "menu_5", "thumb_0", "62,49"},
+         {{"set-incomplete",
+           "OneButton::CollectionIncomplete",
+           {"Terima Reward"},
+           "Bisa terima hadiah jika semua lisensi terkumpul."}},
+         {"Konfirmasi", "btn_x"}},
+        // A licence of the fifth set, which the established shop does not hold, seen for a cash and then asked for
+        // in the book.
+        {ActionGroup::Collection,
+         {Account::Established},
+         {"btn_menu", "menu_5", "thumb_0", "until Koleksi Klasik 1 by drag 400,150,200,150", "Koleksi Klasik 1"},
+         {{"preview-question",
+           "POPUP_TWO_PREVIEW_LICENSE",
+           {"leftmost Lihat dahulu"},
+           "Ingin lihat dulu dengan kancing?"},
+          {"preview", "OneButton::CollectionLicence", {"Lihat dahulu"}},
+          // The licence seen opens the book, where a licence of the next mall is learnt once the shop has moved
+          // there.
+          {"preview-learn",
+           "OneButton::MoveToLuxury",
+           {"Konfirmasi", "Belajar", "see license_title", "Belajar"},
+           "Bisa dibeli jika pindah ke map Mall Luxury"}},
+         {"Konfirmasi", "btn_x", "until btn_menu by btn_x"}},
+        // An order placed at a friend's shop: the question, and the notice that it is registered.
+        {ActionGroup::Visit,
+         kEveryAccount,
+         {"btn_friend", "Sari", "see btn_home", "loaded", "order"},
+         {{"order-question", "the order panel's question", {"83,30"}},
+          {"order-placed", "OneButton::OrderPlaced", {"Konfirmasi"}, "Pendaftaran pemesanan sudah berhasil!"}},
+         {"Image_UI/phone/btn_pink.png", "btn_home", "loaded"}},
+        {ActionGroup::Sewing,
+         {Account::New},
+         {"machine", "box_mishin", "1 set"},
+         {{"producing",
+           "OneButton::Producing",
+           {"btn_friend"},
+           "Tidak bisa digunakan pada saat proses produksi baju."}},
+         {"Konfirmasi"}},
+        // A piece chosen without the action points it takes (a new player's points are not set by the server's
+        // options). The question stands over the shop, beside the HUD's side buttons.
+        {ActionGroup::Refusals,
+         kPlayedAccounts,
+         {"machine", "box_mishin"},
+         {{"points-short",
+           "POPUP_TWO_AP_SHORT",
+           {"1 set"},
+           "Kurang action point. Ingin isi ulang?",
+           {.frame = "popup_main", .until = "btn_friend"}}},
+         {"Batal"}},
+        // A piece set to sew: while the machine sews, the friend button and a clerk's dismissal say so.
+        {ActionGroup::Sewing,
+         kPlayedAccounts,
+         {"machine", "box_mishin", "1 set"},
+         {{"producing", "OneButton::Producing", {"btn_friend"}, "Tidak bisa digunakan pada saat proses produksi baju."},
+          {"staff-while-sewing",
+           "OneButton::StaffFixedWhileSewing",
+           {"Konfirmasi", "btn_menu", "menu_4", "444,54"},
+           "Keadaan asisten tidak bisa dirubah sewaktu produksi baju."}},
+         {"Konfirmasi", "btn_x"}},
+        // The instant sale of a hanger's first card, and its notice.
+        {ActionGroup::Shopping,
+         kPlayedAccounts,
+         {"hanger", "mannequin_tab00", "Jual sekarang"},
+         {{"sale-done", "OneButton::SaleDone", {"188,64"}, "Penjualan sudah selesai."}},
+         {"Konfirmasi", "btn_x"}},
+        // A top bought for the owner in the dressing room.
+        {ActionGroup::Shopping,
+         kEveryAccount,
+         {"btn_menu", "menu_4", "shop", "menu_2", "63,59"},
+         {{"clothes-question", "POPUP_TWO_BUY_CLOTHES_GOLD", {"Beli"}, "Ingin beli item ini?"},
+          {"all-clothes-question",
+           "POPUP_TWO_BUY_ALL_CLOTHES",
+           {"Batal", "Beli semua"},
+           "Ingin membeli semua item yang digunakan?"}},
+         {"Batal", "btn_x"}},
+        // A picture of the shop taken from the options.
+        {ActionGroup::Options,
+         kEveryAccount,
+         {"btn_menu", "menu_6", "Foto"},
+         {{"screenshot", "OneButton::Screenshot", {"240,220"}, "Screen shot sudah disimpan. Silakan dicek di album."}},
+         {"Konfirmasi", "until btn_menu by Batal"}},
+        // An extension of the shop from the decoration list's tab: a new player's cash does not pay for the next
+        // one; a played shop is told to take the one before first, and a played shop of the first size is asked.
+        {ActionGroup::Decoration,
+         {Account::New},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-short", "POPUP_TWO_CASH_SHORT", {"expand_shop"}, "Kurang kancing. Ingin isi ulang?"}},
+         {"Batal", "btn_x"}},
+        {ActionGroup::Decoration,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-size", "OneButton::ExtensionSize", {"expand_shop"}, "15 X 15 harus diperluas terlebih dahulu"}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::Extension,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-question", "POPUP_TWO_EXTEND_CASH", {"7 X 7"}, "Ingin memperluas toko?"}},
+         {"Batal", "btn_x"}},
+        {ActionGroup::Extension,
+         {Account::Largest},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-score-short",
+           "the scripted notice of a decoration score too low",
+           {"8 X 8"},
+           "Tidak bisa melakukan pembelian karena skor dekorasi toko kurang."}},
+         {"Konfirmasi", "btn_x"}},
+        // A top paid in cash, which a new player's level does not open yet.
+        {ActionGroup::Shopping,
+         kPlayedAccounts,
+         {"btn_menu", "menu_4", "shop", "menu_2"},
+         {{"clothes-cash-question", "POPUP_TWO_BUY_CLOTHES_CASH", {"169,59", "Beli"}, "Ingin beli item ini?"}},
+         {"Batal", "btn_x"}},
+        // A plant dropped on the floor and asked to be bought.
+        {ActionGroup::Decoration,
+         kEveryAccount,
+         {"new piece FurnitureIcon3304"},
+         {{"plant-question", "POPUP_TWO_BUY_ITEM_GOLD", {"btn_furnish"}, "Ingin beli item ini?"}},
+         {"Batal", "455,25"}},
+        // A floor design asked for the whole shop.
+        {ActionGroup::Designs,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "FurnitureIcon21204",
+          "drag 240,120,250,150"},
+         {{"floor-question", "POPUP_TWO_BUY_ALL_GOLD", {"btn_all"}, "Ingin beli semua item ini?"}},
+         {"Batal", "455,25"}},
+        // The plant put away in the shop edit, and offered back from the own items for a tenth of its price.
+        {ActionGroup::Designs,
+         kPlayedAccounts,
+         {"btn_menu", "menu_8", "menu_10", "see tip", "piece Furniture3304", "btn_keep", "455,25", "see btn_menu",
+          "btn_menu", "menu_8", "menu_9", "furniture_tab_main_05", "btn_menu_2"},
+         {{"sell-question", "POPUP_TWO_SELL_GOLD", {"Jual kembali"}, "Ingin jual item ini?"}},
+         {"Batal", "btn_x"}},
+        // A purse without cash or gold: a top paid in cash put on and all that is worn asked to be bought, and a
+        // floor design laid on the whole shop.
+        {ActionGroup::Shortages,
+         kPlayedAccounts,
+         {"btn_menu", "menu_4", "shop", "menu_2", "169,59"},
+         {{"all-clothes-short",
+           "POPUP_TWO_DRESSROOM_SHORT",
+           {"Beli semua", "Beli"},
+           "Kurang kancing atau emas. Ingin isi ulang?"}},
+         {"Batal", "btn_x"}},
+        // (The new shop's gold comes from the tutorial's bonuses, which no purse option takes away.)
+        {ActionGroup::Shortages,
+         kPlayedAccounts,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "FurnitureIcon21204",
+          "drag 240,120,250,150", "btn_all", "shows Ingin beli semua item ini?"},
+         {{"floor-gold-short", "POPUP_TWO_GOLD_SHORT", {"Beli"}, "Kurang emas. Ingin isi ulang?"}},
+         {"Batal", "455,25"}},
+        // Further on in the decoration list: a piece paid in cash, one paid in hearts from level 6, and from level
+        // 26 a floor design paid in cash, laid on the whole shop.
+        {ActionGroup::Catalogue,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_2",
+          "until FurnitureIcon3312 by drag 400,100,150,100", "FurnitureIcon3312", "drag 240,120,250,150"},
+         {{"cash-piece-question", "POPUP_TWO_BUY_ITEM_CASH", {"btn_furnish"}, "Ingin beli item ini?"}},
+         {"Batal", "455,25"}},
+        {ActionGroup::Catalogue,
+         kPlayedAccounts,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_2",
+          "until FurnitureIcon3316 by drag 400,100,150,100", "FurnitureIcon3316", "drag 240,120,250,150"},
+         {{"heart-piece-question", "POPUP_TWO_BUY_ITEM_HEART", {"btn_furnish"}, "Ingin beli item ini?"}},
+         {"Batal", "455,25"}},
+        {ActionGroup::Catalogue,
+         {Account::Largest},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3",
+          "until FurnitureIcon21224 by drag 400,100,150,100", "FurnitureIcon21224", "drag 240,120,250,150"},
+         {{"cash-floor-question", "POPUP_TWO_BUY_ALL_CASH", {"btn_all"}, "Ingin beli semua item ini?"}},
+         {"Batal", "455,25"}},
+        // A machine that no clerk sits at; then a machine bought takes the shop's last free sewing slot (the
+        // server gives one more than stands on the floor), and the next one picked from the list is refused.
+        {ActionGroup::Slots,
+         kPlayedAccounts,
+         {},
+         {{"no-sewing-clerk",
+           "OneButton::NoSewingStaff",
+           {"idle machine"},
+           "Mesin jahit tidak bisa beroperasi jika tidak ada karyawan untuk mesin jahit."}},
+         {"Konfirmasi"}},
+        {ActionGroup::Slots,
+         {Account::New, Account::Established},
+         {"btn_menu", "menu_8", "menu_9"},
+         {{"sewing-slots-full",
+           "OneButton::SewingSlotsFull",
+           {"FurnitureIcon100", "drag 200,100,210,130", "btn_furnish", "Beli", "deco_back", "FurnitureIcon100"},
+           "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
+        // A shop of a high level still in Mall Luxury, which has learnt the licences of Mall Luxury's levels only:
+        // the licences of the higher levels are sold in the malls it has not moved to.
+        {ActionGroup::Malls,
+         {Account::Largest},
+         {"btn_menu", "menu_3"},
+         {{"licence-milano", "OneButton::MoveToMilano", {"Belajar"}, "Bisa dibeli jika pindah ke map Milano"}},
+         {"Konfirmasi", "btn_x"}},
+        {ActionGroup::FarMalls,
+         {Account::Largest},
+         {"btn_menu", "menu_3"},
+         {{"licence-new-york", "OneButton::MoveToNewYork", {"Belajar"}, "Bisa dibeli jika pindah ke map New York"}},
+         {"Konfirmasi", "btn_x"}},
+        // A received order accepted while thirty accepted ones wait to be sewn is refused.
+        {ActionGroup::Orders,
+         kEveryAccount,
+         {"orders at the limit", "Image_UI_main/phone/order.png"},
+         {{"order-limit", "OneButton::OrderLimit", {"Terima"}, "Jumlah pesanan baju melebihi batas maksimum."}},
+         {"Konfirmasi", "462,302"}},
+        // A shop of the last size before the city, whose player has not reached the city's level, is told to move
+        // first.
+        {ActionGroup::CityExtension,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         {{"extension-after-city-move",
+           "OneButton::ExtensionAfterCityMove",
+           {"12 X 12"},
+           "Perluasan dapat dilakukan setelah pindah ke map kota di level 16"}},
+         {"Konfirmasi", "btn_x"}},
+        // The largest shop's seven hangers are full of clothes, less the few that its customers carry about: the
+        // largest batch of a top set to sew finds no room for it (a piece for an order is sewn all the same).
+        {ActionGroup::FullShop,
+         {Account::Largest},
+         {"machine", "mannequin_tab01", "box_mishin"},
+         {{"hanger-too-small", "OneButton::HangerTooSmall", {"5 set"}, "Kurang volume gantungan"}},
+         {"Konfirmasi", "until btn_menu by btn_x"}},
+        // The largest shop's seven sewing machines are as many as a shop takes: another one picked from the list is
+        // refused.
+        {ActionGroup::FullShop,
+         {Account::Largest},
+         {"btn_menu", "menu_8", "menu_9"},
+         {{"machines-full", "OneButton::CannotRearrange", {"FurnitureIcon100"}, "Tidak bisa ditata ulang"}},
+         {"Konfirmasi", "btn_x"}},
+        // The shop's only door put away in the edit mode: a shop keeps one door, hanger and sewing machine.
+        {ActionGroup::EditMode,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_10"},
+         {{"last-door",
+           "OneButton::Furniture",
+           {"piece Furniture300", "btn_keep"},
+           "Pintu, gantungan, mesin jahit masing-masing harus tersedia satu di toko"}},
+         {"Konfirmasi", "btn_furnish", "455,25"}},
+        // A hanger bought takes the shop's last free hanger slot: the next one picked from the list is told so.
+        {ActionGroup::RoomSlots,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_7", "FurnitureIcon5000", "drag 240,120,250,150", "btn_furnish",
+          "Beli", "deco_back"},
+         {{"hanger-slots-full", "OneButton::HangerSlotsFull", {"FurnitureIcon5000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
+        // So does a fitting room, whose slots a player below level 9 has two of.
+        {ActionGroup::RoomSlots,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_8", "FurnitureIcon6000", "drag 240,120,200,190", "btn_furnish",
+          "Beli", "deco_back"},
+         {{"fitting-room-slots-full", "OneButton::DressRoomSlotsFull", {"FurnitureIcon6000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
+    };
+    return table;
+}
+
+bool playedOn(const Action& action, Account account) {
+    return std::ranges::find(action.accounts, account) != action.accounts.end();
+}
+
+// An action as the panels' tour goes through it: each window a screen, reached by its taps and told by its text.
+Panel panelOf(const Action& action) {
+    Panel panel{action.open, {}, action.close};
+    for (const ActionWindow& window : action.windows) {
+        std::vector<Tap> taps = window.taps;
+        if (!window.shows.empty()) taps.push_back("shows " + window.shows);
+        panel.screens.push_back({"action-" + window.name, taps, window.check});
+    }
+    return panel;
+}
+
+class ActionFrames : public PanelFrames, public ::testing::WithParamInterface<std::tuple<Account, ActionGroup>> {};
+
+TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
+    const auto [account, group] = GetParam();
+    std::vector<const Action*> played;
+    for (const Action& action : actions())
+        if (action.group == group && playedOn(action, account)) played.push_back(&action);
+    if (group == ActionGroup::Purchases) setOption("account ap", "20");  // below the limit, for a refill to give some
+    if (group == ActionGroup::Collection) setOption("account city", "0");
+    if (group == ActionGroup::Refusals) setOption("account ap", "0");
+    if (group == ActionGroup::Shortages) {
+        setOption("account cash", "0");
+        setOption("account gold", "0");
+    }
+    // The new shop's size, whose next extension is paid in cash; the one after it is paid in hearts and takes a
+    // higher decoration score than a shop brought down to that size has.
+    if (group == ActionGroup::Extension) setOption("account size", account == Account::Largest ? "7" : "5");
+    // A shop still in Mall Luxury that has learnt the first 64 licences, up to Mall Luxury's levels; the book opens at
+    // the player's level, of Milano's levels for the one shop and of New York's for the other.
+    if (group == ActionGroup::Malls || group == ActionGroup::FarMalls) {
+        setOption("account city", "1");
+        setOption("account licences", "64");
+        if (group == ActionGroup::Malls) setOption("account level", "40");
+    }
+    // A shop of eleven tiles, the last size that a mall takes, under the level that moves it to the city.
+    if (group == ActionGroup::CityExtension) {
+        setOption("account level", "15");
+        setOption("account size", "11");
+    }
+    // A level whose fitting-room slots are one more than the shop's one fitting room, with no experience towards
+    // the next.
+    if (group == ActionGroup::RoomSlots) {
+        setOption("account level", "8");
+        setOption("account exp", "0");
+    }
+    enter(account);
+    for (const Action* action : played) visit(panelOf(*action));
+    player->finish();
+}
+
+// The groups that each account plays: those with an action on it.
+std::vector<std::tuple<Account, ActionGroup>> playedGroups() {
+    std::vector<std::tuple<Account, ActionGroup>> played;
+    for (const Account account : kEveryAccount)
+        for (int group = 0; group < int(std::size(kActionGroups)); ++group)
+            if (std::ranges::any_of(actions(), [&](const Action& action) {
+                    return int(action.group) == group && playedOn(action, account);
+                }))
+                played.emplace_back(account, ActionGroup(group));
+    return played;
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelFrames, ActionFrames, ::testing::ValuesIn(playedGroups()),
+                         [](const ::testing::TestParamInfo<std::tuple<Account, ActionGroup>>& info) {
+                             return groupCaseName(std::get<0>(info.param),
+                                                  kActionGroups[static_cast<int>(std::get<1>(info.param))]);
+                         });
+
+// The windows that the other tests of this journey stop on: the panel kinds that open whole windows of their own.
+constexpr std::pair<const char*, const char*> kFramedElsewhere[] = {
+    {"OneButton::LevelUp", "the level-up windows (LevelUpFrames, TutorialLevelUpFrames)"},
+    {"OneButton::CashReward", "the level-up to level 12 (LevelUpFrames)"},
+    {"OneButton::GoldReward", "the level-up to level 16 (LevelUpFrames)"},
+    {"OneButton::Account", "the options' account window (the panels' options-account)"},
+};
+
+// The windows that the code can open and no player of these three accounts meets on the local servers, each with
+// the reason.
+constexpr std::pair<const char*, const char*> kNotMet[] = {
+    {"OneButton::VisitBonus", "nothing opens it: arriving at a friend's shop gives no bonus"},
+    {"OneButton::CouponResult", "only the coupon window opens it, and nothing opens that window"},
+    {"OneButton::EventAlert", "the local game server holds no system alert"},
+    {"POPUP_TWO_EVENT_NOTICE", "the local game server holds no system alert"},
+    {"OneButton::DailyBonus", "the day's first sign-in opens it, before any tap"},
+    {"OneButton::EventNotice", "the shop's loading opens it on the first sign-in of a day, before any tap"},
+    {"OneButton::SignedInElsewhere", "the server tells it to an account signed in on another device"},
+    {"OneButton::ConnectionLost", "a dropped connection shows it (the broken-transport journey)"},
+    {"OneButton::ServiceUnstable", "a broken or missing reply shows it (the broken-answer journeys)"},
+    {"OneButton::OrderAnswerFailed", "an answer to an order that the server did not take as sent"},
+    {"OneButton::PurchaseError", "a box purchase that the server fails"},
+    {"OneButton::MaterialsChanged", "the day's materials change with the date, under an open panel"},
+    {"OneButton::EventOver", "the staff event ends under its open hiring panel"},
+    {"OneButton::CollectionRewardReceived", "a set's reward button goes once the reward is taken: none asks twice"},
+    {"OneButton::NeedMilano", "a shop in Mall Luxury is sold New York, and Milano is sold to nobody"},
+    {"OneButton::DecorationButton", "a player below level 3: the newest account is at level 4"},
+    {"OneButton::FromLevel4", "a player below level 4: the newest account is at level 4"},
+    {"OneButton::FreeWingRefused", "only a refused free wing shows it, and the local game server refuses none"},
+    {"OneButton::FurnitureLimit",
+     "the server refuses a slot only at the kind's cap, and the slot box takes no tap once the count the server gave "
+     "on opening the list is there"},
+    {"POPUP_GAME_END", "no key or button of the desktop asks to leave the game"},
+    {"POPUP_TWO_BUY_MATERIAL_GOLD", "answered, but asked by no panel: materials are sold for cash"},
+    {"POPUP_TWO_SELL_CASH", "answered, but asked by no panel: a piece sold is paid in gold"},
+    {"POPUP_TWO_LIMIT_HANGER", "answered, but asked by no panel"},
+    {"POPUP_TWO_LIMIT_DRESSROOM", "answered, but asked by no panel"},
+    {"POPUP_TWO_LIMIT_MANNEQUIN", "answered, but asked by no panel"},
+    {"POPUP_TWO_LIMIT_SEWING", "answered, but asked by no panel"},
+    {"OneButton::KeysFull",
+     "the gift box stands only for a player under 20 keys, and only opening it brings keys: it goes with the tap"},
+    {"OneButton::KeysShort",
+     "a box is paid in keys only when the keys that the server reported cover it, and nothing else spends them"},
+    {"OneButton::LicenceOwned",
+     "the local game server draws a box's licence among those not held, and never "
+     "answers that it is held"},
+    {"OneButton::NeedMachineAndHanger",
+     "every shop starts with a machine and a hanger, and the last of each can be neither kept nor sold"},
+};
+
+// The windows that a player of these accounts meets and that the journey does not stop on yet, each with what
+// reaching it takes: they are still to be written.
+constexpr std::pair<const char*, const char*> kNotYetStopped[] = {
+    {"OneButton::CoordinationLevel", "a coordination game that raises the coordination level"},
+    {"OneButton::FreeCash", "a level-up to level 7, the level's free licence taken, and the book closed"},
+    {"OneButton::MannequinSlotsFull", "a show window bought against a wall and dressed, then a mannequin picked"},
+    {"OneButton::SewingBusy", "a machine tapped while its clerk is still in the sewing pose, as a run ends"},
+    {"OneButton::Downloading", "the floor dragged while a piece's picture is still being downloaded"},
+    {"POPUP_TWO_EXTEND_HEART", "the extension paid in hearts, on a shop with the decoration score it asks"},
+};
+
+// The kinds that the library's code opens or answers: every message kind named in a source that pushes messages,
+// and every question named outside the question's own sources. The popups' own folders only build them.
+std::set<std::string> kindsInTheCode(const std::filesystem::path& sources) {
+    static const std::regex message(R"((?:^|[^A-Za-z0-9_])(OneButton::[A-Z][A-Za-z0-9]*))");
+    static const std::regex question(R"(POPUP_TWO_[A-Z0-9_]+|POPUP_GAME_END)");
+    std::set<std::string> kinds;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const auto& file = entry.path();
+        const std::string folder = file.parent_path().lexically_relative(sources).generic_string();
+        if (!entry.is_regular_file() || (file.extension() != ".cpp" && file.extension() != ".h") ||
+            folder == "ui/popups" || folder == "ui/questions")
+            continue;
+        std::ifstream in(file);
+        const std::string code{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (code.find("pushPopupOneButton(") != std::string::npos)
+            for (std::sregex_iterator m(code.begin(), code.end(), message), end; m != end; ++m) kinds.insert((*m)[1]);
+        for (std::sregex_iterator m(code.begin(), code.end(), question), end; m != end; ++m)
+            if (m->str() != "POPUP_TWO_TYPE") kinds.insert(m->str());
+    }
+    return kinds;
+}
+
+TEST(ActionWindows, EveryWindowThatTheCodeOpensIsStoppedOnOrSaidWhyNoPlayerMeetsIt) {
+    const std::filesystem::path sources = GLIMORA_LIBRARY_SOURCES;
+    if (!std::filesystem::is_directory(sources)) GTEST_SKIP() << "the library's sources are not beside this build";
+    std::set<std::string> accounted;
+    for (const Action& action : actions())
+        for (const ActionWindow& window : action.windows) accounted.insert(window.kind);
+    for (const auto& [kind, where] : kFramedElsewhere) accounted.insert(kind);
+    for (const auto& [kind, reason] : kNotMet) {
+        EXPECT_FALSE(accounted.contains(kind)) << kind << " is stopped on and said to be met by no player";
+        accounted.insert(kind);
+    }
+    for (const auto& [kind, reaching] : kNotYetStopped) {
+        EXPECT_FALSE(accounted.contains(kind)) << kind << " is stopped on and said to be still to be written";
+        accounted.insert(kind);
+    }
+    const auto inCode = kindsInTheCode(sources);
+    EXPECT_GT(inCode.size(), 40u) << "the sources were not read";
+    std::string unaccounted;
+    for (const std::string& kind : inCode)
+        if (!accounted.contains(kind)) unaccounted += "\n  " + kind;
+    EXPECT_TRUE(unaccounted.empty()) << "windows that no action of the journey stops on:" << unaccounted;
+    // A kind named here that the code no longer opens is a stale line.
+    for (const std::string& kind : accounted)
+        if (kind.starts_with("OneButton::") || kind.starts_with("POPUP_")) {
+            EXPECT_TRUE(inCode.contains(kind)) << kind << " is no window that the code opens";
+        }
+}
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
+#include "app/PivUtility.h"
+#include "production/CmtrlItem.h"
 #include "quests/QuestManager.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -122,6 +124,12 @@ engine::Point centreOf(const engine::Node& node) {
     return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
 }
 
+// The picture of a window node, as the listing names it.
+std::string pictureOf(const engine::Node* window) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(window);
+    return sprite ? sprite->sourceName() : std::string();
+}
+
 class PopupKinds : public uitest::PackagedUiTest {
 protected:
     void SetUp() override {
@@ -149,6 +157,28 @@ protected:
         engine::Director::shared().resume();
         engine::Director::shared().replaceScene(&scene());
         frame();
+    }
+    // Shoots the screen for a look and checks it as the journeys check a panel: everything drawn over the window
+    // stays inside it, every text fits its box and no picture lies over its letters, no two buttons overlap, and
+    // nothing the window needs is missing.
+    void expectLaidOutInside(const std::string& name, const engine::Node* window) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(window, nullptr);
+        // An empty frame would be the whole window, which every popup fits.
+        const std::string frame = pictureOf(window);
+        ASSERT_FALSE(frame.empty()) << "the window is no picture";
+        screenshot(name);
+        // The kinds whose messages still run over the window's seam are judged by every rule but that one: the small
+        // window's questions whose message box, off the window's centre, reaches its right seam among them.
+        static const std::set<std::string, std::less<>> textOnTheSeam = {
+            "box_prize_gold", "one_button_46", "one_button_82", "scripted_9",   "two_button_19",
+            "two_button_23",  "two_button_24", "two_button_25", "two_button_26"};
+        journey::LayoutCheck layout{.frame = frame};
+        layout.frameLines = !textOnTheSeam.contains(name);
+        const auto faults = uitest::layoutFaultsOnScreen(layout);
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+        EXPECT_TRUE(m_missing.empty()) << m_missing.front();
+        m_missing.clear();
     }
     GameScene* shop = nullptr;
 };
@@ -180,6 +210,7 @@ TEST_F(PopupKinds, EveryOneButtonKindOpensAndClosesWithNothingMissing) {
         ASSERT_TRUE(popup->getWindow());
         ASSERT_TRUE(popup->getOkButton());
         expectTextsReadable(*popup, *popup->getWindow(), worldBox(*popup->getWindow()));
+        expectLaidOutInside("one_button_" + std::to_string(kind), popup->getWindow());
 
         tap(centreOf(*popup->getOkButton()));
         frame();
@@ -239,6 +270,25 @@ TEST_F(PopupKinds, WindowPicturesAreReadBeforeTheNextMessageNeedsThem) {
     EXPECT_TRUE(m_missing.empty());
 }
 
+// The item a question is about, with the widest figures its panels pass: a material of the materials panel, a
+// piece of furniture, one piece of clothes, or the totals of all the clothes worn.
+void addItemOf(PopupTwoButton& popup, unsigned kind) {
+    const auto text = [](const char* value) { return engine::String::create(value); };
+    if (kind == POPUP_TWO_BUY_MATERIAL_CASH || kind == POPUP_TWO_BUY_MATERIAL_GOLD) {
+        PivUtility::setGamePopupState(int(PopupState::Material), false, false);
+        popup.initItemBuyWithID(CmtrlItem::getUrl(1), text("120").get());
+        PivUtility::setGamePopupState(int(PopupState::Playing), false, false);  // answered as outside its panel
+    } else if (kind == POPUP_TWO_EXTEND_CASH || kind == POPUP_TWO_EXTEND_HEART) {
+        popup.initItemBuyWithID(nullptr, text("125000").get());  // an extension has no picture of its own
+    } else if ((kind >= POPUP_TWO_BUY_ITEM_HEART && kind <= POPUP_TWO_SELL_GOLD) || kind == POPUP_TWO_SELL_CASH) {
+        popup.initItemBuyWithID(text("3300").get(), text("125000").get());
+    } else if (kind == POPUP_TWO_BUY_CLOTHES_GOLD || kind == POPUP_TWO_BUY_CLOTHES_CASH) {
+        popup.initItemBuyWithID(text("Gaun pesta").get(), text("12000").get(), text("35").get());
+    } else if (kind == POPUP_TWO_BUY_ALL_CLOTHES) {
+        popup.initItemAllBuyWithPrice(text("36000").get(), text("120").get(), text("105").get());
+    }
+}
+
 TEST_F(PopupKinds, EveryTwoButtonKindOpensAndIsAnswered) {
     // Kinds answered by their owners' own hit test, and the material questions outside their two panels, stay.
     const std::vector<unsigned> stays{3, 4, 16, 18, 21, 27, 33, 34, 35};
@@ -247,6 +297,7 @@ TEST_F(PopupKinds, EveryTwoButtonKindOpensAndIsAnswered) {
         shop->setGamePopupState(PopupState::Playing, false, false);
         auto popup = engine::make<PopupTwoButton>();
         popup->initWithButtonText(POPUP_TWO_TYPE(kind));
+        addItemOf(*popup, kind);
         shop->setGamePopupState(PopupState::TwoButtonPopup, true, true);
         shop->addChild(popup.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
         ASSERT_TRUE(popup->getMainWindow());
@@ -256,6 +307,7 @@ TEST_F(PopupKinds, EveryTwoButtonKindOpensAndIsAnswered) {
         std::vector<std::string> strays;
         collectStrays(*popup->getMainWindow(), worldBox(*popup->getMainWindow()), strays);
         EXPECT_TRUE(strays.empty()) << strays.front();
+        expectLaidOutInside("two_button_" + std::to_string(kind), popup->getMainWindow());
 
         // The quit question is answered "no": "yes" ends the program.
         auto* button = kind == POPUP_GAME_END ? popup->getNoButton() : popup->getOkButton();
@@ -372,41 +424,11 @@ TEST_F(PopupKinds, HelpNicknameAndServiceCheckBuildFromTheirScripts) {
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 
-// The picture of a window node, as the listing names it.
-std::string pictureOf(const engine::Node* window) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(window);
-    return sprite ? sprite->sourceName() : std::string();
-}
-
-// A few kinds of each family, shot for a look and checked as the journeys check a panel: everything drawn over the
-// window stays inside it, every text fits its box, no two buttons overlap, and nothing the window needs is missing.
+// The windows that the kind loops above do not build as a player meets them, shot for a look and checked as the
+// journeys check a panel.
 TEST_F(PopupKinds, Screenshots) {
-    auto check = [this](const std::string& name, const engine::Node* window) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(window, nullptr);
-        // An empty frame would be the whole window, which every popup fits.
-        const std::string frame = pictureOf(window);
-        ASSERT_FALSE(frame.empty()) << "the window is no picture";
-        screenshot(name);
-        // The kinds whose messages still run over the window's seam are judged by every rule but that one.
-        static const std::set<std::string, std::less<>> textOnTheSeam = {"box_prize_gold", "one_button_46",
-                                                                         "one_button_82", "scripted_9"};
-        journey::LayoutCheck layout{.frame = frame};
-        layout.frameLines = !textOnTheSeam.contains(name);
-        const auto faults = uitest::layoutFaultsOnScreen(layout);
-        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
-        EXPECT_TRUE(m_missing.empty()) << m_missing.front();
-        m_missing.clear();
-    };
+    auto check = [this](const std::string& name, const engine::Node* window) { expectLaidOutInside(name, window); };
     auto* stack = PopupManager::sharedManager();
-    for (unsigned kind :
-         {OneButton::ServiceUnstable, OneButton::VisitBonus, OneButton::GoldenKey, OneButton::BackgroundSale, 66u}) {
-        stack->pushPopupOneButton(kind);
-        auto* popup = dynamic_cast<PopupOneButton*>(stack->getCurrentPopupLayer());
-        check("one_button_" + std::to_string(kind), popup ? popup->getWindow() : nullptr);
-        stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);
-        stack->removeAllPopupWindow();
-    }
     // A mystery box's prize: gold, and a material with its picture.
     for (const auto& [name, kind, value] : {std::tuple{"gold", 5, 300}, std::tuple{"material", 3, 1}}) {
         PivGameData::sharedData()->setBoxReward(kind, value, 0);
@@ -416,13 +438,6 @@ TEST_F(PopupKinds, Screenshots) {
         check(std::string("box_prize_") + name, popup ? popup->getWindow() : nullptr);
         stack->getCurrentPopupLayer()->removeFromParentAndCleanup(true);
         stack->removeAllPopupWindow();
-    }
-    for (unsigned kind : {0u, 17u, 33u}) {
-        auto popup = engine::make<PopupTwoButton>();
-        popup->initWithButtonText(POPUP_TWO_TYPE(kind));
-        shop->addChild(popup.get(), ZOrder::Popup, ShopChild::TwoButtonPopup);
-        check("two_button_" + std::to_string(kind), popup->getMainWindow());
-        popup->removeFromParentAndCleanup(true);
     }
     // A scripted popup's window is its first picture.
     auto windowOf = [](const engine::Node& popup) -> const engine::Node* {

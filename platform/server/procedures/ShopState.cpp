@@ -323,13 +323,15 @@ void applyAccountOverrides(server::ProcedureContext& context, Shop& shop) {
     };
     if (const auto city = option("account city")) shop.city = *city;
     if (const auto side = option("account size"); side && *side != shop.size) resize(shop, *side);
-    // "account level" and "account exp" put the player elsewhere on the ladder, "account cash" and "account ap"
-    // give another purse; "account licences" keeps only the first n licences of the start, so that the next ones are
-    // still there to be learnt; "account tutorial step" has the tutorial go on from that step at the first sign-in.
+    // "account level" and "account exp" put the player elsewhere on the ladder, "account cash", "account gold" and
+    // "account ap" give another purse; "account licences" keeps only the first n licences of the start, so that the
+    // next ones are still there to be learnt; "account tutorial step" has the tutorial go on from that step at the
+    // first sign-in.
     if (const auto level = option("account level")) shop.level = shop.beforeLevel = *level;
     if (const auto step = option("account tutorial step")) shop.tutorialStep = *step;
     if (const auto exp = option("account exp")) shop.exp = *exp;
     if (const auto cash = option("account cash")) shop.cash = *cash;
+    if (const auto gold = option("account gold")) shop.gold = *gold;
     if (const auto ap = option("account ap")) shop.ap = *ap;
     if (const auto owned = option("account licences"); owned && *owned < int(shop.licences.size())) {
         Json::Value kept(Json::arrayValue);

@@ -54,12 +54,6 @@ void placeCaption(cUIButtonAction* button, const engine::Node* cash, bool before
     caption->setPositionX((left + right) / 2);
 }
 
-// A "[" in a licence name breaks its line on the cards; here the name stands on one line.
-std::string oneLine(std::string name) {
-    std::replace(name.begin(), name.end(), '[', ' ');
-    return name;
-}
-
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -106,7 +100,7 @@ void CPannelCollectionDP::GenerateSpriteCollection() {
         slot.cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kPriceZ);
         slot.price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kPriceZ);
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
-        slot.name = ui::addLabel(box, WZUserData::cutHangle(oneLine(record->valueForKey("Name")), kNameLength),
+        slot.name = ui::addLabel(box, WZUserData::cutHangle(ClicenseData::nameOnOneLine(record), kNameLength),
                                  {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
         // Standing on its lower left corner, the badge is centred over the box's icon place (box width / 2, 56)
         // and clear of the button below; centred on (37, 39) it would stand under the button.

@@ -537,8 +537,7 @@ void GameSceneLicenses::setAddLicense(int licence, bool free) {
 // --- what the popups read and write ---
 
 std::string GameSceneLicenses::GetLearnLicenseName() {
-    auto* record = m_learnLicense >= 0 ? ClicenseData::recordAt(m_learnLicense) : nullptr;
-    return record ? record->valueForKey("Name") : std::string();
+    return ClicenseData::nameOnOneLine(m_learnLicense >= 0 ? ClicenseData::recordAt(m_learnLicense) : nullptr);
 }
 
 void GameSceneLicenses::resetAddLicense() {

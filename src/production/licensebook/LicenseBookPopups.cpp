@@ -274,7 +274,7 @@ void GameSceneLicenses::GenerateSpritesPopup_Learn(int licence, int exp) {
         auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png");
         icon->setPosition(middle - 70, 140);
         frame.addChild(icon.get(), ZOrder::Popup);
-        addText(frame, record->valueForKey("Name"), {middle, 180}, 12, kHeadline);
+        addText(frame, ClicenseData::nameOnOneLine(record), {middle, 180}, 12, kHeadline);
     }
     addExpBox(frame, "box_2", {middle + 30, 130}, exp);
     addConfirmButton();
@@ -302,7 +302,7 @@ void GameSceneLicenses::GenerateSpritesPopup_Bonus(int licence) {
         auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png", 1.4f);
         icon->setPosition(size.width / 2, size.height / 2 + 10);
         frame.addChild(icon.get(), ZOrder::Popup);
-        addText(frame, record->valueForKey("Name"), {size.width / 2, size.height / 2 - 50}, 12, kBonusText);
+        addText(frame, ClicenseData::nameOnOneLine(record), {size.width / 2, size.height / 2 - 50}, 12, kBonusText);
     }
     engine::log("GenerateSpritesPopup_Bonus addchild");
     addConfirmButton();
@@ -371,7 +371,8 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
             GameSceneMTRL::isTodayMaterial(code) ? GameSceneMTRL::kTodayPrice : (cash ? cash->intValue() : 0);
         const float x = middle - 75 + 75 * float(cells++);
         if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 158}, ui::Anchor::Centre, ZOrder::Popup);
-        ui::addLabel(frame, name ? name->text() : std::string(), {x, 130}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
+        // The name stands under the material's picture, above its price.
+        ui::addLabel(frame, name ? name->text() : std::string(), {x, 121}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
                      ZOrder::Popup);
         ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 104}, ui::Anchor::Centre, ZOrder::Popup);
         addText(frame, MakeStr("%d", price), {x + 2, 104}, 11, kBonusText, ui::Anchor::Left);
@@ -381,9 +382,10 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     }
     addText(frame, MakeStr("%d", total), {middle + 60, 88}, 15, kBonusText, ui::Anchor::Left);
     addText(frame, "Beli item", {9, 247}, 12, ui::kWhite, ui::Anchor::BottomLeft);
-    addText(frame, "Kurang bahan", {middle, 222}, 15, kBonusText);
-    ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 196}, 12, kBonusText,
-                 ui::Anchor::Centre, {240, 34}, ZOrder::Popup);
+    // The headline and the question stand above the materials' pictures.
+    addText(frame, "Kurang bahan", {middle, 227}, 15, kBonusText);
+    ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 200}, 12, kBonusText,
+                 ui::Anchor::Centre, {244, 36}, ZOrder::Popup);
     addText(frame, "Jumlah total kancing", {middle - 32, 88}, 12, kBonusText);
     auto buy = ui::addButton(frame, std::string(kPhone) + "btn_pink.png", {85, 40}, nullptr, "Beli", 13, ZOrder::Popup);
     auto cancel =

@@ -10,6 +10,7 @@
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
 #include "net/PivSendData.h"
+#include "production/ClicenseData.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopfloor/orders/OrderCells.h"
@@ -107,10 +108,7 @@ int CPannelSales::SalesLevel() {
 void CPannelSales::ShowSalesWithLicense(engine::Dictionary* record) {
     m_record = record;
     if (!record) return;
-    const char* name = PivUtility::valueForKey("Name", record);
-    m_name = name ? name : "";
-    // "[" breaks a name into lines on a card; the sale writes it on one.
-    std::replace(m_name.begin(), m_name.end(), '[', ' ');
+    m_name = ClicenseData::nameOnOneLine(record);
     m_licence = PivUtility::valueForKeyInt("LicenseNum", record);
     SalesLevel();
     const char* exp = PivUtility::valueForKey("EXP", record);

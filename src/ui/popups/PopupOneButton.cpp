@@ -1,5 +1,7 @@
 #include "ui/popups/PopupOneButton.h"
 
+#include <algorithm>
+
 #include "app/PivGameData.h"
 #include "app/PivIcon.h"
 #include "app/PivPlistManager.h"
@@ -37,6 +39,14 @@ constexpr float kKeyCountY = 212;
 constexpr float kVisitCaptionRise = 20;  // the row's captions stand over its icons
 constexpr int kVisitBonusAP = 20;
 constexpr int kVisitBonusExp = 100;
+// A mystery box's prize is drawn at most this many points high or wide, between its text and the button.
+constexpr float kPrizeRoom = 40;
+
+// The scale that draws `sprite` at `scale`, or smaller where it would not fit the prize's room.
+float prizeScale(const engine::Node& sprite, float scale) {
+    const float largest = std::max(sprite.getContentSize().width, sprite.getContentSize().height) * scale;
+    return largest > kPrizeRoom ? scale * kPrizeRoom / largest : scale;
+}
 
 // Magic-box reward kinds and item types.
 constexpr int kRewardGold = 5, kRewardExp = 6, kRewardMaterial = 3, kRewardItemOfKind = 2;
@@ -142,7 +152,8 @@ void PopupOneButton::initWindow() {
         if (m_bigReward) m_bigReward->setPosition(w / 2, h / 2);
     } else if (m_kind == int(GoldReward)) {
         m_bigReward2 = PivUtility::initSprite("gold_b", kUIFolder);
-        if (m_bigReward2) m_bigReward2->setPosition(w / 2 + 2, h / 2 - 5);
+        // Centred a little below the middle, and high enough that the coin stays off the line under it.
+        if (m_bigReward2) m_bigReward2->setPosition(w / 2 + 2, h / 2 - 3);
     } else if (m_kind == int(FreeCash)) {
         m_bigReward = PivUtility::initSprite("freecash_popup_cash-hd", kUIFolder);
         if (m_bigReward) {
@@ -235,7 +246,8 @@ void PopupOneButton::initContentsSPopup() {
             m_extraLabel1 = makeLabel("Silakan pindah ke map baru di [Lisensi > Koleksi]", 12, ui::kBrown, kWideBox);
             m_extraLabel1->setPosition(windowSize.width / 2, windowSize.height / 2 - 20);
             break;
-        case MagicBox: messageAt = {w / 4 + 15, h / 4 + 45}; break;
+        // The prize's two lines stand under the title bar, its picture between them and the button.
+        case MagicBox: messageAt = {w / 4 + 15, h / 4 + 28}; break;
         case CashReward:
             messageAt = {134, 122};
             m_messageLabel->setColor(kDeepBrown);
@@ -422,7 +434,8 @@ void PopupOneButton::GenerateSpriteIcon(int index) {
             "/Icon", file, false, this, [this] { finishDownloadIconResource(); }, false)) {
         auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath("/Icon/", file));
         if (sprite) {
-            sprite->setScale(PivUtility::isRetinaDisplay() ? 1.1f : 0.7f);
+            const float scale = PivUtility::isRetinaDisplay() ? 1.1f : 0.7f;
+            sprite->setScale(m_kind == int(MagicBox) ? prizeScale(*sprite, scale) : scale);
             sprite->setPosition(centre);
         }
         m_loadingIcon->initIcon(sprite.get());
@@ -458,7 +471,7 @@ void PopupOneButton::FurnitureIcon(int id) {
         engine::log("%s", path.c_str());
         auto sprite = PivUtility::spriteWithFile(path);
         if (sprite) {
-            sprite->setScale(PivUtility::isRetinaDisplay() ? 1.2f : 0.6f);
+            sprite->setScale(prizeScale(*sprite, PivUtility::isRetinaDisplay() ? 1.2f : 0.6f));
             sprite->setPosition(at);
         }
         m_loadingIcon->initIcon(sprite.get());
@@ -478,7 +491,7 @@ void PopupOneButton::CharacterIcon(const std::string& imageName) {
             "/Icon/CharacItem", file, false, this, [this] { finishDownloadIconResourceDP(); }, false)) {
         auto sprite = PivUtility::spriteWithFile(PivUtility::getResourceFilePath("/Icon/CharacItem", file));
         if (sprite) {
-            if (PivUtility::isRetinaDisplay()) sprite->setScale(2.0f);
+            sprite->setScale(prizeScale(*sprite, PivUtility::isRetinaDisplay() ? 2.0f : 1.0f));
             sprite->setPosition(centre);
         }
         m_loadingIcon->initIcon(sprite.get());
@@ -505,7 +518,10 @@ void PopupOneButton::MagicBoxBuy(int value) {
     const int rewardKind = data->getM_boxRewardKind();
     auto picture = [&](const char* name, const char* folder) {
         m_picture = PivUtility::initSprite(name, folder);
-        if (m_picture) m_picture->setPosition(137, 84);  // under the message, above the button
+        if (m_picture) {
+            m_picture->setScale(prizeScale(*m_picture, 1.0f));
+            m_picture->setPosition(137, 84);  // under the message, above the button
+        }
     };
     // The prize and the notice are joined as one text; the notice starts its own line, clear of the prize.
     const std::string doneBelow = std::string("\n") + kDone;
@@ -521,7 +537,7 @@ void PopupOneButton::MagicBoxBuy(int value) {
         } else {
             setMainText(MakeStr("%s%s", name->c_str(), doneBelow.c_str()));
             picture(image->c_str(), "Mtrl/");
-            if (m_picture && !PivUtility::isRetinaDisplay()) m_picture->setScale(0.55f);
+            if (m_picture && !PivUtility::isRetinaDisplay()) m_picture->setScale(prizeScale(*m_picture, 0.55f));
             ui::PopupTables::ask(&ui::PopupTables::grantMaterial, value);
         }
     } else {

@@ -1,6 +1,7 @@
 // Building the two-button popup: the window, the kind's texts and icons, and the item contents.
 #include "ui/questions/PopupTwoButton.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/PivGameData.h"
@@ -11,6 +12,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/questions/TwoButtonAnswers.h"
 
@@ -78,6 +80,17 @@ engine::RefPtr<engine::LabelTTF> PopupTwoButton::makeLabel(const std::string& te
                                                 engine::TextVAlignment::Center)
                      : engine::LabelTTF::create(text, ui::kFont, float(fontSize));
     label->setColor(ui::kBrown);
+    return label;
+}
+
+// A caption stands on the middle of its button, clear of its rounded ends: a long one is written smaller.
+engine::RefPtr<engine::LabelTTF> PopupTwoButton::makeCaption(const std::string& text, const engine::Node& button) {
+    constexpr float kSize = 13, kEnds = 6;
+    const float room = button.getContentSize().width - 2 * kEnds;
+    const float line = engine::LabelTTF::create(text, ui::kFont, kSize)->getContentSize().height;
+    auto label = makeLabel("", int(kSize), {room, line});
+    ui::fitText(*label, text, kSize);
+    label->setPosition(button.getPosition());
     return label;
 }
 
@@ -192,10 +205,8 @@ void PopupTwoButton::initContents() {
                            : TwoButton::isLarge(m_kind)          ? h / 2 - 58
                                                                  : h / 2 - 53;
     m_labelMainText->setPosition(w / 2 - 98, messageY);
-    m_labelButtonOK = makeLabel(m_okCaption, 13);
-    m_labelButtonOK->setPosition(m_Btn_Ok->getPosition());
-    m_labelButtonX = makeLabel(m_noCaption, 13);
-    m_labelButtonX->setPosition(m_Btn_No->getPosition());
+    m_labelButtonOK = makeCaption(m_okCaption, *m_Btn_Ok);
+    m_labelButtonX = makeCaption(m_noCaption, *m_Btn_No);
 
     for (engine::Node* node :
          {(engine::Node*)m_spIcon.get(), (engine::Node*)m_labelMainTitle.get(), (engine::Node*)m_labelMainText.get(),
@@ -292,7 +303,12 @@ void PopupTwoButton::GenerateSpriteIcon() {
         engine::log("%s", path.c_str());
         auto sprite = PivUtility::spriteWithFile(path);
         if (sprite) {
-            if (!PivUtility::isRetinaDisplay()) sprite->setScale(kMaterialScale);
+            // The picture stands in the room between the question and the buttons: a large one is drawn smaller.
+            constexpr float kRoom = 48;
+            float scale = PivUtility::isRetinaDisplay() ? 1.0f : kMaterialScale;
+            const float largest = std::max(sprite->getContentSize().width, sprite->getContentSize().height) * scale;
+            if (largest > kRoom) scale *= kRoom / largest;
+            sprite->setScale(scale);
             sprite->setPosition(at);
         }
         m_loadingIcon->initIcon(sprite.get());

@@ -81,6 +81,7 @@ public:
 private:
     void formatMessage();
     engine::RefPtr<engine::LabelTTF> makeLabel(const std::string& text, int fontSize, engine::Size box = {});
+    engine::RefPtr<engine::LabelTTF> makeCaption(const std::string& text, const engine::Node& button);
     void addToWindow(engine::Node* node, int z = ZOrder::Popup);
     static void dropNode(engine::RefPtr<engine::Sprite>& node);
     static void dropNode(engine::RefPtr<engine::LabelTTF>& node);
