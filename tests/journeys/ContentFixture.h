@@ -84,6 +84,7 @@ public:
         writeFile(served("clientinfo.txt"), text);
     }
     void setPatchVersion(int version) { writeFile(served("patch/patchversion.txt"), std::to_string(version) + "\n"); }
+    int patchVersion() const { return std::stoi(readFile(served("patch/patchversion.txt"))); }
     // The download list made again from the files below patch_new, with more lines after them. The files whose
     // path below patch_new starts with one of `wrongCrc` ("Furniture/") are listed with a CRC that is not theirs.
     void rewriteDownloadList(const std::vector<std::string>& extraLines = {},

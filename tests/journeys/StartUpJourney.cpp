@@ -105,14 +105,15 @@ TEST_F(StartUp, RaisedPatchVersionFetchesTheListAgainAndLoadsTheChangedTable) {
                                 R"(<key>end</key><string>991231</string><key>img</key><string>notice_01.png</string>)"
                                 R"(<key>url</key><string>http://notice.example/1</string></dict></array></plist>)";
     writeZip(content.served("patch_new/Plist/plist.zip"), {{"notice.plist", notices}});
-    content.setPatchVersion(7);
+    const int raised = content.patchVersion() + 1;
+    content.setPatchVersion(raised);
     content.rewriteDownloadList();
     server->recorder().clear();
 
     player->restartGame();
     player->expect("Stop untuk hari ini");  // the notice window: the loaded table has the current notice
     EXPECT_EQ(countOf(contentAskedFor(*server), "patch/downloadlist.zip"), 1);
-    EXPECT_EQ(userDefault(*player, "PatchVersion"), "7");
+    EXPECT_EQ(userDefault(*player, "PatchVersion"), std::to_string(raised));
     EXPECT_NE(readFile(data() / "Plist/notice.plist").find("991231"), std::string::npos);
     EXPECT_TRUE(fs::exists(data() / "Notice/notice_01.png")) << "the current notice's picture";
 
