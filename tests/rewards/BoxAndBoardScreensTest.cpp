@@ -26,18 +26,8 @@ using journey::ScreenItem;
 
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
 
-class BoxAndBoardScreens : public uitest::PackagedUiTest {
+class BoxAndBoardScreens : public uitest::PackagedShopTest {
 protected:
-    void SetUp() override {
-        PackagedUiTest::SetUp();
-        cPivPlistManager::GetInstance().loadAllPlistFiles();
-        m_shop = addShopScene();
-    }
-    void TearDown() override {
-        cPivPlistManager::GetInstance().init();
-        engine::AutoreleasePool::shared().drain();
-        PackagedUiTest::TearDown();
-    }
     // The first box of a kind (1 licences, 2 furniture, 3 uniforms) of the game's box list.
     static engine::Dictionary* boxOfKind(int kind) {
         engine::Array* boxes = cPivPlistManager::GetInstance().getBoxList();
@@ -101,8 +91,6 @@ protected:
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(strokesUnder(*label, *item), 0) << "a line runs through the headline";
     }
-
-    GameScene* m_shop = nullptr;
 };
 
 // The main page: each category's name stands clear of the "new" badge in the tile's corner. The page of a kind:

@@ -8,7 +8,6 @@
 #include "../ui/ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
-#include "app/PivPlistManager.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
 #include "shopfloor/orders/CPannelOrderMessage.h"
 #include "shopscene/GameScene.h"
@@ -19,18 +18,8 @@ namespace {
 
 using journey::ScreenItem;
 
-class OrderWindowsScreens : public uitest::PackagedUiTest {
+class OrderWindowsScreens : public uitest::PackagedShopTest {
 protected:
-    void SetUp() override {
-        PackagedUiTest::SetUp();
-        cPivPlistManager::GetInstance().loadAllPlistFiles();
-        m_shop = addShopScene();
-    }
-    void TearDown() override {
-        cPivPlistManager::GetInstance().init();
-        engine::AutoreleasePool::shared().drain();
-        PackagedUiTest::TearDown();
-    }
     // The first label on the screen whose text begins so.
     static std::optional<ScreenItem> labelStarting(const std::string& start) {
         for (const auto& item : uitest::listScreen())
@@ -43,7 +32,6 @@ protected:
         const auto faults = uitest::layoutFaultsOnScreen(check);
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
     }
-    GameScene* m_shop = nullptr;
 };
 
 // The question names the licence and then the count on a line of its own, both inside the message's box.

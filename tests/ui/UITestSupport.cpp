@@ -9,6 +9,7 @@
 
 #include "ResourcePaths.h"
 #include "app/PivGameData.h"
+#include "app/PivPlistManager.h"
 #include "app/WZUserData.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
@@ -73,6 +74,18 @@ void UiTest::TearDown() {
 void PackagedUiTest::SetUp() {
     UiTest::SetUp();
     engine::FileUtils::shared().setResourceRoot(std::string(resource_paths::kPackageResources) + "/");
+}
+
+void PackagedShopTest::SetUp() {
+    PackagedUiTest::SetUp();
+    cPivPlistManager::GetInstance().loadAllPlistFiles();
+    m_shop = addShopScene();
+}
+
+void PackagedShopTest::TearDown() {
+    cPivPlistManager::GetInstance().init();
+    engine::AutoreleasePool::shared().drain();
+    PackagedUiTest::TearDown();
 }
 
 void UiTest::writePicture(const std::string& name, int widthPoints, int heightPoints, engine::Color4B colour) {

@@ -59,6 +59,15 @@ protected:
     void SetUp() override;
 };
 
+// The shop as a player sees it: the packaged resources with the game's tables loaded, and the shop scene running;
+// the tables are emptied again after the test.
+class PackagedShopTest : public PackagedUiTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    GameScene* m_shop = nullptr;
+};
+
 // A node's box in world points, as it is drawn (its parents' moves and scales applied).
 engine::Rect worldBox(const engine::Node& node);
 
