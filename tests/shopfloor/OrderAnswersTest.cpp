@@ -187,7 +187,9 @@ TEST_F(OrderAnswers, TheOrderCardWaitsWhileAPanelIsOpenAndComesWithTheShop) {
         EXPECT_FALSE(hud->getM_isOrderPopupShown());
         EXPECT_TRUE(hud->getM_isOrderPending()) << "the order is forgotten until the next list";
     }
+    // Back on the shop floor, the HUD brings the card that waited, without a new list.
     m_shop->setGamePopupState(PopupState::Playing, false, false);
-    hud->showOrderPopup();
+    frame(90);
     EXPECT_NE(hud->orderCard(), nullptr);
+    EXPECT_TRUE(hud->getM_isOrderPopupShown());
 }

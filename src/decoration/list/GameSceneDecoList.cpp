@@ -164,8 +164,7 @@ void GameSceneDecoList::initMenuIcons() {
     m_spTalkBg = addSprite("furniture_notice_bg", DecoFolder, {5, 197});
     m_lblTalk = engine::LabelTTF::create("", kFont, 11);
     m_lblTalk->setAnchorPoint({0.5f, 0});
-    // Centred up the talk bubble, whose seam would otherwise run through the letters' feet.
-    m_lblTalk->setPosition({240, 201});
+    m_lblTalk->setPosition({240, 198});
     m_lblTalk->setColor(kWhite);
     m_spBack->addChild(m_lblTalk.get());
     initMenuIconsCategory();

@@ -315,6 +315,8 @@ private:
     bool m_isXPBubbleShown = false, m_isAPBubbleShown = false, m_isPopularityBubbleShown = false;
     bool m_isMainMenuTouchRemoved = false;
     bool m_isOrderPending = false, m_isOrderPopupShown = false;
+    // A card that came while a panel was open: the shop floor brings it when it is back.
+    bool m_isOrderCardWaiting = false;
     bool m_isLoadingShown = false;
     bool m_isLoadingFinished = false;
     bool m_isEventNoticeShown = false;

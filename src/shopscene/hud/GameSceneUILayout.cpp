@@ -123,7 +123,7 @@ void GameSceneUI::initIcons() {
         scene, "Image_UI_main/phone/menu_5.png", {306, 36}, [this] { onBtnCollection(true); }, nullptr, 10,
         ZOrder::Top);
     m_btnEmployee = addHudButton("Image_UI_main/phone/menu_4.png", {373, 36}, ZOrder::Top, &GameSceneUI::onBtnEmployee);
-    m_btnOption = addHudButton("Image_UI_main/phone/menu_6.png", {440, 36}, ZOrder::Top, &GameSceneUI::onBtnOption);
+    m_btnOption = addHudButton("Image_UI_main/phone/menu_6.png", {440, 34}, ZOrder::Top, &GameSceneUI::onBtnOption);
     m_iconCollection = ui::addButton(
         scene, "Image_UI_main/phone/icon_collection.png", {513, 170}, [this] { onBtnCollection(false); }, nullptr, 10,
         ZOrder::Top);

@@ -88,6 +88,12 @@ void GameSceneUI::loopCheckTouched(float) {
         scheduleOnce(&GameSceneUI::showOrderNoticeTimer, 1.0f);
         m_isOrderNoticesStarted = true;
     }
+    // The incoming-order card that waited for a panel to close comes a second after the shop floor is back.
+    if (isPlaying() && !isTutorial() && m_isOrderCardWaiting && !isVisiting()) {
+        m_isOrderCardWaiting = false;
+        m_isOrderPopupScheduled = true;
+        scheduleOnce(&GameSceneUI::showOrderPopupTimer, 1.0f);
+    }
     if (!isPlaying() || isTutorial()) return;
     // Keep the buttons alive while their callbacks run: a callback may rebuild the HUD's elements.
     const engine::RefPtr<PivSpriteTouch> first[] = {m_btnOrderReject, m_btnOrderAccept, m_btnMenu,  m_btnFriend,

@@ -181,11 +181,12 @@ void GameSceneUI::showOrderPopup() {
     }
     if (level() < kOrderPopupLevel || isTutorial() || isVisiting() || !m_scene) return;
     // The card stands over the shop floor where the HUD's buttons leave room; over an open panel it would cover
-    // the panel's first row. It waits for the HUD to come back, which schedules it again.
+    // the panel's first row. It waits for the HUD to come back, whose poll schedules it again.
     if (m_scene->getGamePopupState() != PopupState::Playing) {
-        m_isOrderPending = true;
+        m_isOrderPending = m_isOrderCardWaiting = true;
         return;
     }
+    m_isOrderCardWaiting = false;
     m_orderId = 0;
     m_orderAnswer = 0;
     auto* orders = PivGameData::sharedData()->getM_orderListR();
