@@ -269,7 +269,7 @@ int TabRow::selected() const {
 
 namespace {
 
-constexpr float kSmallestCountSize = 6;  // a figure that would need less is cut by its box
+constexpr float kSmallestFittedSize = 6;  // a text that would need less is wrapped or cut by its box
 constexpr float kSizeStep = 0.25f;
 
 float freeWidth(const std::string& text, const std::string& font, float size) {
@@ -283,14 +283,21 @@ void fitText(engine::LabelTTF& label, const std::string& text, float size) {
     const float room = label.getDimensions().width;
     if (room > 0 && !text.empty()) {
         // The width of a text grows about as its size does: start from that guess and step down from it.
-        for (float width = freeWidth(text, label.getFontName(), size); width > room && size > kSmallestCountSize;
+        for (float width = freeWidth(text, label.getFontName(), size); width > room && size > kSmallestFittedSize;
              width = freeWidth(text, label.getFontName(), size)) {
             const float guess = std::floor(size * room / width / kSizeStep) * kSizeStep;
-            size = std::max(kSmallestCountSize, std::min(guess, size - kSizeStep));
+            size = std::max(kSmallestFittedSize, std::min(guess, size - kSizeStep));
         }
     }
     label.setFontSize(size);
     label.setString(text);
+}
+
+engine::RefPtr<engine::LabelTTF> addFittedLabel(engine::Node& parent, const std::string& text, engine::Point at,
+                                                float room, int fontSize, engine::Color3B colour, int z) {
+    auto label = addLabel(parent, "", at, fontSize, colour, Anchor::Centre, TextBox{room, 0}, z);
+    fitText(*label, text, float(fontSize));
+    return label;
 }
 
 engine::RefPtr<MoneyHeader> MoneyHeader::addTo(engine::Node& parent, engine::Point coin, int z,

@@ -187,10 +187,14 @@ private:
     std::vector<engine::RefPtr<cUIButtonTab>> m_tabs;
 };
 
-// Writes a figure into its label at `size` points, or smaller when it would not fit the width of the label's box,
-// so that a large count stays in its box instead of running over what stands beside it. A label without a box
-// width keeps the size; one that already shows the text is left as it is.
+// Writes a text into its label at `size` points, or smaller when its widest line would not fit the width of the
+// label's box, so that a large count stays in its box instead of running over what stands beside it. A label
+// without a box width keeps the size; one that already shows the text is left as it is.
 void fitText(engine::LabelTTF& label, const std::string& text, float size = kCountFontSize);
+// A label centred at `at` whose lines ("\n" between them) keep within `room` points across: written at `fontSize`,
+// or smaller where the widest line is longer, so that a long name or note on a card stays inside the card's seam.
+engine::RefPtr<engine::LabelTTF> addFittedLabel(engine::Node& parent, const std::string& text, engine::Point at,
+                                                float room, int fontSize, engine::Color3B colour = kBrown, int z = 0);
 
 // The player's gold and cash on their money box, as at the top of the full-screen panels. The header stands at
 // the gold coin's centre and the box starts at the coin's left edge. Each count is right-aligned in the room

@@ -158,6 +158,30 @@ TEST_F(WidgetsTest, ABoxedLabelStandsItsTextWhereItsBoxAsks) {
     EXPECT_NEAR(budi.x + budi.width / 2, 13 + 78, 2) << "a box that asks nothing centres its text";
 }
 
+// A name on a card keeps inside the room it is given, on one line and centred where it is placed: a long one is
+// written smaller, a short one keeps its size, and a note of two lines is measured by its longer line.
+TEST_F(WidgetsTest, AFittedLabelKeepsItsLinesInsideItsRoom) {
+    struct Case {
+        const char* text;
+        float share;  // of the text's width at the asked size, the room given
+    };
+    const Case cases[] = {{"Kain perca", 1.2f}, {"Kain sutra merah muda", 0.8f}, {"Selesai\nmempekerjakan", 0.7f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float free = engine::LabelTTF::create(c.text, ui::kFont, 12)->getContentSize().width;
+        const float room = free * c.share;
+        auto label = ui::addFittedLabel(scene(), c.text, {240, 160}, room, 12);
+        EXPECT_EQ(label->getString(), c.text) << "the words stay as they are";
+        EXPECT_EQ(label->getFontSize() < 12, c.share < 1);
+        const auto drawn = engine::LabelTTF::create(c.text, ui::kFont, label->getFontSize())->getContentSize();
+        EXPECT_LE(drawn.width, room);
+        EXPECT_GT(drawn.width, std::min(free, room) * 0.9f) << "written no smaller than it needs";
+        EXPECT_NEAR(label->getContentSize().height, drawn.height, 1) << "no line wrapped onto another";
+        EXPECT_EQ(label->getPosition().x, 240);
+        label->removeFromParentAndCleanup(true);
+    }
+}
+
 }  // namespace
 
 // A picture named by a table is loaded from below its folder only: a name that climbs out of it gives no picture,

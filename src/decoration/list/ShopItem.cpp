@@ -30,6 +30,8 @@ constexpr engine::Color3B kLockRed{255, 70, 70};
 constexpr int kInfoZ = 430, kTopZ = 431;
 constexpr int kFirstMannequinIcon = 2000, kLastMannequinIcon = 2001;
 constexpr float kIconScale = 1.5f;
+// Across the cell's top line, inside its stitched seam 4 points in: a longer name is written smaller.
+constexpr float kNameRoom = 120;
 
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -109,11 +111,7 @@ void ShopItem::initSprite() {
 void ShopItem::initString() {
     const engine::Dictionary* record = m_itemInfo.get();
     const char* name = PivUtility::valueForKey("Name", record);
-    m_lblName = engine::LabelTTF::create(name ? name : "", kFont, 9, {200, 0}, engine::TextHAlignment::Center);
-    m_lblName->setAnchorPoint({0.5f, 0.5f});
-    m_lblName->setPosition({66, 169});
-    m_lblName->setColor(kBrown);
-    m_spBackground->addChild(m_lblName.get());
+    m_lblName = ui::addFittedLabel(*m_spBackground, name ? name : "", {66, 169}, kNameRoom, 9, kBrown);
     m_lblLock = makeLabel("", 11, {0, 0}, {24, 12}, kTopZ);
     m_lblLock->setColor(kLockRed);
     m_lblPrice = makeLabel("", 13, {0.5f, 0}, {77, 12});

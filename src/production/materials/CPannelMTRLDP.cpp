@@ -4,8 +4,6 @@
 #include "ui/Layering.h"
 #include "ui/Widgets.h"
 
-namespace {}
-
 void CPannelMTRLDP::setRow(engine::Dictionary* row, int display, int gold, int cashOrCount) {
     m_row = row;
     m_code = row ? PivUtility::valueForKeyInt("m_cd", row) : -1;
@@ -38,8 +36,8 @@ void CPannelMTRLDP::loadSprite() {
     const engine::Point centre{size.width / 2, size.height / 2};
     ui::addPicture(*m_box, "Mtrl/" + m_row->valueForKey("ImageName"), {centre.x, centre.y + 5}, ui::Anchor::Centre,
                    ZOrder::Top);
-    ui::addLabel(*m_box, m_row->valueForKey("m_nm"), {centre.x, centre.y + 47}, 9, ui::kBrown, ui::Anchor::Centre, {},
-                 ZOrder::Top);
+    ui::addFittedLabel(*m_box, m_row->valueForKey("m_nm"), {centre.x, centre.y + 47}, kNameRoom, 9, ui::kBrown,
+                       ZOrder::Top);
     if (m_display == kCount) {
         ui::addLabel(*m_box, valueText(), {centre.x, 14}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     } else {

@@ -9,6 +9,9 @@ class cPivSprite;
 class CPannelMTRLDP : public cUIScrollitem {
 public:
     static constexpr int kWidth = 116;
+    // The room across the material box for a name in its top line: the box's stitched seam, 4 points in, turns
+    // its corners there, and a longer name is written smaller.
+    static constexpr float kNameRoom = 86;
     enum Display : int { kGoldPrice = 0, kCashPrice = 1, kCount = 2 };
 
     int getItemWidth() override { return kWidth; }

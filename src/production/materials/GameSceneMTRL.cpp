@@ -241,8 +241,8 @@ void GameSceneMTRL::InitTodayList() {
         const engine::Point centre{size.width / 2, size.height / 2};
         box.picture = ui::addPicture(*box.box, "Mtrl/" + text(CmtrlItem::getUrl(box.code)), {centre.x, centre.y + 5},
                                      ui::Anchor::Centre, ZOrder::Top);
-        box.name = ui::addLabel(*box.box, text(CmtrlItem::getName(box.code)), {centre.x, centre.y + 45}, 10, ui::kBrown,
-                                ui::Anchor::Centre, {}, ZOrder::Top);
+        box.name = ui::addFittedLabel(*box.box, text(CmtrlItem::getName(box.code)), {centre.x, centre.y + 45},
+                                      CPannelMTRLDP::kNameRoom, 10, ui::kBrown, ZOrder::Top);
         box.cashIcon = ui::addPicture(*box.box, std::string(kPhone) + "cash", {centre.x - 12, 14}, ui::Anchor::Centre,
                                       ZOrder::Top);
         box.price =

@@ -44,6 +44,7 @@ constexpr float kFriendTopRowY = 192;  // four friends a column, the first row a
 constexpr float kTabY = 268;
 constexpr engine::Point kHintAt{240, 272}, kHintBesideTabsAt{330, 272};
 constexpr float kTapDistance = 5;
+constexpr float kNpcNoteRoom = 96;  // across an NPC box's bottom line, inside its seam 4 points in
 constexpr int kHelpTopic = 4;
 constexpr const char* kGuideMember = "1004";
 constexpr int kLevelsInTable = 60;
@@ -304,10 +305,10 @@ void CGameSceneEmployee::ShowBoxNPCWithIndex(int index) {
     const engine::Point at = portrait ? portrait->getPosition() : engine::Point{};
     engine::Node& frame = *m_tabLayer;
     if (m_isNpcHired[std::size_t(index)]) {
-        // The words take the whole width of the box's bottom line, so the check mark stands above them, beside
-        // the portrait's feet.
+        // The words take the whole width of the box's bottom line, inside its stitched seam, so the check mark
+        // stands above them, beside the portrait's feet.
         ui::addPicture(frame, std::string(kUi) + "check", {at.x + 36, at.y - 18}, ui::Anchor::Centre, 2);
-        ui::addLabel(frame, "Selesai mempekerjakan", {at.x, at.y - 52}, 9, {255, 124, 88}, ui::Anchor::Centre, {}, 2);
+        ui::addFittedLabel(frame, "Selesai mempekerjakan", {at.x, at.y - 52}, kNpcNoteRoom, 9, {255, 124, 88}, 2);
         return;
     }
     ui::addPicture(frame, std::string(kUi) + "cash_s", {at.x - 40, at.y - 52}, ui::Anchor::Centre, 2);

@@ -20,6 +20,7 @@ constexpr const char* kUi = "Image_UI/phone/";
 constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", "Tamsi", "Kivo"};
 constexpr engine::Color3B kValueColour{84, 26, 0};
+constexpr float kNoteRoom = 80;  // across a box's bottom row, inside its seam 7.6 points in
 // The header: two tabs 93 points apart, each caption on two lines so that it stays on its 90-point tab; the line
 // under the header, and the hint just under the line, above the boxes of the event's people.
 constexpr engine::Point kFriendTabAt{48, 299}, kPeopleTabAt{141, 299};
@@ -124,11 +125,11 @@ void CPannelNPCPromotion::ShowBoxNPCWithIndex(int index) {
     const engine::Point at =
         m_portraits[std::size_t(index)] ? m_portraits[std::size_t(index)]->getPosition() : engine::Point{};
     if (hired) {
-        // At 12 points the words are wider than the box on one line, and from (x + 5) they would cover the check
-        // mark at (x - 35): they take two lines across the box's bottom, and the check mark stands above them,
-        // beside the portrait's feet, as on the staff screen.
+        // At 12 points the words are wider than the box, and from (x + 5) they would cover the check mark at
+        // (x - 35): they take the row of the cost across the box, inside its seam, under the portrait's feet, and
+        // the check mark stands above them, beside the feet, as on the staff screen.
         ui::addPicture(layer, std::string(kUi) + "check", {at.x + 36, at.y - 10}, ui::Anchor::Centre, 2);
-        ui::addLabel(layer, "Selesai\nmempekerjakan", {at.x, at.y - 40}, 12, {255, 124, 88}, ui::Anchor::Centre, {}, 2);
+        ui::addFittedLabel(layer, "Selesai mempekerjakan", {at.x, at.y - 42}, kNoteRoom, 12, {255, 124, 88}, 2);
         return;
     }
     ui::addPicture(layer, std::string(kUi) + "cash_s", {at.x - 30, at.y - 42}, ui::Anchor::Centre, 2);
