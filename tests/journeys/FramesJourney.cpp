@@ -83,8 +83,6 @@ journey::TabRow friendTabs(const std::string& chosen) {
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
 const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
 const LayoutException kQuestArrow{"quest_icon_arrow_top", "the quest's arrow points at the tab it names"};
-const LayoutException kSetBack{"btn_back", "the way back to the sets stands on the header line, over the set's box"};
-const LayoutException kSetName{"Koleksi Kasual 1", "the set's name is the title of its box, on its top edge"};
 const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and its gauge open the same bubble"};
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
 
@@ -640,7 +638,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_5"},
          {{"collection", {}, fullScreen()},
           {"collection-city", {"thumb_0"}, fullScreenList({{"platform"}})},
-          {"collection-set", {"62,49"}, {.frame = "collection_bg", .exceptions = {kSetBack, kSetName}}}},
+          {"collection-set", {"62,49"}, {.frame = "collection_bg"}}},
          {"btn_x"}},
         {{"btn_menu", "menu_6"},
          {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},
