@@ -83,8 +83,6 @@ journey::TabRow friendTabs(const std::string& chosen) {
 constexpr const char* kFullScreen = "Image_UI/phone/main_back.png";
 const LayoutException kCloseOnTheCorner{"btn_x", "the close button stands on the window's corner"};
 const LayoutException kQuestArrow{"quest_icon_arrow_top", "the quest's arrow points at the tab it names"};
-const LayoutException kSetBack{"btn_back", "the way back to the sets stands on the header line, over the set's box"};
-const LayoutException kSetName{"Koleksi Kasual 1", "the set's name is the title of its box, on its top edge"};
 const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and its gauge open the same bubble"};
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
 
@@ -109,17 +107,15 @@ const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_em
 
 // The screens whose texts and buttons still lie on the rims and seams of their cards and boxes: they are judged by
 // every rule but that one, until their pictures or places are mended. Friend cards and the ranking: levels and
-// ranks in a card's corner; the collection's set: buttons over their boxes' edges; the dressing room: the name
-// arrows over the character's frame; the shop mode's buttons over their plate's rim; the placed orders' and the
-// quest's buttons over their rows' edges; a friend's empty photo over the visit bar's rim; the small window's
-// questions whose message box, off the window's centre, reaches its right seam; the day's golden key's note on its
-// window's seam; the upgrade's "Kurang bahan" on the large window's seam.
+// ranks in a card's corner; the dressing room: the name arrows over the character's frame; the shop mode's buttons over
+// their plate's rim; the quest's buttons over their rows' edges; a friend's empty photo over the visit bar's rim; the
+// small window's questions whose message box, off the window's centre, reaches its right seam; the day's golden key's
+// note on its window's seam; the upgrade's "Kurang bahan" on the large window's seam.
 const std::set<std::string, std::less<>> kTextOnSeams = {"action-golden-key",
                                                          "action-learn-question",
                                                          "action-points-full-question",
                                                          "action-points-question",
                                                          "action-upgrade-materials",
-                                                         "collection-set",
                                                          "dressing",
                                                          "dressing-2",
                                                          "dressing-3",
@@ -633,7 +629,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_5"},
          {{"collection", {}, fullScreen()},
           {"collection-city", {"thumb_0"}, fullScreenList({{"platform"}})},
-          {"collection-set", {"62,49"}, {.frame = "collection_bg", .exceptions = {kSetBack, kSetName}}}},
+          {"collection-set", {"62,49"}, {.frame = "collection_bg"}}},
          {"btn_x"}},
         {{"btn_menu", "menu_6"},
          {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},

@@ -73,12 +73,9 @@ protected:
         }
         return nullptr;
     }
-    // The prizes' names and counts still stand on their cards' rims, and the boxes' names on the open box's seam:
-    // that rule waits for their mend.
     void expectLaidOut(const std::string& name, journey::LayoutCheck check) {
         SCOPED_TRACE(name);
         screenshot(name);
-        check.frameLines = false;
         const auto faults = uitest::layoutFaultsOnScreen(check);
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
     }

@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kHelpZ = 529;
 constexpr int kHelpTopic = 72;
-// The set's background holds both rows of boxes (the lower from y 3) and the set's name, and ends under the
-// header line at y 269.
-constexpr engine::Point kSetBackAt{240, 135};
+// The set's background holds both rows of boxes (the lower from y 3), the way back and the set's name inside its
+// seam; it covers the header line at y 269 and ends under the money box.
+constexpr engine::Point kSetBackAt{240, 142};
 constexpr int kRewardItemType = 1;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";

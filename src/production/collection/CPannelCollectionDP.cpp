@@ -23,8 +23,14 @@ constexpr std::uint8_t kDimmed = 126;
 constexpr std::uint8_t kFull = 255;
 constexpr float kIconScale = 1.1f;
 constexpr float kDownloadedIconScale = 1.4f;
-constexpr float kRewardIconScale = 1.4f;
-constexpr int kNameLength = 20;
+// The reward's picture stands between its button's top (y 33 of the box) and its name, not over either.
+constexpr float kRewardIconScale = 1.0f;
+constexpr float kRewardIconY = 64;
+// A name is cut only where two lines would not hold it.
+constexpr int kNameLength = 40;
+constexpr float kNameY = 111;
+constexpr float kNameSize = 9;
+constexpr float kNameRoom = 96;  // across the box, inside its seam
 constexpr float kBoxStep = 112, kRowStep = 124;
 constexpr float kFirstBoxX = 3, kTopRowY = 127;
 constexpr int kBoxesInRow = 3;
@@ -52,6 +58,25 @@ void placeCaption(cUIButtonAction* button, const engine::Node* cash, bool before
     const float captionWidth = caption->getContentSize().width;
     if (captionWidth > right - left) caption->setScale((right - left) / captionWidth);
     caption->setPositionX((left + right) / 2);
+}
+
+// A name stands on one line at (box middle, 111), or, wider than the room inside the box's seam, on two lines, the
+// first where the one line would stand: a licence's name breaks where its record marks it with "[", as the licence
+// book writes it, any other name where its words wrap.
+engine::RefPtr<engine::LabelTTF> addName(engine::Node& box, std::string name) {
+    name = WZUserData::cutHangle(std::move(name), kNameLength);
+    std::string oneLine = name;
+    std::replace(oneLine.begin(), oneLine.end(), '[', ' ');
+    auto label = ui::addLabel(box, oneLine, {box.getContentSize().width / 2, kNameY}, int(kNameSize), ui::kBrown,
+                              ui::Anchor::Centre, {}, ZOrder::Top);
+    if (label->getContentSize().width <= kNameRoom) return label;
+    const float line = label->getContentSize().height;
+    std::replace(name.begin(), name.end(), '[', '\n');
+    label->setString(name);
+    label->setDimensions({kNameRoom, 0});
+    label->setAnchorPoint({0.5f, 1});
+    label->setPositionY(kNameY + line / 2);
+    return label;
 }
 
 void show(engine::Node* node, bool visible) {
@@ -96,12 +121,10 @@ void CPannelCollectionDP::GenerateSpriteCollection() {
         slot.box =
             ui::addPicture(*m_root, std::string(kLicense) + "box_default", at, ui::Anchor::BottomLeft, ZOrder::Top);
         engine::Node& box = slot.box ? *slot.box : *m_root;
-        const float middle = slot.box ? slot.box->getContentSize().width / 2 : 55;
         slot.cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kPriceZ);
         slot.price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kPriceZ);
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
-        slot.name = ui::addLabel(box, WZUserData::cutHangle(ClicenseData::nameOnOneLine(record), kNameLength),
-                                 {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
+        slot.name = addName(box, record ? record->valueForKey("Name") : std::string());
         // Standing on its lower left corner, the badge is centred over the box's icon place (box width / 2, 56)
         // and clear of the button below; centred on (37, 39) it would stand under the button.
         slot.hire =
@@ -185,10 +208,9 @@ void CPannelCollectionDP::GenerateSpriteCollectionReward() {
     m_rewardBox =
         ui::addPicture(*m_root, std::string(kLicense) + "box_reward", {227, 3}, ui::Anchor::BottomLeft, ZOrder::Top);
     engine::Node& box = m_rewardBox ? *m_rewardBox : *m_root;
-    const float middle = m_rewardBox ? m_rewardBox->getContentSize().width / 2 : 55;
     const engine::Dictionary* item = CFurnitureData::rowOf(m_rewardItem);
-    m_rewardName = item ? WZUserData::cutHangle(item->valueForKey("Name"), kNameLength) : kNoRewardName;
-    m_rewardLabel = ui::addLabel(box, m_rewardName, {middle, 111}, 9, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
+    m_rewardName = item ? item->valueForKey("Name") : kNoRewardName;
+    m_rewardLabel = addName(box, m_rewardName);
     m_rewardButton =
         ui::addButton(box, std::string(kLicense) + "btn_reward.png", {56, 20}, nullptr, "Terima Reward", 11, kButtonZ);
     initIcon();
@@ -198,8 +220,7 @@ void CPannelCollectionDP::initIcon() {
     if (m_rewardIcon) m_rewardIcon->removeFromParentAndCleanup(true);
     engine::Node& box = m_rewardBox ? *m_rewardBox : *m_root;
     m_rewardIcon = engine::make<cPivIcon>();
-    m_rewardIcon->setPosition(m_rewardBox ? m_rewardBox->getContentSize().width / 2 : 55,
-                              m_rewardBox ? m_rewardBox->getContentSize().height / 2 : 60);
+    m_rewardIcon->setPosition(m_rewardBox ? m_rewardBox->getContentSize().width / 2 : 55, kRewardIconY);
     box.addChild(m_rewardIcon.get(), ZOrder::Top);
     const bool mannequin = std::find(std::begin(kMannequinRewards), std::end(kMannequinRewards), m_rewardItem) !=
                            std::end(kMannequinRewards);
