@@ -26,11 +26,11 @@ constexpr float kDownloadedIconScale = 1.4f;
 // The reward's picture stands between its button's top (y 33 of the box) and its name, not over either.
 constexpr float kRewardIconScale = 1.0f;
 constexpr float kRewardIconY = 64;
-// A name is cut only where two lines would not hold it.
-constexpr int kNameLength = 40;
+// Names are cut to 20 characters; what is left may still take two lines.
+constexpr int kNameLength = 20;
 constexpr float kNameY = 111;
 constexpr float kNameSize = 9;
-constexpr float kNameRoom = 96;  // across the box, inside its seam
+constexpr float kNameRoom = 90;  // across the box, inside its seam where its corners round off
 constexpr float kBoxStep = 112, kRowStep = 124;
 constexpr float kFirstBoxX = 3, kTopRowY = 127;
 constexpr int kBoxesInRow = 3;
