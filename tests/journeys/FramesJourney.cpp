@@ -108,40 +108,16 @@ const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
 
 // The screens whose texts and buttons still lie on the rims and seams of their cards and boxes: they are judged by
-// every rule but that one, until their pictures or places are mended. Friend cards and the ranking: levels and
-// ranks in a card's corner; the collection's set: buttons over their boxes' edges; the dressing room: the name
-// arrows over the character's frame; the shop mode's buttons over their plate's rim; material names and a hired
-// person's note wider than their cards; the placed orders' and the quest's buttons over their rows' edges; a
-// friend's empty photo over the visit bar's rim; long piece and material names in the theme and piece lists and the
-// dragged material shop; the staff event's note of a hired person wider than its box; the small window's questions
-// whose message box, off the window's centre, reaches its right seam; the day's golden key's note on its window's
-// seam; the upgrade's "Kurang bahan" on the large window's seam.
-const std::set<std::string, std::less<>> kTextOnSeams = {"action-golden-key",
-                                                         "action-learn-question",
-                                                         "action-points-full-question",
-                                                         "action-points-question",
-                                                         "action-upgrade-materials",
-                                                         "collection-set",
-                                                         "decoration-furniture-3",
-                                                         "decoration-theme",
-                                                         "dressing",
-                                                         "dressing-2",
-                                                         "dressing-3",
-                                                         "dressing-3-popularity",
-                                                         "dressing-4",
-                                                         "dressing-5",
-                                                         "dressing-6",
-                                                         "dressing-7",
-                                                         "dressing-wardrobe",
-                                                         "friends-ranking",
-                                                         "hud-shop-mode",
-                                                         "materials-owned",
-                                                         "materials-shop",
-                                                         "materials-shop-dragged",
-                                                         "promotion",
-                                                         "staff-hire-people",
-                                                         "talk-quest",
-                                                         "visit-shop"};
+// every rule but that one, until their pictures or places are mended. The collection's set: buttons over their
+// boxes' edges; material names and a hired person's note wider than their cards; long piece and material names in
+// the theme and piece lists and the dragged material shop; the staff event's note of a hired person wider than its
+// box; the small window's questions whose message box, off the window's centre, reaches its right seam; the day's
+// golden key's note on its window's seam; the upgrade's "Kurang bahan" on the large window's seam.
+const std::set<std::string, std::less<>> kTextOnSeams = {
+    "action-golden-key",        "action-learn-question", "action-points-full-question", "action-points-question",
+    "action-upgrade-materials", "collection-set",        "decoration-furniture-3",      "decoration-theme",
+    "materials-owned",          "materials-shop",        "materials-shop-dragged",      "promotion",
+    "staff-hire-people"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
