@@ -104,31 +104,6 @@ const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop
 // over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
-
-// The screens whose texts and buttons still lie on the rims and seams of their cards and boxes: they are judged by
-// every rule but that one, until their pictures or places are mended. Friend cards and the ranking: levels and
-// ranks in a card's corner; the dressing room: the name arrows over the character's frame; the shop mode's buttons over
-// their plate's rim; the quest's buttons over their rows' edges; a friend's empty photo over the visit bar's rim; the
-// small window's questions whose message box, off the window's centre, reaches its right seam; the day's golden key's
-// note on its window's seam; the upgrade's "Kurang bahan" on the large window's seam.
-const std::set<std::string, std::less<>> kTextOnSeams = {"action-golden-key",
-                                                         "action-learn-question",
-                                                         "action-points-full-question",
-                                                         "action-points-question",
-                                                         "action-upgrade-materials",
-                                                         "dressing",
-                                                         "dressing-2",
-                                                         "dressing-3",
-                                                         "dressing-3-popularity",
-                                                         "dressing-4",
-                                                         "dressing-5",
-                                                         "dressing-6",
-                                                         "dressing-7",
-                                                         "dressing-wardrobe",
-                                                         "friends-ranking",
-                                                         "hud-shop-mode",
-                                                         "talk-quest",
-                                                         "visit-shop"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
@@ -543,7 +518,6 @@ protected:
             writeListing(items, folder() / (file + ".txt"));
             const auto shot = journey::Picture::read(folder() / (file + ".png"));
             LayoutCheck check = screen.check;
-            if (kTextOnSeams.contains(screen.name)) check.frameLines = false;
             const auto faults = journey::layoutFaults(items, check, &shot);
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
             for (const auto& name : screen.absent)

@@ -145,12 +145,10 @@ TEST_F(QuestWindows, EveryFinishButtonHoldsItsCaptionAndPrice) {
         ASSERT_NE(window, nullptr);
         run(0.5);
         screenshot("quest-finish-buttons-" + std::to_string(slot));
-        // The conditions' go-to buttons still hang across their rows' lower rims: that rule waits for their mend.
         const auto faults =
             uitest::layoutFaultsOnScreen({.frame = "quest_board",
                                           .onCards = {{"Selesai", "btn_comp"}, {"5", "btn_comp"}, {"120", "btn_comp"}},
-                                          .icons = {"cash"},
-                                          .frameLines = false});
+                                          .icons = {"cash"}});
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
         engine::RefPtr<GameSceneQuest> held(window);
         window->onBtnX();

@@ -266,13 +266,11 @@ TEST_F(FriendScreens, EveryProfileWritesTheNameAndLevelInsideThePlatesSeam) {
         ASSERT_NE(screen, nullptr);
         frame();
         screenshot("profile_" + std::to_string(mode));
-        // "Kunjungan hari ini" still runs across its box's seam: that rule waits for its mend.
         const auto faults = uitest::layoutFaultsOnScreen(
             {.frame = mode == UIFriendProfile::kModeEdit ? "profile_edit_bg" : "profile_bg",
              .apart = {{"profile_name_plate", "profile_bubble"},
                        {"profile_name_plate", "profile_bubble_wide"},
-                       {"profile_name_plate", "btn_edit_pic"}},
-             .frameLines = false});
+                       {"profile_name_plate", "btn_edit_pic"}}});
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
         const auto items = uitest::listScreen();
         const auto plate =

@@ -26,7 +26,10 @@ constexpr engine::Color3B kOrange{175, 84, 23};
 constexpr const char* kMyPicture = "myPic.jpg";
 constexpr float kPictureWidth = 80;
 
-// The counters on the four boxes, left to right; a long title is narrowed to stay inside its 67-point box.
+// The counters on the four boxes, left to right. A title is narrowed by its scale and written at 9 points, or
+// smaller where it would still be wider than the room inside its box's seam.
+constexpr float kCounterTitleSize = 9;
+constexpr float kCounterTitleRoom = 60;  // of the 70-point box, clear of its seam 4 points in from each side
 struct Counter {
     const char* title;
     int CurrentUserProfile::*value;
@@ -220,7 +223,9 @@ void UIFriendProfile::initLabelTTF() {
     for (int i = 0; i < 4; ++i) {
         const Counter& counter = kCounters[i];
         const engine::Point box = getPositionControl("info_sub_bg_" + std::to_string(i));
-        auto title = label(*this, counter.title, box + engine::Point{35, 32}, 9, counter.colour);
+        auto title = ui::addLabel(*this, "", box + engine::Point{35, 32}, int(kCounterTitleSize), counter.colour,
+                                  ui::Anchor::Centre, {kCounterTitleRoom / counter.titleScale, 0}, 5);
+        ui::fitText(*title, counter.title, kCounterTitleSize);
         title->setScaleX(counter.titleScale);
         label(*this, std::to_string(p.*counter.value), box + engine::Point{35, 14}, 12, counter.colour);
     }

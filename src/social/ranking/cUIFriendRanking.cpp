@@ -25,6 +25,9 @@ constexpr int kPictureSize = 48;
 constexpr engine::Point kPictureOffset{-1, -1};
 constexpr int kNicknameUnits = 6;
 constexpr engine::Point kListAt{9, 0};
+// The card's position line, 3 points lower than a 61-point card would have it: the first row stands under the
+// panel's seam, which leaves a card 58 points of its row, and the line's letters stay inside the card's seam.
+constexpr engine::Point kPositionAt{139, 46};
 
 // "Lv.07" for 7: the tens digit and the units digit.
 std::string levelText(int level) {
@@ -115,7 +118,7 @@ void cUIFriendRankingDP::setSpriteVisible() {
 void cUIFriendRankingDP::setUserRankingInfo() {
     const int position = rowNumber(*m_row, "ranking");
     const int level = rowNumber(*m_row, "level");
-    label(*this, makeConstChar("Ranking %d", position), {139, 49}, 12, ui::kBrown, {0.5f, 0.5f});
+    label(*this, makeConstChar("Ranking %d", position), kPositionAt, 12, ui::kBrown, {0.5f, 0.5f});
     label(*this, levelText(level), {118, 29}, 12, kPink, {0, 0.5f});
     label(*this, WZUserData::cutHangle(field(*m_row, "nickname"), kNicknameUnits), {160, 29}, 12, ui::kBrown,
           {0, 0.5f});
