@@ -113,35 +113,13 @@ const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_em
 // arrows over the character's frame; the shop mode's buttons over their plate's rim; material names and a hired
 // person's note wider than their cards; the placed orders' and the quest's buttons over their rows' edges; a
 // friend's empty photo over the visit bar's rim; long piece and material names in the theme and piece lists and the
-// dragged material shop; the staff event's note of a hired person wider than its box; the small window's questions
-// whose message box, off the window's centre, reaches its right seam; the day's golden key's note on its window's
-// seam; the upgrade's "Kurang bahan" on the large window's seam.
-const std::set<std::string, std::less<>> kTextOnSeams = {"action-golden-key",
-                                                         "action-learn-question",
-                                                         "action-points-full-question",
-                                                         "action-points-question",
-                                                         "action-upgrade-materials",
-                                                         "collection-set",
-                                                         "decoration-furniture-3",
-                                                         "decoration-theme",
-                                                         "dressing",
-                                                         "dressing-2",
-                                                         "dressing-3",
-                                                         "dressing-3-popularity",
-                                                         "dressing-4",
-                                                         "dressing-5",
-                                                         "dressing-6",
-                                                         "dressing-7",
-                                                         "dressing-wardrobe",
-                                                         "friends-ranking",
-                                                         "hud-shop-mode",
-                                                         "materials-owned",
-                                                         "materials-shop",
-                                                         "materials-shop-dragged",
-                                                         "promotion",
-                                                         "staff-hire-people",
-                                                         "talk-quest",
-                                                         "visit-shop"};
+// dragged material shop; the staff event's note of a hired person wider than its box.
+const std::set<std::string, std::less<>> kTextOnSeams = {
+    "collection-set", "decoration-furniture-3", "decoration-theme", "dressing",          "dressing-2",
+    "dressing-3",     "dressing-3-popularity",  "dressing-4",       "dressing-5",        "dressing-6",
+    "dressing-7",     "dressing-wardrobe",      "friends-ranking",  "hud-shop-mode",     "materials-owned",
+    "materials-shop", "materials-shop-dragged", "promotion",        "staff-hire-people", "talk-quest",
+    "visit-shop"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};

@@ -382,9 +382,9 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     }
     addText(frame, MakeStr("%d", total), {middle + 60, 88}, 15, kBonusText, ui::Anchor::Left);
     addText(frame, "Beli item", {9, 247}, 12, ui::kWhite, ui::Anchor::BottomLeft);
-    // The headline and the question stand above the materials' pictures.
-    addText(frame, "Kurang bahan", {middle, 227}, 15, kBonusText);
-    ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 200}, 12, kBonusText,
+    // The headline and the question stand above the materials' pictures, the headline under the window's seam.
+    addText(frame, "Kurang bahan", {middle, 219}, 15, kBonusText);
+    ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 191}, 12, kBonusText,
                  ui::Anchor::Centre, {244, 36}, ZOrder::Popup);
     addText(frame, "Jumlah total kancing", {middle - 32, 88}, 12, kBonusText);
     auto buy = ui::addButton(frame, std::string(kPhone) + "btn_pink.png", {85, 40}, nullptr, "Beli", 13, ZOrder::Popup);
