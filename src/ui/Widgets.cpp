@@ -21,6 +21,13 @@ engine::Point anchorPoint(Anchor anchor) {
     return {0.5f, 0.5f};
 }
 
+void keepInsideWindow(engine::LabelTTF& label, float windowWidth) {
+    const auto box = label.getDimensions();
+    if (box.width <= 0) return;
+    const float width = widthInsideWindow(windowWidth, box.width);
+    if (width < box.width) label.setDimensions({width, box.height});
+}
+
 void click() {
     PivSoundManager::sharedData()->PlaySoundEffec(PivSoundManager::kClick);
 }

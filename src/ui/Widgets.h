@@ -46,6 +46,18 @@ constexpr TextBox leftAligned(engine::Size size) {
     return {size, engine::TextHAlignment::Left};
 }
 
+// A popup window's dashed seam runs 7 points inside its edge: a text box over the window keeps this far from each
+// side, so that no line it wraps reaches the seam.
+inline constexpr float kWindowTextMargin = 10;
+// The width of a text box over a window `windowWidth` points wide: `wanted`, or narrower where that would reach the
+// window's seam. A window not drawn (no width) leaves the box as it is.
+inline float widthInsideWindow(float windowWidth, float wanted) {
+    const float room = windowWidth - 2 * kWindowTextMargin;
+    return room > 0 && wanted > room ? room : wanted;
+}
+// Narrows a boxed label to the room inside its window's seam; a label sized to its text is left alone.
+void keepInsideWindow(engine::LabelTTF& label, float windowWidth);
+
 // The click of a tapped button.
 void click();
 // Moves `holder` away from `home`, a place in its parent's space, by as little as it takes for `shown`, a picture it

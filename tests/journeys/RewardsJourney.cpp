@@ -525,9 +525,8 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     ASSERT_TRUE(tapQuestionCustomer()) << "no customer asked for a coordination";
     EXPECT_TRUE(player->sees("Koordinasi Game"));
     ASSERT_TRUE(tapUntil("Mulai koordinasi", "OK!"));
-    // The game window, with its timer's seconds written in digit pictures. Its first tab's caption still stands on
-    // the window's rim: that rule waits for its mend.
-    const auto playing = journey::layoutFaults(player->list(), {.frame = "main_back_2", .frameLines = false});
+    // The game window, with its timer's seconds written in digit pictures.
+    const auto playing = journey::layoutFaults(player->list(), {.frame = "main_back_2"});
     EXPECT_TRUE(playing.empty()) << journey::describeFaults(playing);
     // The theme's name stands on the band at the top right.
     std::string theme;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <tuple>
 
@@ -168,14 +167,7 @@ protected:
         const std::string frame = pictureOf(window);
         ASSERT_FALSE(frame.empty()) << "the window is no picture";
         screenshot(name);
-        // The kinds whose messages still run over the window's seam are judged by every rule but that one: the small
-        // window's questions whose message box, off the window's centre, reaches its right seam among them.
-        static const std::set<std::string, std::less<>> textOnTheSeam = {
-            "box_prize_gold", "one_button_46", "one_button_82", "scripted_9",   "two_button_19",
-            "two_button_23",  "two_button_24", "two_button_25", "two_button_26"};
-        journey::LayoutCheck layout{.frame = frame};
-        layout.frameLines = !textOnTheSeam.contains(name);
-        const auto faults = uitest::layoutFaultsOnScreen(layout);
+        const auto faults = uitest::layoutFaultsOnScreen({.frame = frame});
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
         EXPECT_TRUE(m_missing.empty()) << m_missing.front();
         m_missing.clear();

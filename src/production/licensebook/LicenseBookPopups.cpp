@@ -355,8 +355,10 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     openPopupFrame("GameSceneLicenses::GenerateSpritesPopup_MtrlBuy() start.", kPopupMtrlBuy, false);
     engine::Node& frame = *m_popupFrame;
     const float middle = frame.getContentSize().width / 2;
-    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, 145}, ui::Anchor::Centre, ZOrder::Popup);
-    ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 88}, ui::Anchor::Centre, ZOrder::Popup);
+    // From the top: the headline under the window's seam, the question, the materials' pictures on their box with
+    // their names and prices, the total and the buttons; the pictures reach above the box.
+    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, 133}, ui::Anchor::Centre, ZOrder::Popup);
+    ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 76}, ui::Anchor::Centre, ZOrder::Popup);
     // A bucket left from an earlier attempt would be paid for again.
     GameSceneMTRL::removeBuyBucketList();
     CmyMtrlInven* inventory = GameScene::get_myMtrlInven();
@@ -370,23 +372,22 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
         const int price =
             GameSceneMTRL::isTodayMaterial(code) ? GameSceneMTRL::kTodayPrice : (cash ? cash->intValue() : 0);
         const float x = middle - 75 + 75 * float(cells++);
-        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 158}, ui::Anchor::Centre, ZOrder::Popup);
+        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 146}, ui::Anchor::Centre, ZOrder::Popup);
         // The name stands under the material's picture, above its price.
-        ui::addLabel(frame, name ? name->text() : std::string(), {x, 121}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
+        ui::addLabel(frame, name ? name->text() : std::string(), {x, 109}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
                      ZOrder::Popup);
-        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 104}, ui::Anchor::Centre, ZOrder::Popup);
-        addText(frame, MakeStr("%d", price), {x + 2, 104}, 11, kBonusText, ui::Anchor::Left);
+        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 92}, ui::Anchor::Centre, ZOrder::Popup);
+        addText(frame, MakeStr("%d", price), {x + 2, 92}, 11, kBonusText, ui::Anchor::Left);
         total += price;
         auto entry = engine::make<SmyMtrl>(code, 1);
         addBuyBucket(entry.get());
     }
-    addText(frame, MakeStr("%d", total), {middle + 60, 88}, 15, kBonusText, ui::Anchor::Left);
+    addText(frame, MakeStr("%d", total), {middle + 60, 76}, 15, kBonusText, ui::Anchor::Left);
     addText(frame, "Beli item", {9, 247}, 12, ui::kWhite, ui::Anchor::BottomLeft);
-    // The headline and the question stand above the materials' pictures.
-    addText(frame, "Kurang bahan", {middle, 227}, 15, kBonusText);
-    ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 200}, 12, kBonusText,
+    addText(frame, "Kurang bahan", {middle, 219}, 15, kBonusText);
+    ui::addLabel(frame, "Ingin membeli bahan yang diperlukan di level up?", {middle, 190}, 12, kBonusText,
                  ui::Anchor::Centre, {244, 36}, ZOrder::Popup);
-    addText(frame, "Jumlah total kancing", {middle - 32, 88}, 12, kBonusText);
+    addText(frame, "Jumlah total kancing", {middle - 32, 76}, 12, kBonusText);
     auto buy = ui::addButton(frame, std::string(kPhone) + "btn_pink.png", {85, 40}, nullptr, "Beli", 13, ZOrder::Popup);
     auto cancel =
         ui::addButton(frame, std::string(kPhone) + "btn_orange.png", {185, 40}, nullptr, "Batal", 13, ZOrder::Popup);

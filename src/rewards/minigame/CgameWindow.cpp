@@ -26,6 +26,9 @@ constexpr float kNoticeFadeIn = 1, kNoticeStay = 2, kNoticeFadeOut = 1;  // seco
 // The notice wraps in a box between the tabs' row and the close button.
 constexpr engine::Size kNoticeBox{330, 28};
 constexpr float kTabPitch = 55;
+// The row of tabs starts at the shelf's left edge, inside the window's stitched seam: a caption is wider than its
+// plate, and the first one would otherwise lie across the seam.
+constexpr float kFirstTabX = 8;
 constexpr float kDigitPitch = 9;
 // The time gauge is the licence book's, longer than this window has room for beside its digits.
 constexpr float kGaugeScale = 0.75f;
@@ -117,7 +120,7 @@ void CgameWindow::GameWindowSpritesCategory() {
     }
     if (m_tabs.size() > std::size_t(kMaxTabs)) m_tabs.resize(kMaxTabs);
     for (std::size_t j = 0; j < m_tabs.size(); ++j) {
-        const float x = 4 + kTabPitch * float(j);
+        const float x = kFirstTabX + kTabPitch * float(j);
         m_tabHighlights[j] =
             ui::addPicture(*m_back, "CoodiGame/btn_tab.png", {x, 253}, ui::Anchor::BottomLeft, ZOrder::Top);
         const float centreX = m_tabHighlights[j] ? x + m_tabHighlights[j]->getContentSize().width / 2 : x + 27;

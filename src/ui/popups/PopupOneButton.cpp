@@ -12,6 +12,7 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cPivSprite.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/popups/OneButtonKind.h"
@@ -36,6 +37,10 @@ constexpr engine::Color3B kSkyBlue{67, 157, 220};
 constexpr engine::Color3B kDarkRed{53, 0, 0};
 constexpr engine::Color3B kKeyRed{255, 70, 70};
 constexpr float kKeyCountY = 212;
+// The background sale's two lines of message, its rows of figures and the button take the small window's whole
+// height: the rows stand this much lower than their first places, under the message's second line, and the
+// message's box begins right under the window's seam.
+constexpr float kSaleRowsLower = 6;
 constexpr float kVisitCaptionRise = 20;  // the row's captions stand over its icons
 constexpr int kVisitBonusAP = 20;
 constexpr int kVisitBonusExp = 100;
@@ -72,6 +77,7 @@ PopupOneButton::~PopupOneButton() = default;
 
 engine::RefPtr<engine::LabelTTF> PopupOneButton::makeLabel(const std::string& text, int fontSize,
                                                            engine::Color3B colour, engine::Size box) {
+    if (m_window) box.width = ui::widthInsideWindow(m_window->getContentSize().width, box.width);
     auto label = box.width > 0
                      ? engine::LabelTTF::create(text, ui::kFont, float(fontSize), box, engine::TextHAlignment::Center,
                                                 engine::TextVAlignment::Center)
@@ -183,7 +189,7 @@ void PopupOneButton::initContentsSPopup() {
 
     if (m_kind == int(BackgroundSale)) {
         const char* captions[] = {"Profit baju", "Bonus koordinasi"};
-        const engine::Point captionAt[] = {{38, 95}, {25, 69}};
+        const engine::Point captionAt[] = {{38, 95 - kSaleRowsLower}, {25, 69 - kSaleRowsLower}};
         for (int i = 0; i < 2; ++i) {
             m_rowCaptions[std::size_t(i)] = makeLabel(captions[i], 12, kCaptionRose);
             m_rowCaptions[std::size_t(i)]->setAnchorPoint({0, 0});
@@ -205,10 +211,10 @@ void PopupOneButton::initContentsSPopup() {
                                        (engine::Node*)goldLabel.get(), (engine::Node*)expLabel.get()})
                 addToWindow(node);
         };
-        iconRow(m_icon1, m_icon2, {127, 102}, {184, 103}, data->getM_BGoundGold(), data->getM_BGoundExp(),
-                m_extraLabel1, m_extraLabel2);
-        iconRow(m_icon3, m_icon4, {127, 77}, {184, 77}, data->getM_BGoundBonusGold(), data->getM_BGoundBonusExp(),
-                m_bonusValues[0], m_bonusValues[1]);
+        iconRow(m_icon1, m_icon2, {127, 102 - kSaleRowsLower}, {184, 103 - kSaleRowsLower}, data->getM_BGoundGold(),
+                data->getM_BGoundExp(), m_extraLabel1, m_extraLabel2);
+        iconRow(m_icon3, m_icon4, {127, 77 - kSaleRowsLower}, {184, 77 - kSaleRowsLower}, data->getM_BGoundBonusGold(),
+                data->getM_BGoundBonusExp(), m_bonusValues[0], m_bonusValues[1]);
         // A caption ends short of its row's gold icon: a longer one is drawn narrower.
         const engine::Sprite* rowGold[] = {m_icon1.get(), m_icon3.get()};
         for (int i = 0; i < 2; ++i) {
@@ -238,7 +244,7 @@ void PopupOneButton::initContentsSPopup() {
 
     engine::Point messageAt{w / 4 + 15, h / 4 + 10};
     switch (unsigned(m_kind)) {
-        case BackgroundSale: messageAt = {w / 4 + 15, h / 4 + 31}; break;
+        case BackgroundSale: messageAt = {w / 4 + 15, h / 4 + 26}; break;
         case 66:
         case 67:
         case 68:

@@ -75,6 +75,7 @@ PopupTwoButton::PopupTwoButton() = default;
 PopupTwoButton::~PopupTwoButton() = default;
 
 engine::RefPtr<engine::LabelTTF> PopupTwoButton::makeLabel(const std::string& text, int fontSize, engine::Size box) {
+    if (m_spMainWindow) box.width = ui::widthInsideWindow(m_spMainWindow->getContentSize().width, box.width);
     auto label = box.width > 0
                      ? engine::LabelTTF::create(text, ui::kFont, float(fontSize), box, engine::TextHAlignment::Center,
                                                 engine::TextVAlignment::Center)
@@ -204,7 +205,8 @@ void PopupTwoButton::initContents() {
                            : m_kind == POPUP_TWO_BUY_ALL_CLOTHES ? h / 2 - kAllClothesQuestionBelowCentre
                            : TwoButton::isLarge(m_kind)          ? h / 2 - 58
                                                                  : h / 2 - 53;
-    m_labelMainText->setPosition(w / 2 - 98, messageY);
+    // The message stands on the window's middle, between the two buttons, its lines inside the window's seam.
+    m_labelMainText->setPosition(m_spMainWindow ? m_spMainWindow->getContentSize().width / 2 : w / 2 - 98, messageY);
     m_labelButtonOK = makeCaption(m_okCaption, *m_Btn_Ok);
     m_labelButtonX = makeCaption(m_noCaption, *m_Btn_No);
 

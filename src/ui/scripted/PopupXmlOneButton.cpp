@@ -9,6 +9,7 @@
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "ui/Layering.h"
+#include "ui/Widgets.h"
 #include "ui/buttons/cUIButton.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/PopupManager.h"
@@ -235,6 +236,9 @@ void PopupXmlOneButton::layoutKind() {
     auto colour = [](engine::LabelTTF* made, engine::Color3B c) {
         if (made) made->setColor(c);
     };
+    // The texts were made before the script gave the window its size: their boxes now keep inside its seam.
+    for (engine::LabelTTF* text : {m_mainLabel.get(), m_subLabel.get()})
+        if (text) ui::keepInsideWindow(*text, w);
     switch (m_kind) {
         case POPUP_XML_VISIT_BONUS:
         case POPUP_XML_INVITE_REWARD: {
@@ -303,15 +307,16 @@ void PopupXmlOneButton::layoutKind() {
         case POPUP_XML_FRIENDS_REMOVED:
         case POPUP_XML_HEARTS_SHORT:
         case POPUP_XML_DECO_SCORE_SHORT: {
-            // Main and sub of each kind; the hearts notice keeps its two-line sub text under the main text.
-            static constexpr engine::Point kMain[] = {{139, 119}, {139, 124}, {139, 116}};
-            static constexpr engine::Point kSub[] = {{142, 104}, {142, 84}, {142, 88}};
+            // The heights of main and sub of each kind, both centred on the window: the hearts notice's main text
+            // takes two lines under the window's seam, its two-line sub text under them.
+            static constexpr float kMainY[] = {119, 120, 116};
+            static constexpr float kSubY[] = {104, 80, 88};
             const int row = int(m_kind) - int(POPUP_XML_FRIENDS_REMOVED);
             colour(m_mainLabel.get(), ui::kBrown);
             colour(m_subLabel.get(), ui::kBrown);
-            if (m_mainLabel) m_mainLabel->setPosition(kMain[row]);
+            if (m_mainLabel) m_mainLabel->setPosition(w / 2, kMainY[row]);
             if (m_subLabel) {
-                m_subLabel->setPosition(kSub[row]);
+                m_subLabel->setPosition(w / 2, kSubY[row]);
                 add(m_subLabel.get());
             }
             titleAtTop();
