@@ -1039,13 +1039,16 @@ enum class ActionGroup {
     CityExtension,
     FullShop,
     EditMode,
-    RoomSlots
+    RoomSlots,
+    FreeLicence,
+    ShowWindows
 };
-constexpr const char* kActionGroups[] = {
-    "Purchases",  "Boxes",    "Licences", "Staff",         "Collection", "Visit",     "Sewing",    "Shopping",
-    "Decoration", "Options",  "Refusals", "Extension",     "Designs",    "Shortages", "Catalogue", "Slots",
-    "Malls",      "FarMalls", "Orders",   "CityExtension", "FullShop",   "EditMode",  "RoomSlots"};
-static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::RoomSlots) + 1, "a name for every group");
+constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences",  "Staff",       "Collection",
+                                         "Visit",     "Sewing",    "Shopping",  "Decoration",  "Options",
+                                         "Refusals",  "Extension", "Designs",   "Shortages",   "Catalogue",
+                                         "Slots",     "Malls",     "FarMalls",  "Orders",      "CityExtension",
+                                         "FullShop",  "EditMode",  "RoomSlots", "FreeLicence", "ShowWindows"};
+static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::ShowWindows) + 1, "a name for every group");
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1450,6 +1453,52 @@ const std::vector<Action>& actions() {
           "Beli", "deco_back"},
          {{"fitting-room-slots-full", "OneButton::DressRoomSlotsFull", {"FurnitureIcon6000"}, "번역안됨"}},
          {"Konfirmasi", "btn_x"}},
+        // The level-up to level 7, whose free licence is taken in the book that the level opens: closing the book
+        // tells of the cash that the level gives.
+        {ActionGroup::FreeLicence,
+         {Account::Established},
+         {"btn_menu", "menu_3", "Belajar", "Ya", "Konfirmasi", "until Bonus level up by Konfirmasi"},
+         {{"free-cash",
+           "OneButton::FreeCash",
+           {"Belajar", "Ya", "Konfirmasi", "see freecash_popup_cash-hd"},
+           "번역안됨"}},
+         {"Konfirmasi"}},
+        // The largest shop of the seventh size asks hearts for its next extension once three large mirrors at the
+        // front of its floor have brought the decoration score up to what the extension asks.
+        {ActionGroup::Extension,
+         {Account::Largest},
+         {"btn_menu",
+          "menu_8",
+          "menu_9",
+          "furniture_tab_main_01",
+          "btn_menu_2",
+          "until FurnitureIcon3420 by drag 400,100,150,100",
+          "FurnitureIcon3420",
+          "drag 240,120,215,70",
+          "btn_furnish",
+          "Beli",
+          "deco_back",
+          "FurnitureIcon3420",
+          "drag 240,120,168,94",
+          "btn_furnish",
+          "Beli",
+          "deco_back",
+          "FurnitureIcon3420",
+          "drag 240,120,264,94",
+          "btn_furnish",
+          "Beli",
+          "deco_back",
+          "furniture_tab_main_03"},
+         {{"extension-heart-question", "POPUP_TWO_EXTEND_HEART", {"8 X 8"}, "Ingin memperluas toko?"}},
+         {"Batal", "btn_x"}},
+        // A show window bought against a wall and dressed takes the shop's last free mannequin slot: the next
+        // mannequin picked from the list is told so.
+        {ActionGroup::ShowWindows,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_6", "FurnitureIcon4000", "drag 160,60,167,200", "btn_furnish",
+          "Beli", "deco_back", "MannequinIcon2000", "btn_furnish", "Beli", "deco_back"},
+         {{"mannequin-slots-full", "OneButton::MannequinSlotsFull", {"MannequinIcon2000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
     };
     return table;
 }
@@ -1503,6 +1552,13 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     if (group == ActionGroup::RoomSlots) {
         setOption("account level", "8");
         setOption("account exp", "0");
+    }
+    // A player a few points short of level 7, the level that gives a free licence and cash, with a licence still to
+    // learn.
+    if (group == ActionGroup::FreeLicence) {
+        setOption("account level", "6");
+        setOption("account exp", "13995");
+        setOption("account licences", "8");
     }
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
@@ -1581,11 +1637,8 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
 // reaching it takes: they are still to be written.
 constexpr std::pair<const char*, const char*> kNotYetStopped[] = {
     {"OneButton::CoordinationLevel", "a coordination game that raises the coordination level"},
-    {"OneButton::FreeCash", "a level-up to level 7, the level's free licence taken, and the book closed"},
-    {"OneButton::MannequinSlotsFull", "a show window bought against a wall and dressed, then a mannequin picked"},
     {"OneButton::SewingBusy", "a machine tapped while its clerk is still in the sewing pose, as a run ends"},
     {"OneButton::Downloading", "the floor dragged while a piece's picture is still being downloaded"},
-    {"POPUP_TWO_EXTEND_HEART", "the extension paid in hearts, on a shop with the decoration score it asks"},
 };
 
 // The kinds that the library's code opens or answers: every message kind named in a source that pushes messages,
