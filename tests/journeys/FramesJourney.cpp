@@ -42,7 +42,9 @@ using journey::Player;
 // decoration by its icon in the decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
 // picture), and "shows TEXT" a few seconds at most; "until NAME by TAP" does the tap again, a few times at most, until
-// NAME shows (lines of a talk, notices one after another); a tap on a text waits while the text is not there.
+// NAME shows (lines of a talk, notices one after another); "held FILE" has the content server hold back its reply
+// with the file (named below the content path) until "released", while the game plays on; a tap on a text waits
+// while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -371,6 +373,14 @@ protected:
             acceptThirtyOrders();
         } else if (where == "courier") {
             tapThePickUpCourier();
+        } else if (where.starts_with("held ")) {
+            // The game's frames stop waiting for the held download, so that play goes on while it is held.
+            m_hold = std::make_shared<server::ReplyHold>();
+            server.faults().breakReply(server::Service::Content, where.substr(5), server::ReplyFault::held(m_hold));
+            player->stallWorkers(true);
+        } else if (where == "released") {
+            releaseTheHeldReplies();
+            player->stallWorkers(false);
         } else if (where == "loaded") {
             for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         } else if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
@@ -590,7 +600,16 @@ protected:
         return path;
     }
 
+    // Lets the replies go that a "held" tap holds back, and serves the file as usual from then on.
+    void releaseTheHeldReplies() {
+        if (m_hold) m_hold->release();
+        server.faults().clear();
+    }
+
+    void TearDown() override { releaseTheHeldReplies(); }
+
     GameServer server;
+    std::shared_ptr<server::ReplyHold> m_hold;
     std::unique_ptr<Player> player;
     Account m_account = Account::New;
     journey::PlayerOptions m_options;
@@ -1041,14 +1060,15 @@ enum class ActionGroup {
     EditMode,
     RoomSlots,
     FreeLicence,
-    ShowWindows
+    ShowWindows,
+    Downloads
 };
-constexpr const char* kActionGroups[] = {"Purchases", "Boxes",     "Licences",  "Staff",       "Collection",
-                                         "Visit",     "Sewing",    "Shopping",  "Decoration",  "Options",
-                                         "Refusals",  "Extension", "Designs",   "Shortages",   "Catalogue",
-                                         "Slots",     "Malls",     "FarMalls",  "Orders",      "CityExtension",
-                                         "FullShop",  "EditMode",  "RoomSlots", "FreeLicence", "ShowWindows"};
-static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::ShowWindows) + 1, "a name for every group");
+constexpr const char* kActionGroups[] = {
+    "Purchases", "Boxes",      "Licences",    "Staff",       "Collection", "Visit",         "Sewing",
+    "Shopping",  "Decoration", "Options",     "Refusals",    "Extension",  "Designs",       "Shortages",
+    "Catalogue", "Slots",      "Malls",       "FarMalls",    "Orders",     "CityExtension", "FullShop",
+    "EditMode",  "RoomSlots",  "FreeLicence", "ShowWindows", "Downloads"};
+static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::Downloads) + 1, "a name for every group");
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1499,6 +1519,17 @@ const std::vector<Action>& actions() {
           "Beli", "deco_back", "MannequinIcon2000", "btn_furnish", "Beli", "deco_back"},
          {{"mannequin-slots-full", "OneButton::MannequinSlotsFull", {"MannequinIcon2000"}, "번역안됨"}},
          {"Konfirmasi", "btn_x"}},
+        // A floor design picked whose picture the content server holds back: the floor dragged meanwhile says that
+        // the piece is still being downloaded.
+        {ActionGroup::Downloads,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "see FurnitureIcon21204",
+          "held patch_new/Tile/Furniture21204.png", "FurnitureIcon21204"},
+         {{"downloading",
+           "OneButton::Downloading",
+           {"drag 240,120,250,150"},
+           "Mohon tunggu. Sedang proses unduh perabotan."}},
+         {"Konfirmasi", "released", "455,25"}},
     };
     return table;
 }
@@ -1636,9 +1667,12 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
 // The windows that a player of these accounts meets and that the journey does not stop on yet, each with what
 // reaching it takes: they are still to be written.
 constexpr std::pair<const char*, const char*> kNotYetStopped[] = {
-    {"OneButton::CoordinationLevel", "a coordination game that raises the coordination level"},
-    {"OneButton::SewingBusy", "a machine tapped while its clerk is still in the sewing pose, as a run ends"},
-    {"OneButton::Downloading", "the floor dragged while a piece's picture is still being downloaded"},
+    {"OneButton::CoordinationLevel",
+     "a coordination game that raises the coordination level: it waits for a customer with a question, about one "
+     "in fifteen of the customers, who come one each ten seconds"},
+    {"OneButton::SewingBusy",
+     "a machine tapped between the end of its run and its clerk's next step (43 ms of game), while the clerk is "
+     "still in the sewing pose: nothing holds the pose longer"},
 };
 
 // The kinds that the library's code opens or answers: every message kind named in a source that pushes messages,
