@@ -32,6 +32,8 @@ TEST(Script, GoodLinesMeanTheirCommand) {
         {"release", {Verb::Release, {}, ""}},
         {"type \"Ani Rahma\"", {Verb::Type, {}, "Ani Rahma"}},
         {"background", {Verb::Background, {}, ""}},
+        {"stall", {Verb::Stall, {}, ""}},
+        {"unstall", {Verb::Unstall, {}, ""}},
         {"foreground\r", {Verb::Foreground, {}, ""}},
         {"list", {Verb::List, {}, ""}},
         {"screenshot /tmp/shot.png", {Verb::Screenshot, {}, "/tmp/shot.png"}},

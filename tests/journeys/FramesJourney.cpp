@@ -42,7 +42,9 @@ using journey::Player;
 // decoration by its icon in the decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
 // picture), and "shows TEXT" a few seconds at most; "until NAME by TAP" does the tap again, a few times at most, until
-// NAME shows (lines of a talk, notices one after another); a tap on a text waits while the text is not there.
+// NAME shows (lines of a talk, notices one after another); "held FILE" has the content server hold back its reply
+// with the file (named below the content path) until "released", while the game plays on; a tap on a text waits
+// while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -333,6 +335,14 @@ protected:
             acceptThirtyOrders();
         } else if (where == "courier") {
             tapThePickUpCourier();
+        } else if (where.starts_with("held ")) {
+            // The game's frames stop waiting for the held download, so that play goes on while it is held.
+            m_hold = std::make_shared<server::ReplyHold>();
+            server.faults().breakReply(server::Service::Content, where.substr(5), server::ReplyFault::held(m_hold));
+            player->stallWorkers(true);
+        } else if (where == "released") {
+            releaseTheHeldReplies();
+            player->stallWorkers(false);
         } else if (where == "loaded") {
             for (int step = 0; step < 600 && player->sees(journey::kLoadingScreen); ++step) player->wait(0.1);
         } else if (std::sscanf(where.c_str(), "drag %f,%f,%f,%f", &x1, &y1, &x2, &y2) == 4) {
@@ -551,7 +561,16 @@ protected:
         return path;
     }
 
+    // Lets the replies go that a "held" tap holds back, and serves the file as usual from then on.
+    void releaseTheHeldReplies() {
+        if (m_hold) m_hold->release();
+        server.faults().clear();
+    }
+
+    void TearDown() override { releaseTheHeldReplies(); }
+
     GameServer server;
+    std::shared_ptr<server::ReplyHold> m_hold;
     std::unique_ptr<Player> player;
     Account m_account = Account::New;
     journey::PlayerOptions m_options;
@@ -1000,13 +1019,17 @@ enum class ActionGroup {
     CityExtension,
     FullShop,
     EditMode,
-    RoomSlots
+    RoomSlots,
+    FreeLicence,
+    ShowWindows,
+    Downloads
 };
 constexpr const char* kActionGroups[] = {
-    "Purchases",  "Boxes",    "Licences", "Staff",         "Collection", "Visit",     "Sewing",    "Shopping",
-    "Decoration", "Options",  "Refusals", "Extension",     "Designs",    "Shortages", "Catalogue", "Slots",
-    "Malls",      "FarMalls", "Orders",   "CityExtension", "FullShop",   "EditMode",  "RoomSlots"};
-static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::RoomSlots) + 1, "a name for every group");
+    "Purchases", "Boxes",      "Licences",    "Staff",       "Collection", "Visit",         "Sewing",
+    "Shopping",  "Decoration", "Options",     "Refusals",    "Extension",  "Designs",       "Shortages",
+    "Catalogue", "Slots",      "Malls",       "FarMalls",    "Orders",     "CityExtension", "FullShop",
+    "EditMode",  "RoomSlots",  "FreeLicence", "ShowWindows", "Downloads"};
+static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::Downloads) + 1, "a name for every group");
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1411,6 +1434,63 @@ const std::vector<Action>& actions() {
           "Beli", "deco_back"},
          {{"fitting-room-slots-full", "OneButton::DressRoomSlotsFull", {"FurnitureIcon6000"}, "번역안됨"}},
          {"Konfirmasi", "btn_x"}},
+        // The level-up to level 7, whose free licence is taken in the book that the level opens: closing the book
+        // tells of the cash that the level gives.
+        {ActionGroup::FreeLicence,
+         {Account::Established},
+         {"btn_menu", "menu_3", "Belajar", "Ya", "Konfirmasi", "until Bonus level up by Konfirmasi"},
+         {{"free-cash",
+           "OneButton::FreeCash",
+           {"Belajar", "Ya", "Konfirmasi", "see freecash_popup_cash-hd"},
+           "번역안됨"}},
+         {"Konfirmasi"}},
+        // The largest shop of the seventh size asks hearts for its next extension once three large mirrors at the
+        // front of its floor have brought the decoration score up to what the extension asks.
+        {ActionGroup::Extension,
+         {Account::Largest},
+         {"btn_menu",
+          "menu_8",
+          "menu_9",
+          "furniture_tab_main_01",
+          "btn_menu_2",
+          "until FurnitureIcon3420 by drag 400,100,150,100",
+          "FurnitureIcon3420",
+          "drag 240,120,215,70",
+          "btn_furnish",
+          "Beli",
+          "deco_back",
+          "FurnitureIcon3420",
+          "drag 240,120,168,94",
+          "btn_furnish",
+          "Beli",
+          "deco_back",
+          "FurnitureIcon3420",
+          "drag 240,120,264,94",
+          "btn_furnish",
+          "Beli",
+          "deco_back",
+          "furniture_tab_main_03"},
+         {{"extension-heart-question", "POPUP_TWO_EXTEND_HEART", {"8 X 8"}, "Ingin memperluas toko?"}},
+         {"Batal", "btn_x"}},
+        // A show window bought against a wall and dressed takes the shop's last free mannequin slot: the next
+        // mannequin picked from the list is told so.
+        {ActionGroup::ShowWindows,
+         {Account::Established},
+         {"btn_menu", "menu_8", "menu_9", "btn_menu_6", "FurnitureIcon4000", "drag 160,60,167,200", "btn_furnish",
+          "Beli", "deco_back", "MannequinIcon2000", "btn_furnish", "Beli", "deco_back"},
+         {{"mannequin-slots-full", "OneButton::MannequinSlotsFull", {"MannequinIcon2000"}, "번역안됨"}},
+         {"Konfirmasi", "btn_x"}},
+        // A floor design picked whose picture the content server holds back: the floor dragged meanwhile says that
+        // the piece is still being downloaded.
+        {ActionGroup::Downloads,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "see FurnitureIcon21204",
+          "held patch_new/Tile/Furniture21204.png", "FurnitureIcon21204"},
+         {{"downloading",
+           "OneButton::Downloading",
+           {"drag 240,120,250,150"},
+           "Mohon tunggu. Sedang proses unduh perabotan."}},
+         {"Konfirmasi", "released", "455,25"}},
     };
     return table;
 }
@@ -1464,6 +1544,13 @@ TEST_P(ActionFrames, EveryWindowStaysInsideItsFrame) {
     if (group == ActionGroup::RoomSlots) {
         setOption("account level", "8");
         setOption("account exp", "0");
+    }
+    // A player a few points short of level 7, the level that gives a free licence and cash, with a licence still to
+    // learn.
+    if (group == ActionGroup::FreeLicence) {
+        setOption("account level", "6");
+        setOption("account exp", "13995");
+        setOption("account licences", "8");
     }
     enter(account);
     for (const Action* action : played) visit(panelOf(*action));
@@ -1541,12 +1628,12 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
 // The windows that a player of these accounts meets and that the journey does not stop on yet, each with what
 // reaching it takes: they are still to be written.
 constexpr std::pair<const char*, const char*> kNotYetStopped[] = {
-    {"OneButton::CoordinationLevel", "a coordination game that raises the coordination level"},
-    {"OneButton::FreeCash", "a level-up to level 7, the level's free licence taken, and the book closed"},
-    {"OneButton::MannequinSlotsFull", "a show window bought against a wall and dressed, then a mannequin picked"},
-    {"OneButton::SewingBusy", "a machine tapped while its clerk is still in the sewing pose, as a run ends"},
-    {"OneButton::Downloading", "the floor dragged while a piece's picture is still being downloaded"},
-    {"POPUP_TWO_EXTEND_HEART", "the extension paid in hearts, on a shop with the decoration score it asks"},
+    {"OneButton::CoordinationLevel",
+     "a coordination game that raises the coordination level: it waits for a customer with a question, about one "
+     "in fifteen of the customers, who come one each ten seconds"},
+    {"OneButton::SewingBusy",
+     "a machine tapped between the end of its run and its clerk's next step (43 ms of game), while the clerk is "
+     "still in the sewing pose: nothing holds the pose longer"},
 };
 
 // The kinds that the library's code opens or answers: every message kind named in a source that pushes messages,

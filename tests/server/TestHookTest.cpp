@@ -9,7 +9,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -262,6 +264,25 @@ TEST_F(TestHook, DelaysAReply) {
     const auto result = addGold(1);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
     EXPECT_EQ(GameReplyReader(result.body).text("return"), "OK");
+}
+
+TEST_F(TestHook, HoldsAReplyUntilItIsReleased) {
+    const auto hold = std::make_shared<server::ReplyHold>();
+    server().faults().breakReply(Service::Game, "addgold", ReplyFault::held(hold), 1);
+    std::atomic<bool> answered = false;
+    std::string body;
+    std::thread client([&] {
+        body = addGold(1).body;
+        answered = true;
+    });
+    ASSERT_TRUE(server().recorder().waitForCount(1, 10s));
+    // Handled and stored, but not sent while held.
+    EXPECT_EQ(gold(), 10);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_FALSE(answered);
+    hold->release();
+    client.join();
+    EXPECT_EQ(GameReplyReader(body).text("return"), "OK");
 }
 
 TEST_F(TestHook, BreaksPlatformAndContentRepliesToo) {

@@ -219,6 +219,9 @@ void Player::background() {
 void Player::foreground() {
     run("foreground");
 }
+void Player::stallWorkers(bool stalled) {
+    run(stalled ? "stall" : "unstall");
+}
 
 std::vector<ScreenItem> Player::list() {
     return parseListing(run("list"));

@@ -66,6 +66,11 @@ void writeReply(httplib::Response& response, HttpReply reply, const StopSignal& 
     using Kind = ReplyFault::Kind;
     const ReplyFault fault = reply.fault.value_or(ReplyFault{});
     if (fault.delay.count() > 0) stop.sleepFor(fault.delay);
+    // A held reply looks for its release now and then, and gives up waiting when the servers stop.
+    constexpr std::chrono::milliseconds kHoldLook{10};
+    if (fault.hold)
+        while (!fault.hold->isReleased() && stop.sleepFor(kHoldLook)) {
+        }
 
     switch (fault.kind) {
         case Kind::None: break;

@@ -10,6 +10,16 @@
 
 namespace server {
 
+void ReplyHold::release() {
+    std::lock_guard lock(m_mutex);
+    m_released = true;
+}
+
+bool ReplyHold::isReleased() const {
+    std::lock_guard lock(m_mutex);
+    return m_released;
+}
+
 void ReplyFaults::breakReply(Service service, std::string name, ReplyFault fault, int count) {
     std::lock_guard lock(m_mutex);
     m_armed.insert_or_assign({service, std::move(name)}, Armed{fault, count});

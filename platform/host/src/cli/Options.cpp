@@ -40,7 +40,8 @@ std::string usageText() {
            "Script commands, one a line, coordinates in points (480 x 320, origin lower left):\n"
            "  wait SECONDS | tap X Y | tap \"TEXT\" | tap \"TEXT\" X Y | expect \"TEXT\" | drag X1 Y1 X2 Y2\n"
            "  pinch FACTOR | type \"TEXT\" | background | foreground | list | screenshot FILE | photo FILE\n"
-           "  reward COUNT \"NAME\" | coupon \"NUMBER\"  (the phone's analytics rewards and coupon numbers)\n";
+           "  reward COUNT \"NAME\" | coupon \"NUMBER\"  (the phone's analytics rewards and coupon numbers)\n"
+           "  stall | unstall  (headless: frames stop waiting for the downloads under way, and wait again)\n";
 }
 
 std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& arguments) {

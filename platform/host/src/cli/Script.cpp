@@ -85,6 +85,8 @@ constexpr VerbShape kShapes[] = {
     {"release", 0, false, Verb::Release, "release"},
     {"background", 0, false, Verb::Background, "background"},
     {"foreground", 0, false, Verb::Foreground, "foreground"},
+    {"stall", 0, false, Verb::Stall, "stall"},
+    {"unstall", 0, false, Verb::Unstall, "unstall"},
     {"list", 0, false, Verb::List, "list"},
     {"screenshot", 0, true, Verb::Screenshot, "screenshot FILE"},
     {"photo", 0, true, Verb::Photo, "photo FILE"},

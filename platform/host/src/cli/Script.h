@@ -31,6 +31,8 @@ enum class Verb {
     Release,
     Background,
     Foreground,
+    Stall,
+    Unstall,
     List,
     Screenshot,
     Photo,

@@ -223,6 +223,10 @@ void LibraryDoor::seed(std::uint64_t seed) {
     if (auto call = as<void (*)(std::uint64_t)>(find("glimoraEngineSeed"))) call(seed);
 }
 
+void LibraryDoor::stallWorkers(bool stalled) {
+    if (auto call = as<void (*)(bool)>(find("glimoraEngineStallWorkers"))) call(stalled);
+}
+
 void LibraryDoor::reportStorageFault(bool full) {
     if (auto call = as<void (*)(int)>(find("glimoraEngineReportStorageFault"))) call(full ? 1 : 2);
 }

@@ -67,6 +67,7 @@ public:
     double now() const;
     void advanceTime(double seconds);
     void seed(std::uint64_t seed);
+    void stallWorkers(bool stalled);
     // The local servers could not write their store in the data folder: the game says so as for its own files.
     void reportStorageFault(bool full);
     void setDrawInterval(unsigned frames);

@@ -28,6 +28,8 @@ const char* verbName(Verb verb) {
         case Verb::Release: return "release";
         case Verb::Background: return "background";
         case Verb::Foreground: return "foreground";
+        case Verb::Stall: return "stall";
+        case Verb::Unstall: return "unstall";
         case Verb::List: return "list";
         case Verb::Screenshot: return "screenshot";
         case Verb::Photo: return "photo";
@@ -233,6 +235,8 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
             m_session.comeToForeground();
             m_session.frame();
             return std::nullopt;
+        case Verb::Stall:
+        case Verb::Unstall: m_session.stallWorkers(command.verb == Verb::Stall); return std::nullopt;
         case Verb::List:
             m_session.drawSkippedFrame();
             m_out << m_session.screenListing();

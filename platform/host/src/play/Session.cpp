@@ -225,6 +225,10 @@ void Session::comeToForeground() {
     m_door->resume();
 }
 
+void Session::stallWorkers(bool stalled) {
+    m_door->stallWorkers(stalled);
+}
+
 void Session::drawSkippedFrame() {
     m_display->beginFrame();
     if (m_door->drawSkippedFrame()) m_display->present();

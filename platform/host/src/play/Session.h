@@ -57,6 +57,9 @@ public:
 
     void goToBackground();
     void comeToForeground();
+    // While stalled, a frame no longer waits for the worker jobs under way (a download that its server holds back):
+    // play goes on around them.
+    void stallWorkers(bool stalled);
     // Draws the frame that the last step left undrawn (with --draw-every), so that what is read is what a
     // player sees; reading the screen calls it first.
     void drawSkippedFrame();

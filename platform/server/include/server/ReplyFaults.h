@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,19 @@
 #include <utility>
 
 namespace server {
+
+// Holds the replies of a fault until the test lets them go: such a reply is sent once released (or when the
+// servers stop), however long the client plays meanwhile, so that a test can stop on what the client shows while
+// it waits.
+class ReplyHold {
+public:
+    void release();
+    bool isReleased() const;
+
+private:
+    mutable std::mutex m_mutex;
+    bool m_released = false;
+};
 
 struct ReplyFault {
     enum class Kind {
@@ -49,6 +63,8 @@ struct ReplyFault {
     std::uint64_t seed = 0;  // Mangled, FlippedBytes: which parts; moved on for each reply it breaks
     // Armed for every name ("*"): only every n-th reply is broken, so that play can go on between the faults.
     int everyNth = 1;
+    // When set, the reply waits for its release (after the delay, if any).
+    std::shared_ptr<ReplyHold> hold{};
 
     static constexpr int kDefaultErrorStatus = 500;
     static constexpr const char* kDefaultErrorWord = "DB_ERROR";
@@ -60,6 +76,7 @@ struct ReplyFault {
     static ReplyFault httpStatus(int status) { return {.kind = Kind::HttpStatus, .status = status}; }
     static ReplyFault droppedConnection() { return {.kind = Kind::DroppedConnection}; }
     static ReplyFault delayed(std::chrono::milliseconds delay) { return {.delay = delay}; }
+    static ReplyFault held(std::shared_ptr<ReplyHold> hold) { return {.hold = std::move(hold)}; }
     static ReplyFault errorWord(std::string word = kDefaultErrorWord) {
         return {.kind = Kind::ErrorWord, .word = std::move(word)};
     }

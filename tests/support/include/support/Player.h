@@ -152,6 +152,8 @@ public:
     void type(std::string_view text);
     void background();
     void foreground();
+    // Frames stop waiting for the game's worker jobs under way, and wait for them again (see glimora-play's "stall").
+    void stallWorkers(bool stalled);
     std::vector<ScreenItem> list();
     // Writes a PNG of the screen (a JPEG for a name ending in ".jpg").
     void screenshot(const std::filesystem::path& file);
