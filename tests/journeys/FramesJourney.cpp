@@ -1581,6 +1581,7 @@ constexpr std::pair<const char*, const char*> kFramedElsewhere[] = {
     {"OneButton::CashReward", "the level-up to level 12 (LevelUpFrames)"},
     {"OneButton::GoldReward", "the level-up to level 16 (LevelUpFrames)"},
     {"OneButton::Account", "the options' account window (the panels' options-account)"},
+    {"OneButton::CoordinationLevel", "the coordination game that raises its level (the rewards journey)"},
 };
 
 // The windows that the code can open and no player of these three accounts meets on the local servers, each with
@@ -1628,9 +1629,6 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
 // The windows that a player of these accounts meets and that the journey does not stop on yet, each with what
 // reaching it takes: they are still to be written.
 constexpr std::pair<const char*, const char*> kNotYetStopped[] = {
-    {"OneButton::CoordinationLevel",
-     "a coordination game that raises the coordination level: it waits for a customer with a question, about one "
-     "in fifteen of the customers, who come one each ten seconds"},
     {"OneButton::SewingBusy",
      "a machine tapped between the end of its run and its clerk's next step (43 ms of game), while the clerk is "
      "still in the sewing pose: nothing holds the pose longer"},

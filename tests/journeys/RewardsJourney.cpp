@@ -601,6 +601,18 @@ TEST_F(Rewards, AQuestionCustomerDressedInTheWholeThemeScoresAHundredAndWalksOnI
     EXPECT_EQ(pairOf(*sent, "exp"), "3");
     // Three points fill mini-game level 1: the server's answer raises it, and the window shows the new level.
     player->expect("Selamat! Level koordinasi game sudah mencapai 2.");
+    // The new level's message, judged by every rule of the layout checker; its shot is kept with the frames
+    // journey's.
+    {
+        const char* build = std::getenv("GLIMORA_BUILD_DIR");
+        const auto folder = std::filesystem::path(build ? build : ".") / "frame-screenshots";
+        std::filesystem::create_directories(folder);
+        const auto items = player->list();
+        player->screenshot(folder / "established-coordination-level.png");
+        const auto shot = journey::Picture::read(folder / "established-coordination-level.png");
+        const auto faults = journey::layoutFaults(items, {.frame = "popup_main"}, &shot);
+        EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+    }
     player->tap("Konfirmasi");
     player->wait(1);
     EXPECT_TRUE(player->sees("Lv.2"));
