@@ -41,8 +41,10 @@ using journey::Player;
 // "courier" brings the pick-up courier in for the made orders and taps him; "new piece ICON" picks a floor
 // decoration by its icon in the decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
-// picture), and "shows TEXT" a few seconds at most; "until NAME by TAP" does the tap again, a few times at most, until
-// NAME shows (lines of a talk, notices one after another); a tap on a text waits while the text is not there.
+// picture), and "shows TEXT" a few seconds at most; "held NAME", a screen's last tap, shoots it as soon as the new
+// item pictures that pop in, NAME among them, hold still (the tap before it lets no time pass); "until NAME by TAP"
+// does the tap again, a few times at most, until NAME shows (lines of a talk, notices one after another); a tap on a
+// text waits while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -313,7 +315,8 @@ protected:
         player->takeTheGreetings();
     }
 
-    void tap(const Tap& where) {
+    // `settle`: the game seconds let pass after the tap, for the screen it opens.
+    void tap(const Tap& where, double settle = 1) {
         const auto comma = where.find(',');
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (const auto by = where.find(" by "); where.starts_with("until ") && by != std::string::npos) {
@@ -384,7 +387,32 @@ protected:
         } else {
             player->tap(where);
         }
-        player->wait(1);
+        player->wait(settle);
+    }
+
+    // The new-item window pops its pictures in one after another, holds them a second and fades them out again:
+    // once `name` shows and no picture of the window's icons changes its size between two looks a game tenth of a
+    // second apart, they all hold, and the screen is shot at once.
+    void waitForThePoppedIcons(const std::string& name) {
+        const auto sizes = [&] {
+            std::vector<std::tuple<std::string, float, float>> icons;
+            for (const auto& item : player->list())
+                if (item.text.find("/Icon/") != std::string::npos)
+                    icons.emplace_back(item.text, item.width, item.height);
+            return icons;
+        };
+        // A picture that grows and shrinks back may show one size twice: the sizes hold over three looks.
+        auto before = sizes();
+        for (int step = 0, still = 0; step < 100; ++step) {
+            player->wait(0.1);
+            const auto now = sizes();
+            const bool shows = std::ranges::any_of(
+                now, [&](const auto& icon) { return std::filesystem::path(std::get<0>(icon)).stem() == name; });
+            still = shows && now == before ? still + 1 : 0;
+            if (still == 2) return;
+            before = now;
+        }
+        throw journey::PlayerError("the new item pictures do not come to rest: " + name);
     }
 
     // The show window's mannequin is the rightmost; its glass box fills the lower half of its picture, which the
@@ -548,8 +576,14 @@ protected:
         for (const auto& t : panel.open) tap(t);
         for (const auto& screen : panel.screens) {
             SCOPED_TRACE(screen.name);
-            for (const auto& t : screen.taps) tap(t);
-            player->wait(1.5);  // the page's pictures and its opening move
+            // "held NAME", last: the screen is shot while the pictures that pop in hold, right after the taps.
+            const bool held = !screen.taps.empty() && screen.taps.back().starts_with("held ");
+            for (std::size_t t = 0; t + (held ? 1 : 0) < screen.taps.size(); ++t)
+                tap(screen.taps[t], held && t + 2 == screen.taps.size() ? 0 : 1);
+            if (held)
+                waitForThePoppedIcons(screen.taps.back().substr(5));
+            else
+                player->wait(1.5);  // the page's pictures and its opening move
             const auto items = player->list();
             const std::string file = std::string(nameOf(m_account)) + "-" + screen.name;
             player->screenshot(folder() / (file + ".png"));
@@ -918,7 +952,7 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
     Panel panel{{"btn_menu", "menu_3", "Belajar", "Ya"},
                 {{std::string("levelup-") + row.name, {"Konfirmasi"}, {.frame = row.window}},
                  {std::string("levelup-") + row.name + "-items",
-                  {"Konfirmasi", std::string("see ") + row.icon},
+                  {"Konfirmasi", std::string("held ") + row.icon},
                   {.frame = row.newItems}}},
                 {"Konfirmasi"}};
     if (row.reward)
@@ -990,7 +1024,7 @@ TEST_P(TutorialLevelUpFrames, EveryWindowStaysInsideItsFrame) {
                        {name,
                         {"Konfirmasi", "see Image_UI_popup/phone/levelup/back.png"},
                         {.frame = "Image_UI_popup/phone/levelup/back.png"}},
-                       {name + "-items", {"Konfirmasi", std::string("see ") + row.furniture}, {.frame = "popup_main"}},
+                       {name + "-items", {"Konfirmasi", std::string("held ") + row.furniture}, {.frame = "popup_main"}},
                        {name + "-next", {"Konfirmasi", std::string("see ") + row.nextChapter}, dialog}},
                       {}};
     visit(panel);
