@@ -2,8 +2,8 @@
 // actions open (the questions and messages of a purchase, an upgrade, a hire, a prize, an order or a visit), on a
 // new, an established and the largest account: each screen is shot into the build folder ("frame-screenshots") for
 // a look, and checked from the screen listing: what is drawn over the panel's frame picture stays inside it, every
-// text fits its box, no two tappable widgets overlap, a list's cells stay inside its window and a number's digits
-// stand as their font sets them.
+// text fits its box and stands out from what it is written on, no two tappable widgets overlap, a list's cells stay
+// inside its window and a number's digits stand as their font sets them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +144,13 @@ const std::set<std::string, std::less<>> kTextOnSeams = {"action-golden-key",
                                                          "staff-hire-people",
                                                          "talk-quest",
                                                          "visit-shop"};
+// The screens whose texts are written in colours that hardly stand out from the plates under them, judged by every
+// rule but that one until their colours or plates are settled: the hired people's "Selesai mempekerjakan" in orange
+// on the white box; the action point bubble's blue "AP" on white; the cash reward's blue note on the cream window; a
+// reward button not usable yet, drawn faint on purpose; the instant sale's batch size beside its hanger, in mauve.
+const std::set<std::string, std::less<>> kFaintTexts = {
+    "collection-set", "hanger-sale",       "hud-action-points", "levelup-cash-reward-paid",
+    "promotion",      "staff-hire-people", "talk-quest"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
@@ -591,6 +598,7 @@ protected:
             const auto shot = journey::Picture::read(folder() / (file + ".png"));
             LayoutCheck check = screen.check;
             if (kTextOnSeams.contains(screen.name)) check.frameLines = false;
+            if (kFaintTexts.contains(screen.name)) check.textContrast = false;
             const auto faults = journey::layoutFaults(items, check, &shot);
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
             for (const auto& name : screen.absent)
