@@ -53,6 +53,7 @@ struct Screen {
     std::vector<Tap> taps;
     LayoutCheck check;
     std::vector<std::string> absent{};  // pictures of the HUD that must not show on this screen
+    std::string only{};                 // when given, the check sees only the items so named (some of the floor's)
 };
 
 struct Panel {
@@ -190,8 +191,10 @@ const LayoutCheck kOrder{.frame = kFullScreen,
                                    {"delivery", "earns_bonus"},
                                    {"earns", "gold"}},
                          .lists = {{"box_order"}}};
-// A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar.
+// A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar. The
+// bubbles of the cares to do, judged alone, stand each over its own piece of furniture, clear of one another.
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
+const LayoutCheck kCareBubbles{.apart = {{"care_bubble", "care_bubble"}}, .frameLines = false, .textContrast = false};
 // The friend list under the HUD that stays over the shop with one tab chosen, whose cards scroll inside the list's
 // frame; the own profile card and the search button beside the list stand inside the same stitched frame.
 LayoutCheck friendList(const std::string& chosenTab) {
@@ -599,7 +602,10 @@ protected:
             LayoutCheck check = screen.check;
             if (kTextOnSeams.contains(screen.name)) check.frameLines = false;
             if (kFaintTexts.contains(screen.name)) check.textContrast = false;
-            const auto faults = journey::layoutFaults(items, check, &shot);
+            std::vector<journey::ScreenItem> judged;
+            std::ranges::copy_if(items, std::back_inserter(judged),
+                                 [&](const auto& item) { return screen.only.empty() || item.isNamed(screen.only); });
+            const auto faults = journey::layoutFaults(judged, check, &shot);
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
             for (const auto& name : screen.absent)
                 EXPECT_TRUE(std::none_of(items.begin(), items.end(), [&](const auto& i) { return i.isNamed(name); }))
@@ -813,6 +819,7 @@ std::vector<Panel> hudPanels(Account account) {
     // the way home brings the player's own shop back.
     panels.push_back({{},
                       {{"visit-shop", {"btn_friend", "Sari", "see btn_home", "loaded"}, kVisit},
+                       {"visit-shop-cares", {}, kCareBubbles, {}, "care_bubble"},
                        {"visit-order", {"order"}, kOrder},
                        {"visit-order-help", {"question_mark"}, kHelp}},
                       {"Konfirmasi", "btn_x", "btn_home", "loaded"}});
