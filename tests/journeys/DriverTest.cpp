@@ -871,3 +871,67 @@ TEST_F(Driver, HangingProgramIsStoppedWithinTheBounds) {
 }
 
 }  // namespace
+// Every text of the topmost window stands out from what it is written on, judged on the screenshot: beige on cream
+// and white on light pink do not, brown on cream and white on plum do. A text under a popup's window, one that a
+// picture drawn after it covers, and a sliver of letters that a list's window leaves are not judged.
+TEST(ScreenLayout, EveryTextStandsOutFromWhatItIsWrittenOn) {
+    constexpr journey::Colour kCream{255, 246, 230, 255}, kBeige{190, 161, 110, 255}, kBrown{84, 44, 44, 255},
+        kWhite{255, 255, 255, 255}, kPinkLight{249, 195, 208, 255}, kPlum{94, 42, 83, 255};
+    // A box of the listing, in pixels from the screenshot's top left; letters are drawn as upright strokes over a
+    // fifth of the box.
+    const auto paint = [](journey::Picture& shot, float x, float y, float width, float height, journey::Colour colour) {
+        shot.paint(int(x * 2), int((320 - y - height) * 2), int((x + width) * 2), int((320 - y) * 2), colour);
+    };
+    const auto write = [&](journey::Picture& shot, float x, float y, float width, float height, journey::Colour ground,
+                           journey::Colour ink) {
+        paint(shot, x, y, width, height, ground);
+        for (float across = x; across + 1 <= x + width; across += 5) paint(shot, across, y + 2, 1, height - 4, ink);
+    };
+    const std::string window = "Sprite\tImage_UI/phone/main_window.png\t20\t20\t440\t280\n";
+    const std::string label = "Label\tVersi 1.0.0\t380\t280\t60\t14\t390\t280\t48\t14\n";
+    struct Case {
+        const char* what;
+        std::string listing;
+        journey::Colour ground, ink;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"beige on cream",
+         window + label,
+         kCream,
+         kBeige,
+         {"\"Versi 1.0.0\" at (390.0, 280.0) 48.0 x 14.0 does not stand out from what it is written on"}},
+        {"white on light pink", window + label, kPinkLight, kWhite, {"\"Versi 1.0.0\" at (390.0, 280.0)"}},
+        {"brown on cream", window + label, kCream, kBrown, {}},
+        {"white on plum", window + label, kPlum, kWhite, {}},
+        {"under a popup's window",
+         window + label + "Sprite\tImage_UI/phone/popup_main.png\t100\t60\t280\t200\n",
+         kCream,
+         kBeige,
+         {}},
+        {"covered by a picture drawn after it",
+         window + label + "Sprite\tImage_UI/phone/select_list.png\t380\t276\t80\t20\n",
+         kCream,
+         kBeige,
+         {}},
+        {"a sliver that a list's window leaves",
+         window + "Label\tVersi 1.0.0\t380\t280\t60\t14\t437\t280\t3\t14\n",
+         kCream,
+         kBeige,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journey::Picture shot(960, 640, kCream);
+        write(shot, 390, 280, 48, 14, c.ground, c.ink);
+        const auto faults = journey::layoutFaults(journey::parseListing(c.listing), {}, &shot);
+        ASSERT_EQ(faults.size(), c.faults.size()) << journey::describeFaults(faults);
+        for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(faults[i], HasSubstr(c.faults[i]));
+    }
+    journey::Picture shot(960, 640, kCream);
+    write(shot, 390, 280, 48, 14, kCream, kBeige);
+    EXPECT_TRUE(journey::layoutFaults(journey::parseListing(window + label), {.textContrast = false}, &shot).empty())
+        << "a screen left out of the rule";
+    EXPECT_TRUE(journey::layoutFaults(journey::parseListing(window + label), {}).empty())
+        << "without a screenshot the texts are not judged";
+}

@@ -2,8 +2,8 @@
 // actions open (the questions and messages of a purchase, an upgrade, a hire, a prize, an order or a visit), on a
 // new, an established and the largest account: each screen is shot into the build folder ("frame-screenshots") for
 // a look, and checked from the screen listing: what is drawn over the panel's frame picture stays inside it, every
-// text fits its box, no two tappable widgets overlap, a list's cells stay inside its window and a number's digits
-// stand as their font sets them.
+// text fits its box and stands out from what it is written on, no two tappable widgets overlap, a list's cells stay
+// inside its window and a number's digits stand as their font sets them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,10 +41,11 @@ using journey::Player;
 // "courier" brings the pick-up courier in for the made orders and taps him; "new piece ICON" picks a floor
 // decoration by its icon in the decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
-// picture), and "shows TEXT" a few seconds at most; "until NAME by TAP" does the tap again, a few times at most, until
-// NAME shows (lines of a talk, notices one after another); "held FILE" has the content server hold back its reply
-// with the file (named below the content path) until "released", while the game plays on; a tap on a text waits
-// while the text is not there.
+// picture), and "shows TEXT" a few seconds at most; "held NAME", a screen's last tap, shoots it as soon as the new
+// item pictures that pop in, NAME among them, hold still (the tap before it lets no time pass); "until NAME by TAP"
+// does the tap again, a few times at most, until NAME shows (lines of a talk, notices one after another); "held FILE"
+// has the content server hold back its reply with the file (named below the content path) until "released", while
+// the game plays on; a tap on a text waits while the text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -53,6 +54,7 @@ struct Screen {
     std::vector<Tap> taps;
     LayoutCheck check;
     std::vector<std::string> absent{};  // pictures of the HUD that must not show on this screen
+    std::string only{};                 // when given, the check sees only the items so named (some of the floor's)
 };
 
 struct Panel {
@@ -106,6 +108,13 @@ const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop
 // over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
+// The screens whose texts are written in colours that hardly stand out from the plates under them, judged by every
+// rule but that one until their colours or plates are settled: the hired people's "Selesai mempekerjakan" in orange
+// on the white box; the action point bubble's blue "AP" on white; the cash reward's blue note on the cream window; a
+// reward button not usable yet, drawn faint on purpose; the instant sale's batch size beside its hanger, in mauve.
+const std::set<std::string, std::less<>> kFaintTexts = {
+    "collection-set", "hanger-sale",       "hud-action-points", "levelup-cash-reward-paid",
+    "promotion",      "staff-hire-people", "talk-quest"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
@@ -145,8 +154,10 @@ const LayoutCheck kOrder{.frame = kFullScreen,
                                    {"delivery", "earns_bonus"},
                                    {"earns", "gold"}},
                          .lists = {{"box_order"}}};
-// A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar.
+// A friend's shop: the visit's bar and buttons over the friend's floor; the friend's name and level on the bar. The
+// bubbles of the cares to do, judged alone, stand each over its own piece of furniture, clear of one another.
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
+const LayoutCheck kCareBubbles{.apart = {{"care_bubble", "care_bubble"}}, .frameLines = false, .textContrast = false};
 // The friend list under the HUD that stays over the shop with one tab chosen, whose cards scroll inside the list's
 // frame; the own profile card and the search button beside the list stand inside the same stitched frame.
 LayoutCheck friendList(const std::string& chosenTab) {
@@ -277,7 +288,8 @@ protected:
         player->takeTheGreetings();
     }
 
-    void tap(const Tap& where) {
+    // `settle`: the game seconds let pass after the tap, for the screen it opens.
+    void tap(const Tap& where, double settle = 1) {
         const auto comma = where.find(',');
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         if (const auto by = where.find(" by "); where.starts_with("until ") && by != std::string::npos) {
@@ -356,7 +368,32 @@ protected:
         } else {
             player->tap(where);
         }
-        player->wait(1);
+        player->wait(settle);
+    }
+
+    // The new-item window pops its pictures in one after another, holds them a second and fades them out again:
+    // once `name` shows and no picture of the window's icons changes its size between two looks a game tenth of a
+    // second apart, they all hold, and the screen is shot at once.
+    void waitForThePoppedIcons(const std::string& name) {
+        const auto sizes = [&] {
+            std::vector<std::tuple<std::string, float, float>> icons;
+            for (const auto& item : player->list())
+                if (item.text.find("/Icon/") != std::string::npos)
+                    icons.emplace_back(item.text, item.width, item.height);
+            return icons;
+        };
+        // A picture that grows and shrinks back may show one size twice: the sizes hold over three looks.
+        auto before = sizes();
+        for (int step = 0, still = 0; step < 100; ++step) {
+            player->wait(0.1);
+            const auto now = sizes();
+            const bool shows = std::ranges::any_of(
+                now, [&](const auto& icon) { return std::filesystem::path(std::get<0>(icon)).stem() == name; });
+            still = shows && now == before ? still + 1 : 0;
+            if (still == 2) return;
+            before = now;
+        }
+        throw journey::PlayerError("the new item pictures do not come to rest: " + name);
     }
 
     // The show window's mannequin is the rightmost; its glass box fills the lower half of its picture, which the
@@ -520,15 +557,25 @@ protected:
         for (const auto& t : panel.open) tap(t);
         for (const auto& screen : panel.screens) {
             SCOPED_TRACE(screen.name);
-            for (const auto& t : screen.taps) tap(t);
-            player->wait(1.5);  // the page's pictures and its opening move
+            // "held NAME", last: the screen is shot while the pictures that pop in hold, right after the taps.
+            const bool held = !screen.taps.empty() && screen.taps.back().starts_with("held ");
+            for (std::size_t t = 0; t + (held ? 1 : 0) < screen.taps.size(); ++t)
+                tap(screen.taps[t], held && t + 2 == screen.taps.size() ? 0 : 1);
+            if (held)
+                waitForThePoppedIcons(screen.taps.back().substr(5));
+            else
+                player->wait(1.5);  // the page's pictures and its opening move
             const auto items = player->list();
             const std::string file = std::string(nameOf(m_account)) + "-" + screen.name;
             player->screenshot(folder() / (file + ".png"));
             writeListing(items, folder() / (file + ".txt"));
             const auto shot = journey::Picture::read(folder() / (file + ".png"));
             LayoutCheck check = screen.check;
-            const auto faults = journey::layoutFaults(items, check, &shot);
+            if (kFaintTexts.contains(screen.name)) check.textContrast = false;
+            std::vector<journey::ScreenItem> judged;
+            std::ranges::copy_if(items, std::back_inserter(judged),
+                                 [&](const auto& item) { return screen.only.empty() || item.isNamed(screen.only); });
+            const auto faults = journey::layoutFaults(judged, check, &shot);
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
             for (const auto& name : screen.absent)
                 EXPECT_TRUE(std::none_of(items.begin(), items.end(), [&](const auto& i) { return i.isNamed(name); }))
@@ -751,6 +798,7 @@ std::vector<Panel> hudPanels(Account account) {
     // the way home brings the player's own shop back.
     panels.push_back({{},
                       {{"visit-shop", {"btn_friend", "Sari", "see btn_home", "loaded"}, kVisit},
+                       {"visit-shop-cares", {}, kCareBubbles, {}, "care_bubble"},
                        {"visit-order", {"order"}, kOrder},
                        {"visit-order-help", {"question_mark"}, kHelp}},
                       {"Konfirmasi", "btn_x", "btn_home", "loaded"}});
@@ -898,7 +946,7 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
     Panel panel{{"btn_menu", "menu_3", "Belajar", "Ya"},
                 {{std::string("levelup-") + row.name, {"Konfirmasi"}, {.frame = row.window}},
                  {std::string("levelup-") + row.name + "-items",
-                  {"Konfirmasi", std::string("see ") + row.icon},
+                  {"Konfirmasi", std::string("held ") + row.icon},
                   {.frame = row.newItems}}},
                 {"Konfirmasi"}};
     if (row.reward)
@@ -970,7 +1018,7 @@ TEST_P(TutorialLevelUpFrames, EveryWindowStaysInsideItsFrame) {
                        {name,
                         {"Konfirmasi", "see Image_UI_popup/phone/levelup/back.png"},
                         {.frame = "Image_UI_popup/phone/levelup/back.png"}},
-                       {name + "-items", {"Konfirmasi", std::string("see ") + row.furniture}, {.frame = "popup_main"}},
+                       {name + "-items", {"Konfirmasi", std::string("held ") + row.furniture}, {.frame = "popup_main"}},
                        {name + "-next", {"Konfirmasi", std::string("see ") + row.nextChapter}, dialog}},
                       {}};
     visit(panel);

@@ -294,8 +294,10 @@ TEST(AvatarSource, AMalformedSourceNamesItsLine) {
 TEST(AvatarSource, ACatalogueItemIsWornAsItsIconShowsItAndAnIconOfAnotherKindIsRefused) {
     AvatarSources sources;
     sources.actions = parseTsv("from\tto\tmotion\tview\n", "actions");
-    const Tsv charac =
-        parseTsv("Kind\tType\tItemName\n1\t2\tIcon_top_x\n5\t40\tIcon_free\n0\t3\tIcon_hair_x\n", "CharacItems");
+    const Tsv charac = parseTsv(
+        "Kind\tType\tItemName\tSEX\n1\t2\tIcon_top_x\t0\n5\t40\tIcon_free\t2\n0\t3\tIcon_hair_x\t0\n"
+        "0\t50\tIcon_hair_m\t1\n",
+        "CharacItems");
     const auto icon = [](const char* name, const char* templateName, const char* slot, const char* colour) {
         PictureRow row;
         row.name = std::string("Icon/CharacItem/") + name;
@@ -303,9 +305,9 @@ TEST(AvatarSource, ACatalogueItemIsWornAsItsIconShowsItAndAnIconOfAnotherKindIsR
         row.colours = {{slot, colour}};
         return row;
     };
-    std::vector<PictureRow> pictures = {icon("Icon_top_x", "top", "base", "#F2C94C"),
-                                        icon("Icon_free", "hat", "base", "cream"),
-                                        icon("Icon_hair_x", "person", "hair", "cream")};
+    std::vector<PictureRow> pictures = {
+        icon("Icon_top_x", "top", "base", "#F2C94C"), icon("Icon_free", "hat", "base", "cream"),
+        icon("Icon_hair_x", "person", "hair", "cream"), icon("Icon_hair_m", "person", "hair", "#2B1D1A")};
     const std::map<std::string, std::string, std::less<>> palette = {{"cream", "#FFF6E6"}};
     sources.characItems = &charac;
     sources.pictures = &pictures;
@@ -317,6 +319,9 @@ TEST(AvatarSource, ACatalogueItemIsWornAsItsIconShowsItAndAnIconOfAnotherKindIsR
     EXPECT_TRUE(images.count("av_acc_none"));
     EXPECT_EQ(std::count_if(images.begin(), images.end(), [](const std::string& n) { return n.ends_with("_fff6e6"); }),
               1);
+    // A man's hair is cut short whatever its number, which would give it a woman's long hair.
+    EXPECT_TRUE(images.count("av_hair_short_2b1d1a"));
+    EXPECT_FALSE(images.count("av_hair_long_2b1d1a"));
 
     pictures[0].templateName = "hat";
     try {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Files.h"
 #include "PackerTestSupport.h"
@@ -92,10 +94,11 @@ TEST(PicturePacker, ReadsManifestRowsAndRefusesBadOnes) {
     const auto manifest = parseTsv(
         "name\tsize\ttemplate\tcolours\tcaption\tship\tnote\n"
         "Image_UI/phone/btn_pink\t110x34\tbutton\tbase=rose_light;edge=rose\tBeli\tpackage\ta note\n"
-        "Mysteryshop/BoxIcon\t60x60\tgiftbox\t\t\tcontent\t\n",
+        "Mysteryshop/BoxIcon\t60x60\tgiftbox\t\t\tcontent\t\n"
+        "Image_UI/phone/tab_a\t50x18\tmessage\tletters=8\tTema\tpackage\t\n",
         "manifest.tsv");
     const auto pictures = PicturePacker::readManifest(manifest);
-    ASSERT_EQ(pictures.size(), 2U);
+    ASSERT_EQ(pictures.size(), 3U);
     EXPECT_EQ(pictures[0].path(), "Image_UI/phone/btn_pink.png");
     EXPECT_EQ(pictures[0].width, 110);
     EXPECT_EQ(pictures[0].height, 34);
@@ -103,12 +106,16 @@ TEST(PicturePacker, ReadsManifestRowsAndRefusesBadOnes) {
               (std::map<std::string, std::string, std::less<>>{{"base", "rose_light"}, {"edge", "rose"}}));
     EXPECT_EQ(pictures[0].caption, "Beli");
     EXPECT_EQ(pictures[1].ship, Ship::Content);
+    EXPECT_EQ(pictures[0].letters, 0);
+    EXPECT_EQ(pictures[2].letters, 8) << "sized as a caption of eight characters";
+    EXPECT_TRUE(pictures[2].colours.empty()) << "the caption's size is no colour";
 
     const std::string header = "name\tsize\ttemplate\tcolours\tcaption\tship\n";
     for (const char* row : {
              "a/b\t0x10\tpanel\t\t\tpackage\n",                                   // no width
              "a/b\t10\tpanel\t\t\tpackage\n",                                     // no height
              "a/b\t10x10\tpanel\tbase\t\tpackage\n",                              // a colour without a slot
+             "a/b\t10x10\tpanel\tletters=many\t\tpackage\n",                      // a size that is no number
              "a/b\t10x10\tpanel\t\t\teverywhere\n",                               // an unknown destination
              "../b\t10x10\tpanel\t\t\tpackage\n",                                 // outside the resource root
              "a/b\t10x10\tpanel\t\t\tpackage\na/b\t20x20\tpanel\t\t\tpackage\n",  // drawn twice
@@ -152,6 +159,57 @@ TEST(GamePictures, EveryCaptionCanBeReadOnItsRibbon) {
         ++ribbons;
     }
     EXPECT_GT(ribbons, 8);
+}
+
+// The captions of one row of tabs are written in one size, that of the row's longest where it narrows to fit its
+// tab: a short caption beside a long one does not stand out larger.
+TEST(GamePictures, TheCaptionsOfOneRowOfTabsShareOneSize) {
+    const char* source = std::getenv("GLIMORA_SOURCE_DIR");
+    const std::filesystem::path folder = std::filesystem::path(source ? source : ".") / "resources" / "pictures";
+    const auto palette = PicturePacker::readPalette(parseTsv(readFile(folder / "palette.tsv"), "palette.tsv"));
+    std::map<std::string, PictureRow> rows;
+    for (auto& row : PicturePacker::readManifest(parseTsv(readFile(folder / "manifest.tsv"), "manifest.tsv")))
+        rows.emplace(row.name, row);
+    const auto fontSize = [&](const std::string& name) {
+        const auto found = rows.find(name);
+        if (found == rows.end()) return std::string("no picture ") + name;
+        const PictureRow& row = found->second;
+        const std::string svg =
+            PicturePacker::svgFor(row, readFile(folder / "templates" / (row.templateName + ".svg")), palette);
+        const auto at = svg.find("font-size=\"");
+        if (at == std::string::npos) return std::string("no caption in ") + name;
+        return svg.substr(at + 11, svg.find('"', at + 11) - at - 11);
+    };
+    const auto numbered = [](const std::string& start, int first, int last) {
+        std::vector<std::string> names;
+        for (int i = first; i <= last; ++i) names.push_back(start + std::to_string(i));
+        return names;
+    };
+    const std::vector<std::string> tabRows[] = {
+        numbered("Image_UI_ShopDeco/phone/furniture_tab_main_0", 0, 5),
+        numbered("Image_UI/phone/mannequin_tab0", 0, 7),
+        numbered("Image_UI_charac/phone/menu_", 0, 6),
+        {"Image_UI_charac/phone/character_tab_01", "Image_UI_charac/phone/character_tab_02"},
+        numbered("Image_UI_MTRL/mtrl_tab_main_0", 1, 3),
+        numbered("Image_UI_order/order_sub_0", 1, 2),
+        numbered("Image_UI_order/order_sub_0", 5, 6),
+        {"Image_UI_friend/tab_friends_off", "Image_UI_friend/tab_favourites_off", "Image_UI_friend/tab_requests_off",
+         "Image_UI_friend/tab_ranking_off", "Image_UI_friend/tab_friends", "Image_UI_friend/tab_favourites",
+         "Image_UI_friend/tab_requests", "Image_UI_friend/tab_ranking"},
+    };
+    for (const auto& tabs : tabRows) {
+        const std::string first = fontSize(tabs.front());
+        for (const std::string& tab : tabs) EXPECT_EQ(fontSize(tab), first) << tab << " beside " << tabs.front();
+    }
+    // The dressing room's strip writes the idle tabs' captions under the faint tabs, as the tabs write them.
+    const std::string strip = readFile(folder / "templates" / "dressing_tabs.svg");
+    const std::string tabSize = fontSize("Image_UI_charac/phone/menu_0");
+    int captions = 0;
+    for (auto at = strip.find("<text "); at != std::string::npos; at = strip.find("<text ", at + 1), ++captions) {
+        const auto size = strip.find("font-size=\"", at) + 11;
+        EXPECT_EQ(strip.substr(size, strip.find('"', size) - size), tabSize) << "caption " << captions + 1;
+    }
+    EXPECT_EQ(captions, 7);
 }
 
 }  // namespace

@@ -458,8 +458,8 @@ TEST_F(LicenceBook, TheScratchListTakesAtMostFourEntriesOfTheViewAndTheCounterAd
     EXPECT_EQ(book.scratchList()->objectAt(0), view->objectAt(view->count() - 2));
 }
 
-// The sort selector opens on a tap, showing the other three views, and a second tap on the same place closes it
-// again; choosing an entry changes nothing.
+// The sort selector opens on a tap, showing the other three views under the current one's name, and a second tap on
+// the same place closes it again; choosing an entry changes nothing.
 TEST_F(LicenceBook, ASecondTapOnTheSortSelectorClosesItAgain) {
     open();
     const auto shown = [](std::string_view name) {
@@ -471,11 +471,27 @@ TEST_F(LicenceBook, ASecondTapOnTheSortSelectorClosesItAgain) {
         std::ranges::find_if(closed, [](const journey::ScreenItem& item) { return item.isNamed("item_select"); });
     ASSERT_NE(selector, closed.end());
     const engine::Point at{selector->centreX(), selector->centreY()};
+    const auto over = [](const std::vector<journey::ScreenItem>& items, const journey::ScreenItem& plate) {
+        return std::ranges::find_if(items, [&](const journey::ScreenItem& item) {
+            return item.kind == journey::kLabelKind && item.x >= plate.x &&
+                   item.x + item.width <= plate.x + plate.width && item.y >= plate.y &&
+                   item.y + item.height <= plate.y + plate.height;
+        });
+    };
+    const auto name = over(closed, *selector);
+    ASSERT_NE(name, closed.end()) << "the closed selector names the current view";
     tap(at);
     frame(2);
     EXPECT_EQ(shown("item_select"), 0);
     EXPECT_EQ(shown("item_select_down"), 1);
     EXPECT_EQ(shown("select_list") + shown("select_list_bottom"), 3);
+    const auto open = uitest::listScreen();
+    const auto top =
+        std::ranges::find_if(open, [](const journey::ScreenItem& i) { return i.isNamed("item_select_down"); });
+    ASSERT_NE(top, open.end());
+    const auto named = over(open, *top);
+    ASSERT_NE(named, open.end()) << "the open selector's top row is blank";
+    EXPECT_EQ(named->text, name->text);
     tap(at);
     frame(2);
     EXPECT_EQ(shown("item_select"), 1) << "the open selector closes on a second tap";

@@ -45,11 +45,11 @@ protected:
         ServerTest::SetUp();
         // The care pictures, in the sizes the game draws them.
         engine::FileUtils::shared().setResourceRoot(m_folder.dir() + "data/");
-        for (const auto& [name, width, height] : {std::tuple{"care_bubble", 40, 40},
-                                                  {"care_bubble_sewingmachine", 24, 24},
-                                                  {"care_bubble_hangar", 24, 24},
-                                                  {"care_bubble_fittingroom", 24, 24},
-                                                  {"care_bubble_mannequin", 24, 24},
+        for (const auto& [name, width, height] : {std::tuple{"care_bubble", 22, 22},
+                                                  {"care_bubble_sewingmachine", 13, 13},
+                                                  {"care_bubble_hangar", 13, 13},
+                                                  {"care_bubble_fittingroom", 13, 13},
+                                                  {"care_bubble_mannequin", 13, 13},
                                                   {"care_gauge_bg", 70, 14},
                                                   {"care_gauge", 66, 10},
                                                   {"care_bubble_profile", 42, 46}}) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -406,6 +407,71 @@ Colour mainColour(const ScreenItem& item, const Picture& shot) {
     return most == counts.end() ? Colour{} : most->second.second;
 }
 
+// The relative luminance of a colour, from 0 (black) to 1 (white).
+float luminanceOf(const Colour& c) {
+    const auto linear = [](std::uint8_t value) {
+        const float v = float(value) / 255;
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float contrastOf(float one, float other) {
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
+}
+
+// Of the pixels in a box of the screenshot, this share at least shows the letters' own colour: less is the soft
+// edge of the letters or a stray pixel of a picture beside them.
+constexpr float kLetterShare = 0.05f;
+// Letters narrower than this many points (a sliver that a list's window leaves, a letter that a talk types in) are
+// too few pixels to judge.
+constexpr float kJudgedLetters = 8.0f;
+
+// Every text of the topmost window stands out from what it is written on: the colour that most pixels of its
+// letters' box show is its ground, and the pixels that differ most from it (a share of the box) its letters. A text
+// that a picture drawn after it lies over is judged by the rules of pictures over texts, not here.
+void checkTextContrast(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
+                       const Picture& shot, std::vector<std::string>& faults) {
+    const int top = popupOf.empty() ? 0 : *std::ranges::max_element(popupOf);
+    const float scale = float(shot.width()) / kWindowWidth;
+    for (std::size_t l = 0; l < drawn.size(); ++l) {
+        const ScreenItem& label = *drawn[l];
+        if (label.kind != kLabelKind || popupOf[l] != top || !label.letters || label.letters->width <= 0) continue;
+        const Box lines = drawnLines(label);
+        if (lines.width < kJudgedLetters) continue;
+        const bool covered = std::any_of(drawn.begin() + std::ptrdiff_t(l) + 1, drawn.end(), [&](const ScreenItem* p) {
+            return p->kind != kLabelKind && overlapBeyond(boxOf(*p), lines, kLineLeading);
+        });
+        if (covered) continue;
+        const int x0 = std::max(int(lines.x * scale), 0), x1 = std::min(int(lines.right() * scale), shot.width());
+        const int y0 = std::max(int((kWindowHeight - lines.top()) * scale), 0);
+        const int y1 = std::min(int((kWindowHeight - lines.y) * scale), shot.height());
+        if (x1 - x0 < 2 || y1 - y0 < 2) continue;
+        std::map<int, std::pair<int, Colour>> counts;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Colour c = shot.pixel(x, y);
+                auto& [count, colour] = counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4)];
+                if (count++ == 0) colour = c;
+            }
+        const Colour ground =
+            std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second.first; })->second.second;
+        const float groundLight = luminanceOf(ground);
+        std::vector<float> contrasts;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) contrasts.push_back(contrastOf(luminanceOf(shot.pixel(x, y)), groundLight));
+        const auto rank = std::size_t(float(contrasts.size()) * kLetterShare);
+        std::nth_element(contrasts.begin(), contrasts.begin() + std::ptrdiff_t(rank), contrasts.end(),
+                         std::greater<>());
+        const float contrast = contrasts[rank];
+        if (contrast >= kTextContrast) continue;
+        char figure[64];
+        std::snprintf(figure, sizeof figure, " (contrast %.2f, ground #%02x%02x%02x)", contrast, ground.r, ground.g,
+                      ground.b);
+        faults.push_back(describe(label.text, lines) + " does not stand out from what it is written on" + figure);
+    }
+}
+
 // On each tab row, the chosen plate stands out from every tab it does not lie over.
 void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector<TabRow>& rows, const Picture& shot,
                   std::vector<std::string>& faults) {
@@ -715,6 +781,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     }
     checkMoneyBoxes(drawn, tappables, faults);
     if (check.frameLines) checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
+    if (screenshot && check.textContrast) checkTextContrast(drawn, popupOf, *screenshot, faults);
     if (!check.tabs.empty()) {
         if (screenshot)
             checkTabRows(drawn, check.tabs, *screenshot, faults);

@@ -26,6 +26,7 @@ constexpr Named kHairColours[] = {
     {"black", "#2b1d1a"}, {"brown", "#6b3e26"}, {"blonde", "#d9a441"}, {"auburn", "#a0412d"}, {"plum", "#5a2a5e"},
 };
 constexpr std::string_view kHairStyles[] = {"long", "bob", "ponytail", "short", "bun"};
+static_assert(kHairStyles[AvatarArt::kShortHair] == "short");
 constexpr std::string_view kFaceStyles[] = {"smile", "happy", "calm"};
 constexpr std::string_view kAccessoryStyles[] = {"hat", "bow", "glasses", "necklace", "bag", "none"};
 constexpr int kNumberedAccessoryStyles = 4;  // the bag and the empty one are an icon's

@@ -48,6 +48,8 @@ public:
 
     // Accessories that only an item's icon asks for: a handbag worn at the hip, and the empty accessory.
     static constexpr int kBagAccessory = 4, kNoAccessory = 5;
+    // The cut of a man's hair: the other cuts reach the shoulders or are tied up.
+    static constexpr int kShortHair = 3;
 
     // Frames in the strip of a piece: one a view, or four steps a view for the parts that walk.
     static int framesOf(AvatarPiece piece);

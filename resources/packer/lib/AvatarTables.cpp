@@ -200,8 +200,10 @@ private:
                                      : AvatarTables::slotOfKind(kind);
                 const int item = readInt(table->cell(row, "Type"), where);
                 addItem(slot, item, kind == 3);
+                const int sexColumn = table->columnIndex("SEX");
+                const bool mens = sexColumn >= 0 && table->cell(row, "SEX") == "1";
                 if (const PictureRow* icon = pictureNamed(iconName(table->cell(row, iconColumn)))) {
-                    if (auto look = lookOfIcon(*icon, slot, item, kind == 3, where)) {
+                    if (auto look = lookOfIcon(*icon, slot, item, kind == 3, mens, where)) {
                         const auto [at, added] = m_iconLooks.emplace(std::pair{slot, item}, *look);
                         if (!added && at->second.name() != look->name())
                             throw PackError(where + ": item " + std::to_string(item) + " of slot " +
@@ -256,8 +258,9 @@ private:
     }
 
     // How an item is worn, from its icon: the icon's template names the kind of piece, and the colour of its main
-    // slot the colour. Nothing for a face, whose icon shows a skin the face layer does not draw.
-    std::optional<AvatarLook> lookOfIcon(const PictureRow& icon, int slot, int item, bool onePiece,
+    // slot the colour. Nothing for a face, whose icon shows a skin the face layer does not draw. `mens`: an item
+    // that only men wear.
+    std::optional<AvatarLook> lookOfIcon(const PictureRow& icon, int slot, int item, bool onePiece, bool mens,
                                          const std::string& where) {
         struct Kind {
             std::string_view templateName;
@@ -283,8 +286,9 @@ private:
             if (kind.templateName != icon.templateName || kind.slot != slot) continue;
             if ((kind.piece == AvatarPiece::DressTop) != onePiece) break;
             AvatarLook look{kind.piece, kind.style, 0, 0, colourOfSlot(icon, kind.colourSlot, where)};
-            // The icon of a hair shows its colour, not its cut: the cut follows the item number.
-            if (kind.style < 0) look.style = lookOf(kind.piece, item).style;
+            // The icon of a hair shows its colour, not its cut: a man's hair is cut short, a woman's cut follows
+            // the item number.
+            if (kind.style < 0) look.style = mens ? AvatarArt::kShortHair : lookOf(kind.piece, item).style;
             return look;
         }
         throw PackError(where + ": the icon " + icon.name + " (template " + icon.templateName +

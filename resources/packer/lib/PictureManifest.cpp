@@ -13,6 +13,8 @@ namespace {
 
 // Large enough for any screen of the game (480 x 320 points) with room for tall scroll backgrounds.
 constexpr int kMaxPoints = 2048;
+// Beside the colours, "letters=N" sizes the caption as one of N characters (PictureRow::letters).
+constexpr std::string_view kLettersKey = "letters";
 
 int readDimension(std::string_view text, const std::string& where) {
     int value = 0;
@@ -63,6 +65,10 @@ std::vector<PictureRow> PicturePacker::readManifest(const Tsv& manifest) {
         picture.templateName = manifest.cell(row, "template");
         checkResourcePath(picture.templateName, picture.where);
         picture.colours = readColours(manifest.cell(row, "colours"), picture.where);
+        if (const auto letters = picture.colours.find(kLettersKey); letters != picture.colours.end()) {
+            picture.letters = readDimension(letters->second, picture.where);
+            picture.colours.erase(letters);
+        }
         picture.caption = manifest.cell(row, "caption");
         if (picture.caption.find_first_of("\n\t") != std::string::npos) {
             throw PackError(picture.where + ": a caption is one line");
@@ -87,6 +93,7 @@ std::string PicturePacker::svgFor(const PictureRow& picture, const std::string& 
     values.width = picture.width;
     values.height = picture.height;
     values.caption = picture.caption;
+    values.letters = picture.letters;
     values.colours = picture.colours;
     values.palette = palette;
     return fillTemplate(templateText, values, picture.where + " (" + picture.templateName + ".svg)");

@@ -31,6 +31,9 @@ struct PictureRow {
     std::string templateName;
     std::map<std::string, std::string, std::less<>> colours;
     std::string caption;
+    // The caption is sized as one of this many characters when it has fewer: the captions of a row of tabs share
+    // the size of the row's longest (0: its own length).
+    int letters = 0;
     Ship ship = Ship::Package;
     std::string where;  // manifest line, for messages
 

@@ -208,8 +208,10 @@ std::string fillTemplate(std::string_view svg, const TemplateValues& values, con
                 throw PackError(where + ": colour \"" + std::string(name) + "\" is neither given nor defaulted");
             }
         } else {
-            out += formatNumber(evaluateExpression(slot, values.width, values.height, where,
-                                                   double(std::max<std::size_t>(1, characterCount(values.caption)))));
+            out += formatNumber(
+                evaluateExpression(slot, values.width, values.height, where,
+                                   double(std::max<std::size_t>({1, characterCount(values.caption),
+                                                                 std::size_t(std::max(values.letters, 0))}))));
         }
     }
 }

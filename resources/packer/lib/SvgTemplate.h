@@ -4,7 +4,8 @@
 //   {{name|default}}      a colour: the picture's colour called `name`, or `default` when the picture names none;
 //                         either may be a palette name or a "#rrggbb" value;
 //   {{expression}}        a number computed from the picture's size in points, W and H, and from N, the number of
-//                         characters of the caption (at least 1): numbers, + - * /, parentheses, min(a, b) and
+//                         characters of the caption (at least 1, and at least `letters` when given): numbers,
+//                         + - * /, parentheses, min(a, b) and
 //                         max(a, b); written with at most three decimals.
 //
 // Templates draw in points (viewBox 0 0 W H); the renderer doubles that into pixels.
@@ -20,6 +21,7 @@ struct TemplateValues {
     double width = 0;   // points
     double height = 0;  // points
     std::string caption;
+    int letters = 0;  // N is at least this many characters: a caption sized as the longest of its row
     std::map<std::string, std::string, std::less<>> colours;  // slot name -> palette name or #rrggbb
     std::map<std::string, std::string, std::less<>> palette;  // palette name -> #rrggbb
 };

@@ -363,8 +363,8 @@ void GameSceneLicenses::selectCategory(int category) {
 
 void GameSceneLicenses::toggleSelector() {
     m_selectorOpen = !m_selectorOpen;
+    // The current view's name stays on the open image's top row, above the three others.
     if (m_selector) m_selector->setVisible(!m_selectorOpen);
-    if (m_selectorLabel) m_selectorLabel->setVisible(!m_selectorOpen);
     if (m_selectorOpenImage) m_selectorOpenImage->setVisible(m_selectorOpen);
     for (auto& entry : m_selectorEntries) entry->setVisible(m_selectorOpen);
 }

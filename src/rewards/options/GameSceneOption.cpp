@@ -21,7 +21,8 @@ constexpr const char* kMusic = "Sound/bg.mp3";
 constexpr const char* kOptionSound = "Sound/option.mp3";
 constexpr const char* kKnob = "Image_UI/phone/btn_pink_s";
 constexpr const char* kButton = "Image_UI/phone/btn_pink.png";
-constexpr engine::Color3B kVersionColour{190, 161, 110};
+// A dark tan: a paler beige does not stand out from the cream window it is written on.
+constexpr engine::Color3B kVersionColour{140, 110, 60};
 
 enum Knob { kMusicKnob = 0, kEffectKnob = 1, kFirstPushKnob = 2 };
 // The on place of each knob; the off place is kKnobTravel to the left.

@@ -9,7 +9,8 @@
 // stand as their font sets two digits: neither apart as if a blank stood between them, nor over one another.
 // No letters, and no plate, button or bubble with an edge of its own, lie across a line that frames a picture under
 // them (a card's rim, a panel's stitched seam): the lines are read from the drawings the pictures are made from. On a
-// row of tabs, the chosen one stands out from the others in the colours of the screenshot.
+// row of tabs, the chosen one stands out from the others in the colours of the screenshot, and on the screenshot every
+// text of the topmost window stands out from what it is written on.
 #pragma once
 
 #include <string>
@@ -71,7 +72,8 @@ struct LayoutCheck {
     std::vector<std::string> icons{};
     std::vector<Apart> apart{};
     std::vector<TabRow> tabs{};
-    bool frameLines = true;  // whether letters and edges are judged against the frame lines under them
+    bool frameLines = true;    // whether letters and edges are judged against the frame lines under them
+    bool textContrast = true;  // whether the texts are judged against what they are written on (on a screenshot)
     std::vector<ListCells> lists{};
 };
 
@@ -91,6 +93,9 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
 float colourDifference(const Colour& one, const Colour& other);
 // A chosen tab stands out from one not chosen by at least this difference: more than a white plate among cream ones.
 inline constexpr float kTabDifference = 20;
+// A text stands out from what it is written on by at least this contrast ratio of their luminances (from 1, one
+// colour, to 21, black on white), as bold letters need: beige on cream, or white on light pink, is less.
+inline constexpr float kTextContrast = 3.0f;
 
 // The faults as one text, for a failure message.
 std::string describeFaults(const std::vector<std::string>& faults);
