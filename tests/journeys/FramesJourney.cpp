@@ -605,7 +605,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_1"},
          {{"materials-today", {}, fullScreenWith(kMaterialTabs)},
           {"materials-shop", {"mtrl_tab_main_02"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})},
-          {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})},
+          {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenWith(kMaterialTabs, {{"npc_box", "", true}})},
           {"materials-owned", {"mtrl_tab_main_03"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})}},
          {"btn_x"}},
         {{"btn_menu", "menu_3"},
@@ -621,7 +621,7 @@ std::vector<Panel> hudPanels(Account account) {
         // yet hired is asked about (a player short of cash is asked to top it up instead).
         {{"btn_menu", "menu_4"},
          {{"staff", {}, fullScreenList({{"box_normal3"}})},
-          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenWith(kHeaderTabs, {{"f_box"}})},
+          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenWith(kHeaderTabs, {{"f_box", "", true}})},
           {"staff-hire-people", {"Orang"}, fullScreenWith(kHeaderTabs, {{"npc_box"}})},
           {"staff-hire-question", {"pic_npc_6"}, kHireQuestion}},
          {"Batal", "btn_x", "btn_x"}},
