@@ -241,8 +241,13 @@ LayoutCheck fullScreenWith(journey::TabRow tabs, std::vector<journey::ListCells>
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
 }
-// The decoration list, whose pieces' and themes' cards scroll inside the panel's frame.
-const LayoutCheck kDecorationList = fullScreenWith(kDecorationTabs, {{"furniture_list"}, {"theme_banner_l"}});
+// The decoration list, whose pieces' and themes' cards scroll inside the panel's frame, and whose figures ("+5")
+// stand clear of the icons they follow.
+const LayoutCheck kDecorationList = [] {
+    LayoutCheck check = fullScreenWith(kDecorationTabs, {{"furniture_list"}, {"theme_banner_l"}});
+    check.icons = {"xp", "hanger", "ap", "decopop_icon", "gold", "cash", "heart"};
+    return check;
+}();
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
 // captions end before the icons after them.
 const LayoutCheck kSewing{.frame = kFullScreen,
