@@ -662,8 +662,9 @@ TEST(ScreenLayout, TheChosenTabStandsOutFromTheOthers) {
 }
 
 // A list clips its cells to the window it scrolls in: a cell that reaches over the frame's stitched border, up to
-// the screen's edge, is a fault; one cut at the window's edge is not. The first cases are the material shop's
-// listing as it was drawn, dragged a column on.
+// the screen's edge, is a fault; one cut at the window's edge is not, unless the window cuts it at its top or foot,
+// or cuts the leftmost card of a list that stands where it opened. The first cases are the material shop's listing
+// as it was drawn, dragged a column on; the licence book's, the hanger's and the decoration list's as they opened.
 TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
     const std::string panel =
         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
@@ -681,13 +682,36 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          "Sprite\tImage_UI/phone/npc_box.png\t471\t6\t9\t110\n",
          {"npc_box"},
          {"\"Image_UI/phone/npc_box.png\" at (0.0, 124.0) 101.0 x 110.0 is drawn outside its list's window "
-          "\"main_back\" at (6.0, 6.0) 468.0 x 308.0",
+          "\"main_back\" at (4.0, 4.0) 472.0 x 312.0",
           "\"Image_UI/phone/npc_box.png\" at (471.0, 6.0) 9.0 x 110.0 is drawn outside"}},
         {"cells cut at the window's edges",
          "Sprite\tImage_UI/phone/npc_box.png\t6\t124\t95\t110\n"
          "Sprite\tImage_UI/phone/npc_box.png\t471\t6\t3\t110\n",
          {"npc_box"},
          {}},
+        {"the first card of an opened list cut at the window's left",
+         "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t152\t234\t0\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/box_normal2.png\t158\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/box_normal2.png\t316\t9\t160\t234\t316\t9\t164\t234\n",
+         {"box_normal2"},
+         {"\"Image_UI/phone/box_normal2.png\" at (0.0, 9.0) 156.0 x 234.0 is cut at its list's left, where the "
+          "list starts, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0"}},
+        {"a stock card half a seam over the window's left",
+         "Sprite\tImage_UI/phone/box_mannequin.png\t4\t9\t154\t234\t2\t9\t156\t234\n",
+         {"box_mannequin"},
+         {"\"Image_UI/phone/box_mannequin.png\" at (2.0, 9.0) 156.0 x 234.0 is cut at its list's left"}},
+        {"the first card cut at the window's left of a dragged list",
+         "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t152\t234\t0\t9\t156\t234\n",
+         {"box_normal2", "", true},
+         {}},
+        {"cards cut at their foot",
+         "Sprite\tImage_UI_ShopDeco/phone/furniture_list.png\t4\t4\t132\t184\t4\t1\t132\t187\n"
+         "Sprite\tImage_UI_ShopDeco/phone/furniture_list.png\t139\t4\t132\t184\t139\t1\t132\t187\n",
+         {"furniture_list", "", true},
+         {"\"Image_UI_ShopDeco/phone/furniture_list.png\" at (4.0, 1.0) 132.0 x 187.0 is cut at its list's top or "
+          "foot",
+          "\"Image_UI_ShopDeco/phone/furniture_list.png\" at (139.0, 1.0) 132.0 x 187.0 is cut at its list's top or "
+          "foot"}},
         {"a cell over the frame's foot",
          "Sprite\tImage_UI/phone/npc_box.png\t120\t2\t110\t110\n",
          {"npc_box"},
@@ -697,7 +721,7 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          "Sprite\tImage_UI_mbox/box_mystery_l.png\t123\t49\t110\t150\n",
          {"box_mystery_l", "back_mysteryshop"},
          {"\"Image_UI_mbox/box_mystery_l.png\" at (5.0, 49.0) 110.0 x 150.0 is drawn outside its list's window "
-          "\"back_mysteryshop\" at (21.0, 34.0) 318.0 x 188.0"}},
+          "\"back_mysteryshop\" at (19.0, 32.0) 322.0 x 192.0"}},
         {"a window not on the screen",
          "",
          {"box_order", "back_order"},

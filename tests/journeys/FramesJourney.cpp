@@ -216,8 +216,13 @@ LayoutCheck fullScreenWith(journey::TabRow tabs, std::vector<journey::ListCells>
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
 }
-// The decoration list, whose pieces' and themes' cards scroll inside the panel's frame.
-const LayoutCheck kDecorationList = fullScreenWith(kDecorationTabs, {{"furniture_list"}, {"theme_banner_l"}});
+// The decoration list, whose pieces' and themes' cards scroll inside the panel's frame, and whose figures ("+5")
+// stand clear of the icons they follow.
+const LayoutCheck kDecorationList = [] {
+    LayoutCheck check = fullScreenWith(kDecorationTabs, {{"furniture_list"}, {"theme_banner_l"}});
+    check.icons = {"xp", "hanger", "ap", "decopop_icon", "gold", "cash", "heart"};
+    return check;
+}();
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
 // captions end before the icons after them.
 const LayoutCheck kSewing{.frame = kFullScreen,
@@ -632,7 +637,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_1"},
          {{"materials-today", {}, fullScreenWith(kMaterialTabs)},
           {"materials-shop", {"mtrl_tab_main_02"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})},
-          {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})},
+          {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenWith(kMaterialTabs, {{"npc_box", "", true}})},
           {"materials-owned", {"mtrl_tab_main_03"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})}},
          {"btn_x"}},
         {{"btn_menu", "menu_3"},
@@ -648,7 +653,7 @@ std::vector<Panel> hudPanels(Account account) {
         // yet hired is asked about (a player short of cash is asked to top it up instead).
         {{"btn_menu", "menu_4"},
          {{"staff", {}, fullScreenList({{"box_normal3"}})},
-          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenWith(kHeaderTabs, {{"f_box"}})},
+          {"staff-hire-friends", toTheFirstOpenSlot, fullScreenWith(kHeaderTabs, {{"f_box", "", true}})},
           {"staff-hire-people", {"Orang"}, fullScreenWith(kHeaderTabs, {{"npc_box"}})},
           {"staff-hire-question", {"pic_npc_6"}, kHireQuestion}},
          {"Batal", "btn_x", "btn_x"}},

@@ -17,6 +17,7 @@
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
 
@@ -117,7 +118,8 @@ TEST_F(StaffScreen, TheFriendTabShowsFourWholeFriendsAColumnUnderItsHint) {
     const auto offered = cells(screen.get(), 3);
     ASSERT_EQ(offered.size(), 8u);
     // The cell's layer scrolls inside the list, whose own rectangle is what is drawn.
-    const engine::Node* list = offered.front()->getParent() ? offered.front()->getParent()->getParent() : nullptr;
+    const engine::Node* list = offered.front()->getParent();
+    while (list && !dynamic_cast<const cUICustomScroll*>(list)) list = list->getParent();
     ASSERT_NE(list, nullptr);
     const engine::Point listLow = list->convertToWorldSpace({0, 0});
     const engine::Rect shown{listLow, list->getContentSize()};

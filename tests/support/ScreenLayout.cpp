@@ -499,7 +499,8 @@ void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector
 }
 
 // Every cell of a list lies inside the window the list scrolls in: the picture named, else the panel's frame, less
-// the frame's stitched border.
+// the frame's stitched border; the window cuts no cell at its top or foot, and none at its left side unless the list
+// was dragged.
 void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFrame, const LayoutCheck& check,
                 std::vector<std::string>& faults) {
     for (const ListCells& list : check.lists) {
@@ -517,10 +518,22 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
         }
         const Box inner{window.x + kFrameBorder, window.y + kFrameBorder, window.width - 2 * kFrameBorder,
                         window.height - 2 * kFrameBorder};
-        for (const ScreenItem* cell : drawn)
-            if (cell->isNamed(list.cell) && !inside(boxOf(*cell), inner))
+        for (const ScreenItem* cell : drawn) {
+            if (!cell->isNamed(list.cell)) continue;
+            if (!inside(boxOf(*cell), inner)) {
                 faults.push_back(describe(cell->text, boxOf(*cell)) + " is drawn outside its list's window " +
                                  describe(name, inner));
+                continue;
+            }
+            if (!cell->whole) continue;
+            const Box whole{cell->whole->x, cell->whole->y, cell->whole->width, cell->whole->height};
+            const bool cutAcross = whole.y < inner.y - kLayoutTolerance || whole.top() > inner.top() + kLayoutTolerance;
+            const bool cutAtStart = !list.dragged && whole.x < inner.x - kLayoutTolerance;
+            if (cutAcross || cutAtStart)
+                faults.push_back(describe(cell->text, whole) + " is cut at its list's " +
+                                 (cutAcross ? "top or foot" : "left, where the list starts,") + " by its window " +
+                                 describe(name, inner));
+        }
     }
 }
 

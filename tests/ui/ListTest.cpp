@@ -3,7 +3,11 @@
 // list draws only inside its own rectangle wherever it stands.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "ScreenCheck.h"
 #include "UITestSupport.h"
+#include "ui/lists/ListRows.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/lists/cUIScrollitem.h"
 #include "ui/lists/cUITextScroll.h"
@@ -200,6 +204,37 @@ TEST_F(ListTest, AListDrawsOnlyInsideItsRectangleWhereverItStands) {
     EXPECT_EQ(pixelAt(10 * 2, 50 * 2).r, 230);
     EXPECT_EQ(pixelAt(3 * 2, 50 * 2).r, 0);
     EXPECT_EQ(pixelAt(50 * 2, 3 * 2).r, 0);
+}
+
+// A list whose rectangle begins at the screen's edge, under the stitched frame, lays its rows out from the frame's
+// inside: the row at its start, and the row it is moved to, are drawn whole; a list clear of the frame draws its
+// rows where it places them.
+TEST_F(ListTest, AListAtTheScreensEdgeDrawsTheRowItStandsAtWhole) {
+    auto list = pagedList();
+    const auto leftmostRow = [&] {
+        drawScene();
+        std::optional<journey::ScreenItem> leftmost;
+        for (const auto& item : uitest::listScreen())
+            if (item.isNamed("cell.png") && item.width > 0 && (!leftmost || item.x < leftmost->x)) leftmost = item;
+        return leftmost;
+    };
+    list->setPosition(0, 20);
+    auto row = leftmostRow();
+    ASSERT_TRUE(row);
+    EXPECT_FLOAT_EQ(row->x, ui::lists::kScreenFrameBorder);
+    EXPECT_FLOAT_EQ(row->width, kPage);
+    EXPECT_TRUE(!row->whole || row->whole->x == row->x) << "cut from " << row->whole->x;
+    list->setMoveCurrentIndex(3);
+    for (int i = 3; i < 6; ++i) rows[std::size_t(i)]->loadSprite();
+    row = leftmostRow();
+    ASSERT_TRUE(row);
+    EXPECT_FLOAT_EQ(row->x, ui::lists::kScreenFrameBorder);
+    EXPECT_TRUE(!row->whole || row->whole->x == row->x) << "cut from " << row->whole->x;
+    list->setPosition(40, 100);
+    list->setMoveCurrentIndex(0);
+    row = leftmostRow();
+    ASSERT_TRUE(row);
+    EXPECT_FLOAT_EQ(row->x, 40);
 }
 
 // Released without speed, the vertical list snaps to a row: back or forward, at once or gliding.

@@ -1,6 +1,8 @@
 // A cell of the decoration list's item list.
 #include "decoration/list/ShopItem.h"
 
+#include <utility>
+
 #include "app/PivIcon.h"
 #include "app/PivUtility.h"
 #include "app/WZUserData.h"
@@ -28,6 +30,10 @@ constexpr engine::Color3B kRose{119, 57, 72};
 constexpr engine::Color3B kBrown{84, 44, 44};
 constexpr engine::Color3B kLockRed{255, 70, 70};
 constexpr int kInfoZ = 430, kTopZ = 431;
+// A figure ("+5") starts this many points after the right edge of its icon. The experience icon stands clear of the
+// largest figure of the information slot before it (a hanger's "+120").
+constexpr float kFigureGap = 1;
+constexpr engine::Point kXPIconAt{69, 46.5f};
 constexpr int kFirstMannequinIcon = 2000, kLastMannequinIcon = 2001;
 constexpr float kIconScale = 1.5f;
 // Across the cell's top line, inside its stitched seam 4 points in: a longer name is written smaller.
@@ -93,7 +99,7 @@ void ShopItem::initSprite() {
     on(m_spGold, "gold", 0, {31, 13}, 0);
     on(m_spCash, "cash", 0, {31, 13}, 0);
     on(m_spHeart, "heart", 0, {31, 13}, 0);
-    on(m_spXP, "xp", 0, {65, 46.5f}, 0);
+    on(m_spXP, "xp", 0, kXPIconAt, 0);
     on(m_spAP, "ap", 0, {18, 45}, 0);
     on(m_spHanger, "hanger", 0, {18, 45}, 0);
     on(m_spSellBtn, "btn_selling", 2, {7, 7}, 0);
@@ -163,6 +169,7 @@ void ShopItem::loadSprite() {
     setDecoPoint(PivUtility::valueForKeyInt("DecoPop", record));
     setSellBtnVisibllity(m_listTab);
     moveDecoPointOffSharedRow();
+    placeFiguresAfterIcons();
     setLockUIWithLevel(PivUtility::valueForKeyUInt("Level", record));
     m_isLoaded = true;
 }
@@ -210,6 +217,12 @@ void ShopItem::removeSprites() {
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     if (m_spBackground) m_spBackground->removeFromParentAndCleanup(true);
     if (m_spOver) m_spOver->removeFromParentAndCleanup(true);
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_spAP.get()), static_cast<engine::Node*>(m_lblAP.get()),
+          static_cast<engine::Node*>(m_spHanger.get()), static_cast<engine::Node*>(m_lblCapacity.get()),
+          static_cast<engine::Node*>(m_spDecoPop.get()), static_cast<engine::Node*>(m_lblDecoPop.get()),
+          static_cast<engine::Node*>(m_spXP.get()), static_cast<engine::Node*>(m_lblXP.get())})
+        if (node && node->getParent() == this) node->removeFromParentAndCleanup(true);
     m_icon = nullptr;
     m_spBackground = m_spWhite = m_spLock = m_spGold = m_spCash = m_spHeart = m_spXP = m_spAP = m_spHanger =
         m_spSellBtn = m_spHaveBg = m_spDecoPop = m_spOver = nullptr;
@@ -286,15 +299,36 @@ void ShopItem::setDecoPoint(int points) {
 }
 
 // The decoration points share their place with the action points and the hanger room. A piece that has both (a
-// sewing machine, a hanger) shows its points beside the price instead, or, in the wardrobe tab where the price
-// gives way to the sell button, at the free end of the information row.
+// sewing machine, a hanger) shows its points in the picture box's top left corner, inside its seam and over the
+// piece's picture: the rows below are full (beside a price of five digits, or the wardrobe's sell button and its
+// information figure, no icon and figure fit), and the corner across holds the wardrobe's count.
 void ShopItem::moveDecoPointOffSharedRow() {
     const bool shared = (m_spHanger && m_spHanger->isVisible()) || (m_spAP && m_spAP->isVisible());
     if (!shared || !m_spDecoPop || !m_spDecoPop->isVisible()) return;
-    const bool inventory = m_listTab == DecoList::Inventory;
-    const engine::Point icon = inventory ? engine::Point{92, 45} : engine::Point{96, 13};
+    constexpr engine::Point icon{14, 132};
     m_spDecoPop->setPosition(icon);
-    if (m_lblDecoPop) m_lblDecoPop->setPosition({icon.x + 17, icon.y + 2});
+    if (m_lblDecoPop) m_lblDecoPop->setPosition({icon.x, icon.y + 2});
+}
+
+// Each figure of the information row stands after its icon: where the row's own places would put it over the icon
+// (the icons are wider than those places leave them), it moves right, clear of it. The icons and their figures reach
+// into the piece's picture above them, which the cell draws over its background: they move onto the cell, over the
+// picture, at the same places (the background stands at the cell's origin).
+void ShopItem::placeFiguresAfterIcons() {
+    const std::pair<engine::Sprite*, engine::LabelTTF*> figures[] = {{m_spAP.get(), m_lblAP.get()},
+                                                                     {m_spHanger.get(), m_lblCapacity.get()},
+                                                                     {m_spDecoPop.get(), m_lblDecoPop.get()},
+                                                                     {m_spXP.get(), m_lblXP.get()}};
+    for (const auto& [icon, figure] : figures) {
+        if (!icon || !figure) continue;
+        const float after = icon->getPositionX() + icon->boundingBox().size.width + kFigureGap;
+        if (icon->isVisible() && figure->getPositionX() < after) figure->setPositionX(after);
+        for (engine::Node* node : {static_cast<engine::Node*>(icon), static_cast<engine::Node*>(figure)}) {
+            engine::RefPtr<engine::Node> held(node);
+            node->removeFromParentAndCleanup(false);
+            addChild(node, kTopZ);
+        }
+    }
 }
 
 void ShopItem::setSellBtnVisibllity(int listTab) {

@@ -33,6 +33,7 @@ public:
     void setHangerUIWithHanger(int capacity);
     void setDecoPoint(int points);
     void moveDecoPointOffSharedRow();
+    void placeFiguresAfterIcons();
     void setSellBtnVisibllity(int listTab);
     void setLockUIWithLevel(unsigned level);
 

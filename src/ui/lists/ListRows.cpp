@@ -47,4 +47,9 @@ engine::Rect insideScreenFrame() {
     return {border, border, screen.width - 2 * border, screen.height - 2 * border};
 }
 
+float rowsInsetFromScreenFrame(const engine::Rect& clip) {
+    const float under = (insideScreenFrame().origin.x - clip.origin.x) / kPixelsPerPoint;
+    return std::clamp(under, 0.0f, kScreenFrameBorder);
+}
+
 }  // namespace ui::lists

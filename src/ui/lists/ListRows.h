@@ -27,11 +27,15 @@ engine::Size clipSizeFor(engine::Size size);
 // The clip in design pixels: from the visit position when the owner set one, else where the list stands.
 engine::Rect clipRect(const engine::Node& list, bool hasVisitPos, engine::Point visitPos, engine::Size clipSize);
 
-// A full-screen panel's frame runs round the screen's edge, its stitched seam this many points inside it: no list
-// draws over it, wherever its own rectangle reaches.
-constexpr float kScreenFrameBorder = 6;
+// A full-screen panel's frame runs round the screen's edge, its stitched seam (a point wide, 3.5 points in) ending
+// this many points inside it: no list draws over it, wherever its own rectangle reaches.
+constexpr float kScreenFrameBorder = 4;
 // The screen less its frame, in design pixels.
 engine::Rect insideScreenFrame();
+// How many points right of where its list places them a horizontal list draws its rows, given its clip in design
+// pixels: a list whose window begins under the screen's frame lays its rows out from the frame's inside, so that the
+// row at its start, or at the page it is moved to, is drawn whole.
+float rowsInsetFromScreenFrame(const engine::Rect& clip);
 
 // Draws a visible list through `draw`, clipped to `clip` and to the inside of the screen's frame.
 template <class Draw>

@@ -27,9 +27,12 @@ bool cUICustomScroll::initScroll(int viewPages, int itemCount, int itemsPerPage,
     m_pageCount = itemCount / m_itemsPerPage;
     m_touchRect = {position.x, position.y, m_size.width, m_size.height};
     schedule(&cUICustomScroll::updateAcceleration, kTickSeconds);
+    m_rowsInset = engine::Node::create();
+    m_rowsInset->setAnchorPoint({0, 0});
+    addChild(m_rowsInset.get());
     m_layerScroll = engine::Layer::create();
     m_layerScroll->setAnchorPoint({0, 0});
-    addChild(m_layerScroll.get());
+    m_rowsInset->addChild(m_layerScroll.get());
     return true;
 }
 
@@ -108,7 +111,10 @@ engine::Rect cUICustomScroll::clipRectInDesignPixels() const {
 }
 
 void cUICustomScroll::visit() {
-    ui::lists::drawClipped(*this, clipRectInDesignPixels(), [this] { engine::Layer::visit(); });
+    const engine::Rect clip = clipRectInDesignPixels();
+    // The scrolling itself (pages, bounces, moves to a page) counts from the inner layer's own place.
+    if (m_rowsInset) m_rowsInset->setPositionX(ui::lists::rowsInsetFromScreenFrame(clip));
+    ui::lists::drawClipped(*this, clip, [this] { engine::Layer::visit(); });
 }
 
 // Offers a touch to the rows around the current page, skipping missing and unloaded ones.

@@ -1,6 +1,7 @@
-// The horizontal paged list. It clips its drawing to its own rectangle and to the inside of the screen's frame,
-// moves an inner layer holding the rows, takes touches itself (drag, taps forwarded to the rows, a fling with bounce
-// at both ends on a 1/30 s timer) and asks rows to build or drop their sprites as pages come into and go out of view.
+// The horizontal paged list. It clips its drawing to its own rectangle and to the inside of the screen's frame (from
+// which it lays its rows out where its rectangle reaches under the frame), moves an inner layer holding the rows, takes
+// touches itself (drag, taps forwarded to the rows, a fling with bounce at both ends on a 1/30 s timer) and asks rows
+// to build or drop their sprites as pages come into and go out of view.
 //
 // A partial last page is not counted as a page. A list without a page indicator refuses every touch.
 #pragma once
@@ -94,6 +95,7 @@ private:
     engine::Size m_size;
     engine::Size m_clipSize;
     float m_beginTouchX = 0;
+    engine::RefPtr<engine::Node> m_rowsInset;  // holds the inner layer, as far right as the screen's frame asks
     engine::RefPtr<engine::Layer> m_layerScroll;
     engine::RefPtr<cUISCroll> m_subScroll;
     std::vector<engine::RefPtr<cUIScrollitem>> m_itemList;

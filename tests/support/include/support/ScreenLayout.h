@@ -56,10 +56,13 @@ struct TabRow {
 };
 // `lists` names the cells of the panel's scroll lists (their cards, as items are named) with the picture that frames
 // each list, the panel's frame when none is named: a list clips what it draws to its window, so every cell drawn
-// lies inside the frame less its stitched border, at rest and while the list is dragged.
+// lies inside the frame less its stitched border, at rest and while the list is dragged. A list scrolls across, so
+// its window never cuts a card at its top or foot; and where the list stands as it was opened (at its start, or at
+// the card the game moved it to), its leftmost card is drawn whole, not cut at the window's left side.
 struct ListCells {
     std::string cell;
     std::string window{};
+    bool dragged = false;  // the player has scrolled the list on: its leftmost card may be cut at the window's left
 };
 struct LayoutCheck {
     std::string frame{};
@@ -80,8 +83,9 @@ struct LayoutCheck {
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
 // Drawing rounds positions to pixels: what strays by less than this many points is inside.
 inline constexpr float kLayoutTolerance = 1.0f;
-// What a list shows stays this many points inside its frame picture's edge, clear of the stitched seam.
-inline constexpr float kFrameBorder = 6.0f;
+// What a list shows stays this many points inside its frame picture's edge, clear of the stitched seam (a point
+// wide, 3.5 points in).
+inline constexpr float kFrameBorder = 4.0f;
 
 // One line a fault, naming the item, its rectangle and the rule it breaks; empty when the screen is laid out well.
 // The tab rows are judged on the screenshot of the same screen: without it a check that names them is a fault.

@@ -1,0 +1,49 @@
+// The stock cards of the hanger screen, drawn from the game's own pictures: each is shot into the build folder
+// ("ui-screenshots") for a look.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../ui/ScreenCheck.h"
+#include "UITestSupport.h"
+#include "shopfloor/GameSceneHanger.h"
+#include "shopscene/GameScene.h"
+#include "shopscene/PopupState.h"
+
+namespace {
+
+using journey::ScreenItem;
+
+class StockCardScreens : public uitest::PackagedShopTest {};
+
+// "Jual sekarang" stands in the middle of its button, which carries nothing else: on every card, as on the
+// mannequin panel's.
+TEST_F(StockCardScreens, TheHangersSellCaptionStandsInTheMiddleOfItsButton) {
+    engine::Array* stock = m_shop->getStackHanger();
+    ASSERT_TRUE(stock);
+    for (const char* licence : {"0", "1"}) {
+        auto record = engine::Dictionary::create();
+        record->setString(licence, "LicenseNum");
+        record->setString("1", "Kind");
+        record->setString("4", "EA");
+        record->setString("Blus santai merah", "Name");
+        stock->addObject(record);
+    }
+    m_shop->setGamePopupState(PopupState::Playing, false, false);
+    m_shop->onStartHanger();
+    frame(5);
+    screenshot("hanger_cards");
+    std::vector<ScreenItem> buttons, captions;
+    for (const auto& item : uitest::listScreen()) {
+        if (item.isNamed("btn_normal_l")) buttons.push_back(item);
+        if (item.kind == journey::kLabelKind && item.text == "Jual sekarang") captions.push_back(item);
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_EQ(captions.size(), buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_NEAR(captions[i].centreX(), buttons[i].centreX(), 0.5f) << "card " << i;
+    if (GameSceneHanger* hanger = m_shop->getM_gameHanger()) hanger->BackToGamePlay();
+}
+
+}  // namespace
