@@ -25,6 +25,7 @@ public:
 
     cUIButtonAction* getArrowTop() const { return m_pArrowTop.get(); }
     cUIButtonAction* getArrowBottom() const { return m_pArrowBottom.get(); }
+    engine::Sprite* getPageNumber() const { return m_pPageNum.get(); }
 
 private:
     engine::RefPtr<cUIButtonAction> m_pArrowTop, m_pArrowBottom;

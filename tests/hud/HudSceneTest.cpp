@@ -2,6 +2,7 @@
 // screen, the letter card and the order notices, and what the buttons leave behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "app/PivGameData.h"
 #include "app/WZUserData.h"
 #include "engine/HostInterface.h"
+#include "quests/UIQuestArrow.h"
 #include "rewards/options/CPannelScreenShot.h"
 #include "rewards/options/GameSceneOption.h"
 #include "shopscene/GameScene.h"
@@ -95,7 +97,7 @@ TEST_F(Hud, TopBarShowsThePlayersValues) {
     EXPECT_EQ(hud.cashLabel()->getString(), "125");
     EXPECT_EQ(hud.levelLabel()->getString(), "Lv.20");
     EXPECT_EQ(hud.apLabel()->getString(), "30/50");
-    EXPECT_EQ(hud.apFill()->getTextureRect().size.width, 16);  // 28 x 30 / 50, truncated
+    EXPECT_EQ(hud.apFill()->getTextureRect().size.width, 15);  // the 26-point bar x 30 / 50, truncated
     // The level and the AP figures end where their gauges' tracks would: each gauge ends short of its figure.
     for (const auto& [fill, figure] :
          {std::pair{hud.expFill(), hud.levelLabel()}, std::pair{hud.apFill(), hud.apLabel()}})
@@ -121,24 +123,52 @@ TEST_F(Hud, TopBarShowsThePlayersValues) {
     EXPECT_TRUE(m_missing.empty()) << m_missing.front();
 }
 
-// The hanger gauge's bar starts inside its track: a full stock fills the bar's own picture and ends inside the
-// track, half the stock fills half of it, and a bar is cut, never stretched past its picture.
-TEST_F(Hud, TheHangerBarEndsInsideItsTrack) {
+// Each gauge's bar starts inside its track: a full gauge fills the bar's own picture and ends inside the track, nine
+// tenths of it fill nine tenths of the bar (not of the track, which would draw it nearly full), and a bar is cut,
+// never stretched past its picture.
+TEST_F(Hud, EveryGaugeBarEndsInsideItsTrack) {
     auto& hud = build();
-    PivGameData::sharedData()->setM_hangerCapacity(40);
-    engine::Sprite* bar = hud.hangerFill();
-    ASSERT_TRUE(bar && bar->getTexture());
-    const float barWidth = bar->getTexture()->getContentSize().width;
-    auto stock = recordOf({{"LicenseNum", "0"}, {"EA", "20"}});
+    m_shop->setGamePopupState(PopupState::Playing, false, false);
+    auto* data = PivGameData::sharedData();
+    data->setM_hangerCapacity(40);
+    const int needed = PivGameData::getExpList(20);
+    auto stock = recordOf({{"LicenseNum", "0"}, {"EA", "36"}});
     m_shop->getStackHanger()->addObject(stock);
-    hud.LabelTTFWithHanger();
-    EXPECT_EQ(bar->getTextureRect().size.width, std::trunc(barWidth / 2));
-    stock->setString("40", "EA");
-    hud.LabelTTFWithHanger();
-    EXPECT_EQ(bar->getTextureRect().size.width, barWidth);
-    const engine::Rect track = uitest::worldBox(*hud.hangerBack()), full = uitest::worldBox(*bar);
-    EXPECT_LE(full.maxX(), track.maxX()) << "the full bar runs past its track";
-    EXPECT_GE(full.minX(), track.minX());
+    struct Case {
+        const char* name;
+        engine::Sprite* bar;
+        engine::Node* track;
+        std::function<void(bool full)> fill;  // nine tenths or full
+    };
+    const Case cases[] = {
+        {"experience", hud.expFill(), hud.expBack(),
+         [&](bool full) {
+             data->setEXP(full ? needed : needed / 10 * 9);
+             hud.LabelTTFWithExp();
+         }},
+        {"action points", hud.apFill(), hud.apBack(),
+         [&](bool full) {
+             data->setM_AP(full ? 50 : 45);
+             hud.LabelTTFWithAP();
+         }},
+        {"hanger", hud.hangerFill(), hud.hangerBack(),
+         [&](bool full) {
+             stock->setString(full ? "40" : "36", "EA");
+             hud.LabelTTFWithHanger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.bar && c.bar->getTexture() && c.track);
+        const float barWidth = c.bar->getTexture()->getContentSize().width;
+        c.fill(false);
+        EXPECT_NEAR(c.bar->getTextureRect().size.width, barWidth * 9 / 10, 0.5f);
+        c.fill(true);
+        EXPECT_EQ(c.bar->getTextureRect().size.width, barWidth);
+        const engine::Rect track = uitest::worldBox(*c.track), full = uitest::worldBox(*c.bar);
+        EXPECT_LE(full.maxX(), track.maxX()) << "the full bar runs past its track";
+        EXPECT_GE(full.minX(), track.minX());
+    }
 }
 
 TEST_F(Hud, LoadingScreenRunsItsGaugeAndClosesIntoPlay) {
@@ -345,6 +375,31 @@ TEST_F(Hud, MenuOpensAndATouchOnTheShopClosesIt) {
     EXPECT_FALSE(hud.getM_isMainMenuTouchRemoved());
     EXPECT_TRUE(hud.menuButton()->isVisible());
     EXPECT_FALSE(hud.cashShopButton()->isVisible());
+}
+
+// A window that takes the screen puts the quest column's page arrows and badge away with the rest of the HUD: beside
+// a window that leaves the screen's edge free they would peek out and page the column behind it. Play brings them
+// back. (The column itself goes and comes with them; the quest tests build it.)
+TEST_F(Hud, AWindowPutsTheQuestPageArrowsAwayUntilPlayResumes) {
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    hud.showQuestArrow();
+    UIQuestArrow* arrows = UIQuestArrow::sInstance;
+    ASSERT_TRUE(arrows && arrows->getArrowTop() && arrows->getArrowBottom() && arrows->getPageNumber());
+    const auto shown = [&] {
+        int count = 0;
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(arrows->getArrowTop()), static_cast<engine::Node*>(arrows->getArrowBottom()),
+              static_cast<engine::Node*>(arrows->getPageNumber())})
+            count += node->isVisible();
+        return count;
+    };
+    EXPECT_EQ(shown(), 3);
+    // What a window's popup state does to the HUD, and what coming back to play does.
+    hud.setVisibleAllUI(false);
+    EXPECT_EQ(shown(), 0);
+    hud.hideSubUI();
+    EXPECT_EQ(shown(), 3);
 }
 
 // A finger that went down while a request was out was refused by every button under it; when the answer comes

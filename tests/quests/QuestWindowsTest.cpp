@@ -169,6 +169,17 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     ASSERT_NE(talk, nullptr);
     engine::RefPtr<CPannelQuestNpcTalk> held(talk);
 
+    // The speaker's name stands on its tab with room on both sides: clear of the tab's rounded rim, on either side.
+    const auto expectNameOnItsTab = [&](const char* side) {
+        SCOPED_TRACE(side);
+        ASSERT_TRUE(talk->nameTab() && talk->nameLabel());
+        const engine::Rect tab = CPannelTutorial::screenRectOf(talk->nameTab());
+        const engine::Rect name = CPannelTutorial::screenRectOf(talk->nameLabel());
+        constexpr float kRoom = 10;
+        EXPECT_GE(name.minX(), tab.minX() + kRoom) << "the name is jammed against the tab's left end";
+        EXPECT_LE(name.maxX(), tab.maxX() - kRoom) << "the name is jammed against the tab's right end";
+    };
+
     // The first line is empty: complete at once, and after the pause a tap brings the second speaker.
     tap({240, 160});
     EXPECT_EQ(talk->getM_nMent(), 0) << "not before the pause";
@@ -188,6 +199,7 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionX(), 55) << "the line break starts a new row";
     EXPECT_FLOAT_EQ(talk->characters()[3]->getPositionY(), 54);
     EXPECT_EQ(talk->nameLabel()->getString(), "Bima");
+    expectNameOnItsTab("left");
     {
         // The speaker's face (the portrait's upper part from its chin, 98 points above its foot) stands whole above
         // the talk box.
@@ -214,6 +226,7 @@ TEST_F(QuestWindows, TheTalkTypesEachSpeakersLineOnItsSideAndEndsInTheQuestWindo
     EXPECT_NEAR(rows[10].x + rows[10].width, 450, 1.5f) << "the second row ends where the first does";
     EXPECT_GT(rows[9].x, rows[0].x + 20) << "the short second row starts right of the first";
     screenshot("quest-talk-left");
+    expectNameOnItsTab("right");
     tap({240, 160});
     ASSERT_EQ(talk->getM_nMent(), 3);
     EXPECT_LE(talk->characters().size(), 3u);

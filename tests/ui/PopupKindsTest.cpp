@@ -21,6 +21,7 @@
 #include "ui/popups/PopupOneButton.h"
 #include "ui/popups/WZPopupServerErr.h"
 #include "ui/questions/PopupTwoButton.h"
+#include "ui/scripted/CPopupEffectSprite.h"
 #include "ui/scripted/PopupCreateNickname.h"
 #include "ui/scripted/PopupTrainingQustion.h"
 #include "ui/scripted/PopupXmlOneButton.h"
@@ -451,6 +452,14 @@ TEST_F(PopupKinds, Screenshots) {
         auto popup = engine::make<PopupXmlOneButton>(kind, kind == POPUP_XML_QUEST_COMPLETE ? 1 : 50);
         shop->addChild(popup.get(), 99, PopupXmlOneButton::kTag);
         check("scripted_" + std::to_string(int(kind)), windowOf(*popup));
+        // The quest's light glows from behind the window's middle, the same on either side of it.
+        if (kind == POPUP_XML_QUEST_COMPLETE) {
+            const engine::Node* light = popup->getEffect() ? popup->getEffect()->getEffectSprite() : nullptr;
+            ASSERT_TRUE(light && windowOf(*popup));
+            const engine::Rect glow = uitest::worldBox(*light), window = uitest::worldBox(*windowOf(*popup));
+            EXPECT_NEAR(glow.midX(), window.midX(), 1);
+            EXPECT_NEAR(glow.midY(), window.midY(), 1);
+        }
         popup->removeFromParentAndCleanup(true);
     }
 }

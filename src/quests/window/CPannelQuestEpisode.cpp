@@ -26,6 +26,9 @@ constexpr engine::Point kBackAt[3] = {{121, 9}, {238, 9}, {356, 9}};
 constexpr engine::Point kPictureAt[3] = {{131, 24}, {249, 24}, {366, 24}};
 constexpr engine::Point kLoadingAt[3] = {{178, 78}, {296, 78}, {413, 78}};
 constexpr engine::Point kTitleAt[3] = {{178, 147 - 3}, {295, 147 - 3}, {413, 147 - 3}};
+// The story line's name stands on its 132-point plate, clear of the plate's rounded ends: a long name is written
+// smaller.
+constexpr float kStoryTitleRoom = 116;
 constexpr int kNoQuestionReward = 3;  // a quest that gives furniture shows no question mark
 
 QuestManager& quests() {
@@ -112,7 +115,8 @@ void CPannelQuestEpisode::createControlsNoXml() {
         addChild(made.get(), z);
         return made;
     };
-    label(episode->story_title, {76, 262 - 1}, 10, ui::kWhite, {0.5f, 0});
+    ui::addFittedLabel(*this, episode->story_title, {76, 262 - 1}, kStoryTitleRoom, 10, ui::kWhite)
+        ->setAnchorPoint({0.5f, 0});
     label(episode->ep_title, {162, 262 - 3}, 12, kHeading, {0, 0});
     const auto lines = questwindow::parseString(episode->ep_subject, "\n");
     constexpr engine::Point kSubjectAt[2] = {{296, 220}, {298, 204}};

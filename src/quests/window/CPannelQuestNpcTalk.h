@@ -46,6 +46,7 @@ public:
     engine::LabelTTF* nameLabel() const { return m_labelName.get(); }
     engine::Sprite* speakerPicture() const { return m_spNpc.get(); }
     engine::Sprite* talkBox() const { return m_spBack.get(); }
+    engine::Sprite* nameTab() const { return m_spTab.get(); }
 
 private:
     std::size_t position() const { return std::size_t(m_nMultiCount * 3 + m_nSingleCount); }

@@ -196,6 +196,8 @@ public:
     engine::Sprite* expFill() const { return m_expFill.get(); }
     engine::Sprite* apFill() const { return m_apFill.get(); }
     engine::Sprite* hangerFill() const { return m_hangerFill.get(); }
+    cUIButton* expBack() const { return m_expBack.get(); }
+    cUIButton* apBack() const { return m_apBack.get(); }
     cUIButton* hangerBack() const { return m_hangerBack.get(); }
     engine::Sprite* popularityFill() const { return m_popularityFill.get(); }
     engine::Node* menuButton() const;

@@ -64,6 +64,12 @@ engine::RefPtr<PivSpriteTouch> bubble(engine::Node& parent, engine::Point at) {
 float widthOf(engine::Node* node) {
     return node ? node->getContentSize().width : 0;
 }
+
+// The length a full gauge fills: its bar's own picture. Each bar starts inside its track and its picture ends inside
+// it, so a fraction of the track's width would draw the bar nearly full long before it is, and past its end when full.
+float barWidth(const engine::Sprite* fill) {
+    return fill && fill->getTexture() ? fill->getTexture()->getContentSize().width : 0;
+}
 }  // namespace
 
 GameSceneUI::GameSceneUI() {
@@ -296,9 +302,9 @@ void GameSceneUI::LabelTTFWithExp() {
     }
     const int needed = PivGameData::getExpList(lv);
     setOrMake(m_expLabel, m_xpBubble.get(), MakeStr("%d/%d", exp, needed), {53, 8}, 10, kBubbleText, {0.5f, 0});
-    const float track = widthOf(m_expBack.get());
-    setCut(m_expFill.get(), m_isExpGaugeDrawn ? hudrules::gaugeWidth(track, exp, needed)
-                                              : hudrules::clampedGaugeWidth(track, exp, needed));
+    const float bar = barWidth(m_expFill.get());
+    setCut(m_expFill.get(),
+           m_isExpGaugeDrawn ? hudrules::gaugeWidth(bar, exp, needed) : hudrules::clampedGaugeWidth(bar, exp, needed));
     m_isExpGaugeDrawn = true;
 }
 
@@ -307,7 +313,7 @@ void GameSceneUI::LabelTTFWithAP() {
     auto* data = PivGameData::sharedData();
     const unsigned ap = data->getM_AP(), limit = data->getM_APlimit();
     setOrMake(m_apLabel, m_infoPanel.get(), MakeStr("%d/%d", int(ap), int(limit)), {127, 22}, 9, ui::kWhite, {1, 0});
-    setCut(m_apFill.get(), hudrules::gaugeWidth(widthOf(m_apBack.get()), ap, limit));
+    setCut(m_apFill.get(), hudrules::gaugeWidth(barWidth(m_apFill.get()), ap, limit));
     if (ap < limit && data->getM_lastAddAPtime() == 0) data->setM_lastAddAPtime(PivUtility::getRunningTimeSecond());
     data->addAP();
 }
@@ -337,11 +343,7 @@ void GameSceneUI::LabelTTFWithHanger() {
     const int capacity = data->getM_hangerCapacity();
     setOrMake(m_hangerLabel, m_infoPanel.get(), MakeStr("%d / %d", amount, capacity), {352, 40}, 9, ui::kWhite, {1, 0},
               ZOrder::Top, {200, 0});
-    // The bar starts 11 points inside its track: it runs the width of its own picture, which ends inside the track,
-    // not the track's whole width.
-    const float bar =
-        m_hangerFill && m_hangerFill->getTexture() ? m_hangerFill->getTexture()->getContentSize().width : 0;
-    setCut(m_hangerFill.get(), hudrules::gaugeWidth(bar, amount, capacity));
+    setCut(m_hangerFill.get(), hudrules::gaugeWidth(barWidth(m_hangerFill.get()), amount, capacity));
 }
 
 void GameSceneUI::LabelTTFWithPopularity() {

@@ -445,6 +445,10 @@ void GameSceneUI::setVisibleAllUI(bool visible) {
         hideAPGageUI();
         hideXPGaugeUI();
         setPopularityHeart();
+        // The quest column, its page arrows and badge stand at the screen's left edge, which some windows leave
+        // free: there they would peek out and take taps meant for the window. Play shows them again (`hideSubUI`).
+        QuestManager::sharedQuestManager()->MenuQuestVisible(false);
+        hideQuestArrow();
     }
     if (isVisiting()) {
         show(m_orderNoticeIcon.get(), false);
