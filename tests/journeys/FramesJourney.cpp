@@ -94,6 +94,16 @@ const LayoutCheck kDressing{.frame = kFullScreen,
                             .onCards = {{"category", "Image_UI_charac/phone/box.png"}},
                             .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}},
                             .lists = {{"Image_UI_charac/phone/box.png"}}};
+// The options, whose switches' captions each stand over their switch, clear of its knob and of the knobs of the row
+// above.
+const LayoutCheck kOptions{.frame = "Image_UI/phone/main_window.png",
+                           .exceptions = {kCloseOnTheCorner},
+                           .apart = {{"Musik background", "btn_pink_s"},
+                                     {"Suara efek", "btn_pink_s"},
+                                     {"フレンド追加", "btn_pink_s"},
+                                     {"衣装オーダー", "btn_pink_s"},
+                                     {"衣装販売", "btn_pink_s"},
+                                     {"AP回復", "btn_pink_s"}}};
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -605,9 +615,7 @@ std::vector<Panel> hudPanels(Account account) {
           {"collection-city", {"thumb_0"}, fullScreenList({{"platform"}})},
           {"collection-set", {"62,49"}, {.frame = "collection_bg"}}},
          {"btn_x"}},
-        {{"btn_menu", "menu_6"},
-         {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},
-         {"btn_x"}},
+        {{"btn_menu", "menu_6"}, {{"options", {}, kOptions}}, {"btn_x"}},
         {{"btn_menu", "menu_6"},
          {{"options-account", {"Atur akun"}, {.frame = "popup_main"}}},
          {"Konfirmasi", "btn_x"}},
