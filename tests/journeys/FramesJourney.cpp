@@ -655,7 +655,8 @@ std::vector<Panel> hudPanels(Account account) {
          {{"shop-edit", {}, kEditMode},
           {"shop-edit-piece", {"piece Furniture3304"}, kEditMode},
           {"shop-edit-low-piece", {"drag 400,250,400,110"}, kEditModeLow}},
-         {"btn_furnish", "455,25"}},
+         // The map goes back to where it stood, so that the next panels show the shop whole.
+         {"btn_furnish", "drag 400,110,400,250", "455,25"}},
         // A plant picked from the list and put on the floor, its purchase question, and the mode after it.
         {{"btn_menu", "menu_8", "menu_9"},
          {{"shop-buying",
