@@ -384,16 +384,26 @@ TEST(ScreenLayout, AFigureStaysClearOfTheIconsBesideIt) {
 }
 
 TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
-    // A radio with its caption touching it, and a time icon clear of its figure.
+    // A radio with its caption touching it, and a time icon clear of its figure; a piece's picture standing right on
+    // a back button, whose pair keeps a gap, and another clear of its button by more than the gap.
     const auto items = journey::parseListing(
         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
         "Sprite\tImage_UI_sewing/phone/btn_radio_check.png\t8\t80\t20\t20\n"
         "Label\tX4\t20\t82\t15\t16\t20\t82\t15\t16\n"
         "Sprite\tImage_UI/phone/category/icon_time.png\t28\t61\t16\t16\n"
-        "Label\t4 jam\t46\t61\t29\t16\t46\t61\t29\t16\n");
+        "Label\t4 jam\t46\t61\t29\t16\t46\t61\t29\t16\n"
+        "Sprite\tImage_UI_ShopDeco/phone/deco_back.png\t0\t0\t88\t20\n"
+        "Sprite\tIcon/FurnitureIcon3304.png\t0\t20\t120\t120\n"
+        "Sprite\tImage_UI_ShopDeco/phone/btn_keep.png\t300\t0\t40\t20\n"
+        "Sprite\tIcon/FurnitureIcon3308.png\t300\t24\t120\t120\n");
     const journey::LayoutCheck check{.frame = "Image_UI/phone/main_back.png",
-                                     .apart = {{"btn_radio_check", "X4"}, {"icon_time", "4 jam"}}};
-    expectFaults(items, check, {"btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\""});
+                                     .apart = {{"btn_radio_check", "X4"},
+                                               {"icon_time", "4 jam"},
+                                               {"deco_back", "FurnitureIcon3304", 2},
+                                               {"btn_keep", "FurnitureIcon3308", 2}}};
+    expectFaults(items, check,
+                 {"btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\"",
+                  "deco_back.png\" at (0.0, 0.0) 88.0 x 20.0 stands on \"Icon/FurnitureIcon3304.png\""});
 }
 
 // A popup's window opened over the panel is the frame of what the popup draws: a message wider than the window

@@ -98,6 +98,16 @@ const LayoutCheck kDressing{.frame = kFullScreen,
                             .onCards = {{"category", "Image_UI_charac/phone/box.png"}},
                             .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}},
                             .lists = {{"Image_UI_charac/phone/box.png"}}};
+// The options, whose switches' captions each stand over their switch, clear of its knob and of the knobs of the row
+// above.
+const LayoutCheck kOptions{.frame = "Image_UI/phone/main_window.png",
+                           .exceptions = {kCloseOnTheCorner},
+                           .apart = {{"Musik background", "btn_pink_s"},
+                                     {"Suara efek", "btn_pink_s"},
+                                     {"フレンド追加", "btn_pink_s"},
+                                     {"衣装オーダー", "btn_pink_s"},
+                                     {"衣装販売", "btn_pink_s"},
+                                     {"AP回復", "btn_pink_s"}}};
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -127,13 +137,15 @@ const LayoutCheck kEditModeLow{
     .apart = {
         {"btn_x", "tip"}, {"btn_furnish", "tip"}, {"btn_rotate", "tip"}, {"btn_keep", "tip"}, {"btn_all", "tip"}}};
 // A piece bought from the list, over the floor: the money bar leaves the popularity frame in sight, and the bought
-// piece's picture, kept at hand for another one, leaves "Kembali" to be tapped. The bar's coins, 24 points high at
+// piece's picture, kept at hand for another one, stands clear of "Kembali" (a picture drawn to its foot would seem to
+// stand on the button) and under its arrow, which leaves the piece in sight. The bar's coins, 24 points high at
 // 20 points under the window's top, stand over its edge: known, and left for now.
-const LayoutCheck kBuying{.exceptions = {kRingPastTheEdge,
-                                         {"Image_UI/phone/gold.png", "the bar's coin stands over the window's top"},
-                                         {"Image_UI/phone/cash.png", "the bar's coin stands over the window's top"}},
-                          .from = "top_R",
-                          .apart = {{"top_back", "top_R"}, {"deco_back", "FurnitureIcon3304"}}};
+const LayoutCheck kBuying{
+    .exceptions = {kRingPastTheEdge,
+                   {"Image_UI/phone/gold.png", "the bar's coin stands over the window's top"},
+                   {"Image_UI/phone/cash.png", "the bar's coin stands over the window's top"}},
+    .from = "top_R",
+    .apart = {{"top_back", "top_R"}, {"deco_back", "FurnitureIcon3304", 2}, {"relocate_arrow", "FurnitureIcon3304"}}};
 // The purchase question of the plant, whose picture touches the foot of the question's letters: known, and left for
 // now.
 const LayoutCheck kBuyingQuestion{
@@ -676,9 +688,7 @@ std::vector<Panel> hudPanels(Account account) {
           {"collection-city", {"thumb_0"}, fullScreenList({{"platform"}})},
           {"collection-set", {"62,49"}, {.frame = "collection_bg"}}},
          {"btn_x"}},
-        {{"btn_menu", "menu_6"},
-         {{"options", {}, {.frame = "Image_UI/phone/main_window.png", .exceptions = {kCloseOnTheCorner}}}},
-         {"btn_x"}},
+        {{"btn_menu", "menu_6"}, {{"options", {}, kOptions}}, {"btn_x"}},
         {{"btn_menu", "menu_6"},
          {{"options-account", {"Atur akun"}, {.frame = "popup_main"}}},
          {"Konfirmasi", "btn_x"}},
@@ -716,7 +726,8 @@ std::vector<Panel> hudPanels(Account account) {
          {{"shop-edit", {}, kEditMode},
           {"shop-edit-piece", {"piece Furniture3304"}, kEditMode},
           {"shop-edit-low-piece", {"drag 400,250,400,110"}, kEditModeLow}},
-         {"btn_furnish", "455,25"}},
+         // The map goes back to where it stood, so that the next panels show the shop whole.
+         {"btn_furnish", "drag 400,110,400,250", "455,25"}},
         // A plant picked from the list and put on the floor, its purchase question, and the mode after it.
         {{"btn_menu", "menu_8", "menu_9"},
          {{"shop-buying",

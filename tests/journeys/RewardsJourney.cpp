@@ -416,17 +416,18 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
     player->tap(147, 206);  // music off
     player->wait(0.5);
     EXPECT_NEAR(musicKnob(), 85, 1);
-    // Push switch 1 stands on or off as the server last had it; a tap on its knob flips it.
+    // Push switch 1, in the second row, stands on or off as the server last had it; a tap on its knob flips it.
+    constexpr float kPushRowY = 146;
     const auto pushKnob = [&] {
         for (const auto& item : player->list())
-            if (item.isNamed("btn_pink_s") && std::abs(item.centreY() - 120.5f) < 2 && item.centreX() < 200)
+            if (item.isNamed("btn_pink_s") && std::abs(item.centreY() - kPushRowY) < 2 && item.centreX() < 200)
                 return item.centreX();
         return -1.0f;
     };
     const float pushBefore = pushKnob();
     ASSERT_GT(pushBefore, 0);
     const bool wasOn = pushBefore > 116;
-    player->tap(pushBefore, 120.5f);
+    player->tap(pushBefore, kPushRowY);
     player->wait(0.5);
     EXPECT_NEAR(pushKnob(), wasOn ? 85 : 147, 1);
     ASSERT_TRUE(tapAway("btn_x"));
@@ -441,7 +442,7 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
 
     // A switch flipped back just before "Foto" reaches the server too.
     const auto sentBefore = server.requestsOf("setpushoption").size();
-    player->tap(pushKnob(), 120.5f);
+    player->tap(pushKnob(), kPushRowY);
     player->wait(0.5);
     // "Foto" hides the HUD; a tap takes the picture.
     ASSERT_TRUE(tapUntil("Foto", "view_center"));

@@ -104,6 +104,9 @@ TEST_F(QuestWindows, TheQuestWindowShowsAnAmountConditionAndRefusesAFinishWithou
     ASSERT_NE(window->target(0), nullptr);
     EXPECT_TRUE(window->target(0)->isVisible());
     EXPECT_EQ(window->condition(1), nullptr) << "no second condition, no second row";
+    const auto shown = uitest::listScreen();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const auto& item) { return item.isNamed("quest_row"); }), 1)
+        << "the unused second row's card is not drawn";
     EXPECT_FALSE(window->button("btn_goto1")->isVisible()) << "amounts have no place to go to";
     EXPECT_TRUE(window->button("btn_notok")->isVisible());
     EXPECT_FALSE(window->button("btn_ok")->isVisible());

@@ -5,6 +5,7 @@
 // one notice at a time, and a visit to a shop that does not exist leaves the player's own account as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../replies/LoadReplyTestSupport.h"
@@ -198,6 +199,31 @@ TEST_F(FriendScreens, InvitationRewardPopupAnswersItsButton) {
     EXPECT_EQ(m_shop->getChildByTag(PopupXmlOneButton::kTag), nullptr) << "the button closed the popup";
     EXPECT_EQ(PivUtility::getGamePopupState(), int(PopupState::Playing));
     EXPECT_EQ(PivGameData::sharedData()->getM_cash(), cashBefore + 5) << "paid once";
+}
+
+// A found player's card carries its "Tambah" mark on the foot of the photo, which leaves the face in the photo's
+// upper half in sight.
+TEST_F(FriendScreens, AFoundPlayersAddMarkLeavesTheFaceInSight) {
+    auto* bayu = cFriendManager::initFriendInfo(new tFriendInfo());
+    bayu->m_memberNo = "310004";
+    bayu->m_nickName = "Bayu";
+    bayu->m_kind = FriendKind::Recommended;
+    cFriendManager::sharedFriendManager()->ClearSearchFriendList();
+    cFriendManager::sharedFriendManager()->AddSearchFriendList(bayu);
+    ASSERT_NE(UIFriendAdd::open(), nullptr);
+    frame(60);  // the screen slides in
+    const auto shown = uitest::listScreen();
+    const auto find = [&](const char* name) {
+        return std::ranges::find_if(shown, [&](const journey::ScreenItem& item) { return item.isNamed(name); });
+    };
+    const auto mark = find("mark_add"), photo = find("pic_frame_70");
+    ASSERT_NE(mark, shown.end());
+    ASSERT_NE(photo, shown.end());
+    EXPECT_GE(mark->x, photo->x);
+    EXPECT_LE(mark->x + mark->width, photo->x + photo->width);
+    EXPECT_GE(mark->y, photo->y) << "on the photo";
+    EXPECT_LE(mark->y + mark->height, photo->centreY()) << "below the face";
+    cFriendManager::sharedFriendManager()->ClearSearchFriendList();
 }
 
 // Two refused friend requests in a row stack two notices over the add-friend screen: the first confirm takes away

@@ -787,8 +787,10 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         for (const ScreenItem* one : drawn) {
             if (!one->isNamed(pair.one)) continue;
             for (const ScreenItem* other : drawn)
-                if (other != one && other->isNamed(pair.other) && overlap(shownOf(one), shownOf(other)))
-                    faults.push_back(describe(one->text, shownOf(one)) + " overlaps " +
+                if (other != one && other->isNamed(pair.other) &&
+                    overlap(grown(shownOf(one), pair.gap), shownOf(other)))
+                    faults.push_back(describe(one->text, shownOf(one)) +
+                                     (overlap(shownOf(one), shownOf(other)) ? " overlaps " : " stands on ") +
                                      describe(other->text, shownOf(other)));
         }
     }

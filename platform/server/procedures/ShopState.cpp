@@ -209,7 +209,8 @@ constexpr const char* kUndressed = "0^0^0^0^0^0^0^0^0^0^0";
 // What the people of a shop that has played to level 20 wear: the owner has bought clothes on the way (a top 5,
 // bottom 3, shoes 2 and an accessory), the clerks a few pieces over the free top a hire comes in.
 constexpr const char* kOwnerOutfit = "1^1^42^^^^37^^^5^24^^^";
-constexpr const char* kClerkWomanOutfit = "2^1^^^^^37^^^1^23^^^";
+// Vela keeps the free hair and top that her pictures show her in.
+constexpr const char* kClerkWomanOutfit = "1^1^^^^^37^^^1^23^^^";
 constexpr const char* kClerkManOutfit = "50^50^^^^^62^^^54^53^^^";
 
 Json::Value staffMember(const std::string& id, const std::string& nickname, int job, int sex,

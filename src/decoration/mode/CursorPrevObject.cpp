@@ -15,8 +15,12 @@
 namespace {
 
 constexpr float kPreviewScale = 2;
-constexpr engine::Point kArrowAt{40, 50};
 constexpr engine::Point kPreviewAt{25, 80};
+// "Kembali" stands at the window's lower left corner, 20 points high; the preview keeps this much room above it,
+// since the piece's picture is drawn down to its foot and would seem to stand on the button.
+constexpr float kBackButtonTop = 20, kGapOverBack = 4;
+// Points, in the preview's own size, between the preview's top and the foot of the arrow that points down at it.
+constexpr float kArrowGap = 1;
 
 }  // namespace
 
@@ -42,18 +46,24 @@ void CursorPrevObject::showCursorPrevObject() {
 }
 
 void CursorPrevObject::initSprite() {
+    const engine::Size size = m_spObject->getContentSize();
     if (!m_spArrow) {
         m_spArrow = PivUtility::initSprite("relocate_arrow", "Image_UI_ShopDeco/phone/");
         if (m_spArrow) {
-            m_spArrow->setPosition(kArrowAt);
+            // The arrow stands over the piece and points down at it: over the picture's top right it would hide
+            // the piece it offers.
+            const float arrowHalf = m_spArrow->getContentSize().height / 2;
+            m_spArrow->setPosition({size.width / 2, size.height + kArrowGap + arrowHalf});
             m_spObject->addChild(m_spArrow.get());
         }
     }
     // Twice the size of its list picture, the preview would stand half off the window's left edge where its place
-    // puts it: it goes right by as much as it takes to lie whole on the screen.
-    const engine::Size size = m_spObject->getContentSize();
+    // puts it, and on "Kembali" below it: it goes right and up by as much as it takes to lie whole on the screen,
+    // clear of the button.
     const float halfWidth = size.width * m_spObject->getScaleX() / 2;
-    m_spObject->setPosition({std::max(kPreviewAt.x, halfWidth), kPreviewAt.y});
+    const float halfHeight = size.height * m_spObject->getScaleY() / 2;
+    m_spObject->setPosition(
+        {std::max(kPreviewAt.x, halfWidth), std::max(kPreviewAt.y, kBackButtonTop + kGapOverBack + halfHeight)});
 }
 
 bool CursorPrevObject::touchBeganCursorPrev(engine::Point point) {

@@ -56,6 +56,11 @@ std::string rewardText(int type, int value) {
     }
 }
 
+// A quest without a second condition shows no second row: neither its card nor its buttons.
+bool hasSecondCondition(const QuestData& quest) {
+    return quest.story_quest_kind[1] >= 0;
+}
+
 std::string fraction(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
@@ -130,6 +135,8 @@ void GameSceneQuest::createControl(UIResource* resource) {
         m_spCompleted1 = picture(id);
     } else if (id == "sp_r_compl2") {
         m_spCompleted2 = picture(id);
+    } else if (id == "_sp_row1" || (id == "_sp_row2" && (!quest || hasSecondCondition(*quest)))) {
+        picture(id);
     } else if (id == "_sp_target_bg1") {
         m_spTarget1 = picture(id);
     } else if (id == "_sp_target_bg2") {
@@ -171,8 +178,7 @@ bool GameSceneQuest::load(const char* script) {
         label(story[i], {18, float(int(150 - 30 * int(i)) / 2)}, 11, kStory, kLowerLeft);
     m_labelReward = label(rewardText(quest->reward_type, quest->reward_value), {125, 130}, 12, kReward, kLowerLeft);
     buildCondition(0);
-    // A quest without a second condition shows no second row.
-    if (quest->story_quest_kind[1] >= 0) {
+    if (hasSecondCondition(*quest)) {
         buildCondition(1);
     } else {
         for (cUIButtonAction* unused : {m_btnComp2.get(), m_btnGoto2.get()})

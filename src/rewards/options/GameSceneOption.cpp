@@ -25,12 +25,21 @@ constexpr const char* kButton = "Image_UI/phone/btn_pink.png";
 constexpr engine::Color3B kVersionColour{140, 110, 60};
 
 enum Knob { kMusicKnob = 0, kEffectKnob = 1, kFirstPushKnob = 2 };
-// The on place of each knob; the off place is kKnobTravel to the left.
-constexpr engine::Point kKnobOn[] = {{147, 206}, {381, 206}, {147, 120.5f}, {381, 120.5f}, {147, 81.5f}, {381, 81.5f}};
+// The on place of each knob; the off place is kKnobTravel to the left. The rows stand one step apart down the
+// panel: a knob is 30 points high and its caption stands over it, so two rows take the 30 points of the knob, the
+// caption's line and the room between them (39 points would put the lower caption under the upper row's knob).
+constexpr float kTopRow = 206, kRowStep = 60;
+constexpr engine::Point kKnobOn[] = {{147, kTopRow},
+                                     {381, kTopRow},
+                                     {147, kTopRow - kRowStep},
+                                     {381, kTopRow - kRowStep},
+                                     {147, kTopRow - 2 * kRowStep},
+                                     {381, kTopRow - 2 * kRowStep}};
 constexpr const char* kKnobCaptions[] = {"Musik background", "Suara efek", "フレンド追加",
                                          "衣装オーダー",     "衣装販売",   "AP回復"};
 constexpr int kCaptionSizes[] = {11, 11, 10, 10, 10, 10};
-constexpr float kCaptionRise = 20;  // the caption stands over its switch
+// The foot of a caption's line stands this far over its knob's middle: clear of the knob's top, 15 points up.
+constexpr float kCaptionRise = 17;
 
 void playEffect(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
@@ -83,7 +92,8 @@ void GameSceneOption::OptionSpritesUI() {
     for (std::size_t knob = 0; knob < m_knobs.size(); ++knob) {
         const engine::Point on = kKnobOn[knob];
         const float off = on.x - kKnobTravel;
-        ui::addLabel(*this, kKnobCaptions[knob], {(on.x + off) / 2, on.y + kCaptionRise}, kCaptionSizes[knob]);
+        ui::addLabel(*this, kKnobCaptions[knob], {(on.x + off) / 2, on.y + kCaptionRise}, kCaptionSizes[knob],
+                     ui::kBrown, ui::Anchor::Bottom);
         ui::addLabel(*this, "OFF", {off - 48, on.y}, 12);
         ui::addLabel(*this, "ON", {on.x + 46, on.y}, 12);
         ui::addPicture(*this, "Image_UI/phone/switch_back", {(on.x + off) / 2, on.y});

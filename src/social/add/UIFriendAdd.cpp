@@ -23,10 +23,12 @@ namespace {
 
 constexpr int kScrollWidth = 440, kScrollHeight = 200;
 constexpr engine::Point kScrollAt{20, 0};
-// The card's mark over its picture: "Tambah" until the player is a friend, then "Teman".
+// The card's mark over its picture: "Tambah" until the player is a friend, then "Teman". It stands on the foot of
+// the photo (its frame runs from 19 points up the card to the top), inside the frame's rim, so that the face in the
+// photo's upper half stays in sight.
 constexpr const char* kAddMark = "Image_UI_friend/mark_add";
 constexpr const char* kAddedMark = "Image_UI_friend/mark_added";
-constexpr engine::Point kMarkAt{37, 78};
+constexpr engine::Point kMarkAt{37, 31};
 constexpr int kAddMarkTag = 11, kAddedMarkTag = 12;
 constexpr engine::Point kNotFoundAt{240, 110};
 // The question about the game data found for the account stands over the card list.

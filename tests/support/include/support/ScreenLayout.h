@@ -40,13 +40,15 @@ struct LayoutException {
 // are drawn share one height (a list scrolls across, so its window cuts the width of the cards at its sides but never
 // their height). `icons` names pictures set beside a text, a price's coin: none of them may lie over the letters of a
 // label. `apart` names pairs of items that stand side by side on one card, a radio and its caption, an icon and its
-// figure: no item of the one name overlaps an item of the other (a label by where its letters are).
+// figure: no item of the one name overlaps an item of the other (a label by where its letters are), nor comes closer
+// to it than the pair's gap, where one is a picture drawn to its edge that would seem to stand on the other.
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
 };
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
+    float gap = 0;           // points that stay between them
 };
 // A row of tabs: the plate that marks the chosen tab, and the pictures of the tabs (their plates or captions), each
 // of which stands for a tab not chosen where the chosen plate does not lie over it.
