@@ -37,7 +37,8 @@ using journey::Player;
 // "piece NAME" taps a piece of furniture a third of the way up its picture, where its footprint is; "leftmost
 // NAME" the leftmost of the pictures of that name; "mannequin" the mannequin in the show window; "hanger" a hanger
 // with clothes on it; "machine" the
-// sewing machine its clerk sits at; "made orders" has the server hold every received order of the player's as made;
+// sewing machine its clerk sits at, and "machine as its run ends" that machine in the few frames between the end of
+// its run and its clerk's getting up; "made orders" has the server hold every received order of the player's as made;
 // "courier" brings the pick-up courier in for the made orders and taps him; "new piece ICON" picks a floor
 // decoration by its icon in the decoration shop and drops it on the floor; "loaded" waits while a shop's loading
 // screen shows; "type TEXT" types a text into the open keyboard; "see NAME" waits until NAME shows (a downloaded
@@ -358,6 +359,8 @@ protected:
             shopjourney::pickAndDrop(*player, where.substr(10));
         } else if (where == "idle machine") {
             tapAnIdleMachine();
+        } else if (where == "machine as its run ends") {
+            tapTheMachineAsItsRunEnds();
         } else if (where == "made orders") {
             markTheReceivedOrdersMade();
         } else if (where == "orders at the limit") {
@@ -510,6 +513,41 @@ protected:
             if (tapUncovered(items, machine, rows({0.5f, 0.6f, 0.4f, 0.7f}), first)) return;
         }
         throw journey::PlayerError("no idle sewing machine stands free on the shop floor");
+    }
+
+    // The sewing clerk's machine tapped as its run ends: the machine is free again, but its clerk still sits in the
+    // sewing pose for two of the clerk's steps (a few frames) before getting up with the clothes. A run takes ten
+    // seconds of game whatever its size, and this follows the tap that started it by a game second: eight more pass
+    // at once, the rest a frame at a time, until the run's experience rises over the clerk. The machine is tapped
+    // there and then where it shows, past the people who stand on the way in front of it; a tap that the run still
+    // takes (the experience of something else) opens nothing, and the frames go on.
+    void tapTheMachineAsItsRunEnds() {
+        constexpr double kBeforeTheEnd = 8;
+        constexpr int kFramesAtMost = 300;  // the last seconds of the run, at any frame rate the game takes
+        const auto sewing = [](int animation) { return animation == 25 || animation == 125; };
+        player->wait(kBeforeTheEnd);
+        for (int frame = 0; frame < kFramesAtMost; ++frame) {
+            player->playAFrame();
+            const auto items = player->list();
+            if (shopjourney::shows(items, "popup_main")) return;
+            std::optional<shopjourney::Person> clerk;
+            for (const auto& person : shopjourney::peopleOn(items))
+                if (person.role == "sewer") clerk = person;
+            if (!clerk) throw journey::PlayerError("no sewing clerk on the shop floor");
+            if (!sewing(clerk->animation))
+                throw journey::PlayerError("the sewing clerk got up (pose " + std::to_string(clerk->animation) +
+                                           ") before the machine was tapped");
+            const auto& box = clerk->item;
+            const bool experience = std::ranges::any_of(items, [&](const journey::ScreenItem& item) {
+                return item.isNamed("xp.png") && item.centreX() >= box.x && item.centreX() <= box.x + box.width &&
+                       item.centreY() >= box.y && item.centreY() <= box.y + box.height;
+            });
+            if (!experience) continue;
+            const auto machine = shopjourney::staffedMachine(items);
+            if (!machine) throw journey::PlayerError("no machine beside the sewing clerk");
+            player->tapNow(*machine);
+        }
+        throw journey::PlayerError("the sewing run did not end within " + std::to_string(kFramesAtMost) + " frames");
     }
 
     // Thirty received orders accepted and waiting to be sewn, beside those still to be answered: as many as a maker
@@ -1086,14 +1124,15 @@ enum class ActionGroup {
     RoomSlots,
     FreeLicence,
     ShowWindows,
-    Downloads
+    Downloads,
+    SewingEnd
 };
 constexpr const char* kActionGroups[] = {
     "Purchases", "Boxes",      "Licences",    "Staff",       "Collection", "Visit",         "Sewing",
     "Shopping",  "Decoration", "Options",     "Refusals",    "Extension",  "Designs",       "Shortages",
     "Catalogue", "Slots",      "Malls",       "FarMalls",    "Orders",     "CityExtension", "FullShop",
-    "EditMode",  "RoomSlots",  "FreeLicence", "ShowWindows", "Downloads"};
-static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::Downloads) + 1, "a name for every group");
+    "EditMode",  "RoomSlots",  "FreeLicence", "ShowWindows", "Downloads",  "SewingEnd"};
+static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::SewingEnd) + 1, "a name for every group");
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
@@ -1555,6 +1594,13 @@ const std::vector<Action>& actions() {
            {"drag 240,120,250,150"},
            "Mohon tunggu. Sedang proses unduh perabotan."}},
          {"Konfirmasi", "released", "455,25"}},
+        // A machine tapped as its run ends, while its clerk still sits sewing, says that it is busy. A game of its
+        // own, whose machine is free when the run starts.
+        {ActionGroup::SewingEnd,
+         kEveryAccount,
+         {"machine", "box_mishin", "1 set"},
+         {{"sewing-busy", "OneButton::SewingBusy", {"machine as its run ends"}, "Sedang proses produksi~"}},
+         {"Konfirmasi"}},
     };
     return table;
 }
@@ -1690,14 +1736,6 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
      "every shop starts with a machine and a hanger, and the last of each can be neither kept nor sold"},
 };
 
-// The windows that a player of these accounts meets and that the journey does not stop on yet, each with what
-// reaching it takes: they are still to be written.
-constexpr std::pair<const char*, const char*> kNotYetStopped[] = {
-    {"OneButton::SewingBusy",
-     "a machine tapped between the end of its run and its clerk's next step (43 ms of game), while the clerk is "
-     "still in the sewing pose: nothing holds the pose longer"},
-};
-
 // The kinds that the library's code opens or answers: every message kind named in a source that pushes messages,
 // and every question named outside the question's own sources. The popups' own folders only build them.
 std::set<std::string> kindsInTheCode(const std::filesystem::path& sources) {
@@ -1729,10 +1767,6 @@ TEST(ActionWindows, EveryWindowThatTheCodeOpensIsStoppedOnOrSaidWhyNoPlayerMeets
     for (const auto& [kind, where] : kFramedElsewhere) accounted.insert(kind);
     for (const auto& [kind, reason] : kNotMet) {
         EXPECT_FALSE(accounted.contains(kind)) << kind << " is stopped on and said to be met by no player";
-        accounted.insert(kind);
-    }
-    for (const auto& [kind, reaching] : kNotYetStopped) {
-        EXPECT_FALSE(accounted.contains(kind)) << kind << " is stopped on and said to be still to be written";
         accounted.insert(kind);
     }
     const auto inCode = kindsInTheCode(sources);

@@ -21,6 +21,8 @@ namespace journey {
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{5};
+// A wait plays whole frames until its time has passed: one this short plays one.
+constexpr double kShorterThanAFrame = 0.001;
 // How much of the error output a failure message carries: its end, where the reason is.
 constexpr std::size_t kErrorTail = 6'000;
 constexpr std::string_view kClosed = "closed";
@@ -179,6 +181,9 @@ void Player::launch() {
 void Player::wait(double seconds) {
     run("wait", number(seconds));
 }
+void Player::playAFrame() {
+    run("wait", number(kShorterThanAFrame));
+}
 void Player::tap(float x, float y) {
     run("tap", number(x) + " " + number(y));
 }
@@ -191,6 +196,9 @@ void Player::tap(const ScreenItem& item) {
 }
 void Player::tap(std::string_view text, float x, float y) {
     run("tap", quoted(text) + " " + number(x) + " " + number(y));
+}
+void Player::tapNow(const ScreenItem& item) {
+    run("tap", "now " + (quoted)(item.text) + " " + number(item.centreX()) + " " + number(item.centreY()));
 }
 void Player::expect(std::string_view text) {
     run("expect", quoted(text));

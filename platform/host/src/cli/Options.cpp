@@ -41,7 +41,8 @@ std::string usageText() {
            "  wait SECONDS | tap X Y | tap \"TEXT\" | tap \"TEXT\" X Y | expect \"TEXT\" | drag X1 Y1 X2 Y2\n"
            "  pinch FACTOR | type \"TEXT\" | background | foreground | list | screenshot FILE | photo FILE\n"
            "  reward COUNT \"NAME\" | coupon \"NUMBER\"  (the phone's analytics rewards and coupon numbers)\n"
-           "  stall | unstall  (headless: frames stop waiting for the downloads under way, and wait again)\n";
+           "  stall | unstall  (headless: frames stop waiting for the downloads under way, and wait again)\n"
+           "  tap now \"TEXT\" X Y  (in this frame: a floor picture with people over it where the fewest stand)\n";
 }
 
 std::variant<Options, OptionError> parseOptions(const std::vector<std::string>& arguments) {

@@ -60,6 +60,7 @@ std::optional<float> number(const Word& word) {
 }
 
 constexpr const char* kTapUsage = "tap X Y, tap \"TEXT\" or tap \"TEXT\" X Y";
+constexpr const char* kTapNowUsage = "tap now \"TEXT\" or tap now \"TEXT\" X Y";
 
 struct VerbShape {
     const char* name;
@@ -104,11 +105,19 @@ ParsedLine parseScriptLine(std::string_view line) {
     if (words[0].quoted) return ScriptError{"a line starts with a command, not a quoted text"};
 
     const std::string& name = words[0].text;
+    const bool now = name == "tap" && words.size() > 1 && !words[1].quoted && words[1].text == "now";
+    if (now) {
+        words.erase(words.begin() + 1);
+        if ((words.size() != 2 && words.size() != 4) || !words[1].quoted)
+            return ScriptError{std::string("expected: ") + kTapNowUsage};
+    }
     if (name == "tap" && (words.size() == 2 || words.size() == 4) && words[1].quoted) {
-        Command command{Verb::TapText, {}, words[1].text};
+        Command command{Verb::TapText, {}, words[1].text, now};
         for (std::size_t n = 2; n < words.size(); ++n) {
             const auto value = number(words[n]);
-            if (!value) return ScriptError{"'" + words[n].text + "' is not a number; expected: " + kTapUsage};
+            if (!value)
+                return ScriptError{"'" + words[n].text +
+                                   "' is not a number; expected: " + (now ? kTapNowUsage : kTapUsage)};
             command.numbers.push_back(*value);
         }
         return std::optional<Command>{command};

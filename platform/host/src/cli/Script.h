@@ -1,10 +1,13 @@
 // The script language of glimora-play: one command a line, coordinates in points (origin lower left).
-//   wait SECONDS | tap X Y | tap "TEXT" | tap "TEXT" X Y | expect "TEXT" | drag X1 Y1 X2 Y2 | pinch FACTOR
+//   wait SECONDS | tap X Y | tap "TEXT" | tap "TEXT" X Y | tap now "TEXT" X Y | expect "TEXT"
+//   drag X1 Y1 X2 Y2 | pinch FACTOR
 //   type "TEXT"
 //   press X Y | move X Y | release | background | foreground | list | screenshot FILE | photo FILE
 //   reward COUNT "NAME" | coupon "NUMBER"
 // `tap "TEXT"` taps the top item that TEXT names, and `tap "TEXT" X Y` the top one of them that lies at X Y, each at
-// a point that nothing else under the finger takes first (another person, a button over it).
+// a point that nothing else under the finger takes first (another person, a button over it). `tap now` taps in the
+// frame it is read, for a moment that lasts a few frames: a picture of the floor where people stand over it where
+// the fewest stand, as `tap` does once they have stood there a while; it fails when the item is not seen then.
 // `press`, `move` and `release` are a drag cut into commands, so that the screen can be looked at (`list`,
 // `screenshot`) while the finger is still down.
 // Blank lines and lines starting with '#' are skipped. In a quoted TEXT, \" and \\ stand for " and \.
@@ -44,6 +47,7 @@ struct Command {
     Verb verb;
     std::vector<float> numbers;  // SECONDS; X Y (of a tap on a text too); X1 Y1 X2 Y2; FACTOR; COUNT
     std::string text;            // TEXT, FILE, NAME or NUMBER
+    bool now = false;            // a tap on a text: in this frame, without waiting
     bool operator==(const Command&) const = default;
 };
 

@@ -78,7 +78,10 @@ int ScriptRunner::run(std::istream& script, const std::string& name) {
 // may stand for minutes, and most of them let a tap through: after kCoveredPictureWait it is tapped where the
 // fewest stand, as a player would. Either way the point tapped is one where the item is seen: where something
 // else is drawn over all of it, the tap waits as for a person.
-TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::optional<std::pair<float, float>> at) {
+// `tap now` looks once, in the frame it is read: a picture of the floor with people over it is tapped where the
+// fewest stand there and then.
+TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::optional<std::pair<float, float>> at,
+                                   bool now) {
     const double start = m_session.now();
     std::optional<double> coveredSince, outOfSightSince;
     std::string lastCover;
@@ -101,14 +104,14 @@ TapPoint ScriptRunner::waitForText(const std::string& text, bool forTap, std::op
         }
         if (seen.item && !serverWait && !seen.point && !isPerson(*seen.item) && !seen.hidden) {
             if (!coveredSince) coveredSince = m_session.now();
-            if (m_session.now() - *coveredSince >= kCoveredPictureWait && look) {
+            if ((now || m_session.now() - *coveredSince >= kCoveredPictureWait) && look) {
                 if (inSight(screen, seen, seen.leastCovered)) return seen;
                 outOfSightSince = m_session.now();
             }
         }
         if (outOfSightSince && !seen.outOfSight) seen.outOfSight = true, seen.cover = lastCover;
         if (seen.outOfSight) lastCover = seen.cover;
-        if (m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) {
+        if (now || m_session.now() - start >= kTextWaitSeconds || !m_session.runFor(kLookInterval)) {
             seen.waitsForServer = serverWait;
             if (seen.outOfSight) seen.point.reset();
             return seen;
@@ -163,20 +166,21 @@ std::optional<std::string> ScriptRunner::execute(const Command& command) {
         case Verb::TapText: {
             std::optional<std::pair<float, float>> at;
             if (n.size() == 2) at = std::pair{n[0], n[1]};
-            const TapPoint seen = waitForText(command.text, true, at);
-            if (!seen.item)
-                return "nothing shows \"" + command.text + "\"" + (at ? " there" : "") + " after 60 game seconds";
+            const TapPoint seen = waitForText(command.text, true, at, command.now);
+            const std::string after = command.now ? " now" : " after 60 game seconds";
+            const std::string during = command.now ? " now" : ", for 60 game seconds";
+            if (!seen.item) return "nothing shows \"" + command.text + "\"" + (at ? " there" : "") + after;
             if (seen.waitsForServer)
-                return "\"" + command.text + "\" shows, but the shop still waits for the server after 60 game seconds";
+                return "\"" + command.text + "\" shows, but the shop still waits for the server" + after;
             if (seen.outOfSight)
                 return "\"" + command.text + "\" shows, but \"" + seen.cover +
-                       "\" is drawn over it at every point that a tap may take, for 60 game seconds";
+                       "\" is drawn over it at every point that a tap may take" + during;
             if (seen.hidden)
                 return "\"" + command.text + "\" shows, but \"" + seen.cover +
-                       "\" lies on every point of it that a tap may take, for 60 game seconds";
+                       "\" lies on every point of it that a tap may take" + during;
             if (!seen.point)
-                return "\"" + command.text + "\" shows, but \"" + seen.cover +
-                       "\" stands over it, taking every tap, for 60 game seconds";
+                return "\"" + command.text + "\" shows, but \"" + seen.cover + "\" stands over it, taking every tap" +
+                       during;
             tap(seen.point->first, seen.point->second, false);
             return std::nullopt;
         }

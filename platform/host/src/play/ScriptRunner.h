@@ -36,9 +36,10 @@ private:
     // The failure's message, or nullopt when the command did its work.
     std::optional<std::string> execute(const Command& command);
     // Waits for the text to be shown (at `at`, when given), and for a tap also for a point of it that nothing else
-    // takes first; what was last seen when the wait ends.
-    TapPoint waitForText(const std::string& text, bool forTap,
-                         std::optional<std::pair<float, float>> at = std::nullopt);
+    // takes first; what was last seen when the wait ends. `now` looks once, and takes a covered picture of the floor
+    // where the fewest stand at once.
+    TapPoint waitForText(const std::string& text, bool forTap, std::optional<std::pair<float, float>> at = std::nullopt,
+                         bool now = false);
 
     // Whether the item seen shows at a point that a tap may take (only `only`, when given): then that point is
     // the one to tap; else the item is out of sight, its cover named.

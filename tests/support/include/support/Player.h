@@ -131,6 +131,8 @@ public:
     // The script's verbs. Coordinates in points, 480 x 320, origin lower left; text is a visible label's text or
     // a picture's file name, and holds no line break.
     void wait(double seconds);
+    // One frame of the game and no more: the wait shorter than any frame, for a moment that lasts a few frames.
+    void playAFrame();
     void tap(float x, float y);
     // A tap on a text, as a player taps what is clearly seen: at a point of the top item so named where the item
     // itself shows (nothing drawn over it there) and that nothing else under the finger takes first (another
@@ -138,6 +140,9 @@ public:
     void tap(std::string_view text);
     // The same on the item so named that lies at (x, y).
     void tap(std::string_view text, float x, float y);
+    // The same in the frame it is read, for a moment of a few frames: a picture of the floor that people stand over
+    // is tapped at once where the fewest stand and it shows; the item not seen then fails.
+    void tapNow(const ScreenItem& item);
     // The same on one item of a listing: the item so named that lies where this one lay; a person, who walks, by
     // role and slot wherever it stands.
     void tap(const ScreenItem& item);
