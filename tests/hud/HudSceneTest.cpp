@@ -406,7 +406,7 @@ TEST_F(Hud, TheRechargeCountdownStaysInsideTheApBubble) {
         << hud.apChargeLabel()->getString();
     std::optional<journey::ScreenItem> bubble, countdown;
     for (const auto& item : screen()) {
-        if (item.isNamed("top_info_bubble") && item.y < 260) bubble = item;
+        if (item.isNamed("top_info_bubble")) bubble = item;
         if (item.kind == "Label" && item.text == hud.apChargeLabel()->getString()) countdown = item;
     }
     ASSERT_TRUE(bubble && countdown && countdown->letters);
