@@ -40,9 +40,9 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLarge = "Image_UI_popup/phone/pop_l/";
 constexpr const char* kSmall = "Image_UI_popup/phone/pop_s/";
 constexpr const char* kIconFolder = "/Icon/MannequinItem";
-// The materials' box of the purchase (60 points high) between the total's row and the question, and a material's
+// The materials' box of the purchase (70 points high) between the total's row and the question, and a material's
 // cell on it: its picture, drawn smaller, reaching above the box, its name and its price inside it.
-constexpr float kMaterialBoxY = 124, kMaterialY = 148, kMaterialNameY = 120, kMaterialPriceY = 104;
+constexpr float kMaterialBoxY = 126, kMaterialY = 150, kMaterialNameY = 117, kMaterialPriceY = 104;
 constexpr float kMaterialScale = 0.8f;
 
 void play(const char* sound) {

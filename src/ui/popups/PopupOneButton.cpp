@@ -45,6 +45,7 @@ constexpr float kVisitCaptionRise = 20;  // the row's captions stand over its ic
 // A later mall's message and its note on the way to move there, each of two lines: the message's centre above the
 // window's quarter height, and the note's under the window's middle.
 constexpr float kMoveMessageRise = 35, kMoveNoteDrop = 17;
+constexpr float kGoldRewardSecondLineY = 113;
 constexpr int kVisitBonusAP = 20;
 constexpr int kVisitBonusExp = 100;
 // A mystery box's prize is drawn at most this many points high or wide, between its text and the button.
@@ -271,8 +272,9 @@ void PopupOneButton::initContentsSPopup() {
             break;
         case GoldReward:
             messageAt = {134, 132};
+            // The line under the message stands a 14-point line's height below it, so that the two do not meet.
             m_extraLabel1 = makeLabel(kUntranslated, 14, kDeepBrown, kWideBox);
-            m_extraLabel1->setPosition(134, 115);
+            m_extraLabel1->setPosition(134, kGoldRewardSecondLineY);
             m_extraLabel2 = makeLabel(kUntranslated, 14, kDeepBrown, kWideBox);
             m_extraLabel2->setPosition(134, 61);
             break;
