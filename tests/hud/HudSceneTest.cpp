@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -441,6 +443,31 @@ TEST_F(Hud, BubblesToggleAndTheXpBubbleClosesThePopularityOne) {
     EXPECT_FALSE(hud.getM_isPopularityBubbleShown());
     hud.setVisibleAllUI(false);
     EXPECT_FALSE(hud.getM_isXPBubbleShown());
+}
+
+// A long recharge countdown ("09:51 setelah AP 170") is written narrower, clear of the AP bubble's seam.
+TEST_F(Hud, TheRechargeCountdownStaysInsideTheApBubble) {
+    auto* data = PivGameData::sharedData();
+    data->setM_APlimit(1000);
+    data->setM_AP(0);
+    WZUserData::sharedWZUserData()->setServerLevel(60);
+    auto& hud = build();
+    hud.hideLoadingUI(false);
+    hud.onBtnApBack();
+    hud.LabelTTFWithAPCharge();
+    frame();
+    ASSERT_TRUE(hud.apChargeLabel());
+    ASSERT_GE(hud.apChargeLabel()->getString().size(), std::size("09:51 setelah AP 170") - 1)
+        << hud.apChargeLabel()->getString();
+    std::optional<journey::ScreenItem> bubble, countdown;
+    for (const auto& item : screen()) {
+        if (item.isNamed("top_info_bubble")) bubble = item;
+        if (item.kind == "Label" && item.text == hud.apChargeLabel()->getString()) countdown = item;
+    }
+    ASSERT_TRUE(bubble && countdown && countdown->letters);
+    constexpr float kSeamRoom = 9;  // the bubble's seam and the room beside it
+    EXPECT_GE(countdown->letters->x, bubble->x + kSeamRoom - 0.5f);
+    EXPECT_LE(countdown->letters->x + countdown->letters->width, bubble->x + bubble->width - kSeamRoom + 0.5f);
 }
 
 // The bubbles hang from the top bar over one another: the one tapped last is the one shown.

@@ -442,9 +442,10 @@ TEST(ScreenLayout, WhatAPopupDrawsStaysInsideItsWindow) {
     }
 }
 
-// Inside a popup's window no picture lies over a text's letters, nor under them but a plate that holds them all: a
-// prize's picture over the end of its message, or a ribbon under a caption's first letter, spoils what the window
-// tells. The panel's texts under a popup's window are not judged by it.
+// Inside a popup's window no picture lies over a text's letters, nor under them but a plate that holds them all, and
+// no text's lines over another's: a prize's picture over the end of its message, a ribbon under a caption's first
+// letter, or a note's first line over a message's last, spoils what the window tells. The panel's texts under a popup's
+// window are not judged by it.
 TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
     const std::string window = "Sprite\tImage_UI_popup/phone/pop_s/popup_main.png\t105\t70\t270\t180\n";
     struct Case {
@@ -473,6 +474,15 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
          window + "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"
                   "Sprite\tImage_UI_mbox/phone/new.png\t140\t95\t20\t30\n",
          {"\"Image_UI_mbox/phone/new.png\" at (140.0, 95.0) 20.0 x 30.0 covers the letters of \"Perabotan\""}},
+        {"two messages one above the other",
+         window + "Label\tBisa dibeli jika pindah ke map Milano\t115\t140\t250\t70\t139.5\t165\t201\t41\n"
+                  "Label\tSilakan pindah ke map baru di\t115\t105\t250\t70\t121\t122.5\t238\t35\n",
+         {}},
+        {"two messages whose lines overlap",
+         window + "Label\tBisa dibeli jika pindah ke map Milano\t115\t140\t250\t70\t139.5\t154.5\t201\t41\n"
+                  "Label\tSilakan pindah ke map baru di\t115\t105\t250\t70\t121\t122.5\t238\t35\n",
+         {"\"Silakan pindah ke map baru di\" at (121.0, 122.5) 238.0 x 35.0 overlaps the letters of "
+          "\"Bisa dibeli jika pindah ke map Milano\""}},
         {"the panel's texts under the popup's window",
          "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"
          "Sprite\tImage_UI/phone/opacity50.png\t0\t0\t480\t320\n" +
@@ -594,6 +604,16 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          {.frame = "popup_main"},
          {"\"Sudah memperoleh!\" at (150.0, 202.0) 180.0 x 16.0 lies across the rim or seam of "
           "\"Image_UI_popup/phone/pop_s/popup_main.png\""}},
+        {"a popup's inner box over its title band and seam, a badge on its right seam",
+         popup + "Sprite\tImage_UI_popup/phone/pop_s/box.png\t120\t135\t240\t84\n"
+                 "Sprite\tImage_UI_mbox/rare.png\t328\t94\t40\t20\n",
+         {.frame = "popup_main"},
+         {"\"Image_UI_popup/phone/pop_s/box.png\"", "\"Image_UI_mbox/rare.png\""}},
+        {"a popup's inner box and a badge inside its seam",
+         popup + "Sprite\tImage_UI_popup/phone/pop_s/box.png\t120\t122\t240\t84\n"
+                 "Sprite\tImage_UI_mbox/rare.png\t332\t96\t32\t16\n",
+         {.frame = "popup_main"},
+         {}},
         {"a bubble whose top lies on the panel's rim and seam",
          "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
          "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t231\t106\t37\n"

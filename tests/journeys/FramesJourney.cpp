@@ -1239,7 +1239,9 @@ const std::vector<Action>& actions() {
          {{"upgrade-materials",
            "the licence book's materials for an upgrade",
            {"until Upgrade by drag 60,120,420,120", "Upgrade"},
-           "Kurang bahan"},
+           "Kurang bahan",
+           // Each material's price stands on the materials' box with its picture and name.
+           {.frame = "popup_main", .onCards = {{"cash_s", "box_3"}}}},
           {"upgrade-done", "the licence book's level-up", {"Beli", "Upgrade"}}},
          {"Konfirmasi", "btn_x"}},
         // A person of the hiring tab, whom a new player's cash does not pay for.

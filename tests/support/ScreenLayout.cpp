@@ -338,10 +338,10 @@ bool runsAlong(const Outline& edge, const Outline& line) {
 
 // Over a frame picture (a rim and a seam inside it) no letters lie across its lines: what is drawn over the panel's
 // frame, and over a picture before it in the same popup's window. A button on a card lies inside its seam or clear
-// of its rim as well. The frame itself (a bubble over the panel it stands on, drawn before it by the check's first
-// items) may lie across the panel's lines, but its edge does not run along them. A picture of one line (a button, a
-// tick box) frames nothing laid over it.
-enum class Judged { Letters, Button, Overlay };
+// of its rim as well, and so does a plate on a popup's window. The frame itself (a bubble over the panel it stands on,
+// drawn before it by the check's first items) may lie across the panel's lines, but its edge does not run along them. A
+// picture of one line (a button, a tick box) frames nothing laid over it.
+enum class Judged { Letters, Button, Plate, Overlay };
 
 void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                      const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
@@ -350,10 +350,11 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         const auto lines = outlinesOf(picture);
         if (lines.size() < 2) return;
         const auto letters = lettersOf(item);
-        const auto edge = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
+        auto edge = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
+        if (!edge && judged == Judged::Plate) edge = Outline{boxOf(item), boxOf(item)};
         for (const Outline& line : lines) {
             if ((letters && crosses(*letters, line)) ||
-                (edge && judged == Judged::Button && crosses(edge->outer, line, kStrokeOverlap))) {
+                (edge && judged != Judged::Overlay && crosses(edge->outer, line, kStrokeOverlap))) {
                 faults.push_back(describe(item.text, letters ? *letters : edge->outer) +
                                  " lies across the rim or seam of " + describe(picture.text, boxOf(picture)));
                 return;
@@ -380,10 +381,17 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
     };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
-        if (frame && !onALaterPicture(0, i)) judge(*drawn[i], *frame, Judged::Letters);
-        const Judged judged = drawn[i]->kind == "Button" ? Judged::Button : Judged::Letters;
-        for (std::size_t p = 0; p < i; ++p)
-            if (popupOf[p] == popupOf[i] && !onALaterPicture(p + 1, i)) judge(*drawn[i], *drawn[p], judged);
+        // A picture drawn in a popup's window (an inner box, a badge) keeps its edge, or without one its whole box,
+        // off the window's seam as a button does.
+        const bool button = drawn[i]->kind == "Button";
+        const bool picture = drawn[i]->kind != kLabelKind;
+        if (frame && !onALaterPicture(0, i))
+            judge(*drawn[i], *frame, picture && !button && popupWindow(*frame) ? Judged::Plate : Judged::Letters);
+        for (std::size_t p = 0; p < i; ++p) {
+            if (popupOf[p] != popupOf[i] || onALaterPicture(p + 1, i)) continue;
+            const bool onWindow = picture && !button && popupWindow(*drawn[p]);
+            judge(*drawn[i], *drawn[p], button ? Judged::Button : onWindow ? Judged::Plate : Judged::Letters);
+        }
     }
 }
 
@@ -765,11 +773,17 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                                  describe(label->text, drawnLetters(*label)));
     }
     // In a popup's window, no picture is drawn over the letters of a text, and none under them but a plate that holds
-    // them all (a button under its caption): the one hides the letters, the other's edge runs through them.
+    // them all (a button under its caption): the one hides the letters, the other's edge runs through them. Nor do
+    // the lines of two texts run into one another.
     for (std::size_t l = 0; l < drawn.size(); ++l) {
         const ScreenItem& label = *drawn[l];
         if (label.kind != kLabelKind || popupOf[l] == 0) continue;
         const Box lines = drawnLines(label);
+        for (std::size_t other = 0; other < l; ++other)
+            if (drawn[other]->kind == kLabelKind && popupOf[other] == popupOf[l] &&
+                overlapBeyond(drawnLines(*drawn[other]), lines, kLineLeading))
+                faults.push_back(describe(label.text, lines) + " overlaps the letters of " +
+                                 describe(drawn[other]->text, drawnLines(*drawn[other])));
         for (std::size_t p = 0; p < drawn.size(); ++p) {
             const ScreenItem& picture = *drawn[p];
             if (p == l || popupOf[p] != popupOf[l] || picture.kind == kLabelKind || popupWindow(picture)) continue;

@@ -40,6 +40,10 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLarge = "Image_UI_popup/phone/pop_l/";
 constexpr const char* kSmall = "Image_UI_popup/phone/pop_s/";
 constexpr const char* kIconFolder = "/Icon/MannequinItem";
+// The materials' box of the purchase (70 points high) between the total's row and the question, and a material's
+// cell on it: its picture, drawn smaller, reaching above the box, its name and its price inside it.
+constexpr float kMaterialBoxY = 126, kMaterialY = 150, kMaterialNameY = 117, kMaterialPriceY = 104;
+constexpr float kMaterialScale = 0.8f;
 
 void play(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
@@ -356,8 +360,9 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     engine::Node& frame = *m_popupFrame;
     const float middle = frame.getContentSize().width / 2;
     // From the top: the headline under the window's seam, the question, the materials' pictures on their box with
-    // their names and prices, the total and the buttons; the pictures reach above the box.
-    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, 133}, ui::Anchor::Centre, ZOrder::Popup);
+    // their names and prices, the total and the buttons; the pictures, drawn smaller, reach above the box, and each
+    // price stands inside it under its name.
+    ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, kMaterialBoxY}, ui::Anchor::Centre, ZOrder::Popup);
     ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 76}, ui::Anchor::Centre, ZOrder::Popup);
     // A bucket left from an earlier attempt would be paid for again.
     GameSceneMTRL::removeBuyBucketList();
@@ -372,12 +377,16 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
         const int price =
             GameSceneMTRL::isTodayMaterial(code) ? GameSceneMTRL::kTodayPrice : (cash ? cash->intValue() : 0);
         const float x = middle - 75 + 75 * float(cells++);
-        if (image) ui::addPicture(frame, "Mtrl/" + image->text(), {x, 146}, ui::Anchor::Centre, ZOrder::Popup);
+        if (image)
+            if (auto picture =
+                    ui::addPicture(frame, "Mtrl/" + image->text(), {x, kMaterialY}, ui::Anchor::Centre, ZOrder::Popup))
+                picture->setScale(kMaterialScale);
         // The name stands under the material's picture, above its price.
-        ui::addLabel(frame, name ? name->text() : std::string(), {x, 109}, 9, kBonusText, ui::Anchor::Centre, {72, 24},
-                     ZOrder::Popup);
-        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, 92}, ui::Anchor::Centre, ZOrder::Popup);
-        addText(frame, MakeStr("%d", price), {x + 2, 92}, 11, kBonusText, ui::Anchor::Left);
+        ui::addLabel(frame, name ? name->text() : std::string(), {x, kMaterialNameY}, 9, kBonusText, ui::Anchor::Centre,
+                     {72, 24}, ZOrder::Popup);
+        ui::addPicture(frame, std::string(kPhone) + "cash_s", {x - 8, kMaterialPriceY}, ui::Anchor::Centre,
+                       ZOrder::Popup);
+        addText(frame, MakeStr("%d", price), {x + 2, kMaterialPriceY}, 11, kBonusText, ui::Anchor::Left);
         total += price;
         auto entry = engine::make<SmyMtrl>(code, 1);
         addBuyBucket(entry.get());

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kPopupFolder = "Image_UI_popup/phone/";
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr engine::Color3B kCountLine{183, 76, 101};
+// The inner box stands between the buttons' tops and the window's seam under the title band, with room to each.
+constexpr float kInnerBoxY = 94;
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -103,7 +105,7 @@ void CPannelOrderMessage::OrderMessageSpritesUI() {
     m_popup->setScale(0.4f);
     engine::Node& popup = *m_popup;
     const auto size = m_popup->getContentSize();
-    ui::addPicture(popup, std::string(kPopupFolder) + "pop_s/box", {size.width / 2, size.height / 2 + 8});
+    ui::addPicture(popup, std::string(kPopupFolder) + "pop_s/box", {size.width / 2, kInnerBoxY});
     ui::addLabel(popup, "Info", {14, size.height - 16}, 12, ui::kWhite, {0, 0.5f});
     if (m_kind == kConfirm) {
         m_cancel =

@@ -70,6 +70,14 @@ float widthOf(engine::Node* node) {
 float barWidth(const engine::Sprite* fill) {
     return fill && fill->getTexture() ? fill->getTexture()->getContentSize().width : 0;
 }
+
+// A line of a bubble wider than the room inside its seam is written narrower to fit, as the stage texts are.
+void fitInBubble(engine::LabelTTF* label, engine::Node* bubble) {
+    if (!label || !bubble) return;
+    const float room = widthOf(bubble) - 2 * kBubbleMargin;
+    const float width = label->getContentSize().width;
+    label->setScaleX(width > room && room > 0 ? room / width : 1.0f);
+}
 }  // namespace
 
 GameSceneUI::GameSceneUI() {
@@ -328,6 +336,7 @@ void GameSceneUI::LabelTTFWithAPCharge() {
     if (charge.restartPeriod) data->setM_lastAddAPtime(now);
     if (m_apChargeLabel) {
         m_apChargeLabel->setString(charge.text);
+        fitInBubble(m_apChargeLabel.get(), m_apBubble.get());  // a countdown with a gain of three digits
         m_apChargeLabel->setVisible(m_apBubble && m_apBubble->isVisible());
     }
 }
@@ -354,12 +363,8 @@ void GameSceneUI::LabelTTFWithPopularity() {
     setOrMake(m_guestsLabel, m_popularityBubble.get(),
               MakeStr("Kunjungan per jam %d orang", int(PivGameData::sharedData()->getGuestMaxNumberPerHour())),
               {53, 21}, 10, kBubbleText, {0.5f, 0}, ZOrder::Top + 1);
-    // The guests of a busy shop make a line wider than the bubble: it is narrowed to fit, as the stage texts are.
-    if (m_guestsLabel && m_popularityBubble) {
-        const float room = widthOf(m_popularityBubble.get()) - 2 * kBubbleMargin;
-        const float width = m_guestsLabel->getContentSize().width;
-        m_guestsLabel->setScaleX(width > room && room > 0 ? room / width : 1.0f);
-    }
+    // The guests of a busy shop make a line wider than the bubble.
+    fitInBubble(m_guestsLabel.get(), m_popularityBubble.get());
     UpdateDecoPointGauge(pop ? float(pop->getPopPointPercent()) : 0);
 }
 

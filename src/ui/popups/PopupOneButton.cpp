@@ -42,6 +42,10 @@ constexpr float kKeyCountY = 212;
 // message's box begins right under the window's seam.
 constexpr float kSaleRowsLower = 6;
 constexpr float kVisitCaptionRise = 20;  // the row's captions stand over its icons
+// A later mall's message and its note on the way to move there, each of two lines: the message's centre above the
+// window's quarter height, and the note's under the window's middle.
+constexpr float kMoveMessageRise = 35, kMoveNoteDrop = 17;
+constexpr float kGoldRewardSecondLineY = 113;
 constexpr int kVisitBonusAP = 20;
 constexpr int kVisitBonusExp = 100;
 // A mystery box's prize is drawn at most this many points high or wide, between its text and the button.
@@ -245,12 +249,18 @@ void PopupOneButton::initContentsSPopup() {
     engine::Point messageAt{w / 4 + 15, h / 4 + 10};
     switch (unsigned(m_kind)) {
         case BackgroundSale: messageAt = {w / 4 + 15, h / 4 + 26}; break;
+        // The mall's name starts the message's second line, whole, and the way to the collection the note's; the
+        // two lines of each stand apart, between the window's seam and the button.
         case 66:
         case 67:
         case 68:
-            messageAt = {w / 4 + 15, h / 4 + 25};
-            m_extraLabel1 = makeLabel("Silakan pindah ke map baru di [Lisensi > Koleksi]", 12, ui::kBrown, kWideBox);
-            m_extraLabel1->setPosition(windowSize.width / 2, windowSize.height / 2 - 20);
+            if (const auto map = m_message.rfind(" map "); map != std::string::npos) {
+                m_message[map + 4] = '\n';
+                m_messageLabel->setString(m_message);
+            }
+            messageAt = {w / 4 + 15, h / 4 + kMoveMessageRise};
+            m_extraLabel1 = makeLabel("Silakan pindah ke map baru di\n[Lisensi > Koleksi]", 12, ui::kBrown, kWideBox);
+            m_extraLabel1->setPosition(windowSize.width / 2, windowSize.height / 2 - kMoveNoteDrop);
             break;
         // The prize's two lines stand under the title bar, its picture between them and the button.
         case MagicBox: messageAt = {w / 4 + 15, h / 4 + 28}; break;
@@ -262,8 +272,9 @@ void PopupOneButton::initContentsSPopup() {
             break;
         case GoldReward:
             messageAt = {134, 132};
+            // The line under the message stands a 14-point line's height below it, so that the two do not meet.
             m_extraLabel1 = makeLabel(kUntranslated, 14, kDeepBrown, kWideBox);
-            m_extraLabel1->setPosition(134, 115);
+            m_extraLabel1->setPosition(134, kGoldRewardSecondLineY);
             m_extraLabel2 = makeLabel(kUntranslated, 14, kDeepBrown, kWideBox);
             m_extraLabel2->setPosition(134, 61);
             break;
