@@ -132,8 +132,10 @@ void CPannelNPCPromotion::ShowBoxNPCWithIndex(int index) {
         ui::addFittedLabel(layer, "Selesai mempekerjakan", {at.x, at.y - 42}, kNoteRoom, 12, {255, 124, 88}, 2);
         return;
     }
-    ui::addPicture(layer, std::string(kUi) + "cash_s", {at.x - 30, at.y - 42}, ui::Anchor::Centre, 2);
-    ui::addLabel(layer, MakeStr("%d", kCost), {at.x - 20, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
+    // The cost and its gem stand far enough left for the cost to end 3 points before the heart, which touching it
+    // would read as one more digit.
+    ui::addPicture(layer, std::string(kUi) + "cash_s", {at.x - 33, at.y - 42}, ui::Anchor::Centre, 2);
+    ui::addLabel(layer, MakeStr("%d", kCost), {at.x - 23, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
     ui::addPicture(layer, "Image_UI_Popularity/decopop_icon_mini", {at.x + 5, at.y - 42}, ui::Anchor::Centre, 2);
     const std::string popularity = staffScreen() ? staffScreen()->UpdatePopularPointChar(kFirstId + index) : "0";
     ui::addLabel(layer, popularity, {at.x + 15, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
