@@ -352,12 +352,9 @@ void GameSceneUI::LabelTTFWithPopularity() {
     setOrMake(m_guestsLabel, m_popularityBubble.get(),
               MakeStr("Kunjungan per jam %d orang", int(PivGameData::sharedData()->getGuestMaxNumberPerHour())),
               {53, 21}, 10, kBubbleText, {0.5f, 0}, ZOrder::Top + 1);
-    // The guests of a busy shop make a line wider than the bubble: it is narrowed to fit, as the stage texts are.
-    if (m_guestsLabel && m_popularityBubble) {
-        const float room = widthOf(m_popularityBubble.get()) - 2 * kBubbleMargin;
-        const float width = m_guestsLabel->getContentSize().width;
-        m_guestsLabel->setScaleX(width > room && room > 0 ? room / width : 1.0f);
-    }
+    // The line is wider than the bubble: it is drawn smaller to fit, its letters keeping their shape.
+    if (m_guestsLabel && m_popularityBubble)
+        ui::shrinkToFit(*m_guestsLabel, widthOf(m_popularityBubble.get()) - 2 * kBubbleMargin);
     UpdateDecoPointGauge(pop ? float(pop->getPopPointPercent()) : 0);
 }
 
