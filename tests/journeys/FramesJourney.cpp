@@ -94,6 +94,12 @@ const LayoutCheck kDressing{.frame = kFullScreen,
                             .onCards = {{"category", "Image_UI_charac/phone/box.png"}},
                             .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}},
                             .lists = {{"Image_UI_charac/phone/box.png"}}};
+// The same with the first top chosen, whose cell carries the buy button clear of the top's picture.
+const LayoutCheck kDressingChosen = [] {
+    LayoutCheck check = kDressing;
+    check.apart.push_back({"btn_category", "Icon_top_f02"});
+    return check;
+}();
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -173,6 +179,7 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Rosh", "box_default"},
                                          {"Tamsi", "box_default"},
                                          {"Kivo", "box_default"}},
+                             .iconsAfterFigures = {"cash_s", "decopop_icon_mini"},
                              .tabs = {kHeaderTabs},
                              .lists = {{"box_default"}}};
 const LayoutCheck kHireQuestion{
@@ -591,6 +598,7 @@ std::vector<Panel> hudPanels(Account account) {
          {{"dressing", {}, kDressing},
           {"dressing-2", {"menu_1"}, kDressing},
           {"dressing-3", {"menu_2"}, kDressing},
+          {"dressing-3-chosen", {"63,59"}, kDressingChosen},
           // The tops fill three columns, under the bubble that the gauge opens.
           {"dressing-3-popularity", {"Image_UI_charac/phone/gage_back.png"}, kDressing},
           {"dressing-4", {"menu_3"}, kDressing},
