@@ -300,6 +300,11 @@ void fitText(engine::LabelTTF& label, const std::string& text, float size) {
     label.setString(text);
 }
 
+void shrinkToFit(engine::LabelTTF& label, float room) {
+    const float width = label.getContentSize().width;
+    label.setScale(width > room && room > 0 ? room / width : 1.0f);
+}
+
 engine::RefPtr<engine::LabelTTF> addFittedLabel(engine::Node& parent, const std::string& text, engine::Point at,
                                                 float room, int fontSize, engine::Color3B colour, int z) {
     auto label = addLabel(parent, "", at, fontSize, colour, Anchor::Centre, TextBox{room, 0}, z);

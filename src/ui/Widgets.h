@@ -203,6 +203,9 @@ private:
 // label's box, so that a large count stays in its box instead of running over what stands beside it. A label
 // without a box width keeps the size; one that already shows the text is left as it is.
 void fitText(engine::LabelTTF& label, const std::string& text, float size = kCountFontSize);
+// Draws a label smaller, the same in both directions, where its text is wider than `room` points, so that its
+// letters keep their shape; it stands at full size where the text fits.
+void shrinkToFit(engine::LabelTTF& label, float room);
 // A label centred at `at` whose lines ("\n" between them) keep within `room` points across: written at `fontSize`,
 // or smaller where the widest line is longer, so that a long name or note on a card stays inside the card's seam.
 engine::RefPtr<engine::LabelTTF> addFittedLabel(engine::Node& parent, const std::string& text, engine::Point at,

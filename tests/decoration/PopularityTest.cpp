@@ -104,8 +104,8 @@ protected:
         m_pop->getM_decoPopPoint()->setFloor(std::move(floor));
         return *m_pop;
     }
-    void writePicture(const std::string& name) {
-        auto image = engine::Image::create(288, 40, {255, 200, 220, 255});
+    void writePicture(const std::string& name, int width = 288, int height = 40) {
+        auto image = engine::Image::create(width, height, {255, 200, 220, 255});
         const std::string path = resourceRoot() + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(image->saveToFile(path, false));
@@ -310,8 +310,10 @@ TEST_F(Popularity, GaugeBarFollowsThePercentAndTheBubbleTakesATap) {
     for (const Case& c : cases) EXPECT_NEAR(DecoPopPointUI::barWidth(c.percent), c.width, 0.01) << c.percent;
 
     ASSERT_TRUE(testsupport::openOffscreenGL());
-    for (const char* picture : {"top_R", "decopop_gaugeback", "decopop_gage", "decopop_icon", "decopop_info"})
+    for (const char* picture : {"top_R", "decopop_gaugeback", "decopop_gage", "decopop_icon"})
         writePicture(std::string("Image_UI_Popularity/") + picture + ".png");
+    constexpr int kBubbleWidth = 96;  // narrower than the guests' line
+    writePicture("Image_UI_Popularity/decopop_info.png", kBubbleWidth, 36);
     addShopScene();
     DecoPop& pop = popularity({levelRow(10, 200, 0)});
     setPoint(52);
@@ -322,6 +324,14 @@ TEST_F(Popularity, GaugeBarFollowsThePercentAndTheBubbleTakesATap) {
     EXPECT_NEAR(gauge->getGaugeFill()->getTextureRect().size.width, 37.44f, 0.01);
     EXPECT_EQ(gauge->getPointLabel()->getString(), "52 / 200");
     EXPECT_EQ(engine::Director::shared().getRunningScene()->getChildByTag(103), gauge);
+    // A guests' line wider than its bubble is drawn smaller, its letters keeping their shape, and ends clear of
+    // the bubble's rounded ends.
+    const engine::LabelTTF* guests = gauge->getGuestsLabel();
+    ASSERT_NE(guests, nullptr);
+    EXPECT_LT(guests->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(guests->getScaleX(), guests->getScaleY()) << "the letters are not narrowed";
+    EXPECT_GE(guests->getPositionX(), 8.0f);
+    EXPECT_LE(guests->getPositionX() + guests->getContentSize().width * guests->getScaleX(), kBubbleWidth - 8.0f);
 
     const engine::Point inside{360, 260};
     EXPECT_TRUE(points->touchPopPointEnded(inside));

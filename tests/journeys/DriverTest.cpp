@@ -381,6 +381,20 @@ TEST(ScreenLayout, AFigureStaysClearOfTheIconsBesideIt) {
     expectFaults(items, check,
                  {"gold.png\" at (55.0, 35.0) 24.0 x 24.0 covers the letters of \"372\"",
                   "xp.png\" at (96.0, 36.0) 18.0 x 18.0 covers the letters of \"372\""});
+
+    // A heart a point after a figure reads as one more digit of it ("30" and the heart and "0"); two points after
+    // it, it stands apart.
+    const auto row = [](float heart) {
+        return journey::parseListing(
+            "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+            "Sprite\tImage_UI/phone/cash_s.png\t383\t138\t16\t16\n"
+            "Label\t30\t401\t137.2\t16\t17.5\t401\t137.2\t16\t17.5\n"
+            "Sprite\tImage_UI_Popularity/decopop_icon_mini.png\t" +
+            std::to_string(heart) + "\t138\t16\t16\n");
+    };
+    const journey::LayoutCheck hearts{.frame = "main_back", .iconsAfterFigures = {"cash_s", "decopop_icon_mini"}};
+    expectFaults(row(418), hearts, {"\"30\" at (401.0, 137.2) 16.0 x 17.5 runs into the icon"});
+    expectFaults(row(419), hearts, {});
 }
 
 TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
@@ -483,6 +497,24 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
                   "Label\tSilakan pindah ke map baru di\t115\t105\t250\t70\t121\t122.5\t238\t35\n",
          {"\"Silakan pindah ke map baru di\" at (121.0, 122.5) 238.0 x 35.0 overlaps the letters of "
           "\"Bisa dibeli jika pindah ke map Milano\""}},
+        // A price's coin whose edge reaches a point into the first digit reads as part of the number; one that
+        // ends where the digits begin, and one that only reaches into the room above them, are clear.
+        {"a coin a point into its price",
+         window + "Sprite\tImage_UI/phone/gold_s.png\t187\t156\t16\t16\n"
+                  "Label\t600\t202\t154\t24\t17.5\t202\t154\t24\t17.5\n",
+         {"\"Image_UI/phone/gold_s.png\" at (187.0, 156.0) 16.0 x 16.0 runs under the letters of \"600\""}},
+        {"a coin two points into its price, drawn after it",
+         window + "Label\t600\t201\t154\t24\t17.5\t201\t154\t24\t17.5\n"
+                  "Sprite\tImage_UI/phone/gold_s.png\t187\t156\t16\t16\n",
+         {"\"Image_UI/phone/gold_s.png\" at (187.0, 156.0) 16.0 x 16.0 covers the letters of \"600\""}},
+        {"a coin ending where its price begins",
+         window + "Sprite\tImage_UI/phone/gold_s.png\t187\t156\t16\t16\n"
+                  "Label\t600\t203\t154\t24\t17.5\t203\t154\t24\t17.5\n",
+         {}},
+        {"a coin reaching only into the room above the digits",
+         window + "Sprite\tImage_UI/phone/gold_s.png\t205\t170\t16\t16\n"
+                  "Label\t600\t201\t154\t24\t17.5\t201\t154\t24\t17.5\n",
+         {}},
         {"the panel's texts under the popup's window",
          "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"
          "Sprite\tImage_UI/phone/opacity50.png\t0\t0\t480\t320\n" +
@@ -626,6 +658,11 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t248\t106\t37\n",
          {.frame = "top_info_bubble", .from = "top_info"},
          {}},
+        {"a total whose last digit reaches over the panel's rim, a point short of the screen's edge",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Label\t14\t466\t41.8\t13\t14.5\t466\t41.8\t13\t14.5\n",
+         {.frame = "main_back"},
+         {"\"14\" at (466.0, 43.8) 13.0 x 10.5 lies across the rim or seam of \"Image_UI/phone/main_back.png\""}},
         {"a name that a scroll list's window cuts at the screen's edge, over the panel's seam",
          panel + "Label\tPot tanaman rustik besar\t419\t167.2\t61\t9.5\t419\t167.2\t61\t9.5\n",
          {.frame = "main_back"},

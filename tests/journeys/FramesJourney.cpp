@@ -109,6 +109,12 @@ const LayoutCheck kOptions{.frame = "Image_UI/phone/main_window.png",
                                      {"衣装オーダー", "btn_pink_s"},
                                      {"衣装販売", "btn_pink_s"},
                                      {"AP回復", "btn_pink_s"}}};
+// The same with the first top chosen, whose cell carries the buy button clear of the top's picture.
+const LayoutCheck kDressingChosen = [] {
+    LayoutCheck check = kDressing;
+    check.apart.push_back({"btn_category", "Icon_top_f02"});
+    return check;
+}();
 // The episode page of a story line, whose quests' pictures each stand on their card.
 const LayoutCheck kQuestBoard{.frame = "quest_board", .onCards = {{"story_image", "questepisode_bg"}}};
 // The HUD over the shop floor: everything from its menu button on.
@@ -199,6 +205,7 @@ const LayoutCheck kPromotion{.frame = "Image_UI/phone/main_back.png",
                                          {"Rosh", "box_default"},
                                          {"Tamsi", "box_default"},
                                          {"Kivo", "box_default"}},
+                             .iconsAfterFigures = {"cash_s", "decopop_icon_mini"},
                              .tabs = {kHeaderTabs},
                              .lists = {{"box_default"}}};
 const LayoutCheck kHireQuestion{
@@ -712,6 +719,7 @@ std::vector<Panel> hudPanels(Account account) {
          {{"dressing", {}, kDressing},
           {"dressing-2", {"menu_1"}, kDressing},
           {"dressing-3", {"menu_2"}, kDressing},
+          {"dressing-3-chosen", {"63,59"}, kDressingChosen},
           // The tops fill three columns, under the bubble that the gauge opens.
           {"dressing-3-popularity", {"Image_UI_charac/phone/gage_back.png"}, kDressing},
           {"dressing-4", {"menu_3"}, kDressing},

@@ -290,6 +290,16 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
     const engine::Rect badgeBox = uitest::worldBox(*badge), slotBox = uitest::worldBox(*boxOf(3));
     EXPECT_TRUE(slotBox.contains(badgeBox.origin) && slotBox.contains({badgeBox.maxX(), badgeBox.maxY()}));
     EXPECT_GE(badgeBox.minY(), uitest::worldBox(*content->slotButton(3)).maxY()) << "the badge stands under the button";
+    // The preview's price, its gem and its figure, stand on the button's middle in line with its caption, not on
+    // the button's lower rim.
+    const float buttonMiddle = uitest::worldBox(*content->slotButton(3)).midY();
+    for (const auto& child : boxOf(3)->getChildren()) {
+        auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+        if ((sprite && sprite->sourceName().ends_with("cash_s.png")) || (label && label->getString() == "1")) {
+            EXPECT_NEAR(uitest::worldBox(*child).midY(), buttonMiddle, 1.0f) << "the price of the preview";
+        }
+    }
 
     m_shop->setNetworkLock(false);  // the list's request has no answer here
     auto centreOf = [&](int slot) {

@@ -58,10 +58,14 @@ bool inside(const Box& inner, const Box& outer) {
            inner.right() <= outer.right() + kLayoutTolerance && inner.top() <= outer.top() + kLayoutTolerance;
 }
 
-bool overlapBeyond(const Box& a, const Box& b, float allowance) {
+bool overlapBeyond(const Box& a, const Box& b, float allowanceAcross, float allowanceUp) {
     const float across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
     const float up = std::min(a.top(), b.top()) - std::max(a.y, b.y);
-    return across > allowance && up > allowance;
+    return across > allowanceAcross && up > allowanceUp;
+}
+
+bool overlapBeyond(const Box& a, const Box& b, float allowance) {
+    return overlapBeyond(a, b, allowance, allowance);
 }
 
 bool overlap(const Box& a, const Box& b) {
@@ -71,6 +75,10 @@ bool overlap(const Box& a, const Box& b) {
 // A line's box holds the room above and below its letters: a picture that reaches less far into it than this many
 // points touches the ends of the letters at most.
 constexpr float kLineLeading = 2.0f;
+
+// Across, a line's box ends where its first and last letters do: a picture reaching more than this into it stands
+// on a letter.
+constexpr float kLetterEdge = 0.5f;
 
 std::string describe(const std::string& name, const Box& box) {
     char numbers[96];
@@ -279,7 +287,10 @@ std::optional<Box> lettersOf(const ScreenItem& item) {
     if (item.kind == kLabelKind) {
         if (!item.letters) return std::nullopt;
         Box lines = drawnLines(item);
-        const bool cut = lines.x <= kLayoutTolerance || lines.right() >= kWindowWidth - kLayoutTolerance;
+        // The listing cuts a list's letters at the screen's very edge; letters ending a point short of it are
+        // whole, and lie over the panel's rim there.
+        constexpr float kCutEdge = 0.1f;
+        const bool cut = lines.x <= kCutEdge || lines.right() >= kWindowWidth - kCutEdge;
         if (lines.width <= 0 || cut) return std::nullopt;
         if (lines.height > 2 * kLineLeading)
             lines = {lines.x, lines.y + kLineLeading, lines.width, lines.height - 2 * kLineLeading};
@@ -765,12 +776,24 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     const auto named = [](const ScreenItem* item, const std::vector<std::string>& names) {
         return std::ranges::any_of(names, [&](const std::string& name) { return item->isNamed(name); });
     };
+    // An icon lies clear of the letters; one that follows a figure on its row also stands apart from its last
+    // letter, where it would read as one more of them.
     for (const ScreenItem* icon : drawn) {
-        if (icon->kind == kLabelKind || !named(icon, check.icons)) continue;
-        for (const ScreenItem* label : drawn)
-            if (label->kind == kLabelKind && overlap(boxOf(*icon), drawnLetters(*label)))
-                faults.push_back(describe(icon->text, boxOf(*icon)) + " covers the letters of " +
-                                 describe(label->text, drawnLetters(*label)));
+        const bool afterFigures = named(icon, check.iconsAfterFigures);
+        if (icon->kind == kLabelKind || !(afterFigures || named(icon, check.icons))) continue;
+        const Box iconBox = boxOf(*icon);
+        for (const ScreenItem* label : drawn) {
+            if (label->kind != kLabelKind) continue;
+            const Box letters = drawnLetters(*label);
+            if (overlap(iconBox, letters)) {
+                faults.push_back(describe(icon->text, iconBox) + " covers the letters of " +
+                                 describe(label->text, letters));
+            } else if (afterFigures && overlapBeyond(iconBox, drawnLines(*label), -kCountGap, kLineLeading) &&
+                       iconBox.x > letters.x + letters.width / 2 && gapAcross(letters, iconBox) < kCountGap) {
+                faults.push_back(describe(label->text, letters) + " runs into the icon " +
+                                 describe(icon->text, iconBox));
+            }
+        }
     }
     // In a popup's window, no picture is drawn over the letters of a text, and none under them but a plate that holds
     // them all (a button under its caption): the one hides the letters, the other's edge runs through them. Nor do
@@ -787,8 +810,8 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         for (std::size_t p = 0; p < drawn.size(); ++p) {
             const ScreenItem& picture = *drawn[p];
             if (p == l || popupOf[p] != popupOf[l] || picture.kind == kLabelKind || popupWindow(picture)) continue;
-            if (named(&picture, check.icons)) continue;  // icons are judged above
-            if (!overlapBeyond(boxOf(picture), lines, kLineLeading)) continue;
+            if (named(&picture, check.icons) || named(&picture, check.iconsAfterFigures)) continue;  // judged above
+            if (!overlapBeyond(boxOf(picture), lines, kLetterEdge, kLineLeading)) continue;
             if (p < l && inside(lines, boxOf(picture))) continue;
             faults.push_back(describe(picture.text, boxOf(picture)) + (p < l ? " runs under" : " covers") +
                              " the letters of " + describe(label.text, lines));

@@ -5,6 +5,7 @@
 #include "app/PivGameData.h"
 #include "app/PivUtility.h"
 #include "decoration/popularity/DecoPop.h"
+#include "ui/Widgets.h"
 
 namespace {
 
@@ -28,17 +29,14 @@ constexpr engine::Point kPointLabelAt{47, 25};
 constexpr float kGuestsLabelY = 9;
 constexpr float kPointFontSize = 10;
 constexpr float kGuestsFontSize = 9;
-// Room the guest count leaves at each end of the bubble, points.
-constexpr float kBubbleMargin = 6;
+// Room the guest count leaves at each end of the bubble, points: its rounded ends curve in this far at the line.
+constexpr float kBubbleMargin = 9;
 
-// Centres the guest count across the bubble, narrowed when it would come closer than the margin to its ends.
+// Centres the guest count across the bubble, drawn smaller when it would come closer than the margin to its ends.
 void centreInBubble(engine::LabelTTF* label, const engine::Sprite* bubble) {
     if (!label || !bubble) return;
-    label->setScale(1.0f);
-    const float room = bubble->getContentSize().width - 2 * kBubbleMargin;
-    const float width = label->getContentSize().width;
-    if (width > room && room > 0) label->setScaleX(room / width);
-    const float shown = width * label->getScaleX();
+    ui::shrinkToFit(*label, bubble->getContentSize().width - 2 * kBubbleMargin);
+    const float shown = label->getContentSize().width * label->getScaleX();
     label->setPosition({(bubble->getContentSize().width - shown) / 2, kGuestsLabelY});
 }
 

@@ -34,6 +34,7 @@ constexpr int kListWidth = 330, kListHeight = 252;
 constexpr int kCellsLoadedAtOnce = 10;
 // The totals' two buttons carry two lines each; at 9 points both stay on the small buttons' face, above their rim.
 constexpr int kTotalButtonFont = 9;
+constexpr int kTotalFont = 10;
 constexpr int kColumnsInView = 3;
 constexpr int kCellsPerColumn = 2;
 constexpr float kColumnStep = 106, kFirstColumnX = 13, kTopRowY = 127, kBottomRowY = 9;
@@ -243,10 +244,15 @@ void GameSceneCharac::changeLabelName(std::string name) {
 
 void GameSceneCharac::initshopSprite() {
     if (!m_mainBack) return;
+    // Each total takes the room from its icon to what follows it (the cash icon, the window's rim at the screen's
+    // edge), and a larger one is written smaller in it.
+    constexpr float kGoldTotalRoom = 38, kCashTotalRoom = 36;
+    const ui::TextBox gold{{kGoldTotalRoom, 0}, engine::TextHAlignment::Left};
+    const ui::TextBox cash{{kCashTotalRoom, 0}, engine::TextHAlignment::Left};
     m_totalGoldIcon = ui::addPicture(*m_mainBack, path(kUi, "gold"), {356, 49});
-    m_totalCashIcon = ui::addPicture(*m_mainBack, path(kUi, "cash"), {451, 49});
-    m_totalGoldLabel = ui::addLabel(*m_mainBack, "0", {371, 49}, 10, ui::kBrown, ui::Anchor::Left);
-    m_totalCashLabel = ui::addLabel(*m_mainBack, "0", {466, 49}, 10, ui::kBrown, ui::Anchor::Left);
+    m_totalCashIcon = ui::addPicture(*m_mainBack, path(kUi, "cash"), {423, 49});
+    m_totalGoldLabel = ui::addLabel(*m_mainBack, "0", {371, 49}, kTotalFont, ui::kBrown, ui::Anchor::Left, gold);
+    m_totalCashLabel = ui::addLabel(*m_mainBack, "0", {438, 49}, kTotalFont, ui::kBrown, ui::Anchor::Left, cash);
     m_btnAllBuy = ui::addButton(
         *m_mainBack, path(kUi, "btn_pink_s.png"), {377, 19}, [this] { onBtnAllBuy(); }, "Beli\nsemua",
         kTotalButtonFont);
@@ -257,8 +263,8 @@ void GameSceneCharac::initshopSprite() {
 }
 
 void GameSceneCharac::showTotals() {
-    if (m_totalGoldLabel) m_totalGoldLabel->setString(MakeStr("%d", m_pending.totalGold));
-    if (m_totalCashLabel) m_totalCashLabel->setString(MakeStr("%d", m_pending.totalCash));
+    if (m_totalGoldLabel) ui::fitText(*m_totalGoldLabel, MakeStr("%d", m_pending.totalGold), kTotalFont);
+    if (m_totalCashLabel) ui::fitText(*m_totalCashLabel, MakeStr("%d", m_pending.totalCash), kTotalFont);
 }
 
 void GameSceneCharac::shopImageVisible() {

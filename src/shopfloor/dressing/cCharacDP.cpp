@@ -19,7 +19,14 @@ constexpr const char* kCharacFolder = "Image_UI_charac/phone/";
 constexpr const char* kIconFolder = "/Icon/CharacItem";
 constexpr engine::Color3B kPriceColour{108, 67, 67};
 constexpr engine::Color3B kLockColour{255, 70, 70};
-constexpr float kCaptionX = 5;  // where the price and earnings captions begin, in points from the card's left edge
+constexpr float kCaptionX = 7;  // where the price and earnings captions begin, 2 points inside the card's seam
+// A shop cell, from its foot, inside the card's seam 4 points in: the price's caption, coin and figure on the
+// middle of their row, above it the earnings' caption, heart and figure (up to 35 points), the picture (48 points
+// high), and the buy button (20 high) up to 104.
+constexpr float kPriceRowY = 13, kEarningsRowY = 28;
+constexpr float kShopPictureY = 59.5f;
+constexpr float kShopPictureScale = 0.8f;
+constexpr engine::Point kBuyButtonAt{53, 94};
 
 }  // namespace
 
@@ -74,14 +81,15 @@ void cCharacDP::GenerateSpriteIcon() {
     m_iconPending = false;
     if (m_icon) m_icon->removeFromParentAndCleanup(true);
     m_icon = engine::make<cPivIcon>();
-    const bool raised = m_mode == kShop && !isCreateCell();
-    // Centred on the frame, which is taller than the icon's raise needs, so that a tall piece stays inside it.
+    const bool shopCell = m_mode == kShop && !isCreateCell();
+    // A shop cell holds its picture between the captions' two rows and the buy button inside its top seam, and
+    // draws it a fifth smaller to fit there; the other cells centre it a little above the frame's middle.
     const engine::Size frame = m_box->getContentSize();
-    const engine::Point centre{frame.width / 2.0f, frame.height / 2.0f + (raised ? 20.0f : 8.0f)};
+    const engine::Point centre{frame.width / 2.0f, shopCell ? kShopPictureY : frame.height / 2.0f + 8.0f};
     m_icon->setPosition(centre);
     const std::string file = m_dbInfo->valueForKey("ItemName") + ".png";
-    ui::showDownloaded(*m_icon, kIconFolder, file, PivUtility::isRetinaDisplay() ? 2.0f : 1.0f, this,
-                       [this] { finishDownloadIconResource(); });
+    const float scale = (PivUtility::isRetinaDisplay() ? 2.0f : 1.0f) * (shopCell ? kShopPictureScale : 1.0f);
+    ui::showDownloaded(*m_icon, kIconFolder, file, scale, this, [this] { finishDownloadIconResource(); });
     m_box->addChild(m_icon.get(), ZOrder::Top);
 }
 
@@ -92,25 +100,26 @@ void cCharacDP::finishDownloadIconResource() {
 void cCharacDP::initShopSprite() {
     const std::string category = "Image_UI/phone/category/";
     // The captions stand from just inside the card's seam, so that each ends before the icon after it.
-    m_costImage = ui::addPicture(*this, category + "cost", {kCaptionX, 12}, ui::Anchor::Left);
-    m_earnsImage = ui::addPicture(*this, category + "earns", {kCaptionX, 27}, ui::Anchor::Left);
-    m_popularIcon = ui::addPicture(*this, "Image_UI_main/phone/shopdeco_level_5", {47, 27});
-    m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {61, 23}, 10,
-                                  kPriceColour, ui::Anchor::Left);
+    m_costImage = ui::addPicture(*this, category + "cost", {kCaptionX, kPriceRowY}, ui::Anchor::Left);
+    m_earnsImage = ui::addPicture(*this, category + "earns", {kCaptionX, kEarningsRowY}, ui::Anchor::Left);
+    m_popularIcon = ui::addPicture(*this, "Image_UI_main/phone/shopdeco_level_5", {47, kEarningsRowY});
+    m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {61, kEarningsRowY},
+                                  10, kPriceColour, ui::Anchor::Left);
     const bool gold = m_dbInfo && m_dbInfo->objectForKey("Price");
     m_moneyIcon = ui::addPicture(*this, gold ? "Image_UI_main/phone/icon_gold" : "Image_UI_main/phone/icon_cash",
-                                 {39, 7}, ui::Anchor::Left);
-    m_priceLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), gold ? "Price" : "Cash")), {55, 9}, 10,
-                                kPriceColour, ui::Anchor::Left);
+                                 {39, kPriceRowY}, ui::Anchor::Left);
+    m_priceLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), gold ? "Price" : "Cash")), {55, kPriceRowY},
+                                10, kPriceColour, ui::Anchor::Left);
     const int level = intOf(m_dbInfo.get(), "Level");
     const bool locked = level > WZUserData::sharedWZUserData()->getServerLevel();
     auto show = [](engine::Node* node, bool visible) {
         if (node) node->setVisible(visible);
     };
     if (locked) {
-        m_lockIcon = ui::addPicture(*this, "Image_UI/phone/lock_s", {2, 7}, ui::Anchor::Left);
+        // The lock and its note on the price's row, inside the card's seam: the note fills the room after the lock.
+        m_lockIcon = ui::addPicture(*this, "Image_UI/phone/lock_s", {6, kPriceRowY + 1}, ui::Anchor::Left);
         m_lockLabel =
-            ui::addLabel(*this, MakeStr("Lebih dari level %d", level), {20, 12}, 8, kLockColour, ui::Anchor::Left);
+            ui::addFittedLabel(*this, MakeStr("Lebih dari level %d", level), {60, kPriceRowY}, 68, 8, kLockColour);
         for (engine::Node* node :
              std::initializer_list<engine::Node*>{m_moneyIcon.get(), m_priceLabel.get(), m_costImage.get(),
                                                   m_earnsImage.get(), m_popularIcon.get(), m_popularLabel.get()})
@@ -145,7 +154,7 @@ void cCharacDP::initBuySprite() {
     m_selectBox =
         ui::addPicture(*this, std::string(kCharacFolder) + "box_select", {-3, -3}, ui::Anchor::BottomLeft, -1);
     if (m_mode != kShop || isCreateCell()) return;
-    m_btnBuy = ui::addButton(*this, "Image_UI/phone/btn_category.png", {53, 100}, nullptr, "Beli", 11, 2);
+    m_btnBuy = ui::addButton(*this, "Image_UI/phone/btn_category.png", kBuyButtonAt, nullptr, "Beli", 11, 2);
 }
 
 void cCharacDP::removeBuySprite() {

@@ -111,10 +111,10 @@ void CPannelOrderDP::loadSprite() {
                    {72, 118});
     ui::addPicture(box, std::string(kPhone) + "category/delivery", {24, 118});
     ui::addPicture(box, std::string(kPhone) + "category/icon_time", {33, 59});
-    // The earnings' caption stands under the delivery's, ending before the coin.
-    ui::addPicture(box, std::string(kPhone) + "category/earns", {22, 40});
-    ui::addPicture(box, std::string(kPhone) + "gold", {48, 40})->setScale(0.6f);
-    m_gold = ui::addLabel(box, "", {58, 40}, 11, kEarnings, {0, 0.5f});
+    // The earnings' caption stands under the delivery's, 2 points inside the card's seam, and ends before the coin.
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {23, 40});
+    ui::addPicture(box, std::string(kPhone) + "gold", {49, 40})->setScale(0.6f);
+    m_gold = ui::addLabel(box, "", {59, 40}, 11, kEarnings, {0, 0.5f});
     ui::addPicture(box, std::string(kPhone) + "xp", {102, 40})->setScale(0.6f);
     m_expLabel = ui::addLabel(box, "", {112, 40}, 11, kEarnings, {0, 0.5f});
     CheckRadioButton(0);

@@ -41,7 +41,8 @@ void CPannelOrderCompleteDP::loadSprite() {
     m_box = ui::addPicture(*this, std::string(kPhone) + "box_order", {0, 0}, {0, 0});
     if (!m_box) return;
     engine::Node& box = *m_box;
-    ui::addPicture(box, std::string(kPhone) + "category/earns", {21, 19});  // off the card's rim, before the coin
+    // The caption stands 2 points inside the card's seam, and ends 3 points before the coin.
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {23, 19});
     ui::addPicture(box, std::string(kPhone) + "gold_s", {51, 18});
     ui::addLabel(box, textOf(m_record.get(), "Gold"), {66, 14}, 10, ui::kRose, {0, 0});
     // The experience stands 8 points further right than the gold's spacing would put it, so that a gold figure

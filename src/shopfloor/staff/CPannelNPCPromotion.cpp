@@ -134,9 +134,11 @@ void CPannelNPCPromotion::ShowBoxNPCWithIndex(int index) {
     }
     ui::addPicture(layer, std::string(kUi) + "cash_s", {at.x - 30, at.y - 42}, ui::Anchor::Centre, 2);
     ui::addLabel(layer, MakeStr("%d", kCost), {at.x - 20, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
-    ui::addPicture(layer, "Image_UI_Popularity/decopop_icon_mini", {at.x + 5, at.y - 42}, ui::Anchor::Centre, 2);
+    // The heart and its figure stand far enough right for the cost to end 3 points before the heart, which
+    // touching it would read as one more digit.
+    ui::addPicture(layer, "Image_UI_Popularity/decopop_icon_mini", {at.x + 8, at.y - 42}, ui::Anchor::Centre, 2);
     const std::string popularity = staffScreen() ? staffScreen()->UpdatePopularPointChar(kFirstId + index) : "0";
-    ui::addLabel(layer, popularity, {at.x + 15, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
+    ui::addLabel(layer, popularity, {at.x + 18, at.y - 42}, 12, kValueColour, ui::Anchor::Left, {}, 2);
 }
 
 void CPannelNPCPromotion::GenerateSpriteNPCPopup(int index) {

@@ -71,12 +71,9 @@ float barWidth(const engine::Sprite* fill) {
     return fill && fill->getTexture() ? fill->getTexture()->getContentSize().width : 0;
 }
 
-// A line of a bubble wider than the room inside its seam is written narrower to fit, as the stage texts are.
+// A line of a bubble wider than the room inside its seam is drawn smaller to fit, its letters keeping their shape.
 void fitInBubble(engine::LabelTTF* label, engine::Node* bubble) {
-    if (!label || !bubble) return;
-    const float room = widthOf(bubble) - 2 * kBubbleMargin;
-    const float width = label->getContentSize().width;
-    label->setScaleX(width > room && room > 0 ? room / width : 1.0f);
+    if (label && bubble) ui::shrinkToFit(*label, widthOf(bubble) - 2 * kBubbleMargin);
 }
 }  // namespace
 

@@ -75,6 +75,8 @@ struct LayoutCheck {
     std::vector<OnCards> onCards{};
     std::vector<std::string> cards{};
     std::vector<std::string> icons{};
+    // Icons drawn after a figure on its row, which stand apart from its last letter as well as off its letters.
+    std::vector<std::string> iconsAfterFigures{};
     std::vector<Apart> apart{};
     std::vector<TabRow> tabs{};
     bool frameLines = true;    // whether letters and edges are judged against the frame lines under them
