@@ -964,7 +964,8 @@ TEST_F(Driver, HangingProgramIsStoppedWithinTheBounds) {
 }  // namespace
 // Every text of the topmost window stands out from what it is written on, judged on the screenshot: beige on cream
 // and white on light pink do not, brown on cream and white on plum do. A text under a popup's window, one that a
-// picture drawn after it covers, and a sliver of letters that a list's window leaves are not judged.
+// picture drawn after it covers, a sliver of letters that a list's window leaves and a caption drawn faint on purpose
+// on a control that cannot be used yet are not judged.
 TEST(ScreenLayout, EveryTextStandsOutFromWhatItIsWrittenOn) {
     constexpr journey::Colour kCream{255, 246, 230, 255}, kBeige{190, 161, 110, 255}, kBrown{84, 44, 44, 255},
         kWhite{255, 255, 255, 255}, kPinkLight{249, 195, 208, 255}, kPlum{94, 42, 83, 255};
@@ -980,11 +981,14 @@ TEST(ScreenLayout, EveryTextStandsOutFromWhatItIsWrittenOn) {
     };
     const std::string window = "Sprite\tImage_UI/phone/main_window.png\t20\t20\t440\t280\n";
     const std::string label = "Label\tVersi 1.0.0\t380\t280\t60\t14\t390\t280\t48\t14\n";
+    const std::string notYet = "Button\tImage_UI_Quest/btn_reward_off.png\t376\t274\t80\t26\n";
+    const journey::LayoutCheck dimmedNotYet{.dimmed = {"btn_reward_off"}};
     struct Case {
         const char* what;
         std::string listing;
         journey::Colour ground, ink;
         std::vector<std::string> faults;
+        journey::LayoutCheck check{};
     };
     const Case cases[] = {
         {"beige on cream",
@@ -1010,12 +1014,30 @@ TEST(ScreenLayout, EveryTextStandsOutFromWhatItIsWrittenOn) {
          kCream,
          kBeige,
          {}},
+        {"faint on a control dimmed until it can be used", window + notYet + label, kCream, kBeige, {}, dimmedNotYet},
+        {"faint on a dimmed control that the other rules leave out",
+         window + notYet + label,
+         kCream,
+         kBeige,
+         {},
+         {.exceptions = {{"btn_reward_off", "under the label"}}, .dimmed = {"btn_reward_off"}}},
+        {"faint on a control not named as dimmed",
+         window + notYet + label,
+         kCream,
+         kBeige,
+         {"\"Versi 1.0.0\" at (390.0, 280.0)"}},
+        {"faint beside the dimmed control, not on it",
+         window + "Button\tImage_UI_Quest/btn_reward_off.png\t20\t30\t80\t26\n" + label,
+         kCream,
+         kBeige,
+         {"\"Versi 1.0.0\" at (390.0, 280.0)"},
+         dimmedNotYet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         journey::Picture shot(960, 640, kCream);
         write(shot, 390, 280, 48, 14, c.ground, c.ink);
-        const auto faults = journey::layoutFaults(journey::parseListing(c.listing), {}, &shot);
+        const auto faults = journey::layoutFaults(journey::parseListing(c.listing), c.check, &shot);
         ASSERT_EQ(faults.size(), c.faults.size()) << journey::describeFaults(faults);
         for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(faults[i], HasSubstr(c.faults[i]));
     }

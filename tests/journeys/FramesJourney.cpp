@@ -125,13 +125,13 @@ const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop
 // over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
-// The screens whose texts are written in colours that hardly stand out from the plates under them, judged by every
-// rule but that one until their colours or plates are settled: the hired people's "Selesai mempekerjakan" in orange
-// on the white box; the action point bubble's blue "AP" on white; the cash reward's blue note on the cream window; a
-// reward button not usable yet, drawn faint on purpose; the instant sale's batch size beside its hanger, in mauve.
-const std::set<std::string, std::less<>> kFaintTexts = {
-    "collection-set", "hanger-sale",       "hud-action-points", "levelup-cash-reward-paid",
-    "promotion",      "staff-hire-people", "talk-quest"};
+// The screens with a text whose light colour stands out from no ground that also carries the dark texts drawn at
+// the same place of the same picture, judged by every rule but that one: the hired people's orange "Selesai
+// mempekerjakan" on the white box, where the others' brown cost stands; the action point bubble's blue "AP", at the
+// height of the popularity bubble's brown guests on the same bubble; the cash reward's blue note on the cream window,
+// where other messages write brown.
+const std::set<std::string, std::less<>> kFaintTexts = {"hud-action-points", "levelup-cash-reward-paid", "promotion",
+                                                        "staff-hire-people"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
 // quest stands on a piece's circle of buttons.
 const LayoutCheck kEditMode{.from = "top_R"};
@@ -192,7 +192,8 @@ const LayoutCheck kAddFriend{.frame = "friend_add_bg", .until = "btn_menu"};
 // A talk of the quest's people, its quest window and the reward of a finished quest, over the shop and its HUD.
 const LayoutCheck kTalk{.frame = "talk_back"};
 // The quest window, whose finish buttons carry a price beside a cash coin.
-const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}};
+// The quest window, whose reward button is drawn in its disabled look, caption and all, until the quest is done.
+const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}, .dimmed = {"btn_reward_off"}};
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
@@ -265,9 +266,12 @@ const LayoutCheck kMannequin{
 constexpr const char* kHangerTitle = "hanger_title";
 const LayoutCheck kHangerStock{
     .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}, .lists = {{"box_mannequin"}}};
+// The sale question: a batch larger than the hanger holds is faded with its radio and its hanger, which the batch's
+// size is written on.
 const LayoutCheck kSale{.frame = "popup_main",
                         .exceptions = {{"hanger_s", "under the three spaces that the batch's size is written after"}},
-                        .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"}};
+                        .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"},
+                        .dimmed = {"hanger_s"}};
 
 enum class Account { New, Established, Largest };
 

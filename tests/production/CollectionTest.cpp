@@ -219,10 +219,10 @@ TEST_F(Collections, ASetShowsOwnedPreviewedAndHiddenLicencesAndItsRewardOnceComp
     EXPECT_EQ(detail.slotState(2), CPannelCollection::kPreviewed);
     EXPECT_EQ(detail.slotState(3), CPannelCollection::kHidden);
     EXPECT_EQ(detail.rewardOpacity(), 126);
-    // Until every licence is owned the reward is not ready, and its button says so by its look.
+    // Until every licence is owned only the reward's picture is faint: its button keeps a caption that can be read.
     EXPECT_TRUE(detail.rewardButton()->isVisible());
-    EXPECT_EQ(detail.rewardButton()->getOpacity(), 126);
-    EXPECT_EQ(detail.rewardButton()->getLabel()->getOpacity(), 126);
+    EXPECT_EQ(detail.rewardButton()->getOpacity(), 255);
+    EXPECT_EQ(detail.rewardButton()->getLabel()->getOpacity(), 255);
     screenshot("collection-set");
 
     // The preview of slot 3 was bought: the detail is drawn again with it and popup 75 shows.

@@ -448,9 +448,11 @@ constexpr float kJudgedLetters = 8.0f;
 
 // Every text of the topmost window stands out from what it is written on: the colour that most pixels of its
 // letters' box show is its ground, and the pixels that differ most from it (a share of the box) its letters. A text
-// that a picture drawn after it lies over is judged by the rules of pictures over texts, not here.
+// that a picture drawn after it lies over is judged by the rules of pictures over texts, not here; one on a control
+// that the screen dims on purpose until it can be used is faint with it.
 void checkTextContrast(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
-                       const Picture& shot, std::vector<std::string>& faults) {
+                       const std::vector<const ScreenItem*>& dimmed, const Picture& shot,
+                       std::vector<std::string>& faults) {
     const int top = popupOf.empty() ? 0 : *std::ranges::max_element(popupOf);
     const float scale = float(shot.width()) / kWindowWidth;
     for (std::size_t l = 0; l < drawn.size(); ++l) {
@@ -461,7 +463,11 @@ void checkTextContrast(const std::vector<const ScreenItem*>& drawn, const std::v
         const bool covered = std::any_of(drawn.begin() + std::ptrdiff_t(l) + 1, drawn.end(), [&](const ScreenItem* p) {
             return p->kind != kLabelKind && overlapBeyond(boxOf(*p), lines, kLineLeading);
         });
-        if (covered) continue;
+        // The controls come from the same listing as the label: the earlier ones are drawn under it.
+        const bool onADimmedControl = std::ranges::any_of(dimmed, [&](const ScreenItem* control) {
+            return control < &label && overlapBeyond(boxOf(*control), lines, kLineLeading);
+        });
+        if (covered || onADimmedControl) continue;
         const int x0 = std::max(int(lines.x * scale), 0), x1 = std::min(int(lines.right() * scale), shot.width());
         const int y0 = std::max(int((kWindowHeight - lines.top()) * scale), 0);
         const int y1 = std::min(int((kWindowHeight - lines.y) * scale), shot.height());
@@ -716,12 +722,17 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     const Box panelFrame = frame;
 
     std::vector<const ScreenItem*> tappables, overlays, drawn;
+    // The controls dimmed until they can be used, an excepted one too: the texts on them are faint on purpose.
+    std::vector<const ScreenItem*> dimmed;
     // Which popup's window each drawn item belongs to, counted from 1; 0 before any (the panel's own).
     std::vector<int> popupOf;
     int popups = !check.frame.empty() && first > 0 && popupWindow(items[first - 1]) ? 1 : 0;
     for (std::size_t i = first; i < items.size(); ++i) {
         const ScreenItem& item = items[i];
         if (!check.until.empty() && item.isNamed(check.until)) break;
+        if (item.kind != kLabelKind &&
+            std::ranges::any_of(check.dimmed, [&](const std::string& name) { return item.isNamed(name); }))
+            dimmed.push_back(&item);
         if (excepted(item, check)) continue;
         const bool label = item.kind == kLabelKind;
         const Box shown = label ? drawnLetters(item) : boxOf(item);
@@ -833,7 +844,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     }
     checkMoneyBoxes(drawn, tappables, faults);
     if (check.frameLines) checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
-    if (screenshot && check.textContrast) checkTextContrast(drawn, popupOf, *screenshot, faults);
+    if (screenshot && check.textContrast) checkTextContrast(drawn, popupOf, dimmed, *screenshot, faults);
     if (!check.tabs.empty()) {
         if (screenshot)
             checkTabRows(drawn, check.tabs, *screenshot, faults);

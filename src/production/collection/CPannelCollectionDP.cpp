@@ -236,13 +236,9 @@ void CPannelCollectionDP::initIcon() {
 void CPannelCollectionDP::showRewardItem() {
     const bool complete = m_licenceCount > 0 && std::all_of(m_slots.begin(), m_slots.begin() + m_licenceCount,
                                                             [](const Slot& s) { return s.state == kOwned; });
+    // The reward's picture stays faint until every licence is owned; its button stays as it is drawn, and the server
+    // explains a claim that comes too early.
     setPictureOpacity(m_rewardIcon.get(), complete ? kFull : kDimmed);
-    // The reward is ready only once every licence is owned; until then its button stays (the server explains a
-    // claim that comes too early) but is dimmed with the picture, so that it does not read as ready.
-    if (m_rewardButton) {
-        m_rewardButton->setOpacity(complete ? kFull : kDimmed);
-        if (engine::LabelTTF* caption = m_rewardButton->getLabel()) caption->setOpacity(complete ? kFull : kDimmed);
-    }
     show(m_rewardButton.get(), !(complete && collection::isRewarded(m_setNumber)));
 }
 

@@ -81,6 +81,9 @@ struct LayoutCheck {
     std::vector<TabRow> tabs{};
     bool frameLines = true;    // whether letters and edges are judged against the frame lines under them
     bool textContrast = true;  // whether the texts are judged against what they are written on (on a screenshot)
+    // The controls drawn faint on purpose while they cannot be used (a reward not yet earned, a batch larger than the
+    // stock), their texts with them: a text lying on one is not judged against what it is written on.
+    std::vector<std::string> dimmed{};
     std::vector<ListCells> lists{};
 };
 
