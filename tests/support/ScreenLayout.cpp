@@ -335,12 +335,24 @@ bool runsAlong(const Outline& edge, const Outline& line) {
     return false;
 }
 
+// A picture drawn as a button, whether the screen lists it as one or its panel tests the taps on it by hand.
+bool drawnAsButton(const ScreenItem& item) {
+    if (item.kind == "Button") return true;
+    const auto* drawing = drawingOf(item);
+    return drawing && drawing->button;
+}
+
+// The room a button's picture, its lifted foot included, keeps from the lines of the window it stands in: closer, its
+// foot reads as standing on the window's rim.
+constexpr float kButtonRoom = 1.5f;
+
 // Over a frame picture (a rim and a seam inside it) no letters lie across its lines: what is drawn over the panel's
 // frame, and over a picture before it in the same popup's window. A button on a card lies inside its seam or clear
-// of its rim as well. The frame itself (a bubble over the panel it stands on, drawn before it by the check's first
-// items) may lie across the panel's lines, but its edge does not run along them. A picture of one line (a button, a
-// tick box) frames nothing laid over it.
-enum class Judged { Letters, Button, Overlay };
+// of its rim as well; one drawn on the window's frame itself keeps its whole picture a little way inside the seam.
+// The frame itself (a bubble over the panel it stands on, drawn before it by the check's first items) may lie across
+// the panel's lines, but its edge does not run along them. A picture of one line (a button, a tick box) frames
+// nothing laid over it.
+enum class Judged { Letters, Button, OnTheWindow, Overlay };
 
 void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                      const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
@@ -349,12 +361,17 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         const auto lines = outlinesOf(picture);
         if (lines.size() < 2) return;
         const auto letters = lettersOf(item);
-        const auto edge = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
+        const auto edge = judged == Judged::Button || judged == Judged::Overlay ? plateEdgeOf(item) : std::nullopt;
         for (const Outline& line : lines) {
             if ((letters && crosses(*letters, line)) ||
                 (edge && judged == Judged::Button && crosses(edge->outer, line, kStrokeOverlap))) {
                 faults.push_back(describe(item.text, letters ? *letters : edge->outer) +
                                  " lies across the rim or seam of " + describe(picture.text, boxOf(picture)));
+                return;
+            }
+            if (judged == Judged::OnTheWindow && crosses(boxOf(item), line, -kButtonRoom)) {
+                faults.push_back(describe(item.text, boxOf(item)) + " stands on the rim or seam of " +
+                                 describe(picture.text, boxOf(picture)));
                 return;
             }
             if (edge && judged == Judged::Overlay && runsAlong(*edge, line)) {
@@ -379,8 +396,12 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
     };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
-        if (frame && !onALaterPicture(0, i)) judge(*drawn[i], *frame, Judged::Letters);
-        const Judged judged = drawn[i]->kind == "Button" ? Judged::Button : Judged::Letters;
+        const bool button = drawnAsButton(*drawn[i]);
+        if (frame && !onALaterPicture(0, i)) {
+            const auto* drawing = drawingOf(*drawn[i]);
+            judge(*drawn[i], *frame, drawing && drawing->button ? Judged::OnTheWindow : Judged::Letters);
+        }
+        const Judged judged = button ? Judged::Button : Judged::Letters;
         for (std::size_t p = 0; p < i; ++p)
             if (popupOf[p] == popupOf[i] && !onALaterPicture(p + 1, i)) judge(*drawn[i], *drawn[p], judged);
     }
