@@ -614,6 +614,26 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
                  "Label\tBelajar\t120\t166\t41\t17.5\t120\t166\t41\t17.5\n",
          {.frame = "main_back"},
          {"\"Image_UI/phone/btn_pink.png\" at (97.2, 162.2) 89.5 x 27.5" + seam}},
+        {"a button drawn as a picture, its ends on the card's seam",
+         panel + "Sprite\tImage_UI_order/btn_order.png\t97\t160\t96\t26\n",
+         {.frame = "main_back"},
+         {"\"Image_UI_order/btn_order.png\" at (97.2, 162.2) 95.5 x 23.5" + seam}},
+        {"buttons on the window's frame: one whose foot stands on its seam, one drawn as a picture over it, and one "
+         "a little way inside it",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Button\tImage_UI/phone/btn_pink_s.png\t345\t4\t64\t30\n"
+         "Sprite\tImage_UI/phone/btn_pink_l.png\t379\t289\t100\t28\n"
+         "Sprite\tImage_UI/phone/btn_pink_l.png\t200\t286\t100\t28\n",
+         {.frame = "main_back"},
+         {"\"Image_UI/phone/btn_pink_s.png\" at (345.0, 4.0) 64.0 x 30.0 stands on the rim or seam of "
+          "\"Image_UI/phone/main_back.png\"",
+          "\"Image_UI/phone/btn_pink_l.png\" at (379.0, 289.0) 100.0 x 28.0 stands on the rim or seam of "
+          "\"Image_UI/phone/main_back.png\""}},
+        {"a switch's knob, tested by hand, laid over its track",
+         panel + "Sprite\tImage_UI/phone/switch_back.png\t290\t168.5\t120\t26\n"
+                 "Sprite\tImage_UI/phone/btn_pink_s.png\t319\t167.5\t60\t28\n",
+         {.frame = "main_back"},
+         {}},
         {"a plate of drawn letters over the card's left border",
          panel + "Sprite\tImage_UI/phone/bonus.png\t98\t180\t40\t18\n",
          {.frame = "main_back"},

@@ -107,9 +107,12 @@ constexpr std::string_view kTappedByHand[] = {
     "Image_UI_employee/label_hire",  // an open staff slot
     "icon_gold",                     // the top bar's money, which opens the currency panel
     "icon_cash",
-    "shopdeco_level_",            // the top bar's popularity, which opens its bubble
-    "Mtrl/mtrl_",                 // a licence card's materials, each of which shows its name
-    "Image_UI_charac/phone/box",  // the dressing room's clothes cells and the chosen one's highlight
+    "shopdeco_level_",                    // the top bar's popularity, which opens its bubble
+    "Mtrl/mtrl_",                         // a licence card's materials, each of which shows its name
+    "Image_UI_charac/phone/box",          // the dressing room's clothes cells and the chosen one's highlight
+    "Image_UI/phone/btn_pink_l",          // the courier's button that sends the made orders
+    "Image_UI_order/btn_order",           // an order row's visit or add-friend button
+    "Image_UI_ShopDeco/phone/btn_theme",  // the decoration list's way back to the themes
 };
 
 // The end of a file name without its extension, with as many folders before it as `start` names.
@@ -347,12 +350,40 @@ bool runsAlong(const Outline& edge, const Outline& line) {
     return false;
 }
 
+// A picture drawn as a button: one that the screen lists as a button, or one of a button's shape that its panel
+// tests the taps on by hand.
+bool drawnAsButton(const ScreenItem& item) {
+    if (item.kind == "Button") return true;
+    const auto* drawing = drawingOf(item);
+    return drawing && drawing->button && tappedByHand(item);
+}
+
+// Whether a picture reaches past another one on both sides, across or up: laid over it (a switch's knob over its
+// track), it does not stand on it.
+bool spans(const Box& over, const Box& under) {
+    return (over.x < under.x && over.right() > under.right()) || (over.y < under.y && over.top() > under.top());
+}
+
+// The room a button's picture keeps from the lines of the window it stands in: closer, its lifted foot (a point
+// inside the picture) reads as standing on the window's rim.
+constexpr float kButtonRoom = 1.0f;
+
+// Whether a button, a box whose corners are rounded so far, stands on a frame line of the window under it: its
+// picture and the room round it meet the line's outer edge but do not lie inside its inner one.
+bool standsOn(const Box& button, float rounded, const Outline& line) {
+    const Box room = grown(button, kButtonRoom);
+    const float corner = rounded + kButtonRoom;
+    return meetsRounded(room, line.outer, line.outerRadius) &&
+           !insideRounded(grown(room, -corner), grown(line.inner, -corner), std::max(line.innerRadius - corner, 0.0f));
+}
+
 // Over a frame picture (a rim and a seam inside it) no letters lie across its lines: what is drawn over the panel's
 // frame, and over a picture before it in the same popup's window. A button on a card lies inside its seam or clear
-// of its rim as well, and so does a plate on a popup's window. The frame itself (a bubble over the panel it stands on,
-// drawn before it by the check's first items) may lie across the panel's lines, but its edge does not run along them. A
-// picture of one line (a button, a tick box) frames nothing laid over it.
-enum class Judged { Letters, Button, Plate, Overlay };
+// of its rim as well, and so does a plate on a popup's window; one drawn on the window's frame itself keeps its whole
+// picture a little way inside the seam. The frame itself (a bubble over the panel it stands on, drawn before it by the
+// check's first items) may lie across the panel's lines, but its edge does not run along them. A picture of one line
+// (a button, a tick box) frames nothing laid over it.
+enum class Judged { Letters, Button, Plate, OnTheWindow, Overlay };
 
 void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                      const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
@@ -361,13 +392,20 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         const auto lines = outlinesOf(picture);
         if (lines.size() < 2) return;
         const auto letters = lettersOf(item);
-        auto edge = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
+        const auto plate = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
+        auto edge = judged != Judged::OnTheWindow ? plate : std::nullopt;
         if (!edge && judged == Judged::Plate) edge = Outline{boxOf(item), boxOf(item)};
         for (const Outline& line : lines) {
             if ((letters && crosses(*letters, line)) ||
-                (edge && judged != Judged::Overlay && crosses(edge->outer, line, kStrokeOverlap))) {
+                (edge && (judged == Judged::Button || judged == Judged::Plate) &&
+                 crosses(edge->outer, line, kStrokeOverlap))) {
                 faults.push_back(describe(item.text, letters ? *letters : edge->outer) +
                                  " lies across the rim or seam of " + describe(picture.text, boxOf(picture)));
+                return;
+            }
+            if (judged == Judged::OnTheWindow && standsOn(boxOf(item), plate ? plate->outerRadius : 0, line)) {
+                faults.push_back(describe(item.text, boxOf(item)) + " stands on the rim or seam of " +
+                                 describe(picture.text, boxOf(picture)));
                 return;
             }
             if (edge && judged == Judged::Overlay && runsAlong(*edge, line)) {
@@ -394,14 +432,19 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
         // A picture drawn in a popup's window (an inner box, a badge) keeps its edge, or without one its whole box,
         // off the window's seam as a button does.
-        const bool button = drawn[i]->kind == "Button";
+        const bool button = drawnAsButton(*drawn[i]);
         const bool picture = drawn[i]->kind != kLabelKind;
+        const auto* drawing = drawingOf(*drawn[i]);
         if (frame && !onALaterPicture(0, i))
-            judge(*drawn[i], *frame, picture && !button && popupWindow(*frame) ? Judged::Plate : Judged::Letters);
+            judge(*drawn[i], *frame,
+                  button && drawing && drawing->button        ? Judged::OnTheWindow
+                  : picture && !button && popupWindow(*frame) ? Judged::Plate
+                                                              : Judged::Letters);
         for (std::size_t p = 0; p < i; ++p) {
             if (popupOf[p] != popupOf[i] || onALaterPicture(p + 1, i)) continue;
+            const bool onIt = button && !spans(boxOf(*drawn[i]), boxOf(*drawn[p]));
             const bool onWindow = picture && !button && popupWindow(*drawn[p]);
-            judge(*drawn[i], *drawn[p], button ? Judged::Button : onWindow ? Judged::Plate : Judged::Letters);
+            judge(*drawn[i], *drawn[p], onIt ? Judged::Button : onWindow ? Judged::Plate : Judged::Letters);
         }
     }
 }

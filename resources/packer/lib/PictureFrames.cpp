@@ -84,6 +84,7 @@ std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::f
         framed.emplace(picture.name, FramedPicture{.width = double(picture.width),
                                                    .height = double(picture.height),
                                                    .lettersOnly = caption,
+                                                   .button = picture.templateName == "button",
                                                    .lines = std::move(drawing.lines)});
     }
     return framed;

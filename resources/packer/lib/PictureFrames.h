@@ -36,6 +36,7 @@ Drawing readDrawing(std::string_view svg, double width, double height, const std
 struct FramedPicture {
     double width = 0, height = 0;  // points
     bool lettersOnly = false;      // it is a caption, drawn with no shape under it
+    bool button = false;           // drawn as a button, whether the game lists it as one or tests taps on it itself
     std::vector<FrameLine> lines;
 };
 std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::filesystem::path& picturesFolder);
