@@ -253,15 +253,19 @@ void PopupOneButton::initContentsSPopup() {
         // two lines of each stand apart, between the window's seam and the button.
         case 66:
         case 67:
-        case 68:
+        case 68: {
             if (const auto map = m_message.rfind(" map "); map != std::string::npos) {
                 m_message[map + 4] = '\n';
                 m_messageLabel->setString(m_message);
             }
             messageAt = {w / 4 + 15, h / 4 + kMoveMessageRise};
-            m_extraLabel1 = makeLabel("Silakan pindah ke map baru di\n[Lisensi > Koleksi]", 12, ui::kBrown, kWideBox);
+            // The note breaks before the way to the map, so that it stays whole on its line.
+            std::string note = "Silakan pindah ke map baru di [Lisensi > Koleksi]";
+            note[note.find(" [")] = '\n';
+            m_extraLabel1 = makeLabel(note, 12, ui::kBrown, kWideBox);
             m_extraLabel1->setPosition(windowSize.width / 2, windowSize.height / 2 - kMoveNoteDrop);
             break;
+        }
         // The prize's two lines stand under the title bar, its picture between them and the button.
         case MagicBox: messageAt = {w / 4 + 15, h / 4 + 28}; break;
         case CashReward:
