@@ -13,10 +13,9 @@
 
 namespace {
 constexpr float kIconScale = 1.6f;
-// The name in 9 points, the count in rose, the sell button at (78, 20). Its caption stands in its middle, as on the
-// mannequin panel's cards: the button carries nothing beside it that a caption 13 points right of the middle would
-// leave room for.
-const stockcard::Style kFace{.nameSize = 9, .countColour = {119, 57, 72}, .sellAt = {78, 20}};
+// The name in 9 points, the count in rose, the sell button at (78, 20) with its caption 13 points right of its
+// centre.
+const stockcard::Style kFace{.nameSize = 9, .countColour = {119, 57, 72}, .sellAt = {78, 20}, .captionShift = 13};
 }  // namespace
 
 CPannelHangerDP::~CPannelHangerDP() {

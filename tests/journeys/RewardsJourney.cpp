@@ -416,8 +416,8 @@ TEST_F(Rewards, MusicOffAndAFlippedPushSwitchOutlastARestartAndFotoSavesThePictu
     player->tap(147, 206);  // music off
     player->wait(0.5);
     EXPECT_NEAR(musicKnob(), 85, 1);
-    // Push switch 1, in the second row, stands on or off as the server last had it; a tap on its knob flips it.
-    constexpr float kPushRowY = 146;
+    // Push switch 1 stands on or off as the server last had it; a tap on its knob flips it.
+    constexpr float kPushRowY = 120.5f;
     const auto pushKnob = [&] {
         for (const auto& item : player->list())
             if (item.isNamed("btn_pink_s") && std::abs(item.centreY() - kPushRowY) < 2 && item.centreX() < 200)

@@ -25,22 +25,18 @@ constexpr const char* kButton = "Image_UI/phone/btn_pink.png";
 constexpr engine::Color3B kVersionColour{140, 110, 60};
 
 enum Knob { kMusicKnob = 0, kEffectKnob = 1, kFirstPushKnob = 2 };
-// The on place of each knob; the off place is kKnobTravel to the left. The rows stand one step apart down the
-// panel: a knob is 30 points high and its caption stands over it, so two rows take the 30 points of the knob, the
-// caption's line and the room between them (39 points would put the lower caption under the upper row's knob).
-constexpr float kTopRow = 206, kRowStep = 60;
-constexpr engine::Point kKnobOn[] = {{147, kTopRow},
-                                     {381, kTopRow},
-                                     {147, kTopRow - kRowStep},
-                                     {381, kTopRow - kRowStep},
-                                     {147, kTopRow - 2 * kRowStep},
-                                     {381, kTopRow - 2 * kRowStep}};
+// The on place of each knob; the off place is kKnobTravel to the left.
+constexpr engine::Point kKnobOn[] = {{147, 206}, {381, 206}, {147, 120.5f}, {381, 120.5f}, {147, 81.5f}, {381, 81.5f}};
 constexpr const char* kKnobCaptions[] = {"Musik background", "Suara efek", "フレンド追加",
                                          "衣装オーダー",     "衣装販売",   "AP回復"};
 constexpr int kCaptionSizes[] = {11, 11, 10, 10, 10, 10};
-// The foot of a caption's line stands this far over its knob's middle: clear of the knob's top, 15 points up.
-constexpr float kCaptionRise = 17;
-
+// A caption's line stands this far from its knob's middle, clear of the 30-point knob. The two push rows are 39
+// points apart, which leaves no line's room between their knobs: the upper row's captions stand over their knobs,
+// the lowest row's under them.
+constexpr float kCaptionOffset = 17;
+constexpr std::size_t kFirstCaptionUnder = 4;
+constexpr float kBoardY = 147;   // of the switches' board, 202 points high
+constexpr float kButtonsY = 30;  // of "Foto" and "Atur akun", under the board and over the window's seam
 void playEffect(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
 }
@@ -86,23 +82,28 @@ void GameSceneOption::ShowOption() {
 void GameSceneOption::OptionSpritesUI() {
     const engine::Point centre{m_winSize.width / 2, m_winSize.height / 2};
     ui::addPicture(*this, "Image_UI/phone/main_window", centre);
-    ui::addPicture(*this, "Image_UI/phone/option", {centre.x, 150});
+    // The switches' board reaches from under the title down to just over the buttons, so that the lowest row's
+    // captions under their knobs stay inside its seam.
+    ui::addPicture(*this, "Image_UI/phone/option", {centre.x, kBoardY});
     ui::addPicture(*this, "Image_UI/phone/title_option", {24, 292}, ui::Anchor::Left);
     m_closeButton = ui::addButton(*this, "Image_UI/phone/btn_x.png", {462, 302}, [this] { onBtnX(); });
     for (std::size_t knob = 0; knob < m_knobs.size(); ++knob) {
         const engine::Point on = kKnobOn[knob];
         const float off = on.x - kKnobTravel;
-        ui::addLabel(*this, kKnobCaptions[knob], {(on.x + off) / 2, on.y + kCaptionRise}, kCaptionSizes[knob],
-                     ui::kBrown, ui::Anchor::Bottom);
+        const bool under = knob >= kFirstCaptionUnder;
+        auto caption = ui::addLabel(*this, kKnobCaptions[knob], {(on.x + off) / 2, on.y}, kCaptionSizes[knob],
+                                    ui::kBrown, ui::Anchor::Bottom);
+        caption->setAnchorPoint({0.5f, under ? 1.0f : 0.0f});
+        caption->setPositionY(under ? on.y - kCaptionOffset : on.y + kCaptionOffset);
         ui::addLabel(*this, "OFF", {off - 48, on.y}, 12);
         ui::addLabel(*this, "ON", {on.x + 46, on.y}, 12);
         ui::addPicture(*this, "Image_UI/phone/switch_back", {(on.x + off) / 2, on.y});
         m_knobs[knob] = ui::addPicture(*this, kKnob, on, ui::Anchor::Centre, 1);
     }
     m_photoButton = ui::addButton(
-        *this, kButton, {150, 36}, [this] { onBtnScreenShot(); }, "Foto", 13);
+        *this, kButton, {150, kButtonsY}, [this] { onBtnScreenShot(); }, "Foto", 13);
     m_accountButton = ui::addButton(
-        *this, kButton, {330, 36}, [this] { onBtnAccount(); }, "Atur akun", 11);
+        *this, kButton, {330, kButtonsY}, [this] { onBtnAccount(); }, "Atur akun", 11);
     BGMWithOn(m_isBgmOn);
     EFFWithOn(m_isEffectOn);
     const auto pushes = currentPushSwitches();

@@ -307,16 +307,18 @@ void PopupXmlOneButton::layoutKind() {
         case POPUP_XML_FRIENDS_REMOVED:
         case POPUP_XML_HEARTS_SHORT:
         case POPUP_XML_DECO_SCORE_SHORT: {
-            // The heights of main and sub of each kind, both centred on the window: the hearts notice's main text
-            // takes two lines under the window's seam, its two-line sub text under them.
+            // Main and sub of each kind. The hearts notice's main text takes two lines under the window's seam and
+            // its two-line sub text stands under them; both, as wide as the room inside the seam, are centred on the
+            // window, since off its centre they would reach its right seam.
+            const float mainX[] = {139, w / 2, 139}, subX[] = {142, w / 2, 142};
             static constexpr float kMainY[] = {119, 120, 116};
             static constexpr float kSubY[] = {104, 80, 88};
-            const int row = int(m_kind) - int(POPUP_XML_FRIENDS_REMOVED);
+            const auto row = std::size_t(int(m_kind) - int(POPUP_XML_FRIENDS_REMOVED));
             colour(m_mainLabel.get(), ui::kBrown);
             colour(m_subLabel.get(), ui::kBrown);
-            if (m_mainLabel) m_mainLabel->setPosition(w / 2, kMainY[row]);
+            if (m_mainLabel) m_mainLabel->setPosition(mainX[row], kMainY[row]);
             if (m_subLabel) {
-                m_subLabel->setPosition(w / 2, kSubY[row]);
+                m_subLabel->setPosition(subX[row], kSubY[row]);
                 add(m_subLabel.get());
             }
             titleAtTop();
