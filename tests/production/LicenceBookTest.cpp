@@ -36,6 +36,16 @@ constexpr int kFirst = 0;
 constexpr int kLevelThirty = 64;  // played in Milano
 constexpr int kFreeAtFive = 10;
 
+// The first label below `root` showing the text, or nothing.
+const engine::LabelTTF* labelShowing(const engine::Node& root, const std::string& text) {
+    for (const auto& child : root.getChildren()) {
+        if (auto* label = dynamic_cast<const engine::LabelTTF*>(child.get()); label && label->getString() == text)
+            return label;
+        if (const auto* found = labelShowing(*child, text)) return found;
+    }
+    return nullptr;
+}
+
 class LicenceBook : public uitest::PackagedUiTest {
 protected:
     void SetUp() override {
@@ -336,6 +346,10 @@ TEST_F(LicenceBook, TheBonusBookListsTheLevelsFreeLicencesAndClosesWhenThereIsNo
     EXPECT_EQ(free->buttonKind(), GameSceneLicenses::kBtnBonus);
     // The cards are drawn over the free-choice frame, not hidden under it.
     screenshot("licence-book-bonus");
+    // The frame's request stands in the middle of its bar, as the bar does.
+    const engine::LabelTTF* request = labelShowing(scene(), "Silakan pilih baju yang akan diterima");
+    ASSERT_TRUE(request);
+    EXPECT_NEAR(uitest::worldBox(*request).midX(), engine::Director::shared().getWinSize().width / 2, 1);
     cUIButtonAction* button = free->getM_isBtnLearn();
     ASSERT_TRUE(button);
     const engine::Rect box = button->boundingBox();

@@ -2,14 +2,18 @@
 // ("ui-screenshots") for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../ui/ScreenCheck.h"
 #include "UITestSupport.h"
+#include "app/PivIcon.h"
 #include "shopfloor/GameSceneHanger.h"
+#include "shopfloor/orders/CPannelSales.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
+#include "ui/buttons/cPivSprite.h"
 
 namespace {
 
@@ -45,6 +49,34 @@ TEST_F(StockCardScreens, TheHangersSellCaptionStandsRightOfTheMiddleOfItsButton)
         EXPECT_LT(captions[i].x + captions[i].width, buttons[i].x + buttons[i].width) << "card " << i;
     }
     if (GameSceneHanger* hanger = m_shop->getM_gameHanger()) hanger->BackToGamePlay();
+}
+
+// The sale window's title stands where the other windows of its size begin theirs, a dozen points in from the
+// window's left on its head band.
+TEST_F(StockCardScreens, TheSaleWindowsTitleStandsAtTheTitlePlaceOfItsWindow) {
+    auto record = engine::Dictionary::create();
+    record->setString("2", "LicenseNum");
+    record->setString("4", "Kind");
+    record->setString("4", "EA");
+    record->setString("Sepatu bot santai putih", "Name");
+    auto sale = engine::make<CPannelSales>();
+    sale->ShowSalesWithLicense(record.get());
+    m_shop->addChild(sale.get(), 6, 44);
+    frame(5);
+    screenshot("sale_window");
+    std::vector<ScreenItem> windows, titles;
+    for (const auto& item : uitest::listScreen()) {
+        if (item.isNamed("Image_UI_popup/phone/pop_l/popup_main.png")) windows.push_back(item);
+        if (item.kind == journey::kLabelKind && item.text == "Jual sekarang") titles.push_back(item);
+    }
+    ASSERT_EQ(windows.size(), 1u);
+    ASSERT_FALSE(titles.empty());
+    const auto& window = windows.front();
+    const auto& title = *std::ranges::max_element(titles, {}, &ScreenItem::y);  // the button's caption is lower
+    EXPECT_GE(title.x - window.x, 8);
+    EXPECT_LE(title.x - window.x, 14);
+    EXPECT_GT(title.y, window.y + window.height - 40) << "the title is off the window's head band";
+    sale->removeFromParentAndCleanup(true);
 }
 
 }  // namespace

@@ -465,6 +465,50 @@ TEST_F(PopupKinds, Screenshots) {
 }
 
 // The dressing room's purchase questions: the question stands above the row of what the clothes cost and bring.
+// The gold prize stacks three lines and its coin between the window's stitching (38 to 40 points below its top)
+// and the button: each line's height, and the coin, clear of the next, of the stitching and of the button.
+TEST_F(PopupKinds, TheGoldPrizesLinesAndCoinStandApartBetweenTheStitchingAndTheButton) {
+    PopupManager::sharedManager()->pushPopupOneButton(OneButton::GoldReward);
+    auto* popup = dynamic_cast<PopupOneButton*>(PopupManager::sharedManager()->getCurrentPopupLayer());
+    ASSERT_TRUE(popup && popup->getWindow() && popup->getOkButton());
+    frame(20);  // its opening
+    screenshot("one_button_gold_prize");
+    struct Row {
+        std::string what;
+        float bottom, top;
+    };
+    std::vector<Row> rows;
+    const auto addRows = [&](const engine::Node& parent) {
+        for (const auto& child : parent.getChildren()) {
+            if (!child->isVisible()) continue;
+            const auto box = worldBox(*child);
+            if (auto* label = dynamic_cast<const engine::LabelTTF*>(child.get())) {
+                if (label == popup->getTitleLabel() || label->getString().empty()) continue;
+                // A boxed line stands in the middle of its box, one line of its font high.
+                auto plain = engine::LabelTTF::create(label->getString(), label->getFontName(), label->getFontSize());
+                const float line = plain->getContentSize().height * child->getScaleY();
+                rows.push_back({label->getString(), box.midY() - line / 2, box.midY() + line / 2});
+            } else if (dynamic_cast<const engine::Sprite*>(child.get()) && child.get() != popup->getWindow() &&
+                       child.get() != popup->getOkButton()) {
+                rows.push_back({"the coin", box.minY(), box.maxY()});
+            }
+        }
+    };
+    addRows(*popup->getWindow());
+    addRows(*popup);
+    ASSERT_EQ(rows.size(), 4u);
+    std::ranges::sort(rows, std::ranges::greater{}, &Row::top);
+    const auto window = worldBox(*popup->getWindow());
+    float above = window.maxY() - 40;
+    for (const Row& row : rows) {
+        EXPECT_LE(row.top, above - 1) << row.what;
+        above = row.bottom;
+    }
+    EXPECT_GE(above, worldBox(*popup->getOkButton()).maxY() + 1) << "the last line reaches the button";
+    popup->removeFromParentAndCleanup(true);
+    PopupManager::sharedManager()->removeAllPopupWindow();
+}
+
 TEST_F(PopupKinds, TheClothesQuestionsStandAboveTheirPriceRow) {
     struct Case {
         POPUP_TWO_TYPE kind;

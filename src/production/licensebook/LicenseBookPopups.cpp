@@ -525,7 +525,7 @@ void GameSceneLicenses::GenerateSpritesLevelUPBonus() {
     auto caption = ui::addLabel(parent, "", tab ? tab->getPosition() : engine::Point{48, 299}, 13, ui::kBrown,
                                 ui::Anchor::Centre, {kBonusTabRoom, kBonusTabHeight}, ZOrder::Top);
     if (caption) ui::fitText(*caption, "Bonus level up", 13);
-    ui::addLabel(parent, "Silakan pilih baju yang akan diterima", {centre.x + 60, 280}, 11, ui::kBrown,
-                 ui::Anchor::Centre, {}, ZOrder::Top);
+    ui::addLabel(parent, "Silakan pilih baju yang akan diterima", {centre.x, 280}, 11, ui::kBrown, ui::Anchor::Centre,
+                 {}, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus end");
 }

@@ -152,7 +152,7 @@ void CPannelSales::GenerateSpriteBox() {
     engine::Node& popup = *m_popup;
     if (auto box = picture(popup, std::string(kPopupFolder) + "sales_box", {14, 67})) box->setAnchorPoint({0, 0});
     if (auto marker = picture(popup, std::string(kPhone) + "point", {22, 77})) marker->setAnchorPoint({0, 0});
-    ui::addLabel(popup, "Jual sekarang", {50, 258}, 12, ui::kWhite, {0, 0.5f});
+    ui::addLabel(popup, "Jual sekarang", {50, 258}, 12, ui::kWhite, {0.5f, 0.5f});
     ui::addLabel(popup, "Ingin jual baju sekarang?", {137, 220}, 14, ui::kRose, {0.5f, 0.5f});
     m_countLine = ui::addLabel(popup, "", {137, 198}, 10, ui::kRose, {0.5f, 0.5f});
     // Each figure starts just right of its icon.

@@ -41,11 +41,14 @@ constexpr float kKeyCountY = 212;
 // height: the rows stand this much lower than their first places, under the message's second line, and the
 // message's box begins right under the window's seam.
 constexpr float kSaleRowsLower = 6;
+// The gold prize's three lines and its coin share the room between the window's stitching and the button: the
+// lines a size smaller than a message's and the coin three quarters of its picture leave a few points between each.
+constexpr int kGoldPrizeTextSize = 12;
+constexpr float kGoldPrizeCoinScale = 0.75f;
 constexpr float kVisitCaptionRise = 20;  // the row's captions stand over its icons
 // A later mall's message and its note on the way to move there, each of two lines: the message's centre above the
 // window's quarter height, and the note's under the window's middle.
 constexpr float kMoveMessageRise = 35, kMoveNoteDrop = 17;
-constexpr float kGoldRewardSecondLineY = 113;
 constexpr int kVisitBonusAP = 20;
 constexpr int kVisitBonusExp = 100;
 // A mystery box's prize is drawn at most this many points high or wide, between its text and the button.
@@ -162,8 +165,10 @@ void PopupOneButton::initWindow() {
         if (m_bigReward) m_bigReward->setPosition(w / 2, h / 2);
     } else if (m_kind == int(GoldReward)) {
         m_bigReward2 = PivUtility::initSprite("gold_b", kUIFolder);
-        // Centred a little below the middle, and high enough that the coin stays off the line under it.
-        if (m_bigReward2) m_bigReward2->setPosition(w / 2 + 2, h / 2 - 3);
+        if (m_bigReward2) {
+            m_bigReward2->setPosition(w / 2 + 2, h / 2 - 5);
+            m_bigReward2->setScale(kGoldPrizeCoinScale);
+        }
     } else if (m_kind == int(FreeCash)) {
         m_bigReward = PivUtility::initSprite("freecash_popup_cash-hd", kUIFolder);
         if (m_bigReward) {
@@ -235,7 +240,8 @@ void PopupOneButton::initContentsSPopup() {
     m_titleLabel->setPosition(10, 156);
     // The sale rows sit right under the message, so it starts at the top of its box, in a size whose two lines
     // end above the rows' icons and begin below the window's stitching.
-    m_messageLabel = makeLabel(m_message, m_kind == int(BackgroundSale) ? 12 : 14, ui::kBrown, kMessageBox);
+    const int messageSize = m_kind == int(BackgroundSale) ? 12 : m_kind == int(GoldReward) ? kGoldPrizeTextSize : 14;
+    m_messageLabel = makeLabel(m_message, messageSize, ui::kBrown, kMessageBox);
     if (m_kind == int(BackgroundSale)) m_messageLabel->setVerticalAlignment(engine::TextVAlignment::Top);
 
     if (m_kind == int(CollectionLicence)) CollectionLic(data->getM_collectionNumber());
@@ -275,11 +281,10 @@ void PopupOneButton::initContentsSPopup() {
             m_extraLabel1->setPosition(134, 62);
             break;
         case GoldReward:
-            messageAt = {134, 132};
-            // The line under the message stands a 14-point line's height below it, so that the two do not meet.
-            m_extraLabel1 = makeLabel(kUntranslated, 14, kDeepBrown, kWideBox);
-            m_extraLabel1->setPosition(134, kGoldRewardSecondLineY);
-            m_extraLabel2 = makeLabel(kUntranslated, 14, kDeepBrown, kWideBox);
+            messageAt = {134, 129};
+            m_extraLabel1 = makeLabel(kUntranslated, kGoldPrizeTextSize, kDeepBrown, kWideBox);
+            m_extraLabel1->setPosition(134, 108.5f);
+            m_extraLabel2 = makeLabel(kUntranslated, kGoldPrizeTextSize, kDeepBrown, kWideBox);
             m_extraLabel2->setPosition(134, 61);
             break;
         case FreeCash:
