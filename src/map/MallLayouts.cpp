@@ -15,6 +15,13 @@ constexpr int kW = CIsometricMap::kWidth, kH = CIsometricMap::kHeight;
 constexpr int kBaseSide = 5;
 constexpr int kMaxLevelFirstMall = 7, kMaxLevel = 12;
 constexpr int kFirstBuilding = 2002;
+// The rows of the Multiplex's and the Luxurymall's background art above the shop: full rows of pieces whose
+// shop fronts stand on them and hide the street behind, with the one cell each leaves open.
+constexpr int kMultiplexArtRows[] = {0, 2, 6, 10, 14, 18, 22};
+constexpr MapCell kMultiplexArtGap{8, 22};
+constexpr int kLuxurymallArtRows[] = {0, 2, 4, 8, 12, 16, 20};
+constexpr MapCell kLuxurymallArtGap{0, 4};
+constexpr int kShopTopRow = 24;
 
 // The diamond coordinates (i, j) of a map cell; the inverse of CIsometricMap::diamondCell.
 std::pair<int, int> diamondOf(int x, int y) {
@@ -33,6 +40,16 @@ bool isEntranceStrip(int mallType, int x, int y) {
 }
 
 using Grid = std::array<int, kW * kH>;
+
+// The cells the pavement must take between the last row of the background art and the shop, where nothing else
+// covers the street, and the art's open cell when the pavement reaches it.
+std::vector<std::pair<int, int>> streetUnderTheArt(int lastArtRow, MapCell gap, int firstRow) {
+    std::vector<std::pair<int, int>> cells;
+    for (int y = lastArtRow + 1; y < kShopTopRow; ++y)
+        for (int x = 0; x < kW; ++x) cells.emplace_back(x, y);
+    if (gap.y >= firstRow) cells.emplace_back(gap.x, gap.y);
+    return cells;
+}
 
 int& at(Grid& grid, int x, int y) {
     return grid[std::size_t(y * kW + x)];
@@ -87,7 +104,8 @@ std::vector<TileRow> multiplexTiles() {
     constexpr int kEvenRow[4] = {144, 141, 145, 141};
     constexpr int kEdge[] = {146, 147, 148, 149, 150, 154, 155, 156, 157, 158, 159, 160, 161, 162};
     Grid grid{};
-    std::vector<std::pair<int, int>> extra{{0, 10}, {20, 67}};
+    std::vector<std::pair<int, int>> extra = streetUnderTheArt(std::end(kMultiplexArtRows)[-1], kMultiplexArtGap, 10);
+    extra.insert(extra.end(), {{0, 10}, {20, 67}});
     for (int x = 0; x < kW; ++x) extra.emplace_back(x, 41);
     for (auto [x, y] : chooseCells(kMultiplex, 10, 781, extra))
         at(grid, x, y) = (y & 1) ? 142 + (x & 1) : kEvenRow[x & 3];
@@ -108,7 +126,9 @@ std::vector<TileRow> multiplexTiles() {
 
 std::vector<TileRow> luxurymallTiles() {
     Grid grid{};
-    for (auto [x, y] : chooseCells(kLuxurymall, 6, 950, {{0, 10}, {20, 67}}))
+    std::vector<std::pair<int, int>> extra = streetUnderTheArt(std::end(kLuxurymallArtRows)[-1], kLuxurymallArtGap, 6);
+    extra.insert(extra.end(), {{0, 10}, {20, 67}});
+    for (auto [x, y] : chooseCells(kLuxurymall, 6, 950, extra))
         at(grid, x, y) = 22 + (x * 7 + y * 3) % 42;  // 22 to 63, all walkable
     Grid shaped = grid;
     for (int y = 42; y < kH; ++y)
@@ -238,13 +258,15 @@ std::vector<BuildingRow> singlePieces(int mallType, const std::vector<BuildingRo
 std::vector<BuildingRow> makeBuildings(int mallType) {
     switch (mallType) {
         case kMultiplex:
-            return sheetBuildings(kMultiplex, 268, {0, 2, 6, 10, 14, 18, 22}, {{8, 22}}, {},
+            return sheetBuildings(kMultiplex, 268, {std::begin(kMultiplexArtRows), std::end(kMultiplexArtRows)},
+                                  {kMultiplexArtGap}, {},
                                   {{2239, 3, 34, false, true},
                                    {2240, 3, 33, false, true},
                                    {2241, 4, 32, false, true},
                                    {2242, 4, 31, false, true}});
         case kLuxurymall:
-            return sheetBuildings(kLuxurymall, 261, {0, 2, 4, 8, 12, 16, 20}, {{0, 4}}, {2008},
+            return sheetBuildings(kLuxurymall, 261, {std::begin(kLuxurymallArtRows), std::end(kLuxurymallArtRows)},
+                                  {kLuxurymallArtGap}, {2008},
                                   {{2239, 5, 30, false, true},
                                    {2240, 5, 29, false, true},
                                    {2241, 6, 28, false, true},

@@ -109,6 +109,26 @@ TEST_F(MallLayoutTest, EachMallKeepsItsCountsNumbersAndNoticeBoard) {
     EXPECT_EQ(map().getTileKind(3, 67), 0);
 }
 
+// Above the shop the background art's full rows hide the street behind them; between the last of them and the
+// shop nothing but the pavement covers it, so no cell there is left bare.
+TEST_F(MallLayoutTest, TheStreetBetweenTheBackgroundArtAndTheShopIsPaved) {
+    for (int mallType : {mall::kMultiplex, mall::kLuxurymall}) {
+        SCOPED_TRACE(mallType);
+        int lastArtRow = -1;
+        for (int y = 0; y < 24; ++y) {
+            int pieces = 0;
+            for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) pieces += row.y == y;
+            if (pieces >= CIsometricMap::kWidth - 1) lastArtRow = y;
+        }
+        ASSERT_GE(lastArtRow, 0);
+        std::set<std::pair<int, int>> paved;
+        for (const mall::TileRow& row : mall::tileLayout(mallType)) paved.insert({row.x, row.y});
+        for (int y = lastArtRow + 1; y < 24; ++y)
+            for (int x = 0; x < CIsometricMap::kWidth; ++x)
+                EXPECT_TRUE(paved.contains({x, y})) << "bare street at " << x << "," << y;
+    }
+}
+
 TEST_F(MallLayoutTest, BuildingsComeFirstAndAFriendsShopHasNoNoticeBoard) {
     loadMall(0);
     EXPECT_EQ(int(pieces().getM_furnitureObjectIDList()->count()), 272);

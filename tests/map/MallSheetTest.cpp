@@ -5,6 +5,8 @@
 #include <ResourcePaths.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "map/CTileMng.h"
@@ -31,6 +33,35 @@ TEST(MallSheets, NameAFrameForEveryTileAndBuildingOfTheirMall) {
             EXPECT_NE(frames.find("<key>Furniture" + std::to_string(row.number) + ".png</key>"), std::string::npos)
                 << "mall " << mallType << " building " << row.number;
         }
+    }
+}
+
+// Where the sheet cuts a frame: its top in the picture, or -1 when the list has no such frame.
+int frameTop(const std::string& frames, int number) {
+    const std::string key = "<key>Furniture" + std::to_string(number) + ".png</key>";
+    const std::size_t at = frames.find(key);
+    if (at == std::string::npos) return -1;
+    const std::size_t open = frames.find("<string>{{", at);
+    const std::size_t comma = frames.find(',', open);
+    return std::stoi(frames.substr(comma + 1));
+}
+
+// The full rows of the background art above the shop stand before shop fronts that hide the street behind them;
+// the pieces elsewhere stand free on the pavement.
+TEST(MallSheets, TheFullRowsOfTheArtStandBeforeShopFrontsAndNoOtherBuildingDoes) {
+    for (int mallType : {mall::kMultiplex, mall::kLuxurymall}) {
+        SCOPED_TRACE(mallType);
+        const std::string frames = frameList(mallType);
+        std::map<int, int> perRow;
+        for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) ++perRow[row.y];
+        std::set<int> frontTops, otherTops;
+        for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) {
+            if (row.ownShopOnly) continue;
+            const bool artRow = row.y < 24 && perRow[row.y] >= CIsometricMap::kWidth - 1;
+            (artRow ? frontTops : otherTops).insert(frameTop(frames, row.number));
+        }
+        ASSERT_EQ(frontTops.size(), 1u);
+        EXPECT_FALSE(otherTops.contains(*frontTops.begin()));
     }
 }
 

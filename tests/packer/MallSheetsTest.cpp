@@ -12,11 +12,12 @@
 namespace glimora::packer {
 namespace {
 
-Tsv sheetSource(const std::string& board, const std::string& buildings = "2002-2010,2239-2242") {
+Tsv sheetSource(const std::string& board, const std::string& buildings = "2002-2010,2239-2242",
+                const std::string& fronts = "") {
     return parseTsv(
-        "mall\ttiles\tbuildings\tboard\tpaving\tpaving_alt\twall\taccent\n"
+        "mall\ttiles\tbuildings\tboard\tfronts\tpaving\tpaving_alt\twall\taccent\n"
         "multiplex\t132-133\t" +
-            buildings + "\t" + board + "\t#e8dcc8\t#d8c8ae\t#f3e6c8\t#e06b8b\n",
+            buildings + "\t" + board + "\t" + fronts + "\t#e8dcc8\t#d8c8ae\t#f3e6c8\t#e06b8b\n",
         "sheets.tsv");
 }
 
@@ -52,6 +53,9 @@ TEST(MallSheets, TheNoticeBoardsBuildingsDrawPiecesOfTheirOwnInTheirOrder) {
 TEST(MallSheets, ABoardOfOtherThanFourBuildingsOrOfNoBuildingIsRefused) {
     EXPECT_THROW(MallSheets::read(sheetSource("2239-2241")), PackError);
     EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010")), PackError);
+    // A shop front is one of the street's buildings, not a piece of the board.
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2011")), PackError);
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2239")), PackError);
 }
 
 }  // namespace

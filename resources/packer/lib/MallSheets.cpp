@@ -96,6 +96,27 @@ std::string piece(int index, double x, double y, const std::string& wall, const 
     return out;
 }
 
+// The ground and shop front that a piece of the background art stands before: its cell paved, and a front as wide
+// as the cell rising from the cell's middle. Side by side along a row the fronts join into one street of shops,
+// each as tall as four rows of cells, so that the art's rows hide the street behind them.
+std::string shopFront(double x, double y, const std::string& paving, const std::string& alt, const std::string& wall,
+                      const std::string& accent) {
+    const double w = MallSheets::kPieceWidth, h = MallSheets::kPieceHeight;
+    const double foot = y + h - MallSheets::kTileHeight / 2.0, top = foot - 2 * MallSheets::kTileHeight;
+    const auto rect = [&](double left, double upper, double width, double height, const std::string& fill) {
+        return "<rect x=\"" + num(left) + "\" y=\"" + num(upper) + "\" width=\"" + num(width) + "\" height=\"" +
+               num(height) + "\" fill=\"" + fill + "\"/>";
+    };
+    std::string out = diamond(x, y + h - MallSheets::kTileHeight, w, MallSheets::kTileHeight, paving,
+                              " stroke=\"" + alt + "\" stroke-width=\"1.5\"");
+    out += rect(x, top, w, foot - top, wall);
+    out += rect(x, top, w, 12, accent);                                                  // the awning
+    out += rect(x + 14, top + 24, w - 28, 34, "#bfe3f0");                                // the shop window
+    out += rect(x, foot - 8, w, 8, alt);                                                 // the kerb
+    out += rect(x, top, 2, foot - top, alt) + rect(x + w - 2, top, 2, foot - top, alt);  // where two shops meet
+    return out;
+}
+
 // One of the notice board's four pieces, from its front end: a panel slanting up to the right along the row of
 // cells it stands on, so that the four join into one board, with a post under each end.
 std::string boardPiece(int index, double x, double y, const std::string& accent) {
@@ -153,6 +174,7 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
         const auto tiles = readNumbers(sheets.cell(row, "tiles"), where);
         const auto buildings = readNumbers(sheets.cell(row, "buildings"), where);
         const auto board = readNumbers(sheets.cell(row, "board"), where);
+        const auto fronts = readNumbers(sheets.cell(row, "fronts"), where);
         if (!board.empty() && int(board.size()) != kBoardPieces)
             throw PackError(where + ": a notice board has " + std::to_string(kBoardPieces) + " pieces");
         const std::string& paving = sheets.cell(row, "paving");
@@ -162,7 +184,7 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
 
         const int tileRows = int((tiles.size() + kTilesPerRow - 1) / kTilesPerRow);
         sheet.width = kTilesPerRow * kTileWidth;
-        sheet.height = tileRows * kTileHeight + kPieceHeight * (board.empty() ? 1 : 2);
+        sheet.height = tileRows * kTileHeight + kPieceHeight * (1 + (board.empty() ? 0 : 1) + (fronts.empty() ? 0 : 1));
         std::string body;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             const int column = int(i) % kTilesPerRow, line = int(i) / kTilesPerRow;
@@ -175,13 +197,24 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
         // The notice board has a row of pieces of its own, under the street pieces.
         const int boardTop = pieceTop + kPieceHeight;
         for (int i = 0; i < int(board.size()); ++i) body += boardPiece(i, i * kPieceWidth, boardTop, accent);
+        // The street pieces again, before their shop fronts, for the buildings of the art's full rows.
+        const int frontTop = boardTop + (board.empty() ? 0 : kPieceHeight);
+        if (!fronts.empty())
+            for (int i = 0; i < kPieces; ++i)
+                body += shopFront(i * kPieceWidth, frontTop, paving, alt, wall, accent) +
+                        piece(i, i * kPieceWidth, frontTop, wall, accent);
         for (int number : buildings) {
             const auto onBoard = std::find(board.begin(), board.end(), number);
             const bool boardPart = onBoard != board.end();
+            const bool front = std::find(fronts.begin(), fronts.end(), number) != fronts.end();
             const int column = boardPart ? int(onBoard - board.begin()) : number % kPieces;
             sheet.frames.push_back({"Furniture" + std::to_string(number) + ".png", column * kPieceWidth,
-                                    boardPart ? boardTop : pieceTop, kPieceWidth, kPieceHeight});
+                                    boardPart ? boardTop : (front ? frontTop : pieceTop), kPieceWidth, kPieceHeight});
         }
+        for (int number : fronts)
+            if (std::find(buildings.begin(), buildings.end(), number) == buildings.end() ||
+                std::find(board.begin(), board.end(), number) != board.end())
+                throw PackError(where + ": the shop front " + std::to_string(number) + " is no street building");
         for (int number : board)
             if (std::find(buildings.begin(), buildings.end(), number) == buildings.end())
                 throw PackError(where + ": the notice board's " + std::to_string(number) + " is no building");

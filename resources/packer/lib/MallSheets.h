@@ -1,7 +1,8 @@
 // Makes the background sheet of each mall: one picture holding the mall's pavement tiles and a set of street
 // pieces, and its property list naming a frame for every tile kind ("Tile<n>.png") and every building number
 // ("Furniture<n>.png") that the map draws from the sheet. Buildings share the street pieces, so the sheet stays
-// small however many buildings a mall has; the four of the notice board have pieces of their own.
+// small however many buildings a mall has; the four of the notice board have pieces of their own, and the
+// buildings named as shop fronts draw the street pieces again before a front that hides the street behind.
 #pragma once
 
 #include <string>
