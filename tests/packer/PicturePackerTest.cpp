@@ -161,6 +161,50 @@ TEST(GamePictures, EveryCaptionCanBeReadOnItsRibbon) {
     EXPECT_GT(ribbons, 8);
 }
 
+// The decoration list lays the theme cells out 238 points apart from 3 points into the rows, which start inside the
+// screen's 4-point frame, two columns across: both columns fit inside the frame with the margin the first keeps, each
+// banner inside its cell. A theme's name is written large enough to read, and its ribbon stands off the pale card,
+// by its colour or by an outline.
+TEST(GamePictures, TheThemeCellsFitTheListAndTheirNamesRead) {
+    const char* source = std::getenv("GLIMORA_SOURCE_DIR");
+    const std::filesystem::path folder = std::filesystem::path(source ? source : ".") / "resources" / "pictures";
+    const auto palette = PicturePacker::readPalette(parseTsv(readFile(folder / "palette.tsv"), "palette.tsv"));
+    const auto hex = [&](const std::string& name) {
+        const auto named = palette.find(name);
+        return named == palette.end() ? name : named->second;
+    };
+    std::map<std::string, PictureRow> rows;
+    for (auto& row : PicturePacker::readManifest(parseTsv(readFile(folder / "manifest.tsv"), "manifest.tsv")))
+        rows.emplace(row.name, row);
+    const auto attribute = [](const std::string& svg, std::size_t from, const std::string& name) {
+        const auto at = svg.find(name + "=\"", from);
+        if (at == std::string::npos) return std::string();
+        const auto start = at + name.size() + 2;
+        return svg.substr(start, svg.find('"', start) - start);
+    };
+    constexpr float kFrame = 4, kFirstCell = 3, kPitch = 238, kScreenWidth = 480;
+    const PictureRow& cell = rows.at("Image_UI_ShopDeco/phone/theme_banner_l");
+    EXPECT_LE(kFrame + kFirstCell + kPitch + float(cell.width), kScreenWidth - kFrame - kFirstCell)
+        << "the right column of theme cells reaches into the screen's frame";
+    int themes = 0;
+    for (int theme = 1; rows.count("Themebanner/" + std::to_string(theme) + "_b-hd") != 0; ++theme, ++themes) {
+        const PictureRow& banner = rows.at("Themebanner/" + std::to_string(theme) + "_b-hd");
+        EXPECT_LE(banner.width, cell.width - 6) << banner.name << " reaches its cell's rim";
+        const std::string svg =
+            PicturePacker::svgFor(banner, readFile(folder / "templates" / (banner.templateName + ".svg")), palette);
+        EXPECT_GE(std::stof(attribute(svg, svg.find("<text"), "font-size")), 10.0f) << banner.caption << " is tiny";
+        const std::string ribbon = hex(banner.colours.at("ribbon"));
+        const auto base = banner.colours.find("base");
+        const std::string card = hex(base == banner.colours.end() ? "rose_pale" : base->second);
+        const auto path = svg.find("<path d=\"M 0 ");
+        ASSERT_NE(path, std::string::npos) << banner.name << " has no ribbon";
+        const std::string outline = attribute(svg.substr(path, svg.find('>', path) - path), 0, "stroke");
+        EXPECT_GE(std::max(contrast(ribbon, card), outline.empty() ? 0.0 : contrast(outline, card)), 3.0)
+            << banner.caption << ": its ribbon melts into the card";
+    }
+    EXPECT_EQ(themes, 8);
+}
+
 // The captions of one row of tabs are written in one size, that of the row's longest where it narrows to fit its
 // tab: a short caption beside a long one does not stand out larger.
 TEST(GamePictures, TheCaptionsOfOneRowOfTabsShareOneSize) {

@@ -231,6 +231,30 @@ TEST_F(LicenceBook, ALevelUpTakesTheThreeMaterialsAndTheTopLevelGrantsTheItLicen
     EXPECT_EQ(m_inventory->countOf(6), 0);
 }
 
+// Today's material carries its sale badge on its slot's corner, clear of the material's picture; a material the
+// player lacks is drawn dimmed, one held at full strength.
+TEST_F(LicenceBook, TodaysBadgeLeavesTheMaterialPictureClearAndALackingMaterialIsDimmed) {
+    auto today = engine::Array::create();
+    today->addObject(engine::String::create("6"));
+    PivGameData::sharedData()->setM_todayMtrl(today.get());
+    GameSceneLicenses::acquireLicenseWithNum(kFirst, 1);
+    hold({1, 6});
+    CPannelLicenseDP* first = card(open(), kFirst);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->filledMaterialSlots(), 3);
+    EXPECT_FALSE(first->showsSaleBadge(0));
+    ASSERT_TRUE(first->showsSaleBadge(1));
+    const engine::Rect badge = first->saleBadge(1)->boundingBox();
+    for (int slot = 0; slot < 3; ++slot) {
+        const engine::Rect icon = first->materialIcon(slot)->boundingBox();
+        const float across = std::min(badge.maxX(), icon.maxX()) - std::max(badge.minX(), icon.minX());
+        const float up = std::min(badge.maxY(), icon.maxY()) - std::max(badge.minY(), icon.minY());
+        EXPECT_FALSE(across > 0 && up > 0) << "the badge covers the picture of slot " << slot;
+    }
+    EXPECT_EQ(first->materialIcon(0)->getOpacity(), 255);
+    EXPECT_EQ(first->materialIcon(2)->getOpacity(), CPannelLicenseDP::kMissingOpacity);
+}
+
 // The result of a level-up, plain or at the top level with its IT licence, lays its texts, figures and button
 // inside its window.
 TEST_F(LicenceBook, TheResultsOfALevelUpStayInsideTheirWindow) {

@@ -1,6 +1,7 @@
 // The extension tab's shop-size cells and the slot-extension box.
 #include "decoration/list/ShopDeocExtend.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/PivGameData.h"
@@ -71,13 +72,20 @@ const SlotKind* slotKind(int kind) {
     return kind >= 1 && kind <= 4 ? &kSlotKinds[kind - 1] : nullptr;
 }
 
-// A state line starts where its row says; one that would run past the card's right edge is narrowed to end inside.
-void fitInside(engine::LabelTTF* label, const engine::Node* card) {
+// A state line, with the lock before it when there is one, stands centred across the card: the places the rows
+// give leave the line's end on the card's seam in the game's font. A line wider than the room inside the seam is
+// narrowed to it.
+void centreAcross(engine::LabelTTF* label, engine::Node* lock, const engine::Node* card) {
     if (!label || !card) return;
-    constexpr float kMargin = 6;
-    const float room = card->getContentSize().width - kMargin - label->getPositionX();
+    constexpr float kMargin = 8, kGap = 2;
+    const float cardWidth = card->getContentSize().width;
+    const float lockWidth = lock ? lock->getContentSize().width + kGap : 0;
+    const float room = cardWidth - 2 * kMargin - lockWidth;
     const float width = label->getContentSize().width;
     if (room > 0 && width > room) label->setScaleX(room / width);
+    const float start = (cardWidth - lockWidth - std::min(width, room)) / 2;
+    if (lock) lock->setPositionX(start);
+    label->setPositionX(start + lockWidth);
 }
 
 }  // namespace
@@ -181,7 +189,7 @@ void ShopDecoExtendDP::GenerateSpriteComplete() {
         if (part) part->setVisible(false);
     m_spPicture = picture("expand_shop_off", kDecoFolder, {17, 70});
     m_lblState = label("Perluasan toko selesai", 11, {0, 0}, {37, 17}, kRose);
-    fitInside(m_lblState.get(), m_spBox.get());
+    centreAcross(m_lblState.get(), nullptr, m_spBox.get());
     m_spBox->addChild(m_spPicture.get(), ZOrder::Top);
     m_spBox->addChild(m_lblState.get(), ZOrder::Top);
 }
@@ -192,7 +200,7 @@ void ShopDecoExtendDP::GenerateSpriteLock() {
     // needs.
     m_spIcon = picture("lock_s", kUIFolder, {30, 16});
     m_lblState = label(MakeStr("Lebih dari level %d", getLevel()), 11, {0, 0}, {50, 17}, kRose);
-    fitInside(m_lblState.get(), m_spBox.get());
+    centreAcross(m_lblState.get(), m_spIcon.get(), m_spBox.get());
     m_spBox->addChild(m_spPicture.get(), ZOrder::Top);
     m_spBox->addChild(m_spIcon.get(), ZOrder::Top);
     m_spBox->addChild(m_lblState.get(), ZOrder::Top);

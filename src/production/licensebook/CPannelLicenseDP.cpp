@@ -30,8 +30,10 @@ constexpr const char* kIconFolder = "/Icon/MannequinItem";
 constexpr int kTutorialLearn = 2;
 constexpr float kSlotX[CPannelLicenseDP::kMaterialSlots] = {31, 76, 121};
 constexpr float kSlotY = 67;  // between the level-up button and the level gauge
-// How far up and right of a slot's centre today's "sale" badge sits: on the slot's corner, inside its seam.
-constexpr float kSaleBadge = 5;
+// Where today's "sale" tag sits from a slot's centre: on the slot's top rim at its right corner, its foot clear of the
+// material's picture (28.8 points high) and its top under the level gauge.
+constexpr float kSaleBadgeAcross = 8;
+constexpr float kSaleBadgeUp = 21;
 // The mall badge's centre left of the card's right edge: the 40-point badge ends inside the card's dashed rim.
 constexpr float kMallBadgeInset = 32;
 
@@ -263,7 +265,7 @@ void CPannelLicenseDP::GenerateMaterials() {
         m_materialBubbles[std::size_t(slot)] = bubble;
         if (name && isTodayMaterialName(name->text()))
             m_saleBadges[std::size_t(slot)] =
-                picture(*spBox, kLicense, "sale", {kSlotX[slot] + kSaleBadge, kSlotY + kSaleBadge});
+                picture(*spBox, kLicense, "sale", {kSlotX[slot] + kSaleBadgeAcross, kSlotY + kSaleBadgeUp});
         ++m_filledSlots;
     }
 }
@@ -371,7 +373,11 @@ cPivSprite* CPannelLicenseDP::materialBubble(int slot) const {
 }
 
 bool CPannelLicenseDP::showsSaleBadge(int slot) const {
-    return slot >= 0 && slot < kMaterialSlots && m_saleBadges[std::size_t(slot)] != nullptr;
+    return saleBadge(slot) != nullptr;
+}
+
+cPivSprite* CPannelLicenseDP::saleBadge(int slot) const {
+    return slot >= 0 && slot < kMaterialSlots ? m_saleBadges[std::size_t(slot)].get() : nullptr;
 }
 
 int CPannelLicenseDP::touchEndedWithLocation(engine::Point point) {

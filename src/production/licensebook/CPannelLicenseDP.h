@@ -58,6 +58,7 @@ public:
     bool showsLock() const { return spLockIcon != nullptr; }
     bool showsMaxLevel() const { return m_maxLevel != nullptr; }
     bool showsSaleBadge(int slot) const;
+    cPivSprite* saleBadge(int slot) const;
     float gaugeWidth() const { return m_gaugeWidth; }
     const std::string& mallBadge() const { return m_mallBadge; }
     bool iconHidden() const;
