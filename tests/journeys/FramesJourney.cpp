@@ -153,11 +153,8 @@ const LayoutCheck kBuying{
                    {"Image_UI/phone/cash.png", "the bar's coin stands over the window's top"}},
     .from = "top_R",
     .apart = {{"top_back", "top_R"}, {"deco_back", "FurnitureIcon3304", 2}, {"relocate_arrow", "FurnitureIcon3304"}}};
-// The purchase question of the plant, whose picture touches the foot of the question's letters: known, and left for
-// now.
-const LayoutCheck kBuyingQuestion{
-    .frame = "popup_main",
-    .exceptions = {{"FurnitureIcon3304", "the item's picture touches the foot of the question's letters"}}};
+// The purchase question of the plant, whose picture stands in the room under the question's letters.
+const LayoutCheck kBuyingQuestion{.frame = "popup_main"};
 
 // The order panel of a friend's shop: on each card the radios and their counts, the time and the earnings stand
 // beside their icons, and the orderer's photo clear of the bonus.
