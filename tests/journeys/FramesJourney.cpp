@@ -178,11 +178,9 @@ const LayoutCheck kOrder{.frame = kFullScreen,
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
 const LayoutCheck kCareBubbles{.apart = {{"care_bubble", "care_bubble"}}, .frameLines = false, .textContrast = false};
 // The friend list under the HUD that stays over the shop with one tab chosen, whose cards scroll inside the list's
-// frame; the own profile card and the search button beside the list stand inside the same stitched frame.
+// frame; the own profile card, the search button and the promotion link stand in the plain column beside it.
 LayoutCheck friendList(const std::string& chosenTab) {
     return {.frame = "friend_list_bg",
-            .exceptions = {{"app000121_cpbtn_01_2x",
-                            "the promotion link stands across the list's seam under the tabs: known, left for now"}},
             .until = "btn_menu",
             .tabs = {friendTabs(chosenTab)},
             .lists = {{"card_normal"}, {"card_recommend"}, {"btn_profile"}, {"btn_add_friends"}}};
