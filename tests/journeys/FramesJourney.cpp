@@ -257,9 +257,16 @@ const LayoutCheck kLicences{.frame = kFullScreen,
                             .cards = {"box_normal2", "box_it", "box3"},
                             .tabs = {kCategoryTabs},
                             .lists = {{"box_normal2"}, {"box_it"}}};
-// The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
-const LayoutCheck kMannequin{
-    .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}, .lists = {{"box_mannequin"}}};
+// The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button; the
+// rating with its gauge and the style set's card stand on the stage beside the figure.
+const LayoutCheck kMannequin{.frame = kFullScreen,
+                             .onCards = {{"mannequin_back", "back_char"},
+                                         {"mannequin_good", "back_char"},
+                                         {"mannequin_gage_back", "back_char"},
+                                         {"mannequin_box", "back_char"}},
+                             .apart = {{"hanger", "btn_normal_l"}},
+                             .tabs = {kCategoryTabs},
+                             .lists = {{"box_mannequin"}}};
 // The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
 // stand beside their icons and the batch's size clear of both radios. The batch's size is written after three
 // spaces from the hanger's centre, and the listing counts the spaces as letters: its hanger is not judged there.
