@@ -175,11 +175,9 @@ const LayoutCheck kOrder{.frame = kFullScreen,
 const LayoutCheck kVisit{.from = "shop_info", .onCards = {{"Sari", "shop_info"}, {"LV.12", "shop_info"}}};
 const LayoutCheck kCareBubbles{.apart = {{"care_bubble", "care_bubble"}}, .frameLines = false, .textContrast = false};
 // The friend list under the HUD that stays over the shop with one tab chosen, whose cards scroll inside the list's
-// frame; the own profile card and the search button beside the list stand inside the same stitched frame.
+// frame; the own profile card, the search button and the promotion link stand in the plain column beside it.
 LayoutCheck friendList(const std::string& chosenTab) {
     return {.frame = "friend_list_bg",
-            .exceptions = {{"app000121_cpbtn_01_2x",
-                            "the promotion link stands across the list's seam under the tabs: known, left for now"}},
             .until = "btn_menu",
             .tabs = {friendTabs(chosenTab)},
             .lists = {{"card_normal"}, {"card_recommend"}, {"btn_profile"}, {"btn_add_friends"}}};
@@ -256,9 +254,16 @@ const LayoutCheck kLicences{.frame = kFullScreen,
                             .cards = {"box_normal2", "box_it", "box3"},
                             .tabs = {kCategoryTabs},
                             .lists = {{"box_normal2"}, {"box_it"}}};
-// The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button.
-const LayoutCheck kMannequin{
-    .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}, .lists = {{"box_mannequin"}}};
+// The mannequin panel, whose clothes cards carry the stock count with its hanger just above the sell button; the
+// rating with its gauge and the style set's card stand on the stage beside the figure.
+const LayoutCheck kMannequin{.frame = kFullScreen,
+                             .onCards = {{"mannequin_back", "back_char"},
+                                         {"mannequin_good", "back_char"},
+                                         {"mannequin_gage_back", "back_char"},
+                                         {"mannequin_box", "back_char"}},
+                             .apart = {{"hanger", "btn_normal_l"}},
+                             .tabs = {kCategoryTabs},
+                             .lists = {{"box_mannequin"}}};
 // The hanger screen, whose stock cards have the mannequin panel's face, and the instant sale over it, whose figures
 // stand beside their icons and the batch's size clear of both radios. The batch's size is written after three
 // spaces from the hanger's centre, and the listing counts the spaces as letters: its hanger is not judged there.

@@ -41,10 +41,11 @@ constexpr float kTapDistance = 5, kCellEdgeX = 342, kButtonAreaX = 325, kBottomS
 constexpr int kHelpTopic = 22;
 // Two lines of a caption fit the face of a small button, above its rim, at this size.
 constexpr int kButtonFont = 9;
-// The right of the stage, clear of the figure: the rating over its gauge, and the style set's card.
-constexpr engine::Point kRatingAt{452, 198}, kGaugeAt{454, 181}, kSetCardAt{449, 104};
-constexpr float kSetCaptionWidth = 48;
-constexpr engine::Point kSetMarkerAt[] = {{438, 102}, {460, 102}, {438, 85}, {460, 85}, {449, 68}};
+// The right of the stage, clear of the figure and inside the stage's seam: the rating over its gauge, and the style
+// set's card, its caption centred on the card's band and its markers in three rows on the cream below.
+constexpr engine::Point kRatingAt{452, 198}, kGaugeAt{452, 181}, kSetCardAt{452, 107};
+constexpr float kSetCaptionWidth = 34, kSetCaptionRise = 27, kSetStampY = 88;
+constexpr engine::Point kSetMarkerAt[] = {{443, 104}, {461, 104}, {443, 88}, {461, 88}, {452, 72}};
 constexpr int kTutorialStep = 7;
 constexpr std::uint8_t kDim = 76, kLit = 255;
 constexpr int kItSetScore = 100;
@@ -230,14 +231,14 @@ void CPannelMannequin::MannequinSpritesUI() {
     // The figure fills the stage but for a strip at its right, below the hand: the style set's card stands there,
     // its caption over the markers, and the rating with its gauge above the hand, beside the head.
     ui::addPicture(c, std::string(kUi) + "mannequin_box", kSetCardAt, ui::Anchor::Centre, 3);
-    ui::addLabel(c, "Set It Style", {kSetCardAt.x, kSetCardAt.y + 30}, 11, {255, 217, 131}, ui::Anchor::Centre,
-                 {kSetCaptionWidth, 32}, 4);
+    ui::addLabel(c, "Set It Style", {kSetCardAt.x, kSetCardAt.y + kSetCaptionRise}, 11, {255, 217, 131},
+                 ui::Anchor::Centre, {kSetCaptionWidth, 32}, 4);
     constexpr const char* kMarkers[] = {"mannequin_top", "mannequin_bottom", "mannequin_shoes", "mannequin_acc",
                                         "mannequin_acc"};
     for (std::size_t i = 0; i < m_setMarkers.size(); ++i)
         m_setMarkers[i] = ui::addPicture(c, std::string(kUi) + kMarkers[i], kSetMarkerAt[i], ui::Anchor::Centre, 4);
     m_completed =
-        ui::addPicture(c, std::string(kUi) + "mannequin_completed", {kSetCardAt.x, 85}, ui::Anchor::Centre, 5);
+        ui::addPicture(c, std::string(kUi) + "mannequin_completed", {kSetCardAt.x, kSetStampY}, ui::Anchor::Centre, 5);
     ui::addPicture(c, std::string(kUi) + "mannequin_back", kRatingAt, ui::Anchor::Centre, 3);
     m_gaugeBack = ui::addPicture(c, std::string(kUi) + "mannequin_gage_back", kGaugeAt, ui::Anchor::Centre, 3);
     if (m_gaugeBack) {
