@@ -145,12 +145,9 @@ const LayoutCheck kEditModeLow{
         {"btn_x", "tip"}, {"btn_furnish", "tip"}, {"btn_rotate", "tip"}, {"btn_keep", "tip"}, {"btn_all", "tip"}}};
 // A piece bought from the list, over the floor: the money bar leaves the popularity frame in sight, and the bought
 // piece's picture, kept at hand for another one, stands clear of "Kembali" (a picture drawn to its foot would seem to
-// stand on the button) and under its arrow, which leaves the piece in sight. The bar's coins, 24 points high at
-// 20 points under the window's top, stand over its edge: known, and left for now.
+// stand on the button) and under its arrow, which leaves the piece in sight.
 const LayoutCheck kBuying{
-    .exceptions = {kRingPastTheEdge,
-                   {"Image_UI/phone/gold.png", "the bar's coin stands over the window's top"},
-                   {"Image_UI/phone/cash.png", "the bar's coin stands over the window's top"}},
+    .exceptions = {kRingPastTheEdge},
     .from = "top_R",
     .apart = {{"top_back", "top_R"}, {"deco_back", "FurnitureIcon3304", 2}, {"relocate_arrow", "FurnitureIcon3304"}}};
 // The purchase question of the plant, whose picture stands in the room under the question's letters.

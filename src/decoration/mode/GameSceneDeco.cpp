@@ -34,6 +34,7 @@ constexpr engine::Color3B kLabelColour{119, 57, 72};
 constexpr engine::Point kLabelOffset{25, 9};
 // Room a count of the money bar leaves before the cash coin or the bar's end, and the height of its box, points.
 constexpr float kCountGap = 3;
+constexpr float kBarCoinRoom = 20;  // from the coins' foot on the money bar up to the screen's top
 constexpr float kCountBoxHeight = 18;
 constexpr float kButtonMargin = 40;
 constexpr float kPressedScale = 1.1f;
@@ -109,6 +110,11 @@ void GameSceneDeco::initBottomMenuIcons() {
     m_spTopBack = PivUtility::makeSprite("top_back", kUIFolder, {0, height - 26}, {0, 0});
     m_spGold = PivUtility::makeSprite("gold", kUIFolder, {6, height - 20}, {0, 0});
     m_spCash = PivUtility::makeSprite("cash", kUIFolder, {97, height - 20}, {0, 0});
+    // The coins stand on the bar 20 points under the screen's top: drawn no taller than that room, they stay on the
+    // screen (the coin pictures of the shop's other buttons are 24 points high).
+    for (auto* coin : {m_spGold.get(), m_spCash.get()})
+        if (coin && coin->getContentSize().height > kBarCoinRoom)
+            coin->setScale(kBarCoinRoom / coin->getContentSize().height);
     for (auto* sprite : {m_spDecoBack.get(), m_spClose.get(), m_spTopBack.get(), m_spGold.get(), m_spCash.get()}) {
         if (!sprite) continue;
         sprite->setVisible(false);
