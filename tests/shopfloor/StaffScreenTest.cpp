@@ -271,4 +271,32 @@ TEST_F(StaffScreen, TheDressingRoomTakesNoPurchaseWhileTheLastBatchIsUnanswered)
     EXPECT_NE(shop->getChildByTag(int(PopupState::TwoButtonPopup)), nullptr);
 }
 
+// The popularity gauge's fill lies on its track: it starts at the track's left end, and full it ends at the right.
+TEST_F(StaffScreen, TheDressingRoomsPopularityFillLiesOnItsTrack) {
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    shop->setGamePopupState(PopupState::Playing, false, false);
+    shop->onStartCharacScene();
+    ASSERT_NE(shop->getM_isGameCharac(), nullptr);
+    frame();
+    const engine::Node *fill = nullptr, *track = nullptr;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* node) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && sprite->getTexture()) {
+            const std::string& name = sprite->getTexture()->sourceName();
+            if (name.ends_with("Image_UI_charac/phone/gage.png")) fill = sprite;
+            if (name.ends_with("Image_UI_charac/phone/gage_back.png")) track = sprite;
+        }
+        for (const auto& child : node->getChildren()) walk(child.get());
+    };
+    walk(shop->getM_isGameCharac());
+    ASSERT_TRUE(fill && track);
+    const engine::Rect bar = uitest::worldBox(*fill), back = uitest::worldBox(*track);
+    const float fullWidth = static_cast<const engine::Sprite*>(fill)->getTexture()->getContentSize().width;
+    EXPECT_NEAR(bar.minX(), back.minX(), 0.5f) << "the fill starts off its track";
+    EXPECT_LE(bar.minX() + fullWidth, back.maxX() + 0.5f) << "the full fill runs past its track";
+    EXPECT_GE(bar.minY(), back.minY() - 0.5f);
+    EXPECT_LE(bar.maxY(), back.maxY() + 0.5f);
+}
+
 }  // namespace
