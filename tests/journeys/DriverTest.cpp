@@ -666,7 +666,7 @@ TEST(ScreenLayout, NoLineIsDrawnThroughLetters) {
              "Sprite\tImage_UI/phone/btn_tab.png\t4\t238\t56\t26\n"
              "Sprite\tImage_UI/phone/mannequin_tab00.png\t6\t242\t56\t18\n"
              "Sprite\tImage_UI/phone/mannequin_tab01.png\t65\t242\t56\t18\n",
-         {"\"Image_UI/phone/mannequin_tab01.png\" at (71.0, 244.0) 43.5 x 14.0" + struck}},
+         {"\"Image_UI/phone/mannequin_tab01.png\" at (71.0, 245.5) 43.5 x 11.5" + struck}},
         {"a hint drawn before the line, the bar over its letters",
          panel + "Label\tSilakan pilih\t100\t240\t120\t16\t100\t240\t120\t16\n" + line,
          {"\"Silakan pilih\" at (100.0, 242.0) 120.0 x 12.0" + struck}},

@@ -680,7 +680,8 @@ std::optional<Box> struckLetters(const ScreenItem& item) {
     const auto drawn = letters && item.kind != kLabelKind ? coveredBy(item) : std::nullopt;
     if (drawn) {
         const float x0 = std::max(letters->x, drawn->x), x1 = std::min(letters->right(), drawn->right());
-        letters->x = x0, letters->width = std::max(x1 - x0, 0.0f);
+        const float y0 = std::max(letters->y, drawn->y), y1 = std::min(letters->top(), drawn->top());
+        *letters = {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
     }
     return letters;
 }
