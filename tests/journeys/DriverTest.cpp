@@ -700,6 +700,43 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
     }
 }
 
+// A divider's bar strikes out the letters it runs through, drawn under them or over them; a tab's caption on the
+// chosen tab's plate, drawn over the bar, hides it.
+TEST(ScreenLayout, NoLineIsDrawnThroughLetters) {
+    const std::string panel = "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n";
+    const std::string line = "Sprite\tImage_UI/phone/main_line.png\t5\t246\t470\t44\n";
+    const std::string struck = " is struck through by the line \"Image_UI/phone/main_line.png\" at (5.0, 246.0)";
+    struct Case {
+        const char* what;
+        std::string listing;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"tab captions above the bar, the chosen one on its plate",
+         panel + line +
+             "Sprite\tImage_UI/phone/btn_tab.png\t4\t246\t56\t26\n"
+             "Sprite\tImage_UI/phone/mannequin_tab00.png\t6\t250\t56\t18\n"
+             "Sprite\tImage_UI/phone/mannequin_tab01.png\t65\t250\t56\t18\n",
+         {}},
+        {"captions through the bar: the chosen one on its plate, the other bare",
+         panel + line +
+             "Sprite\tImage_UI/phone/btn_tab.png\t4\t238\t56\t26\n"
+             "Sprite\tImage_UI/phone/mannequin_tab00.png\t6\t242\t56\t18\n"
+             "Sprite\tImage_UI/phone/mannequin_tab01.png\t65\t242\t56\t18\n",
+         {"\"Image_UI/phone/mannequin_tab01.png\" at (71.0, 245.5) 43.5 x 11.5" + struck}},
+        {"a hint drawn before the line, the bar over its letters",
+         panel + "Label\tSilakan pilih\t100\t240\t120\t16\t100\t240\t120\t16\n" + line,
+         {"\"Silakan pilih\" at (100.0, 242.0) 120.0 x 12.0" + struck}},
+        {"a hint written at the line's centre, above its bar",
+         panel + line + "Label\tSilakan pilih\t100\t260\t120\t16\t100\t260\t120\t16\n",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFaults(journey::parseListing(c.listing), {.frame = "main_back"}, c.faults);
+    }
+}
+
 // On a row of tabs the chosen one stands out from the others on the screen: a white plate among cream tabs on a
 // cream panel does not; a rose plate does, and so does a plate that marks one of a row of bare captions.
 TEST(ScreenLayout, TheChosenTabStandsOutFromTheOthers) {

@@ -11,12 +11,14 @@
 #include "app/WZUserData.h"
 #include "shopfloor/dressing/GameSceneCharac.h"
 #include "shopfloor/dressing/cCharacDP.h"
+#include "shopfloor/mannequin/CPannelMannequin.h"
 #include "shopfloor/staff/CGameSceneEmployee.h"
 #include "shopfloor/staff/CPannelEmployeeDP.h"
 #include "shopscene/GameScene.h"
 #include "shopscene/hud/GameSceneUI.h"
 #include "social/cFriendManager.h"
 #include "social/tFriendInfo.h"
+#include "ui/lists/ListRows.h"
 #include "ui/lists/cUICustomScroll.h"
 #include "ui/popups/OneButtonKind.h"
 #include "ui/popups/PopupManager.h"
@@ -269,6 +271,77 @@ TEST_F(StaffScreen, TheDressingRoomTakesNoPurchaseWhileTheLastBatchIsUnanswered)
     cell->onbtnBuy();
     EXPECT_EQ(shop->getGamePopupState(), PopupState::TwoButtonPopup);
     EXPECT_NE(shop->getChildByTag(int(PopupState::TwoButtonPopup)), nullptr);
+}
+
+// The popularity gauge's fill lies on its track: it starts at the track's left end, and full it ends at the right.
+TEST_F(StaffScreen, TheDressingRoomsPopularityFillLiesOnItsTrack) {
+    GameScene* shop = addShopScene();
+    shop->initUI();
+    shop->initCharacter();
+    shop->setGamePopupState(PopupState::Playing, false, false);
+    shop->onStartCharacScene();
+    ASSERT_NE(shop->getM_isGameCharac(), nullptr);
+    frame();
+    const engine::Node *fill = nullptr, *track = nullptr;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* node) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && sprite->getTexture()) {
+            const std::string& name = sprite->getTexture()->sourceName();
+            if (name.ends_with("Image_UI_charac/phone/gage.png")) fill = sprite;
+            if (name.ends_with("Image_UI_charac/phone/gage_back.png")) track = sprite;
+        }
+        for (const auto& child : node->getChildren()) walk(child.get());
+    };
+    walk(shop->getM_isGameCharac());
+    ASSERT_TRUE(fill && track);
+    const engine::Rect bar = uitest::worldBox(*fill), back = uitest::worldBox(*track);
+    const float fullWidth = static_cast<const engine::Sprite*>(fill)->getTexture()->getContentSize().width;
+    EXPECT_NEAR(bar.minX(), back.minX(), 0.5f) << "the fill starts off its track";
+    EXPECT_LE(bar.minX() + fullWidth, back.maxX() + 0.5f) << "the full fill runs past its track";
+    EXPECT_GE(bar.minY(), back.minY() - 0.5f);
+    EXPECT_LE(bar.maxY(), back.maxY() + 0.5f);
+}
+
+// The mannequin panel's list shows its first two cards whole: its window holds them, rows moved in off the screen's
+// frame and all.
+TEST_F(StaffScreen, TheMannequinListsWindowHoldsItsTwoCardsWhole) {
+    GameScene* shop = addShopScene();
+    auto offers = engine::Array::create();
+    for (int kind = 1; kind <= 3; ++kind) {
+        auto record = engine::Dictionary::create();
+        for (const auto& [key, value] : {std::pair{"LicenseNum", std::to_string(kind)},
+                                         {"Kind", std::to_string(kind)},
+                                         {"EA", std::string("5")},
+                                         {"Name", std::string("Rok")}})
+            record->setString(value, key);
+        offers->addObject(record);
+    }
+    shop->setGamePopupState(PopupState::Playing, false, false);
+    shop->onstartMannequin();
+    CPannelMannequin* panel = shop->getPannelMannequin();
+    ASSERT_TRUE(panel && panel->getParent());
+    panel->setVariableWithID(0, engine::Array::create().get(), offers.get(), 0, nullptr);
+    frame(60);
+    drawScene();
+    const cUICustomScroll* list = nullptr;
+    std::vector<const engine::Node*> cards;
+    std::function<void(const engine::Node*)> walk = [&](const engine::Node* node) {
+        if (const auto* scroll = dynamic_cast<const cUICustomScroll*>(node)) list = scroll;
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            sprite && sprite->getTexture() && sprite->getTexture()->sourceName().ends_with("box_mannequin.png"))
+            cards.push_back(sprite);
+        for (const auto& child : node->getChildren()) walk(child.get());
+    };
+    walk(panel);
+    ASSERT_TRUE(list);
+    ASSERT_GE(cards.size(), 2u);
+    const engine::Rect clip = list->clipRectInDesignPixels();
+    const float left = clip.origin.x / ui::lists::kPixelsPerPoint;
+    const float right = (clip.origin.x + clip.size.width) / ui::lists::kPixelsPerPoint;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const engine::Rect card = uitest::worldBox(*cards[i]);
+        EXPECT_GE(card.minX(), left - 0.5f) << "card " << i;
+        EXPECT_LE(card.maxX(), right + 0.5f) << "card " << i << " is cut at the list's right";
+    }
 }
 
 }  // namespace

@@ -636,11 +636,12 @@ std::filesystem::path fileOf(const std::string& name) {
     return file.is_absolute() ? file : std::filesystem::path(resource_paths::kPackageResources) / file;
 }
 
-std::optional<Strokes> strokesOf(const std::filesystem::path& file) {
+// `light` asks for the light strokes alone; else every opaque pixel counts (what a picture covers).
+std::optional<Strokes> strokesOf(const std::filesystem::path& file, bool light = true) {
     static std::mutex guard;
-    static std::map<std::filesystem::path, std::optional<Strokes>> read;
+    static std::map<std::pair<std::filesystem::path, bool>, std::optional<Strokes>> read;
     const std::lock_guard lock(guard);
-    if (const auto known = read.find(file); known != read.end()) return known->second;
+    if (const auto known = read.find({file, light}); known != read.end()) return known->second;
     std::optional<Strokes> strokes;
     try {
         const Picture picture = Picture::read(file);
@@ -649,14 +650,14 @@ std::optional<Strokes> strokesOf(const std::filesystem::path& file) {
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const Colour c = picture.pixel(x, y);
-                if (c.a < kOpaque || c.r + c.g + c.b < kLight) continue;
+                if (c.a < kOpaque || (light && c.r + c.g + c.b < kLight)) continue;
                 found.x0 = std::min(found.x0, x), found.x1 = std::max(found.x1, x + 1);
                 found.y0 = std::min(found.y0, y), found.y1 = std::max(found.y1, y + 1);
             }
         if (found.x1 > found.x0) strokes = found;
     } catch (const std::runtime_error&) {
     }
-    read.emplace(file, strokes);
+    read.emplace(std::pair{file, light}, strokes);
     return strokes;
 }
 
@@ -708,6 +709,60 @@ void checkDigitStrips(const std::vector<const ScreenItem*>& drawn, std::vector<s
         else if (gap < -kDigitGap * letterHeight)
             faults.push_back(describe(left.text, boxOf(left)) + " and " + describe(right.text, boxOf(right)) +
                              " run into one another" + figures);
+    }
+}
+
+// A line picture: one drawn as a thin bar (a divider under a panel's header), at most this many points high where
+// it is opaque and this many times as wide.
+constexpr float kBarHeight = 4.0f, kBarLength = 20.0f;
+
+// Where a picture covers anything on the screen: the box of its opaque pixels.
+std::optional<Box> coveredBy(const ScreenItem& item) {
+    if (item.kind == kLabelKind || !item.text.ends_with(".png")) return std::nullopt;
+    const auto opaque = strokesOf(fileOf(item.text), false);
+    if (!opaque) return std::nullopt;
+    const float across = item.width / float(opaque->width), up = item.height / float(opaque->height);
+    return Box{item.x + float(opaque->x0) * across, item.y + item.height - float(opaque->y1) * up,
+               float(opaque->x1 - opaque->x0) * across, float(opaque->y1 - opaque->y0) * up};
+}
+
+// Where a line picture's bar is drawn; nothing for any other picture.
+std::optional<Box> barOf(const ScreenItem& item) {
+    const auto bar = coveredBy(item);
+    if (!bar || bar->height > kBarHeight + kLayoutTolerance || bar->width < kBarLength * bar->height)
+        return std::nullopt;
+    return bar;
+}
+
+// The letters that a bar may not run through: a label's lines, or where a caption picture draws its letters.
+std::optional<Box> struckLetters(const ScreenItem& item) {
+    auto letters = lettersOf(item);
+    const auto drawn = letters && item.kind != kLabelKind ? coveredBy(item) : std::nullopt;
+    if (drawn) {
+        const float x0 = std::max(letters->x, drawn->x), x1 = std::min(letters->right(), drawn->right());
+        const float y0 = std::max(letters->y, drawn->y), y1 = std::min(letters->top(), drawn->top());
+        *letters = {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+    }
+    return letters;
+}
+
+// No line picture runs through letters, drawn under them or over them, in the same window: a bar through a text
+// strikes it out. Letters on a plate drawn over the bar (a chosen tab's highlight) hide it.
+void checkBars(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
+               std::vector<std::string>& faults) {
+    for (std::size_t b = 0; b < drawn.size(); ++b) {
+        const auto bar = barOf(*drawn[b]);
+        if (!bar) continue;
+        for (std::size_t l = 0; l < drawn.size(); ++l) {
+            const auto letters = l == b || popupOf[l] != popupOf[b] ? std::nullopt : struckLetters(*drawn[l]);
+            if (!letters || !overlap(*letters, *bar)) continue;
+            const bool onAPlate =
+                std::any_of(drawn.begin() + std::ptrdiff_t(b) + 1, drawn.begin() + std::ptrdiff_t(std::max(b, l)),
+                            [&](const ScreenItem* p) { return p->kind != kLabelKind && inside(*letters, boxOf(*p)); });
+            if (l > b && onAPlate) continue;
+            faults.push_back(describe(drawn[l]->text, *letters) + " is struck through by the line " +
+                             describe(drawn[b]->text, *bar));
+        }
     }
 }
 
@@ -896,6 +951,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     }
     checkLists(drawn, panelFrame, check, faults);
     checkDigitStrips(drawn, faults);
+    if (check.frameLines) checkBars(drawn, popupOf, faults);
     for (const ScreenItem* over : overlays)
         for (const ScreenItem* under : tappables)
             if (under != over && overlap(boxOf(*over), boxOf(*under)))

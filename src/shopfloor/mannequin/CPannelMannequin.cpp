@@ -32,10 +32,12 @@ namespace {
 constexpr const char* kUi = "Image_UI/phone/";
 constexpr const char* kBodyFolder[2] = {"/Manequin/body/female", "/Manequin/body/male"};
 constexpr int kListWidth = 320, kListHeight = 252;
-// The list stands low enough that its 240-point cards (from 9 up) end under the tab row at 270, and the divider runs
-// across the window between the two.
-constexpr engine::Point kListAt{0, 8};
-constexpr engine::Point kDividerAt{240, 256};
+// The list stands low enough that its 240-point cards (from 9 up) end under the tab row at 270, and the divider's bar,
+// along its picture's foot 22 points under its centre, runs across the window between the two.
+// Its window starts inside the screen's frame, so that its rows are not moved in off the frame and its second card
+// ends inside the window.
+constexpr engine::Point kListAt{4, 8};
+constexpr engine::Point kDividerAt{240, 274};
 constexpr float kCellStep = 158;
 constexpr float kTapDistance = 5, kCellEdgeX = 342, kButtonAreaX = 325, kBottomStripY = 26;
 constexpr int kHelpTopic = 22;

@@ -22,11 +22,12 @@ constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", 
 constexpr engine::Color3B kValueColour{84, 26, 0};
 constexpr float kNoteRoom = 80;  // across a box's bottom row, inside its seam 7.6 points in
 // The header: two tabs 93 points apart, each caption on two lines so that it stays on its 90-point tab; the line
-// under the header, and the hint just under the line, above the boxes of the event's people.
+// under the header (its bar along the divider picture's foot, 22 points under its centre), and the hint just under
+// the line, above the boxes of the event's people.
 constexpr engine::Point kFriendTabAt{48, 299}, kPeopleTabAt{141, 299};
 constexpr int kTabFontSize = 8;
 constexpr engine::Size kTabCaptionBox{72, 26};
-constexpr float kDividerY = 269, kHintY = 257;
+constexpr float kDividerY = 291, kHintY = 257;
 
 bool polled(cUIButtonAction* button) {
     return button && button->isSelected();
