@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -529,6 +530,34 @@ TEST_F(PopupKinds, TheClothesQuestionsStandAboveTheirPriceRow) {
             popup->initItemBuyWithID(engine::String::create("Icon_top_01").get(), engine::String::create("12500").get(),
                                      engine::String::create("15").get());
         screenshot(std::string("clothes_question_") + c.name);
+        // Each figure on its row's line (one piece's from 84 up, the totals on the coins' middle at 86), starting
+        // clear of every picture in the window.
+        int figures = 0;
+        const std::function<void(const engine::Node&)> judge = [&](const engine::Node& parent) {
+            for (const auto& child : parent.getChildren()) {
+                judge(*child);
+                const auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
+                if (!label || (label->getString() != "12500" && label->getString() != "30" &&
+                               label->getString() != "15"))
+                    continue;
+                ++figures;
+                SCOPED_TRACE(label->getString());
+                const bool one = c.kind != POPUP_TWO_BUY_ALL_CLOTHES;
+                EXPECT_EQ(label->getAnchorPoint().y, one ? 0.0f : 0.5f);
+                EXPECT_EQ(label->getPositionY(), one ? 84.0f : 86.0f);
+                const auto box = worldBox(*child);
+                for (const auto& other : parent.getChildren()) {
+                    if (!dynamic_cast<const engine::Sprite*>(other.get()) || other->getContentSize().width > 100)
+                        continue;
+                    const auto icon = worldBox(*other);
+                    const bool level = icon.minY() < box.midY() && box.midY() < icon.maxY();
+                    EXPECT_FALSE(level && icon.minX() < box.minX() && box.minX() < icon.maxX() + 1)
+                        << "starts on a picture at x " << icon.minX();
+                }
+            }
+        };
+        judge(*popup);
+        EXPECT_EQ(figures, c.kind == POPUP_TWO_BUY_ALL_CLOTHES ? 3 : 2);
         // Inside the window no picture of the row may lie over the question's letters.
         const auto faults = uitest::layoutFaultsOnScreen({.frame = "popup_main"});
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);

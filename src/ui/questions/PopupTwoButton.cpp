@@ -39,14 +39,12 @@ std::string textOf(const engine::String* text) {
     return text ? text->text() : std::string();
 }
 
-// A figure stands right of its icon, this far from the icon's edge, on the icon's middle: a coin or heart that
-// touches the first digit reads as one more digit.
+// A figure that would touch the icon before it stands this far right of the icon's edge instead, at its own
+// height: a coin or heart that touches the first digit reads as one more digit.
 constexpr float kFigureGap = 2;
-void placeBeside(engine::LabelTTF& label, const engine::Sprite* icon) {
-    label.setAnchorPoint({0, 0.5f});
+void clearOf(engine::LabelTTF& label, const engine::Sprite* icon) {
     if (!icon) return;
-    const engine::Rect box = icon->boundingBox();
-    label.setPosition(box.maxX() + kFigureGap, box.midY());
+    label.setPositionX(std::max(label.getPositionX(), icon->boundingBox().maxX() + kFigureGap));
 }
 
 // The level below which a furniture slot still grows, and the level of the next slot.
@@ -247,7 +245,9 @@ void PopupTwoButton::initItemBuyWithID(engine::String* id, engine::String* price
         m_price = toInt(price);
     } else if (m_kind == POPUP_TWO_BUY_CLOTHES_GOLD || m_kind == POPUP_TWO_BUY_CLOTHES_CASH) {
         m_priceLabel = makeLabel(textOf(price), 12);
-        placeBeside(*m_priceLabel, m_spIcon.get());
+        m_priceLabel->setAnchorPoint({0, 0});
+        m_priceLabel->setPosition(96, 84);
+        clearOf(*m_priceLabel, m_spIcon.get());
     } else if (m_kind == POPUP_TWO_BUY_MATERIAL_CASH || m_kind == POPUP_TWO_BUY_MATERIAL_GOLD) {
         if (state != int(PopupState::Material)) {
             m_itemId = toInt(id);
@@ -268,29 +268,35 @@ void PopupTwoButton::initItemBuyWithID(engine::String* id, engine::String* price
 void PopupTwoButton::initItemBuyWithID(engine::String*, engine::String* cost, engine::String* popularity) {
     if (m_kind != POPUP_TWO_BUY_CLOTHES_GOLD && m_kind != POPUP_TWO_BUY_CLOTHES_CASH) return;
     m_priceLabel = makeLabel(textOf(cost), 12);
-    placeBeside(*m_priceLabel, m_spIcon.get());
+    m_priceLabel->setAnchorPoint({0, 0});
+    m_priceLabel->setPosition(96, 84);
+    clearOf(*m_priceLabel, m_spIcon.get());
     m_popularityLabel = makeLabel(textOf(popularity), 12);
-    placeBeside(*m_popularityLabel, m_spIcon3.get());
+    m_popularityLabel->setAnchorPoint({0, 0});
+    m_popularityLabel->setPosition(202, 84);
+    clearOf(*m_popularityLabel, m_spIcon3.get());
     addToWindow(m_popularityLabel.get());
     addToWindow(m_priceLabel.get());
 }
 
 void PopupTwoButton::initItemAllBuyWithPrice(engine::String* gold, engine::String* cash, engine::String* popularity) {
     if (m_kind == POPUP_TWO_BUY_ALL_CLOTHES) {
-        auto rightOf = [&](engine::Sprite* icon, const engine::String* text) {
+        // Each figure on its icon's height, apart from the icon; the popularity's a little above its heart's foot.
+        auto rightOf = [&](engine::Sprite* icon, const engine::String* text, float gap, float up) {
             auto label = makeLabel(textOf(text), 12);
-            placeBeside(*label, icon);
+            label->setAnchorPoint({0, 0.5f});
+            if (icon) label->setPosition(icon->getPositionX() + gap, icon->getPositionY() + up);
+            clearOf(*label, icon);
             return label;
         };
-        // One row on the coins' middle (86): the captions and the heart stand on it as well as the totals.
         m_spIcon = PivUtility::makeSprite("gold_s", kUIFolder, {57, 86}, {0.5f, 0.5f});
-        m_priceLabel = rightOf(m_spIcon.get(), gold);
+        m_priceLabel = rightOf(m_spIcon.get(), gold, 10, 0);
         m_materialPicture = PivUtility::makeSprite("cash_s", kUIFolder, {144, 86}, {0.5f, 0.5f});
-        m_priceLabel2 = rightOf(m_materialPicture.get(), cash);
-        m_spIcon1 = PivUtility::makeSprite("cost", kCategoryFolder, {18, 86}, {0, 0.5f});  // ends before the coin
-        m_spIcon2 = PivUtility::makeSprite("earns", kCategoryFolder, {178, 86}, {0, 0.5f});
-        m_spIcon3 = PivUtility::makeSprite("decopop_icon_mini", kPopularityFolder, {215, 86}, {0, 0.5f});
-        m_popularityLabel = rightOf(m_spIcon3.get(), popularity);
+        m_priceLabel2 = rightOf(m_materialPicture.get(), cash, 10, 0);
+        m_spIcon1 = PivUtility::makeSprite("cost", kCategoryFolder, {18, 82}, {0, 0});  // ends before the coin
+        m_spIcon2 = PivUtility::makeSprite("earns", kCategoryFolder, {178, 82}, {0, 0});
+        m_spIcon3 = PivUtility::makeSprite("decopop_icon_mini", kPopularityFolder, {215, 81}, {0, 0});
+        m_popularityLabel = rightOf(m_spIcon3.get(), popularity, 15, 5);
     }
     for (engine::Node* node :
          {(engine::Node*)m_spIcon.get(), (engine::Node*)m_materialPicture.get(), (engine::Node*)m_priceLabel.get(),
