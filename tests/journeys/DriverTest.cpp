@@ -320,6 +320,21 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
                  {"thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"});
 }
 
+// A mark held inside a card's stitched seam crosses neither the seam nor the rim; one over the seam is a fault.
+TEST(ScreenLayout, AMarkOnAStitchedCardStaysInsideItsSeam) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_license/phone/platform.png\t16\t29\t100\t40\n"
+        "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t28\t14\t14\n"  // across the seam's foot
+        "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
+        "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n");
+    expectFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform", true}}},
+                 {"platform_grade.png\" at (33.0, 28.0) 14.0 x 14.0 stands on no"});
+    EXPECT_TRUE(
+        journey::layoutFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform"}}}).empty())
+        << "a mark within the card's box is judged by the box alone";
+}
+
 // A caption belongs on its tab by the letters it draws: a caption wider than its tab is a fault.
 TEST(ScreenLayout, ACaptionOnATabStaysInsideIt) {
     const auto items = journey::parseListing(

@@ -231,6 +231,12 @@ LayoutCheck fullScreenWith(journey::TabRow tabs, std::vector<journey::ListCells>
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
 }
+// The sets of a city, whose licence hearts stand inside the stitched seam of their set's platform.
+const LayoutCheck kCollectionCity = [] {
+    LayoutCheck check = fullScreenList({{"platform"}});
+    check.onCards = {{"platform_grade", "platform", true}, {"platform_grade_back", "platform", true}};
+    return check;
+}();
 // The decoration list, whose pieces' and themes' cards scroll inside the panel's frame, and whose figures ("+5")
 // stand clear of the icons they follow.
 const LayoutCheck kDecorationList = [] {
@@ -736,7 +742,7 @@ std::vector<Panel> hudPanels(Account account) {
         // The map of cities, the sets of the first city, and its first set.
         {{"btn_menu", "menu_5"},
          {{"collection", {}, fullScreen()},
-          {"collection-city", {"thumb_0"}, fullScreenList({{"platform"}})},
+          {"collection-city", {"thumb_0"}, kCollectionCity},
           {"collection-set", {"62,49"}, {.frame = "collection_bg"}}},
          {"btn_x"}},
         {{"btn_menu", "menu_6"}, {{"options", {}, kOptions}}, {"btn_x"}},

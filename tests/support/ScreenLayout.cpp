@@ -866,8 +866,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const auto offTheRim = [&](const Box& card) {
                 return !label || (shown.x >= card.x + kCountGap && shown.right() <= card.right() - kCountGap);
             };
+            // A mark held inside a card's seam crosses none of the lines its picture draws.
+            const auto inTheSeam = [&](const ScreenItem& card) {
+                return label || !rule.inTheSeam || std::ranges::none_of(outlinesOf(card), [&](const Outline& line) {
+                           return crosses(shown, line);
+                       });
+            };
             const bool onOne = std::ranges::any_of(drawn, [&](const ScreenItem* card) {
-                return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(boxOf(*card));
+                return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(boxOf(*card)) && inTheSeam(*card);
             });
             if (!onOne) faults.push_back(describe(item->text, shown) + " stands on no \"" + rule.card + "\"");
         }

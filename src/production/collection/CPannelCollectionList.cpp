@@ -28,8 +28,13 @@ constexpr float kTapSlack = 5;   // points a tap may move
 constexpr float kHeaderY = 270;  // touches above belong to the panel's own buttons
 constexpr int kCellsLoaded = 5;
 constexpr float kFrameDelays[3] = {0.3f, 0.4f, 0.5f};
-// The cell's mannequin stands on its platform: at this scale the 80-point body reaches from the platform's top
-// edge (cell height 60) to just under the top of the list, which cuts whatever stands higher (cell height 243).
+// The platform holds the licence hearts (cell height 26) and the set's name (45) inside its stitched seam, and
+// stands a little right of the hearts, so that the name written right of them keeps clear of the seam and the next
+// cell's platform stays beyond the list's window until the list scrolls.
+constexpr engine::Point kPlatformAt{60, 35};
+// The cell's mannequin stands on its platform: at this scale the 80-point body reaches from just above the
+// platform's top edge (cell height 57) to just under the top of the list, which cuts whatever stands higher (cell
+// height 243).
 constexpr engine::Point kMannequinAt{50, 150};
 constexpr float kMannequinScale = 2.3f;
 constexpr const char* kPhone = "Image_UI/phone/";
@@ -58,7 +63,7 @@ void CPannelCollectionListDP::loadSprite() {
     m_mannequin->setScale(kMannequinScale);
     addChild(m_mannequin.get(), ZOrder::Mannequin);
     const bool special = PivUtility::valueForKeyInt("Collection_Kind", m_row.get()) == 1;
-    m_platform = ui::addPicture(*this, std::string(kLicense) + (special ? "platform_it" : "platform"), {57, 40},
+    m_platform = ui::addPicture(*this, std::string(kLicense) + (special ? "platform_it" : "platform"), kPlatformAt,
                                 ui::Anchor::Centre, ZOrder::Top);
     ui::addLabel(*this, WZUserData::cutHangle(m_row->valueForKey("CollectionSet_Name"), 18), {62, 45}, 8, ui::kWhite,
                  ui::Anchor::Centre, {}, ZOrder::Top);
@@ -92,7 +97,7 @@ void CPannelCollectionListDP::showGrade() {
     const bool special = PivUtility::valueForKeyInt("Collection_Kind", m_row.get()) == 1;
     m_aniSprite =
         ui::addPicture(*this, special ? "Image_Ani/ani_perfect_goldmanequin.png" : "Image_Ani/ani_perfect_manequin.png",
-                       {57, 90}, ui::Anchor::Centre, kAnimationZ);
+                       {kPlatformAt.x, kPlatformAt.y + 50}, ui::Anchor::Centre, kAnimationZ);
     if (m_aniSprite && m_aniSprite->getTexture()) {
         const auto size = m_aniSprite->getTexture()->getContentSize();
         m_aniSprite->setTextureRect({0, 0, size.width / 3, size.height});

@@ -45,6 +45,7 @@ struct LayoutException {
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
+    bool inTheSeam = false;  // a picture also keeps clear of the card's rim and stitched seam, inside them
 };
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
