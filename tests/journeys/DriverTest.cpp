@@ -324,12 +324,12 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
 TEST(ScreenLayout, AMarkOnAStitchedCardStaysInsideItsSeam) {
     const auto items = journey::parseListing(
         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
-        "Sprite\tImage_UI_license/phone/platform.png\t16\t29\t100\t40\n"
-        "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t28\t14\t14\n"  // across the seam's foot
+        "Sprite\tImage_UI_license/phone/platform.png\t16\t25\t100\t44\n"
+        "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t26\t14\t14\n"  // across the seam's foot
         "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
         "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n");
     expectFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform", true}}},
-                 {"platform_grade.png\" at (33.0, 28.0) 14.0 x 14.0 stands on no"});
+                 {"platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no"});
     EXPECT_TRUE(
         journey::layoutFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform"}}}).empty())
         << "a mark within the card's box is judged by the box alone";

@@ -449,24 +449,36 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
     }
 }
 
-// The colour that most of an item's pixels on the screenshot show, its edges left out: a tab's plate, or the panel
-// round a tab's caption. Colours are grouped by their upper four bits, so that the letters' smoothing does not split
-// a plate's colour.
-Colour mainColour(const ScreenItem& item, const Picture& shot) {
+// The pixels of the shot under a box of the screen (points, origin lower left), cut to the shot.
+struct Pixels {
+    int x0, x1, y0, y1;
+};
+
+Pixels pixelsUnder(const Box& box, const Picture& shot) {
     const float scale = float(shot.width()) / kWindowWidth;
-    const Box inset = grown(boxOf(item), -2);
-    const int x0 = std::max(int(inset.x * scale), 0), x1 = std::min(int(inset.right() * scale), shot.width());
-    const int y0 = std::max(int((kWindowHeight - inset.top()) * scale), 0);
-    const int y1 = std::min(int((kWindowHeight - inset.y) * scale), shot.height());
+    return {std::max(int(box.x * scale), 0), std::min(int(box.right() * scale), shot.width()),
+            std::max(int((kWindowHeight - box.top()) * scale), 0),
+            std::min(int((kWindowHeight - box.y) * scale), shot.height())};
+}
+
+// The colour that most of the pixels show, colours of the same upper four bits counting as one.
+Colour mostCommonColour(const Pixels& area, const Picture& shot) {
     std::map<int, std::pair<int, Colour>> counts;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
+    for (int y = area.y0; y < area.y1; ++y)
+        for (int x = area.x0; x < area.x1; ++x) {
             const Colour c = shot.pixel(x, y);
             auto& [count, colour] = counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4)];
             if (count++ == 0) colour = c;
         }
     const auto most = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second.first; });
     return most == counts.end() ? Colour{} : most->second.second;
+}
+
+// The colour that most of an item's pixels on the screenshot show, its edges left out: a tab's plate, or the panel
+// round a tab's caption. Colours are grouped by their upper four bits, so that the letters' smoothing does not split
+// a plate's colour.
+Colour mainColour(const ScreenItem& item, const Picture& shot) {
+    return mostCommonColour(pixelsUnder(grown(boxOf(item), -2), shot), shot);
 }
 
 // The relative luminance of a colour, from 0 (black) to 1 (white).
@@ -497,7 +509,6 @@ void checkTextContrast(const std::vector<const ScreenItem*>& drawn, const std::v
                        const std::vector<const ScreenItem*>& dimmed, const Picture& shot,
                        std::vector<std::string>& faults) {
     const int top = popupOf.empty() ? 0 : *std::ranges::max_element(popupOf);
-    const float scale = float(shot.width()) / kWindowWidth;
     for (std::size_t l = 0; l < drawn.size(); ++l) {
         const ScreenItem& label = *drawn[l];
         if (label.kind != kLabelKind || popupOf[l] != top || !label.letters || label.letters->width <= 0) continue;
@@ -511,19 +522,9 @@ void checkTextContrast(const std::vector<const ScreenItem*>& drawn, const std::v
             return control < &label && overlapBeyond(boxOf(*control), lines, kLineLeading);
         });
         if (covered || onADimmedControl) continue;
-        const int x0 = std::max(int(lines.x * scale), 0), x1 = std::min(int(lines.right() * scale), shot.width());
-        const int y0 = std::max(int((kWindowHeight - lines.top()) * scale), 0);
-        const int y1 = std::min(int((kWindowHeight - lines.y) * scale), shot.height());
+        const auto [x0, x1, y0, y1] = pixelsUnder(lines, shot);
         if (x1 - x0 < 2 || y1 - y0 < 2) continue;
-        std::map<int, std::pair<int, Colour>> counts;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Colour c = shot.pixel(x, y);
-                auto& [count, colour] = counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4)];
-                if (count++ == 0) colour = c;
-            }
-        const Colour ground =
-            std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second.first; })->second.second;
+        const Colour ground = mostCommonColour({x0, x1, y0, y1}, shot);
         const float groundLight = luminanceOf(ground);
         std::vector<float> contrasts;
         for (int y = y0; y < y1; ++y)
