@@ -320,6 +320,20 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
                  {"thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"});
 }
 
+// A coin kept off its card's rim lies inside the card's frame line: one that reaches down onto the rim is a fault,
+// though it is inside the card's picture; one a few points up is not.
+TEST(ScreenLayout, ACoinKeptOffTheRimLiesInsideItsCardsFrameLine) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t104\n"
+        "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"
+        "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t104\n"
+        "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n");
+    expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box", true}}},
+                 {"\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""});
+    expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box"}}}, {});
+}
+
 // A caption belongs on its tab by the letters it draws: a caption wider than its tab is a fault.
 TEST(ScreenLayout, ACaptionOnATabStaysInsideIt) {
     const auto items = journey::parseListing(

@@ -45,6 +45,7 @@ struct LayoutException {
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
+    bool offTheRim = false;  // a picture also lies inside the card's rim, its coin not on the card's edge
 };
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
