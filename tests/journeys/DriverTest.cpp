@@ -325,13 +325,15 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
 TEST(ScreenLayout, ACoinKeptOffTheRimLiesInsideItsCardsFrameLine) {
     const auto items = journey::parseListing(
         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
-        "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t104\n"
+        "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t102\n"
         "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"
-        "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t104\n"
-        "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n");
+        "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t102\n"
+        "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n"
+        "Sprite\tImage_UI/phone/cash.png\t374\t281\t24\t24\n");  // the header's, on no card
     expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box", true}}},
                  {"\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""});
-    expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box"}}}, {});
+    expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box"}}},
+                 {"\"Image_UI/phone/cash.png\" at (374.0, 281.0) 24.0 x 24.0 stands on no \"box\""});
 }
 
 // A caption belongs on its tab by the letters it draws: a caption wider than its tab is a fault.

@@ -862,6 +862,11 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const bool inFolder = !label && std::filesystem::path(item->text).parent_path().filename() == rule.picture;
             if (!(inFolder || (label ? item->text == rule.picture : item->isNamed(rule.picture)))) continue;
             const Box shown = label ? drawnLetters(*item) : boxOf(*item);
+            // A coin kept off the rim is judged where it stands on a card: the same coin elsewhere is not the card's.
+            if (rule.offTheRim && std::ranges::none_of(drawn, [&](const ScreenItem* card) {
+                    return isCard(card) && overlap(shown, boxOf(*card));
+                }))
+                continue;
             // A caption's letters also stay off the card's rim at its sides.
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);

@@ -45,7 +45,9 @@ struct LayoutException {
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
-    bool offTheRim = false;  // a picture also lies inside the card's rim, its coin not on the card's edge
+    // A picture drawn over a card lies inside the card's rim, its coin not on the card's edge; the same picture
+    // drawn off the cards is not judged.
+    bool offTheRim = false;
 };
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
