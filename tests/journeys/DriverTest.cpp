@@ -328,11 +328,29 @@ TEST(ScreenLayout, AMarkOnAStitchedCardStaysInsideItsSeam) {
         "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t26\t14\t14\n"  // across the seam's foot
         "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
         "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n");
-    expectFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform", true}}},
-                 {"platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no"});
+    expectFaults(
+        items,
+        {.frame = "main_back", .onCards = {{.picture = "platform_grade", .card = "platform", .inTheSeam = true}}},
+        {"platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no"});
     EXPECT_TRUE(
         journey::layoutFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform"}}}).empty())
         << "a mark within the card's box is judged by the box alone";
+}
+
+// A coin kept off its card's rim lies inside the card's frame line: one that reaches down onto the rim is a fault,
+// though it is inside the card's picture; one a few points up is not.
+TEST(ScreenLayout, ACoinKeptOffTheRimLiesInsideItsCardsFrameLine) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t102\n"
+        "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"
+        "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t102\n"
+        "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n"
+        "Sprite\tImage_UI/phone/cash.png\t374\t281\t24\t24\n");  // the header's, on no card
+    expectFaults(items, {.frame = "main_back", .onCards = {{.picture = "cash", .card = "box", .offTheRim = true}}},
+                 {"\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""});
+    expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box"}}},
+                 {"\"Image_UI/phone/cash.png\" at (374.0, 281.0) 24.0 x 24.0 stands on no \"box\""});
 }
 
 // A caption belongs on its tab by the letters it draws: a caption wider than its tab is a fault.

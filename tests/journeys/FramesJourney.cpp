@@ -227,6 +227,13 @@ LayoutCheck fullScreen(std::vector<LayoutException> exceptions = {}) {
 LayoutCheck fullScreenWith(journey::TabRow tabs, std::vector<journey::ListCells> lists = {}) {
     return {.frame = kFullScreen, .tabs = {std::move(tabs)}, .lists = std::move(lists)};
 }
+// The wing boxes under the band of what wings do: each box's coin inside its rim, the band clear of the boxes.
+const LayoutCheck kWingBoxes = [] {
+    LayoutCheck check = fullScreenWith(kCurrencyTabs, {{"box"}});
+    check.onCards = {{.picture = "cash", .card = "box", .offTheRim = true}};
+    check.apart = {{"effect_back", "box"}};
+    return check;
+}();
 // A full-screen panel whose list scrolls these cards inside the panel's frame.
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
@@ -234,7 +241,8 @@ LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
 // The sets of a city, whose licence hearts stand inside the stitched seam of their set's platform.
 const LayoutCheck kCollectionCity = [] {
     LayoutCheck check = fullScreenList({{"platform"}});
-    check.onCards = {{"platform_grade", "platform", true}, {"platform_grade_back", "platform", true}};
+    check.onCards = {{.picture = "platform_grade", .card = "platform", .inTheSeam = true},
+                     {.picture = "platform_grade_back", .card = "platform", .inTheSeam = true}};
     return check;
 }();
 // The decoration list, whose pieces' and themes' cards scroll inside the panel's frame, and whose figures ("+5")
@@ -796,7 +804,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_0"},
          {{"currency-gold", {}, fullScreenWith(kCurrencyTabs, {{"box"}})},
           {"currency-action-points", {"goldcash_sub_03"}, fullScreenWith(kCurrencyTabs, {{"box"}})},
-          {"currency-wings", {"goldcash_sub_04"}, fullScreenWith(kCurrencyTabs, {{"box"}})}},
+          {"currency-wings", {"goldcash_sub_04"}, kWingBoxes}},
          {"btn_x"}},
         {{"btn_friend"},
          {{"friends", {}, friendList("tab_friends")},

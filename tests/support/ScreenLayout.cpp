@@ -863,9 +863,21 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const bool inFolder = !label && std::filesystem::path(item->text).parent_path().filename() == rule.picture;
             if (!(inFolder || (label ? item->text == rule.picture : item->isNamed(rule.picture)))) continue;
             const Box shown = label ? drawnLetters(*item) : boxOf(*item);
+            // A coin kept off the rim is judged where it stands on a card: the same coin elsewhere is not the card's.
+            if (rule.offTheRim && std::ranges::none_of(drawn, [&](const ScreenItem* card) {
+                    return isCard(card) && overlap(shown, boxOf(*card));
+                }))
+                continue;
             // A caption's letters also stay off the card's rim at its sides.
-            const auto offTheRim = [&](const Box& card) {
-                return !label || (shown.x >= card.x + kCountGap && shown.right() <= card.right() - kCountGap);
+            const auto offTheRim = [&](const ScreenItem& card) {
+                const Box box = boxOf(card);
+                if (label) return shown.x >= box.x + kCountGap && shown.right() <= box.right() - kCountGap;
+                if (!rule.offTheRim) return true;
+                // A picture kept off the rim lies inside the card's outermost frame line.
+                const auto lines = outlinesOf(card);
+                const auto rim = std::ranges::max_element(
+                    lines, {}, [](const Outline& line) { return line.outer.width * line.outer.height; });
+                return rim == lines.end() || insideRounded(grown(shown, -kStrokeOverlap), rim->inner, rim->innerRadius);
             };
             // A mark held inside a card's seam crosses none of the lines its picture draws.
             const auto inTheSeam = [&](const ScreenItem& card) {
@@ -874,7 +886,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                        });
             };
             const bool onOne = std::ranges::any_of(drawn, [&](const ScreenItem* card) {
-                return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(boxOf(*card)) && inTheSeam(*card);
+                return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(*card) && inTheSeam(*card);
             });
             if (!onOne) faults.push_back(describe(item->text, shown) + " stands on no \"" + rule.card + "\"");
         }

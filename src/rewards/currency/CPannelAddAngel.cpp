@@ -27,6 +27,9 @@ constexpr WingPeriod kPeriods[CPannelAddAngel::kBoxes] = {
 constexpr int kFirstWingCode = 41;
 constexpr unsigned kRequestWings = 2;
 constexpr engine::Color3B kCaptionColour{243, 214, 136};
+// The price row of a wing box: at y 13 its 24-point coin would reach down onto the box's rim, so coin and price
+// stand 4 points higher.
+constexpr float kPriceY = 17;
 
 struct Caption {
     const char* icon;
@@ -92,9 +95,9 @@ void CPannelAddAngel::AngelSpritesBlockWithIndex(int index, engine::Point at) {
     if (!m_boxes[index]) return;
     auto& box = *m_boxes[index];
     ui::addPicture(box, "Image_UI_angel/icon_wing", {60, 37}, ui::Anchor::BottomLeft);
-    ui::addPicture(box, "Image_UI/phone/cash", {50, 13});
+    ui::addPicture(box, "Image_UI/phone/cash", {50, kPriceY});
     ui::addLabel(box, AngelInfo(index), {75, 85}, 10, ui::kBrown, ui::Anchor::Bottom);
-    ui::addLabel(box, AngelButton(index), {88, 13}, 12, ui::kBrown);
+    ui::addLabel(box, AngelButton(index), {88, kPriceY}, 12, ui::kBrown);
 }
 
 void CPannelAddAngel::AngelLabelTTF() {

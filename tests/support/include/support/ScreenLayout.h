@@ -46,6 +46,9 @@ struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
     bool inTheSeam = false;  // a picture also keeps clear of the card's rim and stitched seam, inside them
+    // A picture drawn over a card lies inside the card's rim, its coin not on the card's edge; the same picture
+    // drawn off the cards is not judged.
+    bool offTheRim = false;
 };
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
