@@ -537,8 +537,8 @@ TEST_F(PopupKinds, TheClothesQuestionsStandAboveTheirPriceRow) {
             for (const auto& child : parent.getChildren()) {
                 judge(*child);
                 const auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
-                if (!label || (label->getString() != "12500" && label->getString() != "30" &&
-                               label->getString() != "15"))
+                if (!label ||
+                    (label->getString() != "12500" && label->getString() != "30" && label->getString() != "15"))
                     continue;
                 ++figures;
                 SCOPED_TRACE(label->getString());
