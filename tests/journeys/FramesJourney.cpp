@@ -1163,6 +1163,9 @@ static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::SewingEnd) + 
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
+// From the shop to the decoration list's tab of the shop's extensions.
+const std::vector<Tap> kExtensionTab{"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"};
+
 struct Action {
     ActionGroup group;
     std::vector<Account> accounts;
@@ -1399,22 +1402,22 @@ const std::vector<Action>& actions() {
         // one; a played shop is told to take the one before first, and a played shop of the first size is asked.
         {ActionGroup::Decoration,
          {Account::New},
-         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         kExtensionTab,
          {{"extension-short", "POPUP_TWO_CASH_SHORT", {"expand_shop"}, "Kurang kancing. Ingin isi ulang?"}},
          {"Batal", "btn_x"}},
         {ActionGroup::Decoration,
          {Account::Established},
-         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         kExtensionTab,
          {{"extension-size", "OneButton::ExtensionSize", {"expand_shop"}, "15 X 15 harus diperluas terlebih dahulu"}},
          {"Konfirmasi", "btn_x"}},
         {ActionGroup::Extension,
          {Account::Established},
-         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         kExtensionTab,
          {{"extension-question", "POPUP_TWO_EXTEND_CASH", {"7 X 7"}, "Ingin memperluas toko?"}},
          {"Batal", "btn_x"}},
         {ActionGroup::Extension,
          {Account::Largest},
-         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         kExtensionTab,
          {{"extension-score-short",
            "the scripted notice of a decoration score too low",
            {"8 X 8"},
@@ -1523,7 +1526,7 @@ const std::vector<Action>& actions() {
         // first.
         {ActionGroup::CityExtension,
          {Account::Established},
-         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"},
+         kExtensionTab,
          {{"extension-after-city-move",
            "OneButton::ExtensionAfterCityMove",
            {"12 X 12"},
