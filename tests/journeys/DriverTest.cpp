@@ -337,6 +337,57 @@ TEST(ScreenLayout, AMarkOnAStitchedCardStaysInsideItsSeam) {
         << "a mark within the card's box is judged by the box alone";
 }
 
+// A level badge is judged by the plate its picture draws, a little way inside the picture: laid at its card's corner
+// the plate stands inside the seam, though the picture's own box reaches over it; laid half a point out of its card,
+// the plate lies on the seam.
+TEST(ScreenLayout, ABadgeInsideItsCardsSeamIsJudgedByWhatItsPictureDraws) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/box_mishin.png\t8\t9\t156\t234\n"
+        "Sprite\tImage_UI/phone/lv_back.png\t10\t218.5\t20\t20\n"
+        "Sprite\tImage_UI/phone/box_mishin.png\t166\t9\t156\t234\n"
+        "Sprite\tImage_UI/phone/lv_back.png\t165.5\t218.5\t20\t20\n");  // its plate on the seam
+    expectFaults(items,
+                 {.frame = "main_back", .onCards = {{.picture = "lv_back", .card = "box_mishin", .inTheSeam = true}}},
+                 {"lv_back.png\" at (165.5, 218.5) 20.0 x 20.0 stands on no \"box_mishin\""});
+}
+
+// A caption kept from its card's sides by a room stands that far in at least: a name 7 points from the side seems
+// to touch it, one 12 points in does not; the panel's frame is a card too, for an arrow along the window's side.
+TEST(ScreenLayout, ACaptionKeptFromItsCardsSidesLeavesItsRoom) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Label\t<\t4\t252\t8\t16\t4\t252\t8\t16\n"
+        "Label\t>\t461\t252\t8\t16\t461\t252\t8\t16\n"
+        "Sprite\tImage_UI_mbox/box_mystery_l.png\t9\t49\t116\t150\n"
+        "Label\tKotak lisensi bintang\t21\t180.2\t92\t13.5\t21\t180.2\t92\t13.5\n"
+        "Sprite\tImage_UI_mbox/box_mystery_f.png\t127\t49\t116\t150\n"
+        "Label\tKotak perabot mewah\t139\t56.2\t96.5\t13.5\t139\t56.2\t96.5\t13.5\n");  // 7.5 from the right
+    const journey::LayoutCheck check{
+        .frame = "main_back",
+        .onCards = {{.picture = "<", .card = "main_back", .room = 8},
+                    {.picture = ">", .card = "main_back", .room = 8},
+                    {.picture = "Kotak lisensi bintang", .card = "box_mystery_l", .room = 8},
+                    {.picture = "Kotak perabot mewah", .card = "box_mystery_f", .room = 8}}};
+    expectFaults(items, check,
+                 {"\"<\" at (4.0, 252.0) 8.0 x 16.0 stands on no \"main_back\"",
+                  "\"Kotak perabot mewah\" at (139.0, 56.2) 96.5 x 13.5 stands on no \"box_mystery_f\""});
+}
+
+// A card laid over a backdrop covers only its ground and its seam: cards along the foot of today's materials stand
+// under the guide's portrait, and one raised onto the portrait cuts it.
+TEST(ScreenLayout, ACardOverABackdropCutsNoFigureOfIt) {
+    const std::string backdrop =
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_MTRL/back_today.png\t20\t4\t440\t202\n"
+        "Sprite\tImage_UI/phone/npc_box.png\t67\t5\t110\t110\n"
+        "Sprite\tImage_UI/phone/npc_box.png\t186\t5\t110\t110\n";
+    const journey::LayoutCheck check{.frame = "main_back", .backdrops = {{"back_today", "npc_box"}}};
+    expectFaults(journey::parseListing(backdrop), check, {});
+    expectFaults(journey::parseListing(backdrop + "Sprite\tImage_UI/phone/npc_box.png\t67\t30\t110\t110\n"), check,
+                 {"\"Image_UI/phone/npc_box.png\" at (67.0, 30.0) 110.0 x 110.0 cuts a figure of the backdrop"});
+}
+
 // A coin kept off its card's rim lies inside the card's frame line: one that reaches down onto the rim is a fault,
 // though it is inside the card's picture; one a few points up is not.
 TEST(ScreenLayout, ACoinKeptOffTheRimLiesInsideItsCardsFrameLine) {
@@ -451,6 +502,19 @@ TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
     expectFaults(items, check,
                  {"btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\"",
                   "deco_back.png\" at (0.0, 0.0) 88.0 x 20.0 stands on \"Icon/FurnitureIcon3304.png\""});
+}
+
+// A badge kept apart from every text by a gap: a card's name 2 points after it seems jammed against it, one 8 points
+// after it does not.
+TEST(ScreenLayout, ABadgeKeptApartFromEveryTextLeavesTheGap) {
+    const auto items = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/lv_back.png\t10\t218.5\t20\t20\n"
+        "Label\tSepatu jalanan marun\t32\t222.5\t95.5\t13.5\t32\t222.5\t95.5\t13.5\n"
+        "Sprite\tImage_UI/phone/lv_back.png\t168\t218.5\t20\t20\n"
+        "Label\tTas jalanan navy\t196\t222.5\t71.5\t13.5\t196\t222.5\t71.5\t13.5\n");
+    expectFaults(items, {.frame = "main_back", .apart = {{"lv_back", "", 4}}},
+                 {"lv_back.png\" at (10.0, 218.5) 20.0 x 20.0 stands on \"Sepatu jalanan marun\""});
 }
 
 // A popup's window opened over the panel is the frame of what the popup draws: a message wider than the window

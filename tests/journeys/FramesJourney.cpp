@@ -234,17 +234,43 @@ const LayoutCheck kWingBoxes = [] {
     check.apart = {{"effect_back", "box"}};
     return check;
 }();
+// Today's materials, whose boxes stand under the guide's portrait and cut none of it.
+const LayoutCheck kMaterialsToday = [] {
+    LayoutCheck check = fullScreenWith(kMaterialTabs);
+    check.backdrops = {{"back_today", "npc_box"}};
+    return check;
+}();
 // A full-screen panel whose list scrolls these cards inside the panel's frame.
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
 }
-// The sets of a city, whose licence hearts stand inside the stitched seam of their set's platform.
+// A name keeps this many points from its card's sides: 4 points clear of the stitched seam 4 points in.
+constexpr float kNameRoom = 8;
+// The sets of a city, whose licence hearts stand inside the stitched seam of their set's platform, and whose arrows
+// of the hint stand clear of the window's seam.
 const LayoutCheck kCollectionCity = [] {
     LayoutCheck check = fullScreenList({{"platform"}});
     check.onCards = {{.picture = "platform_grade", .card = "platform", .inTheSeam = true},
-                     {.picture = "platform_grade_back", .card = "platform", .inTheSeam = true}};
+                     {.picture = "platform_grade_back", .card = "platform", .inTheSeam = true},
+                     {.picture = "<", .card = kFullScreen, .room = kNameRoom},
+                     {.picture = ">", .card = kFullScreen, .room = kNameRoom}};
     return check;
 }();
+// The mystery-box shop's categories and a category's boxes, whose captions and box names keep clear of the cards'
+// sides.
+LayoutCheck boxCards(std::vector<journey::ListCells> lists) {
+    LayoutCheck check = fullScreenList(std::move(lists));
+    const std::pair<const char*, const char*> names[] = {{"Lisensi", "box_mystery_l"},
+                                                         {"Kotak lisensi", "box_mystery_l"},
+                                                         {"Kotak lisensi bintang", "box_mystery_l"},
+                                                         {"Perabotan", "box_mystery_f"},
+                                                         {"Kotak perabot", "box_mystery_f"},
+                                                         {"Kotak perabot mewah", "box_mystery_f"},
+                                                         {"Seragam karyawan", "box_mystery"},
+                                                         {"Kotak seragam", "box_mystery"}};
+    for (const auto& [name, card] : names) check.onCards.push_back({.picture = name, .card = card, .room = kNameRoom});
+    return check;
+}
 // The decoration list, whose pieces' and themes' cards scroll inside the panel's frame, and whose figures ("+5")
 // stand clear of the icons they follow.
 const LayoutCheck kDecorationList = [] {
@@ -252,11 +278,20 @@ const LayoutCheck kDecorationList = [] {
     check.icons = {"xp", "hanger", "ap", "decopop_icon", "gold", "cash", "heart"};
     return check;
 }();
+// A card's name keeps this many points clear of the badge beside it, where it would seem jammed against it.
+constexpr float kBadgeRoom = 4;
 // The sewing panel, whose cards write each figure of what a piece earns or costs right after its icon, and whose
-// captions end before the icons after them.
+// captions end before the icons after them; a licence card's level badge stands inside the card's seam, and its
+// name keeps clear of the badge.
 const LayoutCheck kSewing{.frame = kFullScreen,
+                          .onCards = {{.picture = "lv_back", .card = "box_mishin", .inTheSeam = true},
+                                      {.picture = "lv_back_it", .card = "box_mishin", .inTheSeam = true}},
                           .icons = {"gold", "xp", "earns", "cost", "gold_s", "xp_s", "ap_s"},
-                          .apart = {{"earns", "gold"}, {"earns", "gold_s"}, {"cost", "ap_s"}},
+                          .apart = {{"earns", "gold"},
+                                    {"earns", "gold_s"},
+                                    {"cost", "ap_s"},
+                                    {"lv_back", "", kBadgeRoom},
+                                    {"lv_back_it", "", kBadgeRoom}},
                           .tabs = {kCategoryTabs},
                           .lists = {{"box_mishin"}}};
 // The licence book, whose ordinary and IT cards and the frame round a card share one shape.
@@ -711,7 +746,7 @@ std::vector<Panel> hudPanels(Account account) {
     if (account != Account::New) toTheFirstOpenSlot.insert(toTheFirstOpenSlot.begin(), "drag 400,140,100,140");
     std::vector<Panel> panels = {
         {{"btn_menu", "menu_1"},
-         {{"materials-today", {}, fullScreenWith(kMaterialTabs)},
+         {{"materials-today", {}, kMaterialsToday},
           {"materials-shop", {"mtrl_tab_main_02"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})},
           {"materials-shop-dragged", {"drag 400,140,100,140"}, fullScreenWith(kMaterialTabs, {{"npc_box", "", true}})},
           {"materials-owned", {"mtrl_tab_main_03"}, fullScreenWith(kMaterialTabs, {{"npc_box"}})}},
@@ -833,10 +868,9 @@ std::vector<Panel> hudPanels(Account account) {
     };
     // The mystery-box shop's categories, and the boxes of the licence category.
     if (account != Account::New)
-        panels.push_back(
-            {{"BoxIcon"},
-             {{"boxes", {}, fullScreen()}, {"boxes-licences", {"Lisensi"}, fullScreenList({{"box_mystery_l"}})}},
-             {"btn_x"}});
+        panels.push_back({{"BoxIcon"},
+                          {{"boxes", {}, boxCards({})}, {"boxes-licences", {"Lisensi"}, boxCards({{"box_mystery_l"}})}},
+                          {"btn_x"}});
 
     // The help page of every panel that has a question mark; the page's confirm button closes it again.
     const std::vector<Panel> help = {

@@ -767,6 +767,60 @@ void checkBars(const std::vector<const ScreenItem*>& drawn, const std::vector<in
     }
 }
 
+// A pixel of a backdrop this far from its ground colour draws a figure on it; less is the ground's own shading.
+constexpr float kFigureDifference = 10;
+
+// Under every card laid over a backdrop, the backdrop's pixels show its ground (its most common colour), or a frame
+// line it draws, or nothing: a figure of the backdrop that reaches under a card is cut by it.
+void checkBackdrops(const std::vector<const ScreenItem*>& drawn, const LayoutCheck& check,
+                    std::vector<std::string>& faults) {
+    for (const Backdrop& rule : check.backdrops)
+        for (std::size_t b = 0; b < drawn.size(); ++b) {
+            const ScreenItem& backdrop = *drawn[b];
+            if (backdrop.kind == kLabelKind || !backdrop.isNamed(rule.picture)) continue;
+            Picture picture;
+            try {
+                picture = Picture::read(fileOf(backdrop.text));
+            } catch (const std::runtime_error&) {
+                faults.push_back(describe(backdrop.text, boxOf(backdrop)) + " is a backdrop that cannot be read");
+                continue;
+            }
+            const Colour ground = mostCommonColour({0, picture.width(), 0, picture.height()}, picture);
+            const auto lines = outlinesOf(backdrop);
+            const Box whole = boxOf(backdrop);
+            const float across = whole.width / float(picture.width()), up = whole.height / float(picture.height());
+            // Within a point of a line's stroke, a pixel is the line's, smoothed.
+            const auto onALine = [&](const Box& point) {
+                return std::ranges::any_of(lines, [&](const Outline& line) {
+                    return meetsRounded(grown(point, kLayoutTolerance), line.outer, line.outerRadius) &&
+                           !insideRounded(point, grown(line.inner, -kLayoutTolerance),
+                                          std::max(line.innerRadius - kLayoutTolerance, 0.0f));
+                });
+            };
+            for (std::size_t c = b + 1; c < drawn.size(); ++c) {
+                const ScreenItem& card = *drawn[c];
+                if (card.kind == kLabelKind || !card.isNamed(rule.card)) continue;
+                const Box box = boxOf(card);
+                const int x0 = std::max(int((box.x - whole.x) / across), 0);
+                const int x1 = std::min(int(std::ceil((box.right() - whole.x) / across)), picture.width());
+                const int y0 = std::max(int((whole.top() - box.top()) / up), 0);
+                const int y1 = std::min(int(std::ceil((whole.top() - box.y) / up)), picture.height());
+                int figure = 0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        const Colour colour = picture.pixel(x, y);
+                        if (colour.a < 128 || colourDifference(colour, ground) <= kFigureDifference) continue;
+                        const Box point{whole.x + (float(x) + 0.5f) * across, whole.top() - (float(y) + 0.5f) * up, 0,
+                                        0};
+                        if (!onALine(point)) ++figure;
+                    }
+                if (figure > 0)
+                    faults.push_back(describe(card.text, box) + " cuts a figure of the backdrop " +
+                                     describe(backdrop.text, whole) + " (" + std::to_string(figure) + " pixels)");
+            }
+        }
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -855,6 +909,9 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         if (std::ranges::any_of(check.overlays, [&](const std::string& name) { return item.isNamed(name); }))
             overlays.push_back(&item);
     }
+    // A card is drawn over the panel's frame, or is the frame itself (a caption along the window's side).
+    std::vector<const ScreenItem*> cardsAndFrame = drawn;
+    if (frameItem) cardsAndFrame.push_back(frameItem);
     for (const OnCards& rule : check.onCards) {
         const auto isCard = [&](const ScreenItem* item) { return item->isNamed(rule.card); };
         for (const ScreenItem* item : drawn) {
@@ -864,14 +921,15 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             if (!(inFolder || (label ? item->text == rule.picture : item->isNamed(rule.picture)))) continue;
             const Box shown = label ? drawnLetters(*item) : boxOf(*item);
             // A coin kept off the rim is judged where it stands on a card: the same coin elsewhere is not the card's.
-            if (rule.offTheRim && std::ranges::none_of(drawn, [&](const ScreenItem* card) {
+            if (rule.offTheRim && std::ranges::none_of(cardsAndFrame, [&](const ScreenItem* card) {
                     return isCard(card) && overlap(shown, boxOf(*card));
                 }))
                 continue;
-            // A caption's letters also stay off the card's rim at its sides.
+            // A caption's letters also stay off the card's rim at its sides, by the rule's room where it keeps more.
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);
-                if (label) return shown.x >= box.x + kCountGap && shown.right() <= box.right() - kCountGap;
+                const float room = std::max(kCountGap, rule.room);
+                if (label) return shown.x >= box.x + room && shown.right() <= box.right() - room;
                 if (!rule.offTheRim) return true;
                 // A picture kept off the rim lies inside the card's outermost frame line.
                 const auto lines = outlinesOf(card);
@@ -879,13 +937,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                     lines, {}, [](const Outline& line) { return line.outer.width * line.outer.height; });
                 return rim == lines.end() || insideRounded(grown(shown, -kStrokeOverlap), rim->inner, rim->innerRadius);
             };
-            // A mark held inside a card's seam crosses none of the lines its picture draws.
+            // A mark held inside a card's seam crosses none of the lines its picture draws, where it draws them:
+            // a badge may lie a little way inside its picture.
+            const Box mark = label ? shown : coveredBy(*item).value_or(shown);
             const auto inTheSeam = [&](const ScreenItem& card) {
-                return label || !rule.inTheSeam || std::ranges::none_of(outlinesOf(card), [&](const Outline& line) {
-                           return crosses(shown, line);
-                       });
+                return label || !rule.inTheSeam ||
+                       std::ranges::none_of(outlinesOf(card), [&](const Outline& line) { return crosses(mark, line); });
             };
-            const bool onOne = std::ranges::any_of(drawn, [&](const ScreenItem* card) {
+            const bool onOne = std::ranges::any_of(cardsAndFrame, [&](const ScreenItem* card) {
                 return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(*card) && inTheSeam(*card);
             });
             if (!onOne) faults.push_back(describe(item->text, shown) + " stands on no \"" + rule.card + "\"");
@@ -952,7 +1011,8 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         for (const ScreenItem* one : drawn) {
             if (!one->isNamed(pair.one)) continue;
             for (const ScreenItem* other : drawn)
-                if (other != one && other->isNamed(pair.other) &&
+                if (other != one &&
+                    (pair.other.empty() ? other->kind == kLabelKind && other->letters : other->isNamed(pair.other)) &&
                     overlap(grown(shownOf(one), pair.gap), shownOf(other)))
                     faults.push_back(describe(one->text, shownOf(one)) +
                                      (overlap(shownOf(one), shownOf(other)) ? " overlaps " : " stands on ") +
@@ -969,6 +1029,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             faults.push_back("the tab rows are judged on a screenshot, and there is none");
     }
     checkLists(drawn, panelFrame, check, faults);
+    checkBackdrops(drawn, check, faults);
     checkDigitStrips(drawn, faults);
     if (check.frameLines) checkBars(drawn, popupOf, faults);
     for (const ScreenItem* over : overlays)

@@ -153,10 +153,11 @@ void CPannelCollectionList::GenerateSpriteUI() {
     m_title = frame.title;
     m_close = frame.close;
     m_help = frame.help;
-    // The hint reads between its two arrows, under the header's line (y 269) and over the list's backdrop.
+    // The hint reads between its two arrows, under the header's line (y 269) and over the list's backdrop. The left
+    // arrow starts at its x: centred there, it reached onto the window's stitched seam 4 points in.
     ui::addLabel(*this, "Cek koleksi dengan mengeser ke samping", {240, 260}, 11, ui::kBrown, ui::Anchor::Centre, {},
                  ZOrder::Top);
-    ui::addLabel(*this, "<", {8, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
+    ui::addLabel(*this, "<", {8, 260}, 11, ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
     ui::addLabel(*this, ">", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     ui::addPicture(*this, std::string(kLicense) + "collection_back", {240, 127}, ui::Anchor::Centre, ZOrder::Top);
 }

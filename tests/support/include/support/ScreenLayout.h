@@ -45,13 +45,18 @@ struct LayoutException {
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
-    bool inTheSeam = false;  // a picture also keeps clear of the card's rim and stitched seam, inside them
+    // A picture also keeps clear of the card's rim and stitched seam, inside them, judged by where its picture draws
+    // (a badge may leave a margin of its picture clear).
+    bool inTheSeam = false;
     // A picture drawn over a card lies inside the card's rim, its coin not on the card's edge; the same picture
     // drawn off the cards is not judged.
     bool offTheRim = false;
+    // A caption's letters keep this many points at least from the card's sides, more than its rim and seam take,
+    // where letters close to them would seem to touch the card's edge.
+    float room = 0;
 };
 struct Apart {
-    std::string one, other;  // as items are named; a label by its whole text
+    std::string one, other;  // as items are named; a label by its whole text, and an empty other names every text
     float gap = 0;           // points that stay between them
 };
 // A row of tabs: the plate that marks the chosen tab, and the pictures of the tabs (their plates or captions), each
@@ -59,6 +64,12 @@ struct Apart {
 struct TabRow {
     std::string chosen;             // as an item is named
     std::vector<std::string> tabs;  // as items are named
+};
+// A backdrop that draws a figure of its own (a guide's portrait) beside the cards laid over it: a card covers only its
+// plain ground and its frame lines, and cuts no figure of it.
+struct Backdrop {
+    std::string picture;  // as items are named
+    std::string card;
 };
 // `lists` names the cells of the panel's scroll lists (their cards, as items are named) with the picture that frames
 // each list, the panel's frame when none is named: a list clips what it draws to its window, so every cell drawn
@@ -89,6 +100,7 @@ struct LayoutCheck {
     // stock), their texts with them: a text lying on one is not judged against what it is written on.
     std::vector<std::string> dimmed{};
     std::vector<ListCells> lists{};
+    std::vector<Backdrop> backdrops{};
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
