@@ -252,8 +252,8 @@ const LayoutCheck kCollectionCity = [] {
     LayoutCheck check = fullScreenList({{"platform"}});
     check.onCards = {{.picture = "platform_grade", .card = "platform", .inTheSeam = true},
                      {.picture = "platform_grade_back", .card = "platform", .inTheSeam = true},
-                     {.picture = "<", .card = kFullScreen, .room = kNameRoom},
-                     {.picture = ">", .card = kFullScreen, .room = kNameRoom}};
+                     {.picture = "◀", .card = kFullScreen, .room = kNameRoom},
+                     {.picture = "▶", .card = kFullScreen, .room = kNameRoom}};
     return check;
 }();
 // The mystery-box shop's categories and a category's boxes, whose captions and box names keep clear of the cards'

@@ -157,8 +157,8 @@ void CPannelCollectionList::GenerateSpriteUI() {
     // arrow starts at its x: centred there, it reached onto the window's stitched seam 4 points in.
     ui::addLabel(*this, "Cek koleksi dengan mengeser ke samping", {240, 260}, 11, ui::kBrown, ui::Anchor::Centre, {},
                  ZOrder::Top);
-    ui::addLabel(*this, "<", {8, 260}, 11, ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
-    ui::addLabel(*this, ">", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
+    ui::addLabel(*this, "◀", {8, 260}, 11, ui::kBrown, ui::Anchor::Left, {}, ZOrder::Top);
+    ui::addLabel(*this, "▶", {465, 260}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
     ui::addPicture(*this, std::string(kLicense) + "collection_back", {240, 127}, ui::Anchor::Centre, ZOrder::Top);
 }
 
