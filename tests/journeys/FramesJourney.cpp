@@ -190,6 +190,11 @@ const LayoutCheck kTalk{.frame = "talk_back"};
 const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}, .dimmed = {"btn_reward_off"}};
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 
+// A set of the collection, where a licence not yet seen offers its preview: the price's gem stands on the preview
+// button's face, clear of its rim.
+const LayoutCheck kCollectionSet{.frame = "collection_bg",
+                                 .onCards = {{.picture = "cash_s", .card = "btn_default", .offTheRim = true}}};
+
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
 // question to hire one, whose hire button carries its caption and whose cost and popularity stand beside their
 // icons.
@@ -751,7 +756,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_5"},
          {{"collection", {}, fullScreen()},
           {"collection-city", {"thumb_0"}, kCollectionCity},
-          {"collection-set", {"62,49"}, {.frame = "collection_bg"}}},
+          {"collection-set", {"62,49"}, kCollectionSet}},
          {"btn_x"}},
         {{"btn_menu", "menu_6"}, {{"options", {}, kOptions}}, {"btn_x"}},
         {{"btn_menu", "menu_6"},
