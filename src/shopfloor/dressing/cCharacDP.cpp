@@ -22,7 +22,8 @@ constexpr engine::Color3B kLockColour{255, 70, 70};
 // A shop cell, from its foot: the price's row (its caption, coin and figure), above it the earnings' row (caption,
 // heart and figure) up to 38 points, the picture (48 points high at a fifth smaller), and the buy button (20 high)
 // up to 104. The captions and the heart are placed by their left end's middle, the coins, the lock and the figures
-// by their lower left corners, so that each row reads across at one height and starts clear of the card's rim.
+// by their lower left corners, so that each keeps off the card's foot and thin rim and a caption ends before the coin
+// or heart after it.
 constexpr engine::Point kCostAt{11, 12}, kEarnsAt{11, 27}, kHeartAt{47, 27}, kPopularityAt{61, 23};
 constexpr engine::Point kCoinAt{39, 7}, kPriceAt{55, 9}, kLockAt{2, 7}, kLockNoteAt{25, 12};
 constexpr int kLockNoteSize = 11;
