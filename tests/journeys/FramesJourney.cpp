@@ -92,13 +92,20 @@ const LayoutException kSameGauge{"decopop_get_icon", "the popularity icon and it
 const LayoutException kParkedQuest{"icon_story1", "the quest list parks a fourth quest left of the window"};
 
 // The dressing room, whose popularity bubble stands over it for a while after it opens; a clothes cell's captions
-// stand on its card, before the price's coin and the popularity's heart.
+// stand on its card, before the price's coin and the popularity's heart, and its coins, hearts and lock cross none
+// of the card's lines.
+constexpr const char* kClothesCell = "Image_UI_charac/phone/box.png";
 const LayoutCheck kDressing{.frame = kFullScreen,
                             .exceptions = {kSameGauge},
                             .overlays = {"bubble"},
-                            .onCards = {{"category", "Image_UI_charac/phone/box.png"}},
+                            .onCards = {{"category", kClothesCell},
+                                        {.picture = "icon_gold", .card = kClothesCell, .inTheSeam = true},
+                                        {.picture = "icon_cash", .card = kClothesCell, .inTheSeam = true},
+                                        {.picture = "shopdeco_level_5", .card = kClothesCell, .inTheSeam = true},
+                                        {.picture = "decopop_icon_mini", .card = kClothesCell, .inTheSeam = true},
+                                        {.picture = "lock_s", .card = kClothesCell, .inTheSeam = true}},
                             .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}},
-                            .lists = {{"Image_UI_charac/phone/box.png"}}};
+                            .lists = {{kClothesCell}}};
 // The options, whose switches' captions each stand over their switch, clear of its knob and of the knobs of the row
 // above.
 const LayoutCheck kOptions{.frame = "Image_UI/phone/main_window.png",
@@ -189,6 +196,11 @@ const LayoutCheck kTalk{.frame = "talk_back"};
 // The quest window, whose reward button is drawn in its disabled look, caption and all, until the quest is done.
 const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}, .dimmed = {"btn_reward_off"}};
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
+
+// A set of the collection, where a licence not yet seen offers its preview: the price's gem stands on the preview
+// button's face, clear of its rim.
+const LayoutCheck kCollectionSet{.frame = "collection_bg",
+                                 .onCards = {{.picture = "cash_s", .card = "btn_default", .offTheRim = true}}};
 
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
 // question to hire one, whose hire button carries its caption and whose cost and popularity stand beside their
@@ -786,7 +798,7 @@ std::vector<Panel> hudPanels(Account account) {
         {{"btn_menu", "menu_5"},
          {{"collection", {}, fullScreen()},
           {"collection-city", {"thumb_0"}, kCollectionCity},
-          {"collection-set", {"62,49"}, {.frame = "collection_bg"}}},
+          {"collection-set", {"62,49"}, kCollectionSet}},
          {"btn_x"}},
         {{"btn_menu", "menu_6"}, {{"options", {}, kOptions}}, {"btn_x"}},
         {{"btn_menu", "menu_6"},

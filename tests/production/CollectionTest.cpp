@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -290,16 +291,21 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
     const engine::Rect badgeBox = uitest::worldBox(*badge), slotBox = uitest::worldBox(*boxOf(3));
     EXPECT_TRUE(slotBox.contains(badgeBox.origin) && slotBox.contains({badgeBox.maxX(), badgeBox.maxY()}));
     EXPECT_GE(badgeBox.minY(), uitest::worldBox(*content->slotButton(3)).maxY()) << "the badge stands under the button";
-    // The preview's price, its gem and its figure, stand on the button's middle in line with its caption, not on
-    // the button's lower rim.
-    const float buttonMiddle = uitest::worldBox(*content->slotButton(3)).midY();
+    // The preview's price, its gem and then its figure, stand on the button (the frames journey judges the gem
+    // clear of the button's edge).
+    const engine::Rect button = uitest::worldBox(*content->slotButton(3));
+    std::optional<engine::Rect> gem, figure;
     for (const auto& child : boxOf(3)->getChildren()) {
         auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
         auto* label = dynamic_cast<const engine::LabelTTF*>(child.get());
-        if ((sprite && sprite->sourceName().ends_with("cash_s.png")) || (label && label->getString() == "1")) {
-            EXPECT_NEAR(uitest::worldBox(*child).midY(), buttonMiddle, 1.0f) << "the price of the preview";
-        }
+        if (sprite && sprite->sourceName().ends_with("cash_s.png")) gem = uitest::worldBox(*child);
+        if (label && label->getString() == "1") figure = uitest::worldBox(*child);
     }
+    ASSERT_TRUE(gem && figure);
+    for (const engine::Rect& part : {*gem, *figure})
+        EXPECT_TRUE(button.contains(part.origin) && button.contains({part.maxX(), part.maxY()}))
+            << "the price of the preview at (" << part.minX() << ", " << part.minY() << ") off its button";
+    EXPECT_GE(figure->minX(), gem->maxX()) << "the figure after its gem";
 
     m_shop->setNetworkLock(false);  // the list's request has no answer here
     auto centreOf = [&](int slot) {

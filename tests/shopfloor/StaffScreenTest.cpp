@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../replies/LoadReplyTestSupport.h"
@@ -189,6 +190,55 @@ TEST_F(StaffScreen, AHiredEventPersonsBoxSaysSoInsideItClearOfItsCheckMark) {
     EXPECT_LE(words->maxX(), box.maxX());
     EXPECT_GE(words->minY(), box.minY());
     EXPECT_FALSE(words->intersects(*check)) << "the words run onto the check mark";
+    CGameSceneEmployee::m_employeeList = nullptr;
+}
+
+// The staff event's two tabs carry their captions at the size of the hint under them, one word a line, each whole on
+// its own tab; the tabs stand side by side before the money box.
+TEST_F(StaffScreen, TheStaffEventsTabCaptionsAreWrittenAtTheHintsSizeWholeOnTheirTabs) {
+    ownerAloneOnTheStaff();
+    m_shop = addShopScene();
+    m_shop->setGamePopupState(PopupState::Employee, false, false);
+    m_shop->onStartNPCPromotion();
+    frame();
+
+    std::vector<const engine::LabelTTF*> labels;
+    std::optional<engine::Rect> friendTab, ownTab, money;
+    std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+            if (sprite->sourceName().ends_with("tab_off.png")) friendTab = uitest::worldBox(*sprite);
+            if (sprite->sourceName().ends_with("tab_on.png")) ownTab = uitest::worldBox(*sprite);
+            if (sprite->sourceName().ends_with("back_gold.png")) money = uitest::worldBox(*sprite);
+        }
+        if (auto* label = dynamic_cast<const engine::LabelTTF*>(&node)) labels.push_back(label);
+        for (const auto& child : node.getChildren()) find(*child);
+    };
+    find(*m_shop);
+    const auto labelOf = [&](std::string_view text) -> const engine::LabelTTF* {
+        for (const auto* label : labels)
+            if (label->getString() == text) return label;
+        return nullptr;
+    };
+    const auto* hint = labelOf("Silakan pilih orang yang akan dipekerjakan.");
+    ASSERT_TRUE(hint && friendTab && ownTab && money);
+    struct Case {
+        const char* caption;
+        engine::Rect tab;
+    };
+    for (const Case& c : {Case{"Mempekerjakan teman", *friendTab}, Case{"Mempekerjakan orang", *ownTab}}) {
+        SCOPED_TRACE(c.caption);
+        const auto* caption = labelOf(c.caption);
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->getFontSize(), hint->getFontSize());
+        const engine::Rect box = uitest::worldBox(*caption);
+        EXPECT_GT(box.size.height, 1.5f * caption->getFontSize()) << "the caption on one line";
+        EXPECT_TRUE(c.tab.contains(box.origin) && c.tab.contains({box.maxX(), box.maxY()}))
+            << "the caption from (" << box.minX() << ", " << box.minY() << ") to (" << box.maxX() << ", " << box.maxY()
+            << ") off its tab";
+    }
+    EXPECT_LE(friendTab->maxX(), ownTab->minX()) << "the tabs overlap";
+    EXPECT_GE(friendTab->minX(), 0.0f);
+    EXPECT_LE(ownTab->maxX(), money->minX()) << "the tab runs under the money box";
     CGameSceneEmployee::m_employeeList = nullptr;
 }
 

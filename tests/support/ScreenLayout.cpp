@@ -326,6 +326,19 @@ bool crosses(const Box& box, const Outline& line, float allowance = kLayoutToler
            !insideRounded(box, grown(line.inner, allowance), line.innerRadius + allowance);
 }
 
+// Whether a plate's edge, a box whose corners are rounded so far, lies across a frame line: as a box does, but by its
+// rounded outline, so that a plate's round foot in the rounded corner of a card's seam stands clear of it.
+bool crossesRounded(const Outline& edge, const Outline& line, float allowance) {
+    const float rounded = std::min({edge.outerRadius, edge.outer.width / 2, edge.outer.height / 2});
+    if (rounded <= allowance) return crosses(edge.outer, line, allowance);
+    // The plate is its core box grown by its radius: it meets or lies inside a rounded box where its core does, in
+    // that box grown or shrunk by the radius.
+    const Box core = grown(edge.outer, -rounded);
+    return meetsRounded(core, grown(line.outer, rounded - allowance), line.outerRadius + rounded - allowance) &&
+           !insideRounded(core, grown(line.inner, allowance - rounded),
+                          std::max(line.innerRadius + allowance - rounded, 0.0f));
+}
+
 // The straight bands of a frame line's stroke: below, above, left and right.
 std::array<Box, 4> bandsOf(const Outline& line) {
     const Box& o = line.outer;
@@ -398,7 +411,7 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         for (const Outline& line : lines) {
             if ((letters && crosses(*letters, line)) ||
                 (edge && (judged == Judged::Button || judged == Judged::Plate) &&
-                 crosses(edge->outer, line, kStrokeOverlap))) {
+                 crossesRounded(*edge, line, kStrokeOverlap))) {
                 faults.push_back(describe(item.text, letters ? *letters : edge->outer) +
                                  " lies across the rim or seam of " + describe(picture.text, boxOf(picture)));
                 return;

@@ -121,9 +121,7 @@ void CPannelCollectionDP::GenerateSpriteCollection() {
         slot.box =
             ui::addPicture(*m_root, std::string(kLicense) + "box_default", at, ui::Anchor::BottomLeft, ZOrder::Top);
         engine::Node& box = slot.box ? *slot.box : *m_root;
-        // The price stands on the button's middle (y 20), in line with its caption: the gem centred there, and the
-        // figure, whose foot at 12 puts its middle there too.
-        slot.cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 20}, ui::Anchor::Centre, kPriceZ);
+        slot.cash = ui::addPicture(box, std::string(kPhone) + "cash_s", {76, 15}, ui::Anchor::Centre, kPriceZ);
         slot.price = ui::addLabel(box, "1", {96, 12}, 11, ui::kBrown, ui::Anchor::Bottom, {}, kPriceZ);
         const engine::Dictionary* record = ClicenseData::recordAt(slot.licence);
         slot.name = addName(box, record ? record->valueForKey("Name") : std::string());

@@ -19,11 +19,15 @@ constexpr const char* kCharacFolder = "Image_UI_charac/phone/";
 constexpr const char* kIconFolder = "/Icon/CharacItem";
 constexpr engine::Color3B kPriceColour{108, 67, 67};
 constexpr engine::Color3B kLockColour{255, 70, 70};
-constexpr float kCaptionX = 7;  // where the price and earnings captions begin, 2 points inside the card's seam
-// A shop cell, from its foot, inside the card's seam 4 points in: the price's caption, coin and figure on the
-// middle of their row, above it the earnings' caption, heart and figure (up to 35 points), the picture (48 points
-// high), and the buy button (20 high) up to 104.
-constexpr float kPriceRowY = 13, kEarningsRowY = 28;
+// A shop cell, from its foot: the price's row (its caption, coin and figure), above it the earnings' row (caption,
+// heart and figure) up to 38 points, the picture (48 points high at a fifth smaller), and the buy button (20 high)
+// up to 104. The captions and the heart are placed by their left end's middle, the coins, the lock and the figures
+// by their lower left corners, so that each keeps off the card's foot and thin rim and a caption ends before the coin
+// or heart after it.
+constexpr engine::Point kCostAt{11, 12}, kEarnsAt{11, 27}, kHeartAt{47, 27}, kPopularityAt{61, 23};
+constexpr engine::Point kCoinAt{39, 7}, kPriceAt{55, 9}, kLockAt{2, 7}, kLockNoteAt{25, 12};
+constexpr int kLockNoteSize = 11;
+constexpr float kLockNoteRoom = 72;  // from the note's start to 3 points short of the card's right side
 constexpr float kShopPictureY = 59.5f;
 constexpr float kShopPictureScale = 0.8f;
 constexpr engine::Point kBuyButtonAt{53, 94};
@@ -99,27 +103,27 @@ void cCharacDP::finishDownloadIconResource() {
 
 void cCharacDP::initShopSprite() {
     const std::string category = "Image_UI/phone/category/";
-    // The captions stand from just inside the card's seam, so that each ends before the icon after it.
-    m_costImage = ui::addPicture(*this, category + "cost", {kCaptionX, kPriceRowY}, ui::Anchor::Left);
-    m_earnsImage = ui::addPicture(*this, category + "earns", {kCaptionX, kEarningsRowY}, ui::Anchor::Left);
-    m_popularIcon = ui::addPicture(*this, "Image_UI_main/phone/shopdeco_level_5", {47, kEarningsRowY});
-    m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), {61, kEarningsRowY},
-                                  10, kPriceColour, ui::Anchor::Left);
+    m_costImage = ui::addPicture(*this, category + "cost", kCostAt, ui::Anchor::Left);
+    m_earnsImage = ui::addPicture(*this, category + "earns", kEarnsAt, ui::Anchor::Left);
+    m_popularIcon = ui::addPicture(*this, "Image_UI_main/phone/shopdeco_level_5", kHeartAt, ui::Anchor::Left);
+    m_popularLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), "Popularity_Point")), kPopularityAt, 10,
+                                  kPriceColour, ui::Anchor::BottomLeft);
     const bool gold = m_dbInfo && m_dbInfo->objectForKey("Price");
     m_moneyIcon = ui::addPicture(*this, gold ? "Image_UI_main/phone/icon_gold" : "Image_UI_main/phone/icon_cash",
-                                 {39, kPriceRowY}, ui::Anchor::Left);
-    m_priceLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), gold ? "Price" : "Cash")), {55, kPriceRowY},
-                                10, kPriceColour, ui::Anchor::Left);
+                                 kCoinAt, ui::Anchor::BottomLeft);
+    m_priceLabel = ui::addLabel(*this, MakeStr("%d", intOf(m_dbInfo.get(), gold ? "Price" : "Cash")), kPriceAt, 10,
+                                kPriceColour, ui::Anchor::BottomLeft);
     const int level = intOf(m_dbInfo.get(), "Level");
     const bool locked = level > WZUserData::sharedWZUserData()->getServerLevel();
     auto show = [](engine::Node* node, bool visible) {
         if (node) node->setVisible(visible);
     };
     if (locked) {
-        // The lock and its note on the price's row, inside the card's seam: the note fills the room after the lock.
-        m_lockIcon = ui::addPicture(*this, "Image_UI/phone/lock_s", {6, kPriceRowY + 1}, ui::Anchor::Left);
-        m_lockLabel =
-            ui::addFittedLabel(*this, MakeStr("Lebih dari level %d", level), {60, kPriceRowY}, 68, 8, kLockColour);
+        // At its full size the note would run past the card's side: it is written smaller where it needs to.
+        m_lockIcon = ui::addPicture(*this, "Image_UI/phone/lock_s", kLockAt, ui::Anchor::BottomLeft);
+        m_lockLabel = ui::addLabel(*this, MakeStr("Lebih dari level %d", level), kLockNoteAt, kLockNoteSize,
+                                   kLockColour, ui::Anchor::BottomLeft);
+        if (m_lockLabel) ui::shrinkToFit(*m_lockLabel, kLockNoteRoom);
         for (engine::Node* node :
              std::initializer_list<engine::Node*>{m_moneyIcon.get(), m_priceLabel.get(), m_costImage.get(),
                                                   m_earnsImage.get(), m_popularIcon.get(), m_popularLabel.get()})

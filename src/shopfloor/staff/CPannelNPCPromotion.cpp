@@ -21,12 +21,15 @@ constexpr const char* kEmployee = "Image_UI_employee/";
 constexpr const char* kNames[CPannelNPCPromotion::kNpcCount] = {"Vela", "Rosh", "Tamsi", "Kivo"};
 constexpr engine::Color3B kValueColour{84, 26, 0};
 constexpr float kNoteRoom = 80;  // across a box's bottom row, inside its seam 7.6 points in
-// The header: two tabs 93 points apart, each caption on two lines so that it stays on its 90-point tab; the line
-// under the header (its bar along the divider picture's foot, 22 points under its centre), and the hint just under
-// the line, above the boxes of the event's people.
-constexpr engine::Point kFriendTabAt{48, 299}, kPeopleTabAt{141, 299};
-constexpr int kTabFontSize = 8;
-constexpr engine::Size kTabCaptionBox{72, 26};
+// The header: two tabs side by side from the window's seam, each caption on two lines of 13 points, its first word
+// alone 100 points wide, on a tab of the panel's own 114 x 40 (two such captions centred 93 points apart would run
+// into one another, the first past the window's edge); the money box after them, its coin at the dressing room's
+// place; the line under the header (its bar along the divider picture's foot, 22 points under its centre), and the
+// hint just under the line, above the boxes of the event's people.
+constexpr engine::Point kFriendTabAt{61, 294}, kPeopleTabAt{177, 294};
+constexpr engine::Point kMoneyCoinAt{285, 302};
+constexpr int kTabFontSize = 13;
+constexpr float kTabCaptionWidth = 102;  // one word a line
 constexpr float kDividerY = 291, kHintY = 257;
 
 bool polled(cUIButtonAction* button) {
@@ -82,16 +85,16 @@ void CPannelNPCPromotion::GenerateSpriteUI() {
     addChild(m_layer.get());
     engine::Node& layer = *m_layer;
     ui::addPicture(layer, std::string(kUi) + "main_back", {m_winSize.width / 2, m_winSize.height / 2});
-    auto money = ui::MoneyHeader::addCentred(layer, {305, 302}, 1);
+    auto money = ui::MoneyHeader::addTo(layer, kMoneyCoinAt, 1);
     m_goldLabel = money->goldLabel();
     m_cashLabel = money->cashLabel();
     ui::addPicture(layer, std::string(kUi) + "main_line", {m_winSize.width / 2, kDividerY});
-    m_btnTabFriend = ui::addButton(layer, std::string(kUi) + "tab_off.png", kFriendTabAt, nullptr);
+    m_btnTabFriend = ui::addButton(layer, std::string(kEmployee) + "tab_off.png", kFriendTabAt, nullptr);
     ui::addLabel(layer, "Mempekerjakan teman", kFriendTabAt, kTabFontSize, ui::kBrown, ui::Anchor::Centre,
-                 kTabCaptionBox, 1);
-    ui::addPicture(layer, std::string(kUi) + "tab_on", kPeopleTabAt);
+                 ui::TextBox{kTabCaptionWidth, 0}, 1);
+    ui::addPicture(layer, std::string(kEmployee) + "tab_on", kPeopleTabAt);
     ui::addLabel(layer, "Mempekerjakan orang", kPeopleTabAt, kTabFontSize, {255, 63, 129}, ui::Anchor::Centre,
-                 kTabCaptionBox, 1);
+                 ui::TextBox{kTabCaptionWidth, 0}, 1);
     ui::addLabel(layer, "Silakan pilih orang yang akan dipekerjakan.", {m_winSize.width / 2 - 47, kHintY}, 13,
                  {183, 76, 101});
     m_btnX = ui::addButton(layer, std::string(kUi) + "btn_x.png", {462, 302}, nullptr);
