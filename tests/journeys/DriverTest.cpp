@@ -676,6 +676,14 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
           "\"Image_UI/phone/btn_pink_s.png\" at (347.0, 5.0)",
           "\"Kembali ke asal\" at (414.0, 7.5) 60.0 x 23.0 lies across the rim or seam of "
           "\"Image_UI/phone/btn_orange_s.png\" at (414.0, 5.0)"}},
+        {"a button in the corner of the panel under it, its rounded corner clear of the seam's, its caption inside "
+         "its plate",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/main_category.png\t0\t0\t480\t250\n"
+         "Sprite\tImage_UI_ShopDeco/phone/btn_theme.png\t371\t224\t104\t21\n"
+         "Label\tLihat perabotan bertema lain\t376\t228\t94\t16\t376\t228\t94\t16\n",
+         {.frame = "main_back"},
+         {}},
         {"a switch's knob, tested by hand, laid over its track",
          panel + "Sprite\tImage_UI/phone/switch_back.png\t290\t168.5\t120\t26\n"
                  "Sprite\tImage_UI/phone/btn_pink_s.png\t319\t167.5\t60\t28\n",

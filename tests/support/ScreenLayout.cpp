@@ -319,11 +319,18 @@ std::optional<Outline> plateEdgeOf(const ScreenItem& item) {
     return edge;
 }
 
-// Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one, by more
-// than the allowance.
-bool crosses(const Box& box, const Outline& line, float allowance = kLayoutTolerance) {
+// Whether a box whose own corners are rounded so far (a plate's edge) lies inside a rounded rectangle: the circles
+// of its corners do.
+bool insideRounded(const Box& box, float boxRadius, const Box& rounded, float radius) {
+    boxRadius = std::min({boxRadius, box.width / 2, box.height / 2});
+    return insideRounded(grown(box, -boxRadius), grown(rounded, -boxRadius), std::max(radius - boxRadius, 0.0f));
+}
+
+// Whether a box, its corners rounded so far, lies across a frame line: it reaches the line's outer edge but is not
+// inside its inner one, by more than the allowance.
+bool crosses(const Box& box, const Outline& line, float allowance = kLayoutTolerance, float rounded = 0) {
     return meetsRounded(grown(box, -allowance), line.outer, line.outerRadius) &&
-           !insideRounded(box, grown(line.inner, allowance), line.innerRadius + allowance);
+           !insideRounded(box, rounded, grown(line.inner, allowance), line.innerRadius + allowance);
 }
 
 // The straight bands of a frame line's stroke: below, above, left and right.
@@ -406,7 +413,7 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         for (const Outline& line : lines) {
             if ((letters && crosses(*letters, line)) ||
                 (edge && (judged == Judged::Button || judged == Judged::Plate) &&
-                 crosses(edge->outer, line, kStrokeOverlap))) {
+                 crosses(edge->outer, line, kStrokeOverlap, edge->outerRadius))) {
                 faults.push_back(describe(item.text, letters ? *letters : edge->outer) +
                                  " lies across the rim or seam of " + describe(picture.text, boxOf(picture)));
                 return;

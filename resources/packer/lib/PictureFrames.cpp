@@ -84,7 +84,8 @@ std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::f
         framed.emplace(picture.name, FramedPicture{.width = double(picture.width),
                                                    .height = double(picture.height),
                                                    .lettersOnly = caption,
-                                                   .button = picture.templateName == "button",
+                                                   .button = picture.templateName == "button" ||
+                                                             picture.templateName == "button_small",
                                                    .lines = std::move(drawing.lines)});
     }
     return framed;
