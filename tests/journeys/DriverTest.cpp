@@ -734,6 +734,28 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
           "\"Image_UI/phone/main_back.png\"",
           "\"Image_UI/phone/btn_pink_l.png\" at (379.0, 289.0) 100.0 x 28.0 stands on the rim or seam of "
           "\"Image_UI/phone/main_back.png\""}},
+        {"two-line captions on small buttons: one whose second line lies on its button's lower rim, one reaching "
+         "over its button's round end, one inside its own button",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Button\tImage_UI/phone/btn_pink_s.png\t347\t5\t60\t28\n"
+         "Label\tBeli semua\t363\t3\t28\t27\t363\t3\t28\t27\n"
+         "Button\tImage_UI/phone/btn_orange_s.png\t414\t5\t60\t28\n"
+         "Label\tKembali ke asal\t414\t5.5\t60\t27\t414\t5.5\t60\t27\n"
+         "Button\tImage_UI/phone/btn_pink_s.png\t280\t5\t60\t28\n"
+         "Label\tLepas semua\t296\t6\t28\t24\t296\t6\t28\t24\n",
+         {.frame = "main_back"},
+         {"\"Beli semua\" at (363.0, 5.0) 28.0 x 23.0 lies across the rim or seam of "
+          "\"Image_UI/phone/btn_pink_s.png\" at (347.0, 5.0)",
+          "\"Kembali ke asal\" at (414.0, 7.5) 60.0 x 23.0 lies across the rim or seam of "
+          "\"Image_UI/phone/btn_orange_s.png\" at (414.0, 5.0)"}},
+        {"a button in the corner of the panel under it, its rounded corner clear of the seam's, its caption inside "
+         "its plate",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/main_category.png\t0\t0\t480\t250\n"
+         "Sprite\tImage_UI_ShopDeco/phone/btn_theme.png\t371\t224\t104\t21\n"
+         "Label\tLihat perabotan bertema lain\t376\t228\t94\t16\t376\t228\t94\t16\n",
+         {.frame = "main_back"},
+         {}},
         {"a switch's knob, tested by hand, laid over its track",
          panel + "Sprite\tImage_UI/phone/switch_back.png\t290\t168.5\t120\t26\n"
                  "Sprite\tImage_UI/phone/btn_pink_s.png\t319\t167.5\t60\t28\n",

@@ -371,6 +371,13 @@ bool drawnAsButton(const ScreenItem& item) {
     return drawing && drawing->button && tappedByHand(item);
 }
 
+// A picture of a button's shape, however the game draws it: the letters written on it (its caption) stay inside its
+// plate's rim, though the rim is the one line it draws.
+bool buttonShaped(const ScreenItem& item) {
+    const auto* drawing = drawingOf(item);
+    return item.kind == "Button" || (drawing && drawing->button);
+}
+
 // Whether a picture reaches past another one on both sides, across or up: laid over it (a switch's knob over its
 // track), it does not stand on it.
 bool spans(const Box& over, const Box& under) {
@@ -395,7 +402,7 @@ bool standsOn(const Box& button, float rounded, const Outline& line) {
 // of its rim as well, and so does a plate on a popup's window; one drawn on the window's frame itself keeps its whole
 // picture a little way inside the seam. The frame itself (a bubble over the panel it stands on, drawn before it by the
 // check's first items) may lie across the panel's lines, but its edge does not run along them. A picture of one line
-// (a button, a tick box) frames nothing laid over it.
+// (a tick box) frames nothing laid over it, but for a button's caption, which stays inside the button's rim.
 enum class Judged { Letters, Button, Plate, OnTheWindow, Overlay };
 
 void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
@@ -403,7 +410,8 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
                      std::vector<std::string>& faults) {
     const auto judge = [&](const ScreenItem& item, const ScreenItem& picture, Judged judged) {
         const auto lines = outlinesOf(picture);
-        if (lines.size() < 2) return;
+        const bool caption = judged == Judged::Letters && item.kind == kLabelKind && buttonShaped(picture);
+        if (lines.size() < 2 && !caption) return;
         const auto letters = lettersOf(item);
         const auto plate = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
         auto edge = judged != Judged::OnTheWindow ? plate : std::nullopt;

@@ -81,12 +81,14 @@ std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::f
                                       picture.height, picture.where);
         const bool caption = drawing.lettersOnly && !picture.caption.empty();
         if (!caption && drawing.lines.empty()) continue;
-        framed.emplace(picture.name, FramedPicture{.width = double(picture.width),
-                                                   .height = double(picture.height),
-                                                   .lettersOnly = caption,
-                                                   .button = picture.templateName == "button" ||
-                                                             picture.templateName == "button_flat",
-                                                   .lines = std::move(drawing.lines)});
+        framed.emplace(
+            picture.name,
+            FramedPicture{.width = double(picture.width),
+                          .height = double(picture.height),
+                          .lettersOnly = caption,
+                          .button = picture.templateName == "button" || picture.templateName == "button_flat" ||
+                                    picture.templateName == "button_small" || picture.templateName == "button_box",
+                          .lines = std::move(drawing.lines)});
     }
     return framed;
 }

@@ -54,7 +54,7 @@ constexpr int kTutorialMarkZ = 432;
 constexpr int kFirstExtensionRow = 2;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideBack = 15;
-constexpr float kThemeBackMargin = 8;  // points of the back-to-themes button left free around its caption
+constexpr float kThemeBackMargin = 10;  // points of the back-to-themes button left free around its caption
 
 // The category buttons of a tab: tab 0 the production furniture, 1 the decorations, 4 the heart shop, and the
 // others all nine.
@@ -609,7 +609,8 @@ void GameSceneDecoList::GenerateSpriteThemeTap(int themeNum) {
     m_spThemeBack = addSprite("btn_theme", DecoFolder, {371, 224});
     m_lblThemeBack = engine::LabelTTF::create("Lihat perabotan bertema lain", kFont, 11);
     m_lblThemeBack->setAnchorPoint({0.5f, 0});
-    m_lblThemeBack->setPosition({423, 230});
+    // Centred on the button's plate: a line of this font standing at 230 would reach over the button's top at 245.
+    m_lblThemeBack->setPosition({423, 228});
     m_lblThemeBack->setColor(kBrown);
     // The caption is wider than its button, which stands at the window's edge: it is narrowed to the button.
     const float room = m_spThemeBack ? m_spThemeBack->getContentSize().width - kThemeBackMargin : 0;
