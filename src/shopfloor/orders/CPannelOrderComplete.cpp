@@ -83,8 +83,16 @@ void CPannelOrderComplete::showPanel() {
         ui::addPicture(back, std::string(kOrderFolder) + "order_sub_04", {16, 258}, {0, 0});
     else
         ui::addPicture(back, std::string(kOrderFolder) + "order_sub_03", {18, 258}, {0, 0});
-    m_button = ui::addCaptionedPicture(back, std::string(kPhone) + "btn_pink_l", {429, 303},
-                                       delivered() ? "Terima semua" : "Kirim semua", delivered() ? 13 : 11);
+    m_button = ui::addPicture(back, std::string(kPhone) + "btn_pink_l", {429, 303});
+    if (m_button) {
+        const engine::Size plate = m_button->getContentSize();
+        auto caption = ui::addLabel(*m_button, delivered() ? "Terima semua" : "Kirim semua",
+                                    {plate.width / 2, plate.height / 2}, delivered() ? 13 : 11, ui::kBrown);
+        // At 13 points "Terima semua" takes 87 of the button's 92, and the button can be no wider between its
+        // centre at 429 and the window's seam: the caption is written smaller where it would reach over the
+        // button's round ends.
+        if (caption) ui::shrinkToFit(*caption, plate.width - plate.height / 2);
+    }
     m_list = orders::addCardList(
         back, int(m_kept.size()), this, [this] { LoadLicenseSprite(); }, true, delivered());
     ResetDpList();
