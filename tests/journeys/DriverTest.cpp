@@ -846,6 +846,19 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          {"box_mystery_l", "back_mysteryshop"},
          {"\"Image_UI_mbox/box_mystery_l.png\" at (5.0, 49.0) 110.0 x 150.0 is drawn outside its list's window "
           "\"back_mysteryshop\" at (19.0, 32.0) 322.0 x 192.0"}},
+        {"a card over the stitched foot of its list's board, and one clear of it",
+         "Sprite\tIntro/phone/patch_popup.png\t90\t60\t300\t190\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t100\t65\t80\t80\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t190\t70\t80\t80\n",
+         {"npc_box", "patch_popup"},
+         {"\"Image_UI/phone/npc_box.png\" at (100.0, 65.0) 80.0 x 80.0 lies over the stitched line of its list's "
+          "window \"patch_popup\""}},
+        {"the friend window's two rows of cards inside its stitched frame",
+         "Sprite\tImage_UI_friend/friend_list_bg.png\t0\t0\t480\t250\n"
+         "Sprite\tImage_UI_friend/card_normal.png\t90\t100\t74\t92\n"
+         "Sprite\tImage_UI_friend/card_normal.png\t90\t5\t74\t92\n",
+         {"card_normal", "friend_list_bg"},
+         {}},
         {"a window not on the screen",
          "",
          {"box_order", "back_order"},
