@@ -819,11 +819,19 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          "Sprite\tImage_UI/phone/box_normal2.png\t316\t9\t160\t234\t316\t9\t164\t234\n",
          {"box_normal2"},
          {"\"Image_UI/phone/box_normal2.png\" at (0.0, 9.0) 156.0 x 234.0 is cut at its list's left, where the "
-          "list starts, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0"}},
+          "list starts, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0",
+          "\"Image_UI/phone/box_normal2.png\" at (316.0, 9.0) 164.0 x 234.0 is cut at its list's right, through its "
+          "rim"}},
         {"a stock card half a seam over the window's left",
          "Sprite\tImage_UI/phone/box_mannequin.png\t4\t9\t154\t234\t2\t9\t156\t234\n",
          {"box_mannequin"},
          {"\"Image_UI/phone/box_mannequin.png\" at (2.0, 9.0) 156.0 x 234.0 is cut at its list's left"}},
+        {"the third card of an opened list cut through its right rim, and the fourth shown in part",
+         "Sprite\tImage_UI/phone/box_mannequin.png\t322\t9\t153\t234\t322\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/box_normal2.png\t400\t9\t75\t234\t400\t9\t156\t234\n",
+         {"box_mannequin"},
+         {"\"Image_UI/phone/box_mannequin.png\" at (322.0, 9.0) 156.0 x 234.0 is cut at its list's right, through its "
+          "rim, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0"}},
         {"the first card cut at the window's left of a dragged list",
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t152\t234\t0\t9\t156\t234\n",
          {"box_normal2", "", true},

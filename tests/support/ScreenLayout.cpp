@@ -620,10 +620,16 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
             const Box whole{cell->whole->x, cell->whole->y, cell->whole->width, cell->whole->height};
             const bool cutAcross = whole.y < inner.y - kLayoutTolerance || whole.top() > inner.top() + kLayoutTolerance;
             const bool cutAtStart = !list.dragged && whole.x < inner.x - kLayoutTolerance;
-            if (cutAcross || cutAtStart)
+            // A card that the window cuts by no more than a rim's width at its right side reads as a whole card whose
+            // rim is missing: where the list stands as it was opened, the cards it shows whole fit its window.
+            const float cutAtRight = whole.right() - shown.right();
+            const bool rimCut = !list.dragged && cutAtRight > kLayoutTolerance && cutAtRight <= 2 * kFrameBorder;
+            if (cutAcross || cutAtStart || rimCut)
                 faults.push_back(describe(cell->text, whole) + " is cut at its list's " +
-                                 (cutAcross ? "top or foot" : "left, where the list starts,") + " by its window " +
-                                 describe(name, inner));
+                                 (cutAcross    ? "top or foot"
+                                  : cutAtStart ? "left, where the list starts,"
+                                               : "right, through its rim,") +
+                                 " by its window " + describe(name, inner));
         }
     }
 }
