@@ -852,11 +852,19 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          "Sprite\tImage_UI/phone/box_normal2.png\t316\t9\t160\t234\t316\t9\t164\t234\n",
          {"box_normal2"},
          {"\"Image_UI/phone/box_normal2.png\" at (0.0, 9.0) 156.0 x 234.0 is cut at its list's left, where the "
-          "list starts, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0"}},
+          "list starts, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0",
+          "\"Image_UI/phone/box_normal2.png\" at (316.0, 9.0) 164.0 x 234.0 is cut at its list's right, through its "
+          "rim"}},
         {"a stock card half a seam over the window's left",
          "Sprite\tImage_UI/phone/box_mannequin.png\t4\t9\t154\t234\t2\t9\t156\t234\n",
          {"box_mannequin"},
          {"\"Image_UI/phone/box_mannequin.png\" at (2.0, 9.0) 156.0 x 234.0 is cut at its list's left"}},
+        {"the third card of an opened list cut through its right rim, and the fourth shown in part",
+         "Sprite\tImage_UI/phone/box_mannequin.png\t322\t9\t153\t234\t322\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/box_normal2.png\t400\t9\t75\t234\t400\t9\t156\t234\n",
+         {"box_mannequin"},
+         {"\"Image_UI/phone/box_mannequin.png\" at (322.0, 9.0) 156.0 x 234.0 is cut at its list's right, through its "
+          "rim, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0"}},
         {"the first card cut at the window's left of a dragged list",
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t152\t234\t0\t9\t156\t234\n",
          {"box_normal2", "", true},
@@ -879,6 +887,19 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          {"box_mystery_l", "back_mysteryshop"},
          {"\"Image_UI_mbox/box_mystery_l.png\" at (5.0, 49.0) 110.0 x 150.0 is drawn outside its list's window "
           "\"back_mysteryshop\" at (19.0, 32.0) 322.0 x 192.0"}},
+        {"a card over the stitched foot of its list's board, and one clear of it",
+         "Sprite\tIntro/phone/patch_popup.png\t90\t60\t300\t190\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t100\t65\t80\t80\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t190\t70\t80\t80\n",
+         {"npc_box", "patch_popup"},
+         {"\"Image_UI/phone/npc_box.png\" at (100.0, 65.0) 80.0 x 80.0 lies over the stitched line of its list's "
+          "window \"patch_popup\""}},
+        {"the friend window's two rows of cards inside its stitched frame",
+         "Sprite\tImage_UI_friend/friend_list_bg.png\t0\t0\t480\t250\n"
+         "Sprite\tImage_UI_friend/card_normal.png\t90\t100\t74\t92\n"
+         "Sprite\tImage_UI_friend/card_normal.png\t90\t5\t74\t92\n",
+         {"card_normal", "friend_list_bg"},
+         {}},
         {"a window not on the screen",
          "",
          {"box_order", "back_order"},

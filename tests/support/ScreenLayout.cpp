@@ -570,10 +570,11 @@ void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector
 // Every cell of a list lies inside the window the list scrolls in: the picture named, else the panel's frame, less
 // the frame's stitched border; the window cuts no cell at its top or foot, and none at its left side unless the list
 // was dragged.
-void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFrame, const LayoutCheck& check,
-                std::vector<std::string>& faults) {
+void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFrame, const ScreenItem* frameItem,
+                const LayoutCheck& check, std::vector<std::string>& faults) {
     for (const ListCells& list : check.lists) {
         Box window = panelFrame;
+        const ScreenItem* windowItem = frameItem;
         std::string name = check.frame.empty() ? "the window" : check.frame;
         if (!list.window.empty()) {
             const auto found = std::find_if(drawn.rbegin(), drawn.rend(),
@@ -583,8 +584,15 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
                 continue;
             }
             window = boxOf(**found);
+            windowItem = *found;
             name = list.window;
         }
+        // The stitched lines the window's picture is drawn with: a cell stays off their runs at its top and foot
+        // (the list scrolls across, under the lines at its sides).
+        std::vector<Outline> seams;
+        if (windowItem)
+            for (const Outline& line : outlinesOf(*windowItem))
+                if (!line.filled) seams.push_back(line);
         const Box inner{window.x + kFrameBorder, window.y + kFrameBorder, window.width - 2 * kFrameBorder,
                         window.height - 2 * kFrameBorder};
         for (const ScreenItem* cell : drawn) {
@@ -594,14 +602,35 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
                                  describe(name, inner));
                 continue;
             }
+            const Box shown = boxOf(*cell);
+            const auto acrossARun = [&](const Outline& seam) {
+                const bool under =
+                    shown.right() > seam.outer.x + kLayoutTolerance && shown.x < seam.outer.right() - kLayoutTolerance;
+                const auto crossesRun = [&](float from, float to) {
+                    return shown.y < to - kLayoutTolerance / 2 && shown.top() > from + kLayoutTolerance / 2;
+                };
+                return under &&
+                       (crossesRun(seam.outer.y, seam.inner.y) || crossesRun(seam.inner.top(), seam.outer.top()));
+            };
+            if (const auto seam = std::ranges::find_if(seams, acrossARun); seam != seams.end()) {
+                faults.push_back(describe(cell->text, shown) + " lies over the stitched line of its list's window " +
+                                 describe(name, seam->outer));
+                continue;
+            }
             if (!cell->whole) continue;
             const Box whole{cell->whole->x, cell->whole->y, cell->whole->width, cell->whole->height};
             const bool cutAcross = whole.y < inner.y - kLayoutTolerance || whole.top() > inner.top() + kLayoutTolerance;
             const bool cutAtStart = !list.dragged && whole.x < inner.x - kLayoutTolerance;
-            if (cutAcross || cutAtStart)
+            // A card that the window cuts by no more than a rim's width at its right side reads as a whole card whose
+            // rim is missing: where the list stands as it was opened, the cards it shows whole fit its window.
+            const float cutAtRight = whole.right() - shown.right();
+            const bool rimCut = !list.dragged && cutAtRight > kLayoutTolerance && cutAtRight <= 2 * kFrameBorder;
+            if (cutAcross || cutAtStart || rimCut)
                 faults.push_back(describe(cell->text, whole) + " is cut at its list's " +
-                                 (cutAcross ? "top or foot" : "left, where the list starts,") + " by its window " +
-                                 describe(name, inner));
+                                 (cutAcross    ? "top or foot"
+                                  : cutAtStart ? "left, where the list starts,"
+                                               : "right, through its rim,") +
+                                 " by its window " + describe(name, inner));
         }
     }
 }
@@ -968,7 +997,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         else
             faults.push_back("the tab rows are judged on a screenshot, and there is none");
     }
-    checkLists(drawn, panelFrame, check, faults);
+    checkLists(drawn, panelFrame, frameItem, check, faults);
     checkDigitStrips(drawn, faults);
     if (check.frameLines) checkBars(drawn, popupOf, faults);
     for (const ScreenItem* over : overlays)

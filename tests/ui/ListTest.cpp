@@ -235,6 +235,13 @@ TEST_F(ListTest, AListAtTheScreensEdgeDrawsTheRowItStandsAtWhole) {
     row = leftmostRow();
     ASSERT_TRUE(row);
     EXPECT_FLOAT_EQ(row->x, 40);
+    // Told that its rows keep 3 points of room at their left, the list moves them in by the point still missing.
+    list->setRowsMargin(3);
+    list->setPosition(0, 20);
+    row = leftmostRow();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->whole);
+    EXPECT_FLOAT_EQ(row->whole->x, ui::lists::kScreenFrameBorder - 3);
 }
 
 // Released without speed, the vertical list snaps to a row: back or forward, at once or gliding.

@@ -113,7 +113,7 @@ engine::Rect cUICustomScroll::clipRectInDesignPixels() const {
 void cUICustomScroll::visit() {
     const engine::Rect clip = clipRectInDesignPixels();
     // The scrolling itself (pages, bounces, moves to a page) counts from the inner layer's own place.
-    if (m_rowsInset) m_rowsInset->setPositionX(ui::lists::rowsInsetFromScreenFrame(clip));
+    if (m_rowsInset) m_rowsInset->setPositionX(ui::lists::rowsInsetFromScreenFrame(clip, m_rowsMargin));
     ui::lists::drawClipped(*this, clip, [this] { engine::Layer::visit(); });
 }
 
