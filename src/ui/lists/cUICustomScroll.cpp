@@ -66,8 +66,10 @@ void cUICustomScroll::setItemEnable(bool enable) {
 void cUICustomScroll::setMoveCurrentIndex(int page) {
     if (page < 0 || page >= m_pageCount) return;
     m_curPage = page;
+    // The page's first row takes the place of the list's first row, keeping the room its panel leaves at the left.
     auto* cell = getItemIdx(page * m_itemsPerPage);
-    m_layerScroll->setPositionX(cell ? -cell->getPositionX() : 0);
+    auto* first = getItemIdx(0);
+    m_layerScroll->setPositionX(cell && first ? first->getPositionX() - cell->getPositionX() : 0);
 }
 
 void cUICustomScroll::callBackChangeSubScrollRange(engine::Object*) {
