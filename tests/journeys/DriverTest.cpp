@@ -320,36 +320,49 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
                  {"thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"});
 }
 
-// A mark held inside a card's stitched seam crosses neither the seam nor the rim; one over the seam is a fault.
-TEST(ScreenLayout, AMarkOnAStitchedCardStaysInsideItsSeam) {
-    const auto items = journey::parseListing(
-        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
-        "Sprite\tImage_UI_license/phone/platform.png\t16\t25\t100\t44\n"
-        "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t26\t14\t14\n"  // across the seam's foot
-        "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
-        "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n");
-    expectFaults(
-        items,
-        {.frame = "main_back", .onCards = {{.picture = "platform_grade", .card = "platform", .inTheSeam = true}}},
-        {"platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no"});
-    EXPECT_TRUE(
-        journey::layoutFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform"}}}).empty())
-        << "a mark within the card's box is judged by the box alone";
-}
-
-// A coin kept off its card's rim lies inside the card's frame line: one that reaches down onto the rim is a fault,
-// though it is inside the card's picture; one a few points up is not.
-TEST(ScreenLayout, ACoinKeptOffTheRimLiesInsideItsCardsFrameLine) {
-    const auto items = journey::parseListing(
-        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
-        "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t102\n"
-        "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"
-        "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t102\n"
-        "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n"
-        "Sprite\tImage_UI/phone/cash.png\t374\t281\t24\t24\n");  // the header's, on no card
-    expectFaults(items, {.frame = "main_back", .onCards = {{.picture = "cash", .card = "box", .offTheRim = true}}},
-                 {"\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""});
-    expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box"}}},
+// A mark kept off its card's lines crosses neither its rim nor its stitched seam, though it lies inside the card's
+// picture: a heart across the seam's foot and a coin reaching down onto the rim are faults, the same marks a few
+// points in are not, and the same coin drawn off the cards is not the card's. Without the rule the card's box alone
+// judges a mark, and a coin off every card stands on none.
+TEST(ScreenLayout, AMarkKeptOffACardsLinesCrossesNeitherItsRimNorItsSeam) {
+    struct Case {
+        const char* what;
+        const char* listing;
+        journey::OnCards rule;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"hearts on the collection's platforms",
+         "Sprite\tImage_UI_license/phone/platform.png\t16\t25\t100\t44\n"
+         "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t26\t14\t14\n"  // across the seam's foot
+         "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
+         "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n",
+         {"platform_grade", "platform"},
+         "\"Image_UI_license/phone/platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no \"platform\""},
+        {"coins on the wing boxes",
+         "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t102\n"
+         "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"  // on the rim
+         "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t102\n"
+         "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n"
+         "Sprite\tImage_UI/phone/cash.png\t374\t281\t24\t24\n",  // the header's, on no card
+         {"cash", "box"},
+         "\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto items =
+            journey::parseListing(std::string("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n") + c.listing);
+        journey::OnCards kept = c.rule;
+        kept.inTheSeam = true;
+        expectFaults(items, {.frame = "main_back", .onCards = {kept}}, {c.fault});
+        const auto byTheBox = journey::layoutFaults(items, {.frame = "main_back", .onCards = {c.rule}});
+        EXPECT_TRUE(std::ranges::none_of(byTheBox, [&](const std::string& fault) {
+            return fault.find(c.fault) != std::string::npos;
+        })) << "a mark within the card's box is judged by the box alone";
+    }
+    const auto coins =
+        journey::parseListing(std::string("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n") + cases[1].listing);
+    expectFaults(coins, {.frame = "main_back", .onCards = {{"cash", "box"}}},
                  {"\"Image_UI/phone/cash.png\" at (374.0, 281.0) 24.0 x 24.0 stands on no \"box\""});
 }
 

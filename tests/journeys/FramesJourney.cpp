@@ -230,7 +230,7 @@ LayoutCheck fullScreenWith(journey::TabRow tabs, std::vector<journey::ListCells>
 // The wing boxes under the band of what wings do: each box's coin inside its rim, the band clear of the boxes.
 const LayoutCheck kWingBoxes = [] {
     LayoutCheck check = fullScreenWith(kCurrencyTabs, {{"box"}});
-    check.onCards = {{.picture = "cash", .card = "box", .offTheRim = true}};
+    check.onCards = {{.picture = "cash", .card = "box", .inTheSeam = true}};
     check.apart = {{"effect_back", "box"}};
     return check;
 }();

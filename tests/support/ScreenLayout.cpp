@@ -892,26 +892,22 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const bool inFolder = !label && std::filesystem::path(item->text).parent_path().filename() == rule.picture;
             if (!(inFolder || (label ? item->text == rule.picture : item->isNamed(rule.picture)))) continue;
             const Box shown = label ? drawnLetters(*item) : boxOf(*item);
-            // A coin kept off the rim is judged where it stands on a card: the same coin elsewhere is not the card's.
-            if (rule.offTheRim && std::ranges::none_of(drawn, [&](const ScreenItem* card) {
+            // A mark kept off the card's lines is judged where it stands on a card: the same coin elsewhere is not
+            // the card's.
+            if (rule.inTheSeam && std::ranges::none_of(drawn, [&](const ScreenItem* card) {
                     return isCard(card) && overlap(shown, boxOf(*card));
                 }))
                 continue;
             // A caption's letters also stay off the card's rim at its sides.
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);
-                if (label) return shown.x >= box.x + kCountGap && shown.right() <= box.right() - kCountGap;
-                if (!rule.offTheRim) return true;
-                // A picture kept off the rim lies inside the card's outermost frame line.
-                const auto lines = outlinesOf(card);
-                const auto rim = std::ranges::max_element(
-                    lines, {}, [](const Outline& line) { return line.outer.width * line.outer.height; });
-                return rim == lines.end() || insideRounded(grown(shown, -kStrokeOverlap), rim->inner, rim->innerRadius);
+                return !label || (shown.x >= box.x + kCountGap && shown.right() <= box.right() - kCountGap);
             };
-            // A mark held inside a card's seam crosses none of the lines its picture draws.
+            // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
+            // by more than a stroke's edge.
             const auto inTheSeam = [&](const ScreenItem& card) {
                 return label || !rule.inTheSeam || std::ranges::none_of(outlinesOf(card), [&](const Outline& line) {
-                           return crosses(shown, line);
+                           return crosses(shown, line, kStrokeOverlap);
                        });
             };
             const bool onOne = std::ranges::any_of(drawn, [&](const ScreenItem* card) {

@@ -45,10 +45,9 @@ struct LayoutException {
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
-    bool inTheSeam = false;  // a picture also keeps clear of the card's rim and stitched seam, inside them
-    // A picture drawn over a card lies inside the card's rim, its coin not on the card's edge; the same picture
-    // drawn off the cards is not judged.
-    bool offTheRim = false;
+    // A picture drawn over a card also crosses none of the card's lines, its rim or its stitched seam: a heart inside
+    // the seam, a coin not on the card's edge. The same picture drawn off the cards is not judged.
+    bool inTheSeam = false;
 };
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text
