@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kListWidth = 475, kListHeight = 252;
 constexpr int kVisibleCards = 3;
+// A card's picture, 156 points wide and centred on its cell, leaves this much of the cell free at its left: the
+// three cards of a page then fill the screen's frame to its inside edge.
+constexpr float kCardMargin = 2;
 constexpr int kCardsLoadedAtOnce = 4;
 constexpr float kBubbleSeconds = 3.0f;
 constexpr const char* kPhone = "Image_UI/phone/";
@@ -162,6 +165,7 @@ void GameSceneHanger::ResetDPList() {
         if (engine::Array* records = stock()) total = int(records->count());
         m_list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
         m_list->initScroll(kVisibleCards, total + 1, 1, {0, 0});
+        m_list->setRowsMargin(kCardMargin);
         m_list->setUseSubScroll(false, false);
         m_list->setSubScrollVisible(false);
         m_list->loadItemFn(this, [this] { showItems(); });

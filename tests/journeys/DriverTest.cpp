@@ -320,23 +320,6 @@ TEST(ScreenLayout, APictureOnACardStaysInsideIt) {
                  {"thumb2_1.png\" at (131.0, 24.0) 103.7 x 85.5 stands on no"});
 }
 
-// A mark held inside a card's stitched seam crosses neither the seam nor the rim; one over the seam is a fault.
-TEST(ScreenLayout, AMarkOnAStitchedCardStaysInsideItsSeam) {
-    const auto items = journey::parseListing(
-        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
-        "Sprite\tImage_UI_license/phone/platform.png\t16\t25\t100\t44\n"
-        "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t26\t14\t14\n"  // across the seam's foot
-        "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
-        "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n");
-    expectFaults(
-        items,
-        {.frame = "main_back", .onCards = {{.picture = "platform_grade", .card = "platform", .inTheSeam = true}}},
-        {"platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no"});
-    EXPECT_TRUE(
-        journey::layoutFaults(items, {.frame = "main_back", .onCards = {{"platform_grade", "platform"}}}).empty())
-        << "a mark within the card's box is judged by the box alone";
-}
-
 // A level badge is judged by the plate its picture draws, a little way inside the picture: laid at its card's corner
 // the plate stands inside the seam, though the picture's own box reaches over it; laid half a point out of its card,
 // the plate lies on the seam.
@@ -388,19 +371,49 @@ TEST(ScreenLayout, ACardOverABackdropCutsNoFigureOfIt) {
                  {"\"Image_UI/phone/npc_box.png\" at (67.0, 30.0) 110.0 x 110.0 cuts a figure of the backdrop"});
 }
 
-// A coin kept off its card's rim lies inside the card's frame line: one that reaches down onto the rim is a fault,
-// though it is inside the card's picture; one a few points up is not.
-TEST(ScreenLayout, ACoinKeptOffTheRimLiesInsideItsCardsFrameLine) {
-    const auto items = journey::parseListing(
-        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
-        "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t102\n"
-        "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"
-        "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t102\n"
-        "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n"
-        "Sprite\tImage_UI/phone/cash.png\t374\t281\t24\t24\n");  // the header's, on no card
-    expectFaults(items, {.frame = "main_back", .onCards = {{.picture = "cash", .card = "box", .offTheRim = true}}},
-                 {"\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""});
-    expectFaults(items, {.frame = "main_back", .onCards = {{"cash", "box"}}},
+// A mark kept off its card's lines crosses neither its rim nor its stitched seam, though it lies inside the card's
+// picture: a heart across the seam's foot and a coin reaching down onto the rim are faults, the same marks a few
+// points in are not, and the same coin drawn off the cards is not the card's. Without the rule the card's box alone
+// judges a mark, and a coin off every card stands on none.
+TEST(ScreenLayout, AMarkKeptOffACardsLinesCrossesNeitherItsRimNorItsSeam) {
+    struct Case {
+        const char* what;
+        const char* listing;
+        journey::OnCards rule;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"hearts on the collection's platforms",
+         "Sprite\tImage_UI_license/phone/platform.png\t16\t25\t100\t44\n"
+         "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t26\t14\t14\n"  // across the seam's foot
+         "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
+         "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n",
+         {"platform_grade", "platform"},
+         "\"Image_UI_license/phone/platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no \"platform\""},
+        {"coins on the wing boxes",
+         "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t102\n"
+         "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"  // on the rim
+         "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t102\n"
+         "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n"
+         "Sprite\tImage_UI/phone/cash.png\t374\t281\t24\t24\n",  // the header's, on no card
+         {"cash", "box"},
+         "\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto items =
+            journey::parseListing(std::string("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n") + c.listing);
+        journey::OnCards kept = c.rule;
+        kept.inTheSeam = true;
+        expectFaults(items, {.frame = "main_back", .onCards = {kept}}, {c.fault});
+        const auto byTheBox = journey::layoutFaults(items, {.frame = "main_back", .onCards = {c.rule}});
+        EXPECT_TRUE(std::ranges::none_of(byTheBox, [&](const std::string& fault) {
+            return fault.find(c.fault) != std::string::npos;
+        })) << "a mark within the card's box is judged by the box alone";
+    }
+    const auto coins =
+        journey::parseListing(std::string("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n") + cases[1].listing);
+    expectFaults(coins, {.frame = "main_back", .onCards = {{"cash", "box"}}},
                  {"\"Image_UI/phone/cash.png\" at (374.0, 281.0) 24.0 x 24.0 stands on no \"box\""});
 }
 
@@ -946,11 +959,19 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          "Sprite\tImage_UI/phone/box_normal2.png\t316\t9\t160\t234\t316\t9\t164\t234\n",
          {"box_normal2"},
          {"\"Image_UI/phone/box_normal2.png\" at (0.0, 9.0) 156.0 x 234.0 is cut at its list's left, where the "
-          "list starts, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0"}},
+          "list starts, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0",
+          "\"Image_UI/phone/box_normal2.png\" at (316.0, 9.0) 164.0 x 234.0 is cut at its list's right, through its "
+          "rim"}},
         {"a stock card half a seam over the window's left",
          "Sprite\tImage_UI/phone/box_mannequin.png\t4\t9\t154\t234\t2\t9\t156\t234\n",
          {"box_mannequin"},
          {"\"Image_UI/phone/box_mannequin.png\" at (2.0, 9.0) 156.0 x 234.0 is cut at its list's left"}},
+        {"the third card of an opened list cut through its right rim, and the fourth shown in part",
+         "Sprite\tImage_UI/phone/box_mannequin.png\t322\t9\t153\t234\t322\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/box_normal2.png\t400\t9\t75\t234\t400\t9\t156\t234\n",
+         {"box_mannequin"},
+         {"\"Image_UI/phone/box_mannequin.png\" at (322.0, 9.0) 156.0 x 234.0 is cut at its list's right, through its "
+          "rim, by its window \"main_back\" at (4.0, 4.0) 472.0 x 312.0"}},
         {"the first card cut at the window's left of a dragged list",
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t152\t234\t0\t9\t156\t234\n",
          {"box_normal2", "", true},
@@ -973,6 +994,19 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          {"box_mystery_l", "back_mysteryshop"},
          {"\"Image_UI_mbox/box_mystery_l.png\" at (5.0, 49.0) 110.0 x 150.0 is drawn outside its list's window "
           "\"back_mysteryshop\" at (19.0, 32.0) 322.0 x 192.0"}},
+        {"a card over the stitched foot of its list's board, and one clear of it",
+         "Sprite\tIntro/phone/patch_popup.png\t90\t60\t300\t190\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t100\t65\t80\t80\n"
+         "Sprite\tImage_UI/phone/npc_box.png\t190\t70\t80\t80\n",
+         {"npc_box", "patch_popup"},
+         {"\"Image_UI/phone/npc_box.png\" at (100.0, 65.0) 80.0 x 80.0 lies over the stitched line of its list's "
+          "window \"patch_popup\""}},
+        {"the friend window's two rows of cards inside its stitched frame",
+         "Sprite\tImage_UI_friend/friend_list_bg.png\t0\t0\t480\t250\n"
+         "Sprite\tImage_UI_friend/card_normal.png\t90\t100\t74\t92\n"
+         "Sprite\tImage_UI_friend/card_normal.png\t90\t5\t74\t92\n",
+         {"card_normal", "friend_list_bg"},
+         {}},
         {"a window not on the screen",
          "",
          {"box_order", "back_order"},

@@ -200,7 +200,7 @@ const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 // A set of the collection, where a licence not yet seen offers its preview: the price's gem stands on the preview
 // button's face, clear of its rim.
 const LayoutCheck kCollectionSet{.frame = "collection_bg",
-                                 .onCards = {{.picture = "cash_s", .card = "btn_default", .offTheRim = true}}};
+                                 .onCards = {{.picture = "cash_s", .card = "btn_default", .inTheSeam = true}}};
 
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
 // question to hire one, whose hire button carries its caption and whose cost and popularity stand beside their
@@ -242,7 +242,7 @@ LayoutCheck fullScreenWith(journey::TabRow tabs, std::vector<journey::ListCells>
 // The wing boxes under the band of what wings do: each box's coin inside its rim, the band clear of the boxes.
 const LayoutCheck kWingBoxes = [] {
     LayoutCheck check = fullScreenWith(kCurrencyTabs, {{"box"}});
-    check.onCards = {{.picture = "cash", .card = "box", .offTheRim = true}};
+    check.onCards = {{.picture = "cash", .card = "box", .inTheSeam = true}};
     check.apart = {{"effect_back", "box"}};
     return check;
 }();

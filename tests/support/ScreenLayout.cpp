@@ -591,10 +591,11 @@ void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector
 // Every cell of a list lies inside the window the list scrolls in: the picture named, else the panel's frame, less
 // the frame's stitched border; the window cuts no cell at its top or foot, and none at its left side unless the list
 // was dragged.
-void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFrame, const LayoutCheck& check,
-                std::vector<std::string>& faults) {
+void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFrame, const ScreenItem* frameItem,
+                const LayoutCheck& check, std::vector<std::string>& faults) {
     for (const ListCells& list : check.lists) {
         Box window = panelFrame;
+        const ScreenItem* windowItem = frameItem;
         std::string name = check.frame.empty() ? "the window" : check.frame;
         if (!list.window.empty()) {
             const auto found = std::find_if(drawn.rbegin(), drawn.rend(),
@@ -604,8 +605,15 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
                 continue;
             }
             window = boxOf(**found);
+            windowItem = *found;
             name = list.window;
         }
+        // The stitched lines the window's picture is drawn with: a cell stays off their runs at its top and foot
+        // (the list scrolls across, under the lines at its sides).
+        std::vector<Outline> seams;
+        if (windowItem)
+            for (const Outline& line : outlinesOf(*windowItem))
+                if (!line.filled) seams.push_back(line);
         const Box inner{window.x + kFrameBorder, window.y + kFrameBorder, window.width - 2 * kFrameBorder,
                         window.height - 2 * kFrameBorder};
         for (const ScreenItem* cell : drawn) {
@@ -615,14 +623,35 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
                                  describe(name, inner));
                 continue;
             }
+            const Box shown = boxOf(*cell);
+            const auto acrossARun = [&](const Outline& seam) {
+                const bool under =
+                    shown.right() > seam.outer.x + kLayoutTolerance && shown.x < seam.outer.right() - kLayoutTolerance;
+                const auto crossesRun = [&](float from, float to) {
+                    return shown.y < to - kLayoutTolerance / 2 && shown.top() > from + kLayoutTolerance / 2;
+                };
+                return under &&
+                       (crossesRun(seam.outer.y, seam.inner.y) || crossesRun(seam.inner.top(), seam.outer.top()));
+            };
+            if (const auto seam = std::ranges::find_if(seams, acrossARun); seam != seams.end()) {
+                faults.push_back(describe(cell->text, shown) + " lies over the stitched line of its list's window " +
+                                 describe(name, seam->outer));
+                continue;
+            }
             if (!cell->whole) continue;
             const Box whole{cell->whole->x, cell->whole->y, cell->whole->width, cell->whole->height};
             const bool cutAcross = whole.y < inner.y - kLayoutTolerance || whole.top() > inner.top() + kLayoutTolerance;
             const bool cutAtStart = !list.dragged && whole.x < inner.x - kLayoutTolerance;
-            if (cutAcross || cutAtStart)
+            // A card that the window cuts by no more than a rim's width at its right side reads as a whole card whose
+            // rim is missing: where the list stands as it was opened, the cards it shows whole fit its window.
+            const float cutAtRight = whole.right() - shown.right();
+            const bool rimCut = !list.dragged && cutAtRight > kLayoutTolerance && cutAtRight <= 2 * kFrameBorder;
+            if (cutAcross || cutAtStart || rimCut)
                 faults.push_back(describe(cell->text, whole) + " is cut at its list's " +
-                                 (cutAcross ? "top or foot" : "left, where the list starts,") + " by its window " +
-                                 describe(name, inner));
+                                 (cutAcross    ? "top or foot"
+                                  : cutAtStart ? "left, where the list starts,"
+                                               : "right, through its rim,") +
+                                 " by its window " + describe(name, inner));
         }
     }
 }
@@ -941,8 +970,9 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const bool inFolder = !label && std::filesystem::path(item->text).parent_path().filename() == rule.picture;
             if (!(inFolder || (label ? item->text == rule.picture : item->isNamed(rule.picture)))) continue;
             const Box shown = label ? drawnLetters(*item) : boxOf(*item);
-            // A coin kept off the rim is judged where it stands on a card: the same coin elsewhere is not the card's.
-            if (rule.offTheRim && std::ranges::none_of(cardsAndFrame, [&](const ScreenItem* card) {
+            // A mark kept off the card's lines is judged where it stands on a card: the same coin elsewhere is not
+            // the card's.
+            if (rule.inTheSeam && std::ranges::none_of(cardsAndFrame, [&](const ScreenItem* card) {
                     return isCard(card) && overlap(shown, boxOf(*card));
                 }))
                 continue;
@@ -950,20 +980,15 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);
                 const float room = std::max(kCountGap, rule.room);
-                if (label) return shown.x >= box.x + room && shown.right() <= box.right() - room;
-                if (!rule.offTheRim) return true;
-                // A picture kept off the rim lies inside the card's outermost frame line.
-                const auto lines = outlinesOf(card);
-                const auto rim = std::ranges::max_element(
-                    lines, {}, [](const Outline& line) { return line.outer.width * line.outer.height; });
-                return rim == lines.end() || insideRounded(grown(shown, -kStrokeOverlap), rim->inner, rim->innerRadius);
+                return !label || (shown.x >= box.x + room && shown.right() <= box.right() - room);
             };
-            // A mark held inside a card's seam crosses none of the lines its picture draws, where it draws them:
-            // a badge may lie a little way inside its picture.
+            // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
+            // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture.
             const Box mark = label ? shown : coveredBy(*item).value_or(shown);
             const auto inTheSeam = [&](const ScreenItem& card) {
-                return label || !rule.inTheSeam ||
-                       std::ranges::none_of(outlinesOf(card), [&](const Outline& line) { return crosses(mark, line); });
+                return label || !rule.inTheSeam || std::ranges::none_of(outlinesOf(card), [&](const Outline& line) {
+                           return crosses(mark, line, kStrokeOverlap);
+                       });
             };
             const bool onOne = std::ranges::any_of(cardsAndFrame, [&](const ScreenItem* card) {
                 return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(*card) && inTheSeam(*card);
@@ -1049,7 +1074,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         else
             faults.push_back("the tab rows are judged on a screenshot, and there is none");
     }
-    checkLists(drawn, panelFrame, check, faults);
+    checkLists(drawn, panelFrame, frameItem, check, faults);
     checkBackdrops(drawn, check, faults);
     checkDigitStrips(drawn, faults);
     if (check.frameLines) checkBars(drawn, popupOf, faults);

@@ -59,15 +59,16 @@ protected:
         writePicture("Image_UI/phone/scroll.png", 30, 8);
     }
 
-    // Ten pages of one row, two in view, at (40, 100) and 200 x 100 points; the first three rows built.
-    engine::RefPtr<cUICustomScroll> pagedList(bool indicator = true) {
+    // Ten pages of one row, two in view, at (40, 100) and 200 x 100 points, the rows placed `from` points inside the
+    // list; the first three rows built.
+    engine::RefPtr<cUICustomScroll> pagedList(bool indicator = true, float from = 0) {
         auto list = engine::make<cUICustomScroll>(200, 100);
         list->initScroll(2, 10, 1, {40, 100});
         if (indicator) list->setUseSubScroll(false, false);
         scene().addChild(list.get());
         for (int i = 0; i < 10; ++i) {
             auto row = engine::make<Row>(i, &taps);
-            row->setPosition(float(i) * kPage, 0);
+            row->setPosition(from + float(i) * kPage, 0);
             list->addItem(row.get());
             rows.push_back(row);
             if (i < 3) row->loadSprite();
@@ -235,6 +236,43 @@ TEST_F(ListTest, AListAtTheScreensEdgeDrawsTheRowItStandsAtWhole) {
     row = leftmostRow();
     ASSERT_TRUE(row);
     EXPECT_FLOAT_EQ(row->x, 40);
+    // Told that its rows keep 3 points of room at their left, the list moves them in by the point still missing.
+    list->setRowsMargin(3);
+    list->setPosition(0, 20);
+    row = leftmostRow();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->whole);
+    EXPECT_FLOAT_EQ(row->whole->x, ui::lists::kScreenFrameBorder - 3);
+}
+
+// A panel that places its rows a few points inside the list shows the row that the list is moved to where it shows
+// the first row as opened: at the screen's edge inside the frame, elsewhere that far inside the list.
+TEST_F(ListTest, AListMovedToARowDrawsItWhereItDrawsItsFirstRow) {
+    constexpr float kFrom = 3;
+    auto list = pagedList(true, kFrom);
+    list->setRowsMargin(kFrom);
+    for (int i = 3; i < 6; ++i) rows[std::size_t(i)]->loadSprite();
+    // Where the row's picture is drawn from, read from the screen, when nothing cuts it at its left.
+    const auto drawnFrom = [&](int index) {
+        drawScene();
+        const float x = rows[std::size_t(index)]->convertToWorldSpace({0, 0}).x;
+        for (const auto& item : uitest::listScreen())
+            if (item.isNamed("cell.png") && item.width > 0 && item.x == x) return x;
+        return -1.0f;
+    };
+    struct Case {
+        engine::Point at;
+        float rowX;
+    };
+    for (const Case& c : {Case{{0, 20}, ui::lists::kScreenFrameBorder}, Case{{40, 100}, 40 + kFrom}}) {
+        SCOPED_TRACE(c.rowX);
+        list->setPosition(c.at);
+        list->setMoveCurrentIndex(0);
+        EXPECT_FLOAT_EQ(drawnFrom(0), c.rowX);
+        list->setMoveCurrentIndex(3);
+        EXPECT_EQ(list->getCurPage(), 3);
+        EXPECT_FLOAT_EQ(drawnFrom(3), c.rowX);
+    }
 }
 
 // Released without speed, the vertical list snaps to a row: back or forward, at once or gliding.

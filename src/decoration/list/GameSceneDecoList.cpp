@@ -45,6 +45,8 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr int kListWidth = 480, kListHeight = 352;
 constexpr int kStartColumns = 30;
 constexpr int kItemPitch = 135;
+// The shop's and the extensions' cells start this far inside the list, clear of the screen's frame.
+constexpr float kCellsFrom = 4;
 constexpr int kThemePitchX = 238, kThemePitchY = 59, kThemesPerColumn = 4;
 constexpr int kExtendPitch = 158;
 constexpr int kExtendCellsShown = 3;  // of 158 points in the panel's 480
@@ -267,9 +269,10 @@ void GameSceneDecoList::ResetDPList() {
     const int n = current ? int(current->count()) : 0;
     engine::RefPtr<engine::Array> rows = catalogue->getCurrentFurnitureList(0);
     m_pScroll->resizeScroll(n);
+    m_pScroll->setRowsMargin(kCellsFrom);
     for (int i = 0; i < n; ++i) {
         auto cell = engine::make<ShopItem>();
-        cell->initShopItem({4.0f + float(kItemPitch * i), 3}, i);
+        cell->initShopItem({kCellsFrom + float(kItemPitch * i), 3}, i);
         cell->setStringWithInfo(rows ? rows->at<engine::Dictionary>(std::size_t(i)) : nullptr, tab);
         m_pScroll->addItem(cell.get());
     }
@@ -367,6 +370,7 @@ void GameSceneDecoList::ResetExtendDPList() {
     const int count = rows ? int(rows->count()) : 0;
     if (!m_pScroll) return;
     m_pScroll->resizeScroll(std::max(count - kFirstExtensionRow, 0));
+    m_pScroll->setRowsMargin(kCellsFrom);
     PivGameData* data = PivGameData::sharedData();
     CIsometricMap* map = m_pGameScene ? m_pGameScene->getM_isometricManager() : nullptr;
     const int current = map ? map->getTempShopLevelX(data->getM_shopSizeX(), data->getM_shopSizeY()) : 0;
@@ -375,7 +379,7 @@ void GameSceneDecoList::ResetExtendDPList() {
     for (int r = kFirstExtensionRow; r < count; ++r) {
         auto* row = rows->at<engine::Dictionary>(std::size_t(r));
         auto cell = engine::make<ShopDecoExtendDP>();
-        cell->initBox(m_spBack.get(), {4.0f + float(kExtendPitch * (r - kFirstExtensionRow)), 9}, r);
+        cell->initBox(m_spBack.get(), {kCellsFrom + float(kExtendPitch * (r - kFirstExtensionRow)), 9}, r);
         int state = ShopDecoExtendDP::kAvailable;
         if (current >= PivUtility::valueForKeyInt("ShopLevel", row))
             state = ShopDecoExtendDP::kDone;

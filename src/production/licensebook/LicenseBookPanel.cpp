@@ -30,6 +30,8 @@ namespace {
 constexpr int kOverListZ = ZOrder::Top + 1;
 constexpr int kTabCount = 6;
 constexpr int kCellsLoaded = 4;
+// The cells start this far inside the list, clear of the screen's frame.
+constexpr float kCellsFrom = 4;
 constexpr int kTutorialLearn = 2;
 constexpr int kHelpTopic = 3;
 constexpr float kSlide = 0.2f;
@@ -130,6 +132,7 @@ void GameSceneLicenses::showLicenses() {
     if (!m_Scroller) {
         m_Scroller = engine::make<cUICustomScroll>(475, 252);
         m_Scroller->initScroll(2, 0, 1, {0, 0});
+        m_Scroller->setRowsMargin(kCellsFrom);
         m_Scroller->setUseSubScroll(true, false);
         m_Scroller->setSubScrollVisible(false);
         m_Scroller->loadItemFn(this, [this] { setLicense(); });
@@ -259,7 +262,8 @@ void GameSceneLicenses::ResetDPList() {
     }
     for (int i = 0; i < count; ++i) {
         auto cell = engine::make<CPannelLicenseDP>();
-        cell->initBox({4 + 158 * float(i), 9}, i, m_AddLicenseFree, m_focusIndex, m_focusMode);
+        cell->initBox({kCellsFrom + CPannelLicenseDP::kSize * float(i), 9}, i, m_AddLicenseFree, m_focusIndex,
+                      m_focusMode);
         cell->setLicense(view->at<engine::Dictionary>(std::size_t(i)));
         m_Scroller->addItem(cell.get());
     }

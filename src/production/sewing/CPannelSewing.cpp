@@ -175,6 +175,7 @@ void CPannelSewing::showLicenses() {
     if (!m_list) {
         m_list = engine::make<cUICustomScroll>(475, 252);
         m_list->initScroll(2, 0, 1, {0, 0});
+        m_list->setRowsMargin(kCellsFrom);
         m_list->setUseSubScroll(true, false);
         m_list->setSubScrollVisible(false);
         m_list->loadItemFn(this, [this] { setLicense(); });
@@ -322,7 +323,7 @@ void CPannelSewing::ResetDPList() {
                                kEmptyLineSize, kEmptyLineColour, ui::Anchor::Centre, {}, ZOrder::Top);
     for (std::size_t i = 0; i < current->count(); ++i) {
         auto cell = engine::make<CPannelSewingDP>();
-        cell->initBox({4 + kCellWidth * float(i), 9}, int(i));
+        cell->initBox({kCellsFrom + kCellWidth * float(i), 9}, int(i));
         cell->setLicense(current->at<engine::Dictionary>(i));
         cell->setTag(int(i));
         cell->setCommand(this, [this](engine::Object* sender) { onSelectDP(sender); });

@@ -25,6 +25,8 @@ public:
     static constexpr int kItTab = 6;
     static constexpr int kDefaultCount = 20;  // pieces a run when the machine names none
     static constexpr float kCellWidth = 158;
+    // The cells start this far inside the list, clear of the screen's frame.
+    static constexpr float kCellsFrom = 4;
 
     // The clothing tab last chosen (7: the orders) and its page, shared by every opening.
     static int m_currentKind;

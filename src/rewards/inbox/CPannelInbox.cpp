@@ -17,6 +17,7 @@ namespace {
 constexpr engine::Color3B kTitleColour{255, 63, 129};
 constexpr engine::Color3B kHintColour{183, 76, 101};
 constexpr float kCardPitch = 158;
+constexpr float kCardsFrom = 4;    // the first card's room inside the list, clear of the screen's frame
 constexpr float kTapDistance = 5;  // points
 constexpr int kCardsOnScreen = 3;
 constexpr unsigned kNoLicence = 99999;
@@ -51,6 +52,7 @@ void CPannelInbox::showInbox() {
     if (!m_root) return;
     m_pList = engine::make<cUICustomScroll>(480, 252);
     m_pList->initScroll(kCardsOnScreen, m_pLetters ? int(m_pLetters->count()) : 0, 1, {0, 0});
+    m_pList->setRowsMargin(kCardsFrom);
     m_pList->setUseSubScroll(true, false);
     m_pList->loadItemFn(this, [this] { setDPList(); });
     m_root->addChild(m_pList.get());
@@ -88,7 +90,7 @@ void CPannelInbox::resetDPList() {
     m_pList->resizeScroll(count);
     for (int i = 0; i < count; ++i) {
         auto card = engine::make<CPannelInboxDP>();
-        card->initBox(m_root.get(), {4 + kCardPitch * float(i), 17}, i);
+        card->initBox(m_root.get(), {kCardsFrom + kCardPitch * float(i), 17}, i);
         card->setLetter(dynamic_cast<engine::Dictionary*>(m_pLetters->objectAt(unsigned(i))));
         m_pList->addItem(card.get());
     }

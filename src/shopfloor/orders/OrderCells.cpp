@@ -58,6 +58,8 @@ engine::RefPtr<cUICustomScroll> addCardList(engine::Node& parent, int cards, eng
                                             std::function<void()> loadCards, bool subList, bool subShown) {
     auto list = engine::make<cUICustomScroll>(kListWidth, kListHeight);
     list->initScroll(3, cards, 1, {0, 0});
+    // The order panels place their cards 4 points inside the list, clear of the screen's frame.
+    list->setRowsMargin(4);
     list->setUseSubScroll(subList, false);
     if (!subShown) list->setSubScrollVisible(false);
     list->loadItemFn(owner, std::move(loadCards));

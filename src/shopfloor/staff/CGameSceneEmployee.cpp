@@ -211,7 +211,9 @@ void CGameSceneEmployee::EmployeeSpritesClerk() {
     ui::drop(m_friendList);
     ui::drop(m_staffList);
     m_staffList = engine::make<cUICustomScroll>(kListWidth, kListHeight);
-    m_staffList->initScroll(3, kSlots, 1, {2, 12});
+    // The cells stand 4 points inside the list: from 2 points in, the third would end past the list's own window.
+    m_staffList->initScroll(3, kSlots, 1, {0, 12});
+    m_staffList->setRowsMargin(4);
     m_staffList->setUseSubScroll(false, false);
     m_staffList->setSubScrollVisible(false);
     m_staffList->setLazyLoad(false);

@@ -47,8 +47,8 @@ engine::Rect insideScreenFrame() {
     return {border, border, screen.width - 2 * border, screen.height - 2 * border};
 }
 
-float rowsInsetFromScreenFrame(const engine::Rect& clip) {
-    const float under = (insideScreenFrame().origin.x - clip.origin.x) / kPixelsPerPoint;
+float rowsInsetFromScreenFrame(const engine::Rect& clip, float margin) {
+    const float under = (insideScreenFrame().origin.x - clip.origin.x) / kPixelsPerPoint - margin;
     return std::clamp(under, 0.0f, kScreenFrameBorder);
 }
 

@@ -34,8 +34,9 @@ constexpr float kScreenFrameBorder = 4;
 engine::Rect insideScreenFrame();
 // How many points right of where its list places them a horizontal list draws its rows, given its clip in design
 // pixels: a list whose window begins under the screen's frame lays its rows out from the frame's inside, so that the
-// row at its start, or at the page it is moved to, is drawn whole.
-float rowsInsetFromScreenFrame(const engine::Rect& clip);
+// row at its start, or at the page it is moved to, is drawn whole. Rows that their panel already places `margin`
+// points inside the list's left side need that much less.
+float rowsInsetFromScreenFrame(const engine::Rect& clip, float margin = 0);
 
 // Draws a visible list through `draw`, clipped to `clip` and to the inside of the screen's frame.
 template <class Draw>

@@ -66,8 +66,10 @@ void cUICustomScroll::setItemEnable(bool enable) {
 void cUICustomScroll::setMoveCurrentIndex(int page) {
     if (page < 0 || page >= m_pageCount) return;
     m_curPage = page;
+    // The page's first row takes the place of the list's first row, keeping the room its panel leaves at the left.
     auto* cell = getItemIdx(page * m_itemsPerPage);
-    m_layerScroll->setPositionX(cell ? -cell->getPositionX() : 0);
+    auto* first = getItemIdx(0);
+    m_layerScroll->setPositionX(cell && first ? first->getPositionX() - cell->getPositionX() : 0);
 }
 
 void cUICustomScroll::callBackChangeSubScrollRange(engine::Object*) {
@@ -113,7 +115,7 @@ engine::Rect cUICustomScroll::clipRectInDesignPixels() const {
 void cUICustomScroll::visit() {
     const engine::Rect clip = clipRectInDesignPixels();
     // The scrolling itself (pages, bounces, moves to a page) counts from the inner layer's own place.
-    if (m_rowsInset) m_rowsInset->setPositionX(ui::lists::rowsInsetFromScreenFrame(clip));
+    if (m_rowsInset) m_rowsInset->setPositionX(ui::lists::rowsInsetFromScreenFrame(clip, m_rowsMargin));
     ui::lists::drawClipped(*this, clip, [this] { engine::Layer::visit(); });
 }
 

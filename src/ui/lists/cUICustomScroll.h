@@ -29,6 +29,9 @@ public:
     bool initScroll(int viewPages, int itemCount, int itemsPerPage, engine::Point position);
     void setUseSubScroll(bool unused, bool wide);
     void setSubScrollVisible(bool visible);
+    // The room the panel leaves between the list's left side and its rows' pictures: rows placed that far in are
+    // moved in off the screen's frame only by what is still missing.
+    void setRowsMargin(float points) { m_rowsMargin = points; }
     void addItem(cUIScrollitem* item);
     cUIScrollitem* getItemIdx(int index) const;
     int getItemCount() const { return int(m_itemList.size()); }
@@ -95,6 +98,7 @@ private:
     engine::Size m_size;
     engine::Size m_clipSize;
     float m_beginTouchX = 0;
+    float m_rowsMargin = 0;
     engine::RefPtr<engine::Node> m_rowsInset;  // holds the inner layer, as far right as the screen's frame asks
     engine::RefPtr<engine::Layer> m_layerScroll;
     engine::RefPtr<cUISCroll> m_subScroll;

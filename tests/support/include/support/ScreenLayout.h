@@ -45,12 +45,10 @@ struct LayoutException {
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
-    // A picture also keeps clear of the card's rim and stitched seam, inside them, judged by where its picture draws
-    // (a badge may leave a margin of its picture clear).
+    // A picture drawn over a card also crosses none of the card's lines, its rim or its stitched seam, judged by
+    // where its picture draws (a badge may leave a margin of its picture clear): a heart inside the seam, a coin not
+    // on the card's edge. The same picture drawn off the cards is not judged.
     bool inTheSeam = false;
-    // A picture drawn over a card lies inside the card's rim, its coin not on the card's edge; the same picture
-    // drawn off the cards is not judged.
-    bool offTheRim = false;
     // A caption's letters keep this many points at least from the card's sides, more than its rim and seam take,
     // where letters close to them would seem to touch the card's edge.
     float room = 0;
