@@ -1738,7 +1738,7 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::SignedInElsewhere", "the server tells it to an account signed in on another device"},
     {"OneButton::ConnectionLost", "a dropped connection shows it (the broken-transport journey)"},
     {"OneButton::ServiceUnstable", "a broken or missing reply shows it (the broken-answer journeys)"},
-    {"OneButton::OrderAnswerFailed", "an answer to an order that the server did not take as sent"},
+    {"OneButton::TryAgainLater", "an answer to an order that the server did not take as sent"},
     {"OneButton::PurchaseError", "a box purchase that the server fails"},
     {"OneButton::MaterialsChanged", "the day's materials change with the date, under an open panel"},
     {"OneButton::EventOver", "the staff event ends under its open hiring panel"},

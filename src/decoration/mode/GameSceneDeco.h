@@ -96,6 +96,9 @@ public:
     int getM_popupCategoryLocation() const { return int(m_popupCategoryLocation); }
     void touchEnded(engine::Point point, int touchCount, int touchId);
     bool touchEndedBottomUI(engine::Point point);
+    // Puts back the piece taken from the list and shows the list again, as "Kembali" does; also when the piece's
+    // picture could not be downloaded, so that it can be picked, and fetched, again.
+    void backToTheList();
     // True while a held piece follows the finger instead of the map scrolling.
     bool isDisableMapTileMove();
     void exitDecoMode();
