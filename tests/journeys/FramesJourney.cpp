@@ -137,12 +137,15 @@ const std::set<std::string, std::less<>> kFaintTexts = {"hud-action-points", "le
 const LayoutCheck kEditMode{.from = "top_R"};
 // The ring around a piece may reach past the window's edge; its buttons stay on it.
 const LayoutException kRingPastTheEdge{"cursor_circle", "the ring reaches past the window, its buttons do not"};
-// A piece of the edit mode near the screen's foot: its ring's buttons keep off the tip's words.
-const LayoutCheck kEditModeLow{
-    .exceptions = {kRingPastTheEdge},
-    .from = "top_R",
-    .apart = {
-        {"btn_x", "tip"}, {"btn_furnish", "tip"}, {"btn_rotate", "tip"}, {"btn_keep", "tip"}, {"btn_all", "tip"}}};
+// A piece of the edit mode near the screen's foot: its ring and the ring's buttons keep off the tip's words.
+const LayoutCheck kEditModeLow{.exceptions = {kRingPastTheEdge},
+                               .from = "top_R",
+                               .apart = {{"cursor_circle", "tip"},
+                                         {"btn_x", "tip"},
+                                         {"btn_furnish", "tip"},
+                                         {"btn_rotate", "tip"},
+                                         {"btn_keep", "tip"},
+                                         {"btn_all", "tip"}}};
 // A piece bought from the list, over the floor: the money bar leaves the popularity frame in sight, and the bought
 // piece's picture, kept at hand for another one, stands clear of "Kembali" (a picture drawn to its foot would seem to
 // stand on the button) and under its arrow, which leaves the piece in sight.
