@@ -125,11 +125,18 @@ const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop
 // over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
-// The screens with a text whose light colour stands out from no ground that also carries the dark texts drawn at
-// the same place of the same picture, judged by every rule but that one: the hired people's orange "Selesai
-// mempekerjakan" on the white box, where the others' brown cost stands; the action point bubble's blue "AP", at the
-// height of the popularity bubble's brown guests on the same bubble; the cash reward's blue note on the cream window,
-// where other messages write brown.
+// The screens with a text in the game's light colour that reaches a contrast of 3.0 on no ground its picture can give
+// it, judged by every rule but that one. Each colour is at its best on white already, and the ground dark enough
+// for it would sink the dark text that the same picture carries at the same place:
+// - hud-action-points: the blue "AP" (52, 165, 233) measures 2.73 on the bubble's white. It reaches 3.0 only on a
+//   ground of luminance 0.078 or less, where the popularity bubble's brown guests line (63, 50, 53), on the same
+//   bubble at the same height, would measure 1.5.
+// - levelup-cash-reward-paid: the cash reward's blue note (67, 157, 220) measures 2.76 on the window's cream and
+//   would measure 2.96 on white. It needs 0.068 or less, where the gold prize's brown line (72, 31, 11), at the same
+//   place of the same window, would measure 1.6.
+// - promotion, staff-hire-people: the hired people's orange "Selesai mempekerjakan" (255, 124, 88) measures 2.54 on
+//   the boxes' white. It needs 0.088 or less, where the brown cost of the people not hired, on the same row of the
+//   same box, would measure under 2.
 const std::set<std::string, std::less<>> kFaintTexts = {"hud-action-points", "levelup-cash-reward-paid", "promotion",
                                                         "staff-hire-people"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
