@@ -1014,6 +1014,17 @@ struct LevelUp {
     const char* reward = nullptr;  // the message that closing the new-item window leaves, at the levels that pay
 };
 
+// The quest column of the HUD, its page arrows and its badge: a window that puts the HUD away puts them away too,
+// where they would peek out from under its shade at the screen's left edge.
+const std::vector<std::string> kQuestColumn = {"icon_story1",
+                                               "icon_story2",
+                                               "icon_story3",
+                                               "icon_npc_01",
+                                               "quest_bubble_newquest",
+                                               "quest_icon_arrow_top",
+                                               "quest_icon_arrow_bottom",
+                                               "bm1"};
+
 constexpr LevelUp kLevelUps[] = {
     {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404", 1},
     {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308", 1},
@@ -1052,8 +1063,10 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
         // asked to, and "Nanti" leaves the question for another time.
         const std::vector<Tap> takeTheLicence{"Belajar", "Ya", "Konfirmasi"};
         if (reached >= 8 && reached <= 15) {
-            panel.screens.push_back(
-                {std::string("levelup-") + row.name + "-review", takeTheLicence, {.frame = "review_back"}});
+            panel.screens.push_back({std::string("levelup-") + row.name + "-review",
+                                     takeTheLicence,
+                                     {.frame = "review_back"},
+                                     kQuestColumn});
             panel.close = {"Nanti"};
         } else {
             panel.close = takeTheLicence;
