@@ -46,7 +46,8 @@ using journey::Player;
 // item pictures that pop in, NAME among them, hold still (the tap before it lets no time pass); "until NAME by TAP"
 // does the tap again, a few times at most, until NAME shows (lines of a talk, notices one after another); "held FILE"
 // has the content server hold back its reply with the file (named below the content path) until "released", while
-// the game plays on; a tap on a text waits while the text is not there.
+// the game plays on, and "damaged FILE" spoils the file's next download on the way; a tap on a text waits while the
+// text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -408,6 +409,10 @@ protected:
             m_hold = std::make_shared<server::ReplyHold>();
             server.faults().breakReply(server::Service::Content, where.substr(5), server::ReplyFault::held(m_hold));
             player->stallWorkers(true);
+        } else if (where.starts_with("damaged ")) {
+            // The file's next download arrives with some of its bytes inverted, as one spoilt on the way.
+            server.faults().breakReply(server::Service::Content, where.substr(8), server::ReplyFault::flippedBytes(7),
+                                       1);
         } else if (where == "released") {
             releaseTheHeldReplies();
             player->stallWorkers(false);
@@ -1186,6 +1191,9 @@ static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::SewingEnd) + 
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
+// The unsteady service's message that only closes.
+constexpr const char* kTryAgainLater = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
+
 // From the shop to the decoration list's tab of the shop's extensions.
 const std::vector<Tap> kExtensionTab{"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"};
 
@@ -1638,6 +1646,17 @@ const std::vector<Action>& actions() {
           "Beli", "deco_back", "MannequinIcon2000", "btn_furnish", "Beli", "deco_back"},
          {{"mannequin-slots-full", "OneButton::MannequinSlotsFull", {"MannequinIcon2000"}, "번역안됨"}},
          {"Konfirmasi", "btn_x"}},
+        // A floor design whose picture arrives damaged on the way: the player is told, and the design goes back to the
+        // list, to be picked again; the next action fetches it again.
+        {ActionGroup::Downloads,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "see FurnitureIcon21204",
+          "damaged patch_new/Tile/Furniture21204.png"},
+         {{"download-damaged",
+           "OneButton::TryAgainLater",
+           {"FurnitureIcon21204", "shows " + std::string(kTryAgainLater)},
+           kTryAgainLater}},
+         {"Konfirmasi", "btn_x"}},
         // A floor design picked whose picture the content server holds back: the floor dragged meanwhile says that
         // the piece is still being downloaded.
         {ActionGroup::Downloads,
@@ -1761,7 +1780,6 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::SignedInElsewhere", "the server tells it to an account signed in on another device"},
     {"OneButton::ConnectionLost", "a dropped connection shows it (the broken-transport journey)"},
     {"OneButton::ServiceUnstable", "a broken or missing reply shows it (the broken-answer journeys)"},
-    {"OneButton::TryAgainLater", "an answer to an order that the server did not take as sent"},
     {"OneButton::PurchaseError", "a box purchase that the server fails"},
     {"OneButton::MaterialsChanged", "the day's materials change with the date, under an open panel"},
     {"OneButton::EventOver", "the staff event ends under its open hiring panel"},
