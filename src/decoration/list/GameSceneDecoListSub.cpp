@@ -226,7 +226,7 @@ void GameSceneDecoListSub::finishDownloadIconResourceFurniture() {
     const unsigned item = deco->getM_itemObjectNum();
     const int mapKind = mapKindOf(item, itemClass), image = CFurnitureData::getImgNum(int(item)),
               size = CFurnitureData::getItemSize(int(item));
-    // A picture that arrived damaged is gone again (the player has been told): the piece goes back to the list.
+    // A picture that arrived damaged is gone again (the player is told why): the piece goes back to the list.
     if (map->loadFurnitureDownloadResource(mapKind, int(item), image, size, true, nullptr, nullptr) != 0)
         return deco->backToTheList();
     map->loadFurniture(mapKind, int(item), image, size);
@@ -240,7 +240,7 @@ void GameSceneDecoListSub::finishDownloadIconResourceTile() {
     if (!deco || !map || !deco->getM_bResourceDownload()) return;
     deco->setM_bResourceDownload(false);
     const int tile = int(deco->getM_itemObjectNum());
-    // A picture that arrived damaged is gone again (the player has been told): the design goes back to the list.
+    // A picture that arrived damaged is gone again (the player is told why): the design goes back to the list.
     if (map->loadTileResourceDownload(tile, true, nullptr, nullptr)) return deco->backToTheList();
     map->loadTile(tile);
 }
