@@ -63,7 +63,7 @@ void orderAnswerRefused(PivCallBack& callBack, ReplyMap* reply) {
     const std::string word = callBack.getValueStringFromMap(reply, "return");
     if (word != PivCallBack::kFailedAnswerWord)
         PopupManager::sharedManager()->pushPopupOneButton(word == "ACCEPT_LIMIT" ? OneButton::OrderLimit
-                                                                                 : OneButton::OrderAnswerFailed);
+                                                                                 : OneButton::TryAgainLater);
     PivSendData::callOrderListR(0);
 }
 

@@ -1192,3 +1192,45 @@ TEST_F(DecorationTutorial, StepsTwelveToFifteenBuyTheFirstMirrorAndLeaveTheModeB
 }
 
 }  // namespace
+
+// A floor design's picture that arrives damaged (its checksum fails): the player is told, the design goes back to
+// the list instead of being laid without a picture, and picked again it is downloaded again and laid.
+TEST_F(DecorationJourney, APictureThatArrivesDamagedIsToldAndDownloadedAgainOnTheNextPick) {
+    constexpr const char* kDesign = "FurnitureIcon21204";
+    constexpr const char* kTryAgain = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
+    const std::string served = "patch_new/Tile/Furniture21204.png";
+    const auto picture = player->dataFolder() / "files/data/Tile/Furniture21204.png";
+    const auto asked = [&] {
+        int times = 0;
+        for (const auto& request : server.recorder().requests(server::Service::Content))
+            times += request.page == served;
+        return times;
+    };
+    const auto pick = [&] {
+        player->expect(kDesign);
+        const auto cell = player->find(kDesign);
+        ASSERT_TRUE(cell);
+        player->tap(cell->centreX(), cell->centreY());
+    };
+    server.faults().breakReply(server::Service::Content, served, server::ReplyFault::flippedBytes(7), 1);
+    player->openFurnitureShop();
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_3");  // floor designs
+    ASSERT_NO_FATAL_FAILURE(pick());
+    ASSERT_TRUE(shopjourney::playUntil(
+        *player, [&] { return player->sees(kTryAgain); }, 30))
+        << "the damaged picture is not told";
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(std::filesystem::exists(picture)) << "the damaged bytes are kept";
+    player->tap("Konfirmasi");
+
+    ASSERT_NO_FATAL_FAILURE(pick());
+    ASSERT_TRUE(shopjourney::playUntil(
+        *player, [&] { return std::filesystem::exists(picture); }, 30))
+        << "not downloaded again";
+    EXPECT_EQ(asked(), 2);
+    player->drag(240, 120, 250, 150);
+    player->expect("btn_furnish");
+    EXPECT_FALSE(player->sees("Mohon tunggu. Sedang proses unduh perabotan."));
+    player->finish();
+}

@@ -515,6 +515,19 @@ TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
     expectFaults(items, check,
                  {"btn_radio_check.png\" at (8.0, 80.0) 20.0 x 20.0 overlaps \"X4\"",
                   "deco_back.png\" at (0.0, 0.0) 88.0 x 20.0 stands on \"Icon/FurnitureIcon3304.png\""});
+
+    // A ring left out of the frame's rule, since it may reach past the window's edge, still keeps off the tip at the
+    // screen's foot: one around a piece low on the floor overlaps it, one higher up stands clear.
+    const auto ring = [](float y) {
+        return journey::parseListing(
+            "Sprite\tImage_UI_ShopDeco/phone/tip.png\t0\t0\t300\t28\n"
+            "Sprite\tImage_UI_ShopDeco/phone/cursor_circle.png\t42\t" +
+            std::to_string(y) + "\t200\t200\n");
+    };
+    const journey::LayoutCheck edit{.exceptions = {{"cursor_circle", "the ring may reach past the window"}},
+                                    .apart = {{"cursor_circle", "tip"}}};
+    expectFaults(ring(-26), edit, {"cursor_circle.png\" at (42.0, -26.0) 200.0 x 200.0 overlaps"});
+    expectFaults(ring(40), edit, {});
 }
 
 // A badge kept apart from every text by a gap: a card's name 2 points after it seems jammed against it, one 8 points

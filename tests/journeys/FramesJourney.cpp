@@ -46,7 +46,8 @@ using journey::Player;
 // item pictures that pop in, NAME among them, hold still (the tap before it lets no time pass); "until NAME by TAP"
 // does the tap again, a few times at most, until NAME shows (lines of a talk, notices one after another); "held FILE"
 // has the content server hold back its reply with the file (named below the content path) until "released", while
-// the game plays on; a tap on a text waits while the text is not there.
+// the game plays on, and "damaged FILE" spoils the file's next download on the way; a tap on a text waits while the
+// text is not there.
 using Tap = std::string;
 
 // One screen of a panel: how to reach it from the screen before, and what frames it.
@@ -132,11 +133,18 @@ const LayoutCheck kShopModeColumn{.from = "menu_back", .apart = {{"menu_back_pop
 // over the info panel, the first flush with its lower edge; the popularity bubble hangs below it, clear of its rim.
 const LayoutCheck kBubble{.frame = "top_info_bubble", .until = "pic_empty"};
 const LayoutCheck kPopularityBubble{.frame = "top_info_bubble", .until = "pic_empty", .from = "top_info"};
-// The screens with a text whose light colour stands out from no ground that also carries the dark texts drawn at
-// the same place of the same picture, judged by every rule but that one: the hired people's orange "Selesai
-// mempekerjakan" on the white box, where the others' brown cost stands; the action point bubble's blue "AP", at the
-// height of the popularity bubble's brown guests on the same bubble; the cash reward's blue note on the cream window,
-// where other messages write brown.
+// The screens with a text in the game's light colour that reaches a contrast of 3.0 on no ground its picture can give
+// it, judged by every rule but that one. Each colour is at its best on white already, and the ground dark enough
+// for it would sink the dark text that the same picture carries at the same place:
+// - hud-action-points: the blue "AP" (52, 165, 233) measures 2.73 on the bubble's white. It reaches 3.0 only on a
+//   ground of luminance 0.078 or less, where the popularity bubble's brown guests line (63, 50, 53), on the same
+//   bubble at the same height, would measure 1.5.
+// - levelup-cash-reward-paid: the cash reward's blue note (67, 157, 220) measures 2.76 on the window's cream and
+//   would measure 2.96 on white. It needs 0.068 or less, where the gold prize's brown line (72, 31, 11), at the same
+//   place of the same window, would measure 1.6.
+// - promotion, staff-hire-people: the hired people's orange "Selesai mempekerjakan" (255, 124, 88) measures 2.54 on
+//   the boxes' white. It needs 0.088 or less, where the brown cost of the people not hired, on the same row of the
+//   same box, would measure under 2.
 const std::set<std::string, std::less<>> kFaintTexts = {"hud-action-points", "levelup-cash-reward-paid", "promotion",
                                                         "staff-hire-people"};
 // The edit mode over the floor: everything from its popularity bar on. The quest column is put away, so that no
@@ -144,12 +152,15 @@ const std::set<std::string, std::less<>> kFaintTexts = {"hud-action-points", "le
 const LayoutCheck kEditMode{.from = "top_R"};
 // The ring around a piece may reach past the window's edge; its buttons stay on it.
 const LayoutException kRingPastTheEdge{"cursor_circle", "the ring reaches past the window, its buttons do not"};
-// A piece of the edit mode near the screen's foot: its ring's buttons keep off the tip's words.
-const LayoutCheck kEditModeLow{
-    .exceptions = {kRingPastTheEdge},
-    .from = "top_R",
-    .apart = {
-        {"btn_x", "tip"}, {"btn_furnish", "tip"}, {"btn_rotate", "tip"}, {"btn_keep", "tip"}, {"btn_all", "tip"}}};
+// A piece of the edit mode near the screen's foot: its ring and the ring's buttons keep off the tip's words.
+const LayoutCheck kEditModeLow{.exceptions = {kRingPastTheEdge},
+                               .from = "top_R",
+                               .apart = {{"cursor_circle", "tip"},
+                                         {"btn_x", "tip"},
+                                         {"btn_furnish", "tip"},
+                                         {"btn_rotate", "tip"},
+                                         {"btn_keep", "tip"},
+                                         {"btn_all", "tip"}}};
 // A piece bought from the list, over the floor: the money bar leaves the popularity frame in sight, and the bought
 // piece's picture, kept at hand for another one, stands clear of "Kembali" (a picture drawn to its foot would seem to
 // stand on the button) and under its arrow, which leaves the piece in sight.
@@ -445,6 +456,10 @@ protected:
             m_hold = std::make_shared<server::ReplyHold>();
             server.faults().breakReply(server::Service::Content, where.substr(5), server::ReplyFault::held(m_hold));
             player->stallWorkers(true);
+        } else if (where.starts_with("damaged ")) {
+            // The file's next download arrives with some of its bytes inverted, as one spoilt on the way.
+            server.faults().breakReply(server::Service::Content, where.substr(8), server::ReplyFault::flippedBytes(7),
+                                       1);
         } else if (where == "released") {
             releaseTheHeldReplies();
             player->stallWorkers(false);
@@ -1050,6 +1065,17 @@ struct LevelUp {
     const char* reward = nullptr;  // the message that closing the new-item window leaves, at the levels that pay
 };
 
+// The quest column of the HUD, its page arrows and its badge: a window that puts the HUD away puts them away too,
+// where they would peek out from under its shade at the screen's left edge.
+const std::vector<std::string> kQuestColumn = {"icon_story1",
+                                               "icon_story2",
+                                               "icon_story3",
+                                               "icon_npc_01",
+                                               "quest_bubble_newquest",
+                                               "quest_icon_arrow_top",
+                                               "quest_icon_arrow_bottom",
+                                               "bm1"};
+
 constexpr LevelUp kLevelUps[] = {
     {"three-unlocks", 4, 3'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon404", 1},
     {"one-unlock", 8, 29'995, "Image_UI_popup/phone/levelup/back.png", "popup_main", "FurnitureIcon308", 1},
@@ -1088,8 +1114,10 @@ TEST_P(LevelUpFrames, EveryPageStaysInsideItsWindow) {
         // asked to, and "Nanti" leaves the question for another time.
         const std::vector<Tap> takeTheLicence{"Belajar", "Ya", "Konfirmasi"};
         if (reached >= 8 && reached <= 15) {
-            panel.screens.push_back(
-                {std::string("levelup-") + row.name + "-review", takeTheLicence, {.frame = "review_back"}});
+            panel.screens.push_back({std::string("levelup-") + row.name + "-review",
+                                     takeTheLicence,
+                                     {.frame = "review_back"},
+                                     kQuestColumn});
             panel.close = {"Nanti"};
         } else {
             panel.close = takeTheLicence;
@@ -1209,6 +1237,9 @@ static_assert(std::size(kActionGroups) == std::size_t(ActionGroup::SewingEnd) + 
 
 // An action on the accounts it is played on: the taps that lead to it from the shop, the windows it opens one
 // after the other, and the taps back to the shop.
+// The unsteady service's message that only closes.
+constexpr const char* kTryAgainLater = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
+
 // From the shop to the decoration list's tab of the shop's extensions.
 const std::vector<Tap> kExtensionTab{"btn_menu", "menu_8", "menu_9", "furniture_tab_main_03"};
 
@@ -1661,6 +1692,17 @@ const std::vector<Action>& actions() {
           "Beli", "deco_back", "MannequinIcon2000", "btn_furnish", "Beli", "deco_back"},
          {{"mannequin-slots-full", "OneButton::MannequinSlotsFull", {"MannequinIcon2000"}, "번역안됨"}},
          {"Konfirmasi", "btn_x"}},
+        // A floor design whose picture arrives damaged on the way: the player is told, and the design goes back to the
+        // list, to be picked again; the next action fetches it again.
+        {ActionGroup::Downloads,
+         kEveryAccount,
+         {"btn_menu", "menu_8", "menu_9", "furniture_tab_main_01", "btn_menu_3", "see FurnitureIcon21204",
+          "damaged patch_new/Tile/Furniture21204.png"},
+         {{"download-damaged",
+           "OneButton::TryAgainLater",
+           {"FurnitureIcon21204", "shows " + std::string(kTryAgainLater)},
+           kTryAgainLater}},
+         {"Konfirmasi", "btn_x"}},
         // A floor design picked whose picture the content server holds back: the floor dragged meanwhile says that
         // the piece is still being downloaded.
         {ActionGroup::Downloads,
@@ -1784,7 +1826,6 @@ constexpr std::pair<const char*, const char*> kNotMet[] = {
     {"OneButton::SignedInElsewhere", "the server tells it to an account signed in on another device"},
     {"OneButton::ConnectionLost", "a dropped connection shows it (the broken-transport journey)"},
     {"OneButton::ServiceUnstable", "a broken or missing reply shows it (the broken-answer journeys)"},
-    {"OneButton::OrderAnswerFailed", "an answer to an order that the server did not take as sent"},
     {"OneButton::PurchaseError", "a box purchase that the server fails"},
     {"OneButton::MaterialsChanged", "the day's materials change with the date, under an open panel"},
     {"OneButton::EventOver", "the staff event ends under its open hiring panel"},

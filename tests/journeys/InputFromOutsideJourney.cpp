@@ -153,7 +153,7 @@ TEST_F(InputFromOutside, PicturesThatNeverMatchTheirListedCrcAreAskedForOnceASta
     const auto first = furnitureAsked();
     ASSERT_FALSE(first.empty()) << "the shop shows furniture";
     for (const auto& [file, times] : first) EXPECT_EQ(times, 1) << file;
-    EXPECT_NE(player->errorOutput().find("not asked for again in this run"), std::string::npos);
+    EXPECT_NE(player->errorOutput().find("asked for again only by a requester"), std::string::npos);
 
     player->restartGame();
     ASSERT_TRUE(reachesTheShop(*player, 60)) << player->errorOutput();

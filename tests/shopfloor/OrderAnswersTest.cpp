@@ -111,7 +111,7 @@ TEST_F(OrderAnswers, ARefusalOfTheAnswerLeavesTheOrderWaitingIsToldAndDrawsTheNo
         }
         ASSERT_EQ(popups->stackSize(), 1u);
         EXPECT_EQ(popups->getLastKind(),
-                  std::string_view(c.answer) == "ACCEPT_LIMIT" ? OneButton::OrderLimit : OneButton::OrderAnswerFailed);
+                  std::string_view(c.answer) == "ACCEPT_LIMIT" ? OneButton::OrderLimit : OneButton::TryAgainLater);
         popups->popPopup();
         EXPECT_EQ(m_shop->getGamePopupState(), PopupState::Playing);
     }

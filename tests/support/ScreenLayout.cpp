@@ -925,6 +925,9 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     const Box panelFrame = frame;
 
     std::vector<const ScreenItem*> tappables, overlays, drawn;
+    // What is drawn, the excepted items too: a pair kept apart is judged even where one of them is left out of the
+    // other checks (a ring that reaches past the window's edge still keeps off a text).
+    std::vector<const ScreenItem*> shownAll;
     // The controls dimmed until they can be used, an excepted one too: the texts on them are faint on purpose.
     std::vector<const ScreenItem*> dimmed;
     // Which popup's window each drawn item belongs to, counted from 1; 0 before any (the panel's own).
@@ -936,6 +939,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         if (item.kind != kLabelKind &&
             std::ranges::any_of(check.dimmed, [&](const std::string& name) { return item.isNamed(name); }))
             dimmed.push_back(&item);
+        shownAll.push_back(&item);
         if (excepted(item, check)) continue;
         const bool label = item.kind == kLabelKind;
         const Box shown = label ? drawnLetters(item) : boxOf(item);
@@ -1054,9 +1058,9 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         const auto shownOf = [](const ScreenItem* item) {
             return item->kind == kLabelKind ? drawnLetters(*item) : boxOf(*item);
         };
-        for (const ScreenItem* one : drawn) {
+        for (const ScreenItem* one : shownAll) {
             if (!one->isNamed(pair.one)) continue;
-            for (const ScreenItem* other : drawn)
+            for (const ScreenItem* other : shownAll)
                 if (other != one &&
                     (pair.other.empty() ? other->kind == kLabelKind && other->letters : other->isNamed(pair.other)) &&
                     overlap(grown(shownOf(one), pair.gap), shownOf(other)))

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -19,6 +20,8 @@
 #include "net/PMPManagerAndroid.h"
 #include "net/ServerSettings.h"
 #include "shopscene/GameScene.h"
+#include "ui/popups/OneButtonKind.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -149,8 +152,11 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
         return;
     }
     if (m_mismatched.contains(key)) {
-        engine::log("patch: %s is not asked for again: its download differs from the list", key.c_str());
-        return;
+        if (refusesDamaged(key, requester != nullptr && callback != nullptr)) {
+            engine::log("patch: %s is not asked for again: its download differs from the list", key.c_str());
+            return;
+        }
+        m_mismatched.erase(key);
     }
     tReserveDownRes record{.requester = requester,
                            .hasRequester = requester != nullptr,
@@ -337,11 +343,17 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
     auto* worker = dynamic_cast<cPatchDownloadWorker*>(ended);
     if (!worker) return;
     if (worker->succeeded()) {
-        checkArrivedCRC(worker->key());
+        const bool whole = arrivedWhole(worker->key());
+        const bool told = !whole && isAwaited(worker->key());  // asked before the callbacks drop the records
         if (worker->getCheckDownVar()) {
             --m_pending;
+            // The requesters hear that the download has ended either way, and look for the file before they use it.
+            if (!whole) m_callingBack = worker->key();
             updateProc(worker);
+            m_callingBack.clear();
         }
+        // After the callbacks, so that the message gives back the screen they left.
+        if (told) tellTheDamage();
         if (!m_queue.empty()) serveQueue();
         return;
     }
@@ -365,15 +377,34 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
     }
 }
 
-void cPatchManager::checkArrivedCRC(const std::string& key) {
+bool cPatchManager::arrivedWhole(const std::string& key) {
     // An archive is unpacked and gone by now; the protocol files are not in the list.
     const auto listed = m_downloadList.find(key);
-    if (listed == m_downloadList.end() || key.find(".zip") != std::string::npos) return;
+    if (listed == m_downloadList.end() || key.find(".zip") != std::string::npos) return true;
     const std::uint32_t arrived = PivUtility::getCRC32((m_root + key).c_str());
-    if (arrived == listed->second.crc) return;
-    engine::log("patch: %s arrived with CRC %lu instead of %lu; not asked for again in this run", key.c_str(),
-                static_cast<unsigned long>(arrived), static_cast<unsigned long>(listed->second.crc));
+    if (arrived == listed->second.crc) return true;
+    engine::log("patch: %s arrived with CRC %lu instead of %lu; deleted, and asked for again only by a requester",
+                key.c_str(), static_cast<unsigned long>(arrived), static_cast<unsigned long>(listed->second.crc));
+    std::remove((m_root + key).c_str());
     m_mismatched.insert(key);
+    return false;
+}
+
+bool cPatchManager::isAwaited(const std::string& key) const {
+    return std::ranges::any_of(m_reserves, [&](const tReserveDownRes& record) {
+        return record.key == key && record.hasRequester && record.callback && record.requester.lock();
+    });
+}
+
+void cPatchManager::tellTheDamage() {
+    // The title scene's own pictures (the notices) go without: it has no popup stack.
+    if (!PivUtility::getGameScenePtr()) return;
+    PopupManager* popups = PopupManager::sharedManager();
+    if (!popups->isShowing(OneButton::TryAgainLater)) popups->pushPopupOneButton(OneButton::TryAgainLater);
+}
+
+bool cPatchManager::refusesDamaged(const std::string& key, bool waits) const {
+    return !waits || key == m_callingBack || PopupManager::sharedManager()->isShowing(OneButton::TryAgainLater);
 }
 
 void cPatchManager::updateProc(ThreadWorker* ended) {

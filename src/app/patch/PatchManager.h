@@ -105,9 +105,18 @@ private:
     void serveQueue();
     void setStepCount() { m_pending = static_cast<int>(m_queue.size()); }
     void updateProc(ThreadWorker* worker);
-    // Notes a downloaded file that still differs from its listed CRC: the content server has no better copy, so
-    // asking again would fetch the same bytes for ever.
-    void checkArrivedCRC(const std::string& key);
+    // Whether a downloaded file has its listed CRC. One that differs was damaged on the way or the content server
+    // has no better copy: it is deleted, so that nothing draws its bytes, and noted, so that the requests that
+    // nobody waits for do not fetch the same bytes for ever.
+    bool arrivedWhole(const std::string& key);
+    // Whether a requester that is still there waits for the file.
+    bool isAwaited(const std::string& key) const;
+    // A damaged file that a requester waited for is told to the player, who may ask for it again once the message
+    // is closed.
+    void tellTheDamage();
+    // Whether a request for a damaged file is refused: one that nobody waits for, and any made while the player is
+    // being told or its requesters are called back (they would fetch it again at once, for ever).
+    bool refusesDamaged(const std::string& key, bool waits) const;
     void removeReserveDownloadList(const std::string& key);
     void applyPatch();
     void makeFolders();
@@ -129,8 +138,10 @@ private:
     std::list<tReserveDownRes> m_reserves;
     std::deque<std::string> m_queue;
     std::map<std::string, tResouceFileInfo> m_downloadList;
-    // Keys whose download did not match the list's CRC; kept for the life of the process.
+    // Keys whose download did not match the list's CRC, until a requester that waits for one asks again.
     std::set<std::string> m_mismatched;
+    // The damaged key whose requesters are being called back; empty otherwise.
+    std::string m_callingBack;
     std::string m_root;
     std::string m_contentBase;
 };

@@ -224,8 +224,12 @@ void GameSceneDecoListSub::finishDownloadIconResourceFurniture() {
     const unsigned itemClass = deco->getM_itemClass();
     if (itemClass == PlaceClass::Mannequin || itemClass == PlaceClass::FloorTile) return;
     const unsigned item = deco->getM_itemObjectNum();
-    map->loadFurniture(mapKindOf(item, itemClass), int(item), CFurnitureData::getImgNum(int(item)),
-                       CFurnitureData::getItemSize(int(item)));
+    const int mapKind = mapKindOf(item, itemClass), image = CFurnitureData::getImgNum(int(item)),
+              size = CFurnitureData::getItemSize(int(item));
+    // A picture that arrived damaged is gone again (the player is told why): the piece goes back to the list.
+    if (map->loadFurnitureDownloadResource(mapKind, int(item), image, size, true, nullptr, nullptr) != 0)
+        return deco->backToTheList();
+    map->loadFurniture(mapKind, int(item), image, size);
     deco->placeTakenPieceInView();
 }
 
@@ -234,6 +238,9 @@ void GameSceneDecoListSub::finishDownloadIconResourceTile() {
     GameSceneDeco* deco = m_pGameScene->getM_gameDeco();
     CIsometricMap* map = m_pGameScene->getM_isometricManager();
     if (!deco || !map || !deco->getM_bResourceDownload()) return;
-    map->loadTile(int(deco->getM_itemObjectNum()));
     deco->setM_bResourceDownload(false);
+    const int tile = int(deco->getM_itemObjectNum());
+    // A picture that arrived damaged is gone again (the player is told why): the design goes back to the list.
+    if (map->loadTileResourceDownload(tile, true, nullptr, nullptr)) return deco->backToTheList();
+    map->loadTile(tile);
 }

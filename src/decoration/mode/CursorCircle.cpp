@@ -123,7 +123,13 @@ void CursorCircle::addButtonsToCircle() {
     if (!m_spCircle) return;
     for (unsigned i = 0; i < m_nButtonCount; ++i)
         if (m_buttons[i]) m_spCircle->addChild(m_buttons[i].get());
+    keepTheTipClear();
     placeButtons();
+}
+
+void CursorCircle::keepTheTipClear() {
+    if (GameSceneDeco* deco = m_pGameScene ? m_pGameScene->getM_gameDeco() : nullptr)
+        deco->keepTipClearOf(m_spCircle.get());
 }
 
 // Each button sits on its pentagon corner, as long as the whole button lies in the room the screen leaves it.
@@ -164,6 +170,7 @@ void CursorCircle::initSpriteButtons(bool keepable) {
 void CursorCircle::update(float) {
     setCursorPosition();
     if (m_spCircle) m_spCircle->setPosition(m_cursorPos);
+    keepTheTipClear();
     placeButtons();
 }
 

@@ -51,6 +51,8 @@ private:
     void initSpriteButtons(bool keepable);
     void addCircleToScene();
     void addButtonsToCircle();
+    // The relocate tip moves out of the ring's way before the buttons take the room that it leaves them.
+    void keepTheTipClear();
     void placeButtons();
     engine::RefPtr<cUIButton> makeButton(const char* image, void (CursorCircle::*handler)(engine::Object*));
 

@@ -273,16 +273,23 @@ bool GameSceneDeco::touchEndedBottomUI(engine::Point point) {
     }
     if (m_spDecoBack && PivUtility::getRectInScale(m_spDecoBack.get()).contains(point)) {
         if (m_circleCursor) return false;
-        if (m_decoProcess) m_decoProcess->processAfterCancelButton();
-        setPopupCategoryLocation(DecoLocation::List);
-        resetIdxBuyingItem();
-        removePrevObjectCursor();
-        if (DecoPopPoint* points = popPoint(scene)) points->hideUI();
-        if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->initLabelTTF();
-        setFurnitureBallon(true);
+        backToTheList();
         return true;
     }
     return false;
+}
+
+void GameSceneDeco::backToTheList() {
+    engine::RefPtr<GameSceneDeco> self(this);
+    GameScene* scene = m_gameScene;
+    if (!scene) return;
+    if (m_decoProcess) m_decoProcess->processAfterCancelButton();
+    setPopupCategoryLocation(DecoLocation::List);
+    resetIdxBuyingItem();
+    removePrevObjectCursor();
+    if (DecoPopPoint* points = popPoint(scene)) points->hideUI();
+    if (GameSceneDecoList* list = scene->getM_gameDecoList()) list->initLabelTTF();
+    setFurnitureBallon(true);
 }
 
 bool GameSceneDeco::isDisableMapTileMove() {

@@ -68,7 +68,7 @@ class GameSceneDeco : public engine::Object {
 public:
     static constexpr int kNoBuyingItem = -1;
     static constexpr int kButtonZ = 4;
-    // The relocate tip's words stand over the ring of the piece being moved, whose buttons keep clear of them.
+    // The relocate tip stands over the floor's pieces; the ring of the piece being moved keeps clear of it.
     static constexpr int kTipZ = kButtonZ + 1;
     static constexpr int kDragZ = 600;
     static constexpr int kTwoButtonTag = 201;
@@ -96,6 +96,9 @@ public:
     int getM_popupCategoryLocation() const { return int(m_popupCategoryLocation); }
     void touchEnded(engine::Point point, int touchCount, int touchId);
     bool touchEndedBottomUI(engine::Point point);
+    // Puts back the piece taken from the list and shows the list again, as "Kembali" does; also when the piece's
+    // picture could not be downloaded, so that it can be picked, and fetched, again.
+    void backToTheList();
     // True while a held piece follows the finger instead of the map scrolling.
     bool isDisableMapTileMove();
     void exitDecoMode();
@@ -196,6 +199,9 @@ public:
     PivSpriteMap* getM_dragItem() const { return m_dragItem.get(); }
     // The relocate tip, null outside relocate mode.
     engine::Sprite* getM_spRelocateTip() const { return m_spRelocateTip.get(); }
+    // The relocate tip stands at the screen's foot unless the ring shown around a selected piece (null: none)
+    // reaches into it there: then at the screen's top, which a ring that low cannot reach.
+    void keepTipClearOf(engine::Node* ring);
     int getM_idxBuyingItem() const { return m_idxBuyingItem; }
     bool getM_isPlaceable() const { return m_isPlaceable; }
     void setM_isPlaceable(bool on) { m_isPlaceable = on; }

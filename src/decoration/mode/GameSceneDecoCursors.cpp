@@ -48,6 +48,18 @@ void GameSceneDeco::removeCircleCursor() {
     circle->unscheduleUpdate();
     if (engine::Sprite* ring = circle->getM_spCircle()) ring->removeFromParentAndCleanup(true);
     circle->removeFromParentAndCleanup(true);
+    keepTipClearOf(nullptr);
+}
+
+// The tip's own place is the screen's foot, where the ring around a piece low on the floor (100 points round it)
+// would run through its words; the window is 320 points high, so a ring that reaches the foot's band leaves the top's
+// band free.
+void GameSceneDeco::keepTipClearOf(engine::Node* ring) {
+    if (!m_spRelocateTip) return;
+    const engine::Size tip = m_spRelocateTip->getContentSize();
+    const bool inTheWay =
+        ring && ring->isVisible() && PivUtility::getRect(ring).intersects({0, 0, tip.width, tip.height});
+    m_spRelocateTip->setPosition({0, inTheWay ? PivUtility::getWindowSizeHeight() - tip.height : 0});
 }
 
 void GameSceneDeco::createPrevObjectCursor() {

@@ -37,9 +37,10 @@ inline constexpr unsigned MannequinSlotsFull = 31;
 inline constexpr unsigned SewingSlotsFull = 32;
 inline constexpr unsigned CannotRearrange = 33;
 inline constexpr unsigned StaffFixedWhileSewing = 34;
-// An answer to a received order that the server did not take as sent, and one refused for the order limit; their
-// OK only closes, over the panel or the shop.
-inline constexpr unsigned OrderAnswerFailed = 35;
+// The unsteady service's message whose OK only closes, over the panel or the shop: an answer to a received order
+// that the server did not take as sent, a picture that the player waits for and that arrived damaged. The order
+// limit's OK only closes as well.
+inline constexpr unsigned TryAgainLater = 35;
 inline constexpr unsigned OrderLimit = 36;
 inline constexpr unsigned ExtensionSize = 44;
 inline constexpr unsigned ExtensionAfterCityMove = 45;
