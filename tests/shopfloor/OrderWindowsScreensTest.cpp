@@ -9,6 +9,7 @@
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
 #include "shopfloor/orders/CPannelOrderCheck.h"
+#include "shopfloor/orders/CPannelOrderCompleteO.h"
 #include "shopfloor/orders/CPannelOrderMessage.h"
 #include "shopscene/GameScene.h"
 #include "social/cFriendManager.h"
@@ -81,6 +82,28 @@ TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
                   {.frame = "Image_UI/phone/main_back.png",
                    .onCards = {{"Mohon produksi dengan meja jahit!", "box_order"}, {bonus->text, "box_order"}}});
     panel->BackToGamePlay();
+}
+
+// The delivered orders' button holds "Terima semua" inside its rim, the button inside the window's rounded seam.
+TEST_F(OrderWindowsScreens, TheDeliveredOrdersButtonHoldsItsCaption) {
+    engine::Array* placed = PivGameData::sharedData()->getM_orderListO();
+    auto record = engine::Dictionary::create();
+    record->setString("7", "OrderID");
+    record->setString("3", "OrderState");
+    record->setString("1", "Confirm");
+    record->setString("3", "LicenseNum");
+    record->setString("4", "EA");
+    record->setString("11", "OrderUser");
+    placed->addObject(record);
+    CPannelOrderCompleteO* delivered = m_shop->getM_pannelOrderCompleteO();
+    m_shop->addChild(delivered, ShopZOrder::Panel, int(PopupState::OrderCompleteO));
+    m_shop->setGamePopupState(PopupState::OrderCompleteO, false, false);
+    delivered->setOrderList(placed);
+    delivered->showOrderReach();
+    frame(20);  // the panel slides in
+    ASSERT_TRUE(labelStarting("Terima semua"));
+    expectLaidOut("orders_delivered", {.frame = "Image_UI/phone/main_back.png", .lists = {{"box_order"}}});
+    delivered->BackToGamePlay();
 }
 
 }  // namespace
