@@ -613,8 +613,7 @@ void GameSceneDecoList::GenerateSpriteThemeTap(int themeNum) {
     m_spThemeBack = addSprite("btn_theme", DecoFolder, {371, 224});
     m_lblThemeBack = engine::LabelTTF::create("Lihat perabotan bertema lain", kFont, 11);
     m_lblThemeBack->setAnchorPoint({0.5f, 0});
-    // Centred on the button's plate: a line of this font standing at 230 would reach over the button's top at 245.
-    m_lblThemeBack->setPosition({423, 228});
+    m_lblThemeBack->setPosition({423, 230});
     m_lblThemeBack->setColor(kBrown);
     // The caption is wider than its button, which stands at the window's edge: it is narrowed to the button.
     const float room = m_spThemeBack ? m_spThemeBack->getContentSize().width - kThemeBackMargin : 0;
