@@ -777,9 +777,9 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
         {"a button in the corner of the panel under it, its rounded corner clear of the seam's, its caption inside "
          "its plate",
          "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
-         "Sprite\tImage_UI/phone/main_category.png\t0\t0\t480\t250\n"
-         "Sprite\tImage_UI_ShopDeco/phone/btn_theme.png\t371\t224\t104\t21\n"
-         "Label\tLihat perabotan bertema lain\t376\t228\t94\t16\t376\t228\t94\t16\n",
+         "Sprite\tImage_UI/phone/main_category.png\t0\t0\t480\t253\n"
+         "Sprite\tImage_UI_ShopDeco/phone/btn_theme.png\t371\t224\t104\t24\n"
+         "Label\tLihat perabotan bertema lain\t376\t230\t94\t16\t376\t230\t94\t16\n",
          {.frame = "main_back"},
          {}},
         {"a switch's knob, tested by hand, laid over its track",
