@@ -195,5 +195,33 @@ TEST_F(PatchManager, AFileWhoseDownloadDiffersFromItsListedCrcIsFetchedOnceARun)
     EXPECT_TRUE(logged("not asked for again"));
 }
 
+// A file that the list does not name cannot come in this run: a requester that waits hears so in the next frame
+// (not inside its own request), once, and asking again from its callback starts nothing. Requests without a
+// requester are dropped as before.
+TEST_F(PatchManager, ARequesterWaitingForAFileTheListDoesNotNameIsCalledBackOnceInTheNextFrame) {
+    runPatchAndStartPlay();
+    clearRequests();
+    auto panel = engine::make<Requester>();
+    auto gone = engine::make<Requester>();
+    int arrivals = 0, goneCalls = 0;
+    std::function<void()> askAgain;
+    askAgain = [&] {
+        ++arrivals;
+        patches().addDownloadFile("/Furniture", "Unlisted.png", false, panel.get(), askAgain);
+    };
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, panel.get(), askAgain);
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, panel.get(), askAgain);  // the same request
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, gone.get(), [&] { ++goneCalls; });
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, nullptr, nullptr);
+    gone.reset();
+    EXPECT_EQ(arrivals, 0) << "called back inside its own request";
+    runSeconds(2);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(goneCalls, 0);
+    EXPECT_EQ(patches().reserveCount(), 0u);
+    EXPECT_TRUE(contentRequests().empty());
+    EXPECT_TRUE(logged("download list not is match filse /Furniture/Unlisted.png"));
+}
+
 }  // namespace
 }  // namespace scenestest

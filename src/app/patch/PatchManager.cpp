@@ -123,6 +123,8 @@ bool cPatchManager::checkFirstLaunch() {
 
 void cPatchManager::releasePatch() {
     m_reserves.clear();
+    m_unlisted.clear();
+    m_toldUnlisted.clear();
     m_queue.clear();
     m_downloadList.clear();
     m_isNewVersion = false;
@@ -149,6 +151,23 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
     const auto listed = m_downloadList.find(key);
     if (listed == m_downloadList.end()) {
         engine::log("download list not is match filse %s", key.c_str());
+        // Nothing can fetch it in this run: a requester that waits hears so as from a download that ended, in the
+        // next frame, so that it is not called inside its own request. What such a call asks for that the list does
+        // not name starts nothing, so that requesters that ask again cannot call each other back for ever.
+        if (requester && callback && !m_callingBackUnlisted) {
+            tReserveDownRes record{.requester = requester,
+                                   .hasRequester = true,
+                                   .callback = std::move(callback),
+                                   .directory = directory,
+                                   .name = name,
+                                   .key = key};
+            if (std::ranges::none_of(m_unlisted, [&](const tReserveDownRes& told) {
+                    return told.key == key && told.requester.get() == requester;
+                }))
+                m_unlisted.push_back(std::move(record));
+            engine::Director::shared().getScheduler().schedule(
+                this, engine::TimerKey::named("unlisted"), [this](float) { callBackUnlisted(); }, 0, 0);
+        }
         return;
     }
     if (m_mismatched.contains(key)) {
@@ -183,6 +202,7 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
 
 void cPatchManager::removeReserveDownload(engine::Object* requester) {
     if (!requester) return;
+    std::erase_if(m_unlisted, [&](const tReserveDownRes& record) { return record.requester.get() == requester; });
     for (auto& record : m_reserves) {
         if (record.hasRequester && record.requester.get() == requester) {
             record.requester.reset();
@@ -194,6 +214,7 @@ void cPatchManager::removeReserveDownload(engine::Object* requester) {
 
 void cPatchManager::removeAllReserveDownload() {
     m_reserves.clear();
+    m_unlisted.clear();
     m_isPlayReady = false;
     m_state = ePatchState_None;
 }
@@ -353,7 +374,7 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
             m_callingBack.clear();
         }
         // After the callbacks, so that the message gives back the screen they left.
-        if (told) tellTheDamage();
+        if (told) tellNotArrived();
         if (!m_queue.empty()) serveQueue();
         return;
     }
@@ -390,13 +411,29 @@ bool cPatchManager::arrivedWhole(const std::string& key) {
     return false;
 }
 
+void cPatchManager::callBackUnlisted() {
+    std::list<tReserveDownRes> told;
+    told.swap(m_unlisted);
+    bool tell = false;
+    m_callingBackUnlisted = true;
+    for (tReserveDownRes& record : told) {
+        engine::RefPtr<engine::Object> requester = record.requester.lock();
+        if (!requester || !record.callback) continue;
+        // The list does not change within a run: the player hears of each such file once.
+        tell = m_toldUnlisted.insert(record.key).second || tell;
+        record.callback();
+    }
+    m_callingBackUnlisted = false;
+    if (tell) tellNotArrived();
+}
+
 bool cPatchManager::isAwaited(const std::string& key) const {
     return std::ranges::any_of(m_reserves, [&](const tReserveDownRes& record) {
         return record.key == key && record.hasRequester && record.callback && record.requester.lock();
     });
 }
 
-void cPatchManager::tellTheDamage() {
+void cPatchManager::tellNotArrived() {
     // The title scene's own pictures (the notices) go without: it has no popup stack.
     if (!PivUtility::getGameScenePtr()) return;
     PopupManager* popups = PopupManager::sharedManager();

@@ -70,7 +70,8 @@ public:
     void preparePatch();
     bool checkFirstLaunch();
     // Asks for a file; the callback runs on the main thread when it has arrived, never once the requester is gone.
-    // A file not in the list, or whose download in this run did not match its CRC, is not asked for.
+    // A file not in the list, or whose download in this run did not match its CRC, is not asked for; a requester
+    // that waits for a file not in the list is called back in the next frame, and the player told once a run.
     void addDownloadFile(const std::string& directory, const std::string& name, bool deferred,
                          engine::Object* requester, std::function<void()> callback);
     // The download list's CRC-32 of directory + "/" + name, 0 when not listed.
@@ -109,11 +110,14 @@ private:
     // has no better copy: it is deleted, so that nothing draws its bytes, and noted, so that the requests that
     // nobody waits for do not fetch the same bytes for ever.
     bool arrivedWhole(const std::string& key);
+    // The requesters that wait for files the list does not name are called back, and the player told of each file
+    // once a run.
+    void callBackUnlisted();
     // Whether a requester that is still there waits for the file.
     bool isAwaited(const std::string& key) const;
-    // A damaged file that a requester waited for is told to the player, who may ask for it again once the message
-    // is closed.
-    void tellTheDamage();
+    // A file that a requester waited for and that did not come (damaged, or not in the list) is told to the player,
+    // who may ask for it again once the message is closed.
+    void tellNotArrived();
     // Whether a request for a damaged file is refused: one that nobody waits for, and any made while the player is
     // being told or its requesters are called back (they would fetch it again at once, for ever).
     bool refusesDamaged(const std::string& key, bool waits) const;
@@ -140,6 +144,11 @@ private:
     std::map<std::string, tResouceFileInfo> m_downloadList;
     // Keys whose download did not match the list's CRC, until a requester that waits for one asks again.
     std::set<std::string> m_mismatched;
+    // Requesters that wait for a file the list does not name, until the next frame calls them back.
+    std::list<tReserveDownRes> m_unlisted;
+    // The files not in the list that the player has been told of in this run.
+    std::set<std::string> m_toldUnlisted;
+    bool m_callingBackUnlisted = false;
     // The damaged key whose requesters are being called back; empty otherwise.
     std::string m_callingBack;
     std::string m_root;
