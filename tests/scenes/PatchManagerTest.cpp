@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -172,26 +173,43 @@ TEST_F(PatchManager, ArchivesMakeTheirSubFoldersAndSkipEntriesThatCannotBeFilesT
     EXPECT_FALSE(fs::exists(archive)) << "the archive is deleted either way";
 }
 
-// The content server's copy does not match the list: it arrives once, the waiting requester is told, and when it
-// asks again (as a panel does on arrival) nothing more is fetched in this run.
-TEST_F(PatchManager, AFileWhoseDownloadDiffersFromItsListedCrcIsFetchedOnceARun) {
-    const std::string picture = readFile(content() / "patch_new/Furniture/Furniture100.png");
-    writeZip(content() / "patch/downloadlist.zip",
-             {{"downloadlist.txt", "/Furniture/\tFurniture100.png\t" + std::to_string(crc32Of(picture) ^ 1u) + "\n"}});
+// A picture's download arrives damaged while a requester waits, which asks again from its callback as an icon
+// builds itself again. Once the message is closed (no shop here shows it) the file is fetched once more: a copy
+// damaged on the way then arrives whole; a copy that never matches is fetched twice, and then no more in this run.
+TEST_F(PatchManager, ADamagedFileThatARequesterAskedForAgainWhileToldIsFetchedOnceMore) {
+    struct Case {
+        const char* file;
+        bool neverMatches;
+    };
+    std::string list;
+    std::map<std::string, std::string> pictures;
+    for (const Case c : {Case{"Furniture100.png", false}, Case{"Furniture102.png", true}}) {
+        const std::string picture = readFile(content() / "patch_new/Furniture" / c.file);
+        pictures[c.file] = picture;
+        list += std::string("/Furniture/\t") + c.file + "\t" +
+                std::to_string(crc32Of(picture) ^ (c.neverMatches ? 1u : 0u)) + "\n";
+        writeFile(content() / "patch_new/Furniture" / c.file, picture + "damaged");
+    }
+    writeZip(content() / "patch/downloadlist.zip", {{"downloadlist.txt", list}});
     runPatchAndStartPlay();
     clearRequests();
-    auto panel = engine::make<Requester>();
-    int arrivals = 0;
-    std::function<void()> askAgain;
-    askAgain = [&] {
-        ++arrivals;
-        PivUtility::isExistResourceFile("/Furniture", "Furniture100.png", false, panel.get(), askAgain, false);
-    };
-    EXPECT_FALSE(
-        PivUtility::isExistResourceFile("/Furniture", "Furniture100.png", false, panel.get(), askAgain, false));
-    runSeconds(5);
-    EXPECT_EQ(asked("patch_new/Furniture/Furniture100.png"), 1);
-    EXPECT_EQ(arrivals, 1);
+    for (const Case c : {Case{"Furniture100.png", false}, Case{"Furniture102.png", true}}) {
+        SCOPED_TRACE(c.file);
+        auto panel = engine::make<Requester>();
+        int arrivals = 0;
+        bool shown = false;
+        std::function<void()> build;
+        build = [&] {
+            ++arrivals;
+            writeFile(content() / "patch_new/Furniture" / c.file, pictures[c.file]);  // the server's own copy next
+            shown = PivUtility::isExistResourceFile("/Furniture", c.file, false, panel.get(), build, false);
+        };
+        EXPECT_FALSE(PivUtility::isExistResourceFile("/Furniture", c.file, false, panel.get(), build, false));
+        runSeconds(5);
+        EXPECT_EQ(asked(std::string("patch_new/Furniture/") + c.file), 2);
+        EXPECT_EQ(arrivals, 2);
+        EXPECT_EQ(shown, !c.neverMatches);
+    }
     EXPECT_TRUE(logged("not asked for again"));
 }
 
