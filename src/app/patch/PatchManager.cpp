@@ -153,10 +153,11 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
     const auto listed = m_downloadList.find(key);
     if (listed == m_downloadList.end()) {
         engine::log("download list not is match filse %s", key.c_str());
-        // Nothing can fetch it in this run: a requester that waits hears so as from a download that ended, in the
-        // next frame, so that it is not called inside its own request. What such a call asks for that the list does
-        // not name starts nothing, so that requesters that ask again cannot call each other back for ever.
-        if (requester && callback && !m_callingBackUnlisted) {
+        // Once there is a list, nothing can fetch it in this run: a requester that waits hears so as from a
+        // download that ended, in the next frame, so that it is not called inside its own request. What such a call
+        // asks for that the list does not name starts nothing, so that requesters that ask again cannot call each
+        // other back for ever. Before the list has been read nothing is known of any file.
+        if (requester && callback && !m_callingBackUnlisted && !m_downloadList.empty()) {
             hold(m_unlisted, {requester, true, std::move(callback), directory, name, key});
             engine::Director::shared().getScheduler().schedule(
                 this, engine::TimerKey::named("unlisted"), [this](float) { callBackUnlisted(); }, 0, 0);
