@@ -1234,3 +1234,38 @@ TEST_F(DecorationJourney, APictureThatArrivesDamagedIsToldAndDownloadedAgainOnTh
     EXPECT_FALSE(player->sees("Mohon tunggu. Sedang proses unduh perabotan."));
     player->finish();
 }
+
+// A list icon whose picture arrives damaged: the player is told once the other icons have arrived, and once the
+// message is closed the icon, which asked again as it was called back, is fetched again and shown instead of
+// loading until the list is opened again.
+TEST_F(DecorationJourney, AnIconThatArrivesDamagedIsFetchedAgainOnceTheMessageIsClosed) {
+    constexpr const char* kDesign = "FurnitureIcon21204";
+    constexpr const char* kTryAgain = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
+    const std::string served = "patch_new/Icon/FurnitureIcon21204.png";
+    const auto asked = [&] {
+        int times = 0;
+        for (const auto& request : server.recorder().requests(server::Service::Content))
+            times += request.page == served;
+        return times;
+    };
+    server.faults().breakReply(server::Service::Content, served, server::ReplyFault::flippedBytes(7), 1);
+    player->openFurnitureShop();
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_3");  // floor designs
+    ASSERT_TRUE(shopjourney::playUntil(
+        *player, [&] { return player->sees(kTryAgain); }, 30))
+        << "the damaged icon is not told";
+    EXPECT_EQ(asked(), 1);
+    EXPECT_FALSE(player->sees(kDesign));
+    player->tap("Konfirmasi");
+    EXPECT_TRUE(shopjourney::playUntil(
+        *player, [&] { return player->sees(kDesign); }, 30))
+        << "the icon keeps loading";
+    EXPECT_EQ(asked(), 2);
+    EXPECT_FALSE(player->sees(kTryAgain));
+    // The icons that arrived while the player was to be told are drawn too: the message waited for them.
+    EXPECT_TRUE(shopjourney::playUntil(
+        *player, [&] { return !player->sees("resource_load_mark"); }, 10))
+        << "an icon keeps loading";
+    player->finish();
+}

@@ -162,6 +162,40 @@ TEST_F(InputFromOutside, PicturesThatNeverMatchTheirListedCrcAreAskedForOnceASta
     player->finish();
 }
 
+// The content server's list leaves out a floor design's picture, which can then never come: picked in the
+// decoration list, the design is told as a picture that did not arrive and goes back to the list, instead of
+// answering every drag with the download message until the mode is left.
+TEST_F(InputFromOutside, APieceWhosePictureTheListLeavesOutIsToldAndPutBack) {
+    constexpr const char* kDesign = "FurnitureIcon21204";
+    constexpr const char* kTryAgain = "Keadaan service saat ini tidak stabil. Mohon coba beberapa saat lagi.";
+    constexpr const char* kDownloading = "Mohon tunggu. Sedang proses unduh perabotan.";
+    fs::remove(content.served("patch_new/Tile/Furniture21204.png"));
+    content.rewriteDownloadList();
+    server = std::make_unique<GameServer>(journey::GameServerOptions{.contentFolder = content.folder()});
+    setAccountStart(journey::Shop::Established);
+    server->takeTodaysAttendance();
+    player = std::make_unique<Player>(
+        *server, journey::PlayerOptions{.shop = journey::Shop::Established, .allowMissingResources = true});
+    ASSERT_TRUE(reachesTheShop(*player, 60)) << player->errorOutput();
+    player->wait(2);
+    player->openFurnitureShop();
+    player->tap("furniture_tab_main_01");
+    player->tap("btn_menu_3");  // floor designs
+    player->expect(kDesign);
+    const auto cell = player->find(kDesign);
+    ASSERT_TRUE(cell);
+    player->tap(cell->centreX(), cell->centreY());
+    player->wait(1);
+    player->drag(240, 120, 250, 150);
+    EXPECT_FALSE(player->sees(kDownloading)) << "the design waits for a picture that cannot come";
+    ASSERT_TRUE(player->sees(kTryAgain)) << "the missing picture is not told";
+    player->tap("Konfirmasi");
+    player->expect(kDesign);  // back in the list, where it can be picked again
+    EXPECT_NE(player->errorOutput().find("download list not is match filse /Tile/Furniture21204.png"),
+              std::string::npos);
+    player->finish();
+}
+
 // The table archive carries an entry in a sub-folder and one that cannot be a file where it points (below a file):
 // the first is unpacked into its folder, the second left out, and the patch goes through at the first attempt.
 TEST_F(InputFromOutside, AnArchiveWithSubFoldersIsUnpackedAndAnEntryThatCannotBeAFileIsSkipped) {

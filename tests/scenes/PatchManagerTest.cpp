@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -172,27 +173,72 @@ TEST_F(PatchManager, ArchivesMakeTheirSubFoldersAndSkipEntriesThatCannotBeFilesT
     EXPECT_FALSE(fs::exists(archive)) << "the archive is deleted either way";
 }
 
-// The content server's copy does not match the list: it arrives once, the waiting requester is told, and when it
-// asks again (as a panel does on arrival) nothing more is fetched in this run.
-TEST_F(PatchManager, AFileWhoseDownloadDiffersFromItsListedCrcIsFetchedOnceARun) {
-    const std::string picture = readFile(content() / "patch_new/Furniture/Furniture100.png");
-    writeZip(content() / "patch/downloadlist.zip",
-             {{"downloadlist.txt", "/Furniture/\tFurniture100.png\t" + std::to_string(crc32Of(picture) ^ 1u) + "\n"}});
+// A picture's download arrives damaged while a requester waits, which asks again from its callback as an icon
+// builds itself again. Once the message is closed (no shop here shows it) the file is fetched once more: a copy
+// damaged on the way then arrives whole; a copy that never matches is fetched twice, and then no more in this run.
+TEST_F(PatchManager, ADamagedFileThatARequesterAskedForAgainWhileToldIsFetchedOnceMore) {
+    struct Case {
+        const char* file;
+        bool neverMatches;
+    };
+    std::string list;
+    std::map<std::string, std::string> pictures;
+    for (const Case c : {Case{"Furniture100.png", false}, Case{"Furniture102.png", true}}) {
+        const std::string picture = readFile(content() / "patch_new/Furniture" / c.file);
+        pictures[c.file] = picture;
+        list += std::string("/Furniture/\t") + c.file + "\t" +
+                std::to_string(crc32Of(picture) ^ (c.neverMatches ? 1u : 0u)) + "\n";
+        writeFile(content() / "patch_new/Furniture" / c.file, picture + "damaged");
+    }
+    writeZip(content() / "patch/downloadlist.zip", {{"downloadlist.txt", list}});
+    runPatchAndStartPlay();
+    clearRequests();
+    for (const Case c : {Case{"Furniture100.png", false}, Case{"Furniture102.png", true}}) {
+        SCOPED_TRACE(c.file);
+        auto panel = engine::make<Requester>();
+        int arrivals = 0;
+        bool shown = false;
+        std::function<void()> build;
+        build = [&] {
+            ++arrivals;
+            writeFile(content() / "patch_new/Furniture" / c.file, pictures[c.file]);  // the server's own copy next
+            shown = PivUtility::isExistResourceFile("/Furniture", c.file, false, panel.get(), build, false);
+        };
+        EXPECT_FALSE(PivUtility::isExistResourceFile("/Furniture", c.file, false, panel.get(), build, false));
+        runSeconds(5);
+        EXPECT_EQ(asked(std::string("patch_new/Furniture/") + c.file), 2);
+        EXPECT_EQ(arrivals, 2);
+        EXPECT_EQ(shown, !c.neverMatches);
+    }
+    EXPECT_TRUE(logged("not asked for again"));
+}
+
+// A file that the list does not name cannot come in this run: a requester that waits hears so in the next frame
+// (not inside its own request), once, and asking again from its callback starts nothing. Requests without a
+// requester are dropped as before.
+TEST_F(PatchManager, ARequesterWaitingForAFileTheListDoesNotNameIsCalledBackOnceInTheNextFrame) {
     runPatchAndStartPlay();
     clearRequests();
     auto panel = engine::make<Requester>();
-    int arrivals = 0;
+    auto gone = engine::make<Requester>();
+    int arrivals = 0, goneCalls = 0;
     std::function<void()> askAgain;
     askAgain = [&] {
         ++arrivals;
-        PivUtility::isExistResourceFile("/Furniture", "Furniture100.png", false, panel.get(), askAgain, false);
+        patches().addDownloadFile("/Furniture", "Unlisted.png", false, panel.get(), askAgain);
     };
-    EXPECT_FALSE(
-        PivUtility::isExistResourceFile("/Furniture", "Furniture100.png", false, panel.get(), askAgain, false));
-    runSeconds(5);
-    EXPECT_EQ(asked("patch_new/Furniture/Furniture100.png"), 1);
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, panel.get(), askAgain);
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, panel.get(), askAgain);  // the same request
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, gone.get(), [&] { ++goneCalls; });
+    patches().addDownloadFile("/Furniture", "Unlisted.png", false, nullptr, nullptr);
+    gone.reset();
+    EXPECT_EQ(arrivals, 0) << "called back inside its own request";
+    runSeconds(2);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_TRUE(logged("not asked for again"));
+    EXPECT_EQ(goneCalls, 0);
+    EXPECT_EQ(patches().reserveCount(), 0u);
+    EXPECT_TRUE(contentRequests().empty());
+    EXPECT_TRUE(logged("download list not is match filse /Furniture/Unlisted.png"));
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ bool cPatchManager::checkFirstLaunch() {
 
 void cPatchManager::releasePatch() {
     m_reserves.clear();
+    m_unlisted.clear();
+    m_afterMessage.clear();
+    m_mustTell = false;
+    m_toldUnlisted.clear();
     m_queue.clear();
     m_downloadList.clear();
     m_isNewVersion = false;
@@ -149,10 +153,28 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
     const auto listed = m_downloadList.find(key);
     if (listed == m_downloadList.end()) {
         engine::log("download list not is match filse %s", key.c_str());
+        // Once there is a list, nothing can fetch it in this run: a requester that waits hears so as from a
+        // download that ended, in the next frame, so that it is not called inside its own request. What such a call
+        // asks for that the list does not name starts nothing, so that requesters that ask again cannot call each
+        // other back for ever. Before the list has been read nothing is known of any file.
+        if (requester && callback && !m_callingBackUnlisted && !m_downloadList.empty()) {
+            hold(m_unlisted, {requester, true, std::move(callback), directory, name, key});
+            engine::Director::shared().getScheduler().schedule(
+                this, engine::TimerKey::named("unlisted"), [this](float) { callBackUnlisted(); }, 0, 0);
+        }
         return;
     }
     if (m_mismatched.contains(key)) {
-        if (refusesDamaged(key, requester != nullptr && callback != nullptr)) {
+        const bool waits = requester != nullptr && callback != nullptr;
+        if (refusesDamaged(key, waits)) {
+            // A requester that waits and asks again while it is told (an icon builds itself again from its call)
+            // has the file fetched again once the player has closed the message: once a run by this way, so that
+            // a copy that is always damaged is neither fetched nor told for ever.
+            if (waits && !m_askedAfterMessage.contains(key)) {
+                hold(m_afterMessage, {requester, true, std::move(callback), directory, name, key});
+                scheduleTheMessageWatch();
+                return;
+            }
             engine::log("patch: %s is not asked for again: its download differs from the list", key.c_str());
             return;
         }
@@ -183,6 +205,8 @@ void cPatchManager::addDownloadFile(const std::string& directory, const std::str
 
 void cPatchManager::removeReserveDownload(engine::Object* requester) {
     if (!requester) return;
+    for (auto* held : {&m_unlisted, &m_afterMessage})
+        std::erase_if(*held, [&](const tReserveDownRes& record) { return record.requester.get() == requester; });
     for (auto& record : m_reserves) {
         if (record.hasRequester && record.requester.get() == requester) {
             record.requester.reset();
@@ -194,6 +218,9 @@ void cPatchManager::removeReserveDownload(engine::Object* requester) {
 
 void cPatchManager::removeAllReserveDownload() {
     m_reserves.clear();
+    m_unlisted.clear();
+    m_afterMessage.clear();
+    m_mustTell = false;
     m_isPlayReady = false;
     m_state = ePatchState_None;
 }
@@ -353,7 +380,7 @@ void cPatchManager::thredWorkerEnd(ThreadWorker* ended) {
             m_callingBack.clear();
         }
         // After the callbacks, so that the message gives back the screen they left.
-        if (told) tellTheDamage();
+        if (told) tellNotArrived();
         if (!m_queue.empty()) serveQueue();
         return;
     }
@@ -390,21 +417,75 @@ bool cPatchManager::arrivedWhole(const std::string& key) {
     return false;
 }
 
-bool cPatchManager::isAwaited(const std::string& key) const {
-    return std::ranges::any_of(m_reserves, [&](const tReserveDownRes& record) {
-        return record.key == key && record.hasRequester && record.callback && record.requester.lock();
+void cPatchManager::hold(std::list<tReserveDownRes>& held, tReserveDownRes record) {
+    const bool known = std::ranges::any_of(held, [&](const tReserveDownRes& each) {
+        return each.key == record.key && each.requester.get() == record.requester.get();
     });
+    if (!known) held.push_back(std::move(record));
 }
 
-void cPatchManager::tellTheDamage() {
-    // The title scene's own pictures (the notices) go without: it has no popup stack.
-    if (!PivUtility::getGameScenePtr()) return;
+void cPatchManager::watchTheMessage() {
     PopupManager* popups = PopupManager::sharedManager();
-    if (!popups->isShowing(OneButton::TryAgainLater)) popups->pushPopupOneButton(OneButton::TryAgainLater);
+    if (m_mustTell) {
+        // A window over the requesters' screen would keep them from showing what arrives after it: it waits for
+        // the downloads that they still wait for.
+        if (std::ranges::any_of(m_reserves, isWaitedFor)) return;
+        m_mustTell = false;
+        // The title scene's own pictures (the notices) go without: it has no popup stack.
+        if (PivUtility::getGameScenePtr() && !popups->isShowing(OneButton::TryAgainLater))
+            popups->pushPopupOneButton(OneButton::TryAgainLater);
+    }
+    if (popups->isShowing(OneButton::TryAgainLater)) return;
+    engine::Director::shared().getScheduler().unschedule(this, engine::TimerKey::named("message"));
+    std::list<tReserveDownRes> held;
+    held.swap(m_afterMessage);
+    for (tReserveDownRes& record : held) {
+        engine::RefPtr<engine::Object> requester = record.requester.lock();
+        if (!requester) continue;
+        engine::log("patch: %s asked for again after its damaged download was told", record.key.c_str());
+        m_askedAfterMessage.insert(record.key);
+        addDownloadFile(record.directory, record.name, false, requester.get(), std::move(record.callback));
+    }
+}
+
+void cPatchManager::scheduleTheMessageWatch() {
+    engine::Director::shared().getScheduler().schedule(
+        this, engine::TimerKey::named("message"), [this](float) { watchTheMessage(); }, 0);
+}
+
+void cPatchManager::callBackUnlisted() {
+    std::list<tReserveDownRes> told;
+    told.swap(m_unlisted);
+    bool tell = false;
+    m_callingBackUnlisted = true;
+    for (tReserveDownRes& record : told) {
+        engine::RefPtr<engine::Object> requester = record.requester.lock();
+        if (!requester || !record.callback) continue;
+        // The list does not change within a run: the player hears of each such file once.
+        tell = m_toldUnlisted.insert(record.key).second || tell;
+        record.callback();
+    }
+    m_callingBackUnlisted = false;
+    if (tell) tellNotArrived();
+}
+
+bool cPatchManager::isWaitedFor(const tReserveDownRes& record) {
+    return record.hasRequester && record.callback && record.requester.lock();
+}
+
+bool cPatchManager::isAwaited(const std::string& key) const {
+    return std::ranges::any_of(m_reserves,
+                               [&](const tReserveDownRes& record) { return record.key == key && isWaitedFor(record); });
+}
+
+void cPatchManager::tellNotArrived() {
+    m_mustTell = true;
+    scheduleTheMessageWatch();
 }
 
 bool cPatchManager::refusesDamaged(const std::string& key, bool waits) const {
-    return !waits || key == m_callingBack || PopupManager::sharedManager()->isShowing(OneButton::TryAgainLater);
+    return !waits || key == m_callingBack || m_mustTell ||
+           PopupManager::sharedManager()->isShowing(OneButton::TryAgainLater);
 }
 
 void cPatchManager::updateProc(ThreadWorker* ended) {

@@ -70,7 +70,8 @@ public:
     void preparePatch();
     bool checkFirstLaunch();
     // Asks for a file; the callback runs on the main thread when it has arrived, never once the requester is gone.
-    // A file not in the list, or whose download in this run did not match its CRC, is not asked for.
+    // A file not in the list, or whose download in this run did not match its CRC, is not asked for; a requester
+    // that waits for a file not in the list is called back in the next frame, and the player told once a run.
     void addDownloadFile(const std::string& directory, const std::string& name, bool deferred,
                          engine::Object* requester, std::function<void()> callback);
     // The download list's CRC-32 of directory + "/" + name, 0 when not listed.
@@ -109,13 +110,27 @@ private:
     // has no better copy: it is deleted, so that nothing draws its bytes, and noted, so that the requests that
     // nobody waits for do not fetch the same bytes for ever.
     bool arrivedWhole(const std::string& key);
+    // Keeps the record unless the same requester waits there for the same file.
+    static void hold(std::list<tReserveDownRes>& held, tReserveDownRes record);
+    // Once a frame while the player is to be told or is being told: the message shows once no requester waits for
+    // a download any more, and once it has been closed the requesters that asked again for a damaged file while
+    // they were told have it fetched again.
+    void watchTheMessage();
+    void scheduleTheMessageWatch();
+    // The requesters that wait for files the list does not name are called back, and the player told of each file
+    // once a run.
+    void callBackUnlisted();
+    // Whether the record's requester is still there and waits.
+    static bool isWaitedFor(const tReserveDownRes& record);
     // Whether a requester that is still there waits for the file.
     bool isAwaited(const std::string& key) const;
-    // A damaged file that a requester waited for is told to the player, who may ask for it again once the message
-    // is closed.
-    void tellTheDamage();
+    // A file that a requester waited for and that did not come (damaged, or not in the list) is told to the player,
+    // who may ask for it again once the message is closed; the message waits for the other downloads that
+    // requesters wait for.
+    void tellNotArrived();
     // Whether a request for a damaged file is refused: one that nobody waits for, and any made while the player is
-    // being told or its requesters are called back (they would fetch it again at once, for ever).
+    // being told or its requesters are called back (they would fetch it again at once, for ever); of those, the
+    // requests of a requester that waits are held until the message has been closed.
     bool refusesDamaged(const std::string& key, bool waits) const;
     void removeReserveDownloadList(const std::string& key);
     void applyPatch();
@@ -140,6 +155,17 @@ private:
     std::map<std::string, tResouceFileInfo> m_downloadList;
     // Keys whose download did not match the list's CRC, until a requester that waits for one asks again.
     std::set<std::string> m_mismatched;
+    // Requesters that wait for a file the list does not name, until the next frame calls them back.
+    std::list<tReserveDownRes> m_unlisted;
+    // Requesters that asked again for a damaged file while they were told, until the message is closed.
+    std::list<tReserveDownRes> m_afterMessage;
+    // Damaged files fetched again after the message.
+    std::set<std::string> m_askedAfterMessage;
+    // The files not in the list that the player has been told of in this run.
+    std::set<std::string> m_toldUnlisted;
+    bool m_callingBackUnlisted = false;
+    // A message of a file that did not come is due.
+    bool m_mustTell = false;
     // The damaged key whose requesters are being called back; empty otherwise.
     std::string m_callingBack;
     std::string m_root;
