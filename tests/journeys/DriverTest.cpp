@@ -1279,3 +1279,68 @@ TEST(ScreenLayout, EveryTextStandsOutFromWhatItIsWrittenOn) {
     EXPECT_TRUE(journey::layoutFaults(journey::parseListing(window + label), {}).empty())
         << "without a screenshot the texts are not judged";
 }
+
+// No black shows through what the screen draws: the new shop's mall once showed the screen's clear colour between
+// the last row of its background art and the row behind it, bare and under the talk's veil. A black area where a
+// sheet's frame leaves its corners clear, or where a picture draws light, is such a hole; black where a picture draws
+// dark (a lamp post), under a text's letters, a dark colour that is not black, and a speck are not.
+TEST(ScreenLayout, NoBlackShowsThroughAHoleInWhatTheScreenDraws) {
+    constexpr journey::Colour kCream{255, 246, 230, 255}, kBlack{0, 0, 0, 255}, kVeiled{26, 25, 23, 255},
+        kPlum{94, 42, 83, 255};
+    // A box of the listing, in pixels from the screenshot's top left.
+    const auto paint = [](journey::Picture& shot, float x, float y, float width, float height, journey::Colour colour) {
+        shot.paint(int(x * 2), int((320 - y - height) * 2), int((x + width) * 2), int((320 - y) * 2), colour);
+    };
+    const std::string sheet = "Sprite\tBackground/multiplex/bg_multiplex_universal.png ";
+    const std::string street = sheet + "Tile144.png\t94.8\t226.6\t48.4\t24.2\n" + sheet +
+                               "Furniture2115.png\t94.8\t275\t48.4\t72.6\n" + sheet +
+                               "Furniture2003.png\t100\t100\t44\t66\n";  // drawn at a pixel a pixel: its lamp at x 120
+    struct Case {
+        const char* what;
+        std::string listing;
+        std::array<float, 4> black;
+        journey::Colour colour;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"between the art's last row and the row behind it",
+         street,
+         {95, 251, 47, 35},
+         kBlack,
+         {"\"black\" at (95.0, 251.0) 47.0 x 35.0 (1645 square points) shows through"}},
+        {"the same under a veil",
+         street + "Sprite\tImage_UI/phone/opacity50.png\t0\t0\t480\t320\n",
+         {95, 251, 47, 35},
+         kVeiled,
+         {"\"black\" at (95.0, 251.0)"}},
+        {"where a sheet's frame leaves its corner clear",
+         street,
+         {95, 276, 10, 8},
+         kBlack,
+         {"\"black\" at (95.0, 276.0)"}},
+        {"where a picture draws light", street, {96, 300, 18, 20}, kBlack, {"\"black\" at (96.0, 300.0)"}},
+        {"where the lamp post draws dark", street, {120.5, 111, 3, 45}, kBlack, {}},
+        {"under a text's letters",
+         street + "Label\tSentuh perabot lalu geser\t80\t240\t200\t50\t90\t245\t180\t45\n",
+         {95, 251, 47, 35},
+         kBlack,
+         {}},
+        {"dark, not black", street, {95, 251, 47, 35}, kPlum, {}},
+        {"a speck", street, {95, 251, 6, 6}, kBlack, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        journey::Picture shot(960, 640, kCream);
+        paint(shot, c.black[0], c.black[1], c.black[2], c.black[3], c.colour);
+        const auto faults = journey::holeFaults(journey::parseListing(c.listing), shot);
+        ASSERT_EQ(faults.size(), c.faults.size()) << journey::describeFaults(faults);
+        for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_THAT(faults[i], HasSubstr(c.faults[i]));
+    }
+    // The layout check judges every screenshot, unless told that its listing is a part of the screen's.
+    const std::string pavement = sheet + "Tile144.png\t94.8\t226.6\t48.4\t24.2\n";
+    journey::Picture shot(960, 640, kCream);
+    paint(shot, 95, 251, 47, 35, kBlack);
+    EXPECT_THAT(journey::layoutFaults(journey::parseListing(pavement), {}, &shot),
+                ElementsAre(HasSubstr("shows through what the screen draws")));
+    EXPECT_TRUE(journey::layoutFaults(journey::parseListing(pavement), {.holes = false}, &shot).empty());
+}

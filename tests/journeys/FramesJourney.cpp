@@ -718,7 +718,10 @@ protected:
             std::vector<journey::ScreenItem> judged;
             std::ranges::copy_if(items, std::back_inserter(judged),
                                  [&](const auto& item) { return screen.only.empty() || item.isNamed(screen.only); });
-            const auto faults = journey::layoutFaults(judged, check, &shot);
+            // A screen judged on some of its items is searched for holes in all that it draws.
+            check.holes = screen.only.empty();
+            auto faults = journey::layoutFaults(judged, check, &shot);
+            if (!check.holes) std::ranges::copy(journey::holeFaults(items, shot), std::back_inserter(faults));
             EXPECT_TRUE(faults.empty()) << screen.name << journey::describeFaults(faults);
             for (const auto& name : screen.absent)
                 EXPECT_TRUE(std::none_of(items.begin(), items.end(), [&](const auto& i) { return i.isNamed(name); }))

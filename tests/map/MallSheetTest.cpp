@@ -4,8 +4,11 @@
 
 #include <ResourcePaths.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -36,30 +39,48 @@ TEST(MallSheets, NameAFrameForEveryTileAndBuildingOfTheirMall) {
     }
 }
 
-// Where the sheet cuts a frame: its top in the picture, or -1 when the list has no such frame.
-int frameTop(const std::string& frames, int number) {
+// Where the sheet cuts a frame: its left, top, width and height in the picture; none when the list has no such frame.
+std::optional<std::array<int, 4>> frameOf(const std::string& frames, int number) {
     const std::string key = "<key>Furniture" + std::to_string(number) + ".png</key>";
     const std::size_t at = frames.find(key);
-    if (at == std::string::npos) return -1;
-    const std::size_t open = frames.find("<string>{{", at);
-    const std::size_t comma = frames.find(',', open);
-    return std::stoi(frames.substr(comma + 1));
+    if (at == std::string::npos) return std::nullopt;
+    std::array<int, 4> rect{};
+    std::sscanf(frames.c_str() + frames.find("<string>{{", at), "<string>{{%d,%d},{%d,%d}}", &rect[0], &rect[1],
+                &rect[2], &rect[3]);
+    return rect;
 }
 
 // The full rows of the background art above the shop stand before shop fronts that hide the street behind them;
-// the pieces elsewhere stand free on the pavement.
+// the pieces elsewhere stand free on the pavement. Where a row leaves a cell open in sight, the fronts on either
+// side of it reach half a cell over it (their frames twice as wide), and pave the street seen through the opening.
 TEST(MallSheets, TheFullRowsOfTheArtStandBeforeShopFrontsAndNoOtherBuildingDoes) {
     for (int mallType : {mall::kMultiplex, mall::kLuxurymall}) {
         SCOPED_TRACE(mallType);
         const std::string frames = frameList(mallType);
-        std::map<int, int> perRow;
-        for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) ++perRow[row.y];
-        std::set<int> frontTops, otherTops;
-        for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) {
-            if (row.ownShopOnly) continue;
-            const bool artRow = row.y < 24 && perRow[row.y] >= CIsometricMap::kWidth - 1;
-            (artRow ? frontTops : otherTops).insert(frameTop(frames, row.number));
+        std::map<int, std::map<int, int>> perRow;  // row, column: number
+        for (const mall::BuildingRow& row : mall::buildingLayout(mallType))
+            if (!row.ownShopOnly) perRow[row.y][row.x] = row.number;
+        std::set<int> frontTops, otherTops, besideTheGap;
+        for (const auto& [y, row] : perRow) {
+            if (y >= 24 || int(row.size()) != CIsometricMap::kWidth - 1) continue;
+            // The open cell of a row of the art, which the Multiplex's last row leaves at (8, 22).
+            int open = 0;
+            while (row.contains(open)) ++open;
+            if (mallType != mall::kMultiplex) continue;  // the Luxurymall's (0, 4) lies out of sight at the corner
+            EXPECT_EQ(std::pair(open, y), std::pair(8, 22));
+            for (int side : {open - 1, open + 1}) {
+                const auto frame = frameOf(frames, row.at(side));
+                ASSERT_TRUE(frame) << row.at(side);
+                EXPECT_EQ((*frame)[2], 2 * (*frameOf(frames, row.at(open == 0 ? 1 : 0)))[2]) << row.at(side);
+                besideTheGap.insert(row.at(side));
+            }
         }
+        for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) {
+            if (row.ownShopOnly || besideTheGap.contains(row.number)) continue;
+            const bool artRow = row.y < 24 && int(perRow[row.y].size()) >= CIsometricMap::kWidth - 1;
+            (artRow ? frontTops : otherTops).insert((*frameOf(frames, row.number))[1]);
+        }
+        EXPECT_EQ(besideTheGap.size(), mallType == mall::kMultiplex ? 2u : 0u);
         ASSERT_EQ(frontTops.size(), 1u);
         EXPECT_FALSE(otherTops.contains(*frontTops.begin()));
     }

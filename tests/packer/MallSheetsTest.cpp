@@ -13,11 +13,12 @@ namespace glimora::packer {
 namespace {
 
 Tsv sheetSource(const std::string& board, const std::string& buildings = "2002-2010,2239-2242",
-                const std::string& fronts = "") {
+                const std::string& fronts = "", const std::string& leftOfGap = "", const std::string& rightOfGap = "") {
     return parseTsv(
-        "mall\ttiles\tbuildings\tboard\tfronts\tpaving\tpaving_alt\twall\taccent\n"
+        "mall\ttiles\tbuildings\tboard\tfronts\tleft_of_gap\tright_of_gap\tpaving\tpaving_alt\twall\taccent\n"
         "multiplex\t132-133\t" +
-            buildings + "\t" + board + "\t" + fronts + "\t#e8dcc8\t#d8c8ae\t#f3e6c8\t#e06b8b\n",
+            buildings + "\t" + board + "\t" + fronts + "\t" + leftOfGap + "\t" + rightOfGap +
+            "\t#e8dcc8\t#d8c8ae\t#f3e6c8\t#e06b8b\n",
         "sheets.tsv");
 }
 
@@ -50,12 +51,36 @@ TEST(MallSheets, TheNoticeBoardsBuildingsDrawPiecesOfTheirOwnInTheirOrder) {
     EXPECT_EQ(bare[0].height, framesOf(bare[0])["Furniture2239.png"].y + MallSheets::kPieceHeight);
 }
 
+// The shop fronts beside the art's open cell have pieces of their own, in a row under the fronts' row: each twice a
+// piece's width, the building in its middle and the half of the opening next to it on its side.
+TEST(MallSheets, TheFrontsBesideTheArtsOpenCellReachHalfACellOverIt) {
+    const auto sheets = MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2002-2006", "2003", "2004"));
+    ASSERT_EQ(sheets.size(), 1u);
+    auto frames = framesOf(sheets[0]);
+    const SheetFrame front = frames["Furniture2002.png"], left = frames["Furniture2003.png"],
+                     right = frames["Furniture2004.png"];
+    EXPECT_EQ(front.width, MallSheets::kPieceWidth);
+    EXPECT_EQ(left.y, front.y + MallSheets::kPieceHeight);
+    EXPECT_EQ(right.y, left.y);
+    EXPECT_EQ(left.x, 0);
+    EXPECT_EQ(right.x, 2 * MallSheets::kPieceWidth);
+    EXPECT_EQ(left.width, 2 * MallSheets::kPieceWidth);
+    EXPECT_EQ(right.width, 2 * MallSheets::kPieceWidth);
+    EXPECT_EQ(left.height, MallSheets::kPieceHeight);
+    EXPECT_EQ(sheets[0].height, left.y + MallSheets::kPieceHeight);
+    EXPECT_EQ(frames["Furniture2005.png"].y, front.y);
+}
+
 TEST(MallSheets, ABoardOfOtherThanFourBuildingsOrOfNoBuildingIsRefused) {
     EXPECT_THROW(MallSheets::read(sheetSource("2239-2241")), PackError);
     EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010")), PackError);
     // A shop front is one of the street's buildings, not a piece of the board.
     EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2011")), PackError);
     EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2239")), PackError);
+    // A building beside the art's open cell is one of its shop fronts, one on each side at most.
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2002-2004", "2005")), PackError);
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2002-2004", "", "2002-2003")),
+                 PackError);
 }
 
 }  // namespace

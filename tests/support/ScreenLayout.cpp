@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -871,6 +874,87 @@ void checkBackdrops(const std::vector<const ScreenItem*>& drawn, const LayoutChe
         }
 }
 
+// A pixel with no channel above this (of 255) shows black: the screen's clear colour, bare or under a veil.
+constexpr int kBlack = 40;
+// A picture's own opaque pixel with no channel above this may show black on the screen, under a veil that halves
+// its light; and a pixel of this alpha at least is opaque.
+constexpr int kDarkInk = 96, kOpaqueInk = 192;
+// A black area of the screenshot this large (square points) where nothing drawn there draws dark is a hole in what
+// the screen draws; a letter's outline or a lamp post is smaller.
+constexpr float kHoleArea = 50;
+
+// The pixels of a listed picture: its file, or its frame on a sheet ("sheet.png Frame.png"), cut where the sheet's
+// frame list beside it says.
+struct Pixmap {
+    std::shared_ptr<const Picture> picture;
+    int x = 0, y = 0, width = 0, height = 0;  // the frame in the picture, in its pixels from the top left
+};
+
+// The frame that a sheet's frame list gives a name, as x, y, width and height; none where the list has no such
+// frame or draws it turned.
+std::optional<std::array<int, 4>> sheetFrame(const std::filesystem::path& list, const std::string& name) {
+    std::ifstream in(list);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t key = text.find("<key>" + name + "</key>");
+    if (key == std::string::npos) return std::nullopt;
+    const std::size_t frame = text.find("<string>{{", key), rotated = text.find("<key>rotated</key>", key);
+    if (frame == std::string::npos) return std::nullopt;
+    if (rotated != std::string::npos && text.compare(text.find('<', rotated + 18), 7, "<true/>") == 0)
+        return std::nullopt;
+    std::array<int, 4> rect{};
+    if (std::sscanf(text.c_str() + frame, "<string>{{%d,%d},{%d,%d}}", &rect[0], &rect[1], &rect[2], &rect[3]) != 4)
+        return std::nullopt;
+    return rect;
+}
+
+std::optional<Pixmap> pixmapOf(const ScreenItem& item) {
+    if (item.kind == kLabelKind || item.isPerson()) return std::nullopt;
+    static std::mutex guard;
+    static std::map<std::string, std::optional<Pixmap>, std::less<>> known;
+    static std::map<std::filesystem::path, std::shared_ptr<const Picture>> pictures;
+    const std::lock_guard lock(guard);
+    if (const auto found = known.find(item.text); found != known.end()) return found->second;
+    const std::size_t space = item.text.find(".png ");
+    const std::filesystem::path file = fileOf(space == std::string::npos ? item.text : item.text.substr(0, space + 4));
+    std::optional<Pixmap> pixmap;
+    try {
+        auto& picture = pictures[file];
+        if (!picture) picture = std::make_shared<const Picture>(Picture::read(file));
+        pixmap = Pixmap{picture, 0, 0, picture->width(), picture->height()};
+        if (space != std::string::npos) {
+            const auto frame =
+                sheetFrame(std::filesystem::path(file).replace_extension(".plist"), item.text.substr(space + 5));
+            const bool onTheSheet = frame && (*frame)[0] >= 0 && (*frame)[1] >= 0 && (*frame)[2] > 0 &&
+                                    (*frame)[3] > 0 && (*frame)[0] + (*frame)[2] <= picture->width() &&
+                                    (*frame)[1] + (*frame)[3] <= picture->height();
+            pixmap = onTheSheet ? std::optional(Pixmap{picture, (*frame)[0], (*frame)[1], (*frame)[2], (*frame)[3]})
+                                : std::nullopt;
+        }
+    } catch (const std::runtime_error&) {
+        pixmap.reset();
+    }
+    known.emplace(item.text, pixmap);
+    return pixmap;
+}
+
+// Whether an item draws dark at a point of the screen, or may: a label's letters (of any colour), a person, and a
+// picture whose pixels cannot be read, anywhere on them; a picture where its pixel there is opaque and dark. The
+// listing does not tell a picture drawn mirrored: the pixel counts where the picture or its mirror image draws dark.
+bool drawsDark(const ScreenItem& item, float x, float y) {
+    const Box shown = item.kind == kLabelKind ? drawnLetters(item) : boxOf(item);
+    if (x < shown.x || x >= shown.right() || y < shown.y || y >= shown.top()) return false;
+    const auto pixmap = pixmapOf(item);
+    if (!pixmap) return true;
+    const Box whole = item.whole ? Box{item.whole->x, item.whole->y, item.whole->width, item.whole->height} : shown;
+    const int across = std::clamp(int((x - whole.x) / whole.width * float(pixmap->width)), 0, pixmap->width - 1);
+    const int down = std::clamp(int((whole.top() - y) / whole.height * float(pixmap->height)), 0, pixmap->height - 1);
+    const auto dark = [&](int u) {
+        const Colour c = pixmap->picture->pixel(pixmap->x + u, pixmap->y + down);
+        return c.a >= kOpaqueInk && std::max({c.r, c.g, c.b}) <= kDarkInk;
+    };
+    return dark(across) || dark(pixmap->width - 1 - across);
+}
+
 bool excepted(const ScreenItem& item, const LayoutCheck& check) {
     return std::ranges::any_of(check.exceptions,
                                [&](const LayoutException& exception) { return item.isNamed(exception.item); });
@@ -894,6 +978,66 @@ float colourDifference(const Colour& one, const Colour& other) {
     };
     const auto a = lab(one), b = lab(other);
     return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+std::vector<std::string> holeFaults(const std::vector<ScreenItem>& items, const Picture& shot) {
+    std::vector<std::string> faults;
+    const int width = shot.width(), height = shot.height();
+    const float scale = float(width) / kWindowWidth;
+    const auto black = [&](int at) {
+        const Colour c = shot.pixel(at % width, at / width);
+        return std::max({c.r, c.g, c.b}) <= kBlack;
+    };
+    std::vector<bool> seen(std::size_t(width) * std::size_t(height));
+    std::vector<int> area, stack;
+    for (int start = 0; start < width * height; ++start) {
+        if (seen[std::size_t(start)] || !black(start)) continue;
+        // The black pixels joined to this one, side by side or one above the other.
+        area.clear();
+        stack = {start};
+        seen[std::size_t(start)] = true;
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            area.push_back(at);
+            const int x = at % width, y = at / width;
+            for (const int next : {x > 0 ? at - 1 : -1, x + 1 < width ? at + 1 : -1, y > 0 ? at - width : -1,
+                                   y + 1 < height ? at + width : -1})
+                if (next >= 0 && !seen[std::size_t(next)] && black(next)) {
+                    seen[std::size_t(next)] = true;
+                    stack.push_back(next);
+                }
+        }
+        const float least = kHoleArea * scale * scale;
+        if (float(area.size()) < least) continue;
+        // Of it, the pixels where nothing drawn there draws dark, judged by the items over the area.
+        int x0 = width, x1 = 0, y0 = height, y1 = 0;
+        for (const int at : area)
+            x0 = std::min(x0, at % width), x1 = std::max(x1, at % width + 1), y0 = std::min(y0, at / width),
+            y1 = std::max(y1, at / width + 1);
+        const Box around{float(x0) / scale, kWindowHeight - float(y1) / scale, float(x1 - x0) / scale,
+                         float(y1 - y0) / scale};
+        std::vector<const ScreenItem*> over;
+        for (const ScreenItem& item : items)
+            if (overlapBeyond(item.kind == kLabelKind ? drawnLetters(item) : boxOf(item), around, 0))
+                over.push_back(&item);
+        int bare = 0, bx0 = width, bx1 = 0, by0 = height, by1 = 0;
+        for (const int at : area) {
+            const int x = at % width, y = at / width;
+            const float px = (float(x) + 0.5f) / scale, py = kWindowHeight - (float(y) + 0.5f) / scale;
+            if (std::ranges::any_of(over, [&](const ScreenItem* item) { return drawsDark(*item, px, py); })) continue;
+            ++bare;
+            bx0 = std::min(bx0, x), bx1 = std::max(bx1, x + 1), by0 = std::min(by0, y), by1 = std::max(by1, y + 1);
+        }
+        if (float(bare) < least) continue;
+        const Box hole{float(bx0) / scale, kWindowHeight - float(by1) / scale, float(bx1 - bx0) / scale,
+                       float(by1 - by0) / scale};
+        char figure[64];
+        std::snprintf(figure, sizeof figure, " (%.0f square points)", float(bare) / (scale * scale));
+        faults.push_back(describe("black", hole) + figure +
+                         " shows through what the screen draws: no picture there draws black");
+    }
+    return faults;
 }
 
 std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, const LayoutCheck& check,
@@ -1078,6 +1222,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         else
             faults.push_back("the tab rows are judged on a screenshot, and there is none");
     }
+    if (screenshot && check.holes) std::ranges::copy(holeFaults(items, *screenshot), std::back_inserter(faults));
     checkLists(drawn, panelFrame, frameItem, check, faults);
     checkBackdrops(drawn, check, faults);
     checkDigitStrips(drawn, faults);

@@ -117,6 +117,35 @@ std::string shopFront(double x, double y, const std::string& paving, const std::
     return out;
 }
 
+// The side of the open cell that a row of the background art leaves, for a building beside it: the street through
+// the opening, paved up to the next row of shop fronts, which stands as far behind as a front is tall (four rows of
+// cells), and the shade of the building's front along it. It takes the half cell of the opening next to the
+// building, `x` its left edge; `y` the top of the building's frame.
+std::string alleyHalf(double x, double y, bool left, const std::string& paving, const std::string& alt) {
+    const double w = MallSheets::kPieceWidth, h = MallSheets::kPieceHeight, tileH = MallSheets::kTileHeight;
+    const double foot = y + h - tileH / 2.0, top = foot - 2 * tileH;
+    const double middle = left ? x + w / 2 : x;  // the opening's middle, where its cells stand
+    const std::string clip = left ? "alley-left" : "alley-right";
+    std::string out = "<clipPath id=\"" + clip + "\"><rect x=\"" + num(x) + "\" y=\"" + num(top) + "\" width=\"" +
+                      num(w / 2) + "\" height=\"" + num(foot - top) + "\"/></clipPath><g clip-path=\"url(#" + clip +
+                      ")\">";
+    const std::string stroke = " stroke=\"" + alt + "\" stroke-width=\"1.5\"";
+    // The cells seen through the opening, row by row from the next front back down to the open cell itself: on the
+    // opening's middle and, on the rows between, at its sides.
+    for (int row = 0; row <= 4; ++row) {
+        const double centre = top + row * tileH / 2;
+        if (row % 2 == 0)
+            out += diamond(middle - w / 2, centre - tileH / 2, w, tileH, paving, stroke);
+        else
+            for (double side : {middle - w / 2, middle + w / 2})
+                out += diamond(side - w / 2, centre - tileH / 2, w, tileH, alt, stroke);
+    }
+    const double shadeX = left ? x : x + w / 2 - 10;
+    out += "<rect x=\"" + num(shadeX) + "\" y=\"" + num(top) + "\" width=\"10\" height=\"" + num(foot - top) +
+           "\" fill=\"#000000\" opacity=\"0.12\"/></g>";
+    return out;
+}
+
 // One of the notice board's four pieces, from its front end: a panel slanting up to the right along the row of
 // cells it stands on, so that the four join into one board, with a post under each end.
 std::string boardPiece(int index, double x, double y, const std::string& accent) {
@@ -175,6 +204,13 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
         const auto buildings = readNumbers(sheets.cell(row, "buildings"), where);
         const auto board = readNumbers(sheets.cell(row, "board"), where);
         const auto fronts = readNumbers(sheets.cell(row, "fronts"), where);
+        // The buildings beside the cell that the art's rows leave open, left and right of it.
+        const std::vector<int> besideGap[2] = {readNumbers(sheets.cell(row, "left_of_gap"), where),
+                                               readNumbers(sheets.cell(row, "right_of_gap"), where)};
+        for (const auto& beside : besideGap)
+            if (beside.size() > 1 ||
+                (beside.size() == 1 && std::find(fronts.begin(), fronts.end(), beside[0]) == fronts.end()))
+                throw PackError(where + ": a building beside the art's open cell is one of its shop fronts");
         if (!board.empty() && int(board.size()) != kBoardPieces)
             throw PackError(where + ": a notice board has " + std::to_string(kBoardPieces) + " pieces");
         const std::string& paving = sheets.cell(row, "paving");
@@ -184,7 +220,9 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
 
         const int tileRows = int((tiles.size() + kTilesPerRow - 1) / kTilesPerRow);
         sheet.width = kTilesPerRow * kTileWidth;
-        sheet.height = tileRows * kTileHeight + kPieceHeight * (1 + (board.empty() ? 0 : 1) + (fronts.empty() ? 0 : 1));
+        const bool gap = !besideGap[0].empty() || !besideGap[1].empty();
+        sheet.height = tileRows * kTileHeight +
+                       kPieceHeight * (1 + (board.empty() ? 0 : 1) + (fronts.empty() ? 0 : 1) + (gap ? 1 : 0));
         std::string body;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             const int column = int(i) % kTilesPerRow, line = int(i) / kTilesPerRow;
@@ -203,7 +241,25 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
             for (int i = 0; i < kPieces; ++i)
                 body += shopFront(i * kPieceWidth, frontTop, paving, alt, wall, accent) +
                         piece(i, i * kPieceWidth, frontTop, wall, accent);
+        // The buildings beside the open cell, each with the half of the opening next to it: their frames are twice
+        // a piece's width, the building in the middle.
+        const int gapTop = frontTop + (fronts.empty() ? 0 : kPieceHeight);
+        for (int side = 0; side < 2; ++side)
+            for (int number : besideGap[side]) {
+                const int left = side * 2 * kPieceWidth;
+                body += shopFront(left + kPieceWidth / 2, gapTop, paving, alt, wall, accent) +
+                        piece(number % kPieces, left + kPieceWidth / 2, gapTop, wall, accent) +
+                        alleyHalf(side == 0 ? left + 3 * kPieceWidth / 2 : left, gapTop, side == 0, paving, alt);
+            }
         for (int number : buildings) {
+            const auto beside =
+                std::ranges::find_if(besideGap, [&](const auto& b) { return b == std::vector{number}; });
+            if (beside != std::end(besideGap)) {
+                sheet.frames.push_back({"Furniture" + std::to_string(number) + ".png",
+                                        int(beside - std::begin(besideGap)) * 2 * kPieceWidth, gapTop, 2 * kPieceWidth,
+                                        kPieceHeight});
+                continue;
+            }
             const auto onBoard = std::find(board.begin(), board.end(), number);
             const bool boardPart = onBoard != board.end();
             const bool front = std::find(fronts.begin(), fronts.end(), number) != fronts.end();

@@ -2,7 +2,8 @@
 // pieces, and its property list naming a frame for every tile kind ("Tile<n>.png") and every building number
 // ("Furniture<n>.png") that the map draws from the sheet. Buildings share the street pieces, so the sheet stays
 // small however many buildings a mall has; the four of the notice board have pieces of their own, and the
-// buildings named as shop fronts draw the street pieces again before a front that hides the street behind.
+// buildings named as shop fronts draw the street pieces again before a front that hides the street behind; the two
+// fronts beside the cell that the art's rows leave open reach over it and pave the street seen through it.
 #pragma once
 
 #include <string>

@@ -10,7 +10,8 @@
 // No letters, and no plate, button or bubble with an edge of its own, lie across a line that frames a picture under
 // them (a card's rim, a panel's stitched seam, the rim of a button under its caption): the lines are read from the
 // drawings the pictures are made from. On a row of tabs, the chosen one stands out from the others in the colours of
-// the screenshot, and on the screenshot every text of the topmost window stands out from what it is written on.
+// the screenshot, and on the screenshot every text of the topmost window stands out from what it is written on and
+// no black shows through a hole in what the screen draws.
 #pragma once
 
 #include <string>
@@ -99,6 +100,8 @@ struct LayoutCheck {
     std::vector<std::string> dimmed{};
     std::vector<ListCells> lists{};
     std::vector<Backdrop> backdrops{};
+    // Whether the screenshot is searched for holes (below): not where the listing checked is a part of the screen's.
+    bool holes = true;
 };
 
 inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
@@ -121,6 +124,12 @@ inline constexpr float kTabDifference = 20;
 // A text stands out from what it is written on by at least this contrast ratio of their luminances (from 1, one
 // colour, to 21, black on white), as bold letters need: beige on cream, or white on light pink, is less.
 inline constexpr float kTextContrast = 3.0f;
+
+// Where black shows through what the screen draws: a black area of the screenshot, larger than a few letters'
+// outlines, where no item of the screen's listing draws dark (the screen's clear colour, bare or under a veil).
+// Labels and people may draw in any colour over their boxes, and so may pictures whose pixels cannot be read.
+// One line a hole, empty when there is none; `layoutFaults` judges it on every screenshot it is given.
+std::vector<std::string> holeFaults(const std::vector<ScreenItem>& items, const Picture& shot);
 
 // The faults as one text, for a failure message.
 std::string describeFaults(const std::vector<std::string>& faults);
