@@ -330,9 +330,10 @@ TEST(ScreenLayout, ABadgeInsideItsCardsSeamIsJudgedByWhatItsPictureDraws) {
         "Sprite\tImage_UI/phone/lv_back.png\t10\t218.5\t20\t20\n"
         "Sprite\tImage_UI/phone/box_mishin.png\t166\t9\t156\t234\n"
         "Sprite\tImage_UI/phone/lv_back.png\t165.5\t218.5\t20\t20\n");  // its plate on the seam
-    expectFaults(items,
-                 {.frame = "main_back", .onCards = {{.picture = "lv_back", .card = "box_mishin", .inTheSeam = true}}},
-                 {"lv_back.png\" at (165.5, 218.5) 20.0 x 20.0 stands on no \"box_mishin\""});
+    expectFaults(
+        items, {.frame = "main_back", .onCards = {{.picture = "lv_back", .card = "box_mishin", .inTheSeam = true}}},
+        {"\"Image_UI/phone/lv_back.png\" at (168.0, 223.5) 16.0 x 14.5 lies across the rim or seam of the card "
+         "\"Image_UI/phone/box_mishin.png\" at (166.0, 9.0)"});
 }
 
 // A caption kept from its card's sides by a room stands that far in at least: a name 7 points from the side seems
@@ -371,16 +372,17 @@ TEST(ScreenLayout, ACardOverABackdropCutsNoFigureOfIt) {
                  {"\"Image_UI/phone/npc_box.png\" at (67.0, 30.0) 110.0 x 110.0 cuts a figure of the backdrop"});
 }
 
-// A mark kept off its card's lines crosses neither its rim nor its stitched seam, though it lies inside the card's
-// picture: a heart across the seam's foot and a coin reaching down onto the rim are faults, the same marks a few
-// points in are not, and the same coin drawn off the cards is not the card's. Without the rule the card's box alone
-// judges a mark, and a coin off every card stands on none.
-TEST(ScreenLayout, AMarkKeptOffACardsLinesCrossesNeitherItsRimNorItsSeam) {
+// Every picture laid inside a card with a stitched seam crosses neither its rim nor its seam, on every screen: a heart
+// across the seam's foot, a coin reaching down onto the rim and an icon over its slot's rim are faults, the same
+// marks a few points in are not, and a coin drawn off the cards is not the card's. Not marks on a card: a box laid
+// over the whole card, the tabs along the top of a panel that fills half the window, and an icon on a slot laid on
+// the card (judged by the slot's lines). The rule for pictures named on a card judges their seam only where the card
+// has none (a clothes cell's thin rim), and without it the card's box alone: a coin off every card stands on none.
+TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
     struct Case {
         const char* what;
         const char* listing;
-        journey::OnCards rule;
-        const char* fault;
+        std::vector<std::string> faults;
     };
     const Case cases[] = {
         {"hearts on the collection's platforms",
@@ -388,33 +390,56 @@ TEST(ScreenLayout, AMarkKeptOffACardsLinesCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tImage_UI_license/phone/platform_grade.png\t33\t26\t14\t14\n"  // across the seam's foot
          "Sprite\tImage_UI_license/phone/platform.png\t131\t22\t100\t44\n"
          "Sprite\tImage_UI_license/phone/platform_grade.png\t148\t28\t14\t14\n",
-         {"platform_grade", "platform"},
-         "\"Image_UI_license/phone/platform_grade.png\" at (33.0, 26.0) 14.0 x 14.0 stands on no \"platform\""},
+         {"\"Image_UI_license/phone/platform_grade.png\" at (33.5, 27.0) 13.0 x 12.5 lies across the rim or seam of "
+          "the "
+          "card \"Image_UI_license/phone/platform.png\" at (16.0, 25.0)"}},
         {"coins on the wing boxes",
          "Sprite\tImage_UI_gold_cash/box.png\t14\t116\t150\t102\n"
          "Sprite\tImage_UI/phone/cash.png\t52\t117\t24\t24\n"  // on the rim
          "Sprite\tImage_UI_gold_cash/box.png\t167\t116\t150\t102\n"
          "Sprite\tImage_UI/phone/cash.png\t205\t122\t24\t24\n"
          "Sprite\tImage_UI/phone/cash.png\t374\t281\t24\t24\n",  // the header's, on no card
-         {"cash", "box"},
-         "\"Image_UI/phone/cash.png\" at (52.0, 117.0) 24.0 x 24.0 stands on no \"box\""},
+         {"\"Image_UI/phone/cash.png\" at (53.0, 117.5) 22.0 x 23.0 lies across the rim or seam of the card "
+          "\"Image_UI_gold_cash/box.png\" at (14.0, 116.0)"}},
+        {"a material icon over its slot's rim, one inside it, both on a licence card",
+         "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/box_mtrl.png\t15\t56\t40\t40\n"
+         "Sprite\tMtrl/mtrl_01.png\t15\t56\t30\t30\n"  // from the slot's corner
+         "Sprite\tImage_UI/phone/box_mtrl.png\t60\t56\t40\t40\n"
+         "Sprite\tMtrl/mtrl_06.png\t65.6\t61.6\t28.8\t28.8\n",
+         {"\"Mtrl/mtrl_01.png\"", "lies across the rim or seam of the card \"Image_UI/phone/box_mtrl.png\" at (15.0"}},
+        {"a box laid over a whole card",
+         "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/Tutorial/box3.png\t4\t8\t156\t234\n",
+         {}},
+        {"category tabs along the top of the decoration list's panel",
+         "Sprite\tImage_UI/phone/main_category.png\t0\t0\t480\t250\n"
+         "Sprite\tImage_UI_ShopDeco/phone/btn_menu_off.png\t6\t224\t46\t26\n",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto items =
             journey::parseListing(std::string("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n") + c.listing);
-        journey::OnCards kept = c.rule;
-        kept.inTheSeam = true;
-        expectFaults(items, {.frame = "main_back", .onCards = {kept}}, {c.fault});
-        const auto byTheBox = journey::layoutFaults(items, {.frame = "main_back", .onCards = {c.rule}});
-        EXPECT_TRUE(std::ranges::none_of(byTheBox, [&](const std::string& fault) {
-            return fault.find(c.fault) != std::string::npos;
-        })) << "a mark within the card's box is judged by the box alone";
+        const auto faults = journey::layoutFaults(items, {.frame = "main_back"});
+        ASSERT_EQ(faults.size(), c.faults.empty() ? 0 : 1) << journey::describeFaults(faults);
+        for (const std::string& text : c.faults) EXPECT_NE(faults[0].find(text), std::string::npos) << faults[0];
     }
     const auto coins =
         journey::parseListing(std::string("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n") + cases[1].listing);
     expectFaults(coins, {.frame = "main_back", .onCards = {{"cash", "box"}}},
-                 {"\"Image_UI/phone/cash.png\" at (374.0, 281.0) 24.0 x 24.0 stands on no \"box\""});
+                 {"\"Image_UI/phone/cash.png\" at (374.0, 281.0) 24.0 x 24.0 stands on no \"box\"",
+                  "\"Image_UI/phone/cash.png\" at (53.0, 117.5) 22.0 x 23.0 lies across the rim or seam"});
+    // On a card without a seam the rule for pictures named on it keeps them off its rim.
+    const auto cell = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_charac/phone/box.png\t100\t100\t100\t110\n"
+        "Sprite\tImage_UI/phone/lock_s.png\t99.5\t100\t18\t18\n");
+    expectFaults(cell, {.frame = "main_back", .onCards = {{"lock_s", "Image_UI_charac/phone/box.png"}}}, {});
+    expectFaults(cell,
+                 {.frame = "main_back",
+                  .onCards = {{.picture = "lock_s", .card = "Image_UI_charac/phone/box.png", .inTheSeam = true}}},
+                 {"\"Image_UI/phone/lock_s.png\" at (99.5, 100.0) 18.0 x 18.0 stands on no"});
 }
 
 // A caption belongs on its tab by the letters it draws: a caption wider than its tab is a fault.

@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "PictureFrames.h"
 #include "ResourcePaths.h"
@@ -228,6 +229,7 @@ struct Outline {
     Box outer, inner;
     float outerRadius = 0, innerRadius = 0;
     bool filled = false;
+    bool stitched = false;
 };
 
 // The frame lines of a picture where it is drawn, from its whole rectangle where a scroll list's window cuts it (the
@@ -249,7 +251,8 @@ std::vector<Outline> outlinesOf(const ScreenItem& item) {
                             {centre.x + half, centre.y + half, centre.width - 2 * half, centre.height - 2 * half},
                             radius + half,
                             std::max(radius - half, 0.0f),
-                            line.filled});
+                            line.filled,
+                            line.stitched});
     }
     return outlines;
 }
@@ -820,6 +823,88 @@ void checkBars(const std::vector<const ScreenItem*>& drawn, const std::vector<in
     }
 }
 
+// A picture that covers this share of the window or more is a panel, not a card: what is laid over it (a list's
+// cards, the tabs along its top) is judged by the frame and list rules, which let a list run under its seam.
+constexpr float kPanelShare = 0.5f;
+
+// Whether a picture is a card with a stitched seam inside its rim, on which small pictures are laid.
+bool stitchedCard(const ScreenItem& item) {
+    if (item.kind == kLabelKind || popupWindow(item) ||
+        item.width * item.height >= kPanelShare * kWindowWidth * kWindowHeight)
+        return false;
+    const auto lines = outlinesOf(item);
+    return lines.size() >= 2 && std::ranges::any_of(lines, [](const Outline& line) { return line.stitched; });
+}
+
+// The marks that still cross their cards' lines, as items are named, each with its card: left to be mended in the
+// art, and judged by every other rule meanwhile.
+constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
+    {"Image_UI/phone/cash.png", "Image_UI/phone/npc_box.png"},            // today's materials: the coin at the foot
+    {"Image_UI_employee/top_pic.png", "Image_UI/phone/box_normal3.png"},  // the staff card's photo frame
+    {"Image_UI/phone/gold_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's figures
+    {"Image_UI/phone/ap_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},
+    {"Image_UI/phone/check.png", "Image_UI_employee/box_default.png"},  // the staff event's boxes
+    {"Image_UI_employee/npc_", "Image_UI_employee/box_default.png"},
+    {"Image_UI_Popularity/decopop_icon.png", "Image_UI_Popularity/top_R.png"},  // the bars' icons at their ends
+    {"Image_UI/phone/gold.png", "Image_UI/phone/top_back.png"},
+    {"Image_UI/phone/cash.png", "Image_UI/phone/top_back.png"},
+    {"Image_UI_main/phone/icon_heart.png", "Image_UI_main/phone/top_info_gold.png"},
+    {"Image_UI_main/phone/hanger_gauge_icon.png", "Image_UI_main/phone/hanger_gauge_bg.png"},
+    {"Image_UI_friend/pic_frame_48.png", "Image_UI_friend/ranking_box_mine.png"},  // the player's own ranking row
+    {"Image_UI/phone/btn_x.png", "Image_UI/phone/main_back_top.png"},              // the close button on the header
+    {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},  // an orderer's photo reaches past its frame
+    {"Image_UI_main/phone/pic_person_back.png", "Image_UI_employee/top_pic.png"},
+};
+
+bool markLeft(const ScreenItem& mark, const ScreenItem& card) {
+    return std::ranges::any_of(kMarksLeft, [&](const auto& left) {
+        return mark.text.find(left.first) != std::string::npos && card.text.ends_with(left.second);
+    });
+}
+
+// A picture laid inside a card with a stitched seam (an icon in its slot, a badge, a photo's frame) crosses none of
+// the card's lines, its rim or its seam, by more than a stroke's edge, where its picture draws, or by its rounded
+// edge where it has one (a button, a plate): a mark on the seam reads as lying across the card's edge. Not marks on
+// the card: a picture that reaches across the seam from side to side or from top to foot, which is laid over the card
+// (a box that covers it, a list's next card); one that lies whole on a picture drawn after the card, which hides the
+// card's lines under it; a button, whose plate's edge is judged with the frame lines; and a list's cell, which
+// scrolls under its window's seam as the list rule judges it.
+void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
+                       const LayoutCheck& check, std::vector<std::string>& faults) {
+    const auto listCell = [&](const ScreenItem& item) {
+        return item.whole ||
+               std::ranges::any_of(check.lists, [&](const ListCells& list) { return item.isNamed(list.cell); });
+    };
+    for (std::size_t c = 0; c < drawn.size(); ++c) {
+        const ScreenItem& card = *drawn[c];
+        if (!stitchedCard(card)) continue;
+        const Box cardBox = boxOf(card);
+        const auto lines = outlinesOf(card);
+        const auto seam = std::ranges::find_if(lines, [](const Outline& line) { return line.stitched; });
+        for (std::size_t m = c + 1; m < drawn.size(); ++m) {
+            const ScreenItem& mark = *drawn[m];
+            if (mark.kind == kLabelKind || popupOf[m] != popupOf[c] || popupWindow(mark) || drawnAsButton(mark) ||
+                listCell(mark))
+                continue;
+            if (!inside(boxOf(mark), cardBox) || spans(grown(boxOf(mark), kLayoutTolerance), seam->inner)) continue;
+            const Box shown = coveredBy(mark).value_or(boxOf(mark));
+            if (markLeft(mark, card)) continue;
+            const bool onALaterPicture = std::any_of(
+                drawn.begin() + std::ptrdiff_t(c) + 1, drawn.begin() + std::ptrdiff_t(m), [&](const ScreenItem* p) {
+                    return p->kind != kLabelKind && inside(shown, boxOf(*p)) && !inside(boxOf(*p), shown);
+                });
+            if (onALaterPicture) continue;
+            const auto edge = plateEdgeOf(mark);
+            const auto across = [&](const Outline& line) {
+                return edge ? crossesRounded(*edge, line, kStrokeOverlap) : crosses(shown, line, kStrokeOverlap);
+            };
+            if (std::ranges::any_of(lines, across))
+                faults.push_back(describe(mark.text, edge ? edge->outer : shown) +
+                                 " lies across the rim or seam of the card " + describe(card.text, cardBox));
+        }
+    }
+}
+
 // A pixel of a backdrop this far from its ground colour draws a figure on it; less is the ground's own shading.
 constexpr float kFigureDifference = 10;
 
@@ -1133,10 +1218,11 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
             // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture.
             const Box mark = label ? shown : coveredBy(*item).value_or(shown);
+            // A card with a stitched seam has its lines judged for every picture laid on it (checkMarksOnCards).
             const auto inTheSeam = [&](const ScreenItem& card) {
-                return label || !rule.inTheSeam || std::ranges::none_of(outlinesOf(card), [&](const Outline& line) {
-                           return crosses(mark, line, kStrokeOverlap);
-                       });
+                return label || !rule.inTheSeam || stitchedCard(card) ||
+                       std::ranges::none_of(outlinesOf(card),
+                                            [&](const Outline& line) { return crosses(mark, line, kStrokeOverlap); });
             };
             const bool onOne = std::ranges::any_of(cardsAndFrame, [&](const ScreenItem* card) {
                 return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(*card) && inTheSeam(*card);
@@ -1225,6 +1311,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     if (screenshot && check.holes) std::ranges::copy(holeFaults(items, *screenshot), std::back_inserter(faults));
     checkLists(drawn, panelFrame, frameItem, check, faults);
     checkBackdrops(drawn, check, faults);
+    checkMarksOnCards(drawn, popupOf, check, faults);
     checkDigitStrips(drawn, faults);
     if (check.frameLines) checkBars(drawn, popupOf, faults);
     for (const ScreenItem* over : overlays)

@@ -25,6 +25,12 @@ bool stroked(const pugi::xml_node& rect) {
            number(rect, "stroke-opacity", 1) > 0 && number(rect, "opacity", 1) > 0;
 }
 
+// A line drawn in dashes: a seam stitched along the picture's edge.
+bool dashed(const pugi::xml_node& rect) {
+    const std::string_view dashes = rect.attribute("stroke-dasharray").as_string();
+    return !dashes.empty() && dashes != "none";
+}
+
 // Walks the drawing's elements; a group that moves or scales what it holds draws in points of its own, and its
 // rectangles frame no picture.
 void collect(const pugi::xml_node& node, double width, double height, Drawing& drawing) {
@@ -46,7 +52,8 @@ void collect(const pugi::xml_node& node, double width, double height, Drawing& d
                                  .height = number(child, "height"),
                                  .radius = number(child, "rx", number(child, "ry")),
                                  .stroke = number(child, "stroke-width", 1),
-                                 .filled = std::string_view(child.attribute("fill").as_string()) != "none"};
+                                 .filled = std::string_view(child.attribute("fill").as_string()) != "none",
+                                 .stitched = dashed(child)};
             if (line.width >= width / 2 && line.height >= height / 2) drawing.lines.push_back(line);
         }
         collect(child, width, height, drawing);

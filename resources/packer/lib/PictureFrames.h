@@ -17,9 +17,10 @@ namespace glimora::packer {
 // A rectangle's centre line and its stroke, in points from the picture's top left.
 struct FrameLine {
     double x = 0, y = 0, width = 0, height = 0;
-    double radius = 0;    // of its corners, along the centre line
-    double stroke = 0;    // width
-    bool filled = false;  // a plate's edge, rather than a ring laid round something else
+    double radius = 0;      // of its corners, along the centre line
+    double stroke = 0;      // width
+    bool filled = false;    // a plate's edge, rather than a ring laid round something else
+    bool stitched = false;  // drawn in dashes: a seam stitched inside a card's rim
 };
 
 // What a filled-in SVG picture of the given size in points draws: its frame lines, and whether it draws letters

@@ -9,9 +9,11 @@
 // stand as their font sets two digits: neither apart as if a blank stood between them, nor over one another.
 // No letters, and no plate, button or bubble with an edge of its own, lie across a line that frames a picture under
 // them (a card's rim, a panel's stitched seam, the rim of a button under its caption): the lines are read from the
-// drawings the pictures are made from. On a row of tabs, the chosen one stands out from the others in the colours of
-// the screenshot, and on the screenshot every text of the topmost window stands out from what it is written on and
-// no black shows through a hole in what the screen draws.
+// drawings the pictures are made from. A picture laid inside a card with a stitched seam (an icon, a badge, a photo's
+// frame) crosses neither the card's rim nor its seam; a panel that covers half the window, a box laid over a whole
+// card, a button (judged by its plate's edge) and a list's cells are not such marks. On a row of tabs, the chosen one
+// stands out from the others in the colours of the screenshot, and on the screenshot every text of the topmost window
+// stands out from what it is written on and no black shows through a hole in what the screen draws.
 #pragma once
 
 #include <string>
@@ -46,9 +48,10 @@ struct LayoutException {
 struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
-    // A picture drawn over a card also crosses none of the card's lines, its rim or its stitched seam, judged by
-    // where its picture draws (a badge may leave a margin of its picture clear): a heart inside the seam, a coin not
-    // on the card's edge. The same picture drawn off the cards is not judged.
+    // A picture drawn over a card also crosses none of the card's lines, judged by where its picture draws (a badge
+    // may leave a margin of its picture clear): a coin not on the card's edge. The same picture drawn off the cards
+    // is not judged. A card with a stitched seam has its lines judged for every picture inside it without this; the
+    // flag keeps a mark off the rim of a card that has none.
     bool inTheSeam = false;
     // A caption's letters keep this many points at least from the card's sides, more than its rim and seam take,
     // where letters close to them would seem to touch the card's edge.
