@@ -561,10 +561,11 @@ protected:
         return spots;
     }
 
-    // Taps a piece of the floor at the first of its spots where nothing drawn after it covers it, passing over the
-    // first `skip` such spots (and counting them off); false when no spot is left.
-    bool tapUncovered(const std::vector<journey::ScreenItem>& items,
-                      std::vector<journey::ScreenItem>::const_iterator piece, const Spots& spots, int& skip) {
+    // The first of a piece of the floor's spots that lies on the screen and where nothing drawn after it covers it,
+    // passing over the first `skip` such spots (and counting them off); nothing when no spot is left.
+    static std::optional<std::pair<float, float>> uncoveredSpot(const std::vector<journey::ScreenItem>& items,
+                                                                std::vector<journey::ScreenItem>::const_iterator piece,
+                                                                const Spots& spots, int& skip) {
         const auto covered = [&](float x, float y) {
             return std::any_of(std::next(piece), items.end(), [&](const journey::ScreenItem& item) {
                 const bool itsOwn = item.x == piece->x && item.y == piece->y;  // its base, a figure's parts
@@ -575,15 +576,24 @@ protected:
         };
         for (const Spot& spot : spots.points) {
             const float x = piece->x + piece->width * spot.across, y = piece->y + piece->height * spot.up;
-            if (covered(x, y) || skip-- > 0) continue;
-            player->tap(x, y);
-            return true;
+            if (!journey::onTheScreen(x, y) || covered(x, y) || skip-- > 0) continue;
+            return std::pair{x, y};
         }
-        return false;
+        return std::nullopt;
     }
 
-    // A machine that no clerk sits at: the farthest from the sewing clerk's that stands free somewhere (the day's
-    // gift box or a passer-by may stand over the farthest), tapped where nothing stands over it.
+    // Taps a piece of the floor at its uncovered spot, as above; false when no spot is left.
+    bool tapUncovered(const std::vector<journey::ScreenItem>& items,
+                      std::vector<journey::ScreenItem>::const_iterator piece, const Spots& spots, int& skip) {
+        const auto spot = uncoveredSpot(items, piece, spots, skip);
+        if (spot) player->tap(spot->first, spot->second);
+        return spot.has_value();
+    }
+
+    // A machine that no clerk sits at: the farthest from the sewing clerk's that stands free somewhere on the screen
+    // (the day's gift box, a passer-by or the screen's edge may cut off the farthest), tapped as a player taps what
+    // is seen: once the shop no longer waits for the server (a tap it would drop), where the machine shows and
+    // nothing else takes the tap first.
     void tapAnIdleMachine() {
         const auto items = player->list();
         const auto staffed = shopjourney::staffedMachine(items);
@@ -598,7 +608,8 @@ protected:
         std::ranges::sort(machines, [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [distance, machine] : machines) {
             int first = 0;
-            if (tapUncovered(items, machine, rows({0.5f, 0.6f, 0.4f, 0.7f}), first)) return;
+            if (const auto spot = uncoveredSpot(items, machine, rows({0.5f, 0.6f, 0.4f, 0.7f}), first))
+                return player->tap(machine->text, spot->first, spot->second);
         }
         throw journey::PlayerError("no idle sewing machine stands free on the shop floor");
     }

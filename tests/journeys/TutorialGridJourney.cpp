@@ -21,10 +21,11 @@
 namespace {
 
 using journey::GameServer;
+using journey::kScreenHeight;
+using journey::kScreenWidth;
 using journey::Player;
 using journey::ScreenItem;
 
-constexpr float kScreenWidth = 480, kScreenHeight = 320;
 constexpr int kColumns = 8, kRows = 5;
 // A picture this large that a tap brought is a panel or a popup, not a bubble or a mark (square points).
 constexpr float kPanelArea = 100 * 80;

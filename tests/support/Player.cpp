@@ -185,6 +185,7 @@ void Player::playAFrame() {
     run("wait", number(kShorterThanAFrame));
 }
 void Player::tap(float x, float y) {
+    if (!onTheScreen(x, y)) throw PlayerError("tap at " + number(x) + "," + number(y) + ": off the screen");
     run("tap", number(x) + " " + number(y));
 }
 void Player::tap(std::string_view text) {

@@ -26,6 +26,12 @@ class ChildProcess;
 // The game program of this build; nothing when the build has none.
 std::optional<std::filesystem::path> playProgram();
 
+// The phone's screen, in points.
+inline constexpr float kScreenWidth = 480, kScreenHeight = 320;
+inline bool onTheScreen(float x, float y) {
+    return x >= 0 && x <= kScreenWidth && y >= 0 && y <= kScreenHeight;
+}
+
 class PlayerError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -128,11 +134,12 @@ public:
     Player& operator=(const Player&) = delete;
     ~Player();
 
-    // The script's verbs. Coordinates in points, 480 x 320, origin lower left; text is a visible label's text or
-    // a picture's file name, and holds no line break.
+    // The script's verbs. Coordinates in points, kScreenWidth x kScreenHeight, origin lower left; text is a visible
+    // label's text or a picture's file name, and holds no line break.
     void wait(double seconds);
     // One frame of the game and no more: the wait shorter than any frame, for a moment that lasts a few frames.
     void playAFrame();
+    // A tap at a point of the screen (its edges included); a point off it is no player's tap, and fails the verb.
     void tap(float x, float y);
     // A tap on a text, as a player taps what is clearly seen: at a point of the top item so named where the item
     // itself shows (nothing drawn over it there) and that nothing else under the finger takes first (another

@@ -107,7 +107,7 @@ struct LayoutCheck {
     bool holes = true;
 };
 
-inline constexpr float kWindowWidth = 480, kWindowHeight = 320;
+inline constexpr float kWindowWidth = kScreenWidth, kWindowHeight = kScreenHeight;
 // Drawing rounds positions to pixels: what strays by less than this many points is inside.
 inline constexpr float kLayoutTolerance = 1.0f;
 // What a list shows stays this many points inside its frame picture's edge, clear of the stitched seam (a point
