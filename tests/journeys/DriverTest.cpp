@@ -782,6 +782,16 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          "Label\tLihat perabotan bertema lain\t376\t230\t94\t16\t376\t230\t94\t16\n",
          {.frame = "main_back"},
          {}},
+        {"the sale's 12-point caption filling its 90-point button within its rim, and at 13 points reaching across "
+         "the rim at the button's round ends",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/btn_pink.png\t143\t49\t90\t30\n"
+         "Label\tJual sekarang\t147.5\t55.2\t81\t17.5\t147.5\t55.2\t81\t17.5\n"
+         "Sprite\tImage_UI/phone/btn_pink.png\t143\t149\t90\t30\n"
+         "Label\tJual sekarang\t144.2\t154.8\t87.7\t19\t144.2\t154.8\t87.7\t19\n",
+         {.frame = "main_back"},
+         {"\"Jual sekarang\" at (144.2, 156.8) 87.7 x 15.0 lies across the rim or seam of "
+          "\"Image_UI/phone/btn_pink.png\" at (143.0, 149.0)"}},
         {"a switch's knob, tested by hand, laid over its track",
          panel + "Sprite\tImage_UI/phone/switch_back.png\t290\t168.5\t120\t26\n"
                  "Sprite\tImage_UI/phone/btn_pink_s.png\t319\t167.5\t60\t28\n",
