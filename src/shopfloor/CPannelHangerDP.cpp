@@ -13,9 +13,10 @@
 
 namespace {
 constexpr float kIconScale = 1.6f;
-// The name in 9 points, the count in rose, the sell button at (78, 20) with its caption 13 points right of its
-// centre.
-const stockcard::Style kFace{.nameSize = 9, .countColour = {119, 57, 72}, .sellAt = {78, 20}, .captionShift = 13};
+// The name in 9 points, the count in rose, the sell button at (78, 20). Its caption stands at the button's middle, as
+// on the mannequin panel's cards: set 13 points right, it stood beside the hanger that dipped into the button's left
+// end, and the hanger and its count now stand on their own row above the button.
+const stockcard::Style kFace{.nameSize = 9, .countColour = {119, 57, 72}, .sellAt = {78, 20}};
 }  // namespace
 
 CPannelHangerDP::~CPannelHangerDP() {

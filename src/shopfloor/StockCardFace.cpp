@@ -26,10 +26,7 @@ Face draw(engine::Node& box, engine::Dictionary* record, const Style& style) {
     face.sell = ui::addButton(box, "Image_UI/phone/btn_normal_l.png", style.sellAt, nullptr, "Jual sekarang", 11);
     if (!face.sell) return face;
     face.sell->setTouchStop(true);  // the card tests it itself, on the touches its list hands on
-    if (engine::LabelTTF* caption = face.sell->getLabel()) {
-        caption->setColor(kSellCaption);
-        caption->setPositionX(caption->getPositionX() + style.captionShift);
-    }
+    if (engine::LabelTTF* caption = face.sell->getLabel()) caption->setColor(kSellCaption);
     return face;
 }
 

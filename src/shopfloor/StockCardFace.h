@@ -20,8 +20,7 @@ struct Face {
 struct Style {
     int nameSize;                 // points of the licence's name
     engine::Color3B countColour;  // of the pieces in stock
-    engine::Point sellAt;         // the sell button's centre
-    float captionShift = 0;       // of the button's caption, right of the button's centre
+    engine::Point sellAt;         // the sell button's centre, its caption at its middle
 };
 
 // Draws the face on a "box_mannequin" box.

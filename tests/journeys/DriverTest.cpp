@@ -625,7 +625,7 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
                   "Sprite\tMtrl/mtrl_12.png\t270\t96\t36\t36\n",
          {"\"Mtrl/mtrl_12.png\" at (270.0, 96.0) 36.0 x 36.0 covers the letters of \"Sudah memperoleh!\""}},
         {"a plate under the whole caption",
-         window + "Sprite\tImage_UI/phone/btn_pink.png\t140\t95\t90\t30\n"
+         window + "Sprite\tImage_UI/phone/btn_pink.png\t135\t95\t90\t30\n"
                   "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n",
          {}},
         {"a ribbon under the caption's first letter, drawn before it",
@@ -807,6 +807,16 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          "Label\tLihat perabotan bertema lain\t376\t230\t94\t16\t376\t230\t94\t16\n",
          {.frame = "main_back"},
          {}},
+        {"the sale's 12-point caption filling its 90-point button within its rim, and at 13 points reaching across "
+         "the rim at the button's round ends",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/btn_pink.png\t143\t49\t90\t30\n"
+         "Label\tJual sekarang\t147.5\t55.2\t81\t17.5\t147.5\t55.2\t81\t17.5\n"
+         "Sprite\tImage_UI/phone/btn_pink.png\t143\t149\t90\t30\n"
+         "Label\tJual sekarang\t144.2\t154.8\t87.7\t19\t144.2\t154.8\t87.7\t19\n",
+         {.frame = "main_back"},
+         {"\"Jual sekarang\" at (144.2, 156.8) 87.7 x 15.0 lies across the rim or seam of "
+          "\"Image_UI/phone/btn_pink.png\" at (143.0, 149.0)"}},
         {"a switch's knob, tested by hand, laid over its track",
          panel + "Sprite\tImage_UI/phone/switch_back.png\t290\t168.5\t120\t26\n"
                  "Sprite\tImage_UI/phone/btn_pink_s.png\t319\t167.5\t60\t28\n",
@@ -880,6 +890,38 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
 
 // A divider's bar strikes out the letters it runs through, drawn under them or over them; a tab's caption on the
 // chosen tab's plate, drawn over the bar, hides it.
+TEST(ScreenLayout, ACaptionAloneOnItsButtonStandsAtItsMiddle) {
+    const std::string back = "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n";
+    const std::string button = "Button\tImage_UI/phone/btn_normal_l.png\t14\t16\t136\t26\n";
+    struct Case {
+        const char* what;
+        std::string listing;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a caption at its button's middle", button + "Label\tJual sekarang\t45\t21\t74\t16\t45\t21\t74\t16\n", {}},
+        {"a caption 13 points right of it",
+         button + "Label\tJual sekarang\t58\t21\t74\t16\t58\t21\t74\t16\n",
+         {"\"Jual sekarang\" at (58.0, 21.0) 74.0 x 16.0 stands 13 points aside of the middle of "
+          "\"Image_UI/phone/btn_normal_l.png\""}},
+        {"a caption beside the price it holds",
+         button + "Label\t30\t20\t21\t14\t16\t20\t21\t14\t16\nLabel\tBuka\t80\t21\t30\t16\t80\t21\t30\t16\n",
+         {}},
+        {"a caption cut by a list's window, judged where its button stands whole",
+         "Button\tImage_UI/phone/btn_normal_l.png\t104\t16\t126\t26\t94\t16\t136\t26\n"
+         "Label\tJual sekarang\t138\t21\t74\t16\t138\t21\t74\t16\n",
+         {"stands 13 points aside"}},
+        {"a sort selector's plate, whose view stands left of its arrow",
+         "Sprite\tImage_UI/phone/item_select.png\t300\t280\t104\t18\n"
+         "Label\tTotal lisensi\t318\t281\t56\t16\t318\t281\t56\t16\n",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectFaults(journey::parseListing(back + c.listing), {.frame = "main_back"}, c.faults);
+    }
+}
+
 TEST(ScreenLayout, NoLineIsDrawnThroughLetters) {
     const std::string panel = "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n";
     const std::string line = "Sprite\tImage_UI/phone/main_line.png\t5\t246\t470\t44\n";

@@ -340,10 +340,12 @@ constexpr const char* kHangerTitle = "hanger_title";
 const LayoutCheck kHangerStock{
     .frame = kFullScreen, .apart = {{"hanger", "btn_normal_l"}}, .tabs = {kCategoryTabs}, .lists = {{"box_mannequin"}}};
 // The sale question: a batch larger than the hanger holds is faded with its radio and its hanger, which the batch's
-// size is written on.
+// size is written on. The radios' captions, the batch's size and its hanger between the two radios keep a little
+// room from the radios' boxes, where they would read as touching them.
 const LayoutCheck kSale{.frame = "popup_main",
                         .exceptions = {{"hanger_s", "under the three spaces that the batch's size is written after"}},
                         .icons = {"cash", "ap_s", "gold_s", "xp_s", "btn_radio_check"},
+                        .apart = {{"btn_radio_check", "", 2}, {"hanger_s", "btn_radio_check", 2}},
                         .dimmed = {"hanger_s"}};
 
 enum class Account { New, Established, Largest };

@@ -21,8 +21,9 @@ using journey::ScreenItem;
 
 class StockCardScreens : public uitest::PackagedShopTest {};
 
-// "Jual sekarang" stands 13 points right of its button's middle on every card, and inside the button.
-TEST_F(StockCardScreens, TheHangersSellCaptionStandsRightOfTheMiddleOfItsButton) {
+// "Jual sekarang" stands in the middle of its button, which carries nothing else: on every card, as on the
+// mannequin panel's.
+TEST_F(StockCardScreens, TheHangersSellCaptionStandsInTheMiddleOfItsButton) {
     engine::Array* stock = m_shop->getStackHanger();
     ASSERT_TRUE(stock);
     for (const char* licence : {"0", "1"}) {
@@ -45,7 +46,7 @@ TEST_F(StockCardScreens, TheHangersSellCaptionStandsRightOfTheMiddleOfItsButton)
     ASSERT_EQ(buttons.size(), 2u);
     ASSERT_EQ(captions.size(), buttons.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        EXPECT_NEAR(captions[i].centreX(), buttons[i].centreX() + 13, 0.5f) << "card " << i;
+        EXPECT_NEAR(captions[i].centreX(), buttons[i].centreX(), 0.5f) << "card " << i;
         EXPECT_LT(captions[i].x + captions[i].width, buttons[i].x + buttons[i].width) << "card " << i;
     }
     if (GameSceneHanger* hanger = m_shop->getM_gameHanger()) hanger->BackToGamePlay();

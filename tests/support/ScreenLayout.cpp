@@ -476,6 +476,41 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
     }
 }
 
+// A caption stands this many points at most aside of the middle of the button it is alone on: further, it reads as
+// pushed off towards the button's end (a button that holds a figure or an icon beside its caption is not judged).
+constexpr float kCaptionAside = 4.0f;
+
+// The caption alone on a button's plate (a picture drawn from a button's drawing) stands at the plate's middle
+// across; both are judged where they stand whole, where a list's window cuts the card they are on.
+void checkCaptionsCentred(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
+                          std::vector<std::string>& faults) {
+    const auto wholeOf = [](const ScreenItem& item) {
+        if (item.kind == kLabelKind)
+            return item.letters ? Box{item.letters->x, item.letters->y, item.letters->width, item.letters->height}
+                                : boxOf(item);
+        return item.whole ? Box{item.whole->x, item.whole->y, item.whole->width, item.whole->height} : boxOf(item);
+    };
+    for (std::size_t b = 0; b < drawn.size(); ++b) {
+        const auto* drawing = drawingOf(*drawn[b]);
+        if (!drawing || !drawing->button) continue;
+        const Box plate = wholeOf(*drawn[b]);
+        const ScreenItem* caption = nullptr;
+        int onIt = 0;
+        for (std::size_t i = b + 1; i < drawn.size(); ++i)
+            if (popupOf[i] == popupOf[b] && wholeOf(*drawn[i]).width > 0 &&
+                inside(wholeOf(*drawn[i]), grown(plate, kLayoutTolerance))) {
+                ++onIt;
+                caption = drawn[i];
+            }
+        if (onIt != 1 || caption->kind != kLabelKind) continue;
+        const Box letters = wholeOf(*caption);
+        const float aside = letters.x + letters.width / 2 - (plate.x + plate.width / 2);
+        if (std::abs(aside) > kCaptionAside)
+            faults.push_back(describe(caption->text, letters) + " stands " + std::to_string(int(std::lround(aside))) +
+                             " points aside of the middle of " + describe(drawn[b]->text, plate));
+    }
+}
+
 // The pixels of the shot under a box of the screen (points, origin lower left), cut to the shot.
 struct Pixels {
     int x0, x1, y0, y1;
@@ -1300,6 +1335,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         }
     }
     checkMoneyBoxes(drawn, tappables, faults);
+    checkCaptionsCentred(drawn, popupOf, faults);
     if (check.frameLines) checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
     if (screenshot && check.textContrast) checkTextContrast(drawn, popupOf, dimmed, *screenshot, faults);
     if (!check.tabs.empty()) {

@@ -39,7 +39,13 @@ constexpr const char* kThankYou = "Sound/thank_you.mp3";
 constexpr engine::Point kPopupAt{103, 24};
 constexpr std::uint8_t kDimmed = 128;
 constexpr engine::Point kRadioAt[] = {{123, 125}, {181, 125}};
-constexpr engine::Point kBatchIconAt{141, 125};
+constexpr float kRadioHalf = 10;  // of a radio's box
+// What stands beside a radio's box keeps this much room from it.
+constexpr float kRadioRoom = 2.5f;
+// The batch's hanger is drawn a little smaller than its picture, about the height of the size's digits: whole, with
+// the digits it filled the 38 points between the two radios' boxes.
+constexpr float kBatchIconScale = 0.7f;
+constexpr int kBatchSize = 11;  // points of the batch's size and of "Jual semua"
 constexpr float kFigureGap = 2;
 // "Jual sekarang" at 12 points: at 13 it is as wide as its 90-point button.
 constexpr int kSellCaptionSize = 12;
@@ -166,11 +172,22 @@ void CPannelSales::GenerateSpriteBox() {
     m_goldLabel = figure("gold_s", {127, 78});
     m_expLabel = figure("xp_s", {190, 79});
     for (int i = 0; i < 2; ++i) m_radios[i] = picture(popup, std::string(kSewing) + "btn_radio_check", kRadioAt[i]);
-    // The batch's hanger and its size stand between the two radios: the label starts at the hanger's centre, and
-    // its three leading spaces leave the hanger's right half its room.
-    m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", kBatchIconAt);
-    m_batchLabel = ui::addLabel(popup, MakeStr("   %d", m_batch), kBatchIconAt, 11, ui::kDarkRose, {0, 0.5f});
-    ui::addLabel(popup, "Jual semua", {kRadioAt[1].x + 10, kRadioAt[1].y}, 11, ui::kDarkRose, {0, 0.5f});
+    // The batch's hanger and its size stand between the two radios, centred in the room between their boxes: the
+    // digits a point after the hanger, the size's three leading blanks under the hanger's right part.
+    m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", kRadioAt[0]);
+    m_batchLabel = ui::addLabel(popup, MakeStr("   %d", m_batch), kRadioAt[0], kBatchSize, ui::kDarkRose, {0, 0.5f});
+    if (m_batchIcon && m_batchLabel) {
+        m_batchIcon->setScale(kBatchIconScale);
+        const float icon = m_batchIcon->getContentSize().width * kBatchIconScale;
+        const float blanks = 3 * ui::blankWidth(kBatchSize);
+        const float digits = m_batchLabel->getContentSize().width - blanks;
+        const float room = kRadioAt[1].x - kRadioAt[0].x - 2 * kRadioHalf;
+        const float left = kRadioAt[0].x + kRadioHalf + (room - (icon + 1 + digits)) / 2;
+        m_batchIcon->setPosition({left + icon / 2, kRadioAt[0].y});
+        m_batchLabel->setPositionX(left + icon + 1 - blanks);
+    }
+    ui::addLabel(popup, "Jual semua", {kRadioAt[1].x + kRadioHalf + kRadioRoom, kRadioAt[1].y}, kBatchSize,
+                 ui::kDarkRose, {0, 0.5f});
     m_check = picture(popup, std::string(kSewing) + "btn_check", kRadioAt[1], 1);
     m_sell = picture(popup, std::string(kPhone) + "btn_pink", {85, 40});
     if (m_sell) {

@@ -11,9 +11,10 @@
 // them (a card's rim, a panel's stitched seam, the rim of a button under its caption): the lines are read from the
 // drawings the pictures are made from. A picture laid inside a card with a stitched seam (an icon, a badge, a photo's
 // frame) crosses neither the card's rim nor its seam; a panel that covers half the window, a box laid over a whole
-// card, a button (judged by its plate's edge) and a list's cells are not such marks. On a row of tabs, the chosen one
-// stands out from the others in the colours of the screenshot, and on the screenshot every text of the topmost window
-// stands out from what it is written on and no black shows through a hole in what the screen draws.
+// card, a button (judged by its plate's edge) and a list's cells are not such marks. A caption alone on a button
+// stands at the button's middle across. On a row of tabs, the chosen one stands out from the others in the colours of
+// the screenshot, and on the screenshot every text of the topmost window stands out from what it is written on and no
+// black shows through a hole in what the screen draws.
 #pragma once
 
 #include <string>
