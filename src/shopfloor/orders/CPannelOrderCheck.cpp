@@ -40,8 +40,8 @@ constexpr engine::Point kCheckAt{16, 24};
 constexpr engine::Point kAcceptedTextAt{27, 24};
 constexpr engine::Size kAcceptedTextBox{122, 30};
 // The bonus text's lines are centred on the card (and wrap inside its seam): the box starts at the text's place and
-// leaves as much room at the card's right.
-constexpr ui::TextBox kBonusBox{143, 30};
+// leaves as much room at the card's right, as high as the two lines at the text's size.
+constexpr ui::TextBox kBonusBox{143, 27}, kItBonusBox{143, 29};
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -90,7 +90,7 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
                      {0, 0.5f});
         if (it)
             ui::addLabel(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, ui::kRose, {0, 0.5f},
-                         kBonusBox);
+                         kItBonusBox);
         else
             ui::addLabel(box, withoutBlanksAtBreaks("Terimalah emas dan \n experiencepoint 3 kali lipat!"), {6.5f, 50},
                          9, ui::kRose, {0, 0.5f}, kBonusBox);
