@@ -337,7 +337,8 @@ TEST(ScreenLayout, ABadgeInsideItsCardsSeamIsJudgedByWhatItsPictureDraws) {
 }
 
 // A caption kept from its card's sides by a room stands that far in at least: a name 7 points from the side seems
-// to touch it, one 12 points in does not; the panel's frame is a card too, for an arrow along the window's side.
+// to touch it, one 12 points in does not; the panel's frame is a card too, for an arrow along the window's side. A
+// caption drawn in a picture keeps the room too, and a text kept from the card's foot leaves that room under it.
 TEST(ScreenLayout, ACaptionKeptFromItsCardsSidesLeavesItsRoom) {
     const auto items = journey::parseListing(
         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
@@ -346,16 +347,25 @@ TEST(ScreenLayout, ACaptionKeptFromItsCardsSidesLeavesItsRoom) {
         "Sprite\tImage_UI_mbox/box_mystery_l.png\t9\t49\t116\t150\n"
         "Label\tKotak lisensi bintang\t21\t180.2\t92\t13.5\t21\t180.2\t92\t13.5\n"
         "Sprite\tImage_UI_mbox/box_mystery_f.png\t127\t49\t116\t150\n"
-        "Label\tKotak perabot mewah\t139\t56.2\t96.5\t13.5\t139\t56.2\t96.5\t13.5\n");  // 7.5 from the right
+        "Label\tKotak perabot mewah\t139\t56.2\t96.5\t13.5\t139\t56.2\t96.5\t13.5\n"  // 7.5 from the right
+        "Sprite\tImage_UI/phone/box_normal2.png\t250\t10\t156\t234\n"
+        "Sprite\tImage_UI/phone/category/earns.png\t256\t43\t34\t14\n"  // 6 from the left
+        "Sprite\tImage_UI/phone/category/earns.png\t364\t70\t34\t14\n"
+        "Label\tMohon produksi dengan meja jahit!\t272\t17.5\t115\t29\t272\t17.5\t115\t29\n"  // 7.5 up
+        "Label\tMohon produksi dengan meja jahit!\t272\t100\t115\t29\t272\t100\t115\t29\n");
     const journey::LayoutCheck check{
         .frame = "main_back",
         .onCards = {{.picture = "<", .card = "main_back", .room = 8},
                     {.picture = ">", .card = "main_back", .room = 8},
                     {.picture = "Kotak lisensi bintang", .card = "box_mystery_l", .room = 8},
-                    {.picture = "Kotak perabot mewah", .card = "box_mystery_f", .room = 8}}};
+                    {.picture = "Kotak perabot mewah", .card = "box_mystery_f", .room = 8},
+                    {.picture = "earns", .card = "box_normal2", .room = 8},
+                    {.picture = "Mohon produksi dengan meja jahit!", .card = "box_normal2", .room = 8, .foot = 9}}};
     expectFaults(items, check,
                  {"\"<\" at (4.0, 252.0) 8.0 x 16.0 stands on no \"main_back\"",
-                  "\"Kotak perabot mewah\" at (139.0, 56.2) 96.5 x 13.5 stands on no \"box_mystery_f\""});
+                  "\"Kotak perabot mewah\" at (139.0, 56.2) 96.5 x 13.5 stands on no \"box_mystery_f\"",
+                  "\"Image_UI/phone/category/earns.png\" at (256.0, 43.0) 34.0 x 14.0 stands on no \"box_normal2\"",
+                  "\"Mohon produksi dengan meja jahit!\" at (272.0, 17.5) 115.0 x 29.0 stands on no \"box_normal2\""});
 }
 
 // A card laid over a backdrop covers only its ground and its seam: cards along the foot of today's materials stand
@@ -1087,6 +1097,13 @@ TEST(ScreenLayout, AListDrawsItsCellsOnlyInsideItsWindow) {
          "Sprite\tImage_UI_friend/card_normal.png\t90\t5\t74\t92\n",
          {"card_normal", "friend_list_bg"},
          {}},
+        {"a card reaching over the header's line, and one under it",
+         "Sprite\tImage_UI/phone/main_line.png\t5\t247\t470\t44\n"
+         "Sprite\tImage_UI/phone/box_order.png\t4\t17\t156\t234\n"
+         "Sprite\tImage_UI/phone/box_order.png\t162\t10\t156\t234\n",
+         {"box_order"},
+         {"\"Image_UI/phone/box_order.png\" at (4.0, 17.0) 156.0 x 234.0 reaches over the header's line "
+          "\"Image_UI/phone/main_line.png\""}},
         {"a window not on the screen",
          "",
          {"box_order", "back_order"},

@@ -171,10 +171,16 @@ const LayoutCheck kBuying{
 // The purchase question of the plant, whose picture stands in the room under the question's letters.
 const LayoutCheck kBuyingQuestion{.frame = "popup_main"};
 
+// A name keeps this many points from its card's sides: 4 points clear of the stitched seam 4 points in.
+constexpr float kNameRoom = 8;
 // The order panel of a friend's shop: on each card the radios and their counts, the time and the earnings stand
-// beside their icons, and the orderer's photo clear of the bonus.
+// beside their icons, and the orderer's photo clear of the bonus; the earnings' row stands off the order button
+// under it and its caption clear of the card's seam.
 const LayoutCheck kOrder{.frame = kFullScreen,
-                         .apart = {{"btn_radio_check", "X4"},
+                         .onCards = {{.picture = "earns", .card = "box_normal2", .room = kNameRoom}},
+                         .apart = {{"btn_normal_l", "gold", 1},
+                                   {"btn_normal_l", "xp", 1},
+                                   {"btn_radio_check", "X4"},
                                    {"btn_radio_check", "X5"},
                                    {"btn_radio_check", "X6"},
                                    {"icon_time", "4 jam"},
@@ -267,8 +273,6 @@ const LayoutCheck kMaterialsToday = [] {
 LayoutCheck fullScreenList(std::vector<journey::ListCells> lists) {
     return {.frame = kFullScreen, .lists = std::move(lists)};
 }
-// A name keeps this many points from its card's sides: 4 points clear of the stitched seam 4 points in.
-constexpr float kNameRoom = 8;
 // The sets of a city, whose licence hearts stand inside the stitched seam of their set's platform, and whose arrows
 // of the hint stand clear of the window's seam.
 const LayoutCheck kCollectionCity = [] {

@@ -341,9 +341,9 @@ float pictureHeight(const std::string& file) {
 }
 
 // Each card of the courier's window shows whole (the list's window cut the top of the delivered cards), and the
-// line that counts a delivery ends inside the card's rim.
+// line that counts a delivery keeps 4 points clear of the card's stitched seam (4 points in) at both sides.
 void expectCardsWhole(const std::vector<ScreenItem>& items) {
-    constexpr float kRim = 2;
+    constexpr float kRoom = 8;
     const float height = pictureHeight("Image_UI/phone/box_order.png");
     const ScreenItem* card = nullptr;
     for (const ScreenItem& item : items) {
@@ -351,9 +351,24 @@ void expectCardsWhole(const std::vector<ScreenItem>& items) {
             card = &item;
             EXPECT_NEAR(item.height, height, journey::kLayoutTolerance) << "the list cuts a card";
         } else if (card && item.kind == journey::kLabelKind && item.text.starts_with("Pesanan baju") && item.letters) {
-            EXPECT_LE(item.letters->x + item.letters->width, card->x + card->width - kRim)
-                << "\"" << item.text << "\" runs into the card's rim";
+            EXPECT_GE(item.letters->x, card->x + kRoom) << "\"" << item.text << "\" runs to the card's left seam";
+            EXPECT_LE(item.letters->x + item.letters->width, card->x + card->width - kRoom)
+                << "\"" << item.text << "\" runs to the card's right seam";
         }
+    }
+}
+
+// The page indicator under the courier window's cards stands 3 points clear of the window's stitched seam (4 points
+// in) and of the cards above it.
+void expectIndicatorClear(const std::vector<ScreenItem>& items) {
+    constexpr float kSeam = 4, kClear = 3;
+    const auto indicator =
+        std::ranges::find_if(items, [](const ScreenItem& item) { return item.isNamed("scroll_back_s"); });
+    if (indicator == items.end()) return;  // a single page shows none
+    EXPECT_GE(indicator->y, kSeam + kClear) << "the page indicator sits on the window's seam";
+    for (const ScreenItem& card : items) {
+        if (!card.isNamed("box_order")) continue;
+        EXPECT_GE(card.y, indicator->y + indicator->height) << "a card stands on the page indicator";
     }
 }
 
@@ -375,10 +390,12 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
     player.wait(1);
     // The courier's window, slid in: its cards stand inside it. It is shot beside the frames journey's screens.
     const auto items = player.list();
-    const auto faults = journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png"});
+    const auto faults =
+        journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png", .lists = {{"box_order"}}});
     EXPECT_TRUE(faults.empty()) << button << journey::describeFaults(faults);
     expectCardEarningsApart(items);
     expectCardsWhole(items);
+    expectIndicatorClear(items);
     expectLineUnderTheTab(items);
     const char* build = std::getenv("GLIMORA_BUILD_DIR");
     const auto folder = std::filesystem::path(build ? build : ".") / "frame-screenshots";

@@ -56,7 +56,8 @@ TEST_F(OrderWindowsScreens, TheOrderQuestionWritesTheLicenceAndTheCountInsideIts
 }
 
 // An accepted order's card asks for the sewing inside its own card, not under the next; its bonus reads as one
-// sentence, both lines from the same edge.
+// sentence, both lines from the same edge. The check and both texts keep clear of the card's rim and stitched seam
+// (4 points in): the texts 4 points clear of it at the card's sides, the request's last line 5 points above it.
 TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
     engine::Array* received = PivGameData::sharedData()->getM_orderListR();
     for (int id : {1, 2}) {
@@ -78,9 +79,12 @@ TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
     const auto bonus = labelStarting("Terimalah emas dan");
     ASSERT_TRUE(bonus);
     EXPECT_EQ(bonus->text, "Terimalah emas dan experiencepoint 3 kali lipat!");
-    expectLaidOut("orders_received_accepted",
-                  {.frame = "Image_UI/phone/main_back.png",
-                   .onCards = {{"Mohon produksi dengan meja jahit!", "box_order"}, {bonus->text, "box_order"}}});
+    expectLaidOut(
+        "orders_received_accepted",
+        {.frame = "Image_UI/phone/main_back.png",
+         .onCards = {{.picture = "Mohon produksi dengan meja jahit!", .card = "box_order", .room = 8, .foot = 9},
+                     {.picture = bonus->text, .card = "box_order", .room = 8},
+                     {.picture = "check", .card = "box_order", .inTheSeam = true}}});
     panel->BackToGamePlay();
 }
 

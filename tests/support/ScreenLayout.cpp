@@ -629,6 +629,10 @@ void checkTabRows(const std::vector<const ScreenItem*>& drawn, const std::vector
     }
 }
 
+// Where a picture covers anything on the screen, and where a line picture draws its bar (both below).
+std::optional<Box> coveredBy(const ScreenItem& item);
+std::optional<Box> barOf(const ScreenItem& item);
+
 // Every cell of a list lies inside the window the list scrolls in: the picture named, else the panel's frame, less
 // the frame's stitched border; the window cuts no cell at its top or foot, and none at its left side unless the list
 // was dragged.
@@ -677,6 +681,17 @@ void checkLists(const std::vector<const ScreenItem*>& drawn, const Box& panelFra
             if (const auto seam = std::ranges::find_if(seams, acrossARun); seam != seams.end()) {
                 faults.push_back(describe(cell->text, shown) + " lies over the stitched line of its list's window " +
                                  describe(name, seam->outer));
+                continue;
+            }
+            // The list scrolls under the panel's header: no cell reaches up over the line drawn under it.
+            const Box covered = coveredBy(*cell).value_or(shown);
+            const auto crossed = std::ranges::find_if(drawn, [&](const ScreenItem* line) {
+                const auto bar = line == cell ? std::nullopt : barOf(*line);
+                return bar && overlapBeyond(covered, *bar, kLayoutTolerance, kStrokeOverlap);
+            });
+            if (crossed != drawn.end()) {
+                faults.push_back(describe(cell->text, covered) + " reaches over the header's line " +
+                                 describe((*crossed)->text, *barOf(**crossed)));
                 continue;
             }
             if (!cell->whole) continue;
@@ -1244,11 +1259,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                     return isCard(card) && overlap(shown, boxOf(*card));
                 }))
                 continue;
-            // A caption's letters also stay off the card's rim at its sides, by the rule's room where it keeps more.
+            // A caption's letters also stay off the card's rim at its sides, by the rule's room where it keeps more,
+            // and off its foot by the rule's room there; a caption drawn in a picture keeps the room where one is
+            // given.
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);
                 const float room = std::max(kCountGap, rule.room);
-                return !label || (shown.x >= box.x + room && shown.right() <= box.right() - room);
+                return (!label && rule.room <= 0) ||
+                       (shown.x >= box.x + room && shown.right() <= box.right() - room && shown.y >= box.y + rule.foot);
             };
             // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
             // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture.

@@ -111,12 +111,14 @@ void CPannelOrderDP::loadSprite() {
                    {72, 118});
     ui::addPicture(box, std::string(kPhone) + "category/delivery", {24, 118});
     ui::addPicture(box, std::string(kPhone) + "category/icon_time", {33, 59});
-    // The earnings' caption stands under the delivery's, 2 points inside the card's seam, and ends before the coin.
-    ui::addPicture(box, std::string(kPhone) + "category/earns", {23, 40});
-    ui::addPicture(box, std::string(kPhone) + "gold", {49, 40})->setScale(0.6f);
-    m_gold = ui::addLabel(box, "", {59, 40}, 11, kEarnings, {0, 0.5f});
-    ui::addPicture(box, std::string(kPhone) + "xp", {102, 40})->setScale(0.6f);
-    m_expLabel = ui::addLabel(box, "", {112, 40}, 11, kEarnings, {0, 0.5f});
+    // The earnings' row stands under the delivery's, its caption 4 points inside the card's seam and ending before
+    // the coin, and its figures' boxes a point above the order button's plate.
+    constexpr float kRowY = 42, kRowX = 2;
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {23 + kRowX, kRowY});
+    ui::addPicture(box, std::string(kPhone) + "gold", {49 + kRowX, kRowY})->setScale(0.6f);
+    m_gold = ui::addLabel(box, "", {59 + kRowX, kRowY}, 11, kEarnings, {0, 0.5f});
+    ui::addPicture(box, std::string(kPhone) + "xp", {102 + kRowX, kRowY})->setScale(0.6f);
+    m_expLabel = ui::addLabel(box, "", {112 + kRowX, kRowY}, 11, kEarnings, {0, 0.5f});
     CheckRadioButton(0);
 
     if (auto frame = ui::addPicture(box, std::string(kPhone) + "top_pic", {98, 77}, {0, 0})) frame->setVisible(false);

@@ -33,10 +33,15 @@ constexpr int kHelpTopic = 11;
 constexpr engine::Color3B kNotLearned{255, 101, 101};
 constexpr engine::Color3B kAccepted{255, 124, 88};
 
-// The waiting text of an accepted order: its box's left middle, right of the check icon, and its size, up to the
-// card's stitched seam 5 points inside its edge.
-constexpr engine::Point kAcceptedTextAt{20, 21.5f};
-constexpr engine::Size kAcceptedTextBox{129, 30};
+// The check of an accepted order and its waiting text beside it, between the card's stitched seam (4 points inside
+// its edge) and the bonus text: the check 3 points clear of the seam, the text's two lines as far from the seam
+// below as from the bonus above, and its box up to the seam at the right.
+constexpr engine::Point kCheckAt{16, 24};
+constexpr engine::Point kAcceptedTextAt{27, 24};
+constexpr engine::Size kAcceptedTextBox{122, 30};
+// The bonus text's lines are centred on the card (and wrap inside its seam): the box starts at the text's place and
+// leaves as much room at the card's right, as high as the two lines at the text's size.
+constexpr ui::TextBox kBonusBox{143, 27}, kItBonusBox{143, 29};
 
 GameScene* scene() {
     return PivUtility::getGameScene();
@@ -84,11 +89,11 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
         ui::addLabel(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {88, 105}, 10, ui::kRose,
                      {0, 0.5f});
         if (it)
-            ui::addLabel(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, ui::kRose,
-                         {0, 0.5f});
+            ui::addLabel(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, ui::kRose, {0, 0.5f},
+                         kItBonusBox);
         else
             ui::addLabel(box, withoutBlanksAtBreaks("Terimalah emas dan \n experiencepoint 3 kali lipat!"), {6.5f, 50},
-                         9, ui::kRose, {0, 0.5f});
+                         9, ui::kRose, {0, 0.5f}, kBonusBox);
         OrderCheckSpriteUserPhoto();
     };
     if (state == OrderState::Placed && learned) {
@@ -101,7 +106,7 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
         ui::addPicture(box, std::string(kPhone) + "lock_s", {66, 64});
         ui::addLabel(box, "Perlu belajar lisensi!", {32, 45}, 10, kNotLearned, {0, 0});
     } else if (state == OrderState::Accepted) {
-        ui::addPicture(box, std::string(kPhone) + "check", {9, 17});
+        ui::addPicture(box, std::string(kPhone) + "check", kCheckAt);
         // Beside the check, on two lines inside the card's seam.
         ui::addLabel(box, "Mohon produksi dengan meja jahit!", kAcceptedTextAt, 10, kAccepted, {0, 0.5f},
                      ui::leftAligned(kAcceptedTextBox));

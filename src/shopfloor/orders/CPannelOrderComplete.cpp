@@ -20,6 +20,9 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
 // The licence's icon, and a little lower the loading mark while the icon downloads.
 constexpr orders::IconHeights kIconHeights{155, 150};
+// The middle of a 156-point card, and the delivered line's box, well inside the card's seam: the line breaks
+// before "sudah tiba".
+constexpr float kCardCentre = 78, kDeliveredTextWidth = 110;
 // The step kept once the tutorial's order has gone with the courier: a game ended before the guide's thanks
 // (some seconds later) comes back after the courier, who will not come for it again.
 constexpr unsigned kSavedAfterDelivery = 22;
@@ -53,8 +56,10 @@ void CPannelOrderCompleteDP::loadSprite() {
     ui::addLabel(box, textOf(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, ui::kNickname,
                  {0, 0.5f});
     if (m_delivered) {
+        // Centred where the line starting at x 6.5 stands, and wrapped clear of the card's sides: the whole line
+        // would run from seam to seam.
         ui::addLabel(box, MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
-                     {6.5f, 50}, 10, ui::kRose, {0, 0.5f});
+                     {kCardCentre, 50}, 10, ui::kRose, {0.5f, 0.5f}, ui::TextBox{kDeliveredTextWidth, 30});
     } else {
         ui::addPicture(box, std::string(kPhone) + "hanger_s", {22, 42});
         ui::addLabel(box, textOf(m_record.get(), "EA"), {32, 42}, 10, ui::kRose, {0, 0.5f});

@@ -55,8 +55,10 @@ struct OnCards {
     // flag keeps a mark off the rim of a card that has none.
     bool inTheSeam = false;
     // A caption's letters keep this many points at least from the card's sides, more than its rim and seam take,
-    // where letters close to them would seem to touch the card's edge.
+    // where letters close to them would seem to touch the card's edge; a picture named with a room keeps it too.
     float room = 0;
+    // And this many from the card's foot, where the last line of a text low on the card would sit on its seam.
+    float foot = 0;
 };
 struct Apart {
     std::string one, other;  // as items are named; a label by its whole text, and an empty other names every text
@@ -78,7 +80,8 @@ struct Backdrop {
 // each list, the panel's frame when none is named: a list clips what it draws to its window, so every cell drawn
 // lies inside the frame less its stitched border, at rest and while the list is dragged. A list scrolls across, so
 // its window never cuts a card at its top or foot; and where the list stands as it was opened (at its start, or at
-// the card the game moved it to), its leftmost card is drawn whole, not cut at the window's left side.
+// the card the game moved it to), its leftmost card is drawn whole, not cut at the window's left side. The list
+// scrolls under the panel's header: no cell reaches up over the line drawn under the header.
 struct ListCells {
     std::string cell;
     std::string window{};
