@@ -214,14 +214,20 @@ TEST_F(PatchManager, ADamagedFileThatARequesterAskedForAgainWhileToldIsFetchedOn
 }
 
 // A file that the list does not name cannot come in this run: a requester that waits hears so in the next frame
-// (not inside its own request), once, and asking again from its callback starts nothing. Requests without a
-// requester are dropped as before.
+// (not inside its own request), once, and asking again from its callback starts nothing. A requester withdrawn by
+// an earlier one's callback (a panel closing another) is not called. Requests without a requester are dropped as
+// before.
 TEST_F(PatchManager, ARequesterWaitingForAFileTheListDoesNotNameIsCalledBackOnceInTheNextFrame) {
     runPatchAndStartPlay();
     clearRequests();
     auto panel = engine::make<Requester>();
     auto gone = engine::make<Requester>();
-    int arrivals = 0, goneCalls = 0;
+    auto closer = engine::make<Requester>();
+    auto closed = engine::make<Requester>();
+    int arrivals = 0, goneCalls = 0, closedCalls = 0;
+    patches().addDownloadFile("/Furniture", "Unlisted2.png", false, closer.get(),
+                              [&] { patches().removeReserveDownload(closed.get()); });
+    patches().addDownloadFile("/Furniture", "Unlisted2.png", false, closed.get(), [&] { ++closedCalls; });
     std::function<void()> askAgain;
     askAgain = [&] {
         ++arrivals;
@@ -236,6 +242,7 @@ TEST_F(PatchManager, ARequesterWaitingForAFileTheListDoesNotNameIsCalledBackOnce
     runSeconds(2);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(goneCalls, 0);
+    EXPECT_EQ(closedCalls, 0);
     EXPECT_EQ(patches().reserveCount(), 0u);
     EXPECT_TRUE(contentRequests().empty());
     EXPECT_TRUE(logged("download list not is match filse /Furniture/Unlisted.png"));

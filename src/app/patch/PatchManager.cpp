@@ -454,11 +454,13 @@ void cPatchManager::scheduleTheMessageWatch() {
 }
 
 void cPatchManager::callBackUnlisted() {
-    std::list<tReserveDownRes> told;
-    told.swap(m_unlisted);
     bool tell = false;
     m_callingBackUnlisted = true;
-    for (tReserveDownRes& record : told) {
+    // Taken off the list one by one, so that a requester whose request a callback withdraws is not called; nothing
+    // joins the list during the calls.
+    while (!m_unlisted.empty()) {
+        tReserveDownRes record = std::move(m_unlisted.front());
+        m_unlisted.pop_front();
         engine::RefPtr<engine::Object> requester = record.requester.lock();
         if (!requester || !record.callback) continue;
         // The list does not change within a run: the player hears of each such file once.

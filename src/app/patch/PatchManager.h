@@ -70,8 +70,9 @@ public:
     void preparePatch();
     bool checkFirstLaunch();
     // Asks for a file; the callback runs on the main thread when it has arrived, never once the requester is gone.
-    // A file not in the list, or whose download in this run did not match its CRC, is not asked for; a requester
-    // that waits for a file not in the list is called back in the next frame, and the player told once a run.
+    // A file not in the list, or whose download in this run did not match its CRC, is not asked for; once the list
+    // has been read, a requester that waits for a file not in it is called back in the next frame, and the player
+    // told once a run.
     void addDownloadFile(const std::string& directory, const std::string& name, bool deferred,
                          engine::Object* requester, std::function<void()> callback);
     // The download list's CRC-32 of directory + "/" + name, 0 when not listed.
