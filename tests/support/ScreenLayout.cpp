@@ -904,6 +904,15 @@ constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
     {"Image_UI/phone/btn_x.png", "Image_UI/phone/main_back_top.png"},              // the close button on the header
     {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},  // an orderer's photo reaches past its frame
     {"Image_UI_main/phone/pic_person_back.png", "Image_UI_employee/top_pic.png"},
+    {"Image_UI/phone/cash_b.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's gem
+    {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},            // a letter's photo frame
+    {"Image_UI_friend/Image_UI_friend_sub/thumbnail_empty_90.png", "Image_UI/phone/top_pic.png"},
+    {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_f.png"},  // a prize cell's loading mark
+    {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_l.png"},
+    {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_u.png"},
+    {"Image_UI_mbox/icon_", "Image_UI_mbox/box_f.png"},  // a prize cell's kind at its corner
+    {"Image_UI_mbox/icon_", "Image_UI_mbox/box_l.png"},
+    {"Image_UI_mbox/icon_", "Image_UI_mbox/box_u.png"},
 };
 
 bool markLeft(const ScreenItem& mark, const ScreenItem& card) {
