@@ -723,6 +723,22 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
         {"the gold count runs over its coin",
          box + "Label\t2000000142\t183\t292\t120\t20\t233\t294\t70\t16\n",
          {"\"2000000142\" at (233.0, 292.0) 70.0 x 20.0 runs into the icon \"Image_UI/phone/gold.png\""}},
+        {"a count 1.5 points after its coin, the other 2 points before the cash icon",
+         box + "Label\t2000000142\t245.5\t292\t72\t20\t245.5\t294\t70\t16\n"
+               "Label\t5000\t349\t292\t38\t20\t359\t294\t28\t16\n",
+         {"\"2000000142\" at (245.5, 292.0) 70.0 x 20.0 runs into the icon \"Image_UI/phone/gold.png\""}},
+        {"a money row on the panel without a box: the gold count starts at its coin's edge",
+         "Sprite\tImage_UI/phone/gold.png\t271\t290\t24\t24\n"
+         "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
+         "Label\t2000000142\t245\t292\t120\t20\t295\t296\t70\t16\n"
+         "Label\t5000\t354\t292\t80\t20\t406\t296\t28\t16\n",
+         {"\"2000000142\" at (295.0, 292.0) 70.0 x 20.0 runs into the icon \"Image_UI/phone/gold.png\""}},
+        {"the same row with its counts 2 points clear of the coins",
+         "Sprite\tImage_UI/phone/gold.png\t271\t290\t24\t24\n"
+         "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
+         "Label\t2000000142\t297\t292\t73\t20\t297\t296\t73\t16\n"
+         "Label\t5000\t398\t292\t40\t20\t410\t296\t28\t16\n",
+         {}},
         {"the close button under the box's end",
          "Button\tImage_UI/phone/btn_x.png\t448\t288\t28\t28\n"
          "Sprite\tImage_UI/phone/back_gold.png\t288\t294\t170\t24\n",

@@ -215,9 +215,12 @@ const LayoutCheck kQuestWindow{.frame = "quest_board", .icons = {"cash"}, .dimme
 const LayoutCheck kReward{.frame = "popup_main", .until = "btn_friend"};
 
 // A set of the collection, where a licence not yet seen offers its preview: the price's gem stands on the preview
-// button's face, clear of its rim.
-const LayoutCheck kCollectionSet{.frame = "collection_bg",
-                                 .onCards = {{.picture = "cash_s", .card = "btn_default", .inTheSeam = true}}};
+// button's face, clear of its rim, and the licences' and the reward's boxes inside the set's stitched seam.
+const LayoutCheck kCollectionSet{
+    .frame = "collection_bg",
+    .onCards = {{.picture = "cash_s", .card = "btn_default", .inTheSeam = true},
+                {.picture = "Image_UI_license/phone/box_default.png", .card = "collection_bg", .inTheSeam = true},
+                {.picture = "Image_UI_license/phone/box_reward.png", .card = "collection_bg", .inTheSeam = true}}};
 
 // The staff event's panel, whose tabs carry their captions and whose boxes the names of the event's people; its
 // question to hire one, whose hire button carries its caption and whose cost and popularity stand beside their

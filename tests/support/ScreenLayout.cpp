@@ -157,7 +157,18 @@ bool moneyBox(const ScreenItem& item) {
 }
 
 // Letters closer to an icon or the box's end than this many points run into it.
-constexpr float kCountGap = 1.5f;
+constexpr float kCountGap = 2.0f;
+// The gold and cash coins of one money row stand less than this many points apart (about 90 to 100), closer than
+// the price coins of two cards side by side in a list.
+constexpr float kMoneyRowWidth = 120;
+// What drawing rounds away from a gap between two items.
+constexpr float kGapRounding = 0.01f;
+
+// The coins of a money row, on its box or standing on a panel without one (the quest board's).
+bool moneyIcon(const ScreenItem& item) {
+    return item.kind != kLabelKind &&
+           (item.text == "Image_UI/phone/gold.png" || item.text == "Image_UI/phone/cash.png");
+}
 
 // How far apart two boxes stand across, where they share a height: below 0 where they overlap.
 float gapAcross(const Box& a, const Box& b) {
@@ -188,10 +199,41 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
                 const ScreenItem& icon = *drawn[i];
                 if (icon.kind == kLabelKind || !overlap(boxOf(icon), box)) continue;
                 if (std::min(letters.top(), boxOf(icon).top()) - std::max(letters.y, boxOf(icon).y) <= 0) continue;
-                if (gapAcross(letters, boxOf(icon)) < kCountGap)
+                if (gapAcross(letters, boxOf(icon)) < kCountGap - kGapRounding)
                     faults.push_back(describe(count.text, letters) + " runs into the icon " +
                                      describe(icon.text, boxOf(icon)));
             }
+        }
+    }
+    // A money row without a box of its own: each count that follows a coin on its row keeps the same gap from it.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const ScreenItem& icon = *drawn[i];
+        if (!moneyIcon(icon)) continue;
+        const Box iconBox = boxOf(icon);
+        if (std::ranges::any_of(drawn,
+                                [&](const ScreenItem* b) { return moneyBox(*b) && overlap(boxOf(*b), iconBox); }))
+            continue;  // judged with its box above
+        // A money row holds both coins side by side; a price's single coin on a card is judged as an icon.
+        const bool inARow = std::ranges::any_of(drawn, [&](const ScreenItem* other) {
+            if (other == &icon || !moneyIcon(*other) || other->text == icon.text) return false;
+            const Box otherBox = boxOf(*other);
+            return std::abs(otherBox.y - iconBox.y) < kLayoutTolerance &&
+                   std::abs(otherBox.x - iconBox.x) < kMoneyRowWidth;
+        });
+        if (!inARow) continue;
+        for (const ScreenItem* count : drawn) {
+            const bool figure = !count->text.empty() && std::ranges::all_of(count->text, [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) != 0;
+            });
+            if (count->kind != kLabelKind || !count->letters || !figure) continue;
+            const Box letters = drawnLetters(*count);
+            if (std::min(letters.top(), iconBox.top()) - std::max(letters.y, iconBox.y) <= 0) continue;
+            const float gap = gapAcross(letters, iconBox);
+            const bool follows = letters.x >= iconBox.x + iconBox.width / 2;
+            // (a coin over the letters is judged as an icon by the checks that name it)
+            if (follows && gap < kCountGap - kGapRounding && gap > -kLayoutTolerance)
+                faults.push_back(describe(count->text, letters) + " runs into the icon " +
+                                 describe(icon.text, iconBox));
         }
     }
 }

@@ -81,7 +81,7 @@ void CPannelCollection::GenerateSpriteCollection() {
     ui::addPicture(*m_root, std::string(kLicense) + "collection_bg", kSetBackAt, ui::Anchor::Centre, ZOrder::Top);
     ui::addLabel(*m_root, set->valueForKey("CollectionSet_Name"), {240, 257}, 14, ui::kBrown, ui::Anchor::Bottom, {},
                  ZOrder::Top);
-    m_back = ui::addButton(*m_root, std::string(kPhone) + "btn_back.png", {30, 262}, nullptr, nullptr, 12, ZOrder::Top);
+    m_back = ui::addButton(*m_root, std::string(kPhone) + "btn_back.png", {30, 264}, nullptr, nullptr, 12, ZOrder::Top);
 
     m_content = engine::make<CPannelCollectionDP>(m_root.get());
     m_content->setPosition(3, 127);

@@ -31,8 +31,12 @@ constexpr int kNameLength = 20;
 constexpr float kNameY = 111;
 constexpr float kNameSize = 9;
 constexpr float kNameRoom = 90;  // across the box, inside its seam where its corners round off
-constexpr float kBoxStep = 112, kRowStep = 124;
-constexpr float kFirstBoxX = 3, kTopRowY = 127;
+// The boxes stand in a grid of three across and two down, the reward's in the last place, inside the set's
+// background (3 to 477 across, 3 to 281 up) and clear of its stitched seam, 3.5 points in and rounding off at the
+// corner: the rows 2 points apart from 8 points over the screen's foot up to under the back button (from y 251),
+// the first column 12 points from the screen's left, where the lower left box's corner clears the seam's curve.
+constexpr float kBoxStep = 112, kRowStep = 122;
+constexpr float kFirstBoxX = 12, kTopRowY = 130;
 constexpr int kBoxesInRow = 3;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
@@ -205,8 +209,9 @@ void CPannelCollectionDP::showLicItem() {
 }
 
 void CPannelCollectionDP::GenerateSpriteCollectionReward() {
-    m_rewardBox =
-        ui::addPicture(*m_root, std::string(kLicense) + "box_reward", {227, 3}, ui::Anchor::BottomLeft, ZOrder::Top);
+    m_rewardBox = ui::addPicture(*m_root, std::string(kLicense) + "box_reward",
+                                 {kFirstBoxX + kBoxStep * float(kBoxesInRow - 1), kTopRowY - kRowStep},
+                                 ui::Anchor::BottomLeft, ZOrder::Top);
     engine::Node& box = m_rewardBox ? *m_rewardBox : *m_root;
     const engine::Dictionary* item = CFurnitureData::rowOf(m_rewardItem);
     m_rewardName = item ? item->valueForKey("Name") : kNoRewardName;

@@ -102,8 +102,8 @@ void CPannelQuestEpisode::createControlsNoXml() {
     EpisodeSetData* set = quests().get_episode_set(m_nSlot);
     if (!episode || !set) return;
     PivGameData* data = PivGameData::sharedData();
-    questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), {120, 20}, engine::TextHAlignment::Right,
-                            {305, 302}, 11, kMoney);
+    questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), questwindow::kGoldCountBox,
+                            engine::TextHAlignment::Right, questwindow::kGoldCountAt, 11, kMoney);
     questwindow::moneyLabel(*this, std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right,
                             {394, 302}, 11, kMoney);
     auto label = [this](const std::string& text, engine::Point at, int size, engine::Color3B colour,

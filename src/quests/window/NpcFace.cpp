@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/PivUtility.h"
+#include "ui/Widgets.h"
 
 namespace questwindow {
 
@@ -126,7 +127,8 @@ void NpcFace::repeatAniMouth() {
 
 engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
                              engine::Point centre, int fontSize, engine::Color3B colour) {
-    auto label = engine::LabelTTF::create(text, "meiryob_0.ttf", float(fontSize), box, alignment);
+    auto label = engine::LabelTTF::create("", "meiryob_0.ttf", float(fontSize), box, alignment);
+    ui::fitText(*label, text, float(fontSize));
     label->setColor(colour);
     label->setPosition(centre);
     parent.addChild(label.get());

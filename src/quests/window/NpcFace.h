@@ -40,7 +40,13 @@ private:
     engine::RefPtr<engine::Action> m_actEye, m_actMouth;  // the running cycles
 };
 
-// A label of a fixed box centred on a point of the parent, in points (the money of the quest windows).
+// The gold count of the quest windows fills the room between its coin (271 to 295) and the cash coin (from 372),
+// right-aligned 3 points before the cash coin and written smaller where it would come closer than 2 points to its
+// own coin.
+inline constexpr engine::Size kGoldCountBox{72, 20};
+inline constexpr engine::Point kGoldCountAt{333, 302};
+// A label of a fixed box centred on a point of the parent, in points (the money of the quest windows), written
+// smaller where the text would not fit its box.
 engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
                              engine::Point centre, int fontSize, engine::Color3B colour);
 
