@@ -218,11 +218,13 @@ TEST_F(Driver, ListingAndScreenshotShowWhatTheProgramShows) {
 // letters inside its box, and no two buttons over one another; a named exception is left out.
 TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
     const auto items = journey::parseListing(
-        "Sprite\tImage_UI/phone/map.png\t0\t0\t480\t320\n"            // below the frame: not the panel's
-        "Sprite\tImage_UI/phone/back.png\t100\t60\t280\t200\n"        // the frame
-        "Label\tJudul\t120\t230\t60\t20\t130\t232\t40\t16\n"          // letters inside their box
-        "Sprite\tImage_UI/phone/icon_far.png\t40\t100\t56\t56\n"      // left of the frame
-        "Label\tTerlalu panjang\t120\t80\t60\t20\t120\t70\t60\t40\n"  // lines below the box
+        "Sprite\tImage_UI/phone/map.png\t0\t0\t480\t320\n"                    // below the frame: not the panel's
+        "Sprite\tImage_UI/phone/back.png\t100\t60\t280\t200\n"                // the frame
+        "Label\tJudul\t120\t230\t60\t20\t130\t232\t40\t16\n"                  // letters inside their box
+        "Sprite\tImage_UI/phone/icon_far.png\t40\t100\t56\t56\n"              // left of the frame
+        "Label\tTerlalu panjang\t120\t80\t60\t20\t120\t70\t60\t40\n"          // lines below the box
+        "Label\tSentuh ikon bantuan\t120\t180\t100\t30\t120\t187\t101\t16\n"  // a point wider than its box
+        "Label\tBantuan\t240\t180\t60\t30\t240\t187\t60.2\t16\n"              // as wide, to the listing's tenth
         "Button\tImage_UI/phone/btn_ok.png\t150\t70\t90\t30\n"
         "Button\tImage_UI/phone/btn_no.png\t220\t70\t90\t30\n"    // over the OK
         "Button\tImage_UI/phone/btn_x.png\t360\t240\t30\t30\n");  // on the corner
@@ -230,9 +232,10 @@ TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
     const auto named = [&](const std::string& what) {
         return std::ranges::count_if(faults, [&](const std::string& f) { return f.find(what) != std::string::npos; });
     };
-    EXPECT_EQ(faults.size(), 4u) << journey::describeFaults(faults);
+    EXPECT_EQ(faults.size(), 5u) << journey::describeFaults(faults);
     EXPECT_EQ(named("icon_far.png\" at (40.0, 100.0) 56.0 x 56.0 leaves"), 1);
     EXPECT_EQ(named("\"Terlalu panjang\" at (120.0, 80.0) 60.0 x 20.0 cuts its text"), 1);
+    EXPECT_EQ(named("\"Sentuh ikon bantuan\" at (120.0, 180.0) 100.0 x 30.0 cuts its text"), 1);
     EXPECT_EQ(named("btn_ok.png\" at (150.0, 70.0) 90.0 x 30.0 and"), 1);
     EXPECT_EQ(named("btn_x.png\" at (360.0, 240.0) 30.0 x 30.0 leaves"), 1);
     EXPECT_EQ(named("map.png"), 0) << "what lies under the frame is not the panel's";
@@ -240,9 +243,9 @@ TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
 
     const auto excused = journey::layoutFaults(
         items, {.frame = "back", .exceptions = {{"btn_x", "on the corner"}, {"icon_far", "beside the window"}}});
-    EXPECT_EQ(excused.size(), 2u) << journey::describeFaults(excused);
+    EXPECT_EQ(excused.size(), 3u) << journey::describeFaults(excused);
     EXPECT_EQ(journey::layoutFaults(items, {.frame = "btn_missing"}).size(), 1u) << "a frame not shown is a fault";
-    EXPECT_EQ(journey::layoutFaults(items, {}).size(), 2u) << "the whole window: the far icon and the corner are in it";
+    EXPECT_EQ(journey::layoutFaults(items, {}).size(), 3u) << "the whole window: the far icon and the corner are in it";
 }
 
 // Tabs, category buttons and the other pictures that a panel hit-tests itself are compared as its buttons are: a

@@ -80,6 +80,10 @@ constexpr float kLineLeading = 2.0f;
 // on a letter.
 constexpr float kLetterEdge = 0.5f;
 
+// A label measures its letters as it draws them, in whole pixels of its own box: letters wider than the box by
+// more than part of a pixel lose their last column, however little they stray.
+constexpr float kLetterCut = 0.25f;
+
 std::string describe(const std::string& name, const Box& box) {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, " at (%.1f, %.1f) %.1f x %.1f", box.x, box.y, box.width, box.height);
@@ -953,7 +957,9 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         // Letters that a scroll list's window hides entirely are not judged.
         if (label && item.letters && item.letters->width > 0 && item.letters->height > 0) {
             const Box letters{item.letters->x, item.letters->y, item.letters->width, item.letters->height};
-            if (!inside(letters, boxOf(item)))
+            const Box box = boxOf(item);
+            const bool cutAcross = letters.x < box.x - kLetterCut || letters.right() > box.right() + kLetterCut;
+            if (!inside(letters, box) || cutAcross)
                 faults.push_back(describe(item.text, boxOf(item)) + " cuts its text, which needs" +
                                  describe("", letters).substr(2));
         }
