@@ -1060,6 +1060,19 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                              " the letters of " + describe(label.text, lines));
         }
     }
+    // In a popup's window, a plate framed by lines of its own (a box of figures) drawn after a picture lies clear of
+    // it, holds it whole or lies on it: one that covers part of it cuts the picture off at its edge.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const ScreenItem& plate = *drawn[i];
+        if (plate.kind == kLabelKind || popupOf[i] == 0 || popupWindow(plate) || outlinesOf(plate).empty()) continue;
+        for (std::size_t p = 0; p < i; ++p) {
+            const ScreenItem& picture = *drawn[p];
+            if (picture.kind == kLabelKind || popupOf[p] != popupOf[i] || popupWindow(picture)) continue;
+            const Box under = boxOf(picture), over = boxOf(plate);
+            if (overlap(under, over) && !inside(under, over) && !inside(over, under))
+                faults.push_back(describe(plate.text, over) + " covers part of " + describe(picture.text, under));
+        }
+    }
     for (const Apart& pair : check.apart) {
         const auto shownOf = [](const ScreenItem* item) {
             return item->kind == kLabelKind ? drawnLetters(*item) : boxOf(*item);
