@@ -852,6 +852,17 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          panel + "Label\tPot tanaman rustik besar\t419\t167.2\t61\t9.5\t419\t167.2\t61\t9.5\n",
          {.frame = "main_back"},
          {}},
+        {"a digit tile set lower on a level-up window, across the seam under its band",
+         "Sprite\tImage_UI_popup/phone/levelup/back_mini.png\t111\t64.2\t258\t191.5\n"
+         "Sprite\tImage_UI_popup/phone/levelup/1.png\t184.1\t145\t55.4\t50.4\n",
+         {.frame = "back_mini"},
+         {"\"Image_UI_popup/phone/levelup/1.png\""}},
+        {"the level's digit tiles at their places on a level-up window, held whole by its band",
+         "Sprite\tImage_UI_popup/phone/levelup/back_mini.png\t111\t64.2\t258\t191.5\n"
+         "Sprite\tImage_UI_popup/phone/levelup/1.png\t184.1\t185.2\t55.4\t50.4\n"
+         "Sprite\tImage_UI_popup/phone/levelup/6.png\t239.5\t185.2\t55.4\t50.4\n",
+         {.frame = "back_mini"},
+         {}},
         {"a bubble under the panel",
          "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"
          "Button\tImage_UI_main/phone/top_info_bubble.png\t49\t227\t106\t37\n"

@@ -409,6 +409,12 @@ bool standsOn(const Box& button, float rounded, const Outline& line) {
 // (a tick box) frames nothing laid over it, but for a button's caption, which stays inside the button's rim.
 enum class Judged { Letters, Button, Plate, OnTheWindow, Overlay };
 
+// A window drawn over the screen (a level-up window), not a panel that fills it: the plates drawn on it, a tile of
+// figures or a box, keep their edges off its rim and seam.
+bool aWindow(const ScreenItem& frame) {
+    return frame.width < kWindowWidth - kLayoutTolerance || frame.height < kWindowHeight - kLayoutTolerance;
+}
+
 void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                      const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
                      std::vector<std::string>& faults) {
@@ -457,14 +463,18 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
         // A picture drawn in a popup's window (an inner box, a badge) keeps its edge, or without one its whole box,
         // off the window's seam as a button does.
+        // A plate of its own drawn on a window's frame (not a list's card, which the list's window cuts) is judged
+        // as a plate too.
         const bool button = drawnAsButton(*drawn[i]);
         const bool picture = drawn[i]->kind != kLabelKind;
         const auto* drawing = drawingOf(*drawn[i]);
+        const bool plateOnWindow =
+            frame && picture && !button && !drawn[i]->whole && aWindow(*frame) && plateEdgeOf(*drawn[i]).has_value();
         if (frame && !onALaterPicture(0, i))
             judge(*drawn[i], *frame,
-                  button && drawing && drawing->button        ? Judged::OnTheWindow
-                  : picture && !button && popupWindow(*frame) ? Judged::Plate
-                                                              : Judged::Letters);
+                  button && drawing && drawing->button                           ? Judged::OnTheWindow
+                  : picture && !button && (popupWindow(*frame) || plateOnWindow) ? Judged::Plate
+                                                                                 : Judged::Letters);
         for (std::size_t p = 0; p < i; ++p) {
             if (popupOf[p] != popupOf[i] || onALaterPicture(p + 1, i)) continue;
             const bool onIt = button && !spans(boxOf(*drawn[i]), boxOf(*drawn[p]));
