@@ -852,6 +852,18 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          panel + "Label\tPot tanaman rustik besar\t419\t167.2\t61\t9.5\t419\t167.2\t61\t9.5\n",
          {.frame = "main_back"},
          {}},
+        {"the chosen tab flush against the screen's edge, over the window's rounded rim",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/tab_on.png\t0\t286\t96\t26\n",
+         {},
+         {"\"Image_UI/phone/tab_on.png\" at (0.0, 286.0) 96.0 x 26.0 lies across the rim or seam of "
+          "\"Image_UI/phone/main_back.png\""}},
+        {"two tabs inside the window's seam, their rounded tops clear of its rounded corner",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/tab_on.png\t4\t286\t88\t26\n"
+         "Sprite\tImage_UI/phone/tab_off.png\t98\t286\t86\t26\n",
+         {},
+         {}},
         {"a digit tile set lower on a level-up window, across the seam under its band",
          "Sprite\tImage_UI_popup/phone/levelup/back_mini.png\t111\t64.2\t258\t191.5\n"
          "Sprite\tImage_UI_popup/phone/levelup/1.png\t184.1\t145\t55.4\t50.4\n",

@@ -409,6 +409,13 @@ bool standsOn(const Box& button, float rounded, const Outline& line) {
 // (a tick box) frames nothing laid over it, but for a button's caption, which stays inside the button's rim.
 enum class Judged { Letters, Button, Plate, OnTheWindow, Overlay };
 
+// A tab: a plate with rounded top corners, drawn 9 points in from its picture's sides, that stands on the window
+// it opens; lying on a framed picture, it stays inside the picture's seam as a plate does.
+constexpr float kTabCorner = 8.0f;
+bool aTab(const ScreenItem& item) {
+    return item.kind != kLabelKind && std::filesystem::path(item.text).stem().string().starts_with("tab_");
+}
+
 // A window drawn over the screen (a level-up window), not a panel that fills it: the plates drawn on it, a tile of
 // figures or a box, keep their edges off its rim and seam.
 bool aWindow(const ScreenItem& frame) {
@@ -425,7 +432,10 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         const auto letters = lettersOf(item);
         const auto plate = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
         auto edge = judged != Judged::OnTheWindow ? plate : std::nullopt;
-        if (!edge && judged == Judged::Plate) edge = Outline{boxOf(item), boxOf(item)};
+        if (!edge && judged == Judged::Plate) {
+            const float corner = aTab(item) ? kTabCorner : 0;
+            edge = Outline{boxOf(item), boxOf(item), corner, corner};
+        }
         for (const Outline& line : lines) {
             if ((letters && crosses(*letters, line)) ||
                 (edge && (judged == Judged::Button || judged == Judged::Plate) &&
@@ -463,22 +473,25 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
         // A picture drawn in a popup's window (an inner box, a badge) keeps its edge, or without one its whole box,
         // off the window's seam as a button does.
-        // A plate of its own drawn on a window's frame (not a list's card, which the list's window cuts) is judged
-        // as a plate too.
+        // A tab that lies wholly on a framed picture, and a plate of its own drawn on a window's frame (not a list's
+        // card, which the list's window cuts), are judged as plates too.
         const bool button = drawnAsButton(*drawn[i]);
         const bool picture = drawn[i]->kind != kLabelKind;
         const auto* drawing = drawingOf(*drawn[i]);
+        const auto tabOn = [&](const ScreenItem& under) {
+            return aTab(*drawn[i]) && inside(boxOf(*drawn[i]), boxOf(under));
+        };
         const bool plateOnWindow =
             frame && picture && !button && !drawn[i]->whole && aWindow(*frame) && plateEdgeOf(*drawn[i]).has_value();
         if (frame && !onALaterPicture(0, i))
             judge(*drawn[i], *frame,
-                  button && drawing && drawing->button                           ? Judged::OnTheWindow
-                  : picture && !button && (popupWindow(*frame) || plateOnWindow) ? Judged::Plate
-                                                                                 : Judged::Letters);
+                  button && drawing && drawing->button                                            ? Judged::OnTheWindow
+                  : picture && !button && (popupWindow(*frame) || plateOnWindow || tabOn(*frame)) ? Judged::Plate
+                                                                                                  : Judged::Letters);
         for (std::size_t p = 0; p < i; ++p) {
             if (popupOf[p] != popupOf[i] || onALaterPicture(p + 1, i)) continue;
             const bool onIt = button && !spans(boxOf(*drawn[i]), boxOf(*drawn[p]));
-            const bool onWindow = picture && !button && popupWindow(*drawn[p]);
+            const bool onWindow = picture && !button && (popupWindow(*drawn[p]) || tabOn(*drawn[p]));
             judge(*drawn[i], *drawn[p], onIt ? Judged::Button : onWindow ? Judged::Plate : Judged::Letters);
         }
     }

@@ -28,9 +28,8 @@
 namespace {
 
 constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
-// The tab picture is 96 x 26 at the window's left edge: its caption keeps clear of the tab's rim and of the
-// window's stitched border under it.
-constexpr float kBonusTabRoom = 84, kBonusTabHeight = 26;
+// The tab picture is 88 x 26, just inside the window's stitched border: its caption keeps clear of the tab's rim.
+constexpr float kBonusTabRoom = 80, kBonusTabHeight = 26;
 // The learnt licence's picture (60 points) and its experience box (160) side by side, 10 points apart, the pair
 // centred on the window.
 constexpr float kLearntIconFromMiddle = 85, kLearntBoxFromMiddle = 35;

@@ -10,8 +10,8 @@
 // number written with one picture a digit stand as their font sets two digits: neither apart as if a blank stood
 // between them, nor over one another. No letters, and no plate, button or bubble with an edge of its own, lie across a
 // line that frames a picture under them (a card's rim, a panel's stitched seam, the rim of a button under its caption):
-// the lines are read from the drawings the pictures are made from. A plate drawn on a window that does not fill the
-// screen (a level-up window's digit tiles) stands inside its seam as well. On a row
+// the lines are read from the drawings the pictures are made from. A tab lying on a framed picture, and a plate drawn
+// on a window that does not fill the screen (a level-up window's digit tiles), stand inside its seam as well. On a row
 // of tabs, the chosen one stands out from the others in the colours of the screenshot, and on the screenshot every text
 // of the topmost window stands out from what it is written on.
 #pragma once
