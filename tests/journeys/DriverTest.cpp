@@ -218,11 +218,13 @@ TEST_F(Driver, ListingAndScreenshotShowWhatTheProgramShows) {
 // letters inside its box, and no two buttons over one another; a named exception is left out.
 TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
     const auto items = journey::parseListing(
-        "Sprite\tImage_UI/phone/map.png\t0\t0\t480\t320\n"            // below the frame: not the panel's
-        "Sprite\tImage_UI/phone/back.png\t100\t60\t280\t200\n"        // the frame
-        "Label\tJudul\t120\t230\t60\t20\t130\t232\t40\t16\n"          // letters inside their box
-        "Sprite\tImage_UI/phone/icon_far.png\t40\t100\t56\t56\n"      // left of the frame
-        "Label\tTerlalu panjang\t120\t80\t60\t20\t120\t70\t60\t40\n"  // lines below the box
+        "Sprite\tImage_UI/phone/map.png\t0\t0\t480\t320\n"                    // below the frame: not the panel's
+        "Sprite\tImage_UI/phone/back.png\t100\t60\t280\t200\n"                // the frame
+        "Label\tJudul\t120\t230\t60\t20\t130\t232\t40\t16\n"                  // letters inside their box
+        "Sprite\tImage_UI/phone/icon_far.png\t40\t100\t56\t56\n"              // left of the frame
+        "Label\tTerlalu panjang\t120\t80\t60\t20\t120\t70\t60\t40\n"          // lines below the box
+        "Label\tSentuh ikon bantuan\t120\t180\t100\t30\t120\t187\t101\t16\n"  // a point wider than its box
+        "Label\tBantuan\t240\t180\t60\t30\t240\t187\t60.2\t16\n"              // as wide, to the listing's tenth
         "Button\tImage_UI/phone/btn_ok.png\t150\t70\t90\t30\n"
         "Button\tImage_UI/phone/btn_no.png\t220\t70\t90\t30\n"    // over the OK
         "Button\tImage_UI/phone/btn_x.png\t360\t240\t30\t30\n");  // on the corner
@@ -230,9 +232,10 @@ TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
     const auto named = [&](const std::string& what) {
         return std::ranges::count_if(faults, [&](const std::string& f) { return f.find(what) != std::string::npos; });
     };
-    EXPECT_EQ(faults.size(), 4u) << journey::describeFaults(faults);
+    EXPECT_EQ(faults.size(), 5u) << journey::describeFaults(faults);
     EXPECT_EQ(named("icon_far.png\" at (40.0, 100.0) 56.0 x 56.0 leaves"), 1);
     EXPECT_EQ(named("\"Terlalu panjang\" at (120.0, 80.0) 60.0 x 20.0 cuts its text"), 1);
+    EXPECT_EQ(named("\"Sentuh ikon bantuan\" at (120.0, 180.0) 100.0 x 30.0 cuts its text"), 1);
     EXPECT_EQ(named("btn_ok.png\" at (150.0, 70.0) 90.0 x 30.0 and"), 1);
     EXPECT_EQ(named("btn_x.png\" at (360.0, 240.0) 30.0 x 30.0 leaves"), 1);
     EXPECT_EQ(named("map.png"), 0) << "what lies under the frame is not the panel's";
@@ -240,9 +243,9 @@ TEST(ScreenLayout, EachRuleFindsItsFaultAndANamedExceptionIsLeftOut) {
 
     const auto excused = journey::layoutFaults(
         items, {.frame = "back", .exceptions = {{"btn_x", "on the corner"}, {"icon_far", "beside the window"}}});
-    EXPECT_EQ(excused.size(), 2u) << journey::describeFaults(excused);
+    EXPECT_EQ(excused.size(), 3u) << journey::describeFaults(excused);
     EXPECT_EQ(journey::layoutFaults(items, {.frame = "btn_missing"}).size(), 1u) << "a frame not shown is a fault";
-    EXPECT_EQ(journey::layoutFaults(items, {}).size(), 2u) << "the whole window: the far icon and the corner are in it";
+    EXPECT_EQ(journey::layoutFaults(items, {}).size(), 3u) << "the whole window: the far icon and the corner are in it";
 }
 
 // Tabs, category buttons and the other pictures that a panel hit-tests itself are compared as its buttons are: a
@@ -673,6 +676,15 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
          window + "Sprite\tImage_UI/phone/gold_s.png\t205\t170\t16\t16\n"
                   "Label\t600\t201\t154\t24\t17.5\t201\t154\t24\t17.5\n",
          {}},
+        {"a box of figures drawn over the side of the licence's picture",
+         window + "Sprite\tIcon/MannequinItem/lic_043.png\t130\t120\t60\t60\n"
+                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t180\t125\t160\t34\n",
+         {"\"Image_UI_popup/phone/pop_l/box_2.png\" at (180.0, 125.0) 160.0 x 34.0 covers part of "
+          "\"Icon/MannequinItem/lic_043.png\" at (130.0, 120.0) 60.0 x 60.0"}},
+        {"a box of figures beside the licence's picture",
+         window + "Sprite\tIcon/MannequinItem/lic_043.png\t120\t120\t60\t60\n"
+                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t190\t125\t160\t34\n",
+         {}},
         {"the panel's texts under the popup's window",
          "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"
          "Sprite\tImage_UI/phone/opacity50.png\t0\t0\t480\t320\n" +
@@ -900,6 +912,29 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
         {"a name that a scroll list's window cuts at the screen's edge, over the panel's seam",
          panel + "Label\tPot tanaman rustik besar\t419\t167.2\t61\t9.5\t419\t167.2\t61\t9.5\n",
          {.frame = "main_back"},
+         {}},
+        {"the chosen tab flush against the screen's edge, over the window's rounded rim",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/tab_on.png\t0\t286\t96\t26\n",
+         {},
+         {"\"Image_UI/phone/tab_on.png\" at (0.0, 286.0) 96.0 x 26.0 lies across the rim or seam of "
+          "\"Image_UI/phone/main_back.png\""}},
+        {"two tabs inside the window's seam, their rounded tops clear of its rounded corner",
+         "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+         "Sprite\tImage_UI/phone/tab_on.png\t4\t286\t88\t26\n"
+         "Sprite\tImage_UI/phone/tab_off.png\t98\t286\t86\t26\n",
+         {},
+         {}},
+        {"a digit tile set lower on a level-up window, across the seam under its band",
+         "Sprite\tImage_UI_popup/phone/levelup/back_mini.png\t111\t64.2\t258\t191.5\n"
+         "Sprite\tImage_UI_popup/phone/levelup/1.png\t184.1\t145\t55.4\t50.4\n",
+         {.frame = "back_mini"},
+         {"\"Image_UI_popup/phone/levelup/1.png\""}},
+        {"the level's digit tiles at their places on a level-up window, held whole by its band",
+         "Sprite\tImage_UI_popup/phone/levelup/back_mini.png\t111\t64.2\t258\t191.5\n"
+         "Sprite\tImage_UI_popup/phone/levelup/1.png\t184.1\t185.2\t55.4\t50.4\n"
+         "Sprite\tImage_UI_popup/phone/levelup/6.png\t239.5\t185.2\t55.4\t50.4\n",
+         {.frame = "back_mini"},
          {}},
         {"a bubble under the panel",
          "Sprite\tImage_UI_main/phone/top_info.png\t0\t264\t200\t56\n"

@@ -84,6 +84,10 @@ constexpr float kLineLeading = 2.0f;
 // on a letter.
 constexpr float kLetterEdge = 0.5f;
 
+// A label measures its letters as it draws them, in whole pixels of its own box: letters wider than the box by
+// more than part of a pixel lose their last column, however little they stray.
+constexpr float kLetterCut = 0.25f;
+
 std::string describe(const std::string& name, const Box& box) {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, " at (%.1f, %.1f) %.1f x %.1f", box.x, box.y, box.width, box.height);
@@ -453,6 +457,19 @@ bool standsOn(const Box& button, float rounded, const Outline& line) {
 // (a tick box) frames nothing laid over it, but for a button's caption, which stays inside the button's rim.
 enum class Judged { Letters, Button, Plate, OnTheWindow, Overlay };
 
+// A tab: a plate with rounded top corners, drawn 9 points in from its picture's sides, that stands on the window
+// it opens; lying on a framed picture, it stays inside the picture's seam as a plate does.
+constexpr float kTabCorner = 8.0f;
+bool aTab(const ScreenItem& item) {
+    return item.kind != kLabelKind && std::filesystem::path(item.text).stem().string().starts_with("tab_");
+}
+
+// A window drawn over the screen (a level-up window), not a panel that fills it: the plates drawn on it, a tile of
+// figures or a box, keep their edges off its rim and seam.
+bool aWindow(const ScreenItem& frame) {
+    return frame.width < kWindowWidth - kLayoutTolerance || frame.height < kWindowHeight - kLayoutTolerance;
+}
+
 void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                      const ScreenItem* frame, const std::vector<const ScreenItem*>& underFrame,
                      std::vector<std::string>& faults) {
@@ -463,7 +480,10 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         const auto letters = lettersOf(item);
         const auto plate = judged != Judged::Letters ? plateEdgeOf(item) : std::nullopt;
         auto edge = judged != Judged::OnTheWindow ? plate : std::nullopt;
-        if (!edge && judged == Judged::Plate) edge = Outline{boxOf(item), boxOf(item)};
+        if (!edge && judged == Judged::Plate) {
+            const float corner = aTab(item) ? kTabCorner : 0;
+            edge = Outline{boxOf(item), boxOf(item), corner, corner};
+        }
         for (const Outline& line : lines) {
             if ((letters && crosses(*letters, line)) ||
                 (edge && (judged == Judged::Button || judged == Judged::Plate) &&
@@ -501,18 +521,25 @@ void checkFrameLines(const std::vector<const ScreenItem*>& drawn, const std::vec
         // A list's cards and strips run across the panel's seam, under the list's window: only letters are judged.
         // A picture drawn in a popup's window (an inner box, a badge) keeps its edge, or without one its whole box,
         // off the window's seam as a button does.
+        // A tab that lies wholly on a framed picture, and a plate of its own drawn on a window's frame (not a list's
+        // card, which the list's window cuts), are judged as plates too.
         const bool button = drawnAsButton(*drawn[i]);
         const bool picture = drawn[i]->kind != kLabelKind;
         const auto* drawing = drawingOf(*drawn[i]);
+        const auto tabOn = [&](const ScreenItem& under) {
+            return aTab(*drawn[i]) && inside(boxOf(*drawn[i]), boxOf(under));
+        };
+        const bool plateOnWindow =
+            frame && picture && !button && !drawn[i]->whole && aWindow(*frame) && plateEdgeOf(*drawn[i]).has_value();
         if (frame && !onALaterPicture(0, i))
             judge(*drawn[i], *frame,
-                  button && drawing && drawing->button        ? Judged::OnTheWindow
-                  : picture && !button && popupWindow(*frame) ? Judged::Plate
-                                                              : Judged::Letters);
+                  button && drawing && drawing->button                                            ? Judged::OnTheWindow
+                  : picture && !button && (popupWindow(*frame) || plateOnWindow || tabOn(*frame)) ? Judged::Plate
+                                                                                                  : Judged::Letters);
         for (std::size_t p = 0; p < i; ++p) {
             if (popupOf[p] != popupOf[i] || onALaterPicture(p + 1, i)) continue;
             const bool onIt = button && !spans(boxOf(*drawn[i]), boxOf(*drawn[p]));
-            const bool onWindow = picture && !button && popupWindow(*drawn[p]);
+            const bool onWindow = picture && !button && (popupWindow(*drawn[p]) || tabOn(*drawn[p]));
             judge(*drawn[i], *drawn[p], onIt ? Judged::Button : onWindow ? Judged::Plate : Judged::Letters);
         }
     }
@@ -1283,7 +1310,9 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
         // Letters that a scroll list's window hides entirely are not judged.
         if (label && item.letters && item.letters->width > 0 && item.letters->height > 0) {
             const Box letters{item.letters->x, item.letters->y, item.letters->width, item.letters->height};
-            if (!inside(letters, boxOf(item)))
+            const Box box = boxOf(item);
+            const bool cutAcross = letters.x < box.x - kLetterCut || letters.right() > box.right() + kLetterCut;
+            if (!inside(letters, box) || cutAcross)
                 faults.push_back(describe(item.text, boxOf(item)) + " cuts its text, which needs" +
                                  describe("", letters).substr(2));
         }
@@ -1386,6 +1415,19 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             if (p < l && inside(lines, boxOf(picture))) continue;
             faults.push_back(describe(picture.text, boxOf(picture)) + (p < l ? " runs under" : " covers") +
                              " the letters of " + describe(label.text, lines));
+        }
+    }
+    // In a popup's window, a plate framed by lines of its own (a box of figures) drawn after a picture lies clear of
+    // it, holds it whole or lies on it: one that covers part of it cuts the picture off at its edge.
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const ScreenItem& plate = *drawn[i];
+        if (plate.kind == kLabelKind || popupOf[i] == 0 || popupWindow(plate) || outlinesOf(plate).empty()) continue;
+        for (std::size_t p = 0; p < i; ++p) {
+            const ScreenItem& picture = *drawn[p];
+            if (picture.kind == kLabelKind || popupOf[p] != popupOf[i] || popupWindow(picture)) continue;
+            const Box under = boxOf(picture), over = boxOf(plate);
+            if (overlap(under, over) && !inside(under, over) && !inside(over, under))
+                faults.push_back(describe(plate.text, over) + " covers part of " + describe(picture.text, under));
         }
     }
     for (const Apart& pair : check.apart) {

@@ -28,9 +28,11 @@
 namespace {
 
 constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
-// The tab picture is 96 x 26 at the window's left edge: its caption keeps clear of the tab's rim and of the
-// window's stitched border under it.
-constexpr float kBonusTabRoom = 84, kBonusTabHeight = 26;
+// The tab picture is 88 x 26, just inside the window's stitched border: its caption keeps clear of the tab's rim.
+constexpr float kBonusTabRoom = 80, kBonusTabHeight = 26;
+// The learnt licence's picture (60 points) and its experience box (160) side by side, 10 points apart, the pair
+// centred on the window.
+constexpr float kLearntIconFromMiddle = 85, kLearntBoxFromMiddle = 35;
 constexpr int kExpDigits = 5;
 constexpr int kTutorialLearn = 2;
 constexpr engine::Color3B kHeadline{119, 57, 72};
@@ -276,11 +278,11 @@ void GameSceneLicenses::GenerateSpritesPopup_Learn(int licence, int exp) {
     addText(frame, "Lisensi sudah diperoleh", {middle, 213}, 14, kHeadline);
     if (record) {
         auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png");
-        icon->setPosition(middle - 70, 140);
+        icon->setPosition(middle - kLearntIconFromMiddle, 140);
         frame.addChild(icon.get(), ZOrder::Popup);
         addText(frame, ClicenseData::nameOnOneLine(record), {middle, 180}, 12, kHeadline);
     }
-    addExpBox(frame, "box_2", {middle + 30, 130}, exp);
+    addExpBox(frame, "box_2", {middle + kLearntBoxFromMiddle, 130}, exp);
     addConfirmButton();
     if (m_scene && m_scene->getM_isTutorialMode() && int(m_scene->getM_isCurrTutorialStep()) == kTutorialLearn) {
         ui::addPicture(frame, "Image_UI/phone/Tutorial/box4", {136, 35}, ui::Anchor::Centre, ZOrder::Popup);

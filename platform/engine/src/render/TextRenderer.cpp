@@ -80,34 +80,35 @@ void trimTrailingSpaces(GlyphRun& line) {
     while (!line.empty() && isSpace(line.back().c)) line.pop_back();
 }
 
+// A line is measured as a whole, as it is drawn: the widths of its words and spaces measured one by one, each
+// rounded to a pixel and without the kerning between them, may add up to less than the line takes.
 std::vector<GlyphRun> wrap(const GlyphRun& paragraph, int maxWidth, const Layout& layout) {
     if (maxWidth <= 0) return {paragraph};
     std::vector<GlyphRun> lines;
     GlyphRun line;
-    int lineWidth = 0;
     auto breakLine = [&] {
         trimTrailingSpaces(line);
         lines.push_back(std::move(line));
         line.clear();
-        lineWidth = 0;
+    };
+    const auto fits = [&](const GlyphRun& more) {
+        GlyphRun longer = line;
+        longer.insert(longer.end(), more.begin(), more.end());
+        return layout.width(longer) <= maxWidth;
     };
     for (const GlyphRun& token : tokens(paragraph)) {
         const bool space = isSpace(token.front().c);
         if (space && line.empty() && !lines.empty()) continue;  // a wrapped line does not start with spaces
-        const int tokenWidth = layout.width(token);
-        if (!line.empty() && !space && lineWidth + tokenWidth > maxWidth) breakLine();
-        if (!space && tokenWidth > maxWidth) {
+        if (!line.empty() && !space && !fits(token)) breakLine();
+        if (!space && layout.width(token) > maxWidth) {
             // A word wider than the box is cut between characters.
             for (const Glyph& g : token) {
-                const int w = layout.width({g});
-                if (!line.empty() && lineWidth + w > maxWidth) breakLine();
+                if (!line.empty() && !fits({g})) breakLine();
                 line.push_back(g);
-                lineWidth += w;
             }
             continue;
         }
         line.insert(line.end(), token.begin(), token.end());
-        lineWidth += tokenWidth;
     }
     trimTrailingSpaces(line);
     lines.push_back(std::move(line));

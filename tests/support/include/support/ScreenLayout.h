@@ -1,20 +1,23 @@
 // Whether a screen is laid out inside its frame, judged from the screen listing alone: every picture, label and
-// button drawn over a panel's frame picture lies inside it, every label's letters fit the label's box, and no two
-// tappable widgets of the panel overlap (a tap on the one would be taken by the other): its buttons, and the
-// pictures that the panel hit-tests itself (tabs, category buttons, switches, cards). On a money box (a picture
-// named "back_gold..."), each count stays inside the box and clear of its icons, and no tappable widget reaches
-// over the box. A popup's window drawn over the panel (a picture named "popup_main...") frames what is drawn after
-// it, and inside it no picture lies over a text's letters, nor under them but a plate that holds them all. A scroll
-// list's cells stay inside the window it scrolls in, and the digits of a number written with one picture a digit
-// stand as their font sets two digits: neither apart as if a blank stood between them, nor over one another.
-// No letters, and no plate, button or bubble with an edge of its own, lie across a line that frames a picture under
-// them (a card's rim, a panel's stitched seam, the rim of a button under its caption): the lines are read from the
-// drawings the pictures are made from. A picture laid inside a card with a stitched seam (an icon, a badge, a photo's
-// frame) crosses neither the card's rim nor its seam; a panel that covers half the window, a box laid over a whole
-// card, a button (judged by its plate's edge) and a list's cells are not such marks. A caption alone on a button
-// stands at the button's middle across. On a row of tabs, the chosen one stands out from the others in the colours of
-// the screenshot, and on the screenshot every text of the topmost window stands out from what it is written on and no
-// black shows through a hole in what the screen draws.
+// button drawn over a panel's frame picture lies inside it, every label's letters fit the label's box (across, to
+// part of a pixel: the label cuts what is wider), and no two tappable widgets of the panel overlap (a tap on the one
+// would be taken by the other): its buttons, and the pictures that the panel hit-tests itself (tabs, category
+// buttons, switches, cards). On a money box (a picture named "back_gold..."), each count stays inside the box and
+// clear of its icons, and no tappable widget reaches over the box. A popup's window drawn over the panel (a picture
+// named "popup_main...") frames what is drawn after it, and inside it no picture lies over a text's letters, nor under
+// them but a plate that holds them all, and no box framed by lines of its own is drawn over part of a picture (it lies
+// clear of it or holds it whole). A scroll list's cells stay inside the window it scrolls in, and the digits of a
+// number written with one picture a digit stand as their font sets two digits: neither apart as if a blank stood
+// between them, nor over one another. No letters, and no plate, button or bubble with an edge of its own, lie across a
+// line that frames a picture under them (a card's rim, a panel's stitched seam, the rim of a button under its caption):
+// the lines are read from the drawings the pictures are made from. A tab lying on a framed picture, and a plate drawn
+// on a window that does not fill the screen (a level-up window's digit tiles), stand inside its seam as well. A
+// picture laid inside a card with a stitched seam (an icon, a badge, a photo's frame) crosses neither the card's rim
+// nor its seam; a panel that covers half the window, a box laid over a whole card, a button (judged by its plate's
+// edge) and a list's cells are not such marks. A caption alone on a button stands at the button's middle across. On a
+// row of tabs, the chosen one stands out from the others in the colours of the screenshot, and on the screenshot
+// every text of the topmost window stands out from what it is written on and no black shows through a hole in what
+// the screen draws.
 #pragma once
 
 #include <string>
