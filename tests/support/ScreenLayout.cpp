@@ -1015,6 +1015,8 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
                 listCell(mark))
                 continue;
             if (!inside(boxOf(mark), cardBox) || spans(grown(boxOf(mark), kLayoutTolerance), seam->inner)) continue;
+            // A divider drawn along the card is judged by the rule for bars, not as a mark on the card.
+            if (barOf(mark)) continue;
             const Box shown = coveredBy(mark).value_or(boxOf(mark));
             if (markLeft(mark, card)) continue;
             const bool onALaterPicture = std::any_of(
