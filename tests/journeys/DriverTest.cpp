@@ -568,6 +568,21 @@ TEST(ScreenLayout, ItemsKeptApartMayNotOverlap) {
     expectFaults(ring(40), edit, {});
 }
 
+TEST(ScreenLayout, NotesOfOneKindStandAtOneSize) {
+    // Two locked cards' notes, the one of a level of one digit written larger than its neighbour's of two.
+    const auto notes = [](float height) {
+        return journey::parseListing(
+            "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+            "Label\tLebih dari level 9\t43\t16\t68\t" +
+            std::to_string(height) + "\t43\t16\t66.5\t" + std::to_string(height) +
+            "\n"
+            "Label\tLebih dari level 30\t149\t16.5\t68\t11\t149\t16.5\t68\t11\n");
+    };
+    const journey::LayoutCheck check{.frame = "main_back", .oneSize = {"Lebih dari level"}};
+    expectFaults(notes(12), check, {"\"Lebih dari level 30\" at (149.0, 16.5) 68.0 x 11.0 is not the size of"});
+    expectFaults(notes(11), check, {});
+}
+
 // A badge kept apart from every text by a gap: a card's name 2 points after it seems jammed against it, one 8 points
 // after it does not.
 TEST(ScreenLayout, ABadgeKeptApartFromEveryTextLeavesTheGap) {

@@ -106,6 +106,7 @@ const LayoutCheck kDressing{.frame = kFullScreen,
                                         {.picture = "decopop_icon_mini", .card = kClothesCell, .inTheSeam = true},
                                         {.picture = "lock_s", .card = kClothesCell, .inTheSeam = true}},
                             .apart = {{"cost", "icon_gold"}, {"cost", "icon_cash"}, {"earns", "shopdeco_level_5"}},
+                            .oneSize = {"Lebih dari level"},
                             .lists = {{kClothesCell}}};
 // The options, whose switches' captions each stand over their switch, clear of its knob and of the knobs of the row
 // above.

@@ -262,7 +262,8 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
     auto boxOf = [&](int slot) { return content->slotButton(slot)->getParent(); };
     for (int slot = 1; slot < 3; ++slot) EXPECT_EQ(boxOf(slot)->getPosition().y, boxOf(0)->getPosition().y);
     EXPECT_EQ(boxOf(3)->getPosition().x, boxOf(0)->getPosition().x);
-    EXPECT_EQ(boxOf(0)->getPosition().y - boxOf(3)->getPosition().y, 124);
+    EXPECT_EQ(boxOf(0)->getPosition().y - boxOf(3)->getPosition().y,
+              122);  // rows 2 points apart, under the back button
     // Both rows and the reward stand on the set's background.
     const engine::Node* background = nullptr;
     std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {

@@ -162,6 +162,8 @@ bool moneyBox(const ScreenItem& item) {
 
 // Letters closer to an icon or the box's end than this many points run into it.
 constexpr float kCountGap = 2.0f;
+// Two texts whose letters' heights differ by no more than this many points stand at one size.
+constexpr float kSizeTolerance = 0.25f;
 // The gold and cash coins of one money row stand less than this many points apart (about 90 to 100), closer than
 // the price coins of two cards side by side in a list.
 constexpr float kMoneyRowWidth = 120;
@@ -1445,6 +1447,18 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                     faults.push_back(describe(one->text, shownOf(one)) +
                                      (overlap(shownOf(one), shownOf(other)) ? " overlaps " : " stands on ") +
                                      describe(other->text, shownOf(other)));
+        }
+    }
+    for (const std::string& kind : check.oneSize) {
+        const ScreenItem* first = nullptr;
+        for (const ScreenItem* label : shownAll) {
+            if (label->kind != kLabelKind || !label->letters || !label->text.starts_with(kind)) continue;
+            if (!first) {
+                first = label;
+            } else if (std::abs(drawnLetters(*label).height - drawnLetters(*first).height) > kSizeTolerance) {
+                faults.push_back(describe(label->text, drawnLetters(*label)) + " is not the size of " +
+                                 describe(first->text, drawnLetters(*first)));
+            }
         }
     }
     checkMoneyBoxes(drawn, tappables, faults);

@@ -1,5 +1,6 @@
 #include "shopfloor/dressing/cCharacDP.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/PivIcon.h"
@@ -27,7 +28,10 @@ constexpr engine::Color3B kLockColour{255, 70, 70};
 constexpr engine::Point kCostAt{11, 12}, kEarnsAt{11, 27}, kHeartAt{47, 27}, kPopularityAt{61, 23};
 constexpr engine::Point kCoinAt{39, 7}, kPriceAt{55, 9}, kLockAt{2, 7}, kLockNoteAt{25, 12};
 constexpr int kLockNoteSize = 11;
-constexpr float kLockNoteRoom = 72;  // from the note's start to 3 points short of the card's right side
+constexpr float kLockNoteRoom = 68;  // from the note's start to 7 points short of the card's right side, off its rim
+// Every note of the room is written at one size, the one at which the note of the widest level fits its room, so
+// that cards side by side do not carry notes of two sizes.
+constexpr int kWidestNoteLevel = 99;
 constexpr float kShopPictureY = 59.5f;
 constexpr float kShopPictureScale = 0.8f;
 constexpr engine::Point kBuyButtonAt{53, 94};
@@ -119,11 +123,17 @@ void cCharacDP::initShopSprite() {
         if (node) node->setVisible(visible);
     };
     if (locked) {
-        // At its full size the note would run past the card's side: it is written smaller where it needs to.
+        // At its full size the note would run past the card's side: it is written smaller, as every note is.
         m_lockIcon = ui::addPicture(*this, "Image_UI/phone/lock_s", kLockAt, ui::Anchor::BottomLeft);
         m_lockLabel = ui::addLabel(*this, MakeStr("Lebih dari level %d", level), kLockNoteAt, kLockNoteSize,
                                    kLockColour, ui::Anchor::BottomLeft);
-        if (m_lockLabel) ui::shrinkToFit(*m_lockLabel, kLockNoteRoom);
+        if (m_lockLabel) {
+            const auto widest =
+                engine::LabelTTF::create(MakeStr("Lebih dari level %d", std::max(level, kWidestNoteLevel)),
+                                         m_lockLabel->getFontName(), float(kLockNoteSize));
+            const float width = std::max(widest->getContentSize().width, m_lockLabel->getContentSize().width);
+            m_lockLabel->setScale(width > kLockNoteRoom ? kLockNoteRoom / width : 1.0f);
+        }
         for (engine::Node* node :
              std::initializer_list<engine::Node*>{m_moneyIcon.get(), m_priceLabel.get(), m_costImage.get(),
                                                   m_earnsImage.get(), m_popularIcon.get(), m_popularLabel.get()})

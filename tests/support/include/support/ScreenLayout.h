@@ -102,6 +102,9 @@ struct LayoutCheck {
     // Icons drawn after a figure on its row, which stand apart from its last letter as well as off its letters.
     std::vector<std::string> iconsAfterFigures{};
     std::vector<Apart> apart{};
+    // The beginnings of texts of one kind on cards side by side (a locked card's note): all that are shown stand at
+    // one size, not one card's note smaller than its neighbour's.
+    std::vector<std::string> oneSize{};
     std::vector<TabRow> tabs{};
     bool frameLines = true;    // whether letters and edges are judged against the frame lines under them
     bool textContrast = true;  // whether the texts are judged against what they are written on (on a screenshot)
