@@ -221,11 +221,8 @@ TEST_F(Friends, TheTakingsOverTheOwnHangersStayAtHomeDuringAVisit) {
     constexpr const char* kTakings = "UI_Resources/collecting_money_ani.png";
     auto player = start();
     player->expect(kTakings);
-    // Takings over a hanger on the screen: one over a hanger scrolled off it is none a player can tap.
-    const auto takings = named(player->list(), kTakings);
-    const auto icon = std::ranges::find_if(
-        takings, [](const ScreenItem& item) { return journey::onTheScreen(item.centreX(), item.centreY()); });
-    ASSERT_NE(icon, takings.end());
+    const auto icon = shopjourney::bringOntoTheScreen(*player, kTakings);
+    ASSERT_TRUE(icon) << "the takings cannot be brought onto the screen";
     openFriendWindow(*player);
     tapCardOf(*player, "Sari");
     player->expect(kVisitBar);

@@ -145,6 +145,20 @@ bool playUntil(Player& player, Done done, double seconds = 60) {
     return done();
 }
 
+// The first picture of that name, on the screen: where it stands off it (over a piece at the floor's edge), the
+// player drags the floor by as much as brings it to the middle, as one scrolls the shop to find it.
+inline std::optional<journey::ScreenItem> bringOntoTheScreen(Player& player, const std::string& name) {
+    auto item = player.find(name);
+    if (!item || journey::onTheScreen(item->centreX(), item->centreY())) return item;
+    const float dx = journey::kScreenWidth / 2 - item->centreX(), dy = journey::kScreenHeight / 2 - item->centreY();
+    const float x = journey::kScreenWidth / 2, y = journey::kScreenHeight / 2;
+    player.drag(x - dx / 2, y - dy / 2, x + dx / 2, y + dy / 2);
+    player.wait(1);
+    item = player.find(name);
+    if (item && !journey::onTheScreen(item->centreX(), item->centreY())) return std::nullopt;
+    return item;
+}
+
 inline bool openSewing(Player& player) {
     const auto machine = staffedMachine(player.list());
     if (!machine) return false;

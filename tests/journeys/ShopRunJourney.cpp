@@ -311,13 +311,8 @@ TEST_F(ShopRun, TheTakingsOfTheTimeAwayAreCollectedOnceFromTheHanger) {
     const auto soldAway = account("sold_away");
     ASSERT_GT(soldAway, 0);
     player->expect("UI_Resources/collecting_money_ani.png");
-    // The takings over a hanger on the screen: those over a hanger scrolled off it are none a player can tap.
-    const auto items = player->list();
-    const auto icon = std::ranges::find_if(items, [](const journey::ScreenItem& item) {
-        return item.isNamed("UI_Resources/collecting_money_ani.png") &&
-               journey::onTheScreen(item.centreX(), item.centreY());
-    });
-    ASSERT_NE(icon, items.end());
+    const auto icon = bringOntoTheScreen(*player, "UI_Resources/collecting_money_ani.png");
+    ASSERT_TRUE(icon) << "the takings cannot be brought onto the screen";
     player->tap(icon->centreX(), icon->centreY());
     player->wait(4);  // the ring fills for 2 s, then the drops fly
     const auto collected = server.requestsOf("updatesimul");
