@@ -964,8 +964,7 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
     }
 }
 
-// A divider's bar strikes out the letters it runs through, drawn under them or over them; a tab's caption on the
-// chosen tab's plate, drawn over the bar, hides it.
+// A caption alone on its button stands at the button's middle across; one beside a figure it holds is not judged so.
 TEST(ScreenLayout, ACaptionAloneOnItsButtonStandsAtItsMiddle) {
     const std::string back = "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n";
     const std::string button = "Button\tImage_UI/phone/btn_normal_l.png\t14\t16\t136\t26\n";
@@ -998,6 +997,8 @@ TEST(ScreenLayout, ACaptionAloneOnItsButtonStandsAtItsMiddle) {
     }
 }
 
+// A divider's bar strikes out the letters it runs through, drawn under them or over them; a tab's caption on the
+// chosen tab's plate, drawn over the bar, hides it.
 TEST(ScreenLayout, NoLineIsDrawnThroughLetters) {
     const std::string panel = "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n";
     const std::string line = "Sprite\tImage_UI/phone/main_line.png\t5\t246\t470\t44\n";

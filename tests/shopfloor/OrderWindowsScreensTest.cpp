@@ -33,6 +33,21 @@ protected:
         const auto faults = uitest::layoutFaultsOnScreen(check);
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
     }
+    // An order of three pieces of licence 3 (four sets) from player 11, in the state the server lists it.
+    static auto orderRecord(int id, const char* state) {
+        auto record = engine::Dictionary::create();
+        record->setString(std::to_string(id), "OrderID");
+        record->setString(state, "OrderState");
+        record->setString("3", "LicenseNum");
+        record->setString("4", "EA");
+        record->setString("11", "OrderUser");
+        return record;
+    }
+    // Shows an order panel as the shop does, in its popup state.
+    void addPanel(engine::Node* panel, unsigned state) {
+        m_shop->addChild(panel, ShopZOrder::Panel, int(state));
+        m_shop->setGamePopupState(state, false, false);
+    }
 };
 
 // The question names the licence and then the count on a line of its own, both inside the message's box.
@@ -43,8 +58,7 @@ TEST_F(OrderWindowsScreens, TheOrderQuestionWritesTheLicenceAndTheCountInsideIts
     cFriendManager::sharedFriendManager()->AddMyFriend(sari);
     PivGameData::sharedData()->setCurrentFriendServerID(4243);
     CPannelOrderMessage* message = m_shop->getM_pannelOrderMessage();
-    m_shop->addChild(message, ShopZOrder::Panel, int(PopupState::Order));
-    m_shop->setGamePopupState(PopupState::Order, false, false);
+    addPanel(message, PopupState::Order);
     message->showOrderMessage(29, "Tas jalanan navy", 0, 1);
     frame(20);  // the window grows to its size
     const auto count = labelStarting("Tas jalanan navy");
@@ -61,18 +75,12 @@ TEST_F(OrderWindowsScreens, TheOrderQuestionWritesTheLicenceAndTheCountInsideIts
 TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
     engine::Array* received = PivGameData::sharedData()->getM_orderListR();
     for (int id : {1, 2}) {
-        auto record = engine::Dictionary::create();
-        record->setString(std::to_string(id), "OrderID");
-        record->setString("2", "OrderState");
-        record->setString("3", "LicenseNum");
-        record->setString("4", "EA");
-        record->setString("11", "OrderUser");
+        auto record = orderRecord(id, "2");
         record->setString("Sari", "NickName");
         received->addObject(record);
     }
     CPannelOrderCheck* panel = m_shop->getM_pannelOrderCheck();
-    m_shop->addChild(panel, ShopZOrder::Panel, int(PopupState::OrderManage));
-    m_shop->setGamePopupState(PopupState::OrderManage, false, false);
+    addPanel(panel, PopupState::OrderManage);
     panel->setOrderList(received);
     panel->showOrderCheck();
     frame(20);  // the panel slides in
@@ -91,17 +99,11 @@ TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
 // The delivered orders' button holds "Terima semua" inside its rim, the button inside the window's rounded seam.
 TEST_F(OrderWindowsScreens, TheDeliveredOrdersButtonHoldsItsCaption) {
     engine::Array* placed = PivGameData::sharedData()->getM_orderListO();
-    auto record = engine::Dictionary::create();
-    record->setString("7", "OrderID");
-    record->setString("3", "OrderState");
+    auto record = orderRecord(7, "3");
     record->setString("1", "Confirm");
-    record->setString("3", "LicenseNum");
-    record->setString("4", "EA");
-    record->setString("11", "OrderUser");
     placed->addObject(record);
     CPannelOrderCompleteO* delivered = m_shop->getM_pannelOrderCompleteO();
-    m_shop->addChild(delivered, ShopZOrder::Panel, int(PopupState::OrderCompleteO));
-    m_shop->setGamePopupState(PopupState::OrderCompleteO, false, false);
+    addPanel(delivered, PopupState::OrderCompleteO);
     delivered->setOrderList(placed);
     delivered->showOrderReach();
     frame(20);  // the panel slides in
