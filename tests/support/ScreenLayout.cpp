@@ -963,8 +963,6 @@ constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
     {"Image_UI/phone/cash.png", "Image_UI/phone/npc_box.png"},            // today's materials: the coin at the foot
     {"Image_UI/phone/gold_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's figures
     {"Image_UI/phone/ap_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},
-    {"Image_UI/phone/check.png", "Image_UI_employee/box_default.png"},  // the staff event's boxes
-    {"Image_UI_employee/npc_", "Image_UI_employee/box_default.png"},
     {"Image_UI_Popularity/decopop_icon.png", "Image_UI_Popularity/top_R.png"},  // the bars' icons at their ends
     {"Image_UI/phone/gold.png", "Image_UI/phone/top_back.png"},
     {"Image_UI/phone/cash.png", "Image_UI/phone/top_back.png"},
