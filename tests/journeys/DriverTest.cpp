@@ -391,6 +391,8 @@ TEST(ScreenLayout, ACardOverABackdropCutsNoFigureOfIt) {
 // over the whole card, the tabs along the top of a panel that fills half the window, and an icon on a slot laid on
 // the card (judged by the slot's lines). The rule for pictures named on a card judges their seam only where the card
 // has none (a clothes cell's thin rim), and without it the card's box alone: a coin off every card stands on none.
+// A mark is judged by what it draws: a heart whose box's corner reaches over the round of the seam's corner, its
+// pointed foot clear of it, does not cross the seam; the same heart two points further out lies on its side.
 TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
     struct Case {
         const char* what;
@@ -421,6 +423,13 @@ TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tImage_UI/phone/box_mtrl.png\t60\t56\t40\t40\n"
          "Sprite\tMtrl/mtrl_06.png\t65.6\t61.6\t28.8\t28.8\n",
          {"\"Mtrl/mtrl_01.png\"", "lies across the rim or seam of the card \"Image_UI/phone/box_mtrl.png\" at (15.0"}},
+        {"hearts in the money panel's rounded corner and on its seam",
+         "Sprite\tImage_UI_main/phone/top_info_gold.png\t373\t265\t107\t55\n"
+         "Sprite\tImage_UI_main/phone/icon_heart.png\t379\t269\t14\t14\n"
+         "Sprite\tImage_UI_main/phone/top_info_gold.png\t373\t200\t107\t55\n"
+         "Sprite\tImage_UI_main/phone/icon_heart.png\t375.5\t210\t14\t14\n",
+         {"\"Image_UI_main/phone/icon_heart.png\" at (376.0, 211.0)",
+          "lies across the rim or seam of the card \"Image_UI_main/phone/top_info_gold.png\" at (373.0, 200.0)"}},
         {"a box laid over a whole card",
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
          "Sprite\tImage_UI/phone/Tutorial/box3.png\t4\t8\t156\t234\n",

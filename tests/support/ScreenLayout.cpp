@@ -814,6 +814,9 @@ std::filesystem::path fileOf(const std::string& name) {
     return file.is_absolute() ? file : std::filesystem::path(resource_paths::kPackageResources) / file;
 }
 
+// A pixel at least this opaque is drawn: less is the soft edge round a picture's shape.
+constexpr int kOpaque = 128;
+
 // `light` asks for the light strokes alone; else every opaque pixel counts (what a picture covers).
 std::optional<Strokes> strokesOf(const std::filesystem::path& file, bool light = true) {
     static std::mutex guard;
@@ -823,7 +826,7 @@ std::optional<Strokes> strokesOf(const std::filesystem::path& file, bool light =
     std::optional<Strokes> strokes;
     try {
         const Picture picture = Picture::read(file);
-        constexpr int kOpaque = 128, kLight = 330;  // alpha, and red + green + blue
+        constexpr int kLight = 330;  // red + green + blue
         Strokes found{picture.width(), picture.height(), picture.width(), picture.height(), 0, 0};
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x) {
@@ -960,26 +963,15 @@ bool stitchedCard(const ScreenItem& item) {
 // The marks that still cross their cards' lines, as items are named, each with its card: left to be mended in the
 // art, and judged by every other rule meanwhile.
 constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
-    {"Image_UI/phone/cash.png", "Image_UI/phone/npc_box.png"},            // today's materials: the coin at the foot
+    {"Image_UI/phone/cash.png", "Image_UI/phone/npc_box.png"},  // today's materials: the coin at the foot
     {"Image_UI/phone/gold_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's figures
     {"Image_UI/phone/ap_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},
-    {"Image_UI_Popularity/decopop_icon.png", "Image_UI_Popularity/top_R.png"},  // the bars' icons at their ends
-    {"Image_UI/phone/gold.png", "Image_UI/phone/top_back.png"},
-    {"Image_UI/phone/cash.png", "Image_UI/phone/top_back.png"},
-    {"Image_UI_main/phone/icon_heart.png", "Image_UI_main/phone/top_info_gold.png"},
-    {"Image_UI_main/phone/hanger_gauge_icon.png", "Image_UI_main/phone/hanger_gauge_bg.png"},
     {"Image_UI_friend/pic_frame_48.png", "Image_UI_friend/ranking_box_mine.png"},  // the player's own ranking row
     {"Image_UI/phone/btn_x.png", "Image_UI/phone/main_back_top.png"},              // the close button on the header
     {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},  // an orderer's photo reaches past its frame
     {"Image_UI/phone/cash_b.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's gem
     {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},            // a letter's photo frame
     {"Image_UI_friend/Image_UI_friend_sub/thumbnail_empty_90.png", "Image_UI/phone/top_pic.png"},
-    {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_f.png"},  // a prize cell's loading mark
-    {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_l.png"},
-    {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_u.png"},
-    {"Image_UI_mbox/icon_", "Image_UI_mbox/box_f.png"},  // a prize cell's kind at its corner
-    {"Image_UI_mbox/icon_", "Image_UI_mbox/box_l.png"},
-    {"Image_UI_mbox/icon_", "Image_UI_mbox/box_u.png"},
 };
 
 bool markLeft(const ScreenItem& mark, const ScreenItem& card) {
@@ -988,13 +980,46 @@ bool markLeft(const ScreenItem& mark, const ScreenItem& card) {
     });
 }
 
+// A listed picture's file read into pixels, once; none where it cannot be read.
+std::shared_ptr<const Picture> pixelsOf(const std::filesystem::path& file) {
+    static std::mutex guard;
+    static std::map<std::filesystem::path, std::shared_ptr<const Picture>> read;
+    const std::lock_guard lock(guard);
+    if (const auto known = read.find(file); known != read.end()) return known->second;
+    std::shared_ptr<const Picture> picture;
+    try {
+        picture = std::make_shared<const Picture>(Picture::read(file));
+    } catch (const std::runtime_error&) {
+    }
+    read.emplace(file, picture);
+    return picture;
+}
+
+// Whether what a picture draws lies across a frame line: one of its opaque pixels, where the item shows it, reaches
+// the line's outer edge and is not inside its inner one. A mark's box may reach over the round of a card's corner
+// where its shape leaves the box's corner empty (a heart, whose foot is a point at its middle). A picture whose file
+// is not what its box shows whole (a frame cut from a strip, another shape) is judged by its box.
+bool drawnAcross(const ScreenItem& item, const Outline& line) {
+    const auto picture = item.text.ends_with(".png") ? pixelsOf(fileOf(item.text)) : nullptr;
+    if (!picture || picture->width() == 0 || item.height <= 0) return true;
+    const float across = item.width / float(picture->width()), up = item.height / float(picture->height());
+    if (std::abs(across - up) > 0.05f * std::max(across, up)) return true;
+    for (int y = 0; y < picture->height(); ++y)
+        for (int x = 0; x < picture->width(); ++x) {
+            if (picture->pixel(x, y).a < kOpaque) continue;
+            const Box pixel{item.x + float(x) * across, item.y + item.height - float(y + 1) * up, across, up};
+            if (crosses(pixel, line, kStrokeOverlap)) return true;
+        }
+    return false;
+}
+
 // A picture laid inside a card with a stitched seam (an icon in its slot, a badge, a photo's frame) crosses none of
-// the card's lines, its rim or its seam, by more than a stroke's edge, where its picture draws, or by its rounded
-// edge where it has one (a button, a plate): a mark on the seam reads as lying across the card's edge. Not marks on
-// the card: a picture that reaches across the seam from side to side or from top to foot, which is laid over the card
-// (a box that covers it, a list's next card); one that lies whole on a picture drawn after the card, which hides the
-// card's lines under it; a button, whose plate's edge is judged with the frame lines; and a list's cell, which
-// scrolls under its window's seam as the list rule judges it.
+// the card's lines, its rim or its seam, by more than a stroke's edge, where its picture draws (its opaque pixels),
+// or by its rounded edge where it has one (a button, a plate): a mark on the seam reads as lying across the card's
+// edge. Not marks on the card: a picture that reaches across the seam from side to side or from top to foot, which
+// is laid over the card (a box that covers it, a list's next card); one that lies whole on a picture drawn after the
+// card, which hides the card's lines under it; a button, whose plate's edge is judged with the frame lines; and a
+// list's cell, which scrolls under its window's seam as the list rule judges it.
 void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                        const LayoutCheck& check, std::vector<std::string>& faults) {
     const auto listCell = [&](const ScreenItem& item) {
@@ -1024,7 +1049,8 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
             if (onALaterPicture) continue;
             const auto edge = plateEdgeOf(mark);
             const auto across = [&](const Outline& line) {
-                return edge ? crossesRounded(*edge, line, kStrokeOverlap) : crosses(shown, line, kStrokeOverlap);
+                return edge ? crossesRounded(*edge, line, kStrokeOverlap)
+                            : crosses(shown, line, kStrokeOverlap) && drawnAcross(mark, line);
             };
             if (std::ranges::any_of(lines, across))
                 faults.push_back(describe(mark.text, edge ? edge->outer : shown) +
