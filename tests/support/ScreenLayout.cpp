@@ -960,8 +960,7 @@ bool stitchedCard(const ScreenItem& item) {
 // The marks that still cross their cards' lines, as items are named, each with its card: left to be mended in the
 // art, and judged by every other rule meanwhile.
 constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
-    {"Image_UI/phone/cash.png", "Image_UI/phone/npc_box.png"},            // today's materials: the coin at the foot
-    {"Image_UI_employee/top_pic.png", "Image_UI/phone/box_normal3.png"},  // the staff card's photo frame
+    {"Image_UI_employee/top_pic.png", "Image_UI/phone/box_normal3.png"},        // the staff card's photo frame
     {"Image_UI/phone/gold_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's figures
     {"Image_UI/phone/ap_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},
     {"Image_UI/phone/check.png", "Image_UI_employee/box_default.png"},  // the staff event's boxes
