@@ -960,10 +960,8 @@ bool stitchedCard(const ScreenItem& item) {
 // The marks that still cross their cards' lines, as items are named, each with its card: left to be mended in the
 // art, and judged by every other rule meanwhile.
 constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
-    {"Image_UI_employee/top_pic.png", "Image_UI/phone/box_normal3.png"},        // the staff card's photo frame
-    {"Image_UI/phone/gold_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's figures
-    {"Image_UI/phone/ap_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},
-    {"Image_UI/phone/check.png", "Image_UI_employee/box_default.png"},  // the staff event's boxes
+    {"Image_UI_employee/top_pic.png", "Image_UI/phone/box_normal3.png"},  // the staff card's photo frame
+    {"Image_UI/phone/check.png", "Image_UI_employee/box_default.png"},    // the staff event's boxes
     {"Image_UI_employee/npc_", "Image_UI_employee/box_default.png"},
     {"Image_UI_Popularity/decopop_icon.png", "Image_UI_Popularity/top_R.png"},  // the bars' icons at their ends
     {"Image_UI/phone/gold.png", "Image_UI/phone/top_back.png"},
@@ -974,8 +972,7 @@ constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
     {"Image_UI/phone/btn_x.png", "Image_UI/phone/main_back_top.png"},              // the close button on the header
     {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},  // an orderer's photo reaches past its frame
     {"Image_UI_main/phone/pic_person_back.png", "Image_UI_employee/top_pic.png"},
-    {"Image_UI/phone/cash_b.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's gem
-    {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},            // a letter's photo frame
+    {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},  // a letter's photo frame
     {"Image_UI_friend/Image_UI_friend_sub/thumbnail_empty_90.png", "Image_UI/phone/top_pic.png"},
     {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_f.png"},  // a prize cell's loading mark
     {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_l.png"},
