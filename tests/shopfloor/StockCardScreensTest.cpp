@@ -9,6 +9,7 @@
 #include "../ui/ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivIcon.h"
+#include "app/PivUtility.h"
 #include "shopfloor/GameSceneHanger.h"
 #include "shopfloor/orders/CPannelSales.h"
 #include "shopscene/GameScene.h"
@@ -52,9 +53,8 @@ TEST_F(StockCardScreens, TheHangersSellCaptionStandsInTheMiddleOfItsButton) {
     if (GameSceneHanger* hanger = m_shop->getM_gameHanger()) hanger->BackToGamePlay();
 }
 
-// The sale window's title stands where the other windows of its size begin theirs, a dozen points in from the
-// window's left on its head band.
-TEST_F(StockCardScreens, TheSaleWindowsTitleStandsAtTheTitlePlaceOfItsWindow) {
+// The sale window of a stock of four pairs of boots, over the shop as a hanger card opens it.
+engine::RefPtr<CPannelSales> openSale(GameScene& shop) {
     auto record = engine::Dictionary::create();
     record->setString("2", "LicenseNum");
     record->setString("4", "Kind");
@@ -62,7 +62,14 @@ TEST_F(StockCardScreens, TheSaleWindowsTitleStandsAtTheTitlePlaceOfItsWindow) {
     record->setString("Sepatu bot santai putih", "Name");
     auto sale = engine::make<CPannelSales>();
     sale->ShowSalesWithLicense(record.get());
-    m_shop->addChild(sale.get(), 6, 44);
+    shop.addChild(sale.get(), 6, 44);
+    return sale;
+}
+
+// The sale window's title stands where the other windows of its size begin theirs, a dozen points in from the
+// window's left on its head band.
+TEST_F(StockCardScreens, TheSaleWindowsTitleStandsAtTheTitlePlaceOfItsWindow) {
+    auto sale = openSale(*m_shop);
     frame(5);
     screenshot("sale_window");
     std::vector<ScreenItem> windows, titles;
@@ -77,6 +84,30 @@ TEST_F(StockCardScreens, TheSaleWindowsTitleStandsAtTheTitlePlaceOfItsWindow) {
     EXPECT_GE(title.x - window.x, 8);
     EXPECT_LE(title.x - window.x, 14);
     EXPECT_GT(title.y, window.y + window.height - 40) << "the title is off the window's head band";
+    sale->removeFromParentAndCleanup(true);
+}
+
+// The batch's hanger is drawn at its picture's own size, the picture being as small as the window needs: it and the
+// batch's size stand between the two radios.
+TEST_F(StockCardScreens, TheSalesBatchHangerIsDrawnAtItsPicturesOwnSize) {
+    auto sale = openSale(*m_shop);
+    frame(5);
+    std::vector<ScreenItem> hangers, radios;
+    for (const auto& item : uitest::listScreen()) {
+        if (item.isNamed("Image_UI/phone/hanger_s.png")) hangers.push_back(item);
+        if (item.isNamed("Image_UI_sewing/phone/btn_radio_check.png")) radios.push_back(item);
+    }
+    ASSERT_EQ(hangers.size(), 1u);
+    ASSERT_EQ(radios.size(), 2u);
+    auto picture = PivUtility::initPivSprite("Image_UI/phone/hanger_s");
+    ASSERT_TRUE(picture);
+    const ScreenItem& hanger = hangers.front();
+    EXPECT_NEAR(hanger.width, picture->getContentSize().width, 0.05f);
+    EXPECT_NEAR(hanger.height, picture->getContentSize().height, 0.05f);
+    const auto& [left, right] =
+        std::minmax(radios[0], radios[1], [](const auto& a, const auto& b) { return a.x < b.x; });
+    EXPECT_GT(hanger.x, left.x + left.width);
+    EXPECT_LT(hanger.x + hanger.width, right.x);
     sale->removeFromParentAndCleanup(true);
 }
 

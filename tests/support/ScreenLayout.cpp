@@ -963,14 +963,10 @@ bool stitchedCard(const ScreenItem& item) {
 // The marks that still cross their cards' lines, as items are named, each with its card: left to be mended in the
 // art, and judged by every other rule meanwhile.
 constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
-    {"Image_UI/phone/cash.png", "Image_UI/phone/npc_box.png"},  // today's materials: the coin at the foot
-    {"Image_UI/phone/gold_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's figures
-    {"Image_UI/phone/ap_s.png", "Image_UI_popup/phone/pop_l/sales_box.png"},
     {"Image_UI_friend/pic_frame_48.png", "Image_UI_friend/ranking_box_mine.png"},  // the player's own ranking row
     {"Image_UI/phone/btn_x.png", "Image_UI/phone/main_back_top.png"},              // the close button on the header
-    {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},  // an orderer's photo reaches past its frame
-    {"Image_UI/phone/cash_b.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's gem
-    {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},            // a letter's photo frame
+    {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},      // an orderer's photo reaches past its frame
+    {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},  // a letter's photo frame
     {"Image_UI_friend/Image_UI_friend_sub/thumbnail_empty_90.png", "Image_UI/phone/top_pic.png"},
 };
 

@@ -24,6 +24,9 @@ namespace {
 constexpr int kCellsLoaded = 10;
 constexpr float kTodayX[3] = {122, 241, 360};
 constexpr float kTodayY = 60;
+// The price row in the lower part of a today's box, its 24-point coin a point and a half above the box's seam (4
+// points up from its foot): 14 up put the coin on the box's rim.
+constexpr float kTodayPriceY = 17;
 // Today's backdrop holds the three boxes along its lower part and the guide's face at its upper left, where the
 // eyes and the mouth play.
 constexpr engine::Point kTodayBackAt{240, 105};
@@ -243,10 +246,10 @@ void GameSceneMTRL::InitTodayList() {
                                      ui::Anchor::Centre, ZOrder::Top);
         box.name = ui::addFittedLabel(*box.box, text(CmtrlItem::getName(box.code)), {centre.x, centre.y + 45},
                                       CPannelMTRLDP::kNameRoom, 10, ui::kBrown, ZOrder::Top);
-        box.cashIcon = ui::addPicture(*box.box, std::string(kPhone) + "cash", {centre.x - 12, 14}, ui::Anchor::Centre,
-                                      ZOrder::Top);
-        box.price =
-            ui::addLabel(*box.box, "3", {centre.x + 8, 14}, 11, ui::kBrown, ui::Anchor::Centre, {}, ZOrder::Top);
+        box.cashIcon = ui::addPicture(*box.box, std::string(kPhone) + "cash", {centre.x - 12, kTodayPriceY},
+                                      ui::Anchor::Centre, ZOrder::Top);
+        box.price = ui::addLabel(*box.box, "3", {centre.x + 8, kTodayPriceY}, 11, ui::kBrown, ui::Anchor::Centre, {},
+                                 ZOrder::Top);
     }
 }
 

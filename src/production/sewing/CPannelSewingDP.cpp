@@ -234,9 +234,11 @@ void CPannelSewingDP::GenerateSpriteOrderLicense() {
     PivUtility::setLabelTTFLine(m_entry->valueForKey("Name"), nullptr, 12, {78, 216}, ui::kBrown, 9, m_box.get());
     m_nickname = ui::addLabel(*m_box, m_entry->valueForKey("NickName"), {13, 88}, 10, kNickname, ui::Anchor::Left,
                               ui::leftAligned({156, 20}), ZOrder::Top);
+    // The hanger 64 points right of the nickname's start, the count 9 points right of the hanger.
     m_hangerIcon = ui::addPicture(*m_box, std::string(kPhone) + "hanger_s", {77, 88}, ui::Anchor::Left, ZOrder::Top);
-    m_orderCount = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("OrderEA", m_entry.get())), {103, 88}, 10,
-                         kNickname, ui::Anchor::Left);
+    const float afterHanger = 77 + (m_hangerIcon ? m_hangerIcon->getContentSize().width : 0) + 9;
+    m_orderCount = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("OrderEA", m_entry.get())), {afterHanger, 88},
+                         10, kNickname, ui::Anchor::Left);
     m_makeButton =
         ui::addButton(*m_box, std::string(kPhone) + "btn_order_l", {78, 25}, nullptr, "Produksi", 11, ZOrder::Top);
     GenerateSpriteUserPhoto();

@@ -85,9 +85,7 @@ void CPannelOrderCheckDP::GenerateSpriteOrderCheck() {
     auto nickAndSets = [&] {
         ui::addLabel(box, textOf(m_record.get(), "NickName"), {13, 83}, 10, ui::kNickname, {0, 0.5f}, {156, 20});
         // The sets stand on their own line just above the nickname and centred with it, clear of the bonus text.
-        ui::addPicture(box, std::string(kPhone) + "hanger_s", {78, 105});
-        ui::addLabel(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {88, 105}, 10, ui::kRose,
-                     {0, 0.5f});
+        orders::addSets(box, MakeStr("%d set", PivUtility::valueForKeyInt("EA", m_record.get())), {70, 105});
         if (it)
             ui::addLabel(box, "Terimalah emas dan experience point 5 kali lipat!", {6.5f, 50}, 10, ui::kRose, {0, 0.5f},
                          kItBonusBox);

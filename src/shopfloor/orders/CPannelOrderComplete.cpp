@@ -61,8 +61,7 @@ void CPannelOrderCompleteDP::loadSprite() {
         ui::addLabel(box, MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
                      {kCardCentre, 50}, 10, ui::kRose, {0.5f, 0.5f}, ui::TextBox{kDeliveredTextWidth, 30});
     } else {
-        ui::addPicture(box, std::string(kPhone) + "hanger_s", {22, 42});
-        ui::addLabel(box, textOf(m_record.get(), "EA"), {32, 42}, 10, ui::kRose, {0, 0.5f});
+        orders::addSets(box, textOf(m_record.get(), "EA"), {14, 42});  // under the nickname's start
     }
     addPhoto(box, PivUtility::valueForKeyInt(m_delivered ? "ReceiveUser" : "OrderUser", m_record.get()));
     addLicenceIcon(box);

@@ -42,9 +42,6 @@ constexpr engine::Point kRadioAt[] = {{123, 125}, {181, 125}};
 constexpr float kRadioHalf = 10;  // of a radio's box
 // What stands beside a radio's box keeps this much room from it.
 constexpr float kRadioRoom = 2.5f;
-// The batch's hanger is drawn a little smaller than its picture, about the height of the size's digits: whole, with
-// the digits it filled the 38 points between the two radios' boxes.
-constexpr float kBatchIconScale = 0.7f;
 constexpr int kBatchSize = 11;  // points of the batch's size and of "Jual semua"
 constexpr float kFigureGap = 2;
 // "Jual sekarang" at 12 points: at 13 it is as wide as its 90-point button.
@@ -177,8 +174,7 @@ void CPannelSales::GenerateSpriteBox() {
     m_batchIcon = picture(popup, std::string(kPhone) + "hanger_s", kRadioAt[0]);
     m_batchLabel = ui::addLabel(popup, MakeStr("   %d", m_batch), kRadioAt[0], kBatchSize, ui::kDarkRose, {0, 0.5f});
     if (m_batchIcon && m_batchLabel) {
-        m_batchIcon->setScale(kBatchIconScale);
-        const float icon = m_batchIcon->getContentSize().width * kBatchIconScale;
+        const float icon = m_batchIcon->getContentSize().width;
         const float blanks = 3 * ui::blankWidth(kBatchSize);
         const float digits = m_batchLabel->getContentSize().width - blanks;
         const float room = kRadioAt[1].x - kRadioAt[0].x - 2 * kRadioHalf;

@@ -54,6 +54,13 @@ engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, IconHe
     return holder;
 }
 
+void addSets(engine::Node& card, const std::string& count, engine::Point left) {
+    constexpr float kGap = 2;
+    auto hanger = ui::addPicture(card, "Image_UI/phone/hanger_s", left, ui::Anchor::Left);
+    const float right = left.x + (hanger ? hanger->getContentSize().width : 0);
+    ui::addLabel(card, count, {right + kGap, left.y}, 10, ui::kRose, {0, 0.5f});
+}
+
 engine::RefPtr<cUICustomScroll> addCardList(engine::Node& parent, int cards, engine::Object* owner,
                                             std::function<void()> loadCards, bool subList, bool subShown) {
     auto list = engine::make<cUICustomScroll>(kListWidth, kListHeight);

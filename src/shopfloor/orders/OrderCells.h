@@ -34,6 +34,10 @@ struct IconHeights {
 engine::RefPtr<engine::Node> licenceIcon(engine::Node& card, int licence, IconHeights heights, engine::Object* owner,
                                          std::function<void()> onArrived, float scale = 1);
 
+// The sets of an order on its card: the hanger from `left` (its left end, at its middle's height) and the count 2
+// points after it, in the size-10 rose of the order cards.
+void addSets(engine::Node& card, const std::string& count, engine::Point left);
+
 // The list of an order panel, three cards of the full width in view, on the parent. `loadCards` runs when the
 // cards in view are to be built. Without a sub-list the sub-list is hidden; with one, it shows when `subShown`.
 engine::RefPtr<cUICustomScroll> addCardList(engine::Node& parent, int cards, engine::Object* owner,
