@@ -280,17 +280,18 @@ struct Outline {
     bool stitched = false;
 };
 
-// The frame lines of a picture where it is drawn, from its whole rectangle where a scroll list's window cuts it (the
-// lines that the window hides lie outside what it shows); none for a picture drawn out of its drawing's shape.
-std::vector<Outline> outlinesOf(const ScreenItem& item) {
+// The lines of a picture's drawing where the picture is drawn, from its whole rectangle where a scroll list's window
+// cuts it (the lines that the window hides lie outside what it shows); none for a picture drawn out of its drawing's
+// shape.
+std::vector<Outline> outlinesOf(const ScreenItem& item, const std::vector<glimora::packer::FrameLine>& lines) {
     const auto* drawing = drawingOf(item);
-    if (!drawing || drawing->lines.empty()) return {};
+    if (!drawing || lines.empty()) return {};
     const Box whole =
         item.whole ? Box{item.whole->x, item.whole->y, item.whole->width, item.whole->height} : boxOf(item);
     const float sx = whole.width / float(drawing->width), sy = whole.height / float(drawing->height);
     if (std::abs(sx - sy) > 0.05f * std::max(sx, sy)) return {};
     std::vector<Outline> outlines;
-    for (const auto& line : drawing->lines) {
+    for (const auto& line : lines) {
         // The drawing counts down from its top, the screen up from its bottom.
         const Box centre{whole.x + float(line.x) * sx, whole.y + whole.height - float(line.y + line.height) * sy,
                          float(line.width) * sx, float(line.height) * sy};
@@ -303,6 +304,21 @@ std::vector<Outline> outlinesOf(const ScreenItem& item) {
                             line.stitched});
     }
     return outlines;
+}
+
+// The frame lines of a picture where it is drawn.
+std::vector<Outline> outlinesOf(const ScreenItem& item) {
+    const auto* drawing = drawingOf(item);
+    return drawing ? outlinesOf(item, drawing->lines) : std::vector<Outline>{};
+}
+
+// The outline of a round picture's plate where it is drawn (a circle: a square rounded by half its side).
+std::optional<Outline> discOf(const ScreenItem& item) {
+    const auto* drawing = drawingOf(item);
+    if (!drawing || !drawing->disc) return std::nullopt;
+    const auto outlines = outlinesOf(item, {*drawing->disc});
+    if (outlines.empty()) return std::nullopt;
+    return outlines.front();
 }
 
 // The box inside a rounded rectangle that its corners leave square.
@@ -972,7 +988,6 @@ constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
     {"Image_UI_main/phone/icon_heart.png", "Image_UI_main/phone/top_info_gold.png"},
     {"Image_UI_main/phone/hanger_gauge_icon.png", "Image_UI_main/phone/hanger_gauge_bg.png"},
     {"Image_UI_friend/pic_frame_48.png", "Image_UI_friend/ranking_box_mine.png"},  // the player's own ranking row
-    {"Image_UI/phone/btn_x.png", "Image_UI/phone/main_back_top.png"},              // the close button on the header
     {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},  // an orderer's photo reaches past its frame
     {"Image_UI_main/phone/pic_person_back.png", "Image_UI_employee/top_pic.png"},
     {"Image_UI/phone/cash_b.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's gem
@@ -994,11 +1009,12 @@ bool markLeft(const ScreenItem& mark, const ScreenItem& card) {
 
 // A picture laid inside a card with a stitched seam (an icon in its slot, a badge, a photo's frame) crosses none of
 // the card's lines, its rim or its seam, by more than a stroke's edge, where its picture draws, or by its rounded
-// edge where it has one (a button, a plate): a mark on the seam reads as lying across the card's edge. Not marks on
-// the card: a picture that reaches across the seam from side to side or from top to foot, which is laid over the card
-// (a box that covers it, a list's next card); one that lies whole on a picture drawn after the card, which hides the
-// card's lines under it; a button, whose plate's edge is judged with the frame lines; and a list's cell, which
-// scrolls under its window's seam as the list rule judges it.
+// edge where it has one (a button, a plate), or by its circle where it is round (a round button in the card's corner
+// keeps inside the seam's rounded corner, which its square box reaches over): a mark on the seam reads as lying
+// across the card's edge. Not marks on the card: a picture that reaches across the seam from side to side or from
+// top to foot, which is laid over the card (a box that covers it, a list's next card); one that lies whole on a
+// picture drawn after the card, which hides the card's lines under it; a button, whose plate's edge is judged with
+// the frame lines; and a list's cell, which scrolls under its window's seam as the list rule judges it.
 void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                        const LayoutCheck& check, std::vector<std::string>& faults) {
     const auto listCell = [&](const ScreenItem& item) {
@@ -1026,7 +1042,11 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
                     return p->kind != kLabelKind && inside(shown, boxOf(*p)) && !inside(boxOf(*p), shown);
                 });
             if (onALaterPicture) continue;
-            const auto edge = plateEdgeOf(mark);
+            auto edge = plateEdgeOf(mark);
+            // A round picture is its circle where it draws nothing outside the circle's box.
+            if (const auto disc = edge ? std::nullopt : discOf(mark);
+                disc && inside(shown, grown(disc->outer, kLayoutTolerance)))
+                edge = disc;
             const auto across = [&](const Outline& line) {
                 return edge ? crossesRounded(*edge, line, kStrokeOverlap) : crosses(shown, line, kStrokeOverlap);
             };

@@ -56,6 +56,20 @@ void collect(const pugi::xml_node& node, double width, double height, Drawing& d
                                  .stitched = dashed(child)};
             if (line.width >= width / 2 && line.height >= height / 2) drawing.lines.push_back(line);
         }
+        if (name == "circle" && std::string_view(child.attribute("fill").as_string()) != "none" &&
+            number(child, "opacity", 1) > 0 && number(child, "fill-opacity", 1) > 0) {
+            const double r = number(child, "r");
+            const double stroke = stroked(child) ? number(child, "stroke-width", 1) : 0;
+            if (2 * r >= width / 2 && 2 * r >= height / 2 && (!drawing.disc || r > drawing.disc->radius))
+                drawing.disc = FrameLine{.x = number(child, "cx") - r,
+                                         .y = number(child, "cy") - r,
+                                         .width = 2 * r,
+                                         .height = 2 * r,
+                                         .radius = r,
+                                         .stroke = stroke,
+                                         .filled = true,
+                                         .stitched = false};
+        }
         collect(child, width, height, drawing);
     }
 }
@@ -65,7 +79,7 @@ void collect(const pugi::xml_node& node, double width, double height, Drawing& d
 Drawing readDrawing(std::string_view svg, double width, double height, const std::string& where) {
     pugi::xml_document document;
     if (!document.load_buffer(svg.data(), svg.size())) throw PackError(where + ": the SVG cannot be read");
-    Drawing drawing{.lines = {}, .lettersOnly = true};
+    Drawing drawing{.lines = {}, .disc = std::nullopt, .lettersOnly = true};
     collect(document.document_element(), width, height, drawing);
     return drawing;
 }
@@ -87,7 +101,7 @@ std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::f
         Drawing drawing = readDrawing(PicturePacker::svgFor(picture, found->second, palette), picture.width,
                                       picture.height, picture.where);
         const bool caption = drawing.lettersOnly && !picture.caption.empty();
-        if (!caption && drawing.lines.empty()) continue;
+        if (!caption && drawing.lines.empty() && !drawing.disc) continue;
         framed.emplace(
             picture.name,
             FramedPicture{.width = double(picture.width),
@@ -95,7 +109,8 @@ std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::f
                           .lettersOnly = caption,
                           .button = picture.templateName == "button" || picture.templateName == "button_flat" ||
                                     picture.templateName == "button_small" || picture.templateName == "button_box",
-                          .lines = std::move(drawing.lines)});
+                          .lines = std::move(drawing.lines),
+                          .disc = drawing.disc});
     }
     return framed;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,22 +24,26 @@ struct FrameLine {
     bool stitched = false;  // drawn in dashes: a seam stitched inside a card's rim
 };
 
-// What a filled-in SVG picture of the given size in points draws: its frame lines, and whether it draws letters
-// alone (a caption with no shape under it). Throws PackError naming `where` when the SVG cannot be read.
+// What a filled-in SVG picture of the given size in points draws: its frame lines, its round plate (a filled circle
+// drawn in its own points that spans at least half of it each way: a round button, a badge), as the square with
+// corners rounded by half its side that the circle's outline is, and whether it draws letters alone (a caption with
+// no shape under it). Throws PackError naming `where` when the SVG cannot be read.
 struct Drawing {
     std::vector<FrameLine> lines;
+    std::optional<FrameLine> disc;
     bool lettersOnly = false;
 };
 Drawing readDrawing(std::string_view svg, double width, double height, const std::string& where);
 
 // Every picture of a pictures folder (its manifest.tsv, palette.tsv and templates/) with the lines that frame it,
-// by its name without ".png"; pictures that are neither framed nor a caption are left out. Throws PackError on a
-// fault in the sources.
+// by its name without ".png"; pictures that are neither framed, nor round, nor a caption are left out. Throws
+// PackError on a fault in the sources.
 struct FramedPicture {
     double width = 0, height = 0;  // points
     bool lettersOnly = false;      // it is a caption, drawn with no shape under it
     bool button = false;           // drawn as a button, whether the game lists it as one or tests taps on it itself
     std::vector<FrameLine> lines;
+    std::optional<FrameLine> disc;  // its round plate
 };
 std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::filesystem::path& picturesFolder);
 
