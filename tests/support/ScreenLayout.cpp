@@ -987,12 +987,9 @@ constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
     {"Image_UI/phone/cash.png", "Image_UI/phone/top_back.png"},
     {"Image_UI_main/phone/icon_heart.png", "Image_UI_main/phone/top_info_gold.png"},
     {"Image_UI_main/phone/hanger_gauge_icon.png", "Image_UI_main/phone/hanger_gauge_bg.png"},
-    {"Image_UI_friend/pic_frame_48.png", "Image_UI_friend/ranking_box_mine.png"},  // the player's own ranking row
-    {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},  // an orderer's photo reaches past its frame
     {"Image_UI_main/phone/pic_person_back.png", "Image_UI_employee/top_pic.png"},
     {"Image_UI/phone/cash_b.png", "Image_UI_popup/phone/pop_l/sales_box.png"},  // the sale's gem
-    {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},            // a letter's photo frame
-    {"Image_UI_friend/Image_UI_friend_sub/thumbnail_empty_90.png", "Image_UI/phone/top_pic.png"},
+
     {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_f.png"},  // a prize cell's loading mark
     {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_l.png"},
     {"Image_UI/phone/resource_load_mark.png", "Image_UI_mbox/box_u.png"},
