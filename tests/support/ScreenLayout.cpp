@@ -1039,13 +1039,14 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
                     return p->kind != kLabelKind && inside(shown, boxOf(*p)) && !inside(boxOf(*p), shown);
                 });
             if (onALaterPicture) continue;
-            auto edge = plateEdgeOf(mark);
-            // A round picture is its circle where it draws nothing outside the circle's box.
-            if (const auto disc = edge ? std::nullopt : discOf(mark);
-                disc && inside(shown, grown(disc->outer, kLayoutTolerance)))
-                edge = disc;
+            const auto edge = plateEdgeOf(mark);
+            // A round picture, which draws nothing outside its circle's box, whose box reaches over a line (in a
+            // rounded corner) lies across it only where its circle does.
+            const auto disc = edge ? std::nullopt : discOf(mark);
+            const bool round = disc && inside(shown, grown(disc->outer, kLayoutTolerance));
             const auto across = [&](const Outline& line) {
-                return edge ? crossesRounded(*edge, line, kStrokeOverlap) : crosses(shown, line, kStrokeOverlap);
+                if (edge) return crossesRounded(*edge, line, kStrokeOverlap);
+                return crosses(shown, line, kStrokeOverlap) && (!round || crossesRounded(*disc, line, kStrokeOverlap));
             };
             if (std::ranges::any_of(lines, across))
                 faults.push_back(describe(mark.text, edge ? edge->outer : shown) +
