@@ -434,6 +434,17 @@ TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
          "Sprite\tImage_UI/phone/Tutorial/box3.png\t4\t8\t156\t234\n",
          {}},
+        // A round button is judged by its circle: in the band's corner it keeps inside the seam's rounded corner,
+        // though its square box reaches over it; two points further into the corner its ring lies on the seam.
+        {"a round close button in the corner of a header band",
+         "Sprite\tImage_UI/phone/main_back_top.png\t0\t250\t480\t70\n"
+         "Sprite\tImage_UI/phone/btn_x.png\t448\t288\t28\t28\n",
+         {}},
+        {"a round close button on the header band's seam",
+         "Sprite\tImage_UI/phone/main_back_top.png\t0\t250\t480\t70\n"
+         "Sprite\tImage_UI/phone/btn_x.png\t450\t290\t28\t28\n",
+         {"\"Image_UI/phone/btn_x.png\" at (450.5, 290.5) 27.0 x 27.0 lies across the rim or seam of the card "
+          "\"Image_UI/phone/main_back_top.png\""}},
         {"category tabs along the top of the decoration list's panel",
          "Sprite\tImage_UI/phone/main_category.png\t0\t0\t480\t250\n"
          "Sprite\tImage_UI_ShopDeco/phone/btn_menu_off.png\t6\t224\t46\t26\n",

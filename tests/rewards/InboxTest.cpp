@@ -214,6 +214,33 @@ TEST_F(InboxLetters, AFriendsLetterIsListedAndItsRewardTakenOnce) {
     EXPECT_EQ(accountGold(), goldBefore + 30);
 }
 
+// A letter from the game itself shows the guide's picture where a friend's photo stands: inside the photo's frame,
+// where the card's check judges it against the frame's lines.
+TEST_F(InboxLetters, TheGamesOwnLetterShowsTheGuideInsideThePhotoFrame) {
+    {
+        auto transaction = m_server->database().begin();
+        transaction.execute("UPDATE letters SET wid = ?1", std::int64_t(CPannelInboxDP::kGameMember));
+        transaction.commit();
+    }
+    askForLetters();
+    const auto letterIcon = uncoveredPoint("icon_letter");
+    ASSERT_TRUE(letterIcon) << "the letter icon is covered";
+    tap(*letterIcon);
+    ASSERT_TRUE(framesUntil([&] { return find("Kotak surat").has_value(); })) << "the inbox does not open";
+    frame(30);  // the panel slides in
+    screenshot("inbox-letter-from-the-game");
+    const auto frame = find("Image_UI/phone/top_pic.png");
+    const auto guide = find("Image_UI/phone/Pic_39x39/pic_npc_1_32.png");
+    ASSERT_TRUE(frame && guide);
+    EXPECT_TRUE(guide->x >= frame->x && guide->y >= frame->y && guide->x + guide->width <= frame->x + frame->width &&
+                guide->y + guide->height <= frame->y + frame->height)
+        << "the guide at (" << guide->x << ", " << guide->y << ") " << guide->width << " x " << guide->height
+        << " reaches out of the frame at (" << frame->x << ", " << frame->y << ") " << frame->width << " x "
+        << frame->height;
+    const auto faults = journey::layoutFaults(screen(), {.frame = "Image_UI/phone/main_back.png"});
+    EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+}
+
 // What a letter's card draws for its reward: the pictures under it, by file name, in drawing order.
 std::vector<std::string> pictureNames(const engine::Node& node) {
     std::vector<std::string> names;

@@ -280,17 +280,18 @@ struct Outline {
     bool stitched = false;
 };
 
-// The frame lines of a picture where it is drawn, from its whole rectangle where a scroll list's window cuts it (the
-// lines that the window hides lie outside what it shows); none for a picture drawn out of its drawing's shape.
-std::vector<Outline> outlinesOf(const ScreenItem& item) {
+// The lines of a picture's drawing where the picture is drawn, from its whole rectangle where a scroll list's window
+// cuts it (the lines that the window hides lie outside what it shows); none for a picture drawn out of its drawing's
+// shape.
+std::vector<Outline> outlinesOf(const ScreenItem& item, const std::vector<glimora::packer::FrameLine>& lines) {
     const auto* drawing = drawingOf(item);
-    if (!drawing || drawing->lines.empty()) return {};
+    if (!drawing || lines.empty()) return {};
     const Box whole =
         item.whole ? Box{item.whole->x, item.whole->y, item.whole->width, item.whole->height} : boxOf(item);
     const float sx = whole.width / float(drawing->width), sy = whole.height / float(drawing->height);
     if (std::abs(sx - sy) > 0.05f * std::max(sx, sy)) return {};
     std::vector<Outline> outlines;
-    for (const auto& line : drawing->lines) {
+    for (const auto& line : lines) {
         // The drawing counts down from its top, the screen up from its bottom.
         const Box centre{whole.x + float(line.x) * sx, whole.y + whole.height - float(line.y + line.height) * sy,
                          float(line.width) * sx, float(line.height) * sy};
@@ -303,6 +304,12 @@ std::vector<Outline> outlinesOf(const ScreenItem& item) {
                             line.stitched});
     }
     return outlines;
+}
+
+// The frame lines of a picture where it is drawn.
+std::vector<Outline> outlinesOf(const ScreenItem& item) {
+    const auto* drawing = drawingOf(item);
+    return drawing ? outlinesOf(item, drawing->lines) : std::vector<Outline>{};
 }
 
 // The box inside a rounded rectangle that its corners leave square.
@@ -960,22 +967,6 @@ bool stitchedCard(const ScreenItem& item) {
     return lines.size() >= 2 && std::ranges::any_of(lines, [](const Outline& line) { return line.stitched; });
 }
 
-// The marks that still cross their cards' lines, as items are named, each with its card: left to be mended in the
-// art, and judged by every other rule meanwhile.
-constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
-    {"Image_UI_friend/pic_frame_48.png", "Image_UI_friend/ranking_box_mine.png"},  // the player's own ranking row
-    {"Image_UI/phone/btn_x.png", "Image_UI/phone/main_back_top.png"},              // the close button on the header
-    {"Image_UI/phone/Pic_39x39/", "Image_UI/phone/top_pic.png"},      // an orderer's photo reaches past its frame
-    {"Image_UI/phone/top_pic.png", "Image_UI/phone/box_normal.png"},  // a letter's photo frame
-    {"Image_UI_friend/Image_UI_friend_sub/thumbnail_empty_90.png", "Image_UI/phone/top_pic.png"},
-};
-
-bool markLeft(const ScreenItem& mark, const ScreenItem& card) {
-    return std::ranges::any_of(kMarksLeft, [&](const auto& left) {
-        return mark.text.find(left.first) != std::string::npos && card.text.ends_with(left.second);
-    });
-}
-
 // A listed picture's file read into pixels, once; none where it cannot be read.
 std::shared_ptr<const Picture> pixelsOf(const std::filesystem::path& file) {
     static std::mutex guard;
@@ -1037,7 +1028,6 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
             // A divider drawn along the card is judged by the rule for bars, not as a mark on the card.
             if (barOf(mark)) continue;
             const Box shown = coveredBy(mark).value_or(boxOf(mark));
-            if (markLeft(mark, card)) continue;
             const bool onALaterPicture = std::any_of(
                 drawn.begin() + std::ptrdiff_t(c) + 1, drawn.begin() + std::ptrdiff_t(m), [&](const ScreenItem* p) {
                     return p->kind != kLabelKind && inside(shown, boxOf(*p)) && !inside(boxOf(*p), shown);

@@ -13,7 +13,6 @@ constexpr engine::Color3B kMessageColour{119, 57, 72};
 constexpr engine::Color3B kMaterialColour{191, 92, 101};
 constexpr float kDigitStep = 12;
 constexpr int kPhotoSize = 32;
-constexpr float kBuiltInPictureWidth = 42;
 
 std::string kindWordOf(const std::string& message) {
     return message.substr(0, message.find(','));
@@ -132,9 +131,10 @@ void CPannelInboxDP::generateSpriteUserPhoto() {
             photo->setPosition({9, 9});
             frame->addChild(photo.get());
         }
-    } else if (auto picture =
-                   ui::addPicture(*frame, "Image_UI/phone/Pic_39x39/pic_npc_1_32", {9, 9}, ui::Anchor::BottomLeft)) {
-        picture->setScale(kBuiltInPictureWidth / picture->getContentSize().width);
+    } else {
+        // The guide's picture at a photo's own size: wider, from the photo's place, it would reach out of the frame
+        // that holds a photo in its middle.
+        ui::addPicture(*frame, "Image_UI/phone/Pic_39x39/pic_npc_1_32", {9, 9}, ui::Anchor::BottomLeft);
     }
 }
 
