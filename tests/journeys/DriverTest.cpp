@@ -693,12 +693,12 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
          {}},
         {"a box of figures drawn over the side of the licence's picture",
          window + "Sprite\tIcon/MannequinItem/lic_043.png\t130\t120\t60\t60\n"
-                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t180\t125\t160\t34\n",
-         {"\"Image_UI_popup/phone/pop_l/box_2.png\" at (180.0, 125.0) 160.0 x 34.0 covers part of "
+                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t180\t125\t140\t34\n",
+         {"\"Image_UI_popup/phone/pop_l/box_2.png\" at (180.0, 125.0) 140.0 x 34.0 covers part of "
           "\"Icon/MannequinItem/lic_043.png\" at (130.0, 120.0) 60.0 x 60.0"}},
         {"a box of figures beside the licence's picture",
          window + "Sprite\tIcon/MannequinItem/lic_043.png\t120\t120\t60\t60\n"
-                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t190\t125\t160\t34\n",
+                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t190\t125\t140\t34\n",
          {}},
         {"the panel's texts under the popup's window",
          "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"

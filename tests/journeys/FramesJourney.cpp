@@ -1363,7 +1363,7 @@ const std::vector<Action>& actions() {
          {"btn_menu", "menu_3"},
          {{"learn-question", "POPUP_TWO_LEARN_LICENSE", {"Belajar"}}, {"learnt", "the licence book's result", {"Ya"}}},
          {"Konfirmasi", "btn_x"}},
-        // A licence of the book taken up a level.
+        // A licence of the book taken up a level, and up again to its top level (3), which grants its IT licence.
         {ActionGroup::Licences,
          {Account::Established},
          {"btn_menu", "menu_3"},
@@ -1373,7 +1373,11 @@ const std::vector<Action>& actions() {
            "Kurang bahan",
            // Each material's price stands on the materials' box with its picture and name.
            {.frame = "popup_main", .onCards = {{"cash_s", "box_3"}}}},
-          {"upgrade-done", "the licence book's level-up", {"Beli", "Upgrade"}}},
+          {"upgrade-done", "the licence book's level-up", {"Beli", "Upgrade"}},
+          {"upgrade-top",
+           "the licence book's maximum level",
+           {"Konfirmasi", "Upgrade"},
+           "Selamat atas peraihan It Lisensi!"}},
          {"Konfirmasi", "btn_x"}},
         // A person of the hiring tab, whom a new player's cash does not pay for.
         {ActionGroup::Staff,
