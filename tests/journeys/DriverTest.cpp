@@ -1445,7 +1445,7 @@ TEST(ScreenLayout, NoBlackShowsThroughAHoleInWhatTheScreenDraws) {
     const std::string sheet = "Sprite\tBackground/multiplex/bg_multiplex_universal.png ";
     const std::string street = sheet + "Tile144.png\t94.8\t226.6\t48.4\t24.2\n" + sheet +
                                "Furniture2115.png\t94.8\t275\t48.4\t72.6\n" + sheet +
-                               "Furniture2003.png\t100\t100\t44\t66\n";  // drawn at a pixel a pixel: its lamp at x 120
+                               "Furniture2027.png\t100\t100\t44\t66\n";  // drawn at a pixel a pixel: its lamp at x 120
     struct Case {
         const char* what;
         std::string listing;

@@ -1006,6 +1006,14 @@ std::vector<Panel> hudPanels(Account account) {
     // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
     // hands them over.
     panels.push_back({{"made orders", "courier"}, {{"courier", {}, kCourier}}, {kCourierButton}});
+    // The floor dragged as far as it goes to the mall's top left corner, where the street behind the shop ends: the
+    // long drags stop short of the bound, the short ones close up to it.
+    panels.push_back({{},
+                      {{"hud-floor-corner",
+                        {"drag 100,200,420,40", "drag 100,200,420,40", "drag 100,200,420,40", "drag 200,150,220,140",
+                         "drag 200,150,220,140", "drag 200,150,220,140", "drag 200,150,220,140"},
+                        kHud}},
+                      {}});
     return panels;
 }
 
