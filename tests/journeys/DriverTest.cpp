@@ -766,6 +766,16 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
          "Label\t2000000142\t297\t292\t73\t20\t297\t296\t73\t16\n"
          "Label\t5000\t398\t292\t40\t20\t410\t296\t28\t16\n",
          {}},
+        {"a card's price of five digits centred beside its single coin, 0.8 points after it",
+         "Sprite\tImage_UI/phone/gold.png\t400\t16\t24\t24\n"
+         "Label\t18000\t424.8\t15\t42.4\t19\t424.8\t15\t42.4\t19\n",
+         {"\"18000\" at (424.8, 15.0) 42.4 x 19.0 runs into the icon \"Image_UI/phone/gold.png\""}},
+        {"the same price 2 points after its coin, and a figure right after a coin drawn smaller (a card's row)",
+         "Sprite\tImage_UI/phone/gold.png\t400\t16\t24\t24\n"
+         "Label\t18000\t426\t15\t42.4\t19\t426\t15\t42.4\t19\n"
+         "Sprite\tImage_UI/phone/gold.png\t55\t35\t18\t18\n"
+         "Label\t372\t74\t36\t19.5\t14.5\t74\t36\t19.5\t14.5\n",
+         {}},
         {"the close button under the box's end",
          "Button\tImage_UI/phone/btn_x.png\t448\t288\t28\t28\n"
          "Sprite\tImage_UI/phone/back_gold.png\t288\t294\t170\t24\n",
