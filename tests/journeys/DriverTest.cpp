@@ -713,12 +713,12 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
          {}},
         {"a box of figures drawn over the side of the licence's picture",
          window + "Sprite\tIcon/MannequinItem/lic_043.png\t130\t120\t60\t60\n"
-                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t180\t125\t160\t34\n",
-         {"\"Image_UI_popup/phone/pop_l/box_2.png\" at (180.0, 125.0) 160.0 x 34.0 covers part of "
+                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t180\t125\t140\t34\n",
+         {"\"Image_UI_popup/phone/pop_l/box_2.png\" at (180.0, 125.0) 140.0 x 34.0 covers part of "
           "\"Icon/MannequinItem/lic_043.png\" at (130.0, 120.0) 60.0 x 60.0"}},
         {"a box of figures beside the licence's picture",
          window + "Sprite\tIcon/MannequinItem/lic_043.png\t120\t120\t60\t60\n"
-                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t190\t125\t160\t34\n",
+                  "Sprite\tImage_UI_popup/phone/pop_l/box_2.png\t190\t125\t140\t34\n",
          {}},
         {"the panel's texts under the popup's window",
          "Label\tPerabotan\t150\t100\t60\t20\t152\t102\t56\t16\n"
@@ -785,6 +785,16 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
          "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
          "Label\t2000000142\t297\t292\t73\t20\t297\t296\t73\t16\n"
          "Label\t5000\t398\t292\t40\t20\t410\t296\t28\t16\n",
+         {}},
+        {"a card's price of five digits centred beside its single coin, 0.8 points after it",
+         "Sprite\tImage_UI/phone/gold.png\t400\t16\t24\t24\n"
+         "Label\t18000\t424.8\t15\t42.4\t19\t424.8\t15\t42.4\t19\n",
+         {"\"18000\" at (424.8, 15.0) 42.4 x 19.0 runs into the icon \"Image_UI/phone/gold.png\""}},
+        {"the same price 2 points after its coin, and a figure right after a coin drawn smaller (a card's row)",
+         "Sprite\tImage_UI/phone/gold.png\t400\t16\t24\t24\n"
+         "Label\t18000\t426\t15\t42.4\t19\t426\t15\t42.4\t19\n"
+         "Sprite\tImage_UI/phone/gold.png\t55\t35\t18\t18\n"
+         "Label\t372\t74\t36\t19.5\t14.5\t74\t36\t19.5\t14.5\n",
          {}},
         {"the close button under the box's end",
          "Button\tImage_UI/phone/btn_x.png\t448\t288\t28\t28\n"
@@ -1465,7 +1475,7 @@ TEST(ScreenLayout, NoBlackShowsThroughAHoleInWhatTheScreenDraws) {
     const std::string sheet = "Sprite\tBackground/multiplex/bg_multiplex_universal.png ";
     const std::string street = sheet + "Tile144.png\t94.8\t226.6\t48.4\t24.2\n" + sheet +
                                "Furniture2115.png\t94.8\t275\t48.4\t72.6\n" + sheet +
-                               "Furniture2003.png\t100\t100\t44\t66\n";  // drawn at a pixel a pixel: its lamp at x 120
+                               "Furniture2027.png\t100\t100\t44\t66\n";  // drawn at a pixel a pixel: its lamp at x 120
     struct Case {
         const char* what;
         std::string listing;

@@ -245,7 +245,7 @@ const LayoutCheck kCourier{.frame = kFullScreen,
                            .onCards = {{"MannequinItem", "box_order"},
                                        {"Pic_39x39", "box_order"},
                                        {"hanger_s", "box_order"},
-                                       {"earns", "box_order"},
+                                       {.picture = "earns", .card = "box_order", .room = kNameRoom},
                                        {"gold_s", "box_order"},
                                        {"xp_s", "box_order"}},
                            .cards = {"box_order"},
@@ -1006,6 +1006,14 @@ std::vector<Panel> hudPanels(Account account) {
     // The pick-up courier's window of the made orders, last, since the pay he leaves lies on the floor; its button
     // hands them over.
     panels.push_back({{"made orders", "courier"}, {{"courier", {}, kCourier}}, {kCourierButton}});
+    // The floor dragged as far as it goes to the mall's top left corner, where the street behind the shop ends: the
+    // long drags stop short of the bound, the short ones close up to it.
+    panels.push_back({{},
+                      {{"hud-floor-corner",
+                        {"drag 100,200,420,40", "drag 100,200,420,40", "drag 100,200,420,40", "drag 200,150,220,140",
+                         "drag 200,150,220,140", "drag 200,150,220,140", "drag 200,150,220,140"},
+                        kHud}},
+                      {}});
     return panels;
 }
 
@@ -1363,7 +1371,7 @@ const std::vector<Action>& actions() {
          {"btn_menu", "menu_3"},
          {{"learn-question", "POPUP_TWO_LEARN_LICENSE", {"Belajar"}}, {"learnt", "the licence book's result", {"Ya"}}},
          {"Konfirmasi", "btn_x"}},
-        // A licence of the book taken up a level.
+        // A licence of the book taken up a level, and up again to its top level (3), which grants its IT licence.
         {ActionGroup::Licences,
          {Account::Established},
          {"btn_menu", "menu_3"},
@@ -1373,7 +1381,11 @@ const std::vector<Action>& actions() {
            "Kurang bahan",
            // Each material's price stands on the materials' box with its picture and name.
            {.frame = "popup_main", .onCards = {{"cash_s", "box_3"}}}},
-          {"upgrade-done", "the licence book's level-up", {"Beli", "Upgrade"}}},
+          {"upgrade-done", "the licence book's level-up", {"Beli", "Upgrade"}},
+          {"upgrade-top",
+           "the licence book's maximum level",
+           {"Konfirmasi", "Upgrade"},
+           "Selamat atas peraihan It Lisensi!"}},
          {"Konfirmasi", "btn_x"}},
         // A person of the hiring tab, whom a new player's cash does not pay for.
         {ActionGroup::Staff,

@@ -390,8 +390,10 @@ std::optional<server::RecordedRequest> answerCourier(Player& player, journey::Ga
     player.wait(1);
     // The courier's window, slid in: its cards stand inside it. It is shot beside the frames journey's screens.
     const auto items = player.list();
-    const auto faults =
-        journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png", .lists = {{"box_order"}}});
+    // The caption of the earnings keeps the room of a name from its card's sides.
+    const auto faults = journey::layoutFaults(items, {.frame = "Image_UI/phone/main_back.png",
+                                                      .onCards = {{.picture = "earns", .card = "box_order", .room = 8}},
+                                                      .lists = {{"box_order"}}});
     EXPECT_TRUE(faults.empty()) << button << journey::describeFaults(faults);
     expectCardEarningsApart(items);
     expectCardsWhole(items);

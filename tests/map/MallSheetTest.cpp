@@ -53,6 +53,8 @@ std::optional<std::array<int, 4>> frameOf(const std::string& frames, int number)
 // The full rows of the background art above the shop stand before shop fronts that hide the street behind them;
 // the pieces elsewhere stand free on the pavement. Where a row leaves a cell open in sight, the fronts on either
 // side of it reach half a cell over it (their frames twice as wide), and pave the street seen through the opening.
+// The back row rises a storey higher (its frames taller, on a row of the sheet of their own), up to where the view
+// can be dragged, and so does the Luxurymall's front at (0, 8) before its open corner cell (0, 4).
 TEST(MallSheets, TheFullRowsOfTheArtStandBeforeShopFrontsAndNoOtherBuildingDoes) {
     for (int mallType : {mall::kMultiplex, mall::kLuxurymall}) {
         SCOPED_TRACE(mallType);
@@ -66,7 +68,7 @@ TEST(MallSheets, TheFullRowsOfTheArtStandBeforeShopFrontsAndNoOtherBuildingDoes)
             // The open cell of a row of the art, which the Multiplex's last row leaves at (8, 22).
             int open = 0;
             while (row.contains(open)) ++open;
-            if (mallType != mall::kMultiplex) continue;  // the Luxurymall's (0, 4) lies out of sight at the corner
+            if (mallType != mall::kMultiplex) continue;  // the Luxurymall's (0, 4), at the corner, has one side
             EXPECT_EQ(std::pair(open, y), std::pair(8, 22));
             for (int side : {open - 1, open + 1}) {
                 const auto frame = frameOf(frames, row.at(side));
@@ -75,14 +77,24 @@ TEST(MallSheets, TheFullRowsOfTheArtStandBeforeShopFrontsAndNoOtherBuildingDoes)
                 besideTheGap.insert(row.at(side));
             }
         }
+        std::set<int> tallTops, frontHeights, tallHeights;
         for (const mall::BuildingRow& row : mall::buildingLayout(mallType)) {
             if (row.ownShopOnly || besideTheGap.contains(row.number)) continue;
             const bool artRow = row.y < 24 && int(perRow[row.y].size()) >= CIsometricMap::kWidth - 1;
-            (artRow ? frontTops : otherTops).insert((*frameOf(frames, row.number))[1]);
+            const bool tall =
+                artRow && (row.y == 0 || (mallType == mall::kLuxurymall && MapCell{row.x, row.y} == MapCell{0, 8}));
+            const auto frame = *frameOf(frames, row.number);
+            (tall ? tallTops : artRow ? frontTops : otherTops).insert(frame[1]);
+            if (artRow) (tall ? tallHeights : frontHeights).insert(frame[3]);
         }
         EXPECT_EQ(besideTheGap.size(), mallType == mall::kMultiplex ? 2u : 0u);
         ASSERT_EQ(frontTops.size(), 1u);
+        ASSERT_EQ(tallTops.size(), 1u);
         EXPECT_FALSE(otherTops.contains(*frontTops.begin()));
+        EXPECT_FALSE(otherTops.contains(*tallTops.begin()));
+        ASSERT_EQ(frontHeights.size(), 1u);
+        ASSERT_EQ(tallHeights.size(), 1u);
+        EXPECT_GT(*tallHeights.begin(), *frontHeights.begin());
     }
 }
 

@@ -13,11 +13,13 @@ namespace glimora::packer {
 namespace {
 
 Tsv sheetSource(const std::string& board, const std::string& buildings = "2002-2010,2239-2242",
-                const std::string& fronts = "", const std::string& leftOfGap = "", const std::string& rightOfGap = "") {
+                const std::string& fronts = "", const std::string& leftOfGap = "", const std::string& rightOfGap = "",
+                const std::string& tallFronts = "") {
     return parseTsv(
-        "mall\ttiles\tbuildings\tboard\tfronts\tleft_of_gap\tright_of_gap\tpaving\tpaving_alt\twall\taccent\n"
+        "mall\ttiles\tbuildings\tboard\tfronts\tleft_of_gap\tright_of_gap\ttall_fronts\tpaving\tpaving_alt\twall\t"
+        "accent\n"
         "multiplex\t132-133\t" +
-            buildings + "\t" + board + "\t" + fronts + "\t" + leftOfGap + "\t" + rightOfGap +
+            buildings + "\t" + board + "\t" + fronts + "\t" + leftOfGap + "\t" + rightOfGap + "\t" + tallFronts +
             "\t#e8dcc8\t#d8c8ae\t#f3e6c8\t#e06b8b\n",
         "sheets.tsv");
 }
@@ -69,6 +71,28 @@ TEST(MallSheets, TheFrontsBesideTheArtsOpenCellReachHalfACellOverIt) {
     EXPECT_EQ(left.height, MallSheets::kPieceHeight);
     EXPECT_EQ(sheets[0].height, left.y + MallSheets::kPieceHeight);
     EXPECT_EQ(frames["Furniture2005.png"].y, front.y);
+}
+
+// The tall fronts (the art's back row, a front before an open cell) stand on a row of pieces of their own, a storey
+// taller than the others, at the foot of the sheet; a tall front is a plain shop front.
+TEST(MallSheets, TallFrontsRiseAStoreyHigherOnARowOfTheirOwn) {
+    const auto sheets =
+        MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2002-2006", "2003", "", "2005-2006"));
+    ASSERT_EQ(sheets.size(), 1u);
+    auto frames = framesOf(sheets[0]);
+    const SheetFrame front = frames["Furniture2002.png"], beside = frames["Furniture2003.png"],
+                     tall = frames["Furniture2005.png"];
+    EXPECT_EQ(tall.y, beside.y + MallSheets::kPieceHeight);
+    EXPECT_EQ(tall.height, MallSheets::kPieceHeight + MallSheets::kStorey);
+    EXPECT_EQ(tall.x, 2005 % MallSheets::kPieces * MallSheets::kPieceWidth);
+    EXPECT_EQ(frames["Furniture2006.png"].y, tall.y);
+    EXPECT_EQ(front.height, MallSheets::kPieceHeight);
+    EXPECT_EQ(sheets[0].height, tall.y + tall.height);
+    // Not a building of the fronts, nor one beside the open cell.
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2002-2006", "", "", "2007")),
+                 PackError);
+    EXPECT_THROW(MallSheets::read(sheetSource("2239-2242", "2002-2010,2239-2242", "2002-2006", "2003", "", "2003")),
+                 PackError);
 }
 
 TEST(MallSheets, ABoardOfOtherThanFourBuildingsOrOfNoBuildingIsRefused) {

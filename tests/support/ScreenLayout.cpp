@@ -170,6 +170,10 @@ constexpr float kMoneyRowWidth = 120;
 // What drawing rounds away from a gap between two items.
 constexpr float kGapRounding = 0.01f;
 
+// The size of a money row's coins (points): a price's coin drawn as large stands for money as they do, and its count
+// keeps the same gap from it; one drawn smaller is an icon of a card's row of figures, set right after it.
+constexpr float kCoinSize = 24;
+
 // The coins of a money row, on its box or standing on a panel without one (the quest board's).
 bool moneyIcon(const ScreenItem& item) {
     return item.kind != kLabelKind &&
@@ -211,7 +215,8 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
             }
         }
     }
-    // A money row without a box of its own: each count that follows a coin on its row keeps the same gap from it.
+    // A money row without a box of its own, and a price beside its single coin of a money row's size (a decoration
+    // card's): each count that follows the coin on its row keeps the same gap from it.
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const ScreenItem& icon = *drawn[i];
         if (!moneyIcon(icon)) continue;
@@ -219,14 +224,14 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
         if (std::ranges::any_of(drawn,
                                 [&](const ScreenItem* b) { return moneyBox(*b) && overlap(boxOf(*b), iconBox); }))
             continue;  // judged with its box above
-        // A money row holds both coins side by side; a price's single coin on a card is judged as an icon.
+        // A money row holds both coins side by side; a price's smaller single coin on a card is judged as an icon.
         const bool inARow = std::ranges::any_of(drawn, [&](const ScreenItem* other) {
             if (other == &icon || !moneyIcon(*other) || other->text == icon.text) return false;
             const Box otherBox = boxOf(*other);
             return std::abs(otherBox.y - iconBox.y) < kLayoutTolerance &&
                    std::abs(otherBox.x - iconBox.x) < kMoneyRowWidth;
         });
-        if (!inARow) continue;
+        if (!inARow && iconBox.width < kCoinSize - kLayoutTolerance) continue;
         for (const ScreenItem* count : drawn) {
             const bool figure = !count->text.empty() && std::ranges::all_of(count->text, [](char c) {
                 return std::isdigit(static_cast<unsigned char>(c)) != 0;

@@ -99,10 +99,11 @@ std::string piece(int index, double x, double y, const std::string& wall, const 
 // The ground and shop front that a piece of the background art stands before: its cell paved, and a front as wide
 // as the cell rising from the cell's middle. Side by side along a row the fronts join into one street of shops,
 // each as tall as four rows of cells, so that the art's rows hide the street behind them.
+// A tall front (`storey` the pixels it rises higher) carries an upper floor with windows of its own.
 std::string shopFront(double x, double y, const std::string& paving, const std::string& alt, const std::string& wall,
-                      const std::string& accent) {
-    const double w = MallSheets::kPieceWidth, h = MallSheets::kPieceHeight;
-    const double foot = y + h - MallSheets::kTileHeight / 2.0, top = foot - 2 * MallSheets::kTileHeight;
+                      const std::string& accent, int storey = 0) {
+    const double w = MallSheets::kPieceWidth, h = MallSheets::kPieceHeight + storey;
+    const double foot = y + h - MallSheets::kTileHeight / 2.0, top = foot - 2 * MallSheets::kTileHeight - storey;
     const auto rect = [&](double left, double upper, double width, double height, const std::string& fill) {
         return "<rect x=\"" + num(left) + "\" y=\"" + num(upper) + "\" width=\"" + num(width) + "\" height=\"" +
                num(height) + "\" fill=\"" + fill + "\"/>";
@@ -110,8 +111,11 @@ std::string shopFront(double x, double y, const std::string& paving, const std::
     std::string out = diamond(x, y + h - MallSheets::kTileHeight, w, MallSheets::kTileHeight, paving,
                               " stroke=\"" + alt + "\" stroke-width=\"1.5\"");
     out += rect(x, top, w, foot - top, wall);
-    out += rect(x, top, w, 12, accent);                                                  // the awning
-    out += rect(x + 14, top + 24, w - 28, 34, "#bfe3f0");                                // the shop window
+    out += rect(x, top, w, 12, accent);  // the awning, or the cornice of a tall front
+    for (double floor = top + 24; floor + 38 <= top + storey; floor += 48)  // the upper floor's windows
+        out += rect(x + 18, floor, w - 36, 26, "#bfe3f0");
+    out += rect(x, top + storey, w, 12, accent);                                         // the awning
+    out += rect(x + 14, top + storey + 24, w - 28, 34, "#bfe3f0");                       // the shop window
     out += rect(x, foot - 8, w, 8, alt);                                                 // the kerb
     out += rect(x, top, 2, foot - top, alt) + rect(x + w - 2, top, 2, foot - top, alt);  // where two shops meet
     return out;
@@ -211,6 +215,11 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
             if (beside.size() > 1 ||
                 (beside.size() == 1 && std::find(fronts.begin(), fronts.end(), beside[0]) == fronts.end()))
                 throw PackError(where + ": a building beside the art's open cell is one of its shop fronts");
+        const auto tallFronts = readNumbers(sheets.cell(row, "tall_fronts"), where);
+        for (int number : tallFronts)
+            if (std::find(fronts.begin(), fronts.end(), number) == fronts.end() ||
+                std::ranges::any_of(besideGap, [&](const auto& beside) { return beside == std::vector{number}; }))
+                throw PackError(where + ": the tall front " + std::to_string(number) + " is no plain shop front");
         if (!board.empty() && int(board.size()) != kBoardPieces)
             throw PackError(where + ": a notice board has " + std::to_string(kBoardPieces) + " pieces");
         const std::string& paving = sheets.cell(row, "paving");
@@ -222,7 +231,8 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
         sheet.width = kTilesPerRow * kTileWidth;
         const bool gap = !besideGap[0].empty() || !besideGap[1].empty();
         sheet.height = tileRows * kTileHeight +
-                       kPieceHeight * (1 + (board.empty() ? 0 : 1) + (fronts.empty() ? 0 : 1) + (gap ? 1 : 0));
+                       kPieceHeight * (1 + (board.empty() ? 0 : 1) + (fronts.empty() ? 0 : 1) + (gap ? 1 : 0)) +
+                       (tallFronts.empty() ? 0 : kPieceHeight + kStorey);
         std::string body;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             const int column = int(i) % kTilesPerRow, line = int(i) / kTilesPerRow;
@@ -251,7 +261,18 @@ std::vector<MallSheet> MallSheets::read(const Tsv& sheets) {
                         piece(number % kPieces, left + kPieceWidth / 2, gapTop, wall, accent) +
                         alleyHalf(side == 0 ? left + 3 * kPieceWidth / 2 : left, gapTop, side == 0, paving, alt);
             }
+        // The tall fronts, a storey higher than the others, on a row of their own.
+        const int tallTop = gapTop + (gap ? kPieceHeight : 0);
+        if (!tallFronts.empty())
+            for (int i = 0; i < kPieces; ++i)
+                body += shopFront(i * kPieceWidth, tallTop, paving, alt, wall, accent, kStorey) +
+                        piece(i, i * kPieceWidth, tallTop + kStorey, wall, accent);
         for (int number : buildings) {
+            if (std::find(tallFronts.begin(), tallFronts.end(), number) != tallFronts.end()) {
+                sheet.frames.push_back({"Furniture" + std::to_string(number) + ".png", number % kPieces * kPieceWidth,
+                                        tallTop, kPieceWidth, kPieceHeight + kStorey});
+                continue;
+            }
             const auto beside =
                 std::ranges::find_if(besideGap, [&](const auto& b) { return b == std::vector{number}; });
             if (beside != std::end(besideGap)) {

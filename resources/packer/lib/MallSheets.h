@@ -34,6 +34,10 @@ public:
     static constexpr int kTileWidth = 88, kTileHeight = 44;     // pixels: a 44 x 22 point cell
     static constexpr int kPieceWidth = 88, kPieceHeight = 132;  // a street piece standing on one cell
     static constexpr int kPieces = 8;
+    // How much higher a tall front rises (pixels): the back row of the art reaches up to where the view of the
+    // first two malls can be dragged (206 points over the scroll bound's cell, 10 rows below it), and a front
+    // before an open cell of the row behind stands over it.
+    static constexpr int kStorey = 110;
     static constexpr int kBoardPieces = 4;  // the notice board's, from its front end
 
     // Throws PackError naming the row on a malformed source.

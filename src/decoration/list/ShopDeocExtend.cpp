@@ -170,8 +170,10 @@ void ShopDecoExtendDP::GeneratespriteBuy() {
     m_spPicture = picture("expand_shop", kDecoFolder, {17, 70});
     m_spBox->addChild(m_spPicture.get(), ZOrder::Top);
     if (getPrice() == kPaidInCash) {
+        // The count a point further right than its place at 85, a point after the coin's edge: a count keeps 2
+        // points from its coin.
         m_spIcon = picture("cash", kUIFolder, {60, 32});
-        m_lblState = label(MakeStr("%d", getCashCount()), 11, {0, 0}, {85, 32}, kBrown);
+        m_lblState = label(MakeStr("%d", getCashCount()), 11, {0, 0}, {86, 32}, kBrown);
     } else if (getPrice() == kPaidInHearts) {
         m_spIcon = picture("heart", kUIFolder, {50, 20});
         m_lblState = label(MakeStr("%d", getHeartCount()), 11, {0, 0}, {78, 19}, kBrown);

@@ -30,6 +30,8 @@ constexpr engine::Color3B kRose{119, 57, 72};
 constexpr engine::Color3B kBrown{84, 44, 44};
 constexpr engine::Color3B kLockRed{255, 70, 70};
 constexpr int kInfoZ = 430, kTopZ = 431;
+// A price keeps this many points clear of its coin, as every count beside a coin does.
+constexpr float kPriceGap = 2;
 // A figure ("+5") starts this many points after the right edge of its icon. The experience icon stands clear of the
 // largest figure of the information slot before it (a hanger's "+120").
 constexpr float kFigureGap = 1;
@@ -170,6 +172,7 @@ void ShopItem::loadSprite() {
     setSellBtnVisibllity(m_listTab);
     moveDecoPointOffSharedRow();
     placeFiguresAfterIcons();
+    keepPriceClearOfItsCoin();
     setLockUIWithLevel(PivUtility::valueForKeyUInt("Level", record));
     m_isLoaded = true;
 }
@@ -328,6 +331,18 @@ void ShopItem::placeFiguresAfterIcons() {
             node->removeFromParentAndCleanup(false);
             addChild(node, kTopZ);
         }
+    }
+}
+
+// The price stands centred at 77, and the coin before it at 31 ends at 55: a price of five digits (42 points at its
+// size) would start less than a point after the coin. Such a price moves right, by what it takes to keep clear of it.
+void ShopItem::keepPriceClearOfItsCoin() {
+    if (!m_lblPrice) return;
+    for (engine::Sprite* coin : {m_spGold.get(), m_spCash.get(), m_spHeart.get()}) {
+        if (!coin || !coin->isVisible()) continue;
+        const float clear = coin->getPositionX() + coin->boundingBox().size.width + kPriceGap;
+        const float half = m_lblPrice->getContentSize().width / 2;
+        if (m_lblPrice->getPositionX() - half < clear) m_lblPrice->setPositionX(clear + half);
     }
 }
 

@@ -34,6 +34,7 @@ public:
     void setDecoPoint(int points);
     void moveDecoPointOffSharedRow();
     void placeFiguresAfterIcons();
+    void keepPriceClearOfItsCoin();
     void setSellBtnVisibllity(int listTab);
     void setLockUIWithLevel(unsigned level);
 

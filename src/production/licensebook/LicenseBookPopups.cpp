@@ -30,9 +30,10 @@ namespace {
 constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
 // The tab picture is 88 x 26, just inside the window's stitched border: its caption keeps clear of the tab's rim.
 constexpr float kBonusTabRoom = 80, kBonusTabHeight = 26;
-// The learnt licence's picture (60 points) and its experience box (160) side by side, 10 points apart, the pair
-// centred on the window.
-constexpr float kLearntIconFromMiddle = 85, kLearntBoxFromMiddle = 35;
+// A licence's picture (60 points, at its scale) and the experience box of the large window (140) side by side, 10
+// points apart, the pair centred on the window.
+constexpr float kLicencePicture = 60, kExpBoxWidth = 140, kBesideTheBox = 10;
+constexpr float kLevelMaxScale = 1.4f;
 constexpr int kExpDigits = 5;
 constexpr int kTutorialLearn = 2;
 constexpr engine::Color3B kHeadline{119, 57, 72};
@@ -58,6 +59,16 @@ engine::LabelTTF* addText(engine::Node& frame, const std::string& text, engine::
 
 engine::Dictionary* licenceRecord(int licence) {
     return ClicenseData::recordAt(licence);
+}
+
+// Where the picture and the experience box beside it stand across, from the window's middle: their centres.
+struct PictureAndBox {
+    float picture, box;
+};
+PictureAndBox besideTheBox(float scale) {
+    const float picture = kLicencePicture * scale;
+    const float left = -(picture + kBesideTheBox + kExpBoxWidth) / 2;
+    return {left + picture / 2, left + picture + kBesideTheBox + kExpBoxWidth / 2};
 }
 
 }  // namespace
@@ -278,11 +289,11 @@ void GameSceneLicenses::GenerateSpritesPopup_Learn(int licence, int exp) {
     addText(frame, "Lisensi sudah diperoleh", {middle, 213}, 14, kHeadline);
     if (record) {
         auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png");
-        icon->setPosition(middle - kLearntIconFromMiddle, 140);
+        icon->setPosition(middle + besideTheBox(1).picture, 140);
         frame.addChild(icon.get(), ZOrder::Popup);
         addText(frame, ClicenseData::nameOnOneLine(record), {middle, 180}, 12, kHeadline);
     }
-    addExpBox(frame, "box_2", {middle + kLearntBoxFromMiddle, 130}, exp);
+    addExpBox(frame, "box_2", {middle + besideTheBox(1).box, 130}, exp);
     addConfirmButton();
     if (m_scene && m_scene->getM_isTutorialMode() && int(m_scene->getM_isCurrTutorialStep()) == kTutorialLearn) {
         ui::addPicture(frame, "Image_UI/phone/Tutorial/box4", {136, 35}, ui::Anchor::Centre, ZOrder::Popup);
@@ -340,11 +351,12 @@ void GameSceneLicenses::GenerateSpritesPopup_LevelMax(int itLicence, int exp, in
     addText(frame, "Lisensi", {9, 247}, 12, ui::kWhite, ui::Anchor::BottomLeft);
     addText(frame, "Selamat atas peraihan It Lisensi!", {middle, 218}, 13, kHeadline);
     if (record) {
-        auto icon = engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png", 1.4f);
-        icon->setPosition(middle - 70, 160);
+        auto icon =
+            engine::make<ui::DownloadIcon>(kIconFolder, record->valueForKey("ImageName") + ".png", kLevelMaxScale);
+        icon->setPosition(middle + besideTheBox(kLevelMaxScale).picture, 160);
         frame.addChild(icon.get(), ZOrder::Popup);
     }
-    addExpBox(frame, "box_2", {middle + 30, 150}, exp);
+    addExpBox(frame, "box_2", {middle + besideTheBox(kLevelMaxScale).box, 150}, exp);
     // The caption is wider than the window: it takes two lines above the figures it names.
     ui::addLabel(frame, "Kenaikan experience point dan emas yang didapat waktu penjualan", {middle, 99}, 12, kCaption,
                  ui::Anchor::Centre, {230, 36}, ZOrder::Popup);
