@@ -285,9 +285,10 @@ float freeWidth(const std::string& text, const std::string& font, float size) {
 
 }  // namespace
 
-void fitText(engine::LabelTTF& label, const std::string& text, float size) {
+void fitText(engine::LabelTTF& label, const std::string& text, float size, float room) {
     if (label.getString() == text && label.getFontSize() <= size) return;  // a panel redraws its counts each frame
-    const float room = label.getDimensions().width;
+    const float box = label.getDimensions().width;
+    room = room > 0 && box > 0 ? std::min(room, box) : box;
     if (room > 0 && !text.empty()) {
         // The width of a text grows about as its size does: start from that guess and step down from it.
         for (float width = freeWidth(text, label.getFontName(), size); width > room && size > kSmallestFittedSize;

@@ -201,8 +201,9 @@ private:
 
 // Writes a text into its label at `size` points, or smaller when its widest line would not fit the width of the
 // label's box, so that a large count stays in its box instead of running over what stands beside it. A label
-// without a box width keeps the size; one that already shows the text is left as it is.
-void fitText(engine::LabelTTF& label, const std::string& text, float size = kCountFontSize);
+// without a box width keeps the size; one that already shows the text is left as it is. A `room` narrower than the
+// box (a right-aligned count whose box reaches under its coin) is the width that the text may take instead.
+void fitText(engine::LabelTTF& label, const std::string& text, float size = kCountFontSize, float room = 0);
 // Draws a label smaller, the same in both directions, where its text is wider than `room` points, so that its
 // letters keep their shape; it stands at full size where the text fits.
 void shrinkToFit(engine::LabelTTF& label, float room);

@@ -337,6 +337,19 @@ TEST(ScreenLayout, ABadgeInsideItsCardsSeamIsJudgedByWhatItsPictureDraws) {
         items, {.frame = "main_back", .onCards = {{.picture = "lv_back", .card = "box_mishin", .inTheSeam = true}}},
         {"\"Image_UI/phone/lv_back.png\" at (168.0, 223.5) 16.0 x 14.5 lies across the rim or seam of the card "
          "\"Image_UI/phone/box_mishin.png\" at (166.0, 9.0)"});
+    // A box with rounded corners is judged by its rounded edge: at the set's lower left corner, 3 points in from the
+    // window's side and 8 over its foot, its corner rounds off inside the background's rounded seam; 2 points further
+    // left its side lies on the seam, by either rule.
+    const auto boxes = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI_license/phone/collection_bg.png\t0\t2\t480\t280\n"
+        "Sprite\tImage_UI_license/phone/box_default.png\t3\t8\t110\t120\n"
+        "Sprite\tImage_UI_license/phone/box_default.png\t1\t130\t110\t120\n");
+    expectFaults(
+        boxes,
+        {.frame = "collection_bg", .onCards = {{.picture = "box_default", .card = "collection_bg", .inTheSeam = true}}},
+        {"\"Image_UI_license/phone/box_default.png\" at (1.0, 130.0) 110.0 x 120.0 stands on no",
+         "\"Image_UI_license/phone/box_default.png\" at (3.0, 130.0) 108.0 x 120.0 lies across the rim or seam"});
 }
 
 // A caption kept from its card's sides by a room stands that far in at least: a name 7 points from the side seems

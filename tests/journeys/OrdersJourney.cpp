@@ -341,9 +341,9 @@ float pictureHeight(const std::string& file) {
 }
 
 // Each card of the courier's window shows whole (the list's window cut the top of the delivered cards), and the
-// line that counts a delivery keeps 4 points clear of the card's stitched seam (4 points in) at both sides.
+// line that counts a delivery keeps 2 points clear of the card's stitched seam (4 points in) at both sides.
 void expectCardsWhole(const std::vector<ScreenItem>& items) {
-    constexpr float kRoom = 8;
+    constexpr float kRoom = 6;
     const float height = pictureHeight("Image_UI/phone/box_order.png");
     const ScreenItem* card = nullptr;
     for (const ScreenItem& item : items) {

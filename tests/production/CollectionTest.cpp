@@ -264,22 +264,37 @@ TEST_F(Collections, TheBoxesStandThreeToARowAndOnlyUnownedButtonsAnswerATap) {
     EXPECT_EQ(boxOf(3)->getPosition().x, boxOf(0)->getPosition().x);
     EXPECT_EQ(boxOf(0)->getPosition().y - boxOf(3)->getPosition().y,
               122);  // rows 2 points apart, under the back button
-    // Both rows and the reward stand on the set's background.
-    const engine::Node* background = nullptr;
-    std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
-        if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-            sprite && sprite->sourceName().ends_with("collection_bg.png"))
-            background = sprite;
-        for (const auto& child : node.getChildren()) find(*child);
+    // Both rows and the reward stand on the set's background, and the way back inside its stitched seam (4 points
+    // in), where its round end would lie on the background's rim.
+    const auto findPicture = [&](std::string_view file) {
+        const engine::Node* found = nullptr;
+        std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+            if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                sprite && sprite->sourceName().ends_with(file))
+                found = sprite;
+            for (const auto& child : node.getChildren()) find(*child);
+        };
+        find(detail);
+        return found;
     };
-    find(detail);
+    const engine::Node* background = findPicture("collection_bg.png");
+    const engine::Node* backButton = findPicture("btn_back.png");
     ASSERT_NE(background, nullptr);
+    ASSERT_NE(backButton, nullptr);
     const engine::Rect back = uitest::worldBox(*background);
-    for (const engine::Node* box : {boxOf(0), boxOf(2), boxOf(3), detail.rewardButton()->getParent()}) {
-        const engine::Rect inner = uitest::worldBox(*box);
-        EXPECT_TRUE(back.contains(inner.origin) && back.contains({inner.maxX(), inner.maxY()}))
+    constexpr float kSeam = 4;
+    const engine::Rect seam{back.minX() + kSeam, back.minY() + kSeam, back.size.width - 2 * kSeam,
+                            back.size.height - 2 * kSeam};
+    const std::pair<const engine::Node*, engine::Rect> placed[] = {{boxOf(0), back},
+                                                                   {boxOf(2), back},
+                                                                   {boxOf(3), back},
+                                                                   {detail.rewardButton()->getParent(), back},
+                                                                   {backButton, seam}};
+    for (const auto& [node, within] : placed) {
+        const engine::Rect inner = uitest::worldBox(*node);
+        EXPECT_TRUE(within.contains(inner.origin) && within.contains({inner.maxX(), inner.maxY()}))
             << "a box at (" << inner.minX() << ", " << inner.minY() << ") stands outside the background from ("
-            << back.minX() << ", " << back.minY() << ") to (" << back.maxX() << ", " << back.maxY() << ")";
+            << within.minX() << ", " << within.minY() << ") to (" << within.maxX() << ", " << within.maxY() << ")";
     }
 
     // A hidden licence's badge stands in its box, above the button that offers the preview.

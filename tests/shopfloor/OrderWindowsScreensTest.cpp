@@ -96,11 +96,14 @@ TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
     panel->BackToGamePlay();
 }
 
-// The delivered orders' button holds "Terima semua" inside its rim, the button inside the window's rounded seam.
+// The delivered orders' button holds "Terima semua" inside its rim, the button inside the window's rounded seam. A
+// delivery of the largest count, twelve sets, writes its line on one line from the card's left, clear of the
+// stitched seam at both sides.
 TEST_F(OrderWindowsScreens, TheDeliveredOrdersButtonHoldsItsCaption) {
     engine::Array* placed = PivGameData::sharedData()->getM_orderListO();
     auto record = orderRecord(7, "3");
     record->setString("1", "Confirm");
+    record->setString("12", "EA");
     placed->addObject(record);
     CPannelOrderCompleteO* delivered = m_shop->getM_pannelOrderCompleteO();
     addPanel(delivered, PopupState::OrderCompleteO);
@@ -108,7 +111,12 @@ TEST_F(OrderWindowsScreens, TheDeliveredOrdersButtonHoldsItsCaption) {
     delivered->showOrderReach();
     frame(20);  // the panel slides in
     ASSERT_TRUE(labelStarting("Terima semua"));
-    expectLaidOut("orders_delivered", {.frame = "Image_UI/phone/main_back.png", .lists = {{"box_order"}}});
+    const auto line = labelStarting("Pesanan baju");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "Pesanan baju 12 set sudah tiba");
+    expectLaidOut("orders_delivered", {.frame = "Image_UI/phone/main_back.png",
+                                       .onCards = {{.picture = line->text, .card = "box_order", .room = 6}},
+                                       .lists = {{"box_order"}}});
     delivered->BackToGamePlay();
 }
 

@@ -1366,13 +1366,17 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                        (shown.x >= box.x + room && shown.right() <= box.right() - room && shown.y >= box.y + rule.foot);
             };
             // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
-            // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture.
+            // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture, and
+            // a box with rounded corners is judged by its rounded edge, which rounds off in a seam's rounded corner.
             const Box mark = label ? shown : coveredBy(*item).value_or(shown);
+            const auto edge = label ? std::nullopt : plateEdgeOf(*item);
             // A card with a stitched seam has its lines judged for every picture laid on it (checkMarksOnCards).
             const auto inTheSeam = [&](const ScreenItem& card) {
                 return label || !rule.inTheSeam || stitchedCard(card) ||
-                       std::ranges::none_of(outlinesOf(card),
-                                            [&](const Outline& line) { return crosses(mark, line, kStrokeOverlap); });
+                       std::ranges::none_of(outlinesOf(card), [&](const Outline& line) {
+                           return edge ? crossesRounded(*edge, line, kStrokeOverlap)
+                                       : crosses(mark, line, kStrokeOverlap);
+                       });
             };
             const bool onOne = std::ranges::any_of(cardsAndFrame, [&](const ScreenItem* card) {
                 return isCard(card) && inside(shown, boxOf(*card)) && offTheRim(*card) && inTheSeam(*card);

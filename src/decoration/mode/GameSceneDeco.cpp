@@ -155,7 +155,7 @@ void GameSceneDeco::initRelocateModeIcons() {
     const engine::Size screen = PivUtility::getScreenSize();
     m_spRelocateTip = PivUtility::makeSprite("tip", kDecoFolder, {0, 0}, {0, 0});
     m_spRelocateClose = PivUtility::makeSprite("btn_x", kUIFolder, {screen.width - 40, 10}, {0, 0});
-    if (m_spRelocateTip) m_gameScene->addChild(m_spRelocateTip.get(), kTipZ);
+    if (m_spRelocateTip) m_gameScene->addChild(m_spRelocateTip.get(), kButtonZ);
     if (m_spRelocateClose) m_gameScene->addChild(m_spRelocateClose.get(), kButtonZ);
 }
 

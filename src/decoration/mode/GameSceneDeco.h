@@ -67,9 +67,9 @@ inline constexpr unsigned Sell = 2;
 class GameSceneDeco : public engine::Object {
 public:
     static constexpr int kNoBuyingItem = -1;
+    // The bars, buttons and relocate tip of the mode, over the floor's pieces. The ring of the piece being moved
+    // stands in the same order and never over the tip, which moves out of its way (`keepTipClearOf`).
     static constexpr int kButtonZ = 4;
-    // The relocate tip stands over the floor's pieces; the ring of the piece being moved keeps clear of it.
-    static constexpr int kTipZ = kButtonZ + 1;
     static constexpr int kDragZ = 600;
     static constexpr int kTwoButtonTag = 201;
     static constexpr int kOneButtonTag = 200;

@@ -19,9 +19,11 @@ namespace {
 
 constexpr int kHelpZ = 529;
 constexpr int kHelpTopic = 72;
-// The set's background holds both rows of boxes (the lower from y 3), the way back and the set's name inside its
-// seam; it covers the header line at y 269 and ends under the money box.
+// The set's background holds both rows of boxes, the way back and the set's name inside its seam; it covers the
+// header line at y 269 and ends under the money box.
 constexpr engine::Point kSetBackAt{240, 142};
+// The way back to the list of sets stands with its lower left corner here, at the top left of the background.
+constexpr engine::Point kBackCorner{5, 251};
 constexpr int kRewardItemType = 1;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";
@@ -81,7 +83,12 @@ void CPannelCollection::GenerateSpriteCollection() {
     ui::addPicture(*m_root, std::string(kLicense) + "collection_bg", kSetBackAt, ui::Anchor::Centre, ZOrder::Top);
     ui::addLabel(*m_root, set->valueForKey("CollectionSet_Name"), {240, 257}, 14, ui::kBrown, ui::Anchor::Bottom, {},
                  ZOrder::Top);
-    m_back = ui::addButton(*m_root, std::string(kPhone) + "btn_back.png", {30, 264}, nullptr, nullptr, 12, ZOrder::Top);
+    m_back =
+        ui::addButton(*m_root, std::string(kPhone) + "btn_back.png", kBackCorner, nullptr, nullptr, 12, ZOrder::Top);
+    if (m_back) {
+        const engine::Size size = m_back->getContentSize();
+        m_back->setPosition({kBackCorner.x + size.width / 2, kBackCorner.y + size.height / 2});
+    }
 
     m_content = engine::make<CPannelCollectionDP>(m_root.get());
     m_content->setPosition(3, 127);

@@ -32,11 +32,13 @@ constexpr float kNameY = 111;
 constexpr float kNameSize = 9;
 constexpr float kNameRoom = 90;  // across the box, inside its seam where its corners round off
 // The boxes stand in a grid of three across and two down, the reward's in the last place, inside the set's
-// background (3 to 477 across, 3 to 281 up) and clear of its stitched seam, 3.5 points in and rounding off at the
-// corner: the rows 2 points apart from 8 points over the screen's foot up to under the back button (from y 251),
-// the first column 12 points from the screen's left, where the lower left box's corner clears the seam's curve.
+// background (the window's width, 2 to 282 up) and clear of its stitched seam, 3.5 points in: the columns from 3
+// points in, where the box's card starts 2 points further in, and the rows 2 points apart from 8 points over the
+// screen's foot up to under the back button (from y 251). A box at y 3 lies on the background's foot, which can be no
+// lower under the money box (282) with the background centred at 142, and the box's button 7 points over its foot
+// leaves the card no room below; 124 apart, the upper row would reach over the back button's foot.
 constexpr float kBoxStep = 112, kRowStep = 122;
-constexpr float kFirstBoxX = 12, kTopRowY = 130;
+constexpr float kFirstBoxX = 3, kTopRowY = 130;
 constexpr int kBoxesInRow = 3;
 constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLicense = "Image_UI_license/phone/";

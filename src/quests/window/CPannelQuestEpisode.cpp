@@ -103,7 +103,8 @@ void CPannelQuestEpisode::createControlsNoXml() {
     if (!episode || !set) return;
     PivGameData* data = PivGameData::sharedData();
     questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), questwindow::kGoldCountBox,
-                            engine::TextHAlignment::Right, questwindow::kGoldCountAt, 11, kMoney);
+                            engine::TextHAlignment::Right, questwindow::kGoldCountAt, 11, kMoney,
+                            questwindow::kGoldCountRoom);
     questwindow::moneyLabel(*this, std::to_string(data->getM_cash()).c_str(), {80, 20}, engine::TextHAlignment::Right,
                             {394, 302}, 11, kMoney);
     auto label = [this](const std::string& text, engine::Point at, int size, engine::Color3B colour,

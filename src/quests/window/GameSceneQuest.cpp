@@ -168,7 +168,8 @@ bool GameSceneQuest::load(const char* script) {
     setVisibleTarget2(false);
     PivGameData* data = PivGameData::sharedData();
     m_labelGold = questwindow::moneyLabel(*this, std::to_string(data->getM_gold()).c_str(), questwindow::kGoldCountBox,
-                                          engine::TextHAlignment::Right, questwindow::kGoldCountAt, 11, kMoney);
+                                          engine::TextHAlignment::Right, questwindow::kGoldCountAt, 11, kMoney,
+                                          questwindow::kGoldCountRoom);
     m_labelCash = questwindow::moneyLabel(*this, std::to_string(data->getM_cash()).c_str(), {80, 20},
                                           engine::TextHAlignment::Right, {394, 302}, 11, kMoney);
     label(quest->story_title, {m_nMode == kMainStory ? 82.f : 117.f, 294}, 12, kTitle, kLowerLeft);
@@ -311,7 +312,7 @@ void GameSceneQuest::setVisibleTarget2(bool visible) {
 void GameSceneQuest::loopCheckTouched(float) {
     engine::RefPtr<GameSceneQuest> self(this);
     PivGameData* data = PivGameData::sharedData();
-    if (m_labelGold) ui::fitText(*m_labelGold, std::to_string(data->getM_gold()), 11);
+    if (m_labelGold) ui::fitText(*m_labelGold, std::to_string(data->getM_gold()), 11, questwindow::kGoldCountRoom);
     if (m_labelCash) ui::fitText(*m_labelCash, std::to_string(data->getM_cash()), 11);
     cUIButtonAction* buttons[] = {m_btnClose.get(), m_btnOk.get(),    m_btnComp1.get(),
                                   m_btnComp2.get(), m_btnGoto1.get(), m_btnGoto2.get()};

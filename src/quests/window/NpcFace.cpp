@@ -126,9 +126,9 @@ void NpcFace::repeatAniMouth() {
 }
 
 engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
-                             engine::Point centre, int fontSize, engine::Color3B colour) {
+                             engine::Point centre, int fontSize, engine::Color3B colour, float room) {
     auto label = engine::LabelTTF::create("", "meiryob_0.ttf", float(fontSize), box, alignment);
-    ui::fitText(*label, text, float(fontSize));
+    ui::fitText(*label, text, float(fontSize), room);
     label->setColor(colour);
     label->setPosition(centre);
     parent.addChild(label.get());

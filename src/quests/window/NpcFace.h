@@ -40,15 +40,16 @@ private:
     engine::RefPtr<engine::Action> m_actEye, m_actMouth;  // the running cycles
 };
 
-// The gold count of the quest windows fills the room between its coin (271 to 295) and the cash coin (from 372),
-// right-aligned 3 points before the cash coin and written smaller where it would come closer than 2 points to its
-// own coin.
-inline constexpr engine::Size kGoldCountBox{72, 20};
-inline constexpr engine::Point kGoldCountAt{333, 302};
+// The gold count of the quest windows, right-aligned in a box centred on (305, 302): it ends 7 points before the
+// cash coin (from 372), and is written smaller where it would come closer than 2 points to its own coin (267 to 291),
+// which a gold of ten digits keeps 4 points from.
+inline constexpr engine::Size kGoldCountBox{120, 20};
+inline constexpr engine::Point kGoldCountAt{305, 302};
+inline constexpr float kGoldCountRoom = 72;
 // A label of a fixed box centred on a point of the parent, in points (the money of the quest windows), written
-// smaller where the text would not fit its box.
+// smaller where the text would not fit its box, or the room given where that is narrower.
 engine::LabelTTF* moneyLabel(engine::Node& parent, const char* text, engine::Size box, engine::TextHAlignment alignment,
-                             engine::Point centre, int fontSize, engine::Color3B colour);
+                             engine::Point centre, int fontSize, engine::Color3B colour, float room = 0);
 
 // Splits a text at any of the separator characters; empty pieces are skipped.
 std::vector<std::string> parseString(const std::string& text, const std::string& separators);

@@ -20,9 +20,10 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kOrderFolder = "Image_UI_order/";
 // The licence's icon, and a little lower the loading mark while the icon downloads.
 constexpr orders::IconHeights kIconHeights{155, 150};
-// The middle of a 156-point card, and the delivered line's box, well inside the card's seam: the line breaks
-// before "sudah tiba".
-constexpr float kCardCentre = 78, kDeliveredTextWidth = 110;
+// The delivered line starts 6.5 points into the 156-point card, 2.5 clear of its stitched seam, and keeps as far
+// from the seam at the right: written on one line, smaller where a count of two digits would reach the seam.
+constexpr engine::Point kDeliveredAt{6.5f, 50};
+constexpr float kDeliveredRoom = 143;
 // The step kept once the tutorial's order has gone with the courier: a game ended before the guide's thanks
 // (some seconds later) comes back after the courier, who will not come for it again.
 constexpr unsigned kSavedAfterDelivery = 22;
@@ -58,10 +59,10 @@ void CPannelOrderCompleteDP::loadSprite() {
     ui::addLabel(box, textOf(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, ui::kNickname,
                  {0, 0.5f});
     if (m_delivered) {
-        // Centred where the line starting at x 6.5 stands, and wrapped clear of the card's sides: the whole line
-        // would run from seam to seam.
-        ui::addLabel(box, MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
-                     {kCardCentre, 50}, 10, ui::kRose, {0.5f, 0.5f}, ui::TextBox{kDeliveredTextWidth, 30});
+        auto line = ui::addLabel(
+            box, MakeStr("Pesanan baju %d set sudah tiba", PivUtility::valueForKeyInt("EA", m_record.get())),
+            kDeliveredAt, 10, ui::kRose, {0, 0.5f});
+        if (line) ui::shrinkToFit(*line, kDeliveredRoom);
     } else {
         orders::addSets(box, textOf(m_record.get(), "EA"), {14, 42});  // under the nickname's start
     }

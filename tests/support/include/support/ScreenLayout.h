@@ -53,9 +53,9 @@ struct OnCards {
     std::string picture;  // as an item is named, or the folder its picture is in; a label by its whole text
     std::string card;
     // A picture drawn over a card also crosses none of the card's lines, judged by where its picture draws (a badge
-    // may leave a margin of its picture clear): a coin not on the card's edge. The same picture drawn off the cards
-    // is not judged. A card with a stitched seam has its lines judged for every picture inside it without this; the
-    // flag keeps a mark off the rim of a card that has none.
+    // may leave a margin of its picture clear), or by its rounded edge where it has one: a coin not on the card's edge.
+    // The same picture drawn off the cards is not judged. A card with a stitched seam has its lines judged for every
+    // picture inside it without this; the flag keeps a mark off the rim of a card that has none.
     bool inTheSeam = false;
     // A caption's letters keep this many points at least from the card's sides, more than its rim and seam take,
     // where letters close to them would seem to touch the card's edge; a picture named with a room keeps it too.
