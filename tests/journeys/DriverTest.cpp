@@ -421,6 +421,17 @@ TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tImage_UI/phone/box_mtrl.png\t60\t56\t40\t40\n"
          "Sprite\tMtrl/mtrl_06.png\t65.6\t61.6\t28.8\t28.8\n",
          {"\"Mtrl/mtrl_01.png\"", "lies across the rim or seam of the card \"Image_UI/phone/box_mtrl.png\" at (15.0"}},
+        {"a material icon reaching out over the top of its box in a popup",
+         "Sprite\tImage_UI_popup/phone/pop_l/box_3.png\t114\t115.6\t252\t70.6\n"
+         "Sprite\tMtrl/mtrl_27.png\t145\t155.8\t38.7\t38.7\n",
+         {"\"Mtrl/mtrl_27.png\"", "lies across the rim or seam of the card \"Image_UI_popup/phone/pop_l/box_3.png\""}},
+        {"category cards sticking out of their backdrop's side, one inside it, a portrait beside it",
+         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t15\t28\t330\t200\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t5\t49\t116\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_f.png\t123\t49\t100\t150\n"
+         "Sprite\tImage_UI_mbox/npc1.png\t379\t56\t90\t140\n",
+         {"\"Image_UI_mbox/box_mystery_l.png\"",
+          "lies across the rim or seam of the card \"Image_UI_mbox/back_mysteryshop.png\""}},
         {"a box laid over a whole card",
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
          "Sprite\tImage_UI/phone/Tutorial/box3.png\t4\t8\t156\t234\n",
@@ -797,11 +808,11 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
         std::vector<std::string> faults;
     };
     const Case cases[] = {
-        {"a price inside the seam, a coin over it",
+        {"a price inside the seam, a coin over it (judged as a mark on the card)",
          panel + "Label\tHarga\t120\t150\t40\t16\t120\t150\t40\t16\n"
                  "Sprite\tImage_UI/phone/gold.png\t95\t150\t24\t24\n",
          {.frame = "main_back"},
-         {}},
+         {"\"Image_UI/phone/gold.png\" at (96.0, 150.5) 22.0 x 23.0 lies across the rim or seam of the card"}},
         {"a notice whose lines run over the seam",
          panel + "Label\tPenataan ulang\t140\t98\t120\t16\t140\t98\t120\t16\n",
          {.frame = "main_back"},
@@ -871,14 +882,15 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          {"\"Jual sekarang\" at (144.2, 156.8) 87.7 x 15.0 lies across the rim or seam of "
           "\"Image_UI/phone/btn_pink.png\" at (143.0, 149.0)"}},
         {"a switch's knob, tested by hand, laid over its track",
-         panel + "Sprite\tImage_UI/phone/switch_back.png\t290\t168.5\t120\t26\n"
-                 "Sprite\tImage_UI/phone/btn_pink_s.png\t319\t167.5\t60\t28\n",
+         panel + "Sprite\tImage_UI/phone/switch_back.png\t320\t168.5\t120\t26\n"
+                 "Sprite\tImage_UI/phone/btn_pink_s.png\t349\t167.5\t60\t28\n",
          {.frame = "main_back"},
          {}},
         {"a plate of drawn letters over the card's left border",
          panel + "Sprite\tImage_UI/phone/bonus.png\t98\t180\t40\t18\n",
          {.frame = "main_back"},
-         {"\"Image_UI/phone/bonus.png\" at (98.0, 182.0) 40.0 x 14.0" + seam}},
+         {"\"Image_UI/phone/bonus.png\" at (98.0, 182.0) 40.0 x 14.0" + seam,
+          "\"Image_UI/phone/bonus.png\" at (99.3, 183.5) 38.0 x 9.0 lies across the rim or seam of the card"}},
         {"a card cut by a scroll list's window",
          "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
          "Sprite\tImage_UI/phone/panel_cream.png\t300\t100\t20\t120\n"

@@ -957,6 +957,10 @@ bool stitchedCard(const ScreenItem& item) {
     return lines.size() >= 2 && std::ranges::any_of(lines, [](const Outline& line) { return line.stitched; });
 }
 
+// A picture that reaches out of a card is a mark on it while it covers less than this share of the card; larger, it
+// is a board of its own that stands over the card.
+constexpr float kMarkShare = 0.5f;
+
 // The marks that still cross their cards' lines, as items are named, each with its card: left to be mended in the
 // art, and judged by every other rule meanwhile.
 constexpr std::pair<std::string_view, std::string_view> kMarksLeft[] = {
@@ -994,7 +998,8 @@ bool markLeft(const ScreenItem& mark, const ScreenItem& card) {
 
 // A picture laid inside a card with a stitched seam (an icon in its slot, a badge, a photo's frame) crosses none of
 // the card's lines, its rim or its seam, by more than a stroke's edge, where its picture draws, or by its rounded
-// edge where it has one (a button, a plate): a mark on the seam reads as lying across the card's edge. Not marks on
+// edge where it has one (a button, a plate): a mark on the seam reads as lying across the card's edge, and one that
+// reaches from inside the seam out past the rim sticks out of the card. Not marks on
 // the card: a picture that reaches across the seam from side to side or from top to foot, which is laid over the card
 // (a box that covers it, a list's next card); one that lies whole on a picture drawn after the card, which hides the
 // card's lines under it; a button, whose plate's edge is judged with the frame lines; and a list's cell, which
@@ -1016,10 +1021,16 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
             if (mark.kind == kLabelKind || popupOf[m] != popupOf[c] || popupWindow(mark) || drawnAsButton(mark) ||
                 listCell(mark))
                 continue;
-            if (!inside(boxOf(mark), cardBox) || spans(grown(boxOf(mark), kLayoutTolerance), seam->inner)) continue;
+            if (spans(grown(boxOf(mark), kLayoutTolerance), seam->inner)) continue;
             // A divider drawn along the card is judged by the rule for bars, not as a mark on the card.
             if (barOf(mark)) continue;
             const Box shown = coveredBy(mark).value_or(boxOf(mark));
+            // A mark that reaches from inside the seam out past the card's rim sticks out of it (an icon over its
+            // box's top, a card on a backdrop too small for it); one that stays outside the seam is not on the card,
+            // nor is a board as large as half the card that stands over it.
+            if (!inside(boxOf(mark), cardBox) && (!overlapBeyond(shown, seam->inner, kLayoutTolerance) ||
+                                                  mark.width * mark.height >= kMarkShare * card.width * card.height))
+                continue;
             if (markLeft(mark, card)) continue;
             const bool onALaterPicture = std::any_of(
                 drawn.begin() + std::ptrdiff_t(c) + 1, drawn.begin() + std::ptrdiff_t(m), [&](const ScreenItem* p) {
