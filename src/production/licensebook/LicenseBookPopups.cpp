@@ -42,10 +42,11 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLarge = "Image_UI_popup/phone/pop_l/";
 constexpr const char* kSmall = "Image_UI_popup/phone/pop_s/";
 constexpr const char* kIconFolder = "/Icon/MannequinItem";
-// The materials' box of the purchase (70 points high) between the total's row and the question, and a material's
-// cell on it: its picture, drawn smaller, reaching above the box, its name and its price inside it.
-constexpr float kMaterialBoxY = 126, kMaterialY = 150, kMaterialNameY = 117, kMaterialPriceY = 104;
-constexpr float kMaterialScale = 0.8f;
+// The materials' box of the purchase (70 points high, 91 to 161) between the total's row and the question, and a
+// material's cell inside its seam: from the top its picture (48 points, drawn 28 high from 128 to 156), its name (two
+// lines at most, 104 to 128) and its price.
+constexpr float kMaterialBoxY = 126, kMaterialY = 142, kMaterialNameY = 116, kMaterialPriceY = 104;
+constexpr float kMaterialScale = 0.58f;
 
 void play(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
@@ -362,8 +363,8 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     engine::Node& frame = *m_popupFrame;
     const float middle = frame.getContentSize().width / 2;
     // From the top: the headline under the window's seam, the question, the materials' pictures on their box with
-    // their names and prices, the total and the buttons; the pictures, drawn smaller, reach above the box, and each
-    // price stands inside it under its name.
+    // their names and prices, the total and the buttons; each picture, drawn smaller, and each price stand inside the
+    // box's seam, above and under the material's name.
     ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, kMaterialBoxY}, ui::Anchor::Centre, ZOrder::Popup);
     ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 76}, ui::Anchor::Centre, ZOrder::Popup);
     // A bucket left from an earlier attempt would be paid for again.
