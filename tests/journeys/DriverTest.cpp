@@ -426,12 +426,16 @@ TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tMtrl/mtrl_27.png\t145\t155.8\t38.7\t38.7\n",
          {"\"Mtrl/mtrl_27.png\"", "lies across the rim or seam of the card \"Image_UI_popup/phone/pop_l/box_3.png\""}},
         {"category cards sticking out of their backdrop's side, one inside it, a portrait beside it",
-         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t15\t28\t330\t200\n"
-         "Sprite\tImage_UI_mbox/box_mystery_l.png\t5\t49\t116\t150\n"
-         "Sprite\tImage_UI_mbox/box_mystery_f.png\t123\t49\t100\t150\n"
+         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t15\t28\t352\t200\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t5\t49\t104\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_f.png\t123\t49\t104\t150\n"
          "Sprite\tImage_UI_mbox/npc1.png\t379\t56\t90\t140\n",
          {"\"Image_UI_mbox/box_mystery_l.png\"",
           "lies across the rim or seam of the card \"Image_UI_mbox/back_mysteryshop.png\""}},
+        {"a sorting menu opened over a card's top, its middle above the card's seam",
+         "Sprite\tImage_UI/phone/box_normal2.png\t320\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/select_list.png\t368\t232\t104\t18\n",
+         {}},
         {"a box laid over a whole card",
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
          "Sprite\tImage_UI/phone/Tutorial/box3.png\t4\t8\t156\t234\n",
@@ -477,6 +481,15 @@ TEST(ScreenLayout, ACaptionOnATabStaysInsideIt) {
     const journey::LayoutCheck check{.frame = "main_back",
                                      .onCards = {{"Mempekerjakan teman", "tab_off"}, {"Orang", "tab_on"}}};
     expectFaults(items, check, {"\"Mempekerjakan teman\" at (2.0, 292.0) 99.5 x 13.5 stands on no \"tab_off\""});
+    // A caption written at the top of its box, its letters up against the tab's top rim, and one at the tab's middle.
+    const auto atTheTop = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/tab_on.png\t4\t286\t88\t26\n"
+        "Label\tBonus level up\t8\t286\t80\t26\t8.2\t295.5\t79.5\t16.5\n"
+        "Sprite\tImage_UI/phone/tab_on.png\t96\t286\t88\t26\n"
+        "Label\tOrang\t126\t290.8\t30\t16.5\n");
+    expectFaults(atTheTop, {.frame = "main_back", .onCards = {{"Bonus level up", "tab_on"}, {"Orang", "tab_on"}}},
+                 {"\"Bonus level up\" at (8.2, 286.0) 79.5 x 26.0 stands on no \"tab_on\""});
 }
 
 // The cards of one list, and a frame laid round one of them, share one height; a card of another is a fault.

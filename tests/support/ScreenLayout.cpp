@@ -1025,11 +1025,15 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
             // A divider drawn along the card is judged by the rule for bars, not as a mark on the card.
             if (barOf(mark)) continue;
             const Box shown = coveredBy(mark).value_or(boxOf(mark));
-            // A mark that reaches from inside the seam out past the card's rim sticks out of it (an icon over its
-            // box's top, a card on a backdrop too small for it); one that stays outside the seam is not on the card,
-            // nor is a board as large as half the card that stands over it.
-            if (!inside(boxOf(mark), cardBox) && (!overlapBeyond(shown, seam->inner, kLayoutTolerance) ||
-                                                  mark.width * mark.height >= kMarkShare * card.width * card.height))
+            // A mark whose middle lies inside the seam but that reaches out past the card's rim sticks out of it (an
+            // icon over its box's top, a card on a backdrop too small for it). One whose middle lies outside the seam
+            // is not the card's (a menu opened over its edge), nor is a board as large as half the card that stands
+            // over it.
+            const Box& in = seam->inner;
+            const float midX = shown.x + shown.width / 2, midY = shown.y + shown.height / 2;
+            const bool middleInside = midX > in.x && midX < in.right() && midY > in.y && midY < in.top();
+            if (!inside(boxOf(mark), cardBox) &&
+                (!middleInside || mark.width * mark.height >= kMarkShare * card.width * card.height))
                 continue;
             if (markLeft(mark, card)) continue;
             const bool onALaterPicture = std::any_of(
@@ -1355,13 +1359,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                 }))
                 continue;
             // A caption's letters also stay off the card's rim at its sides, by the rule's room where it keeps more,
-            // and off its foot by the rule's room there; a caption drawn in a picture keeps the room where one is
-            // given.
+            // off its top (where a tab's rim runs over its caption), and off its foot by the rule's room there; a
+            // caption drawn in a picture keeps the room where one is given.
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);
                 const float room = std::max(kCountGap, rule.room);
                 return (!label && rule.room <= 0) ||
-                       (shown.x >= box.x + room && shown.right() <= box.right() - room && shown.y >= box.y + rule.foot);
+                       (shown.x >= box.x + room && shown.right() <= box.right() - room &&
+                        shown.y >= box.y + rule.foot && (!label || shown.top() <= box.top() - kCountGap));
             };
             // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
             // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture.

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
 // The tab picture is 88 x 26, just inside the window's stitched border: its caption keeps clear of the tab's rim.
-constexpr float kBonusTabRoom = 80, kBonusTabHeight = 26;
+constexpr float kBonusTabRoom = 80;
 // The learnt licence's picture (60 points) and its experience box (160) side by side, 10 points apart, the pair
 // centred on the window.
 constexpr float kLearntIconFromMiddle = 85, kLearntBoxFromMiddle = 35;
@@ -524,10 +524,10 @@ void GameSceneLicenses::GenerateSpritesLevelUPBonus() {
     auto tab = ui::addPicture(parent, std::string(kPhone) + "tab_on", {centre.x - 192, centre.y + 139},
                               ui::Anchor::Centre, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus sprite init");
-    // At 13 points the caption is as wide as the tab: it narrows to the room inside the tab's rim.
-    auto caption = ui::addLabel(parent, "", tab ? tab->getPosition() : engine::Point{48, 299}, 13, ui::kBrown,
-                                ui::Anchor::Centre, {kBonusTabRoom, kBonusTabHeight}, ZOrder::Top);
-    if (caption) ui::fitText(*caption, "Bonus level up", 13);
+    // At 13 points the caption is as wide as the tab: it narrows to the room inside the tab's rim, its line at the
+    // tab's middle (a box as high as the tab would write it at its top, against the tab's rim).
+    ui::addFittedLabel(parent, "Bonus level up", tab ? tab->getPosition() : engine::Point{48, 299}, kBonusTabRoom, 13,
+                       ui::kBrown, ZOrder::Top);
     ui::addLabel(parent, "Silakan pilih baju yang akan diterima", {centre.x, 280}, 11, ui::kBrown, ui::Anchor::Centre,
                  {}, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus end");
