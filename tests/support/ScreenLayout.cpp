@@ -1359,14 +1359,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                 }))
                 continue;
             // A caption's letters also stay off the card's rim at its sides, by the rule's room where it keeps more,
-            // off its top (where a tab's rim runs over its caption), and off its foot by the rule's room there; a
-            // caption drawn in a picture keeps the room where one is given.
+            // short of its top (a line written up against a tab's top lies under its rim), and off its foot by the
+            // rule's room there; a caption drawn in a picture keeps the room where one is given.
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);
                 const float room = std::max(kCountGap, rule.room);
                 return (!label && rule.room <= 0) ||
                        (shown.x >= box.x + room && shown.right() <= box.right() - room &&
-                        shown.y >= box.y + rule.foot && (!label || shown.top() <= box.top() - kCountGap));
+                        shown.y >= box.y + rule.foot && (!label || shown.top() <= box.top() - kLayoutTolerance));
             };
             // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
             // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture.
