@@ -443,6 +443,21 @@ TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tImage_UI_main/phone/icon_heart.png\t375.5\t210\t14\t14\n",
          {"\"Image_UI_main/phone/icon_heart.png\" at (376.0, 211.0)",
           "lies across the rim or seam of the card \"Image_UI_main/phone/top_info_gold.png\" at (373.0, 200.0)"}},
+        {"a material icon reaching out over the top of its box in a popup",
+         "Sprite\tImage_UI_popup/phone/pop_l/box_3.png\t114\t115.6\t252\t70.6\n"
+         "Sprite\tMtrl/mtrl_27.png\t145\t155.8\t38.7\t38.7\n",
+         {"\"Mtrl/mtrl_27.png\"", "lies across the rim or seam of the card \"Image_UI_popup/phone/pop_l/box_3.png\""}},
+        {"category cards sticking out of their backdrop's side, one inside it, a portrait beside it",
+         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t15\t28\t352\t200\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t5\t49\t104\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_f.png\t123\t49\t104\t150\n"
+         "Sprite\tImage_UI_mbox/npc1.png\t379\t56\t90\t140\n",
+         {"\"Image_UI_mbox/box_mystery_l.png\"",
+          "lies across the rim or seam of the card \"Image_UI_mbox/back_mysteryshop.png\""}},
+        {"a sorting menu opened over a card's top, its middle above the card's seam",
+         "Sprite\tImage_UI/phone/box_normal2.png\t320\t9\t156\t234\n"
+         "Sprite\tImage_UI/phone/select_list.png\t368\t232\t104\t18\n",
+         {}},
         {"a box laid over a whole card",
          "Sprite\tImage_UI/phone/box_normal2.png\t4\t9\t156\t234\n"
          "Sprite\tImage_UI/phone/Tutorial/box3.png\t4\t8\t156\t234\n",
@@ -499,6 +514,15 @@ TEST(ScreenLayout, ACaptionOnATabStaysInsideIt) {
     const journey::LayoutCheck check{.frame = "main_back",
                                      .onCards = {{"Mempekerjakan teman", "tab_off"}, {"Orang", "tab_on"}}};
     expectFaults(items, check, {"\"Mempekerjakan teman\" at (2.0, 292.0) 99.5 x 13.5 stands on no \"tab_off\""});
+    // A caption written at the top of its box, its letters up against the tab's top rim, and one at the tab's middle.
+    const auto atTheTop = journey::parseListing(
+        "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
+        "Sprite\tImage_UI/phone/tab_on.png\t4\t286\t88\t26\n"
+        "Label\tBonus level up\t8\t286\t80\t26\t8.2\t295.5\t79.5\t16.5\n"
+        "Sprite\tImage_UI/phone/tab_on.png\t96\t286\t88\t26\n"
+        "Label\tOrang\t126\t290.8\t30\t16.5\n");
+    expectFaults(atTheTop, {.frame = "main_back", .onCards = {{"Bonus level up", "tab_on"}, {"Orang", "tab_on"}}},
+                 {"\"Bonus level up\" at (8.2, 286.0) 79.5 x 26.0 stands on no \"tab_on\""});
 }
 
 // The cards of one list, and a frame laid round one of them, share one height; a card of another is a fault.
@@ -840,11 +864,11 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
         std::vector<std::string> faults;
     };
     const Case cases[] = {
-        {"a price inside the seam, a coin over it",
+        {"a price inside the seam, a coin over it (judged as a mark on the card)",
          panel + "Label\tHarga\t120\t150\t40\t16\t120\t150\t40\t16\n"
                  "Sprite\tImage_UI/phone/gold.png\t95\t150\t24\t24\n",
          {.frame = "main_back"},
-         {}},
+         {"\"Image_UI/phone/gold.png\" at (96.0, 150.5) 22.0 x 23.0 lies across the rim or seam of the card"}},
         {"a notice whose lines run over the seam",
          panel + "Label\tPenataan ulang\t140\t98\t120\t16\t140\t98\t120\t16\n",
          {.frame = "main_back"},
@@ -914,14 +938,15 @@ TEST(ScreenLayout, NothingLiesAcrossTheRimOrSeamOfAPictureUnderIt) {
          {"\"Jual sekarang\" at (144.2, 156.8) 87.7 x 15.0 lies across the rim or seam of "
           "\"Image_UI/phone/btn_pink.png\" at (143.0, 149.0)"}},
         {"a switch's knob, tested by hand, laid over its track",
-         panel + "Sprite\tImage_UI/phone/switch_back.png\t290\t168.5\t120\t26\n"
-                 "Sprite\tImage_UI/phone/btn_pink_s.png\t319\t167.5\t60\t28\n",
+         panel + "Sprite\tImage_UI/phone/switch_back.png\t320\t168.5\t120\t26\n"
+                 "Sprite\tImage_UI/phone/btn_pink_s.png\t349\t167.5\t60\t28\n",
          {.frame = "main_back"},
          {}},
         {"a plate of drawn letters over the card's left border",
          panel + "Sprite\tImage_UI/phone/bonus.png\t98\t180\t40\t18\n",
          {.frame = "main_back"},
-         {"\"Image_UI/phone/bonus.png\" at (98.0, 182.0) 40.0 x 14.0" + seam}},
+         {"\"Image_UI/phone/bonus.png\" at (98.0, 182.0) 40.0 x 14.0" + seam,
+          "\"Image_UI/phone/bonus.png\" at (99.3, 183.5) 38.0 x 9.0 lies across the rim or seam of the card"}},
         {"a card cut by a scroll list's window",
          "Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n"
          "Sprite\tImage_UI/phone/panel_cream.png\t300\t100\t20\t120\n"

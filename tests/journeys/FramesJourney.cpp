@@ -920,7 +920,8 @@ std::vector<Panel> hudPanels(Account account) {
     // The mystery-box shop's categories, and the boxes of the licence category.
     if (account != Account::New)
         panels.push_back({{"BoxIcon"},
-                          {{"boxes", {}, boxCards({})}, {"boxes-licences", {"Lisensi"}, boxCards({{"box_mystery_l"}})}},
+                          {{"boxes", {}, boxCards({})},
+                           {"boxes-licences", {"Lisensi"}, boxCards({{"box_mystery_l", "back_mysteryshop"}})}},
                           {"btn_x"}});
 
     // The help page of every panel that has a question mark; the page's confirm button closes it again.

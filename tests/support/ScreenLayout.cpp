@@ -972,6 +972,10 @@ bool stitchedCard(const ScreenItem& item) {
     return lines.size() >= 2 && std::ranges::any_of(lines, [](const Outline& line) { return line.stitched; });
 }
 
+// A picture that reaches out of a card is a mark on it while it covers less than this share of the card; larger, it
+// is a board of its own that stands over the card.
+constexpr float kMarkShare = 0.5f;
+
 // A listed picture's file read into pixels, once; none where it cannot be read.
 std::shared_ptr<const Picture> pixelsOf(const std::filesystem::path& file) {
     static std::mutex guard;
@@ -1008,10 +1012,11 @@ bool drawnAcross(const ScreenItem& item, const Outline& line) {
 // A picture laid inside a card with a stitched seam (an icon in its slot, a badge, a photo's frame) crosses none of
 // the card's lines, its rim or its seam, by more than a stroke's edge, where its picture draws (its opaque pixels),
 // or by its rounded edge where it has one (a button, a plate): a mark on the seam reads as lying across the card's
-// edge. Not marks on the card: a picture that reaches across the seam from side to side or from top to foot, which
-// is laid over the card (a box that covers it, a list's next card); one that lies whole on a picture drawn after the
-// card, which hides the card's lines under it; a button, whose plate's edge is judged with the frame lines; and a
-// list's cell, which scrolls under its window's seam as the list rule judges it.
+// edge, and one that reaches from inside the seam out past the rim sticks out of the card. Not marks on the card: a
+// picture that reaches across the seam from side to side or from top to foot, which is laid over the card (a box
+// that covers it, a list's next card); one that lies whole on a picture drawn after the card, which hides the card's
+// lines under it; a button, whose plate's edge is judged with the frame lines; and a list's cell, which scrolls
+// under its window's seam as the list rule judges it.
 void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
                        const LayoutCheck& check, std::vector<std::string>& faults) {
     const auto listCell = [&](const ScreenItem& item) {
@@ -1029,10 +1034,20 @@ void checkMarksOnCards(const std::vector<const ScreenItem*>& drawn, const std::v
             if (mark.kind == kLabelKind || popupOf[m] != popupOf[c] || popupWindow(mark) || drawnAsButton(mark) ||
                 listCell(mark))
                 continue;
-            if (!inside(boxOf(mark), cardBox) || spans(grown(boxOf(mark), kLayoutTolerance), seam->inner)) continue;
+            if (spans(grown(boxOf(mark), kLayoutTolerance), seam->inner)) continue;
             // A divider drawn along the card is judged by the rule for bars, not as a mark on the card.
             if (barOf(mark)) continue;
             const Box shown = coveredBy(mark).value_or(boxOf(mark));
+            // A mark whose middle lies inside the seam but that reaches out past the card's rim sticks out of it (an
+            // icon over its box's top, a card on a backdrop too small for it). One whose middle lies outside the seam
+            // is not the card's (a menu opened over its edge), nor is a board as large as half the card that stands
+            // over it.
+            const Box& in = seam->inner;
+            const float midX = shown.x + shown.width / 2, midY = shown.y + shown.height / 2;
+            const bool middleInside = midX > in.x && midX < in.right() && midY > in.y && midY < in.top();
+            if (!inside(boxOf(mark), cardBox) &&
+                (!middleInside || mark.width * mark.height >= kMarkShare * card.width * card.height))
+                continue;
             const bool onALaterPicture = std::any_of(
                 drawn.begin() + std::ptrdiff_t(c) + 1, drawn.begin() + std::ptrdiff_t(m), [&](const ScreenItem* p) {
                     return p->kind != kLabelKind && inside(shown, boxOf(*p)) && !inside(boxOf(*p), shown);
@@ -1357,13 +1372,14 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
                 }))
                 continue;
             // A caption's letters also stay off the card's rim at its sides, by the rule's room where it keeps more,
-            // and off its foot by the rule's room there; a caption drawn in a picture keeps the room where one is
-            // given.
+            // short of its top (a line written up against a tab's top lies under its rim), and off its foot by the
+            // rule's room there; a caption drawn in a picture keeps the room where one is given.
             const auto offTheRim = [&](const ScreenItem& card) {
                 const Box box = boxOf(card);
                 const float room = std::max(kCountGap, rule.room);
                 return (!label && rule.room <= 0) ||
-                       (shown.x >= box.x + room && shown.right() <= box.right() - room && shown.y >= box.y + rule.foot);
+                       (shown.x >= box.x + room && shown.right() <= box.right() - room &&
+                        shown.y >= box.y + rule.foot && (!label || shown.top() <= box.top() - kLayoutTolerance));
             };
             // A mark held off a card's lines crosses none of those its picture draws, its rim or its stitched seam,
             // by more than a stroke's edge, where it draws them: a badge may lie a little way inside its picture, and

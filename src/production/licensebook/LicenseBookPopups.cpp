@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kBonusBackZ = ZOrder::Top - 1;  // the free-choice frame lies under the list
 // The tab picture is 88 x 26, just inside the window's stitched border: its caption keeps clear of the tab's rim.
-constexpr float kBonusTabRoom = 80, kBonusTabHeight = 26;
+constexpr float kBonusTabRoom = 80;
 // A licence's picture (60 points, at its scale) and the experience box of the large window (140) side by side, 10
 // points apart, the pair centred on the window.
 constexpr float kLicencePicture = 60, kExpBoxWidth = 140, kBesideTheBox = 10;
@@ -43,10 +43,11 @@ constexpr const char* kPhone = "Image_UI/phone/";
 constexpr const char* kLarge = "Image_UI_popup/phone/pop_l/";
 constexpr const char* kSmall = "Image_UI_popup/phone/pop_s/";
 constexpr const char* kIconFolder = "/Icon/MannequinItem";
-// The materials' box of the purchase (70 points high) between the total's row and the question, and a material's
-// cell on it: its picture, drawn smaller, reaching above the box, its name and its price inside it.
-constexpr float kMaterialBoxY = 126, kMaterialY = 150, kMaterialNameY = 117, kMaterialPriceY = 104;
-constexpr float kMaterialScale = 0.8f;
+// The materials' box of the purchase (70 points high, 91 to 161) between the total's row and the question, and a
+// material's cell inside its seam: from the top its picture (48 points, drawn 28 high from 128 to 156), its name (two
+// lines at most, 104 to 128) and its price.
+constexpr float kMaterialBoxY = 126, kMaterialY = 142, kMaterialNameY = 116, kMaterialPriceY = 104;
+constexpr float kMaterialScale = 0.58f;
 
 void play(const char* sound) {
     PivSoundManager::sharedData()->PlaySoundEffec(sound);
@@ -374,8 +375,8 @@ void GameSceneLicenses::GenerateSpritesPopup_MtrlBuy(int licence) {
     engine::Node& frame = *m_popupFrame;
     const float middle = frame.getContentSize().width / 2;
     // From the top: the headline under the window's seam, the question, the materials' pictures on their box with
-    // their names and prices, the total and the buttons; the pictures, drawn smaller, reach above the box, and each
-    // price stands inside it under its name.
+    // their names and prices, the total and the buttons; each picture, drawn smaller, and each price stand inside the
+    // box's seam, above and under the material's name.
     ui::addPicture(frame, std::string(kLarge) + "box_3", {middle, kMaterialBoxY}, ui::Anchor::Centre, ZOrder::Popup);
     ui::addPicture(frame, std::string(kPhone) + "cash", {middle + 45, 76}, ui::Anchor::Centre, ZOrder::Popup);
     // A bucket left from an earlier attempt would be paid for again.
@@ -535,10 +536,10 @@ void GameSceneLicenses::GenerateSpritesLevelUPBonus() {
     auto tab = ui::addPicture(parent, std::string(kPhone) + "tab_on", {centre.x - 192, centre.y + 139},
                               ui::Anchor::Centre, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus sprite init");
-    // At 13 points the caption is as wide as the tab: it narrows to the room inside the tab's rim.
-    auto caption = ui::addLabel(parent, "", tab ? tab->getPosition() : engine::Point{48, 299}, 13, ui::kBrown,
-                                ui::Anchor::Centre, {kBonusTabRoom, kBonusTabHeight}, ZOrder::Top);
-    if (caption) ui::fitText(*caption, "Bonus level up", 13);
+    // At 13 points the caption is as wide as the tab: it narrows to the room inside the tab's rim, its line at the
+    // tab's middle (a box as high as the tab would write it at its top, against the tab's rim).
+    ui::addFittedLabel(parent, "Bonus level up", tab ? tab->getPosition() : engine::Point{48, 299}, kBonusTabRoom, 13,
+                       ui::kBrown, ZOrder::Top);
     ui::addLabel(parent, "Silakan pilih baju yang akan diterima", {centre.x, 280}, 11, ui::kBrown, ui::Anchor::Centre,
                  {}, ZOrder::Top);
     engine::log("GenerateSpritesLevelUPBonus end");

@@ -26,6 +26,8 @@ constexpr float kCellPitch = 118;
 // A category tile's "new" badge (its centre and half its height) and half the height of the category's name.
 constexpr engine::Point kBadgeAt{21, 131};
 constexpr float kBadgeHalfHeight = 7.5f, kLabelHalfHeight = 7.5f;
+// The backdrop stands under the middle of the three tiles, which are spread evenly about it.
+constexpr engine::Point kBackdropAt{181, 128};
 
 struct Category {
     const char* tile;
@@ -103,7 +105,7 @@ void CPannelMagicBox::GenerateSpriteState() {
 
 void CPannelMagicBox::GenerateSpriteUI() {
     addFrame();
-    if (m_background) ui::addPicture(*m_background, std::string(kFolder) + "back_mysteryshop", {180, 128});
+    if (m_background) ui::addPicture(*m_background, std::string(kFolder) + "back_mysteryshop", kBackdropAt);
 }
 
 void CPannelMagicBox::GenerateSpriteMBoxMain() {
@@ -121,12 +123,13 @@ void CPannelMagicBox::GenerateSpriteMBoxMain() {
         auto& tile = *m_tiles[i];
         const auto size = tile.getContentSize();
         // The "new" badge takes the tile's top left corner: the category's name stands under it.
-        ui::addLabel(tile, page.label, {size.width / 2, kBadgeAt.y - kBadgeHalfHeight - kLabelHalfHeight}, 9,
-                     kTextColour);
+        ui::addFittedLabel(tile, page.label, {size.width / 2, kBadgeAt.y - kBadgeHalfHeight - kLabelHalfHeight},
+                           CPannelMagicBoxDP::nameRoom(size.width), 9, kTextColour);
         engine::Array* boxes = m_boxes[i].get();
         if (!boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
-        ui::addLabel(tile, textOf(newest, "BoxName"), {size.width / 2, 14}, 9, kTextColour);
+        ui::addFittedLabel(tile, textOf(newest, "BoxName"), {size.width / 2, 14},
+                           CPannelMagicBoxDP::nameRoom(size.width), 9, kTextColour);
         if (newest && PivUtility::valueForKeyInt("New", newest) != 0)
             ui::addPicture(tile, std::string(kFolder) + "new", kBadgeAt);
     }
@@ -140,7 +143,8 @@ void CPannelMagicBox::GenerateSpriteIcon() {
         if (!m_tiles[i] || !boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
         // A removed icon is never called back, so a download after the shop closed changes nothing.
-        ui::add<ui::DownloadIcon>(*m_tiles[i], {58, 75}, "/Mysteryshop", textOf(newest, "Bimg") + "-hd.png");
+        ui::add<ui::DownloadIcon>(*m_tiles[i], {m_tiles[i]->getContentSize().width / 2, CPannelMagicBoxDP::kIconY},
+                                  "/Mysteryshop", textOf(newest, "Bimg") + "-hd.png");
     }
 }
 

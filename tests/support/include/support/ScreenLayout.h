@@ -13,7 +13,8 @@
 // the lines are read from the drawings the pictures are made from. A tab lying on a framed picture, and a plate drawn
 // on a window that does not fill the screen (a level-up window's digit tiles), stand inside its seam as well. A
 // picture laid inside a card with a stitched seam (an icon, a badge, a photo's frame) crosses neither the card's rim
-// nor its seam; a panel that covers half the window, a box laid over a whole card, a button (judged by its plate's
+// nor its seam, and one whose middle lies inside the seam does not stick out past the rim; a panel that covers half
+// the window, a box laid over a whole card, a button (judged by its plate's
 // edge) and a list's cells are not such marks. A caption alone on a button stands at the button's middle across. On a
 // row of tabs, the chosen one stands out from the others in the colours of the screenshot, and on the screenshot
 // every text of the topmost window stands out from what it is written on and no black shows through a hole in what
@@ -58,7 +59,8 @@ struct OnCards {
     // picture inside it without this; the flag keeps a mark off the rim of a card that has none.
     bool inTheSeam = false;
     // A caption's letters keep this many points at least from the card's sides, more than its rim and seam take,
-    // where letters close to them would seem to touch the card's edge; a picture named with a room keeps it too.
+    // where letters close to them would seem to touch the card's edge (and short of its top, always); a
+    // picture named with a room keeps it too.
     float room = 0;
     // And this many from the card's foot, where the last line of a text low on the card would sit on its seam.
     float foot = 0;
