@@ -98,7 +98,8 @@ TEST_F(OrderWindowsScreens, AnAcceptedOrdersCardKeepsItsTextsOnIt) {
 
 // The delivered orders' button holds "Terima semua" inside its rim, the button inside the window's rounded seam. A
 // delivery of the largest count, twelve sets, writes its line on one line from the card's left, clear of the
-// stitched seam at both sides.
+// stitched seam at both sides. The earnings' coin stands 51 points into its card, and the caption before it keeps a
+// name's room from the card's side without reaching the coin.
 TEST_F(OrderWindowsScreens, TheDeliveredOrdersButtonHoldsItsCaption) {
     engine::Array* placed = PivGameData::sharedData()->getM_orderListO();
     auto record = orderRecord(7, "3");
@@ -114,8 +115,17 @@ TEST_F(OrderWindowsScreens, TheDeliveredOrdersButtonHoldsItsCaption) {
     const auto line = labelStarting("Pesanan baju");
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, "Pesanan baju 12 set sudah tiba");
+    std::optional<ScreenItem> card, coin;
+    for (const auto& item : uitest::listScreen()) {
+        if (!card && item.isNamed("Image_UI/phone/box_order.png")) card = item;
+        if (!coin && item.isNamed("Image_UI/phone/gold_s.png")) coin = item;
+    }
+    ASSERT_TRUE(card && coin);
+    EXPECT_NEAR(coin->x + coin->width / 2 - card->x, 51, 0.05f) << "the earnings' coin left its place";
     expectLaidOut("orders_delivered", {.frame = "Image_UI/phone/main_back.png",
-                                       .onCards = {{.picture = line->text, .card = "box_order", .room = 6}},
+                                       .onCards = {{.picture = line->text, .card = "box_order", .room = 6},
+                                                   {.picture = "earns", .card = "box_order", .room = 8}},
+                                       .apart = {{"earns", "gold_s"}},
                                        .lists = {{"box_order"}}});
     delivered->BackToGamePlay();
 }

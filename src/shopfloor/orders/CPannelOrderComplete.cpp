@@ -45,16 +45,16 @@ void CPannelOrderCompleteDP::loadSprite() {
     m_box = ui::addPicture(*this, std::string(kPhone) + "box_order", {0, 0}, {0, 0});
     if (!m_box) return;
     engine::Node& box = *m_box;
-    // The caption (34 points) stands 12 points in, as clear of the card's seam as the names are, and ends 3 points
-    // before the coin: the row's places stand 6 points right of where the earnings icon at 15 would put them, which
-    // lay over the card's rim. Each figure stands 15 points right of its icon's middle.
-    ui::addPicture(box, std::string(kPhone) + "category/earns", {29, 19});
-    ui::addPicture(box, std::string(kPhone) + "gold_s", {57, 18});
-    ui::addLabel(box, textOf(m_record.get(), "Gold"), {72, 14}, 10, ui::kRose, {0, 0});
+    // The caption (34 points) is wider than an icon: centred at 15 it would lie over the card's rim. It stands 8
+    // points in instead, as far as the order cards' caption, and ends before the coin. Each figure stands 15 points
+    // right of its icon's middle.
+    ui::addPicture(box, std::string(kPhone) + "category/earns", {25, 19});
+    ui::addPicture(box, std::string(kPhone) + "gold_s", {51, 18});
+    ui::addLabel(box, textOf(m_record.get(), "Gold"), {66, 14}, 10, ui::kRose, {0, 0});
     // The experience stands 8 points further right than the gold's spacing would put it, so that a gold figure
     // of five digits ends before its icon.
-    ui::addPicture(box, std::string(kPhone) + "xp_s", {113, 18});
-    ui::addLabel(box, textOf(m_record.get(), "Exp"), {128, 14}, 10, ui::kRose, {0, 0});
+    ui::addPicture(box, std::string(kPhone) + "xp_s", {107, 18});
+    ui::addLabel(box, textOf(m_record.get(), "Exp"), {122, 14}, 10, ui::kRose, {0, 0});
     addLicenceName(box);
     ui::addLabel(box, textOf(m_record.get(), "NickName"), {14, m_delivered ? 83.0f : 59.0f}, 10, ui::kNickname,
                  {0, 0.5f});
