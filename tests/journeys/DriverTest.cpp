@@ -572,7 +572,8 @@ TEST(ScreenLayout, AFigureStaysClearOfTheIconsBesideIt) {
     const journey::LayoutCheck check{.frame = "main_back", .icons = {"gold", "xp"}};
     expectFaults(items, check,
                  {"gold.png\" at (55.0, 35.0) 24.0 x 24.0 covers the letters of \"372\"",
-                  "xp.png\" at (96.0, 36.0) 18.0 x 18.0 covers the letters of \"372\""});
+                  "xp.png\" at (96.0, 36.0) 18.0 x 18.0 covers the letters of \"372\"",
+                  "\"66\" at (115.0, 34.0) 16.0 x 17.5 runs into the icon \"Image_UI/phone/xp.png\""});
 
     // A heart a point after a figure reads as one more digit of it ("30" and the heart and "0"); two points after
     // it, it stands apart.
@@ -731,7 +732,8 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
          {"\"Silakan pindah ke map baru di\" at (121.0, 122.5) 238.0 x 35.0 overlaps the letters of "
           "\"Bisa dibeli jika pindah ke map Milano\""}},
         // A price's coin whose edge reaches a point into the first digit reads as part of the number; one that
-        // ends where the digits begin, and one that only reaches into the room above them, are clear.
+        // ends where the digits begin, and one that only reaches into the room above them, lie clear of the letters
+        // (the first stands closer to its price than a count's gap, a fault of its own).
         {"a coin a point into its price",
          window + "Sprite\tImage_UI/phone/gold_s.png\t187\t156\t16\t16\n"
                   "Label\t600\t202\t154\t24\t17.5\t202\t154\t24\t17.5\n",
@@ -743,7 +745,7 @@ TEST(ScreenLayout, NothingInAPopupIsDrawnOverItsTexts) {
         {"a coin ending where its price begins",
          window + "Sprite\tImage_UI/phone/gold_s.png\t187\t156\t16\t16\n"
                   "Label\t600\t203\t154\t24\t17.5\t203\t154\t24\t17.5\n",
-         {}},
+         {"\"600\" at (203.0, 154.0) 24.0 x 17.5 runs into the icon \"Image_UI/phone/gold_s.png\""}},
         {"a coin reaching only into the room above the digits",
          window + "Sprite\tImage_UI/phone/gold_s.png\t205\t170\t16\t16\n"
                   "Label\t600\t201\t154\t24\t17.5\t201\t154\t24\t17.5\n",
@@ -827,11 +829,9 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
          "Sprite\tImage_UI/phone/gold.png\t400\t16\t24\t24\n"
          "Label\t18000\t424.8\t15\t42.4\t19\t424.8\t15\t42.4\t19\n",
          {"\"18000\" at (424.8, 15.0) 42.4 x 19.0 runs into the icon \"Image_UI/phone/gold.png\""}},
-        {"the same price 2 points after its coin, and a figure right after a coin drawn smaller (a card's row)",
+        {"the same price 2 points after its coin",
          "Sprite\tImage_UI/phone/gold.png\t400\t16\t24\t24\n"
-         "Label\t18000\t426\t15\t42.4\t19\t426\t15\t42.4\t19\n"
-         "Sprite\tImage_UI/phone/gold.png\t55\t35\t18\t18\n"
-         "Label\t372\t74\t36\t19.5\t14.5\t74\t36\t19.5\t14.5\n",
+         "Label\t18000\t426\t15\t42.4\t19\t426\t15\t42.4\t19\n",
          {}},
         {"the close button under the box's end",
          "Button\tImage_UI/phone/btn_x.png\t448\t288\t28\t28\n"
@@ -840,6 +840,65 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
     };
     for (const Case& c : cases) {
         const auto faults = journey::layoutFaults(listing(c.money), {.frame = "main_back"});
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << journey::describeFaults(faults);
+        for (const std::string& expected : c.faults)
+            EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
+                << c.what << ": " << expected << journey::describeFaults(faults);
+    }
+}
+
+// A count written after an icon on its row keeps 2 points from it whatever the icon's size (a card's small coin, a
+// heart, an XP badge), and a count on a button 2 points inside the rim of its rounded end. A figure before its icon,
+// a caption of words and a count on a card larger than an icon are not judged by this rule.
+TEST(ScreenLayout, ACountKeepsItsGapFromTheIconItFollows) {
+    const std::string licenceButton =
+        "Button\tImage_UI_license/phone/btn_default.png\t11\t12.5\t96\t31\n"
+        "Label\tLihat dahulu\t17\t22\t50\t11.9\t17\t22\t50\t11.9\n"
+        "Sprite\tImage_UI/phone/cash_s.png\t71\t15\t16\t16\n";
+    struct Case {
+        const char* what;
+        std::string row;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"a card's 18-point coin and XP badge, each figure a point after its icon",
+         "Sprite\tImage_UI/phone/gold.png\t55\t35\t18\t18\n"
+         "Sprite\tImage_UI/phone/xp.png\t96\t36\t18\t18\n"
+         "Label\t84\t74\t34\t14\t16\t74\t34\t14\t16\n"
+         "Label\t18\t115\t34\t14\t16\t115\t34\t14\t16\n",
+         {"\"84\" at (74.0, 34.0) 14.0 x 16.0 runs into the icon \"Image_UI/phone/gold.png\"",
+          "\"18\" at (115.0, 34.0) 14.0 x 16.0 runs into the icon \"Image_UI/phone/xp.png\""}},
+        {"the same figures 2 points after their icons",
+         "Sprite\tImage_UI/phone/gold.png\t55\t35\t17\t17\n"
+         "Sprite\tImage_UI/phone/xp.png\t96\t36\t17\t17\n"
+         "Label\t84\t74\t34\t14\t16\t74\t34\t14\t16\n"
+         "Label\t18\t115\t34\t14\t16\t115\t34\t14\t16\n",
+         {}},
+        {"a heart's \"1\" a point after it, a popularity heart's \"0\" right at its edge",
+         "Sprite\tImage_UI/phone/heart.png\t116\t22\t24\t24\n"
+         "Label\t1\t141\t26\t7\t16\t141\t26\t7\t16\n"
+         "Sprite\tImage_UI_Popularity/decopop_icon.png\t56\t131\t20\t20\n"
+         "Label\t0\t76\t133\t7\t16\t76\t133\t7\t16\n",
+         {"\"1\" at (141.0, 26.0) 7.0 x 16.0 runs into the icon \"Image_UI/phone/heart.png\"",
+          "\"0\" at (76.0, 133.0) 7.0 x 16.0 runs into the icon \"Image_UI_Popularity/decopop_icon.png\""}},
+        {"a figure right before its heart, words right after a heart, a figure on a card right after its corner",
+         "Label\t1\t109\t26\t7\t16\t109\t26\t7\t16\n"
+         "Sprite\tImage_UI/phone/heart.png\t116\t22\t24\t24\n"
+         "Label\tsatu\t141\t26\t22\t16\t141\t26\t22\t16\n"
+         "Sprite\tImage_UI_license/phone/box_default.png\t200\t100\t110\t120\n"
+         "Label\t12\t311\t150\t14\t16\t311\t150\t14\t16\n",
+         {}},
+        {"the price \"1\" on a button 2.5 points from its rounded end",
+         licenceButton + "Label\t1\t97.5\t20\t7\t16\t97.5\t20\t7\t16\n",
+         {"\"1\" at (97.5, 22.0) 7.0 x 12.0 runs into the rim of \"Image_UI_license/phone/btn_default.png\""}},
+        {"the same price 4.5 points from the button's end",
+         licenceButton + "Label\t1\t95.5\t20\t7\t16\t95.5\t20\t7\t16\n",
+         {}},
+    };
+    for (const Case& c : cases) {
+        const auto faults = journey::layoutFaults(
+            journey::parseListing("Sprite\tImage_UI/phone/main_back.png\t0\t0\t480\t320\n" + c.row),
+            {.frame = "main_back"});
         EXPECT_EQ(faults.size(), c.faults.size()) << c.what << journey::describeFaults(faults);
         for (const std::string& expected : c.faults)
             EXPECT_EQ(std::ranges::count_if(faults, [&](const std::string& f) { return f.find(expected) == 0; }), 1)
@@ -1048,7 +1107,7 @@ TEST(ScreenLayout, ACaptionAloneOnItsButtonStandsAtItsMiddle) {
          {"\"Jual sekarang\" at (58.0, 21.0) 74.0 x 16.0 stands 13 points aside of the middle of "
           "\"Image_UI/phone/btn_normal_l.png\""}},
         {"a caption beside the price it holds",
-         button + "Label\t30\t20\t21\t14\t16\t20\t21\t14\t16\nLabel\tBuka\t80\t21\t30\t16\t80\t21\t30\t16\n",
+         button + "Label\t30\t24\t21\t14\t16\t24\t21\t14\t16\nLabel\tBuka\t80\t21\t30\t16\t80\t21\t30\t16\n",
          {}},
         {"a caption cut by a list's window, judged where its button stands whole",
          "Button\tImage_UI/phone/btn_normal_l.png\t104\t16\t126\t26\t94\t16\t136\t26\n"

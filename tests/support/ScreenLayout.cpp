@@ -164,21 +164,8 @@ bool moneyBox(const ScreenItem& item) {
 constexpr float kCountGap = 2.0f;
 // Two texts whose letters' heights differ by no more than this many points stand at one size.
 constexpr float kSizeTolerance = 0.25f;
-// The gold and cash coins of one money row stand less than this many points apart (about 90 to 100), closer than
-// the price coins of two cards side by side in a list.
-constexpr float kMoneyRowWidth = 120;
 // What drawing rounds away from a gap between two items.
 constexpr float kGapRounding = 0.01f;
-
-// The size of a money row's coins (points): a price's coin drawn as large stands for money as they do, and its count
-// keeps the same gap from it; one drawn smaller is an icon of a card's row of figures, set right after it.
-constexpr float kCoinSize = 24;
-
-// The coins of a money row, on its box or standing on a panel without one (the quest board's).
-bool moneyIcon(const ScreenItem& item) {
-    return item.kind != kLabelKind &&
-           (item.text == "Image_UI/phone/gold.png" || item.text == "Image_UI/phone/cash.png");
-}
 
 // How far apart two boxes stand across, where they share a height: below 0 where they overlap.
 float gapAcross(const Box& a, const Box& b) {
@@ -213,38 +200,6 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
                     faults.push_back(describe(count.text, letters) + " runs into the icon " +
                                      describe(icon.text, boxOf(icon)));
             }
-        }
-    }
-    // A money row without a box of its own, and a price beside its single coin of a money row's size (a decoration
-    // card's): each count that follows the coin on its row keeps the same gap from it.
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const ScreenItem& icon = *drawn[i];
-        if (!moneyIcon(icon)) continue;
-        const Box iconBox = boxOf(icon);
-        if (std::ranges::any_of(drawn,
-                                [&](const ScreenItem* b) { return moneyBox(*b) && overlap(boxOf(*b), iconBox); }))
-            continue;  // judged with its box above
-        // A money row holds both coins side by side; a price's smaller single coin on a card is judged as an icon.
-        const bool inARow = std::ranges::any_of(drawn, [&](const ScreenItem* other) {
-            if (other == &icon || !moneyIcon(*other) || other->text == icon.text) return false;
-            const Box otherBox = boxOf(*other);
-            return std::abs(otherBox.y - iconBox.y) < kLayoutTolerance &&
-                   std::abs(otherBox.x - iconBox.x) < kMoneyRowWidth;
-        });
-        if (!inARow && iconBox.width < kCoinSize - kLayoutTolerance) continue;
-        for (const ScreenItem* count : drawn) {
-            const bool figure = !count->text.empty() && std::ranges::all_of(count->text, [](char c) {
-                return std::isdigit(static_cast<unsigned char>(c)) != 0;
-            });
-            if (count->kind != kLabelKind || !count->letters || !figure) continue;
-            const Box letters = drawnLetters(*count);
-            if (std::min(letters.top(), iconBox.top()) - std::max(letters.y, iconBox.y) <= 0) continue;
-            const float gap = gapAcross(letters, iconBox);
-            const bool follows = letters.x >= iconBox.x + iconBox.width / 2;
-            // (a coin over the letters is judged as an icon by the checks that name it)
-            if (follows && gap < kCountGap - kGapRounding && gap > -kLayoutTolerance)
-                faults.push_back(describe(count->text, letters) + " runs into the icon " +
-                                 describe(icon.text, iconBox));
         }
     }
 }
@@ -591,6 +546,54 @@ void checkCaptionsCentred(const std::vector<const ScreenItem*>& drawn, const std
         if (std::abs(aside) > kCaptionAside)
             faults.push_back(describe(caption->text, letters) + " stands " + std::to_string(int(std::lround(aside))) +
                              " points aside of the middle of " + describe(drawn[b]->text, plate));
+    }
+}
+
+// An icon that a count is written after on its row (a coin, a heart, a gem, an XP badge) is at most this many
+// points each way; a larger picture is a card or a plate that the count stands on.
+constexpr float kIconSize = 40;
+
+// A count: a label of figures alone.
+bool aCount(const ScreenItem& item) {
+    return item.kind == kLabelKind && item.letters && !item.text.empty() &&
+           std::ranges::all_of(item.text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A count that follows an icon of any size on its row keeps the count's gap from it, as it does on a money box
+// (whose icons are judged with the box): closer, the icon reads as one more figure. An icon over the letters is
+// judged by the checks that name it. A count on a button's plate keeps the same gap inside the plate's rim, judged
+// by the rim's rounded inner edge: closer, its figures run into the rim at the button's rounded end.
+void checkCountsBesideIcons(const std::vector<const ScreenItem*>& drawn, const std::vector<int>& popupOf,
+                            std::vector<std::string>& faults) {
+    for (std::size_t l = 0; l < drawn.size(); ++l) {
+        const ScreenItem& count = *drawn[l];
+        if (!aCount(count)) continue;
+        const Box letters = drawnLetters(count);
+        const Box lines = drawnLines(count);
+        const float middle = lines.y + lines.height / 2;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const ScreenItem& icon = *drawn[i];
+            const Box iconBox = boxOf(icon);
+            if (i == l || popupOf[i] != popupOf[l] || icon.kind == kLabelKind || moneyBox(icon) || buttonShaped(icon) ||
+                iconBox.width > kIconSize || iconBox.height > kIconSize)
+                continue;
+            const bool onItsRow = middle >= iconBox.y && middle <= iconBox.top();
+            const float gap = gapAcross(letters, iconBox);
+            const bool follows = letters.x >= iconBox.x + iconBox.width / 2;
+            if (!onItsRow || !follows || gap >= kCountGap - kGapRounding || gap <= -kLayoutTolerance) continue;
+            if (std::ranges::none_of(
+                    drawn, [&](const ScreenItem* box) { return moneyBox(*box) && overlap(boxOf(*box), iconBox); }))
+                faults.push_back(describe(count.text, letters) + " runs into the icon " + describe(icon.text, iconBox));
+        }
+        const auto shown = lettersOf(count);
+        for (std::size_t b = 0; b < l && shown; ++b) {
+            if (popupOf[b] != popupOf[l] || !buttonShaped(*drawn[b])) continue;
+            const auto edge = plateEdgeOf(*drawn[b]);
+            if (!edge || !insideRounded(*shown, edge->inner, edge->innerRadius)) continue;
+            if (!insideRounded(grown(*shown, kCountGap - kGapRounding), edge->inner, edge->innerRadius))
+                faults.push_back(describe(count.text, *shown) + " runs into the rim of " +
+                                 describe(drawn[b]->text, boxOf(*drawn[b])));
+        }
     }
 }
 
@@ -1496,6 +1499,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
     }
     checkMoneyBoxes(drawn, tappables, faults);
     checkCaptionsCentred(drawn, popupOf, faults);
+    checkCountsBesideIcons(drawn, popupOf, faults);
     if (check.frameLines) checkFrameLines(drawn, popupOf, frameItem, underFrame, faults);
     if (screenshot && check.textContrast) checkTextContrast(drawn, popupOf, dimmed, *screenshot, faults);
     if (!check.tabs.empty()) {

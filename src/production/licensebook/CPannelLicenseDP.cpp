@@ -198,10 +198,11 @@ void CPannelLicenseDP::GenerateOwnedState() {
     const int level = PivUtility::valueForKeyInt("LcLevel", m_record.get());
     const int top = ClicenseData::getLicenseMaxLevel(licence);
     auto makeLevelUp = [&] {
-        // The button left of centre, so that its price (one heart) stands beside it inside the card's rim.
-        m_BtnLevelup = ui::addButton(*spBox, std::string(kPhone) + "btn_level_up", {width / 2 - 12, 25}, nullptr,
+        // The button left of centre, so that its price (one heart) stands beside it inside the card's rim: the
+        // heart 2 points after the button, the "1" 2 points after the heart.
+        m_BtnLevelup = ui::addButton(*spBox, std::string(kPhone) + "btn_level_up", {width / 2 - 14, 25}, nullptr,
                                      "Upgrade", 11, ZOrder::Top);
-        m_heart = picture(*spBox, kPhone, "heart", {width / 2 + 46, 25});
+        m_heart = picture(*spBox, kPhone, "heart", {width / 2 + 45, 25});
         m_upgradeHeartLabel = label(*spBox, "1", {width / 2 + 59, 25}, 11, ui::kBrown, ui::Anchor::Left);
     };
     // A licence at or past its top level (also one without a recipe, whose top is 0) draws as finished.

@@ -49,11 +49,12 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
 }
 
 // The coin and the XP badge are shared with screens that give them more or less room than a card's row of
-// earnings, where each figure begins right after its icon: there they are drawn this many points across, keeping
-// their lower-left corner. The "Harga"/"Untung" captions keep their own size: "Untung" from x 15 or 16 ends
-// before the coin at x 51, "Harga" before the action points at x 46.
-constexpr float kCardIcon = 18;      // a licence card's coin and XP badge, before figures at x 70 and 111
-constexpr float kOrderIcon = 12;     // an order card's small icons, before figures 13 or 14 points on
+// earnings, where each figure begins after its icon: there they are drawn this many points across, keeping their
+// lower-left corner, so that each figure at its own place stands 2 points after its icon's end, as a count stands
+// after its coin. The "Harga"/"Untung" captions keep their own size: "Untung" from x 15 or 16 ends before the coin
+// at x 51, "Harga" before the action points at x 46.
+constexpr float kCardIcon = 17;      // a licence card's coin and XP badge, before figures at x 70 and 111
+constexpr float kOrderIcon = 11;     // an order card's small icons, before figures 13 or 14 points on
 constexpr int kCardFigureSize = 11;  // a three-digit price fits the 22 points before the XP badge
 
 void drawAcross(cPivSprite* sprite, float width) {

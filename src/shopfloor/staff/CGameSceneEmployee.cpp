@@ -315,8 +315,9 @@ void CGameSceneEmployee::ShowBoxNPCWithIndex(int index) {
     }
     ui::addPicture(frame, std::string(kUi) + "cash_s", {at.x - 40, at.y - 52}, ui::Anchor::Centre, 2);
     ui::addLabel(frame, MakeStr("%d", kNpcCost), {at.x - 30, at.y - 52}, 11, ui::kBrown, ui::Anchor::Left, {}, 2);
+    // Each figure 2 points after its icon: the cash icon 16 points across, the heart 20.
     ui::addPicture(frame, "Image_UI_Popularity/decopop_icon", {at.x + 5, at.y - 52}, ui::Anchor::Centre, 2);
-    ui::addLabel(frame, UpdatePopularPointChar(kFirstNpcId + index), {at.x + 15, at.y - 52}, 11, ui::kBrown,
+    ui::addLabel(frame, UpdatePopularPointChar(kFirstNpcId + index), {at.x + 17, at.y - 52}, 11, ui::kBrown,
                  ui::Anchor::Left, {}, 2);
 }
 

@@ -3,7 +3,9 @@
 // part of a pixel: the label cuts what is wider), and no two tappable widgets of the panel overlap (a tap on the one
 // would be taken by the other): its buttons, and the pictures that the panel hit-tests itself (tabs, category
 // buttons, switches, cards). On a money box (a picture named "back_gold..."), each count stays inside the box and
-// clear of its icons, and no tappable widget reaches over the box. A popup's window drawn over the panel (a picture
+// clear of its icons, and no tappable widget reaches over the box; elsewhere a count written after an icon of any
+// size on its row (a coin, a heart, an XP badge) stands 2 points clear of it, and a count on a button 2 points inside
+// its rim. A popup's window drawn over the panel (a picture
 // named "popup_main...") frames what is drawn after it, and inside it no picture lies over a text's letters, nor under
 // them but a plate that holds them all, and no box framed by lines of its own is drawn over part of a picture (it lies
 // clear of it or holds it whole). A scroll list's cells stay inside the window it scrolls in, and the digits of a
