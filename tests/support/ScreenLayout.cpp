@@ -385,6 +385,15 @@ std::optional<Outline> plateEdgeOf(const ScreenItem& item) {
     return edge;
 }
 
+// Where a card is drawn: the outer edge of the widest line its picture draws (a card drawn some points inside its
+// picture), else the picture's box.
+Box drawnCardOf(const ScreenItem& card) {
+    std::optional<Box> drawn;
+    for (const Outline& line : outlinesOf(card))
+        if (!drawn || line.outer.width * line.outer.height > drawn->width * drawn->height) drawn = line.outer;
+    return drawn.value_or(boxOf(card));
+}
+
 // Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one, by more
 // than the allowance.
 bool crosses(const Box& box, const Outline& line, float allowance = kLayoutTolerance) {
@@ -1375,7 +1384,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             // short of its top (a line written up against a tab's top lies under its rim), and off its foot by the
             // rule's room there; a caption drawn in a picture keeps the room where one is given.
             const auto offTheRim = [&](const ScreenItem& card) {
-                const Box box = boxOf(card);
+                const Box box = drawnCardOf(card);
                 const float room = std::max(kCountGap, rule.room);
                 return (!label && rule.room <= 0) ||
                        (shown.x >= box.x + room && shown.right() <= box.right() - room &&
