@@ -454,6 +454,12 @@ TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tImage_UI_mbox/npc1.png\t379\t56\t90\t140\n",
          {"\"Image_UI_mbox/box_mystery_l.png\"",
           "lies across the rim or seam of the card \"Image_UI_mbox/back_mysteryshop.png\""}},
+        {"a category's three box cells, their cards drawn 6 points inside their pictures, inside the backdrop",
+         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t1\t28\t360\t200\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t9\t49\t116\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t127\t49\t116\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t245\t49\t116\t150\n",
+         {}},
         {"a sorting menu opened over a card's top, its middle above the card's seam",
          "Sprite\tImage_UI/phone/box_normal2.png\t320\t9\t156\t234\n"
          "Sprite\tImage_UI/phone/select_list.png\t368\t232\t104\t18\n",

@@ -385,13 +385,15 @@ std::optional<Outline> plateEdgeOf(const ScreenItem& item) {
     return edge;
 }
 
-// Where a card is drawn: the outer edge of the widest line its picture draws (a card drawn some points inside its
-// picture), else the picture's box.
+// Where a stitched card is drawn: the outer edge of the widest line its picture draws (a card drawn some points
+// inside its picture); the picture's box for any other picture (a button's face is judged by its own rules).
 Box drawnCardOf(const ScreenItem& card) {
-    std::optional<Box> drawn;
-    for (const Outline& line : outlinesOf(card))
-        if (!drawn || line.outer.width * line.outer.height > drawn->width * drawn->height) drawn = line.outer;
-    return drawn.value_or(boxOf(card));
+    const auto lines = outlinesOf(card);
+    if (std::ranges::none_of(lines, &Outline::stitched)) return boxOf(card);
+    Box drawn = lines.front().outer;
+    for (const Outline& line : lines)
+        if (line.outer.width * line.outer.height > drawn.width * drawn.height) drawn = line.outer;
+    return drawn;
 }
 
 // Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one, by more
