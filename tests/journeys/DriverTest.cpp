@@ -361,9 +361,9 @@ TEST(ScreenLayout, ACaptionKeptFromItsCardsSidesLeavesItsRoom) {
         "Label\t<\t4\t252\t8\t16\t4\t252\t8\t16\n"
         "Label\t>\t461\t252\t8\t16\t461\t252\t8\t16\n"
         "Sprite\tImage_UI_mbox/box_mystery_l.png\t9\t49\t116\t150\n"
-        "Label\tKotak lisensi bintang\t21\t180.2\t92\t13.5\t21\t180.2\t92\t13.5\n"
+        "Label\tKotak lisensi bintang\t23\t180.2\t88\t13.5\t23\t180.2\t88\t13.5\n"  // 8 in from the drawn card
         "Sprite\tImage_UI_mbox/box_mystery_f.png\t127\t49\t116\t150\n"
-        "Label\tKotak perabot mewah\t139\t56.2\t96.5\t13.5\t139\t56.2\t96.5\t13.5\n"  // 7.5 from the right
+        "Label\tKotak perabot mewah\t143.5\t56.2\t88.5\t13.5\t143.5\t56.2\t88.5\t13.5\n"  // 5 from the right
         "Sprite\tImage_UI/phone/box_normal2.png\t250\t10\t156\t234\n"
         "Sprite\tImage_UI/phone/category/earns.png\t256\t43\t34\t14\n"  // 6 from the left
         "Sprite\tImage_UI/phone/category/earns.png\t364\t70\t34\t14\n"
@@ -379,7 +379,7 @@ TEST(ScreenLayout, ACaptionKeptFromItsCardsSidesLeavesItsRoom) {
                     {.picture = "Mohon produksi dengan meja jahit!", .card = "box_normal2", .room = 8, .foot = 9}}};
     expectFaults(items, check,
                  {"\"<\" at (4.0, 252.0) 8.0 x 16.0 stands on no \"main_back\"",
-                  "\"Kotak perabot mewah\" at (139.0, 56.2) 96.5 x 13.5 stands on no \"box_mystery_f\"",
+                  "\"Kotak perabot mewah\" at (143.5, 56.2) 88.5 x 13.5 stands on no \"box_mystery_f\"",
                   "\"Image_UI/phone/category/earns.png\" at (256.0, 43.0) 34.0 x 14.0 stands on no \"box_normal2\"",
                   "\"Mohon produksi dengan meja jahit!\" at (272.0, 17.5) 115.0 x 29.0 stands on no \"box_normal2\""});
 }
@@ -448,12 +448,18 @@ TEST(ScreenLayout, AMarkInsideAStitchedCardCrossesNeitherItsRimNorItsSeam) {
          "Sprite\tMtrl/mtrl_27.png\t145\t155.8\t38.7\t38.7\n",
          {"\"Mtrl/mtrl_27.png\"", "lies across the rim or seam of the card \"Image_UI_popup/phone/pop_l/box_3.png\""}},
         {"category cards sticking out of their backdrop's side, one inside it, a portrait beside it",
-         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t15\t28\t352\t200\n"
-         "Sprite\tImage_UI_mbox/box_mystery_l.png\t5\t49\t104\t150\n"
-         "Sprite\tImage_UI_mbox/box_mystery_f.png\t123\t49\t104\t150\n"
+         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t15\t28\t360\t200\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t5\t49\t116\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_f.png\t123\t49\t116\t150\n"
          "Sprite\tImage_UI_mbox/npc1.png\t379\t56\t90\t140\n",
          {"\"Image_UI_mbox/box_mystery_l.png\"",
           "lies across the rim or seam of the card \"Image_UI_mbox/back_mysteryshop.png\""}},
+        {"a category's three box cells, their cards drawn 6 points inside their pictures, inside the backdrop",
+         "Sprite\tImage_UI_mbox/back_mysteryshop.png\t1\t28\t360\t200\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t9\t49\t116\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t127\t49\t116\t150\n"
+         "Sprite\tImage_UI_mbox/box_mystery_l.png\t245\t49\t116\t150\n",
+         {}},
         {"a sorting menu opened over a card's top, its middle above the card's seam",
          "Sprite\tImage_UI/phone/box_normal2.png\t320\t9\t156\t234\n"
          "Sprite\tImage_UI/phone/select_list.png\t368\t232\t104\t18\n",

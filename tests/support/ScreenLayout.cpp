@@ -340,6 +340,17 @@ std::optional<Outline> plateEdgeOf(const ScreenItem& item) {
     return edge;
 }
 
+// Where a stitched card is drawn: the outer edge of the widest line its picture draws (a card drawn some points
+// inside its picture); the picture's box for any other picture (a button's face is judged by its own rules).
+Box drawnCardOf(const ScreenItem& card) {
+    const auto lines = outlinesOf(card);
+    if (std::ranges::none_of(lines, &Outline::stitched)) return boxOf(card);
+    Box drawn = lines.front().outer;
+    for (const Outline& line : lines)
+        if (line.outer.width * line.outer.height > drawn.width * drawn.height) drawn = line.outer;
+    return drawn;
+}
+
 // Whether a box lies across a frame line: it reaches the line's outer edge but is not inside its inner one, by more
 // than the allowance.
 bool crosses(const Box& box, const Outline& line, float allowance = kLayoutTolerance) {
@@ -1378,7 +1389,7 @@ std::vector<std::string> layoutFaults(const std::vector<ScreenItem>& items, cons
             // short of its top (a line written up against a tab's top lies under its rim), and off its foot by the
             // rule's room there; a caption drawn in a picture keeps the room where one is given.
             const auto offTheRim = [&](const ScreenItem& card) {
-                const Box box = boxOf(card);
+                const Box box = drawnCardOf(card);
                 const float room = std::max(kCountGap, rule.room);
                 return (!label && rule.room <= 0) ||
                        (shown.x >= box.x + room && shown.right() <= box.right() - room &&

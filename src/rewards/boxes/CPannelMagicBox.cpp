@@ -121,15 +121,15 @@ void CPannelMagicBox::GenerateSpriteMBoxMain() {
             ui::addPicture(*m_pageParts, std::string(kFolder) + page.tile, page.at, ui::Anchor::Centre, ZOrder::Top);
         if (!m_tiles[i]) continue;
         auto& tile = *m_tiles[i];
-        const auto size = tile.getContentSize();
         // The "new" badge takes the tile's top left corner: the category's name stands under it.
-        ui::addFittedLabel(tile, page.label, {size.width / 2, kBadgeAt.y - kBadgeHalfHeight - kLabelHalfHeight},
-                           CPannelMagicBoxDP::nameRoom(size.width), 9, kTextColour);
+        ui::addFittedLabel(tile, page.label,
+                           {CPannelMagicBoxDP::kCardMiddle, kBadgeAt.y - kBadgeHalfHeight - kLabelHalfHeight},
+                           CPannelMagicBoxDP::kNameRoom, 9, kTextColour);
         engine::Array* boxes = m_boxes[i].get();
         if (!boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
-        ui::addFittedLabel(tile, textOf(newest, "BoxName"), {size.width / 2, 14},
-                           CPannelMagicBoxDP::nameRoom(size.width), 9, kTextColour);
+        ui::addFittedLabel(tile, textOf(newest, "BoxName"), {CPannelMagicBoxDP::kCardMiddle, 14},
+                           CPannelMagicBoxDP::kNameRoom, 9, kTextColour);
         if (newest && PivUtility::valueForKeyInt("New", newest) != 0)
             ui::addPicture(tile, std::string(kFolder) + "new", kBadgeAt);
     }
@@ -143,7 +143,7 @@ void CPannelMagicBox::GenerateSpriteIcon() {
         if (!m_tiles[i] || !boxes || boxes->empty()) continue;
         auto* newest = dynamic_cast<engine::Dictionary*>(boxes->lastObject());
         // A removed icon is never called back, so a download after the shop closed changes nothing.
-        ui::add<ui::DownloadIcon>(*m_tiles[i], {m_tiles[i]->getContentSize().width / 2, CPannelMagicBoxDP::kIconY},
+        ui::add<ui::DownloadIcon>(*m_tiles[i], {CPannelMagicBoxDP::kCardMiddle, CPannelMagicBoxDP::kIconY},
                                   "/Mysteryshop", textOf(newest, "Bimg") + "-hd.png");
     }
 }

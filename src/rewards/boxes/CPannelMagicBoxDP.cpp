@@ -32,8 +32,7 @@ void CPannelMagicBoxDP::generateSprite() {
                                   ui::Anchor::BottomLeft, ZOrder::Top);
     if (!m_background) return;
     const char* name = PivUtility::valueForKey("BoxName", m_box.get());
-    const float middle = m_background->getContentSize().width / 2;
-    ui::addFittedLabel(*m_background, name ? name : "", {middle, 138}, nameRoom(2 * middle), 9, kTextColour);
+    ui::addFittedLabel(*m_background, name ? name : "", {kCardMiddle, 138}, kNameRoom, 9, kTextColour);
     if (PivUtility::valueForKeyInt("New", m_box.get()) == 1)
         ui::addPicture(*m_background, "Image_UI_mbox/new", {0, 110}, ui::Anchor::BottomLeft);
     GenerateSpriteIcon();
@@ -42,7 +41,7 @@ void CPannelMagicBoxDP::generateSprite() {
 void CPannelMagicBoxDP::GenerateSpriteIcon() {
     if (!m_background || PivUtility::getGamePopupState() != int(PopupState::MagicBox)) return;
     const char* image = PivUtility::valueForKey("Bimg", m_box.get());
-    ui::add<ui::DownloadIcon>(*m_background, {m_background->getContentSize().width / 2, kIconY}, "/Mysteryshop",
+    ui::add<ui::DownloadIcon>(*m_background, {kCardMiddle, kIconY}, "/Mysteryshop",
                               std::string(image ? image : "") + "-hd.png");
 }
 

@@ -8,10 +8,12 @@ class cPivSprite;
 class CPannelMagicBoxDP : public cUIScrollitem {
 public:
     static constexpr int kWidth = 118;
-    // A box's icon stands this high on its card, centred across it, as its name does above it.
+    // The middle of a box's card across its picture, where its name and icon stand, and the card's drawn width.
+    static constexpr float kCardMiddle = 58, kCardWidth = 104;
+    // A box's icon stands this high on its card.
     static constexpr float kIconY = 75;
-    // The room across a box's name on a card this wide: clear of the card's stitched seam by a few points each side.
-    static constexpr float nameRoom(float cardWidth) { return cardWidth - 2 * kNameMargin; }
+    // The room across a box's name: clear of the card's stitched seam by a few points each side.
+    static constexpr float kNameRoom = kCardWidth - 2 * 8;
 
     void initBox(engine::Node* background, engine::Point at, int index);
     void setBox(engine::Dictionary* row) { m_box = row; }
@@ -27,7 +29,6 @@ public:
     bool contains(engine::Point point) const;
 
 private:
-    static constexpr float kNameMargin = 8;
     engine::RefPtr<engine::Dictionary> m_box;
     int m_index = 0;
     engine::RefPtr<cPivSprite> m_background;
