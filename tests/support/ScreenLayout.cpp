@@ -185,6 +185,44 @@ float gapAcross(const Box& a, const Box& b) {
     return std::max(a.x, b.x) - std::min(a.right(), b.right());
 }
 
+// A count on a money row is read as the count of the coin before it where it stands nearer that coin than the next
+// one after it, or where a money box holds it with that coin (the panels' plate under the whole row): a count that ends
+// close before the other coin, with nothing drawn behind the row, reads as that coin's.
+void checkCountsReadAsTheirCoins(const std::vector<const ScreenItem*>& drawn, std::vector<std::string>& faults) {
+    const auto holds = [](const Box& box, const Box& part) {
+        const float middle = part.x + part.width / 2;
+        return middle >= box.x && middle <= box.right() && part.y < box.top() && part.top() > box.y;
+    };
+    for (const ScreenItem* count : drawn) {
+        const bool figure = !count->text.empty() && std::ranges::all_of(count->text, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+        });
+        if (count->kind != kLabelKind || !count->letters || !figure) continue;
+        const Box letters = drawnLetters(*count);
+        const ScreenItem *before = nullptr, *after = nullptr;
+        for (const ScreenItem* coin : drawn) {
+            if (!moneyIcon(*coin)) continue;
+            const Box coinBox = boxOf(*coin);
+            if (std::min(letters.top(), coinBox.top()) - std::max(letters.y, coinBox.y) <= 0) continue;
+            if (coinBox.right() <= letters.x + kLayoutTolerance &&
+                (!before || coinBox.right() > boxOf(*before).right()))
+                before = coin;
+            if (coinBox.x >= letters.right() - kLayoutTolerance && (!after || coinBox.x < boxOf(*after).x))
+                after = coin;
+        }
+        if (!before || !after || before->text == after->text) continue;
+        const Box own = boxOf(*before), next = boxOf(*after);
+        if (gapAcross(own, letters) <= gapAcross(letters, next)) continue;
+        const bool onItsPlate = std::ranges::any_of(drawn, [&](const ScreenItem* box) {
+            const Box plate = boxOf(*box);
+            return moneyBox(*box) && holds(plate, own) && holds(plate, letters);
+        });
+        if (!onItsPlate)
+            faults.push_back(describe(count->text, letters) + " reads as the count of " + describe(after->text, next) +
+                             ", nearer than its own coin " + describe(before->text, own));
+    }
+}
+
 // Every count on a money box stays inside it, off its rim and clear of its icons, and no tappable widget reaches over
 // the box.
 void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vector<const ScreenItem*>& tappables,
@@ -247,6 +285,7 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
                                  describe(icon.text, iconBox));
         }
     }
+    checkCountsReadAsTheirCoins(drawn, faults);
 }
 
 // A popup's window: the frame of all that is drawn after it, which stands over the panel.
