@@ -831,6 +831,27 @@ TEST(ScreenLayout, CountsStayOnTheirMoneyBoxAndClearOfItsIcons) {
          "Label\t2000000142\t297\t292\t73\t20\t297\t296\t73\t16\n"
          "Label\t5000\t398\t292\t40\t20\t410\t296\t28\t16\n",
          {}},
+        {"the quest window's row without a plate: the gold count ends 7 points before the cash coin, 32 after its own",
+         "Sprite\tImage_UI/phone/gold.png\t267\t290\t24\t24\n"
+         "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
+         "Label\t250100\t245\t292\t120\t20\t323\t296\t42\t16\n"
+         "Label\t200\t354\t292\t80\t20\t413\t296\t21\t16\n",
+         {"\"250100\" at (323.0, 292.0) 42.0 x 20.0 reads as the count of \"Image_UI/phone/cash.png\""}},
+        {"the same row on a plate a coin, the gold's ending between its count and the cash coin",
+         "Sprite\tImage_UI_Quest/back_gold_count.png\t262\t291\t105\t22\n"
+         "Sprite\tImage_UI_Quest/back_gold_cash.png\t370\t291\t68\t22\n"
+         "Sprite\tImage_UI/phone/gold.png\t267\t290\t24\t24\n"
+         "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
+         "Label\t250100\t245\t292\t120\t20\t323\t296\t42\t16\n"
+         "Label\t200\t354\t292\t80\t20\t413\t296\t21\t16\n",
+         {}},
+        {"one plate under both coins, as the panels' money box",
+         "Sprite\tImage_UI/phone/back_gold.png\t262\t291\t176\t22\n"
+         "Sprite\tImage_UI/phone/gold.png\t267\t290\t24\t24\n"
+         "Sprite\tImage_UI/phone/cash.png\t372\t290\t24\t24\n"
+         "Label\t250100\t245\t292\t120\t20\t323\t296\t42\t16\n"
+         "Label\t200\t354\t292\t80\t20\t413\t296\t21\t16\n",
+         {}},
         {"a card's price of five digits centred beside its single coin, 0.8 points after it",
          "Sprite\tImage_UI/phone/gold.png\t400\t16\t24\t24\n"
          "Label\t18000\t424.8\t15\t42.4\t19\t424.8\t15\t42.4\t19\n",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ResourcePaths.h"
 #include "ScreenCheck.h"
 #include "UITestSupport.h"
 #include "app/PivGameData.h"
@@ -22,6 +23,8 @@
 #include "shopscene/GameScene.h"
 #include "shopscene/PopupState.h"
 #include "shopscene/hud/GameSceneUI.h"
+#include "support/Picture.h"
+#include "support/ScreenLayout.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/questions/PopupTwoButton.h"
 
@@ -131,8 +134,43 @@ TEST_F(QuestWindows, TheQuestWindowShowsAnAmountConditionAndRefusesAFinishWithou
     EXPECT_EQ(quests().getQuestWindow(), nullptr);
 }
 
+// Where a finish button's picture draws something else than its plain face (its shine, its rim) under the coin, the
+// price or the caption laid on it: one line a place, empty when the button's face holds them all. A box is judged a
+// point in from each side, what drawing rounds away; the face's colour is the one at the picture's middle.
+std::vector<std::string> offTheFace(const std::vector<journey::ScreenItem>& items) {
+    const auto face =
+        journey::Picture::read(std::string(resource_paths::kPackageResources) + "/Image_UI_Quest/btn_comp.png");
+    const journey::Colour plain = face.pixel(face.width() / 2, face.height() / 2);
+    std::vector<std::string> faults;
+    for (const auto& button : items) {
+        if (!button.isNamed("btn_comp")) continue;
+        const float scale = float(face.width()) / button.width;
+        for (const auto& item : items) {
+            const float top = button.y + button.height;
+            const bool onIt = item.x >= button.x && item.x + item.width <= button.x + button.width &&
+                              item.y >= button.y && item.y + item.height <= top;
+            if (&item == &button || !onIt || (!item.isNamed("cash") && item.kind != "Label")) continue;
+            const auto ink =
+                item.letters.value_or(journey::ScreenItem::Letters{item.x, item.y, item.width, item.height});
+            const int x0 = int(std::ceil((ink.x + 1 - button.x) * scale));
+            const int x1 = int((ink.x + ink.width - 1 - button.x) * scale);
+            const int y0 = int(std::ceil((top - (ink.y + ink.height - 1)) * scale));
+            const int y1 = int((top - (ink.y + 1)) * scale);
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (journey::colourDifference(face.pixel(x, y), plain) > 6) {
+                        faults.push_back("\"" + item.text + "\" lies off the face at (" + std::to_string(x) + ", " +
+                                         std::to_string(y) + ") of its button's picture");
+                        x = x1, y = y1;
+                    }
+        }
+    }
+    return faults;
+}
+
 // Each window's finish buttons carry their caption and their price with its coin on the button's own face, the coin
-// clear of the caption's letters, in the episode window, the main story's and a side story's.
+// clear of the caption's letters and both rows off the button's shine and rim, in the episode window, the main
+// story's and a side story's.
 TEST_F(QuestWindows, EveryFinishButtonHoldsItsCaptionAndPrice) {
     for (const int slot : {2, 1, 4}) {
         SCOPED_TRACE(slot);
@@ -153,6 +191,8 @@ TEST_F(QuestWindows, EveryFinishButtonHoldsItsCaptionAndPrice) {
                                           .onCards = {{"Selesai", "btn_comp"}, {"5", "btn_comp"}, {"120", "btn_comp"}},
                                           .icons = {"cash"}});
         EXPECT_TRUE(faults.empty()) << journey::describeFaults(faults);
+        const auto off = offTheFace(uitest::listScreen());
+        EXPECT_TRUE(off.empty()) << journey::describeFaults(off);
         engine::RefPtr<GameSceneQuest> held(window);
         window->onBtnX();
     }

@@ -172,6 +172,53 @@ float gapAcross(const Box& a, const Box& b) {
     return std::max(a.x, b.x) - std::min(a.right(), b.right());
 }
 
+// A count: a label of figures alone.
+bool aCount(const ScreenItem& item) {
+    return item.kind == kLabelKind && item.letters && !item.text.empty() &&
+           std::ranges::all_of(item.text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A coin of the money row: gold or cash.
+bool moneyIcon(const ScreenItem& item) {
+    return item.kind != kLabelKind &&
+           (item.text == "Image_UI/phone/gold.png" || item.text == "Image_UI/phone/cash.png");
+}
+
+// A count on a money row is read as the count of the coin before it where it stands nearer that coin than the next
+// one after it, or where a money box holds it with that coin (the panels' plate under the whole row): a count that ends
+// close before the other coin, with nothing drawn behind the row, reads as that coin's.
+void checkCountsReadAsTheirCoins(const std::vector<const ScreenItem*>& drawn, std::vector<std::string>& faults) {
+    const auto holds = [](const Box& box, const Box& part) {
+        const float middle = part.x + part.width / 2;
+        return middle >= box.x && middle <= box.right() && part.y < box.top() && part.top() > box.y;
+    };
+    for (const ScreenItem* count : drawn) {
+        if (!aCount(*count)) continue;
+        const Box letters = drawnLetters(*count);
+        const ScreenItem *before = nullptr, *after = nullptr;
+        for (const ScreenItem* coin : drawn) {
+            if (!moneyIcon(*coin)) continue;
+            const Box coinBox = boxOf(*coin);
+            if (std::min(letters.top(), coinBox.top()) - std::max(letters.y, coinBox.y) <= 0) continue;
+            if (coinBox.right() <= letters.x + kLayoutTolerance &&
+                (!before || coinBox.right() > boxOf(*before).right()))
+                before = coin;
+            if (coinBox.x >= letters.right() - kLayoutTolerance && (!after || coinBox.x < boxOf(*after).x))
+                after = coin;
+        }
+        if (!before || !after || before->text == after->text) continue;
+        const Box own = boxOf(*before), next = boxOf(*after);
+        if (gapAcross(own, letters) <= gapAcross(letters, next)) continue;
+        const bool onItsPlate = std::ranges::any_of(drawn, [&](const ScreenItem* box) {
+            const Box plate = boxOf(*box);
+            return moneyBox(*box) && holds(plate, own) && holds(plate, letters);
+        });
+        if (!onItsPlate)
+            faults.push_back(describe(count->text, letters) + " reads as the count of " + describe(after->text, next) +
+                             ", nearer than its own coin " + describe(before->text, own));
+    }
+}
+
 // Every count on a money box stays inside it, off its rim and clear of its icons, and no tappable widget reaches over
 // the box.
 void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vector<const ScreenItem*>& tappables,
@@ -202,6 +249,7 @@ void checkMoneyBoxes(const std::vector<const ScreenItem*>& drawn, const std::vec
             }
         }
     }
+    checkCountsReadAsTheirCoins(drawn, faults);
 }
 
 // A popup's window: the frame of all that is drawn after it, which stands over the panel.
@@ -563,12 +611,6 @@ void checkCaptionsCentred(const std::vector<const ScreenItem*>& drawn, const std
 // An icon that a count is written after on its row (a coin, a heart, a gem, an XP badge) is at most this many
 // points each way; a larger picture is a card or a plate that the count stands on.
 constexpr float kIconSize = 40;
-
-// A count: a label of figures alone.
-bool aCount(const ScreenItem& item) {
-    return item.kind == kLabelKind && item.letters && !item.text.empty() &&
-           std::ranges::all_of(item.text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-}
 
 // A count that follows an icon of any size on its row keeps the count's gap from it, as it does on a money box
 // (whose icons are judged with the box): closer, the icon reads as one more figure. An icon over the letters is

@@ -94,7 +94,8 @@ std::map<std::string, FramedPicture, std::less<>> readPictureFrames(const std::f
                           .height = double(picture.height),
                           .lettersOnly = caption,
                           .button = picture.templateName == "button" || picture.templateName == "button_flat" ||
-                                    picture.templateName == "button_small" || picture.templateName == "button_box",
+                                    picture.templateName == "button_face" || picture.templateName == "button_small" ||
+                                    picture.templateName == "button_box",
                           .lines = std::move(drawing.lines)});
     }
     return framed;

@@ -21,6 +21,8 @@
 // row of tabs, the chosen one stands out from the others in the colours of the screenshot, and on the screenshot
 // every text of the topmost window stands out from what it is written on and no black shows through a hole in what
 // the screen draws.
+// A count on a row of the gold and cash coins stands nearer the coin before it than the one after it, or on a money
+// box with that coin: so it reads as that coin's count.
 #pragma once
 
 #include <string>
