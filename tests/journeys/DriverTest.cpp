@@ -901,6 +901,11 @@ TEST(ScreenLayout, ACountKeepsItsGapFromTheIconItFollows) {
          "Label\t84\t74\t34\t14\t16\t74\t34\t14\t16\n"
          "Label\t18\t115\t34\t14\t16\t115\t34\t14\t16\n",
          {}},
+        {"a three-digit price after its coin a point before the XP badge that follows it",
+         "Sprite\tImage_UI/phone/gold.png\t55\t35\t17\t17\n"
+         "Sprite\tImage_UI/phone/xp.png\t96\t36\t17\t17\n"
+         "Label\t360\t74\t34\t21\t16\t74\t34\t21\t16\n",
+         {"\"360\" at (74.0, 34.0) 21.0 x 16.0 runs up to the icon \"Image_UI/phone/xp.png\""}},
         {"a heart's \"1\" a point after it, a popularity heart's \"0\" right at its edge",
          "Sprite\tImage_UI/phone/heart.png\t116\t22\t24\t24\n"
          "Label\t1\t141\t26\t7\t16\t141\t26\t7\t16\n"

@@ -624,6 +624,10 @@ void checkCountsBesideIcons(const std::vector<const ScreenItem*>& drawn, const s
         const Box letters = drawnLetters(count);
         const Box lines = drawnLines(count);
         const float middle = lines.y + lines.height / 2;
+        // A count that follows an icon on a row of figures (a coin and its price, then an XP badge and its points)
+        // keeps the gap from the next icon of the row as well.
+        bool followsAnIcon = false;
+        std::vector<const ScreenItem*> next;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             const ScreenItem& icon = *drawn[i];
             const Box iconBox = boxOf(icon);
@@ -631,12 +635,28 @@ void checkCountsBesideIcons(const std::vector<const ScreenItem*>& drawn, const s
                 iconBox.width > kIconSize || iconBox.height > kIconSize)
                 continue;
             const bool onItsRow = middle >= iconBox.y && middle <= iconBox.top();
+            if (!onItsRow || std::ranges::any_of(drawn, [&](const ScreenItem* box) {
+                    return moneyBox(*box) && overlap(boxOf(*box), iconBox);
+                }))
+                continue;
             const float gap = gapAcross(letters, iconBox);
             const bool follows = letters.x >= iconBox.x + iconBox.width / 2;
-            if (!onItsRow || !follows || gap >= kCountGap - kGapRounding || gap <= -kLayoutTolerance) continue;
-            if (std::ranges::none_of(
-                    drawn, [&](const ScreenItem* box) { return moneyBox(*box) && overlap(boxOf(*box), iconBox); }))
+            if (!follows) {
+                if (iconBox.x >= letters.x) next.push_back(&icon);
+                continue;
+            }
+            followsAnIcon = followsAnIcon || gap < kIconSize;
+            if (gap < kCountGap - kGapRounding && gap > -kLayoutTolerance)
                 faults.push_back(describe(count.text, letters) + " runs into the icon " + describe(icon.text, iconBox));
+        }
+        for (const ScreenItem* icon : next) {
+            const float gap = gapAcross(letters, boxOf(*icon));
+            const std::string runsInto =
+                describe(count.text, letters) + " runs into the icon " + describe(icon->text, boxOf(*icon));
+            if (followsAnIcon && gap < kCountGap - kGapRounding && gap > -kLayoutTolerance &&
+                std::ranges::find(faults, runsInto) == faults.end())
+                faults.push_back(describe(count.text, letters) + " runs up to the icon " +
+                                 describe(icon->text, boxOf(*icon)));
         }
         const auto shown = lettersOf(count);
         for (std::size_t b = 0; b < l && shown; ++b) {

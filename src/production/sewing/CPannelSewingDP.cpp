@@ -53,9 +53,10 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
 // lower-left corner, so that each figure at its own place stands 2 points after its icon's end, as a count stands
 // after its coin. The "Harga"/"Untung" captions keep their own size: "Untung" from x 15 or 16 ends before the coin
 // at x 51, "Harga" before the action points at x 46.
-constexpr float kCardIcon = 17;      // a licence card's coin and XP badge, before figures at x 70 and 111
-constexpr float kOrderIcon = 11;     // an order card's small icons, before figures 13 or 14 points on
-constexpr int kCardFigureSize = 11;  // a three-digit price fits the 22 points before the XP badge
+constexpr float kCardIcon = 17;   // a licence card's coin and XP badge, before figures at x 70 and 111
+constexpr float kOrderIcon = 11;  // an order card's small icons, before figures 13 or 14 points on
+constexpr int kCardFigureSize = 11;
+constexpr float kPriceRoom = 20;  // from the price at x 70 to 2 points before the XP badge at 92
 
 void drawAcross(cPivSprite* sprite, float width) {
     if (sprite && sprite->getContentSize().width > 0) sprite->setScale(width / sprite->getContentSize().width);
@@ -184,6 +185,9 @@ void CPannelSewingDP::GenerateSpriteInfo() {
     m_caption = label(*m_box, "Waktu jual 1 buah", {78, 56}, 11, kEarnings, ui::Anchor::Bottom);
     m_price = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("Price", m_entry.get())), {70, 25},
                     kCardFigureSize, kEarnings);
+    // Three digits at the figures' size reach a point from the XP badge after them: written smaller, they keep the
+    // gap a count keeps from an icon.
+    if (m_price) ui::shrinkToFit(*m_price, kPriceRoom);
     m_exp = label(*m_box, MakeStr("%d", PivUtility::valueForKeyInt("EXP", m_entry.get())), {111, 25}, kCardFigureSize,
                   kEarnings);
 }
