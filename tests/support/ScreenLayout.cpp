@@ -580,15 +580,17 @@ void checkCountsBesideIcons(const std::vector<const ScreenItem*>& drawn, const s
         const ScreenItem& count = *drawn[l];
         if (!aCount(count)) continue;
         const Box letters = drawnLetters(count);
-        const Box lines = drawnLines(count);
-        const float middle = lines.y + lines.height / 2;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             const ScreenItem& icon = *drawn[i];
             const Box iconBox = boxOf(icon);
             if (i == l || popupOf[i] != popupOf[l] || icon.kind == kLabelKind || moneyBox(icon) || buttonShaped(icon) ||
                 iconBox.width > kIconSize || iconBox.height > kIconSize)
                 continue;
-            const bool onItsRow = middle >= iconBox.y && middle <= iconBox.top();
+            // On its row where its letters share a third of the shorter one's height with the icon: a count raised or
+            // lowered nearly half its height still reads as the icon's; one that only touches its corner with its
+            // top (a mark above the figures' row) is on a row of its own.
+            const float shared = std::min(letters.top(), iconBox.top()) - std::max(letters.y, iconBox.y);
+            const bool onItsRow = shared >= std::min(letters.height, iconBox.height) / 3;
             const float gap = gapAcross(letters, iconBox);
             const bool follows = letters.x >= iconBox.x + iconBox.width / 2;
             if (!onItsRow || !follows || gap >= kCountGap - kGapRounding || gap <= -kLayoutTolerance) continue;
