@@ -926,6 +926,11 @@ TEST(ScreenLayout, ACountKeepsItsGapFromTheIconItFollows) {
         {"the same price 4.5 points from the button's end",
          licenceButton + "Label\t1\t95.5\t20\t7\t16\t95.5\t20\t7\t16\n",
          {}},
+        {"a figure a point after an order card's 11-point coin, raised half its height, and one on the row below",
+         "Sprite\tImage_UI/phone/gold_s.png\t55\t35\t11\t11\n"
+         "Label\t84\t67\t42\t14\t16\t67\t42\t14\t16\n"
+         "Label\t5\t67\t18\t7\t16\t67\t18\t7\t16\n",
+         {"\"84\" at (67.0, 42.0) 14.0 x 16.0 runs into the icon \"Image_UI/phone/gold_s.png\""}},
     };
     for (const Case& c : cases) {
         const auto faults = journey::layoutFaults(

@@ -622,8 +622,6 @@ void checkCountsBesideIcons(const std::vector<const ScreenItem*>& drawn, const s
         const ScreenItem& count = *drawn[l];
         if (!aCount(count)) continue;
         const Box letters = drawnLetters(count);
-        const Box lines = drawnLines(count);
-        const float middle = lines.y + lines.height / 2;
         // A count that follows an icon on a row of figures (a coin and its price, then an XP badge and its points)
         // keeps the gap from the next icon of the row as well.
         bool followsAnIcon = false;
@@ -634,7 +632,11 @@ void checkCountsBesideIcons(const std::vector<const ScreenItem*>& drawn, const s
             if (i == l || popupOf[i] != popupOf[l] || icon.kind == kLabelKind || moneyBox(icon) || buttonShaped(icon) ||
                 iconBox.width > kIconSize || iconBox.height > kIconSize)
                 continue;
-            const bool onItsRow = middle >= iconBox.y && middle <= iconBox.top();
+            // On its row where its letters share a third of the shorter one's height with the icon: a count raised or
+            // lowered nearly half its height still reads as the icon's; one that only touches its corner with its
+            // top (a mark above the figures' row) is on a row of its own.
+            const float shared = std::min(letters.top(), iconBox.top()) - std::max(letters.y, iconBox.y);
+            const bool onItsRow = shared >= std::min(letters.height, iconBox.height) / 3;
             if (!onItsRow || std::ranges::any_of(drawn, [&](const ScreenItem* box) {
                     return moneyBox(*box) && overlap(boxOf(*box), iconBox);
                 }))
