@@ -297,6 +297,10 @@ void PopupTwoButton::initItemAllBuyWithPrice(engine::String* gold, engine::Strin
         m_spIcon2 = PivUtility::makeSprite("earns", kCategoryFolder, {178, 82}, {0, 0});
         m_spIcon3 = PivUtility::makeSprite("decopop_icon_mini", kPopularityFolder, {215, 81}, {0, 0});
         m_popularityLabel = rightOf(m_spIcon3.get(), popularity, 15, 5);
+        // Three digits of cash 10 points after their gem reach the "Untung" caption: written smaller, they end the
+        // figures' gap before it.
+        if (m_priceLabel2 && m_spIcon2)
+            ui::shrinkToFit(*m_priceLabel2, m_spIcon2->getPositionX() - kFigureGap - m_priceLabel2->getPositionX());
     }
     for (engine::Node* node :
          {(engine::Node*)m_spIcon.get(), (engine::Node*)m_materialPicture.get(), (engine::Node*)m_priceLabel.get(),
