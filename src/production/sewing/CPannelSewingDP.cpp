@@ -53,10 +53,10 @@ engine::RefPtr<engine::LabelTTF> label(engine::Node& parent, const std::string& 
 // lower-left corner, so that each figure at its own place stands 2 points after its icon's end, as a count stands
 // after its coin. The "Harga"/"Untung" captions keep their own size: "Untung" from x 15 or 16 ends before the coin
 // at x 51, "Harga" before the action points at x 46.
-constexpr float kCardIcon = 17;   // a licence card's coin and XP badge, before figures at x 70 and 111
-constexpr float kOrderIcon = 11;  // an order card's small icons, before figures 13 or 14 points on
-constexpr int kCardFigureSize = 11;
-constexpr float kPriceRoom = 20;  // from the price at x 70 to 2 points before the XP badge at 92
+constexpr float kCardIcon = 17;      // a licence card's coin and XP badge, before figures at x 70 and 111
+constexpr float kOrderIcon = 11;     // an order card's small icons, before figures 13 or 14 points on
+constexpr int kCardFigureSize = 12;  // the figures' size; a price too wide for its room is written smaller
+constexpr float kPriceRoom = 20;     // from the price at x 70 to 2 points before the XP badge at 92
 
 void drawAcross(cPivSprite* sprite, float width) {
     if (sprite && sprite->getContentSize().width > 0) sprite->setScale(width / sprite->getContentSize().width);
