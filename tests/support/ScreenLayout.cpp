@@ -611,6 +611,8 @@ void checkCaptionsCentred(const std::vector<const ScreenItem*>& drawn, const std
 // An icon that a count is written after on its row (a coin, a heart, a gem, an XP badge) is at most this many
 // points each way; a larger picture is a card or a plate that the count stands on.
 constexpr float kIconSize = 40;
+// A count this near after an icon is that icon's figure, on a row of figures with the icons after it.
+constexpr float kFigureReach = 40;
 
 // A count that follows an icon of any size on its row keeps the count's gap from it, as it does on a money box
 // (whose icons are judged with the box): closer, the icon reads as one more figure. An icon over the letters is
@@ -647,7 +649,7 @@ void checkCountsBesideIcons(const std::vector<const ScreenItem*>& drawn, const s
                 if (iconBox.x >= letters.x) next.push_back(&icon);
                 continue;
             }
-            followsAnIcon = followsAnIcon || gap < kIconSize;
+            followsAnIcon = followsAnIcon || gap < kFigureReach;
             if (gap < kCountGap - kGapRounding && gap > -kLayoutTolerance)
                 faults.push_back(describe(count.text, letters) + " runs into the icon " + describe(icon.text, iconBox));
         }
